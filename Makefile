@@ -1,0 +1,49 @@
+# make run   : installs what is missing, builds, starts the application (under Xvfb when there is no display)
+# make test  : installs what is missing, builds everything, runs every test
+# make bench : builds in release mode and runs the benchmarks
+# SANITIZE=address,undefined or SANITIZE=thread builds and tests with those sanitizers in a separate folder.
+
+comma := ,
+SANITIZE ?=
+BUILD_TYPE ?= Debug
+JOBS ?= $(shell nproc)
+ifeq ($(SANITIZE),)
+BUILD_DIR ?= build
+else
+BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
+endif
+
+BENCH_DIR ?= build-release
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	bash scripts/install-deps.sh
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DORVEL_SANITIZE=$(SANITIZE)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		$(BUILD_DIR)/OrvelEyeTracker; \
+	else \
+		xvfb-run -a $(BUILD_DIR)/OrvelEyeTracker; \
+	fi
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BUILD_TESTS=OFF
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@set -e; for b in $$(find $(BENCH_DIR)/bench -maxdepth 3 -type f -executable -name '*_bench' | sort); do \
+		echo "== $$b"; $$b; \
+	done
+
+clean:
+	rm -rf build build-* 

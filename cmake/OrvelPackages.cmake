@@ -1,0 +1,92 @@
+# Helpers shared by every package folder.
+
+set(ORVEL_WARNINGS -Wall -Wextra)
+
+function(orvel_target_defaults target)
+    target_compile_options(${target} PRIVATE ${ORVEL_WARNINGS})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# orvel_package_name(<out>) : target name derived from the folder, Common/Utils/OS -> orvel_common_utils_os
+function(orvel_package_name out)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(TOLOWER "${rel}" rel)
+    string(REPLACE "/" "_" rel "${rel}")
+    string(REPLACE "-" "_" rel "${rel}")
+    set(${out} "orvel_${rel}" PARENT_SCOPE)
+endfunction()
+
+# orvel_add_package([NAME target] [SHARED] [DEPS ...] [EXCLUDE files...] [EXTRA_SOURCES ...])
+# One library per package folder, built from the folder's own .h/.cpp files (not its sub-folders).
+function(orvel_add_package)
+    cmake_parse_arguments(ARG "SHARED" "NAME" "DEPS;EXCLUDE;EXTRA_SOURCES" ${ARGN})
+    if(ARG_NAME)
+        set(target ${ARG_NAME})
+    else()
+        orvel_package_name(target)
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+    foreach(ex IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+    endforeach()
+    if(ARG_SHARED)
+        add_library(${target} SHARED ${sources} ${ARG_EXTRA_SOURCES})
+    else()
+        add_library(${target} STATIC ${sources} ${ARG_EXTRA_SOURCES})
+    endif()
+    orvel_target_defaults(${target})
+    if(ARG_DEPS)
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    endif()
+    set(ORVEL_LAST_PACKAGE ${target} PARENT_SCOPE)
+endfunction()
+
+# orvel_add_tests([NAME target] [WIDGETS] DEPS ...)
+# One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication.
+function(orvel_add_tests)
+    cmake_parse_arguments(ARG "WIDGETS" "NAME" "DEPS;SOURCES;ENVIRONMENT" ${ARGN})
+    if(ARG_NAME)
+        set(target ${ARG_NAME})
+    else()
+        orvel_package_name(target)
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(${target} ${sources} ${ARG_SOURCES})
+    orvel_target_defaults(${target})
+    if(ARG_WIDGETS)
+        set(main orvel_test_main_widgets)
+    else()
+        set(main orvel_test_main)
+    endif()
+    target_link_libraries(${target} PRIVATE ${main} orvel_test_support ${ARG_DEPS} GTest::gmock)
+    set(env "QT_QPA_PLATFORM=offscreen" ${ARG_ENVIRONMENT})
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 30
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+endfunction()
+
+# orvel_add_benchmark(NAME target SOURCES ... DEPS ...)
+function(orvel_add_benchmark)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    orvel_target_defaults(${ARG_NAME})
+    target_link_libraries(${ARG_NAME} PRIVATE benchmark::benchmark benchmark::benchmark_main ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY ORVEL_BENCHMARKS ${ARG_NAME})
+endfunction()
+
+# Adds every folder below the given roots that has a CMakeLists.txt, parents first.
+macro(orvel_add_package_tree)
+    foreach(root ${ARGN})
+        if(EXISTS ${PROJECT_SOURCE_DIR}/${root})
+            file(GLOB_RECURSE _lists CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+                ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+            list(SORT _lists)
+            foreach(_list IN LISTS _lists)
+                get_filename_component(_dir ${_list} DIRECTORY)
+                add_subdirectory(${_dir})
+            endforeach()
+        endif()
+    endforeach()
+endmacro()

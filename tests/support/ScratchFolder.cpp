@@ -1,0 +1,79 @@
+#include "tests/support/ScratchFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace orvel_test {
+
+ScratchFolder::ScratchFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvel-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr)
+        throw std::runtime_error("ScratchFolder: mkdtemp failed");
+    _path = std::filesystem::path(buffer.data());
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    // Tests may leave read-only entries behind; make them writable so removal succeeds.
+    for (auto it = std::filesystem::recursive_directory_iterator(_path, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+    }
+    std::filesystem::permissions(_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+    std::filesystem::remove_all(_path, ignored);
+}
+
+std::filesystem::path ScratchFolder::write_file(const std::string& relative, const std::string& content) const
+{
+    const auto target = _path / relative;
+    std::filesystem::create_directories(target.parent_path());
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << content;
+    return target;
+}
+
+std::string ScratchFolder::read_file(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ScopedEnv::ScopedEnv(const std::string& name, const std::optional<std::string>& value)
+    : _name(name)
+{
+    if (const char* old = std::getenv(name.c_str()))
+        _previous = std::string(old);
+    if (value)
+        ::setenv(name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name.c_str());
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (_previous)
+        ::setenv(_name.c_str(), _previous->c_str(), 1);
+    else
+        ::unsetenv(_name.c_str());
+}
+
+ScratchHomeTest::ScratchHomeTest()
+    : _home("HOME", _scratch.path().string())
+    , _xdg_config("XDG_CONFIG_HOME", (_scratch.path() / ".config").string())
+    , _xdg_data("XDG_DATA_HOME", (_scratch.path() / ".local/share").string())
+    , _xdg_cache("XDG_CACHE_HOME", (_scratch.path() / ".cache").string())
+{
+}
+
+}   // namespace orvel_test

@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace orvel_test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it on destruction.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+    // Writes a file below the folder, creating its parents; answers its path.
+    std::filesystem::path write_file(const std::string& relative, const std::string& content) const;
+    static std::string read_file(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path _path;
+};
+
+// Sets an environment variable for the lifetime of the object, then restores the old value.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const std::string& name, const std::optional<std::string>& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _previous;
+};
+
+// Fixture whose HOME (and XDG folders) point into a scratch folder, so no test touches the real user folder.
+class ScratchHomeTest : public ::testing::Test
+{
+protected:
+    ScratchHomeTest();
+
+    const std::filesystem::path& home() const { return _scratch.path(); }
+
+    ScratchFolder _scratch;
+
+private:
+    ScopedEnv _home;
+    ScopedEnv _xdg_config;
+    ScopedEnv _xdg_data;
+    ScopedEnv _xdg_cache;
+};
+
+}   // namespace orvel_test

@@ -1,0 +1,66 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchFolder.h"
+
+using namespace orvel_test;
+
+class ScratchHomeSelfTest : public ScratchHomeTest {};
+
+TEST_F(ScratchHomeSelfTest, HomePointsIntoScratchFolder)
+{
+    EXPECT_EQ(std::filesystem::path(std::getenv("HOME")), home());
+    EXPECT_TRUE(std::filesystem::is_directory(home()));
+}
+
+TEST(ScratchFolderTest, RemovesReadOnlyContentOnDestruction)
+{
+    std::filesystem::path kept;
+    {
+        ScratchFolder scratch;
+        kept = scratch.path();
+        const auto file = scratch.write_file("a/b.txt", "x");
+        std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_read
+                                                             | std::filesystem::perms::owner_exec);
+    }
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+TEST(ChildProcessTest, CapturesOutputsAndExitCode)
+{
+    ChildOptions options;
+    options.stdin_text = "hello";
+    const auto result = run_child("sh", {"-c", "cat; echo oops >&2; exit 3"}, options);
+    EXPECT_EQ(result.out, "hello");
+    EXPECT_EQ(result.err, "oops\n");
+    EXPECT_EQ(result.exit_code, 3);
+}
+
+TEST(ChildProcessTest, KillsChildOnTimeout)
+{
+    ChildOptions options;
+    options.timeout = std::chrono::milliseconds(200);
+    const auto result = run_child("sleep", {"30"}, options);
+    EXPECT_TRUE(result.timed_out);
+    EXPECT_EQ(result.exit_code, -1);
+}
+
+TEST(LocalHttpServerTest, AnswersAndRecordsRequests)
+{
+    LocalHttpServer server([](const HttpRequest& request) {
+        HttpResponse response;
+        response.body = request.method + " " + request.target + " " + request.body;
+        return response;
+    });
+    const auto result = run_child("bash", {"-c", "exec 3<>/dev/tcp/127.0.0.1/" + std::to_string(server.port())
+                                                   + " 2>/dev/null || exit 9; printf 'POST /x?q=1 HTTP/1.1\\r\\nContent-Length: 2\\r\\n\\r\\nhi' >&3; cat <&3"});
+    if (result.exit_code == 9)
+        GTEST_SKIP() << "bash has no /dev/tcp";
+    ASSERT_TRUE(server.wait_for_requests(1));
+    EXPECT_EQ(server.requests().front().target, "/x?q=1");
+    EXPECT_NE(result.out.find("POST /x?q=1 hi"), std::string::npos);
+}
