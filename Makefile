@@ -14,6 +14,8 @@ BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
 endif
 
 BENCH_DIR ?= build-release
+# Lets ccache share objects between checkouts of the tree in different folders.
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: all deps configure build run test bench clean
 
