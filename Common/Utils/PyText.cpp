@@ -1,0 +1,260 @@
+#include "Common/Utils/PyText.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace py_text {
+
+std::string_view bool_text(bool value)
+{
+    return value ? TRUE_TEXT : FALSE_TEXT;
+}
+
+std::string float_repr(double value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+
+    // The shortest round-trip digits, in scientific form: "d[.ddd]e[+-]xx".
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific);
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+
+    std::string_view rest = scientific;
+    std::string out;
+    if (!rest.empty() && rest.front() == '-') {
+        out.push_back('-');
+        rest.remove_prefix(1);
+    }
+    const std::size_t e_pos = rest.find('e');
+    const std::string_view mantissa = rest.substr(0, e_pos);
+    const int exponent = std::atoi(std::string(rest.substr(e_pos + 1)).c_str());
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.')
+            digits.push_back(c);
+    }
+
+    if (exponent < -4 || exponent >= 16) {
+        out.push_back(digits.front());
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1, std::string::npos);
+        }
+        out.push_back('e');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out.push_back('0');
+        out.append(std::to_string(magnitude));
+        return out;
+    }
+
+    if (exponent < 0) {
+        out.append("0.");
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits);
+        return out;
+    }
+    const auto int_digits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= int_digits) {
+        out.append(digits);
+        out.append(int_digits - digits.size(), '0');
+        out.append(".0");
+    } else {
+        out.append(digits, 0, int_digits);
+        out.push_back('.');
+        out.append(digits, int_digits, std::string::npos);
+    }
+    return out;
+}
+
+std::string int_text(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
+bool is_space(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x20) || c == 0x85 || c == 0xa0 || c == 0x1680
+           || (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f
+           || c == 0x3000;
+}
+
+namespace {
+
+// Decodes one UTF-8 sequence starting at `pos`; answers the code point and its length, or length 0 when invalid.
+std::pair<char32_t, std::size_t> _decode_at(std::string_view text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead < 0x80)
+        return {lead, 1};
+    if ((lead & 0xe0) == 0xc0) {
+        length = 2;
+        code = lead & 0x1f;
+    } else if ((lead & 0xf0) == 0xe0) {
+        length = 3;
+        code = lead & 0x0f;
+    } else if ((lead & 0xf8) == 0xf0) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return {0, 0};
+    }
+    if (pos + length > text.size())
+        return {0, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xc0) != 0x80)
+            return {0, 0};
+        code = (code << 6) | (next & 0x3f);
+    }
+    return {code, length};
+}
+
+// Length of the white-space code point that ends at `end` (exclusive), or 0.
+std::size_t _space_before(std::string_view text, std::size_t end)
+{
+    for (std::size_t length = 1; length <= 4 && length <= end; ++length) {
+        const auto byte = static_cast<unsigned char>(text[end - length]);
+        if ((byte & 0xc0) == 0x80)
+            continue;   // continuation byte: the sequence starts further back
+        const auto [code, decoded] = _decode_at(text, end - length);
+        return decoded == length && is_space(code) ? length : 0;
+    }
+    return 0;
+}
+
+bool _equals_ignoring_case(std::string_view text, std::string_view lower_word)
+{
+    if (text.size() != lower_word.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower_word[i])
+            return false;
+    }
+    return true;
+}
+
+bool _is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}   // namespace
+
+std::string_view strip(std::string_view text)
+{
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const auto [code, length] = _decode_at(text, begin);
+        if (length == 0 || !is_space(code))
+            break;
+        begin += length;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        const std::size_t length = _space_before(text, end);
+        if (length == 0)
+            break;
+        end -= length;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::optional<double> parse_float(std::string_view text)
+{
+    std::string_view rest = strip(text);
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    const double sign = negative ? -1.0 : 1.0;
+    if (_equals_ignoring_case(rest, "inf") || _equals_ignoring_case(rest, "infinity"))
+        return sign * std::numeric_limits<double>::infinity();
+    if (_equals_ignoring_case(rest, "nan"))
+        return std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
+
+    // Validate the grammar ourselves: from_chars also takes forms we must refuse ("nan(...)", "infin").
+    std::size_t pos = 0;
+    std::size_t int_digits = 0;
+    std::size_t frac_digits = 0;
+    while (pos < rest.size() && _is_digit(rest[pos])) {
+        ++pos;
+        ++int_digits;
+    }
+    if (pos < rest.size() && rest[pos] == '.') {
+        ++pos;
+        while (pos < rest.size() && _is_digit(rest[pos])) {
+            ++pos;
+            ++frac_digits;
+        }
+    }
+    if (int_digits + frac_digits == 0)
+        return std::nullopt;
+    const std::size_t mantissa_end = pos;
+    long long exponent = 0;
+    if (pos < rest.size() && (rest[pos] == 'e' || rest[pos] == 'E')) {
+        ++pos;
+        bool exponent_negative = false;
+        if (pos < rest.size() && (rest[pos] == '+' || rest[pos] == '-')) {
+            exponent_negative = rest[pos] == '-';
+            ++pos;
+        }
+        std::size_t exponent_digits = 0;
+        while (pos < rest.size() && _is_digit(rest[pos])) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (rest[pos] - '0');
+            ++pos;
+            ++exponent_digits;
+        }
+        if (exponent_digits == 0)
+            return std::nullopt;
+        if (exponent_negative)
+            exponent = -exponent;
+    }
+    if (pos != rest.size())
+        return std::nullopt;
+
+    double value = 0.0;
+    const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+    if (result.ec == std::errc() && result.ptr == rest.data() + rest.size())
+        return negative ? -value : value;
+    if (result.ec != std::errc::result_out_of_range)
+        return std::nullopt;
+
+    // Out of range: decide overflow or underflow from the position of the first significant digit.
+    const std::string_view mantissa = rest.substr(0, mantissa_end);
+    long long order = 0;
+    bool found = false;
+    long long position = static_cast<long long>(int_digits);   // digits before the point
+    for (char c : mantissa) {
+        if (c == '.')
+            continue;
+        if (c != '0') {
+            found = true;
+            break;
+        }
+        --position;
+    }
+    if (!found)
+        return negative ? -0.0 : 0.0;
+    order = position + exponent;
+    if (order > 0)
+        return sign * std::numeric_limits<double>::infinity();
+    return negative ? -0.0 : 0.0;
+}
+
+}   // namespace py_text

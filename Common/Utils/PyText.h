@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text forms that follow the rules of Python's str(), repr() and float(), which the log line format,
+// the settings files and the tolerant JSON coercions share with files written by earlier versions.
+namespace py_text {
+
+inline constexpr std::string_view TRUE_TEXT = "True";
+inline constexpr std::string_view FALSE_TEXT = "False";
+inline constexpr std::string_view NONE_TEXT = "None";
+
+std::string_view bool_text(bool value);
+
+// Shortest round-trip decimal; ".0" on integral values; exponent form (sign, at least two digits)
+// when the decimal exponent is below -4 or at least 16; "nan", "inf", "-inf".
+std::string float_repr(double value);
+
+std::string int_text(std::int64_t value);
+
+// Python's white-space set for str.strip(): the ASCII controls 9-13 and 28-31, the blank, U+0085,
+// U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
+bool is_space(char32_t code_point);
+
+// Removes leading and trailing white space from UTF-8 text; invalid bytes count as non-space.
+std::string_view strip(std::string_view text);
+
+// The decimal float grammar: surrounding white space, an optional sign, digits with an optional point
+// (digits on at least one side), an optional exponent; "inf", "infinity" and "nan" in any case with an
+// optional sign. No hex, no digit separators, no locale. Values beyond the double range give an
+// infinity (or zero below it). Anything else gives no value.
+std::optional<double> parse_float(std::string_view text);
+
+}   // namespace py_text

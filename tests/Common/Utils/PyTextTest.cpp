@@ -1,0 +1,135 @@
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/PyText.h"
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct ReprCase { const char* name; double in; const char* out; };
+class FloatReprTest : public ::testing::TestWithParam<ReprCase> {};
+
+TEST_P(FloatReprTest, MatchesPythonRepr)
+{
+    EXPECT_EQ(py_text::float_repr(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloatReprTest, ::testing::Values(
+    ReprCase{"One", 1.0, "1.0"},
+    ReprCase{"Half", 0.5, "0.5"},
+    ReprCase{"TenThousandth", 0.0001, "0.0001"},
+    ReprCase{"BelowFixedRange", 1e-05, "1e-05"},
+    ReprCase{"SmallWithFraction", 1.5e-07, "1.5e-07"},
+    ReprCase{"AtExponentSixteen", 1e16, "1e+16"},
+    ReprCase{"LargeWithFraction", 1.5e16, "1.5e+16"},
+    ReprCase{"LastFixed", 1e15, "1000000000000000.0"},
+    ReprCase{"Zero", 0.0, "0.0"},
+    ReprCase{"NegativeZero", -0.0, "-0.0"},
+    ReprCase{"Two", 2.0, "2.0"},
+    ReprCase{"NegativeFraction", -2.5, "-2.5"},
+    ReprCase{"ShortestRoundTrip", 0.1 + 0.2, "0.30000000000000004"},
+    ReprCase{"SmallestSubnormal", 5e-324, "5e-324"},
+    ReprCase{"Largest", 1.7976931348623157e308, "1.7976931348623157e+308"},
+    ReprCase{"IntegralWithDigits", 123456.0, "123456.0"},
+    ReprCase{"ManyDigits", 123.456, "123.456"},
+    ReprCase{"NotANumber", std::nan(""), "nan"},
+    ReprCase{"Infinity", INF, "inf"},
+    ReprCase{"NegativeInfinity", -INF, "-inf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PyTextTest, WritesPythonWordsForBooleansAndNone)
+{
+    EXPECT_EQ(py_text::bool_text(true), "True");
+    EXPECT_EQ(py_text::bool_text(false), "False");
+    EXPECT_EQ(py_text::NONE_TEXT, "None");
+    EXPECT_EQ(py_text::int_text(-42), "-42");
+}
+
+struct StripCase { const char* name; std::string in; std::string out; };
+class StripTest : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(StripTest, RemovesPythonWhiteSpaceAtBothEnds)
+{
+    EXPECT_EQ(py_text::strip(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StripTest, ::testing::Values(
+    StripCase{"AsciiBlanksAndControls", " \t\n\r\v\f x y \x1c\x1f", "x y"},
+    StripCase{"NoBreakSpaceAndIdeographic", "\xc2\xa0" "a" "\xe3\x80\x80", "a"},
+    StripCase{"NextLineAndLineSeparator", "\xc2\x85" "b" "\xe2\x80\xa8", "b"},
+    StripCase{"ZeroWidthSpaceIsKept", "\xe2\x80\x8b" "c", "\xe2\x80\x8b" "c"},
+    StripCase{"OnlySpace", " \t ", ""},
+    StripCase{"Empty", "", ""},
+    StripCase{"InvalidBytesAreKept", "\xff a \xff", "\xff a \xff"},
+    StripCase{"MultiByteNonSpaceAtEnd", " \xc3\xa9 ", "\xc3\xa9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ParseCase { const char* name; const char* in; std::optional<double> out; };
+class ParseFloatTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseFloatTest, FollowsTheDecimalGrammar)
+{
+    const auto parsed = py_text::parse_float(GetParam().in);
+    ASSERT_EQ(parsed.has_value(), GetParam().out.has_value());
+    if (parsed.has_value()) {
+        EXPECT_EQ(*parsed, *GetParam().out);
+        EXPECT_EQ(std::signbit(*parsed), std::signbit(*GetParam().out));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseFloatTest, ::testing::Values(
+    ParseCase{"Integer", "12", 12.0},
+    ParseCase{"SurroundingSpace", " \t7.9\n", 7.9},
+    ParseCase{"LeadingPoint", ".5", 0.5},
+    ParseCase{"TrailingPoint", "5.", 5.0},
+    ParseCase{"PlusSign", "+3", 3.0},
+    ParseCase{"NegativeZero", "-0", -0.0},
+    ParseCase{"Exponent", "1e3", 1000.0},
+    ParseCase{"UpperExponentWithSign", "2.5E-1", 0.25},
+    ParseCase{"Overflow", "1e400", INF},
+    ParseCase{"NegativeOverflow", "-1e400", -INF},
+    ParseCase{"Underflow", "1e-400", 0.0},
+    ParseCase{"Subnormal", "5e-324", 5e-324},
+    ParseCase{"InfWord", "inf", INF},
+    ParseCase{"InfinityMixedCase", "-Infinity", -INF},
+    ParseCase{"PlusInf", "+INF", INF},
+    ParseCase{"Empty", "", std::nullopt},
+    ParseCase{"OnlySpace", "  ", std::nullopt},
+    ParseCase{"BarePoint", ".", std::nullopt},
+    ParseCase{"Comma", "1,5", std::nullopt},
+    ParseCase{"Hex", "0x10", std::nullopt},
+    ParseCase{"HexFloat", "0x1p3", std::nullopt},
+    ParseCase{"Underscore", "1_000", std::nullopt},
+    ParseCase{"ExponentWithoutDigits", "1e", std::nullopt},
+    ParseCase{"DoubleSign", "--1", std::nullopt},
+    ParseCase{"NanPayload", "nan(1)", std::nullopt},
+    ParseCase{"PartialWord", "infin", std::nullopt},
+    ParseCase{"Word", "abc", std::nullopt},
+    ParseCase{"TrailingGarbage", "1.5x", std::nullopt},
+    ParseCase{"InnerSpace", "1 5", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PyTextTest, ParsesNanWordsInAnyCase)
+{
+    for (const char* text : {"nan", "NaN", "-nan", " +NAN "}) {
+        const auto parsed = py_text::parse_float(text);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        EXPECT_TRUE(std::isnan(*parsed)) << text;
+    }
+}
+
+TEST(PyTextTest, FloatReprRoundTripsThroughParse)
+{
+    for (double value : {0.1, 1.0 / 3.0, 1e22, 2.2250738585072014e-308, 123456789.125, -7e-10}) {
+        const auto parsed = py_text::parse_float(py_text::float_repr(value));
+        ASSERT_TRUE(parsed.has_value()) << value;
+        EXPECT_EQ(*parsed, value);
+    }
+}
+
+}   // namespace
