@@ -1,0 +1,127 @@
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Common/GUI/PushButtonWithTooltip.h"
+
+namespace {
+
+class PushButtonWithTooltipTest : public ::testing::Test
+{
+protected:
+    PushButtonWithTooltipTest()
+    {
+        tooltip.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+        tooltip.setFixedSize(200, 100);
+        window.setGeometry(500, 300, 300, 200);
+        button = new PushButtonWithTooltip("", &window);
+        button->setGeometry(0, 0, 24, 16);
+        window.show();
+    }
+
+    void enter() { QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1)); QApplication::sendEvent(button, &event); }
+    void leave() { QEvent event(QEvent::Leave); QApplication::sendEvent(button, &event); }
+
+    QLabel tooltip{"tooltip"};
+    QWidget window;
+    PushButtonWithTooltip* button = nullptr;
+};
+
+TEST_F(PushButtonWithTooltipTest, EnterAndLeaveDoNothingBeforeAWidgetIsSet)
+{
+    tooltip.show();
+    enter();
+    leave();
+    EXPECT_TRUE(tooltip.isVisible());
+}
+
+TEST_F(PushButtonWithTooltipTest, SettingAWidgetHidesItButLeavesAnEarlierOneAlone)
+{
+    QLabel earlier("earlier");
+    button->setToolTipWidget(&earlier);
+    earlier.show();
+    tooltip.show();
+    button->setToolTipWidget(&tooltip);
+    EXPECT_FALSE(tooltip.isVisible());
+    EXPECT_TRUE(earlier.isVisible());
+}
+
+TEST_F(PushButtonWithTooltipTest, EnterShowsTheWidgetAboveAndLeftOfTheButtonCorner)
+{
+    button->setToolTipWidget(&tooltip);
+    ASSERT_EQ(button->mapToGlobal(QPoint(0, 0)), QPoint(500, 300));
+    enter();
+    EXPECT_TRUE(tooltip.isVisible());
+    EXPECT_EQ(tooltip.pos(), QPoint(304, 208));
+}
+
+TEST_F(PushButtonWithTooltipTest, TheWidgetIsNotPushedBackOntoTheScreen)
+{
+    window.move(10, 20);
+    button->setToolTipWidget(&tooltip);
+    enter();
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(tooltip.pos(), corner - QPoint(200, 100) + QPoint(4, 8));
+    EXPECT_LT(tooltip.x(), 0);
+}
+
+TEST_F(PushButtonWithTooltipTest, ReEntryPlacesAgainAndLeaveHides)
+{
+    button->setToolTipWidget(&tooltip);
+    enter();
+    window.move(600, 350);
+    enter();
+    EXPECT_TRUE(tooltip.isVisible());
+    EXPECT_EQ(tooltip.pos(), button->mapToGlobal(QPoint(0, 0)) - QPoint(196, 92));
+    leave();
+    EXPECT_FALSE(tooltip.isVisible());
+}
+
+TEST_F(PushButtonWithTooltipTest, AButtonWithoutParentPlacesByItsOwnCorner)
+{
+    PushButtonWithTooltip lone("");
+    lone.setGeometry(400, 400, 24, 16);
+    lone.show();
+    lone.setToolTipWidget(&tooltip);
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&lone, &event);
+    EXPECT_EQ(tooltip.pos(), lone.mapToGlobal(QPoint(0, 0)) - QPoint(196, 92));
+}
+
+TEST_F(PushButtonWithTooltipTest, ANullWidgetClearsTheTooltip)
+{
+    button->setToolTipWidget(&tooltip);
+    button->setToolTipWidget(nullptr);
+    enter();
+    EXPECT_FALSE(tooltip.isVisible());
+}
+
+TEST_F(PushButtonWithTooltipTest, ADeletedTooltipWidgetIsForgotten)
+{
+    auto* doomed = new QLabel("doomed");
+    button->setToolTipWidget(doomed);
+    delete doomed;
+    enter();
+    leave();
+    SUCCEED();
+}
+
+TEST_F(PushButtonWithTooltipTest, NeverTakesFocus)
+{
+    auto* other = new QPushButton("other", &window);
+    other->setGeometry(0, 50, 50, 20);
+    other->show();
+    window.activateWindow();
+    other->setFocus();
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_FALSE(button->hasFocus());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(button->hasFocus());
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(button->hasMouseTracking());
+}
+
+}  // namespace
