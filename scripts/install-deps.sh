@@ -6,6 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache git
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev
+    qt6-base-private-dev
     libsodium-dev libzmq3-dev cppzmq-dev libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libeigen3-dev libutfcpp-dev
     libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libwayland-dev
