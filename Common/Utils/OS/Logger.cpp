@@ -1,0 +1,227 @@
+#include "Common/Utils/OS/Logger.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <iostream>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+#include <corvane/logging/logging.h>
+#include <crash_client/crash_client.h>
+
+#include "Common/Utils/OS/ProcessSignals.h"
+
+std::atomic<bool> Logger::ENABLE_DEBUG_LOG{false};
+std::atomic<bool> Logger::ENABLE_DEBUG_FRAME_LOG{false};
+std::atomic<bool> Logger::ENABLE_DEBUG_STARTUP_LOG{false};
+std::atomic<bool> Logger::SENTRY_ENABLED{false};
+std::atomic<bool> Logger::SENTRY_NATIVE_ENABLED{false};
+
+namespace {
+
+// Marks our breadcrumbs apart from the native module's own.
+constexpr const char* NATIVE_CATEGORY_PREFIX = "app_";
+
+// Only trivially destructible state at namespace scope, and the path never freed:
+// threads may still log while static destructors run.
+std::atomic<int> g_output_fd{-1};   // -1: descriptor 1
+std::atomic<int> g_sys_out{-1};     // the console, duplicated before the first redirection
+std::atomic<Logger::Clock> g_clock{nullptr};
+std::atomic<std::string*> g_path{nullptr};
+std::atomic<crash_client::Client*> g_client{nullptr};
+std::atomic<corvane::logging::Module*> g_native{nullptr};
+
+int _output_fd()
+{
+    const int fd = g_output_fd.load(std::memory_order_relaxed);
+    return fd >= 0 ? fd : STDOUT_FILENO;
+}
+
+// Short writes are retried; a failed write drops the rest of the line.
+void _write_all(int fd, const char* data, std::size_t size) noexcept
+{
+    ignore_sigpipe_once();
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+corvane::logging::LogSeverity _native_severity(const std::string& level)
+{
+    using corvane::logging::LogSeverity;
+    if (level == "debug")
+        return LogSeverity::DEBUG;
+    if (level == "warning")
+        return LogSeverity::WARN;
+    if (level == "error")
+        return LogSeverity::ERROR;
+    return LogSeverity::INFO;
+}
+
+}   // namespace
+
+void Logger::setPath(const std::string& path)
+{
+    // The old text is kept alive on purpose: another thread may be reading it.
+    g_path.store(new std::string(path));
+}
+
+void Logger::setPrintToFile(bool value)
+{
+    if (!value)
+        return;
+    const std::string* path = g_path.load();
+    if (path == nullptr)
+        throw std::logic_error("Logger.setPrintToFile: no log file path set");
+    const int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::system_error(errno, std::generic_category(), "Logger.setPrintToFile: cannot open " + *path);
+    if (g_sys_out.load() < 0)
+        g_sys_out.store(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+    // Whatever stdio and iostreams still buffer belongs to the old target.
+    std::fflush(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+}
+
+std::string Logger::get_timestamp()
+{
+    using namespace std::chrono;
+    const Clock clock = g_clock.load(std::memory_order_relaxed);
+    const system_clock::time_point now = clock != nullptr ? clock() : system_clock::now();
+    const system_clock::time_point whole = floor<seconds>(now);
+    const auto millis = duration_cast<milliseconds>(now - whole).count();
+    const std::time_t seconds_since_epoch = system_clock::to_time_t(whole);
+    std::tm local = {};
+    localtime_r(&seconds_since_epoch, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
+std::string Logger::_tagged_line(const char* tag, bool has_values, const std::string& text)
+{
+    std::string line = tag;
+    line += get_timestamp();
+    line += ')';
+    if (has_values) {
+        line += ' ';
+        line += text;
+    }
+    return line;
+}
+
+void Logger::_log_tagged(const char* tag, bool has_values, const char* level, const char* category,
+                         const std::string& text) noexcept
+{
+    try {
+        _write_line(_tagged_line(tag, has_values, text));
+    } catch (...) {
+        // out of memory while building the line: the line is dropped
+    }
+    _add_sentry_breadcrumb(level, category, text);
+}
+
+void Logger::_log_breadcrumb_first(const char* tag, bool has_values, const char* category,
+                                   const std::string& text) noexcept
+{
+    _add_sentry_breadcrumb("info", category, text);
+    if (!ENABLE_DEBUG_STARTUP_LOG.load(std::memory_order_relaxed))
+        return;
+    try {
+        _write_line(_tagged_line(tag, has_values, text));
+    } catch (...) {
+    }
+}
+
+void Logger::_write_line(const std::string& text) noexcept
+{
+    try {
+        std::string line;
+        line.reserve(text.size() + 1);
+        line += text;
+        line += '\n';
+        _write_all(_output_fd(), line.data(), line.size());
+    } catch (...) {
+    }
+}
+
+void Logger::_write_console(const std::string& text) noexcept
+{
+    try {
+        const std::string line = text + '\n';
+        const int console = g_sys_out.load();
+        _write_all(console >= 0 ? console : _output_fd(), line.data(), line.size());
+    } catch (...) {
+    }
+}
+
+bool Logger::_breadcrumbs_enabled()
+{
+    return SENTRY_ENABLED.load(std::memory_order_relaxed) || SENTRY_NATIVE_ENABLED.load(std::memory_order_relaxed);
+}
+
+void Logger::_add_sentry_breadcrumb(const std::string& level, const std::string& category,
+                                    const std::string& message) noexcept
+{
+    if (SENTRY_ENABLED.load(std::memory_order_relaxed)) {
+        try {
+            crash_client::Client* client = g_client.load();
+            if (client == nullptr) {
+                client = &crash_client::bind();
+                g_client.store(client);
+            }
+            client->add_breadcrumb(category, level, message);
+        } catch (...) {
+            // the client stays unbound and is tried again on the next breadcrumb
+        }
+    }
+    if (SENTRY_NATIVE_ENABLED.load(std::memory_order_relaxed)) {
+        try {
+            corvane::logging::Module* native = g_native.load();
+            if (native == nullptr) {
+                native = &corvane::logging::bind();
+                g_native.store(native);
+            }
+            native->add_sentry_breadcrumb(_native_severity(level), NATIVE_CATEGORY_PREFIX + category, message);
+        } catch (...) {
+        }
+    }
+}
+
+void Logger::set_output_fd_for_testing(int fd)
+{
+    g_output_fd.store(fd);
+}
+
+void Logger::set_clock_for_testing(Clock clock)
+{
+    g_clock.store(clock);
+}
+
+void Logger::reset_for_testing()
+{
+    ENABLE_DEBUG_LOG = false;
+    ENABLE_DEBUG_FRAME_LOG = false;
+    ENABLE_DEBUG_STARTUP_LOG = false;
+    SENTRY_ENABLED = false;
+    SENTRY_NATIVE_ENABLED = false;
+    g_output_fd.store(-1);
+    g_clock.store(nullptr);
+    g_client.store(nullptr);
+    g_native.store(nullptr);
+}

@@ -1,0 +1,541 @@
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <corvane/logging/logging.h>
+#include <crash_client/crash_client.h>
+
+#include "Common/Utils/OS/Logger.h"
+#include "tests/support/ScratchFolder.h"
+
+using namespace std::chrono;
+using orvel_test::ScratchFolder;
+
+namespace {
+
+system_clock::time_point g_fixed_now;
+
+system_clock::time_point _fixed_clock()
+{
+    return g_fixed_now;
+}
+
+system_clock::time_point _local_time(int hour, int minute, int second, int microsecond)
+{
+    std::tm local = {};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 5;
+    local.tm_mday = 15;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return system_clock::from_time_t(std::mktime(&local)) + microseconds(microsecond);
+}
+
+void _reset_all()
+{
+    Logger::reset_for_testing();
+    crash_client::testing::reset();
+    corvane::logging::testing::reset();
+}
+
+// Lines go into a scratch file through the descriptor seam; the clock stands at 14:03:27.123456.
+class LoggerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _reset_all();
+        _fd = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(_fd, 0);
+        Logger::set_output_fd_for_testing(_fd);
+        g_fixed_now = _local_time(14, 3, 27, 123456);
+        Logger::set_clock_for_testing(&_fixed_clock);
+    }
+
+    void TearDown() override
+    {
+        _reset_all();
+        ::close(_fd);
+    }
+
+    std::string output() const { return ScratchFolder::read_file(_file); }
+
+    static void enableCrashReporting()
+    {
+        crash_client::init(crash_client::Options{});
+        Logger::SENTRY_ENABLED = true;
+        Logger::SENTRY_NATIVE_ENABLED = true;
+    }
+
+    ScratchFolder _scratch;
+    std::filesystem::path _file = _scratch / "out.txt";
+    int _fd = -1;
+};
+
+struct LineCase {
+    const char* name;
+    std::function<void()> log;
+    std::string expected;
+};
+
+class LoggerLineTest : public LoggerTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LoggerLineTest, WritesLineInLayout)
+{
+    Logger::ENABLE_DEBUG_LOG = true;
+    Logger::ENABLE_DEBUG_FRAME_LOG = true;
+    Logger::ENABLE_DEBUG_STARTUP_LOG = true;
+    GetParam().log();
+    EXPECT_EQ(output(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerLineTest, ::testing::Values(
+    LineCase{"Info", [] { Logger::logi("Camera lost", 2); }, "Camera lost 2\n"},
+    LineCase{"Warning", [] { Logger::logw("Camera lost", 2); }, "(WARNING 14:03:27.123) Camera lost 2\n"},
+    LineCase{"Error", [] { Logger::loge("Camera lost", 2); }, "(ERROR 14:03:27.123) Camera lost 2\n"},
+    LineCase{"Debug", [] { Logger::logd("a"); }, "(DEBUG 14:03:27.123) a\n"},
+    LineCase{"FrameDebug", [] { Logger::logdf("a"); }, "(FRAMEDEBUG 14:03:27.123) a\n"},
+    LineCase{"Startup", [] { Logger::log_startup("a"); }, "(STARTUP 14:03:27.123) a\n"},
+    LineCase{"Import", [] { Logger::log_import("a"); }, "(IMPORT 14:03:27.123) a\n"},
+    LineCase{"InfoNoValues", [] { Logger::logi(); }, "\n"},
+    LineCase{"WarningNoValues", [] { Logger::logw(); }, "(WARNING 14:03:27.123)\n"},
+    LineCase{"WarningOneEmptyText", [] { Logger::logw(""); }, "(WARNING 14:03:27.123) \n"},
+    LineCase{"LineBreaksUnchanged", [] { Logger::loge("first\nsecond", "x"); },
+             "(ERROR 14:03:27.123) first\nsecond x\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TimestampCase {
+    const char* name;
+    int hour, minute, second, microsecond;
+    const char* expected;
+};
+
+class LoggerTimestampTest : public LoggerTest, public ::testing::WithParamInterface<TimestampCase> {};
+
+TEST_P(LoggerTimestampTest, FormatsLocalTimeWithTruncatedMilliseconds)
+{
+    const TimestampCase& c = GetParam();
+    g_fixed_now = _local_time(c.hour, c.minute, c.second, c.microsecond);
+    EXPECT_EQ(Logger::get_timestamp(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerTimestampTest, ::testing::Values(
+    TimestampCase{"Afternoon", 14, 3, 27, 123456, "14:03:27.123"},
+    TimestampCase{"ZeroPadded", 9, 5, 3, 400, "09:05:03.000"},
+    TimestampCase{"TruncatedNotRounded", 14, 3, 27, 999999, "14:03:27.999"},
+    TimestampCase{"Midnight", 0, 0, 0, 0, "00:00:00.000"},
+    TimestampCase{"LastSecond", 23, 59, 59, 500000, "23:59:59.500"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoggerTest, TimestampReadsSystemClockWithoutSeam)
+{
+    Logger::set_clock_for_testing(nullptr);
+    EXPECT_TRUE(std::regex_match(Logger::get_timestamp(), std::regex(R"(\d\d:\d\d:\d\d\.\d\d\d)")));
+}
+
+struct ValueCase {
+    const char* name;
+    std::function<void()> log;
+    std::string expected;
+};
+
+class LoggerValueTest : public LoggerTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(LoggerValueTest, WritesValueText)
+{
+    GetParam().log();
+    EXPECT_EQ(output(), GetParam().expected + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerValueTest, ::testing::Values(
+    ValueCase{"StdString", [] { Logger::logi(std::string("text")); }, "text"},
+    ValueCase{"CString", [] { const char* t = "c text"; Logger::logi(t); }, "c text"},
+    ValueCase{"StringView", [] { Logger::logi(std::string_view("view")); }, "view"},
+    ValueCase{"QStringAsUtf8", [] { Logger::logi(QString::fromUtf8("Größe")); }, "Größe"},
+    ValueCase{"NegativeInteger", [] { Logger::logi(-5); }, "-5"},
+    ValueCase{"LargeUnsigned", [] { Logger::logi(18446744073709551615ULL); }, "18446744073709551615"},
+    ValueCase{"ByteIsNumber", [] { Logger::logi(static_cast<unsigned char>(200)); }, "200"},
+    ValueCase{"True", [] { Logger::logi(true); }, "True"},
+    ValueCase{"False", [] { Logger::logi(false); }, "False"},
+    ValueCase{"EmptyOptional", [] { Logger::logi(std::optional<int>()); }, "None"},
+    ValueCase{"FilledOptional", [] { Logger::logi(std::optional<std::string>("x")); }, "x"},
+    ValueCase{"Nullopt", [] { Logger::logi(std::nullopt); }, "None"},
+    ValueCase{"Nullptr", [] { Logger::logi(nullptr); }, "None"},
+    ValueCase{"Exception", [] { Logger::logi(std::runtime_error("disk gone")); }, "disk gone"},
+    ValueCase{"ExceptionByBase", [] {
+        const std::exception& e = std::invalid_argument("bad");
+        Logger::logi(e);
+    }, "bad"},
+    ValueCase{"IntegralFloat", [] { Logger::logi(7.0); }, "7.0"},
+    ValueCase{"ShortestFloat", [] { Logger::logi(3.001); }, "3.001"},
+    ValueCase{"SmallFloat", [] { Logger::logi(0.00001); }, "1e-05"},
+    ValueCase{"LargeFloat", [] { Logger::logi(1e16); }, "1e+16"},
+    ValueCase{"SinglePrecision", [] { Logger::logi(0.5f); }, "0.5"},
+    ValueCase{"MixedJoinedByBlanks", [] { Logger::logi("a", 1, true, 2.5, std::nullopt); }, "a 1 True 2.5 None"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+static_assert(!logger_detail::Loggable<std::vector<int>>);
+static_assert(!logger_detail::Loggable<std::filesystem::path>);
+static_assert(!logger_detail::Loggable<char>);
+static_assert(!logger_detail::Loggable<void*>);
+static_assert(logger_detail::Loggable<std::optional<double>>);
+
+// Which step comes first is seen from the breadcrumb observer: had the line been written yet?
+struct SwitchCase {
+    const char* name;
+    std::atomic<bool>* flag;
+    std::function<void()> log;
+    const char* level;
+    const char* category;
+    bool line_before_breadcrumb;
+};
+
+class LoggerSwitchTest : public LoggerTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(LoggerSwitchTest, SwitchOffSuppressesLineButKeepsBreadcrumb)
+{
+    enableCrashReporting();
+    GetParam().log();
+    EXPECT_EQ(output(), "");
+    const auto crumbs = crash_client::testing::breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 1u);
+    EXPECT_EQ(crumbs[0].level, GetParam().level);
+    EXPECT_EQ(crumbs[0].category, GetParam().category);
+    EXPECT_EQ(crumbs[0].message, "frame 7");
+    const auto native = corvane::logging::testing::breadcrumbs();
+    ASSERT_EQ(native.size(), 1u);
+    EXPECT_EQ(native[0].category, std::string("app_") + GetParam().category);
+}
+
+TEST_P(LoggerSwitchTest, SwitchOnWritesLineInItsOrder)
+{
+    enableCrashReporting();
+    *GetParam().flag = true;
+    std::optional<bool> line_written_at_breadcrumb;
+    crash_client::testing::set_breadcrumb_observer(
+        [&](const crash_client::Breadcrumb&) { line_written_at_breadcrumb = !output().empty(); });
+    GetParam().log();
+    EXPECT_NE(output(), "");
+    ASSERT_TRUE(line_written_at_breadcrumb.has_value());
+    EXPECT_EQ(*line_written_at_breadcrumb, GetParam().line_before_breadcrumb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerSwitchTest, ::testing::Values(
+    SwitchCase{"Debug", &Logger::ENABLE_DEBUG_LOG, [] { Logger::logd("frame", 7); }, "debug", "log", true},
+    SwitchCase{"FrameDebug", &Logger::ENABLE_DEBUG_FRAME_LOG, [] { Logger::logdf("frame", 7); }, "debug", "frame",
+               true},
+    SwitchCase{"Startup", &Logger::ENABLE_DEBUG_STARTUP_LOG, [] { Logger::log_startup("frame", 7); }, "info",
+               "startup", false},
+    SwitchCase{"Import", &Logger::ENABLE_DEBUG_STARTUP_LOG, [] { Logger::log_import("frame", 7); }, "info",
+               "import", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoggerTest, AlwaysWrittenLinesComeBeforeTheirBreadcrumbs)
+{
+    enableCrashReporting();
+    std::vector<bool> line_written_at_breadcrumb;
+    crash_client::testing::set_breadcrumb_observer(
+        [&](const crash_client::Breadcrumb&) { line_written_at_breadcrumb.push_back(!output().empty()); });
+    Logger::logi("one");
+    Logger::logw("two");
+    Logger::loge("three");
+    EXPECT_EQ(line_written_at_breadcrumb, (std::vector<bool>{true, true, true}));
+    const auto crumbs = crash_client::testing::breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 3u);
+    EXPECT_EQ(crumbs[0].level, "info");
+    EXPECT_EQ(crumbs[1].level, "warning");
+    EXPECT_EQ(crumbs[2].level, "error");
+    EXPECT_EQ(crumbs[1].message, "two");
+}
+
+TEST_F(LoggerTest, EmptyMessagesLeaveEmptyBreadcrumbs)
+{
+    enableCrashReporting();
+    Logger::logi();
+    Logger::logw();
+    const auto crumbs = crash_client::testing::breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 2u);
+    EXPECT_EQ(crumbs[0].message, "");
+    EXPECT_EQ(crumbs[1].message, "");
+}
+
+TEST_F(LoggerTest, PrintSysWithoutRedirectionWritesConsoleThenDebugLine)
+{
+    Logger::ENABLE_DEBUG_LOG = true;
+    enableCrashReporting();
+    Logger::print_sys("hello", 3);
+    // Console and output are the same descriptor until the first redirection.
+    EXPECT_EQ(output(), "hello 3\n(DEBUG 14:03:27.123) hello 3\n");
+    const auto crumbs = crash_client::testing::breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 1u);
+    EXPECT_EQ(crumbs[0].level, "debug");
+}
+
+// A log call must survive a broken console or a full disk and still leave its breadcrumb.
+TEST_F(LoggerTest, WriteToFullDeviceIsDroppedAndBreadcrumbStays)
+{
+    enableCrashReporting();
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    Logger::set_output_fd_for_testing(full);
+    EXPECT_NO_THROW(Logger::logw("disk full"));
+    ::close(full);
+    ASSERT_EQ(crash_client::testing::breadcrumbs().size(), 1u);
+    EXPECT_EQ(crash_client::testing::breadcrumbs()[0].message, "disk full");
+}
+
+TEST_F(LoggerTest, WriteToClosedPipeDoesNotEndProcess)
+{
+    enableCrashReporting();
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ::close(ends[0]);
+    Logger::set_output_fd_for_testing(ends[1]);
+    Logger::loge("nobody reads this");
+    Logger::logi("nor this");
+    ::close(ends[1]);
+    EXPECT_EQ(crash_client::testing::breadcrumbs().size(), 2u);
+}
+
+TEST_F(LoggerTest, BothSwitchesOffLeaveNoBreadcrumbAndBindNothing)
+{
+    crash_client::init(crash_client::Options{});
+    Logger::logw("quiet");
+    Logger::logd("quiet");
+    EXPECT_TRUE(crash_client::testing::breadcrumbs().empty());
+    EXPECT_TRUE(corvane::logging::testing::breadcrumbs().empty());
+    EXPECT_EQ(crash_client::testing::bind_count(), 0);
+    EXPECT_EQ(corvane::logging::testing::bind_count(), 0);
+}
+
+TEST_F(LoggerTest, OnlyNativeSwitchReachesOnlyNativeHandler)
+{
+    crash_client::init(crash_client::Options{});
+    Logger::SENTRY_NATIVE_ENABLED = true;
+    Logger::logw("native only");
+    EXPECT_TRUE(crash_client::testing::breadcrumbs().empty());
+    EXPECT_EQ(crash_client::testing::bind_count(), 0);
+    const auto native = corvane::logging::testing::breadcrumbs();
+    ASSERT_EQ(native.size(), 1u);
+    EXPECT_EQ(native[0].severity, corvane::logging::LogSeverity::WARN);
+    EXPECT_EQ(native[0].category, "app_log");
+    EXPECT_EQ(native[0].message, "native only");
+}
+
+struct SeverityCase {
+    const char* name;
+    const char* level;
+    corvane::logging::LogSeverity severity;
+};
+
+class LoggerSeverityTest : public LoggerTest, public ::testing::WithParamInterface<SeverityCase> {};
+
+TEST_P(LoggerSeverityTest, LevelReachesClientUnchangedAndNativeMapped)
+{
+    enableCrashReporting();
+    Logger::_add_sentry_breadcrumb(GetParam().level, "log", "m");
+    ASSERT_EQ(crash_client::testing::breadcrumbs().size(), 1u);
+    EXPECT_EQ(crash_client::testing::breadcrumbs()[0].level, GetParam().level);
+    ASSERT_EQ(corvane::logging::testing::breadcrumbs().size(), 1u);
+    EXPECT_EQ(corvane::logging::testing::breadcrumbs()[0].severity, GetParam().severity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerSeverityTest, ::testing::Values(
+    SeverityCase{"Debug", "debug", corvane::logging::LogSeverity::DEBUG},
+    SeverityCase{"Info", "info", corvane::logging::LogSeverity::INFO},
+    SeverityCase{"Warning", "warning", corvane::logging::LogSeverity::WARN},
+    SeverityCase{"Error", "error", corvane::logging::LogSeverity::ERROR},
+    SeverityCase{"UnknownLevel", "fatal", corvane::logging::LogSeverity::INFO}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoggerTest, FailedClientBindingKeepsNativeBreadcrumbAndIsRetried)
+{
+    enableCrashReporting();
+    crash_client::testing::set_bind_fails(true);
+    Logger::logi("first");
+    EXPECT_TRUE(crash_client::testing::breadcrumbs().empty());
+    EXPECT_EQ(corvane::logging::testing::breadcrumbs().size(), 1u);
+    crash_client::testing::set_bind_fails(false);
+    Logger::logi("second");
+    const auto crumbs = crash_client::testing::breadcrumbs();
+    ASSERT_EQ(crumbs.size(), 1u);
+    EXPECT_EQ(crumbs[0].message, "second");
+    EXPECT_EQ(corvane::logging::testing::breadcrumbs().size(), 2u);
+}
+
+TEST_F(LoggerTest, FailedNativeBindingIsSilentAndRetried)
+{
+    enableCrashReporting();
+    corvane::logging::testing::set_bind_fails(true);
+    Logger::logi("first");
+    EXPECT_EQ(output(), "first\n");
+    EXPECT_EQ(crash_client::testing::breadcrumbs().size(), 1u);
+    EXPECT_TRUE(corvane::logging::testing::breadcrumbs().empty());
+    corvane::logging::testing::set_bind_fails(false);
+    Logger::logi("second");
+    EXPECT_EQ(corvane::logging::testing::breadcrumbs().size(), 1u);
+}
+
+TEST_F(LoggerTest, ClientBeforeInitIsNotBoundAndLaterBound)
+{
+    Logger::SENTRY_ENABLED = true;
+    Logger::logi("too early");
+    EXPECT_TRUE(crash_client::testing::breadcrumbs().empty());
+    crash_client::init(crash_client::Options{});
+    Logger::logi("in time");
+    ASSERT_EQ(crash_client::testing::breadcrumbs().size(), 1u);
+    EXPECT_EQ(crash_client::testing::bind_count(), 1);
+    Logger::logi("bound once");
+    EXPECT_EQ(crash_client::testing::bind_count(), 1);
+}
+
+// Redirection changes the process's own descriptors, so these run in a forked child sharing the fixture.
+class LoggerRedirectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
+
+    ScratchFolder _scratch;
+    std::string _log = (_scratch / "log.txt").string();
+    std::string _console = (_scratch / "console.txt").string();
+};
+
+// Points descriptor 1 at a file standing for the console, before Logger sees it.
+void _use_console_file(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+}
+
+TEST_F(LoggerRedirectionTest, ConcurrentLinesStayWholeAndSystemOutputFollows)
+{
+    EXPECT_EXIT(
+        {
+            Logger::setPath(_log);
+            Logger::setPrintToFile(true);
+            std::vector<std::thread> threads;
+            for (int t = 0; t < 8; ++t) {
+                threads.emplace_back([t] {
+                    for (int i = 0; i < 20000; ++i)
+                        Logger::logw("thread", t, "line", i, std::string(40, 'x'));
+                });
+            }
+            for (auto& thread : threads)
+                thread.join();
+            std::printf("from printf\n");
+            std::fflush(stdout);
+            std::cerr << "from cerr" << std::endl;
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::istringstream lines(ScratchFolder::read_file(_log));
+    const std::regex layout(R"(\(WARNING \d\d:\d\d:\d\d\.\d\d\d\) thread (\d) line (\d+) x{40})");
+    std::set<std::pair<int, int>> seen;
+    std::vector<std::string> other;
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, layout))
+            seen.insert({std::stoi(match[1]), std::stoi(match[2])});
+        else
+            other.push_back(line);
+    }
+    EXPECT_EQ(seen.size(), 8u * 20000u);
+    EXPECT_EQ(other, (std::vector<std::string>{"from printf", "from cerr"}));
+}
+
+TEST_F(LoggerRedirectionTest, SecondRedirectionAppendsAndFalseKeepsFile)
+{
+    _scratch.write_file("log.txt", "earlier run\n");
+    EXPECT_EXIT(
+        {
+            Logger::setPath(_log);
+            Logger::setPrintToFile(true);
+            Logger::logi("first");
+            Logger::setPrintToFile(true);
+            Logger::loge("second");
+            Logger::setPrintToFile(false);
+            Logger::logi("third");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    const std::string text = ScratchFolder::read_file(_log);
+    EXPECT_TRUE(std::regex_match(text, std::regex("earlier run\nfirst\n\\(ERROR [0-9:.]+\\) second\nthird\n")))
+        << text;
+}
+
+TEST_F(LoggerRedirectionTest, PrintSysReachesConsoleWhileRedirected)
+{
+    EXPECT_EXIT(
+        {
+            _use_console_file(_console);
+            Logger::logi("before");
+            Logger::setPath(_log);
+            Logger::setPrintToFile(true);
+            Logger::ENABLE_DEBUG_LOG = true;
+            Logger::print_sys("to console", 1);
+            Logger::logi("after");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ScratchFolder::read_file(_console), "before\nto console 1\n");
+    const std::string log = ScratchFolder::read_file(_log);
+    EXPECT_TRUE(std::regex_match(log, std::regex("\\(DEBUG [0-9:.]+\\) to console 1\nafter\n"))) << log;
+}
+
+// Exit codes tell the parent which failure the child saw: 3 logic_error, 4 system_error, 5 none.
+TEST_F(LoggerRedirectionTest, FailedRedirectionThrowsAndLeavesConsole)
+{
+    EXPECT_EXIT(
+        {
+            _use_console_file(_console);
+            try {
+                Logger::setPrintToFile(true);
+                std::_Exit(5);
+            } catch (const std::logic_error&) {
+            }
+            Logger::setPath((_scratch / "missing" / "log.txt").string());
+            try {
+                Logger::setPrintToFile(true);
+                std::_Exit(5);
+            } catch (const std::system_error& e) {
+                if (e.code().value() != ENOENT)
+                    std::_Exit(4);
+            }
+            Logger::logi("still on console");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ScratchFolder::read_file(_console), "still on console\n");
+}
+
+TEST_F(LoggerRedirectionTest, LogFileOnFullDeviceDropsLines)
+{
+    EXPECT_EXIT(
+        {
+            Logger::setPath("/dev/full");
+            Logger::setPrintToFile(true);
+            Logger::logw("lost");
+            Logger::loge("lost too");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}   // namespace
