@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <QChar>
+
 namespace py_text {
 
 std::string_view bool_text(bool value)
@@ -255,6 +257,152 @@ std::optional<double> parse_float(std::string_view text)
     if (order > 0)
         return sign * std::numeric_limits<double>::infinity();
     return negative ? -0.0 : 0.0;
+}
+
+
+namespace {
+
+// Strict decoding: refuses overlong forms, surrogates and values past U+10FFFF.
+std::pair<char32_t, std::size_t> _decode_strict_at(std::string_view text, std::size_t pos)
+{
+    const auto [code, length] = _decode_at(text, pos);
+    if (length == 0)
+        return {0, 0};
+    static constexpr char32_t MINIMUM[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < MINIMUM[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        return {0, 0};
+    return {code, length};
+}
+
+bool _is_printable(char32_t code)
+{
+    if (code == U' ')
+        return true;
+    switch (QChar::category(code)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Separator_Space:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void _append_hex(std::string& out, char32_t code, int digits)
+{
+    static constexpr char HEX[] = "0123456789abcdef";
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        out.push_back(HEX[(code >> shift) & 0xf]);
+}
+
+}   // namespace
+
+bool is_valid_utf8(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto [code, length] = _decode_strict_at(text, pos);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+std::size_t code_point_length(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        const auto [code, length] = _decode_strict_at(text, pos);
+        pos += length == 0 ? 1 : length;
+    }
+    return count;
+}
+
+std::string str_repr(std::string_view text)
+{
+    const bool has_single = text.find('\'') != std::string_view::npos;
+    const bool has_double = text.find('"') != std::string_view::npos;
+    const char quote = has_single && !has_double ? '"' : '\'';
+    std::string out(1, quote);
+    for (std::size_t pos = 0; pos < text.size();) {
+        auto [code, length] = _decode_strict_at(text, pos);
+        if (length == 0) {
+            // Not text Python could hold; show the byte rather than lose it.
+            code = static_cast<unsigned char>(text[pos]);
+            length = 1;
+        }
+        const std::string_view raw = text.substr(pos, length);
+        pos += length;
+        if (code == static_cast<char32_t>(quote) || code == U'\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(code));
+        } else if (code == U'\t') {
+            out.append("\\t");
+        } else if (code == U'\n') {
+            out.append("\\n");
+        } else if (code == U'\r') {
+            out.append("\\r");
+        } else if (code < 0x80 ? (code < 0x20 || code == 0x7f) : !_is_printable(code)) {
+            if (code <= 0xff) {
+                out.append("\\x");
+                _append_hex(out, code, 2);
+            } else if (code <= 0xffff) {
+                out.append("\\u");
+                _append_hex(out, code, 4);
+            } else {
+                out.append("\\U");
+                _append_hex(out, code, 8);
+            }
+        } else {
+            out.append(raw);
+        }
+    }
+    out.push_back(quote);
+    return out;
+}
+
+std::optional<std::string> parse_int_text(std::string_view text)
+{
+    const std::string_view rest = strip(text);
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < rest.size() && (rest[pos] == '+' || rest[pos] == '-')) {
+        negative = rest[pos] == '-';
+        ++pos;
+    }
+    std::string digits;
+    std::size_t digit_count = 0;
+    bool after_underscore = false;
+    while (pos < rest.size()) {
+        if (rest[pos] == '_') {
+            if (digit_count == 0 || after_underscore)
+                return std::nullopt;
+            after_underscore = true;
+            ++pos;
+            continue;
+        }
+        const auto [code, length] = _decode_strict_at(rest, pos);
+        if (length == 0 || QChar::category(code) != QChar::Number_DecimalDigit)
+            return std::nullopt;
+        const int value = QChar::digitValue(code);
+        if (value < 0 || value > 9)
+            return std::nullopt;
+        if (!digits.empty() || value != 0)
+            digits.push_back(static_cast<char>('0' + value));
+        ++digit_count;
+        after_underscore = false;
+        pos += length;
+    }
+    if (digit_count == 0 || after_underscore)
+        return std::nullopt;
+    if (digits.empty())
+        return std::string("0");
+    return negative ? "-" + digits : digits;
 }
 
 }   // namespace py_text

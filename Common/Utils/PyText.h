@@ -33,4 +33,19 @@ std::string_view strip(std::string_view text);
 // infinity (or zero below it). Anything else gives no value.
 std::optional<double> parse_float(std::string_view text);
 
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
+bool is_valid_utf8(std::string_view text);
+
+// len() of a str: code points, not bytes or UTF-16 units. Invalid bytes count one each.
+std::size_t code_point_length(std::string_view text);
+
+// repr() of a str, for UTF-8 text: single quotes unless the text holds a single quote and no double quote;
+// the backslash, the chosen quote, \t \n \r and non-printable code points (\xhh, \uhhhh, \Uhhhhhhhh) escaped.
+std::string str_repr(std::string_view text);
+
+// int() of a str in base 10: surrounding white space, an optional sign, decimal digits of any script with
+// single underscores between them. Answers the value as plain decimal text ("-12", never "-0"), so values
+// beyond 64 bits keep every digit; no value when the text is not an integer.
+std::optional<std::string> parse_int_text(std::string_view text);
+
 }   // namespace py_text

@@ -133,3 +133,75 @@ TEST(PyTextTest, FloatReprRoundTripsThroughParse)
 }
 
 }   // namespace
+
+namespace {
+
+struct QuoteCase { const char* name; std::string in; std::string out; };
+class StrReprTest : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(StrReprTest, QuotesLikePythonRepr)
+{
+    EXPECT_EQ(py_text::str_repr(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrReprTest, ::testing::Values(
+    QuoteCase{"Plain", "beta", "'beta'"},
+    QuoteCase{"Empty", "", "''"},
+    QuoteCase{"SingleQuoteChoosesDouble", "it's", "\"it's\""},
+    QuoteCase{"BothQuotesEscapeSingle", "it's \"x\"", "'it\\'s \"x\"'"},
+    QuoteCase{"DoubleQuoteStaysPlain", "a\"b", "'a\"b'"},
+    QuoteCase{"Backslash", "a\\b", "'a\\\\b'"},
+    QuoteCase{"ShortEscapes", "\t\n\r", "'\\t\\n\\r'"},
+    QuoteCase{"ControlAsHex", std::string("\x01\x1f\x7f", 3), "'\\x01\\x1f\\x7f'"},
+    QuoteCase{"Nul", std::string("\0", 1), "'\\x00'"},
+    QuoteCase{"NoBreakSpaceAsHex", "\xc2\xa0", "'\\xa0'"},
+    QuoteCase{"PrintableLatinKept", "\xc3\xa9", "'\xc3\xa9'"},
+    QuoteCase{"LineSeparatorAsU", "\xe2\x80\xa8", "'\\u2028'"},
+    QuoteCase{"ZeroWidthSpaceAsU", "\xe2\x80\x8b", "'\\u200b'"},
+    QuoteCase{"PrivateUseBeyondPlaneAsBigU", "\xf3\xb0\x80\x80", "'\\U000f0000'"},
+    QuoteCase{"EmojiKept", "\xf0\x9f\x98\x80", "'\xf0\x9f\x98\x80'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct IntCase { const char* name; std::string in; std::optional<std::string> out; };
+class ParseIntTextTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(ParseIntTextTest, ReadsLikePythonInt)
+{
+    EXPECT_EQ(py_text::parse_int_text(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseIntTextTest, ::testing::Values(
+    IntCase{"LeadingZeros", "0003", "3"},
+    IntCase{"Zero", "000", "0"},
+    IntCase{"NegativeZero", "-0", "0"},
+    IntCase{"Sign", "+12", "12"},
+    IntCase{"Negative", "-12", "-12"},
+    IntCase{"Blanks", " \t42\n", "42"},
+    IntCase{"Underscores", "1_000_0", "10000"},
+    IntCase{"BeyondSixtyFourBits", "123456789012345678901234567890", "123456789012345678901234567890"},
+    IntCase{"ArabicIndicDigits", "\xd9\xa1\xd9\xa2", "12"},
+    IntCase{"FullWidthDigits", "\xef\xbc\x97", "7"},
+    IntCase{"Empty", "", std::nullopt},
+    IntCase{"SignOnly", "-", std::nullopt},
+    IntCase{"LeadingUnderscore", "_1", std::nullopt},
+    IntCase{"TrailingUnderscore", "1_", std::nullopt},
+    IntCase{"DoubleUnderscore", "1__0", std::nullopt},
+    IntCase{"InnerBlank", "1 0", std::nullopt},
+    IntCase{"Letters", "1a", std::nullopt},
+    IntCase{"SuperscriptIsNotDecimal", "\xc2\xb2", std::nullopt},
+    IntCase{"TwoSigns", "+-1", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PyTextTest, CountsCodePointsAndChecksUtf8)
+{
+    EXPECT_EQ(py_text::code_point_length("abc"), 3u);
+    EXPECT_EQ(py_text::code_point_length("\xc3\xa9\xe6\x97\xa5\xf0\x9f\x98\x80"), 3u);   // 2, 3 and 4 bytes
+    EXPECT_EQ(py_text::code_point_length(""), 0u);
+    EXPECT_TRUE(py_text::is_valid_utf8("\xe6\x97\xa5\xf0\x9f\x98\x80"));
+    EXPECT_FALSE(py_text::is_valid_utf8("\xff"));
+    EXPECT_FALSE(py_text::is_valid_utf8("\xc0\xaf"));           // overlong
+    EXPECT_FALSE(py_text::is_valid_utf8("\xed\xa0\x80"));       // surrogate
+    EXPECT_FALSE(py_text::is_valid_utf8("\xe6\x97"));           // cut short
+}
+
+}   // namespace
