@@ -4,8 +4,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "Hushlens/Runtime/PackageTree.h"
 
 namespace {
 
@@ -43,6 +46,15 @@ void _installTerminationHandler(QApplication& app)
 
 int main(int argc, char* argv[])
 {
+    // Before anything else: a misplaced packaged build stops here, before any window, log or setting exists.
+    try {
+        PackageTree::RUNTIME_PACKAGE_KIND();
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "OrvelEyeTracker: %s\n", error.what());
+        return 1;
+    }
+    PackageTree::configure_macos_packaged_core_path();
+
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     _installTerminationHandler(app);
