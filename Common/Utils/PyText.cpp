@@ -7,6 +7,7 @@
 #include <limits>
 
 #include <QChar>
+#include <utf8.h>
 
 namespace py_text {
 
@@ -89,38 +90,18 @@ bool is_space(char32_t c)
            || c == 0x3000;
 }
 
-namespace {
-
-// Decodes one UTF-8 sequence starting at `pos`; answers the code point and its length, or length 0 when invalid.
-std::pair<char32_t, std::size_t> _decode_at(std::string_view text, std::size_t pos)
+std::optional<CodePoint> next_code_point(std::string_view text, std::size_t pos)
 {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead < 0x80)
-        return {lead, 1};
-    if ((lead & 0xe0) == 0xc0) {
-        length = 2;
-        code = lead & 0x1f;
-    } else if ((lead & 0xf0) == 0xe0) {
-        length = 3;
-        code = lead & 0x0f;
-    } else if ((lead & 0xf8) == 0xf0) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return {0, 0};
+    auto it = text.begin() + static_cast<std::ptrdiff_t>(pos);
+    try {
+        const auto code = utf8::next(it, text.end());
+        return CodePoint{static_cast<char32_t>(code), static_cast<std::size_t>(it - text.begin()) - pos};
+    } catch (const utf8::exception&) {
+        return std::nullopt;
     }
-    if (pos + length > text.size())
-        return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xc0) != 0x80)
-            return {0, 0};
-        code = (code << 6) | (next & 0x3f);
-    }
-    return {code, length};
 }
+
+namespace {
 
 // Length of the white-space code point that ends at `end` (exclusive), or 0.
 std::size_t _space_before(std::string_view text, std::size_t end)
@@ -129,8 +110,8 @@ std::size_t _space_before(std::string_view text, std::size_t end)
         const auto byte = static_cast<unsigned char>(text[end - length]);
         if ((byte & 0xc0) == 0x80)
             continue;   // continuation byte: the sequence starts further back
-        const auto [code, decoded] = _decode_at(text, end - length);
-        return decoded == length && is_space(code) ? length : 0;
+        const auto decoded = next_code_point(text, end - length);
+        return decoded.has_value() && decoded->length == length && is_space(decoded->code) ? length : 0;
     }
     return 0;
 }
@@ -160,10 +141,10 @@ std::string_view strip(std::string_view text)
 {
     std::size_t begin = 0;
     while (begin < text.size()) {
-        const auto [code, length] = _decode_at(text, begin);
-        if (length == 0 || !is_space(code))
+        const auto decoded = next_code_point(text, begin);
+        if (!decoded.has_value() || !is_space(decoded->code))
             break;
-        begin += length;
+        begin += decoded->length;
     }
     std::size_t end = text.size();
     while (end > begin) {
@@ -262,16 +243,13 @@ std::optional<double> parse_float(std::string_view text)
 
 namespace {
 
-// Strict decoding: refuses overlong forms, surrogates and values past U+10FFFF.
+// Strict decoding: refuses overlong forms, surrogates and values past U+10FFFF; length 0 when invalid.
 std::pair<char32_t, std::size_t> _decode_strict_at(std::string_view text, std::size_t pos)
 {
-    const auto [code, length] = _decode_at(text, pos);
-    if (length == 0)
+    const auto decoded = next_code_point(text, pos);
+    if (!decoded.has_value())
         return {0, 0};
-    static constexpr char32_t MINIMUM[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < MINIMUM[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return {0, 0};
-    return {code, length};
+    return {decoded->code, decoded->length};
 }
 
 bool _is_printable(char32_t code)

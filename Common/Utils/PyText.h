@@ -24,6 +24,13 @@ std::string int_text(std::int64_t value);
 // U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
 bool is_space(char32_t code_point);
 
+struct CodePoint {
+    char32_t code;
+    std::size_t length;   // bytes
+};
+// The UTF-8 sequence at `pos`, strictly checked (no overlong forms, no surrogates); none when invalid.
+std::optional<CodePoint> next_code_point(std::string_view text, std::size_t pos);
+
 // Removes leading and trailing white space from UTF-8 text; invalid bytes count as non-space.
 std::string_view strip(std::string_view text);
 

@@ -1,0 +1,219 @@
+#include "Common/Utils/AtomicFile.h"
+
+#include <cerrno>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+int FileOperations::open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t FileOperations::write(int fd, const void* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int FileOperations::fsync(int fd)
+{
+    return ::fsync(fd);
+}
+
+int FileOperations::fchmod(int fd, mode_t mode)
+{
+    return ::fchmod(fd, mode);
+}
+
+int FileOperations::fstat(int fd, struct stat* out)
+{
+    return ::fstat(fd, out);
+}
+
+int FileOperations::stat(const char* path, struct stat* out)
+{
+    return ::stat(path, out);
+}
+
+int FileOperations::close(int fd)
+{
+    return ::close(fd);
+}
+
+int FileOperations::rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+int FileOperations::unlink(const char* path)
+{
+    return ::unlink(path);
+}
+
+FileOperations& FileOperations::system()
+{
+    static FileOperations operations;
+    return operations;
+}
+
+namespace {
+
+constexpr int RANDOM_NAME_ATTEMPTS = 100;
+constexpr mode_t DEFAULT_NEW_FILE_MODE = 0666;   // reduced by the umask
+
+[[noreturn]] void _throw_errno(const std::string& what, const std::filesystem::path& path, int error)
+{
+    throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+std::string _random_characters(std::size_t count)
+{
+    static constexpr std::string_view ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789_";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, ALPHABET.size() - 1);
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        out.push_back(ALPHABET[pick(device)]);
+    return out;
+}
+
+// Owns the temporary file until it has been renamed: closes and removes it on every other way out.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile(FileOperations& operations) : _operations(operations) {}
+    ~TemporaryFile()
+    {
+        if (_fd >= 0)
+            _operations.close(_fd);
+        if (!_path.empty())
+            _operations.unlink(_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    void create(const std::filesystem::path& folder, const std::filesystem::path& target,
+                const AtomicWriteOptions& options, mode_t mode)
+    {
+        if (options.temp_prefix.empty()) {
+            const std::filesystem::path path = target.string() + ".tmp";
+            // A stale file of an interrupted earlier write is replaced; a link there is not followed.
+            _fd = _operations.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+            if (_fd < 0)
+                _throw_errno("cannot create temporary file", path, errno);
+            _path = path;
+            return;
+        }
+        for (int attempt = 0; attempt < RANDOM_NAME_ATTEMPTS; ++attempt) {
+            const std::filesystem::path path = folder / (options.temp_prefix + _random_characters(8) + options.temp_suffix);
+            _fd = _operations.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+            if (_fd >= 0) {
+                _path = path;
+                return;
+            }
+            if (errno != EEXIST)
+                _throw_errno("cannot create temporary file", path, errno);
+        }
+        _throw_errno("cannot create temporary file", folder, EEXIST);
+    }
+
+    void write_all(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = _operations.write(_fd, bytes.data(), bytes.size());
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                _throw_errno("cannot write temporary file", _path, errno);
+            }
+            if (written == 0)
+                _throw_errno("cannot write temporary file", _path, EIO);
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    void set_mode(mode_t mode)
+    {
+        if (_operations.fchmod(_fd, mode) != 0)
+            _throw_errno("cannot set permissions of temporary file", _path, errno);
+    }
+
+    void sync_and_close()
+    {
+        if (_operations.fsync(_fd) != 0)
+            _throw_errno("cannot sync temporary file", _path, errno);
+        const int fd = _fd;
+        _fd = -1;
+        if (_operations.close(fd) != 0)
+            _throw_errno("cannot close temporary file", _path, errno);
+    }
+
+    void rename_over(const std::filesystem::path& target)
+    {
+        if (_operations.rename(_path.c_str(), target.c_str()) != 0)
+            _throw_errno("cannot rename temporary file over target", target, errno);
+        _path.clear();
+    }
+
+private:
+    FileOperations& _operations;
+    std::filesystem::path _path;   // empty once renamed
+    int _fd = -1;
+};
+
+// Mode bits of an existing target, checking it can be written when asked; none when there is no target.
+std::optional<mode_t> _existing_target_mode(const std::filesystem::path& target, bool refuse_unwritable,
+                                            FileOperations& operations)
+{
+    struct stat info {};
+    if (!refuse_unwritable) {
+        if (operations.stat(target.c_str(), &info) != 0)
+            return std::nullopt;
+        return info.st_mode & 07777;
+    }
+    const int fd = operations.open(target.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        _throw_errno("cannot open file for writing", target, errno);
+    }
+    const int status = operations.fstat(fd, &info);
+    const int error = errno;
+    operations.close(fd);
+    if (status != 0)
+        _throw_errno("cannot read file status", target, error);
+    return info.st_mode & 07777;
+}
+
+void _sync_folder(const std::filesystem::path& folder, FileOperations& operations)
+{
+    // The new content is already in place; a folder that cannot be synced changes nothing for the caller.
+    const int fd = operations.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    operations.fsync(fd);
+    operations.close(fd);
+}
+
+}   // namespace
+
+void atomic_write_file(const std::filesystem::path& target, std::string_view bytes, const AtomicWriteOptions& options,
+                       FileOperations& operations)
+{
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const auto existing_mode = _existing_target_mode(target, options.refuse_unwritable_target, operations);
+    const std::optional<mode_t> mode = options.mode.has_value() ? options.mode : existing_mode;
+
+    TemporaryFile temporary(operations);
+    temporary.create(folder, target, options, mode.value_or(DEFAULT_NEW_FILE_MODE));
+    if (mode.has_value())
+        temporary.set_mode(*mode);   // the umask must not narrow the bits asked for
+    temporary.write_all(bytes);
+    temporary.sync_and_close();
+    temporary.rename_over(target);
+    _sync_folder(folder, operations);
+}

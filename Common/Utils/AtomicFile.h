@@ -1,0 +1,47 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// The system calls an atomic write goes through; tests derive from it to fail or record a step.
+// Each call behaves like the POSIX call of the same name: -1 and errno on failure.
+class FileOperations
+{
+public:
+    virtual ~FileOperations() = default;
+
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t write(int fd, const void* data, std::size_t size);
+    virtual int fsync(int fd);
+    virtual int fchmod(int fd, mode_t mode);
+    virtual int fstat(int fd, struct stat* out);
+    virtual int stat(const char* path, struct stat* out);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int unlink(const char* path);
+
+    static FileOperations& system();
+};
+
+struct AtomicWriteOptions {
+    // Empty: the temporary file is "<target>.tmp". Otherwise it is this prefix, 8 random characters of
+    // [a-z0-9_] and `temp_suffix`, created exclusively.
+    std::string temp_prefix;
+    std::string temp_suffix = ".json";
+    // Permission bits of the new file. None: those of the existing target, or the usual default under
+    // the umask when there is none.
+    std::optional<mode_t> mode;
+    // An existing target is first opened for writing, untruncated, so that a file the system refuses to
+    // write fails the call (a rename would replace it anyway), leaving it as it was.
+    bool refuse_unwritable_target = false;
+};
+
+// Writes `bytes` beside `target`, syncs them, renames them over the target and syncs the folder.
+// The folder must exist. Every failure removes the temporary file, leaves the target as it was and
+// throws std::filesystem::filesystem_error with the errno and the path concerned.
+void atomic_write_file(const std::filesystem::path& target, std::string_view bytes,
+                       const AtomicWriteOptions& options = {}, FileOperations& operations = FileOperations::system());

@@ -1,0 +1,190 @@
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/AtomicFile.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records every call and fails the chosen one with the chosen errno.
+class RecordingOperations : public FileOperations
+{
+public:
+    std::string fail_call;    // "open-temp", "write", "fsync", "fchmod", "close", "rename", "open-target"
+    int fail_errno = EIO;
+    std::size_t short_write_limit = 0;   // > 0: every write takes at most this many bytes
+    std::vector<std::string> calls;
+
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        const bool is_folder = (flags & O_DIRECTORY) != 0;
+        const bool is_temp = (flags & O_CREAT) != 0;
+        const std::string name = is_folder ? "open-folder" : is_temp ? "open-temp" : "open-target";
+        return _call(name) ? FileOperations::open(path, flags, mode) : -1;
+    }
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        if (short_write_limit > 0 && size > short_write_limit)
+            size = short_write_limit;
+        return _call("write") ? FileOperations::write(fd, data, size) : -1;
+    }
+    int fsync(int fd) override { return _call("fsync") ? FileOperations::fsync(fd) : -1; }
+    int fchmod(int fd, mode_t mode) override { return _call("fchmod") ? FileOperations::fchmod(fd, mode) : -1; }
+    int close(int fd) override
+    {
+        const bool ok = _call("close");
+        FileOperations::close(fd);   // the descriptor is gone either way
+        return ok ? 0 : -1;
+    }
+    int rename(const char* from, const char* to) override
+    {
+        return _call("rename") ? FileOperations::rename(from, to) : -1;
+    }
+
+private:
+    bool _call(const std::string& name)
+    {
+        calls.push_back(name);
+        if (name != fail_call)
+            return true;
+        errno = fail_errno;
+        return false;
+    }
+};
+
+std::vector<std::string> _names_in(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t _mode_of(const fs::path& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+class AtomicFileTest : public ::testing::Test
+{
+protected:
+    orvel_test::ScratchFolder _scratch;
+    fs::path _target = _scratch / "settings.bin";
+};
+
+TEST_F(AtomicFileTest, WritesNewFileAndLeavesNoTemporary)
+{
+    atomic_write_file(_target, "hello");
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "hello");
+    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+}
+
+TEST_F(AtomicFileTest, ReplacesExistingFileKeepingItsPermissions)
+{
+    _scratch.write_file("settings.bin", "old content that is longer");
+    fs::permissions(_target, static_cast<fs::perms>(0640));
+    atomic_write_file(_target, "new");
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "new");
+    EXPECT_EQ(_mode_of(_target), 0640u);
+}
+
+TEST_F(AtomicFileTest, RandomTemporaryNameAndExplicitMode)
+{
+    _scratch.write_file("profile.json", "{}");
+    fs::permissions(_scratch / "profile.json", static_cast<fs::perms>(0644));
+    RecordingOperations operations;
+    AtomicWriteOptions options;
+    options.temp_prefix = "profile_";
+    options.mode = 0600;
+    atomic_write_file(_scratch / "profile.json", "[]", options, operations);
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_scratch / "profile.json"), "[]");
+    EXPECT_EQ(_mode_of(_scratch / "profile.json"), 0600u);
+    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"profile.json"});
+}
+
+TEST_F(AtomicFileTest, SyncsBeforeRenameAndFolderAfter)
+{
+    RecordingOperations operations;
+    atomic_write_file(_target, "data", {}, operations);
+    const std::vector<std::string> expected{"open-temp", "write", "fsync", "close", "rename", "open-folder", "fsync",
+                                            "close"};
+    EXPECT_EQ(operations.calls, expected);
+}
+
+TEST_F(AtomicFileTest, WritesEverythingDespiteShortWrites)
+{
+    RecordingOperations operations;
+    operations.short_write_limit = 3;
+    atomic_write_file(_target, "0123456789", {}, operations);
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "0123456789");
+}
+
+struct FailureCase { const char* name; const char* call; int error; };
+class AtomicFileFailureTest : public AtomicFileTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(AtomicFileFailureTest, LeavesPreviousFileAndNoTemporary)
+{
+    _scratch.write_file("settings.bin", "previous");
+    RecordingOperations operations;
+    operations.fail_call = GetParam().call;
+    operations.fail_errno = GetParam().error;
+    AtomicWriteOptions options;
+    options.refuse_unwritable_target = true;
+    try {
+        atomic_write_file(_target, "replacement", options, operations);
+        FAIL() << "no error";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code().value(), GetParam().error);
+        EXPECT_FALSE(error.path1().empty());
+    }
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "previous");
+    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicFileFailureTest, ::testing::Values(
+    FailureCase{"TargetRefused", "open-target", EACCES},
+    FailureCase{"TargetReadOnlyFileSystem", "open-target", EROFS},
+    FailureCase{"TemporaryRefused", "open-temp", EACCES},
+    FailureCase{"PermissionsNotSet", "fchmod", EPERM},
+    FailureCase{"WriteFails", "write", ENOSPC},
+    FailureCase{"SyncFails", "fsync", EIO},
+    FailureCase{"CloseFails", "close", EIO},
+    FailureCase{"RenameFails", "rename", EXDEV}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AtomicFileTest, RenameOntoNonEmptyFolderFailsWithoutTemporary)
+{
+    _scratch.write_file("settings.bin/inner", "x");
+    EXPECT_THROW(atomic_write_file(_target, "data"), fs::filesystem_error);
+    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    EXPECT_TRUE(fs::is_directory(_target));
+}
+
+TEST_F(AtomicFileTest, MissingFolderFails)
+{
+    EXPECT_THROW(atomic_write_file(_scratch / "gone" / "file", "data"), fs::filesystem_error);
+    EXPECT_FALSE(fs::exists(_scratch / "gone"));
+}
+
+TEST_F(AtomicFileTest, ReplacesStaleTemporaryOfAnInterruptedWrite)
+{
+    _scratch.write_file("settings.bin.tmp", "half");
+    atomic_write_file(_target, "whole");
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "whole");
+    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+}
+
+}   // namespace
