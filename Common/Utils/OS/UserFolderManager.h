@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The per-user data folder and the paths of the files the start-up needs first.
+// State is written by the start-up on the main thread before other threads exist, then only read.
+class UserFolderManager
+{
+public:
+    UserFolderManager() = delete;
+
+    static constexpr std::uintmax_t MAXIMUM_LOG_FILE_SIZE = 5242880;
+
+    // Forms the folder path for this system; false (and the old path kept) when that is not possible.
+    static bool setName(const std::string& name);
+
+    // These throw std::logic_error until a setName call has succeeded.
+    static std::string userFolderPath();
+    static std::string logFilePath();
+    static std::string globalConfigIniPath();
+    static std::string calibrationBaseFilePath();   // a base name: files are derived from it
+
+    // Creates the folder, carrying over the first older folder that exists. Throws
+    // std::filesystem::filesystem_error when something that is not a folder stands at the path,
+    // or when copying or creating fails.
+    static void createUserFolderIfNonExisting(const std::vector<std::string>& older_user_folder_paths_to_migrate_from = {});
+
+    // Deletes the file when strictly larger than MAXIMUM_LOG_FILE_SIZE; a missing file is no error.
+    static void removeFileIfTooBig(const std::string& filepath);
+    static void removeLogFileIfTooBig();
+
+    // Test seams: the kernel's system name ("Linux", "Darwin"); nullptr: the running system's.
+    using SystemName = std::string (*)();
+    static void set_system_name_for_testing(SystemName system_name);
+    static void reset_for_testing();
+};
