@@ -61,6 +61,13 @@ function(orvel_add_tests)
     endif()
     target_link_libraries(${target} PRIVATE ${main} orvel_test_support ${ARG_DEPS} GTest::gmock)
     set(env "QT_QPA_PLATFORM=offscreen" ${ARG_ENVIRONMENT})
+    # gtest_discover_tests keeps only the first entry of a list-valued property; env(1) carries the whole list
+    # (later entries win), for discovery and for every run.
+    if(ARG_ENVIRONMENT)
+        find_program(ORVEL_ENV_PROGRAM env REQUIRED)
+        set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${ORVEL_ENV_PROGRAM} ${env})
+        set(env "QT_QPA_PLATFORM=offscreen")
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 30

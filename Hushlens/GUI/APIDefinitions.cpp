@@ -1,0 +1,13 @@
+#include "Hushlens/GUI/APIDefinitions.h"
+
+FeaturesEnabledConfig::FeaturesEnabledConfig(bool privacy_view_enabled, bool presence_detection_enabled,
+                                             bool gaze_overlay_enabled, bool window_switching_enabled,
+                                             bool mouse_jump_enabled, bool mouse_warping_enabled)
+    : _privacy_view_enabled(privacy_view_enabled)
+    , _presence_detection_enabled(presence_detection_enabled)
+    , _gaze_overlay_enabled(gaze_overlay_enabled)
+    , _window_switching_enabled(window_switching_enabled)
+    , _mouse_jump_enabled(mouse_jump_enabled)
+    , _mouse_warping_enabled(mouse_warping_enabled)
+{
+}
