@@ -1,0 +1,18 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+#include <QString>
+#include <QStringList>
+
+// A table of named values that a product variant hands to a shared table (information, texts, constants).
+// Sorted by name, so a visit runs in ascending name order.
+using NamedValue = std::variant<QString, QStringList, bool, qint64>;
+using NamedValues = std::map<std::string, NamedValue>;
+
+// Names that both begin and end with "__" are the table's own bookkeeping and are never copied.
+inline bool is_reserved_name(const std::string& name)
+{
+    return name.size() >= 4 && name.starts_with("__") && name.ends_with("__");
+}
