@@ -1,0 +1,241 @@
+#include "Common/Utils/Network/HttpClient.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+#include <curl/curl.h>
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+
+#include "Common/Utils/OS/ProcessSignals.h"
+
+namespace {
+
+// libcurl's and OpenSSL's globals are never torn down: detached workers may still send at exit.
+bool _global_init()
+{
+    static const bool ready = [] {
+        ignore_sigpipe_once();
+        OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+        OPENSSL_init_ssl(0, nullptr);
+        return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    }();
+    return ready;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(char* text) const { curl_free(text); }
+};
+using EasyHandle = std::unique_ptr<CURL, CurlDeleter>;
+using UrlHandle = std::unique_ptr<CURLU, CurlDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, CurlDeleter>;
+using CurlText = std::unique_ptr<char, CurlDeleter>;
+
+std::string _url_part(CURLU* url, CURLUPart part)
+{
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr)
+        return {};
+    CurlText owned(text);
+    return owned.get();
+}
+
+std::string _lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+struct Transfer {
+    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::size_t max_bytes = 0;
+    bool too_large = false;
+};
+
+std::size_t _on_body(char* data, std::size_t size, std::size_t count, void* context)
+{
+    auto* transfer = static_cast<Transfer*>(context);
+    const std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->max_bytes) {
+        transfer->too_large = true;
+        return 0;   // aborts the transfer
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+std::size_t _on_header(char* data, std::size_t size, std::size_t count, void* context)
+{
+    auto* transfer = static_cast<Transfer*>(context);
+    const std::size_t bytes = size * count;
+    std::string line(data, bytes);
+    if (line.rfind("HTTP/", 0) == 0) {
+        transfer->headers.clear();   // a new response (after a redirect or 100 Continue)
+        return bytes;
+    }
+    const auto colon = line.find(':');
+    if (colon == std::string::npos)
+        return bytes;
+    std::string value = line.substr(colon + 1);
+    const auto first = value.find_first_not_of(" \t");
+    const auto last = value.find_last_not_of(" \t\r\n");
+    value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
+    transfer->headers.emplace_back(_lower(line.substr(0, colon)), value);
+    return bytes;
+}
+
+HttpClient::ErrorKind _kind_of(CURLcode code, bool too_large)
+{
+    using Kind = HttpClient::ErrorKind;
+    if (too_large || code == CURLE_FILESIZE_EXCEEDED)
+        return Kind::TooLarge;
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return Kind::Timeout;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return Kind::Connect;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return Kind::Tls;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return Kind::UnsupportedScheme;
+    default:
+        return Kind::Transfer;
+    }
+}
+
+const char* _kind_text(HttpClient::ErrorKind kind)
+{
+    using Kind = HttpClient::ErrorKind;
+    switch (kind) {
+    case Kind::None:
+        return "none";
+    case Kind::InvalidUrl:
+        return "invalid URL";
+    case Kind::UnsupportedScheme:
+        return "unsupported scheme";
+    case Kind::Connect:
+        return "cannot connect";
+    case Kind::Timeout:
+        return "timed out";
+    case Kind::Tls:
+        return "TLS failure";
+    case Kind::TooLarge:
+        return "response too large";
+    case Kind::Transfer:
+        return "transfer failed";
+    }
+    return "failed";
+}
+
+HttpClient::Response _failure(HttpClient::ErrorKind kind, const std::string& where, const std::string& detail)
+{
+    HttpClient::Response response;
+    response.error = kind;
+    response.error_text = std::string("HTTP ") + _kind_text(kind);
+    if (!where.empty())
+        response.error_text += " (" + where + ")";
+    if (!detail.empty())
+        response.error_text += ": " + detail;
+    return response;
+}
+
+HttpClient::Response _send(const HttpClient::Request& request)
+{
+    using Kind = HttpClient::ErrorKind;
+    if (!_global_init())
+        return _failure(Kind::Transfer, "", "HTTP library not available");
+
+    UrlHandle url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK)
+        return _failure(Kind::InvalidUrl, "", "");
+    const std::string scheme = _lower(_url_part(url.get(), CURLUPART_SCHEME));
+    const std::string where = scheme + "://" + _url_part(url.get(), CURLUPART_HOST) + _url_part(url.get(), CURLUPART_PATH);
+    if (scheme != "http" && scheme != "https")
+        return _failure(Kind::UnsupportedScheme, where, "");
+
+    EasyHandle easy(curl_easy_init());
+    if (!easy)
+        return _failure(Kind::Transfer, where, "cannot create a request");
+    CURL* h = easy.get();
+    Transfer transfer;
+    transfer.max_bytes = request.max_response_bytes;
+
+    curl_easy_setopt(h, CURLOPT_CURLU, url.get());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // libcurl itself ignores SSL_CERT_FILE; users and tests rely on it as with other programs.
+    if (const char* bundle = std::getenv("SSL_CERT_FILE"); bundle != nullptr && bundle[0] != '\0')
+        curl_easy_setopt(h, CURLOPT_CAINFO, bundle);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &_on_header);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+
+    if (request.method == "POST") {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+    } else if (request.method != "GET") {
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    if (request.method != "GET" || !request.body.empty()) {
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+    }
+
+    HeaderList headers;
+    for (const auto& [name, value] : request.headers) {
+        const std::string line = name + ": " + value;
+        curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
+        if (appended == nullptr)
+            return _failure(Kind::Transfer, where, "cannot build the request");
+        headers.release();
+        headers.reset(appended);
+    }
+    if (headers)
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+
+    const CURLcode code = curl_easy_perform(h);
+    if (code != CURLE_OK || transfer.too_large) {
+        const Kind kind = _kind_of(code, transfer.too_large);
+        return _failure(kind, where, kind == Kind::TooLarge ? "" : curl_easy_strerror(code));
+    }
+    HttpClient::Response response;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+    response.headers = std::move(transfer.headers);
+    response.body = std::move(transfer.body);
+    return response;
+}
+
+}   // namespace
+
+HttpClient::Response HttpClient::send(const Request& request) const noexcept
+{
+    try {
+        return _send(request);
+    } catch (...) {
+        return _failure(ErrorKind::Transfer, "", "out of memory");
+    }
+}

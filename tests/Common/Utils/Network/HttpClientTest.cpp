@@ -1,0 +1,264 @@
+#include <arpa/inet.h>
+#include <atomic>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include "Common/Utils/Network/HttpClient.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchFolder.h"
+
+using orvel_test::LocalHttpServer;
+using orvel_test::ScopedEnv;
+using orvel_test::ScratchFolder;
+using Kind = HttpClient::ErrorKind;
+
+namespace {
+
+HttpClient::Request _get(const std::string& url)
+{
+    HttpClient::Request request;
+    request.url = url;
+    return request;
+}
+
+// A port on 127.0.0.1 that nobody listens on.
+int _closed_port()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+TEST(HttpClientTest, GetReturnsStatusHeadersAndBody)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        orvel_test::HttpResponse response;
+        response.status = 404;
+        response.reason = "Not Found";
+        response.headers["X-Answer"] = "42";
+        response.body = "missing";
+        return response;
+    });
+    const auto response = HttpClient().send(_get(server.url("/a/b?x=1")));
+    ASSERT_TRUE(response.completed()) << response.error_text;
+    EXPECT_FALSE(response.success());
+    EXPECT_EQ(response.status, 404);
+    EXPECT_EQ(response.body, "missing");
+    EXPECT_NE(std::find(response.headers.begin(), response.headers.end(), std::pair<std::string, std::string>("x-answer", "42")),
+              response.headers.end());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].method, "GET");
+    EXPECT_EQ(server.requests()[0].target, "/a/b?x=1");
+}
+
+TEST(HttpClientTest, PostSendsBodyAndHeaders)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) { return orvel_test::HttpResponse{200, "OK", {}, "1"}; });
+    HttpClient::Request request = _get(server.url("/track"));
+    request.method = "POST";
+    request.body = "data=[1]";
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"X-Key", "k"}};
+    request.timeout = std::chrono::milliseconds(3000);
+    const auto response = HttpClient().send(request);
+    ASSERT_TRUE(response.success()) << response.error_text;
+    EXPECT_EQ(response.body, "1");
+    const auto seen = server.requests().at(0);
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.body, "data=[1]");
+    EXPECT_EQ(seen.headers.at("x-key"), "k");
+    EXPECT_EQ(seen.headers.at("content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST(HttpClientTest, SilentServerTimesOut)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        orvel_test::HttpResponse response;
+        response.never_answer = true;
+        return response;
+    });
+    HttpClient::Request request = _get(server.url("/slow?token=secret"));
+    request.timeout = std::chrono::milliseconds(300);
+    const auto response = HttpClient().send(request);
+    EXPECT_EQ(response.error, Kind::Timeout);
+    EXPECT_EQ(response.error_text.find("secret"), std::string::npos) << response.error_text;
+    EXPECT_NE(response.error_text.find("/slow"), std::string::npos) << response.error_text;
+}
+
+TEST(HttpClientTest, ResponseOverCapFails)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        return orvel_test::HttpResponse{200, "OK", {}, std::string(5000, 'x')};
+    });
+    HttpClient::Request request = _get(server.url("/big"));
+    request.max_response_bytes = 4999;
+    EXPECT_EQ(HttpClient().send(request).error, Kind::TooLarge);
+    request.max_response_bytes = 5000;
+    EXPECT_TRUE(HttpClient().send(request).success());
+}
+
+TEST(HttpClientTest, RefusedConnectionNamesNoQuery)
+{
+    const std::string url = "http://127.0.0.1:" + std::to_string(_closed_port()) + "/engage?sig=abc123&token=t0k";
+    const auto response = HttpClient().send(_get(url));
+    EXPECT_EQ(response.error, Kind::Connect);
+    EXPECT_EQ(response.error_text.find("abc123"), std::string::npos) << response.error_text;
+    EXPECT_EQ(response.error_text.find("t0k"), std::string::npos) << response.error_text;
+    EXPECT_NE(response.error_text.find("http://127.0.0.1/engage"), std::string::npos) << response.error_text;
+}
+
+struct UrlCase {
+    const char* name;
+    const char* url;
+    Kind kind;
+};
+
+class HttpClientUrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(HttpClientUrlTest, RejectsBeforeConnecting)
+{
+    const auto response = HttpClient().send(_get(GetParam().url));
+    EXPECT_EQ(response.error, GetParam().kind);
+    EXPECT_EQ(response.error_text.find("secret"), std::string::npos) << response.error_text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientUrlTest, ::testing::Values(
+    UrlCase{"FileScheme", "file:///etc/passwd?secret", Kind::UnsupportedScheme},
+    UrlCase{"FtpScheme", "ftp://127.0.0.1/x?secret", Kind::UnsupportedScheme},
+    UrlCase{"NotAUrl", "::not a url secret", Kind::InvalidUrl}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpClientTest, RedirectsOnlyWhenAsked)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest& request) {
+        if (request.target == "/old")
+            return orvel_test::HttpResponse{302, "Found", {{"Location", "/new"}}, ""};
+        return orvel_test::HttpResponse{200, "OK", {}, "arrived"};
+    });
+    HttpClient::Request request = _get(server.url("/old"));
+    EXPECT_EQ(HttpClient().send(request).status, 302);
+    request.follow_redirects = true;
+    const auto followed = HttpClient().send(request);
+    EXPECT_EQ(followed.status, 200);
+    EXPECT_EQ(followed.body, "arrived");
+}
+
+TEST(HttpClientTest, ConcurrentRequestsFromSeveralThreads)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest& request) {
+        return orvel_test::HttpResponse{200, "OK", {}, request.target};
+    });
+    std::atomic<int> good{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 5; ++i) {
+                const std::string path = "/" + std::to_string(t) + "/" + std::to_string(i);
+                const auto response = HttpClient().send(_get(server.url(path)));
+                if (response.success() && response.body == path)
+                    ++good;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(good.load(), 20);
+}
+
+// A one-connection-at-a-time HTTPS server on 127.0.0.1 with a self-signed certificate.
+class TlsServer
+{
+public:
+    TlsServer(const std::string& certificate, const std::string& key)
+    {
+        _context = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_use_certificate_file(_context, certificate.c_str(), SSL_FILETYPE_PEM);
+        SSL_CTX_use_PrivateKey_file(_context, key.c_str(), SSL_FILETYPE_PEM);
+        _listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(_listen, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(_listen, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { _serve(); });
+    }
+    ~TlsServer()
+    {
+        _stopping = true;
+        ::shutdown(_listen, SHUT_RDWR);
+        _thread.join();
+        ::close(_listen);
+        SSL_CTX_free(_context);
+    }
+    std::string url() const { return "https://127.0.0.1:" + std::to_string(_port) + "/secure"; }
+
+private:
+    void _serve()
+    {
+        while (!_stopping) {
+            pollfd poll_fd{_listen, POLLIN, 0};
+            if (::poll(&poll_fd, 1, 100) <= 0)
+                continue;
+            const int fd = ::accept(_listen, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            SSL* ssl = SSL_new(_context);
+            SSL_set_fd(ssl, fd);
+            if (SSL_accept(ssl) == 1) {
+                char buffer[4096];
+                SSL_read(ssl, buffer, sizeof buffer);
+                const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nsecure";
+                SSL_write(ssl, answer.data(), static_cast<int>(answer.size()));
+                SSL_shutdown(ssl);
+            }
+            SSL_free(ssl);
+            ::close(fd);
+        }
+    }
+
+    SSL_CTX* _context = nullptr;
+    int _listen = -1;
+    int _port = 0;
+    std::atomic<bool> _stopping{false};
+    std::thread _thread;
+};
+
+TEST(HttpClientTest, SelfSignedServerRefusedUntilTrusted)
+{
+    ScratchFolder scratch;
+    const std::string certificate = (scratch / "cert.pem").string();
+    const std::string key = (scratch / "key.pem").string();
+    const auto made = orvel_test::run_child("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                                        "-subj", "/CN=127.0.0.1", "-addext",
+                                                        "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
+                                                        certificate});
+    ASSERT_EQ(made.exit_code, 0) << made.err;
+    TlsServer server(certificate, key);
+    {
+        ScopedEnv no_bundle("SSL_CERT_FILE", std::nullopt);
+        const auto refused = HttpClient().send(_get(server.url()));
+        EXPECT_EQ(refused.error, Kind::Tls) << refused.error_text;
+    }
+    ScopedEnv bundle("SSL_CERT_FILE", certificate);
+    const auto accepted = HttpClient().send(_get(server.url()));
+    ASSERT_TRUE(accepted.success()) << accepted.error_text;
+    EXPECT_EQ(accepted.body, "secure");
+}
+
+}   // namespace
