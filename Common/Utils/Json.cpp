@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QString>
+#include <QSysInfo>
+
 #include "Common/Utils/PyText.h"
 
 namespace orvel_json {
@@ -448,6 +451,12 @@ Value parse(std::string_view text)
 std::string_view line_end_for_system(std::string_view system_name)
 {
     return system_name == "Windows" || system_name == "winnt" ? std::string_view("\r\n") : std::string_view("\n");
+}
+
+std::string_view native_line_end()
+{
+    static const std::string system_name = QSysInfo::kernelType().toStdString();
+    return line_end_for_system(system_name);
 }
 
 namespace {

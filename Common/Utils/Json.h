@@ -49,6 +49,9 @@ struct WriteOptions {
 // The line end of a system name as QSysInfo::kernelType() or platform.system() give it.
 std::string_view line_end_for_system(std::string_view system_name);
 
+// The line end of the system this build runs on.
+std::string_view native_line_end();
+
 // Throws JsonError for a value it cannot write (binary, discarded, text that is not UTF-8, too deep).
 std::string dump(const Value& value, const WriteOptions& options = {});
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/AtomicFile.h"
+#include "tests/Common/Utils/FolderListing.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -62,22 +63,6 @@ private:
     }
 };
 
-std::vector<std::string> _names_in(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-mode_t _mode_of(const fs::path& path)
-{
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
-
 class AtomicFileTest : public ::testing::Test
 {
 protected:
@@ -89,7 +74,7 @@ TEST_F(AtomicFileTest, WritesNewFileAndLeavesNoTemporary)
 {
     atomic_write_file(_target, "hello");
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "hello");
-    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
 }
 
 TEST_F(AtomicFileTest, ReplacesExistingFileKeepingItsPermissions)
@@ -98,7 +83,7 @@ TEST_F(AtomicFileTest, ReplacesExistingFileKeepingItsPermissions)
     fs::permissions(_target, static_cast<fs::perms>(0640));
     atomic_write_file(_target, "new");
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "new");
-    EXPECT_EQ(_mode_of(_target), 0640u);
+    EXPECT_EQ(orvel_test::mode_of(_target), 0640u);
 }
 
 TEST_F(AtomicFileTest, RandomTemporaryNameAndExplicitMode)
@@ -111,8 +96,8 @@ TEST_F(AtomicFileTest, RandomTemporaryNameAndExplicitMode)
     options.mode = 0600;
     atomic_write_file(_scratch / "profile.json", "[]", options, operations);
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(_scratch / "profile.json"), "[]");
-    EXPECT_EQ(_mode_of(_scratch / "profile.json"), 0600u);
-    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"profile.json"});
+    EXPECT_EQ(orvel_test::mode_of(_scratch / "profile.json"), 0600u);
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"profile.json"});
 }
 
 TEST_F(AtomicFileTest, SyncsBeforeRenameAndFolderAfter)
@@ -151,7 +136,7 @@ TEST_P(AtomicFileFailureTest, LeavesPreviousFileAndNoTemporary)
         EXPECT_FALSE(error.path1().empty());
     }
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "previous");
-    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AtomicFileFailureTest, ::testing::Values(
@@ -169,7 +154,7 @@ TEST_F(AtomicFileTest, RenameOntoNonEmptyFolderFailsWithoutTemporary)
 {
     _scratch.write_file("settings.bin/inner", "x");
     EXPECT_THROW(atomic_write_file(_target, "data"), fs::filesystem_error);
-    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
     EXPECT_TRUE(fs::is_directory(_target));
 }
 
@@ -184,7 +169,7 @@ TEST_F(AtomicFileTest, ReplacesStaleTemporaryOfAnInterruptedWrite)
     _scratch.write_file("settings.bin.tmp", "half");
     atomic_write_file(_target, "whole");
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "whole");
-    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
 }
 
 }   // namespace
