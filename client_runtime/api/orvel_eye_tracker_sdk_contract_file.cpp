@@ -1,0 +1,424 @@
+#include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "client_runtime/api/system_name.h"
+#include "client_runtime/framework/logger.h"
+
+namespace corvane::orvel_eye_tracker {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int TEMPORARY_NAME_ATTEMPTS = 64;
+
+std::optional<std::string> _json_string_value(const json& object, const char* key)
+{
+    if (!object.is_object())
+        return std::nullopt;
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string())
+        return std::nullopt;
+    std::string value = found->get<std::string>();
+    if (value.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<json> _parse_root(const std::string& bytes)
+{
+    std::istringstream stream(bytes);
+    json root;
+    try {
+        // One value is read; whatever follows it is left unread.
+        stream >> root;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+    return root;
+}
+
+std::optional<std::string> _read_file(const fs::path& path)
+{
+    if (path.empty())
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return bytes.str();
+}
+
+std::vector<SdkRuntimeVariant> _parse_runtime_variants(const json& root)
+{
+    std::vector<SdkRuntimeVariant> variants;
+    if (!root.is_object())
+        return variants;
+    const auto runtime = root.find("runtime");
+    if (runtime == root.end() || !runtime->is_object())
+        return variants;
+    const auto list = runtime->find("variants");
+    if (list == runtime->end() || !list->is_array())
+        return variants;
+    for (const json& element : *list) {
+        auto os = _json_string_value(element, "os");
+        auto arch = _json_string_value(element, "arch");
+        auto crt = _json_string_value(element, "crt");
+        auto path = _json_string_value(element, "path");
+        if (os && arch && crt && path)
+            variants.push_back({*os, *arch, *crt, *path});
+    }
+    return variants;
+}
+
+std::optional<SdkLaunchMethodKind> _kind_from_text(const std::string& text)
+{
+    if (text == "uri")
+        return SdkLaunchMethodKind::URI;
+    if (text == "executable")
+        return SdkLaunchMethodKind::EXECUTABLE;
+    if (text == "app_bundle")
+        return SdkLaunchMethodKind::APP_BUNDLE;
+    return std::nullopt;
+}
+
+const char* _kind_text(SdkLaunchMethodKind kind)
+{
+    switch (kind) {
+    case SdkLaunchMethodKind::URI:
+        return "uri";
+    case SdkLaunchMethodKind::EXECUTABLE:
+        return "executable";
+    case SdkLaunchMethodKind::APP_BUNDLE:
+        return "app_bundle";
+    }
+    return "uri";
+}
+
+std::vector<SdkLaunchMethod> _parse_launch_methods(const json& variant)
+{
+    std::vector<SdkLaunchMethod> methods;
+    const auto launch = variant.find("launch");
+    if (launch == variant.end() || !launch->is_object())
+        return methods;
+    const auto list = launch->find("methods");
+    if (list == launch->end() || !list->is_array())
+        return methods;
+    for (const json& element : *list) {
+        if (!element.is_object())
+            continue;
+        const auto kind_text = _json_string_value(element, "kind");
+        const auto target = _json_string_value(element, "target");
+        if (!kind_text || !target)
+            continue;
+        const auto kind = _kind_from_text(*kind_text);
+        if (!kind)
+            continue;
+        SdkLaunchMethod method{*kind, *target, {}};
+        const auto argv = element.find("argv");
+        if (argv != element.end() && argv->is_array()) {
+            for (const json& argument : *argv)
+                if (argument.is_string())
+                    method.argv.push_back(argument.get<std::string>());
+        }
+        methods.push_back(std::move(method));
+    }
+    return methods;
+}
+
+std::optional<SdkContract> _contract_from_root(const json& root)
+{
+    if (!root.is_object())
+        return std::nullopt;
+    const auto variants = root.find("schema_variants");
+    if (variants == root.end() || !variants->is_array())
+        return std::nullopt;
+    std::optional<SdkContract> retained;
+    for (const json& variant : *variants) {
+        if (!variant.is_object())
+            continue;
+        const auto version = variant.find("schema_version");
+        if (version == variant.end() || !version->is_number_integer())
+            continue;
+        const bool is_four = version->is_number_unsigned() ? version->get<uint64_t>() == 4
+                                                             : version->get<int64_t>() == 4;
+        if (!is_four)
+            continue;
+        auto c1 = _json_string_value(variant, "comms1_endpoint");
+        auto c1_alt = _json_string_value(variant, "comms1_alt_endpoint");
+        auto c2 = _json_string_value(variant, "comms2_endpoint");
+        auto c2_alt = _json_string_value(variant, "comms2_alt_endpoint");
+        const auto force = variant.find("force_alt_endpoints");
+        if (!c1 || !c1_alt || !c2 || !c2_alt || force == variant.end() || !force->is_boolean())
+            continue;
+        SdkContract candidate;
+        candidate.schema_version = 4;
+        candidate.comms1_endpoint = *c1;
+        candidate.comms1_alt_endpoint = *c1_alt;
+        candidate.comms2_endpoint = *c2;
+        candidate.comms2_alt_endpoint = *c2_alt;
+        candidate.force_alt_endpoints = force->get<bool>();
+        candidate.launch_methods = _parse_launch_methods(variant);
+        if (!retained || candidate.schema_version > retained->schema_version)
+            retained = std::move(candidate);
+    }
+    if (!retained)
+        return std::nullopt;
+    retained->runtime_variants = _parse_runtime_variants(root);
+    return retained;
+}
+
+std::string _random_suffix()
+{
+    static thread_local std::mt19937_64 engine{std::random_device{}()};
+    static constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uniform_int_distribution<int> pick(0, 35);
+    std::string suffix(12, '0');
+    for (char& c : suffix)
+        c = DIGITS[pick(engine)];
+    return suffix;
+}
+
+void _log_contract(const char* text)
+{
+    ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "%s", text);
+}
+
+// Creates every missing folder on the way to `folder` with owner-only rights.
+bool _create_folders(const fs::path& folder, const SdkContractFileOps& ops, int& error)
+{
+    fs::path partial;
+    for (const fs::path& part : folder) {
+        partial /= part;
+        if (ops.mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = errno;
+            return false;
+        }
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        error = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+bool _write_all(int fd, const std::string& text, const SdkContractFileOps& ops)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ops.write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}   // namespace
+
+fs::path get_orvel_local_app_data_dir_for_system(const std::string& system_name)
+{
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0')
+        return {};
+    if (system_name == "Darwin")
+        return fs::path(home) / "Library/Application Support" / "Orvel Eye Zevarez";
+    // Linux: the application's own user folder, so a native game finds the running application.
+    return fs::path(home) / ".local/share" / "Orvel Eye Zevarez";
+}
+
+fs::path get_orvel_local_app_data_dir()
+{
+    return get_orvel_local_app_data_dir_for_system(current_system_name());
+}
+
+fs::path get_sdk_contract_file_path()
+{
+    const char* overridden = std::getenv("ORV_COMMS_FILE");
+    if (overridden != nullptr && *overridden != '\0')
+        return fs::path(overridden);
+    const fs::path folder = get_orvel_local_app_data_dir();
+    if (folder.empty())
+        return {};
+    return folder / SDK_CONTRACT_FILE_NAME;
+}
+
+std::optional<SdkContract> parse_sdk_contract(const std::string& bytes)
+{
+    const auto root = _parse_root(bytes);
+    if (!root)
+        return std::nullopt;
+    return _contract_from_root(*root);
+}
+
+std::optional<SdkContract> read_sdk_contract()
+{
+    const auto bytes = _read_file(get_sdk_contract_file_path());
+    if (!bytes)
+        return std::nullopt;
+    return parse_sdk_contract(*bytes);
+}
+
+std::vector<SdkRuntimeVariant> read_sdk_runtime_variants()
+{
+    const auto bytes = _read_file(get_sdk_contract_file_path());
+    if (!bytes)
+        return {};
+    const auto root = _parse_root(*bytes);
+    if (!root)
+        return {};
+    return _parse_runtime_variants(*root);
+}
+
+std::optional<SdkContract> read_trusted_sdk_contract(uid_t owner)
+{
+    const fs::path path = get_sdk_contract_file_path();
+    if (path.empty())
+        return std::nullopt;
+    // The checks run on the opened file itself, so the file cannot be swapped between check and read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    struct stat info {};
+    bool trusted = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == owner
+                   && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (trusted) {
+        char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                trusted = false;
+            if (got <= 0)
+                break;
+            bytes.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    ::close(fd);
+    if (!trusted)
+        return std::nullopt;
+    return parse_sdk_contract(bytes);
+}
+
+std::string serialize_sdk_contract(const SdkContract& contract)
+{
+    json methods = json::array();
+    for (const SdkLaunchMethod& method : contract.launch_methods) {
+        json entry = {{"kind", _kind_text(method.kind)}, {"target", method.target}};
+        if (!method.argv.empty())
+            entry["argv"] = method.argv;
+        methods.push_back(std::move(entry));
+    }
+    json variant = {
+        {"schema_version", 4},
+        {"comms1_endpoint", contract.comms1_endpoint},
+        {"comms1_alt_endpoint", contract.comms1_alt_endpoint},
+        {"comms2_endpoint", contract.comms2_endpoint},
+        {"comms2_alt_endpoint", contract.comms2_alt_endpoint},
+        {"force_alt_endpoints", contract.force_alt_endpoints},
+        {"launch", {{"methods", std::move(methods)}}},
+    };
+    json root = json::object();
+    root["schema_variants"] = json::array({std::move(variant)});
+    if (!contract.runtime_variants.empty()) {
+        json variants = json::array();
+        for (const SdkRuntimeVariant& v : contract.runtime_variants)
+            variants.push_back({{"os", v.os}, {"arch", v.arch}, {"crt", v.crt}, {"path", v.path}});
+        root["runtime"] = {{"variants", std::move(variants)}};
+    }
+    // Strict: a string that is not UTF-8 throws before anything is written.
+    return root.dump(2, ' ', false, json::error_handler_t::strict);
+}
+
+SdkContractFileOps SdkContractFileOps::system()
+{
+    SdkContractFileOps ops;
+    ops.mkdir = [](const char* path, mode_t mode) { return ::mkdir(path, mode); };
+    ops.open = [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); };
+    ops.write = [](int fd, const void* data, size_t size) { return ::write(fd, data, size); };
+    ops.fsync = [](int fd) { return ::fsync(fd); };
+    ops.close = [](int fd) { return ::close(fd); };
+    ops.rename = [](const char* from, const char* to) { return ::rename(from, to); };
+    ops.temporary_suffix = _random_suffix;
+    return ops;
+}
+
+bool write_sdk_contract_to(const fs::path& target, const SdkContract& contract, const SdkContractFileOps& ops)
+{
+    const std::string text = serialize_sdk_contract(contract);
+
+    const fs::path folder = target.parent_path();
+    int error = 0;
+    if (!folder.empty() && !_create_folders(folder, ops, error)) {
+        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: failed to create parent directory: %s", std::strerror(error));
+        return false;
+    }
+
+    // A fresh name, never an existing file or link: O_EXCL and O_NOFOLLOW, owner-only from the start.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS && fd < 0; ++attempt) {
+        temporary = target.string() + ".tmp." + ops.temporary_suffix();
+        fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        _log_contract("SDK contract: failed to open temp file for writing");
+        return false;
+    }
+
+    const bool written = _write_all(fd, text, ops) && ops.fsync(fd) == 0;
+    const bool closed = ops.close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        _log_contract("SDK contract: write failed");
+        return false;
+    }
+    if (ops.rename(temporary.c_str(), target.c_str()) != 0) {
+        const int rename_error = errno;
+        ::unlink(temporary.c_str());
+        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: rename failed: %s", std::strerror(rename_error));
+        return false;
+    }
+    // The rename is durable only once the folder itself is synced; the file is in place either way.
+    const int folder_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd >= 0) {
+        ops.fsync(folder_fd);
+        ::close(folder_fd);
+    }
+    return true;
+}
+
+bool write_sdk_contract(const SdkContract& contract)
+{
+    const fs::path folder = get_orvel_local_app_data_dir();
+    if (folder.empty()) {
+        _log_contract("SDK contract path could not be resolved");
+        return false;
+    }
+    return write_sdk_contract_to(folder / SDK_CONTRACT_FILE_NAME, contract, SdkContractFileOps::system());
+}
+
+}   // namespace corvane::orvel_eye_tracker

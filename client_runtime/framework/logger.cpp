@@ -1,0 +1,107 @@
+#include "client_runtime/framework/logger.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <unordered_map>
+
+namespace corvane::framework::log {
+
+const std::array<const char*, 6> SEVERITY_TO_STR = {"FATAL", "ERROR", "WARN", "INFO", "DEBUG", "TRACE"};
+
+namespace detail_ {
+// Loggers live until the library unloads; callers keep references to them.
+std::mutex mutex;
+std::unordered_map<std::string, std::unique_ptr<SimpleLogger>> registered_loggers;
+}   // namespace detail_
+
+namespace {
+
+std::string _upper(std::string_view name)
+{
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return out;
+}
+
+// Standard output is the host's: the logger never closes or frees it.
+std::shared_ptr<std::ostream> _standard_output()
+{
+    return std::shared_ptr<std::ostream>(&std::cout, [](std::ostream*) {});
+}
+
+}   // namespace
+
+std::string get_logging_timestamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                  int(millis < 0 ? millis + 1000 : millis));
+    return text;
+}
+
+SimpleLogger::SimpleLogger(std::string name, std::shared_ptr<std::ostream> stream, LogSeverity threshold)
+    : _stream(std::move(stream)), _threshold(threshold), _name(std::move(name))
+{
+}
+
+SimpleLogger& SimpleLogger::get_singleton(std::string_view name)
+{
+    const std::string key = _upper(name);
+    std::lock_guard held(detail_::mutex);
+    auto found = detail_::registered_loggers.find(key);
+    if (found != detail_::registered_loggers.end())
+        return *found->second;
+    auto logger = std::make_unique<SimpleLogger>(key, _standard_output(), ERROR);
+    SimpleLogger& ref = *logger;
+    detail_::registered_loggers.emplace(key, std::move(logger));
+    return ref;
+}
+
+SimpleLogger& SimpleLogger::init_singleton(std::string_view name, std::shared_ptr<std::ostream> stream,
+                                           LogSeverity severity)
+{
+    const std::string key = _upper(name);
+    std::lock_guard held(detail_::mutex);
+    auto found = detail_::registered_loggers.find(key);
+    if (found == detail_::registered_loggers.end())
+        found = detail_::registered_loggers.emplace(key, std::make_unique<SimpleLogger>(key, stream, severity)).first;
+    SimpleLogger& logger = *found->second;
+    std::lock_guard line_held(logger._lock);
+    logger._stream = std::move(stream);
+    logger._threshold = severity;
+    return logger;
+}
+
+void SimpleLogger::log_f(LogSeverity severity, const char* format, ...)
+{
+    if (static_cast<int>(severity) < 0 || format == nullptr)
+        return;
+    char message[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    const std::string timestamp = get_logging_timestamp();
+    const int index = std::min(static_cast<int>(severity), static_cast<int>(SEVERITY_TO_STR.size()) - 1);
+
+    std::lock_guard held(_lock);
+    if (severity > _threshold || !_stream)
+        return;
+    std::string line;
+    line.reserve(timestamp.size() + 16 + sizeof message);
+    line.append(timestamp).append(" ").append(SEVERITY_TO_STR[index]).append(": ").append(message).append("\n");
+    _stream->write(line.data(), static_cast<std::streamsize>(line.size()));
+    _stream->flush();
+}
+
+}   // namespace corvane::framework::log

@@ -1,0 +1,370 @@
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/client_runtime/support/CapturedStdout.h"
+#include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
+#include "client_runtime/api/system_name.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchFolder.h"
+
+using orvel_test::CapturedStdout;
+using namespace corvane::orvel_eye_tracker;
+namespace fs = std::filesystem;
+using orvel_test::ScopedEnv;
+using orvel_test::ScratchFolder;
+
+namespace {
+
+std::string variant_json(const std::string& extra = "", const std::string& version = "4")
+{
+    return R"({"schema_version": )" + version + R"(, "comms1_endpoint": "/c1", "comms1_alt_endpoint": "tcp://a:1",
+        "comms2_endpoint": "/c2", "comms2_alt_endpoint": "tcp://a:2", "force_alt_endpoints": false)" + extra + "}";
+}
+
+SdkContract sample_contract()
+{
+    SdkContract c;
+    c.comms1_endpoint = "/home/zoë/.local/share/Orvel Eye Zevarez/comms1";
+    c.comms1_alt_endpoint = "tcp://127.0.0.1:5561";
+    c.comms2_endpoint = "/home/zoë/.local/share/Orvel Eye Zevarez/comms2";
+    c.comms2_alt_endpoint = "tcp://127.0.0.1:5562";
+    c.launch_methods = {
+        {SdkLaunchMethodKind::EXECUTABLE, "/opt/orvel/OrvelEyeTracker", {"--minimized", "", "a \"quoted\"\targ"}},
+        {SdkLaunchMethodKind::URI, "orveleyetracker://start", {}},
+        {SdkLaunchMethodKind::APP_BUNDLE, "/Applications/Orvel Eye Zevarez.app", {}},
+    };
+    c.runtime_variants = {
+        {"linux", "x86_64", "glibc", "/opt/orvel/lib/日本/liborvel_eye_tracker_client_runtime.so"},
+        {"windows", "x86_64", "msvc", "C:\\Orvel\\runtime.dll"},
+    };
+    return c;
+}
+
+class SdkContractTest : public orvel_test::ScratchHomeTest {
+protected:
+    SdkContractTest() { testing_api::set_system_name("Linux"); }
+    ~SdkContractTest() override { testing_api::set_system_name(std::nullopt); }
+
+    fs::path user_contract() const { return home() / ".local/share/Orvel Eye Zevarez/orv_comms.json"; }
+
+    std::vector<std::string> folder_entries(const fs::path& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+}   // namespace
+
+struct ReaderCase {
+    const char* name;
+    std::string text;
+    std::function<void(const std::optional<SdkContract>&)> check;
+};
+class SdkContractReaderTest : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(SdkContractReaderTest, ReadsTolerantly)
+{
+    ScratchFolder folder;
+    const fs::path file = folder.write_file("orv_comms.json", GetParam().text);
+    ScopedEnv comms("ORV_COMMS_FILE", file.string());
+    CapturedStdout out;
+    GetParam().check(read_sdk_contract());
+    EXPECT_EQ(out.text(), "");   // the reader never logs
+}
+
+const auto NONE = [](const std::optional<SdkContract>& c) { EXPECT_FALSE(c.has_value()); };
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdkContractReaderTest, ::testing::Values(
+    ReaderCase{"Complete", R"({"schema_variants": [)" + variant_json() + "]}",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   EXPECT_EQ(c->schema_version, 4);
+                   EXPECT_EQ(c->comms1_endpoint, "/c1");
+                   EXPECT_EQ(c->comms2_alt_endpoint, "tcp://a:2");
+                   EXPECT_FALSE(c->force_alt_endpoints);
+                   EXPECT_TRUE(c->launch_methods.empty());
+                   EXPECT_TRUE(c->runtime_variants.empty());
+               }},
+    ReaderCase{"NotJson", "{\"schema_variants\": [", NONE},
+    ReaderCase{"Empty", "", NONE},
+    ReaderCase{"RootNotObject", "[1, 2]", NONE},
+    ReaderCase{"VariantsNotArray", R"({"schema_variants": {}})", NONE},
+    ReaderCase{"SchemaThree", R"({"schema_variants": [)" + variant_json("", "3") + "]}", NONE},
+    ReaderCase{"SchemaFourPointZero", R"({"schema_variants": [)" + variant_json("", "4.0") + "]}", NONE},
+    ReaderCase{"SchemaAsText", R"({"schema_variants": [)" + variant_json("", "\"4\"") + "]}", NONE},
+    ReaderCase{"CommentsAreNotJson", "// note\n{\"schema_variants\": [" + variant_json() + "]}", NONE},
+    ReaderCase{"FirstOfTwoCompleteWins",
+               R"({"schema_variants": [)" + variant_json(R"(, "launch": {"methods": [{"kind": "uri", "target": "first:x"}]})")
+                   + "," + variant_json(R"(, "launch": {"methods": [{"kind": "uri", "target": "second:x"}]})") + "]}",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   ASSERT_EQ(c->launch_methods.size(), 1u);
+                   EXPECT_EQ(c->launch_methods[0].target, "first:x");
+               }},
+    ReaderCase{"EmptyAltEndpointPassedOver",
+               R"({"schema_variants": [{"schema_version": 4, "comms1_endpoint": "/bad", "comms1_alt_endpoint": "x",
+                   "comms2_endpoint": "/c2", "comms2_alt_endpoint": "", "force_alt_endpoints": false},)"
+                   + variant_json() + "]}",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   EXPECT_EQ(c->comms1_endpoint, "/c1");
+               }},
+    ReaderCase{"FlagAsTextPassedOver",
+               R"({"schema_variants": [{"schema_version": 4, "comms1_endpoint": "/bad", "comms1_alt_endpoint": "x",
+                   "comms2_endpoint": "/c2", "comms2_alt_endpoint": "y", "force_alt_endpoints": "true"},)"
+                   + variant_json() + "]}",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   EXPECT_EQ(c->comms1_endpoint, "/c1");
+               }},
+    ReaderCase{"NonObjectVariantPassedOver", R"({"schema_variants": [7, null, )" + variant_json() + "]}",
+               [](const auto& c) { EXPECT_TRUE(c); }},
+    ReaderCase{"LaunchMethods",
+               R"({"schema_variants": [)" + variant_json(R"(, "launch": {"methods": [
+                   {"kind": "URI", "target": "upper:case"},
+                   {"kind": "executable", "target": "/bin/app", "argv": ["a", 1, ""]},
+                   {"kind": "uri", "target": ""},
+                   "not an object",
+                   {"kind": "app_bundle", "target": "/A.app", "argv": "not a list"}]})") + "]}",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   ASSERT_EQ(c->launch_methods.size(), 2u);
+                   EXPECT_EQ(c->launch_methods[0],
+                             (SdkLaunchMethod{SdkLaunchMethodKind::EXECUTABLE, "/bin/app", {"a", ""}}));
+                   EXPECT_EQ(c->launch_methods[1], (SdkLaunchMethod{SdkLaunchMethodKind::APP_BUNDLE, "/A.app", {}}));
+               }},
+    ReaderCase{"MalformedLaunchKeepsVariant",
+               R"({"schema_variants": [)" + variant_json(R"(, "launch": {"methods": 5})") + "]}",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   EXPECT_TRUE(c->launch_methods.empty());
+               }},
+    ReaderCase{"RuntimeVariants",
+               R"({"schema_variants": [)" + variant_json() + R"(], "runtime": {"variants": [
+                   {"os": "linux", "arch": "x86_64", "crt": "glibc", "path": "/lib.so"},
+                   {"os": "linux", "arch": "x86_64", "path": "/no-crt.so"},
+                   {"os": "mac", "arch": "arm64", "crt": "", "path": "/empty-crt.so"}]}})",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   ASSERT_EQ(c->runtime_variants.size(), 1u);
+                   EXPECT_EQ(c->runtime_variants[0], (SdkRuntimeVariant{"linux", "x86_64", "glibc", "/lib.so"}));
+               }},
+    ReaderCase{"StrayTextAfterValueIgnored", R"({"schema_variants": [)" + variant_json() + "]} trailing }{ garbage",
+               [](const auto& c) { EXPECT_TRUE(c); }},
+    ReaderCase{"ForcedAlternatives", R"({"schema_variants": [)" + variant_json().replace(
+                   variant_json().find("false"), 5, "true") + "]}",
+               [](const auto& c) {
+                   ASSERT_TRUE(c);
+                   EXPECT_TRUE(c->force_alt_endpoints);
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdkContractTest, RuntimeVariantsAloneAndOnFailure)
+{
+    const fs::path file = _scratch.write_file("c.json", R"({"runtime": {"variants": [
+        {"os": "a", "arch": "b", "crt": "c", "path": "d"}]}})");
+    ScopedEnv comms("ORV_COMMS_FILE", file.string());
+    ASSERT_EQ(read_sdk_runtime_variants().size(), 1u);
+    EXPECT_FALSE(read_sdk_contract());
+    _scratch.write_file("c.json", "{");
+    EXPECT_TRUE(read_sdk_runtime_variants().empty());
+}
+
+struct FolderCase {
+    const char* name;
+    const char* system;
+    std::optional<std::string> home;
+    std::string want;
+};
+class SdkContractFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(SdkContractFolderTest, PerUserFolderBySystemName)
+{
+    ScopedEnv home("HOME", GetParam().home);
+    EXPECT_EQ(get_orvel_local_app_data_dir_for_system(GetParam().system), fs::path(GetParam().want));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdkContractFolderTest, ::testing::Values(
+    FolderCase{"Darwin", "Darwin", "/Users/zoe", "/Users/zoe/Library/Application Support/Orvel Eye Zevarez"},
+    FolderCase{"Linux", "Linux", "/home/zoe", "/home/zoe/.local/share/Orvel Eye Zevarez"},
+    FolderCase{"DarwinEmptyHome", "Darwin", "", ""},
+    FolderCase{"LinuxEmptyHome", "Linux", "", ""},
+    FolderCase{"LinuxNoHome", "Linux", std::nullopt, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdkContractTest, ContractPathPrefersNonEmptyOverride)
+{
+    {
+        ScopedEnv comms("ORV_COMMS_FILE", "/elsewhere/x.json");
+        EXPECT_EQ(get_sdk_contract_file_path(), fs::path("/elsewhere/x.json"));
+    }
+    ScopedEnv comms("ORV_COMMS_FILE", "");
+    EXPECT_EQ(get_sdk_contract_file_path(), user_contract());
+}
+
+TEST_F(SdkContractTest, ReaderUsesOverrideWhileWriterWritesUserFile)
+{
+    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    SdkContract other = sample_contract();
+    other.comms1_endpoint = "/override";
+    const fs::path override_file = _scratch.write_file("override/orv_comms.json", serialize_sdk_contract(other));
+    ScopedEnv comms("ORV_COMMS_FILE", override_file.string());
+    ASSERT_TRUE(read_sdk_contract());
+    EXPECT_EQ(read_sdk_contract()->comms1_endpoint, "/override");
+    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    EXPECT_EQ(ScratchFolder::read_file(override_file), serialize_sdk_contract(other));
+    ScopedEnv no_override("ORV_COMMS_FILE", std::nullopt);
+    EXPECT_EQ(read_sdk_contract(), sample_contract());
+}
+
+TEST_F(SdkContractTest, NoHomeMeansNoPath)
+{
+    ScopedEnv home("HOME", std::nullopt);
+    ScopedEnv comms("ORV_COMMS_FILE", std::nullopt);
+    EXPECT_FALSE(read_sdk_contract());
+    CapturedStdout out;
+    EXPECT_FALSE(write_sdk_contract(sample_contract()));
+    EXPECT_NE(out.text().find("ERROR:  ("), std::string::npos);
+    EXPECT_NE(out.text().find("): SDK contract path could not be resolved\n"), std::string::npos) << out.text();
+}
+
+TEST_F(SdkContractTest, WriterMatchesGoldenFileAndPython)
+{
+    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    const std::string written = ScratchFolder::read_file(user_contract());
+    EXPECT_EQ(written, ScratchFolder::read_file(ORV_TEST_GOLDEN_DIR "/sdk_contract.json"));
+
+    const auto python = orvel_test::run_child(
+        "python3", {"-c", "import json,sys; o=json.load(open(sys.argv[1], encoding='utf-8')); "
+                          "sys.stdout.buffer.write(json.dumps(o, indent=2, sort_keys=True, ensure_ascii=False)"
+                          ".encode('utf-8'))",
+                    user_contract().string()});
+    ASSERT_EQ(python.exit_code, 0) << python.err;
+    EXPECT_EQ(python.out, written);
+    EXPECT_EQ(read_sdk_contract(), sample_contract());
+}
+
+TEST_F(SdkContractTest, WriterLeavesOutEmptyRuntimeAndArguments)
+{
+    SdkContract contract = sample_contract();
+    contract.runtime_variants.clear();
+    contract.launch_methods = {{SdkLaunchMethodKind::URI, "orveleyetracker:x", {}}};
+    contract.schema_version = 9;   // always written as 4
+    ASSERT_TRUE(write_sdk_contract(contract));
+    const auto root = nlohmann::json::parse(ScratchFolder::read_file(user_contract()));
+    EXPECT_FALSE(root.contains("runtime"));
+    const auto& method = root["schema_variants"][0]["launch"]["methods"][0];
+    EXPECT_FALSE(method.contains("argv"));
+    EXPECT_EQ(root["schema_variants"][0]["schema_version"], 4);
+    contract.launch_methods.clear();
+    ASSERT_TRUE(write_sdk_contract(contract));
+    EXPECT_EQ(nlohmann::json::parse(ScratchFolder::read_file(user_contract()))["schema_variants"][0]["launch"],
+              nlohmann::json::parse(R"({"methods": []})"));
+}
+
+TEST_F(SdkContractTest, WrittenFileIsOwnerOnlyInOwnerOnlyFolders)
+{
+    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    struct stat info {};
+    ASSERT_EQ(::stat(user_contract().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(user_contract().parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(folder_entries(user_contract().parent_path()), std::vector<std::string>{"orv_comms.json"});
+}
+
+TEST_F(SdkContractTest, InvalidUtf8ThrowsAndLeavesTarget)
+{
+    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    const std::string before = ScratchFolder::read_file(user_contract());
+    SdkContract bad = sample_contract();
+    bad.comms1_endpoint = "/bad\xff";
+    EXPECT_THROW(write_sdk_contract(bad), nlohmann::json::type_error);
+    EXPECT_EQ(ScratchFolder::read_file(user_contract()), before);
+    EXPECT_EQ(folder_entries(user_contract().parent_path()), std::vector<std::string>{"orv_comms.json"});
+}
+
+TEST_F(SdkContractTest, LinkAtTemporaryNameIsNotFollowed)
+{
+    const fs::path folder = user_contract().parent_path();
+    fs::create_directories(folder);
+    const fs::path victim = _scratch.write_file("victim.txt", "precious");
+    fs::create_symlink(victim, folder / "orv_comms.json.tmp");
+    fs::create_symlink(victim, folder / "orv_comms.json.tmp.taken");
+    SdkContractFileOps ops = SdkContractFileOps::system();
+    int calls = 0;
+    ops.temporary_suffix = [&calls] { return ++calls == 1 ? std::string("taken") : std::string("fresh"); };
+    ASSERT_TRUE(write_sdk_contract_to(user_contract(), sample_contract(), ops));
+    EXPECT_EQ(ScratchFolder::read_file(victim), "precious");
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(read_sdk_contract(), sample_contract());
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void(SdkContractFileOps&)> fail;
+    const char* message;
+};
+class SdkContractWriterFaultTest : public SdkContractTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SdkContractWriterFaultTest, FailedStepKeepsOldTargetAndNoTemporary)
+{
+    SdkContract old_contract = sample_contract();
+    old_contract.comms1_endpoint = "/old";
+    ASSERT_TRUE(write_sdk_contract(old_contract));
+    const std::string before = ScratchFolder::read_file(user_contract());
+
+    SdkContractFileOps ops = SdkContractFileOps::system();
+    GetParam().fail(ops);
+    CapturedStdout out;
+    EXPECT_FALSE(write_sdk_contract_to(user_contract(), sample_contract(), ops));
+    EXPECT_NE(out.text().find(GetParam().message), std::string::npos) << out.text();
+    EXPECT_EQ(ScratchFolder::read_file(user_contract()), before);
+    EXPECT_EQ(folder_entries(user_contract().parent_path()), std::vector<std::string>{"orv_comms.json"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdkContractWriterFaultTest, ::testing::Values(
+    FaultCase{"Folder",
+              [](SdkContractFileOps& ops) { ops.mkdir = [](const char*, mode_t) { errno = EACCES; return -1; }; },
+              "SDK contract: failed to create parent directory: Permission denied"},
+    FaultCase{"Open",
+              [](SdkContractFileOps& ops) { ops.open = [](const char*, int, mode_t) { errno = EACCES; return -1; }; },
+              "SDK contract: failed to open temp file for writing"},
+    FaultCase{"Write",
+              [](SdkContractFileOps& ops) {
+                  ops.write = [](int fd, const void* data, size_t size) {
+                      ::write(fd, data, size / 2);   // a partial file, then the disk fills
+                      errno = ENOSPC;
+                      return ssize_t(-1);
+                  };
+              },
+              "SDK contract: write failed"},
+    FaultCase{"ShortWrite",
+              [](SdkContractFileOps& ops) { ops.write = [](int, const void*, size_t) { return ssize_t(0); }; },
+              "SDK contract: write failed"},
+    FaultCase{"Sync", [](SdkContractFileOps& ops) { ops.fsync = [](int) { errno = EIO; return -1; }; },
+              "SDK contract: write failed"},
+    FaultCase{"Close",
+              [](SdkContractFileOps& ops) {
+                  ops.close = [](int fd) {
+                      ::close(fd);
+                      errno = EIO;
+                      return -1;
+                  };
+              },
+              "SDK contract: write failed"},
+    FaultCase{"Rename",
+              [](SdkContractFileOps& ops) { ops.rename = [](const char*, const char*) { errno = EXDEV; return -1; }; },
+              "SDK contract: rename failed: Invalid cross-device link"}),
+    [](const auto& info) { return std::string(info.param.name); });
