@@ -1,30 +1,65 @@
 #include "crash_client.h"
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <cerrno>
+#include <condition_variable>
 #include <deque>
+#include <fcntl.h>
+#include <fstream>
 #include <mutex>
+#include <optional>
+#include <pthread.h>
+#include <sstream>
 #include <stdexcept>
+#include <sys/random.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+#include "Common/Utils/Network/HttpClient.h"
+
+namespace fs = std::filesystem;
 
 namespace crash_client {
 namespace {
 
-struct State {
-    std::mutex lock;   // guards everything below
-    bool initialised = false;
-    Options options;
-    std::deque<Breadcrumb> trail;
-    int bind_count = 0;
-    bool bind_fails = false;
-    std::function<void(const Breadcrumb&)> breadcrumb_observer;
+constexpr const char* ENVELOPE_SUFFIX = ".envelope";
+constexpr std::chrono::seconds UPLOAD_TIMEOUT_SEC{10};
+
+struct Dsn {
+    std::string endpoint;   // the project's envelope endpoint
+    std::string key;
 };
 
-// Never destroyed: detached threads may still report while the process tears down.
+struct State {
+    std::mutex lock;   // guards everything below
+    std::condition_variable work;   // the upload worker waits here
+    std::condition_variable done;   // flush waits here
+    bool initialised = false;
+    Options options;
+    std::optional<Dsn> dsn;
+    std::deque<Breadcrumb> trail;
+    std::vector<nlohmann::json> events;
+    int bind_count = 0;
+    bool bind_fails = false;
+    bool capture_throws = false;
+    std::function<void(const Breadcrumb&)> breadcrumb_observer;
+    std::uint64_t rounds_requested = 0;
+    std::uint64_t rounds_completed = 0;
+    bool last_round_clean = true;
+    bool worker_started = false;
+};
+
+// Never destroyed: the detached upload worker and reporting threads may run while the process tears down.
 State& _state()
 {
     static State* state = new State;
     return *state;
 }
+
+std::atomic<int> g_open_scopes{0};
+thread_local std::vector<const Scope*> t_scopes;
 
 double _now_seconds()
 {
@@ -32,16 +67,204 @@ double _now_seconds()
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+std::string _event_id()
+{
+    unsigned char bytes[16] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        throw std::runtime_error("crash client: no random bytes for an event id");
+    static const char* HEX = "0123456789abcdef";
+    std::string id;
+    for (unsigned char byte : bytes) {
+        id += HEX[byte >> 4];
+        id += HEX[byte & 15];
+    }
+    return id;
+}
+
+// "<scheme>://<key>[:<secret>]@<host>[:<port>][/<prefix>]/<project>"
+Dsn _parse_dsn(const std::string& text)
+{
+    const auto scheme_end = text.find("://");
+    const auto at = text.find('@', scheme_end == std::string::npos ? 0 : scheme_end);
+    if (scheme_end == std::string::npos || at == std::string::npos)
+        throw std::invalid_argument("crash client: DSN is not of the form scheme://key@host/project");
+    const std::string scheme = text.substr(0, scheme_end);
+    if (scheme != "http" && scheme != "https")
+        throw std::invalid_argument("crash client: DSN scheme must be http or https");
+    std::string key = text.substr(scheme_end + 3, at - scheme_end - 3);
+    key = key.substr(0, key.find(':'));
+    const std::string rest = text.substr(at + 1);
+    const auto first_slash = rest.find('/');
+    const auto last_slash = rest.rfind('/');
+    if (key.empty() || first_slash == std::string::npos || first_slash == 0 || last_slash + 1 >= rest.size())
+        throw std::invalid_argument("crash client: DSN lacks its key, host or project");
+    const std::string host = rest.substr(0, first_slash);
+    const std::string prefix = rest.substr(first_slash, last_slash - first_slash);
+    const std::string project = rest.substr(last_slash + 1);
+    return Dsn{scheme + "://" + host + prefix + "/api/" + project + "/envelope/", key};
+}
+
+// Readers see the old file or the whole new one, never a part.
+void _write_atomically(const fs::path& target, const std::string& content)
+{
+    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".tmp");
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw fs::filesystem_error("crash client: cannot write report", temporary,
+                                   std::error_code(errno, std::generic_category()));
+    const char* data = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            throw fs::filesystem_error("crash client: cannot write report", temporary,
+                                       std::error_code(error, std::generic_category()));
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        throw fs::filesystem_error("crash client: cannot write report", target,
+                                   std::error_code(synced ? errno : error, std::generic_category()));
+    }
+}
+
+std::string _read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Oldest first; a file that fails stays, and the round ends there so an unreachable server costs one wait.
+bool _upload_pending(const fs::path& folder, const Dsn& dsn)
+{
+    std::vector<fs::path> pending;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 9 && name.front() != '.' && name.ends_with(ENVELOPE_SUFFIX))
+            pending.push_back(it->path());
+    }
+    std::sort(pending.begin(), pending.end(), [](const fs::path& a, const fs::path& b) {
+        std::error_code ignored;
+        return fs::last_write_time(a, ignored) < fs::last_write_time(b, ignored);
+    });
+    const HttpClient http;
+    for (const fs::path& file : pending) {
+        HttpClient::Request request;
+        request.method = "POST";
+        request.url = dsn.endpoint;
+        request.body = _read_file(file);
+        request.timeout = UPLOAD_TIMEOUT_SEC;
+        request.headers = {{"Content-Type", "application/x-sentry-envelope"},
+                           {"X-Sentry-Auth", "Sentry sentry_version=7, sentry_client=orvel-crash-client/1.0, "
+                                             "sentry_key=" + dsn.key}};
+        if (!http.send(request).success())
+            return false;
+        fs::remove(file, error);
+    }
+    return true;
+}
+
+void _upload_worker()
+{
+    pthread_setname_np(pthread_self(), "crash-upload");
+    State& state = _state();
+    for (;;) {
+        std::uint64_t round = 0;
+        std::optional<Dsn> dsn;
+        fs::path folder;
+        {
+            std::unique_lock held(state.lock);
+            state.work.wait(held, [&] { return state.rounds_requested > state.rounds_completed; });
+            round = state.rounds_requested;
+            dsn = state.dsn;
+            folder = state.options.folder;
+        }
+        bool clean = true;
+        try {
+            if (dsn && !folder.empty())
+                clean = _upload_pending(folder, *dsn);
+        } catch (...) {
+            clean = false;
+        }
+        {
+            std::lock_guard held(state.lock);
+            state.rounds_completed = round;
+            state.last_round_clean = clean;
+        }
+        state.done.notify_all();
+    }
+}
+
+std::uint64_t _request_upload_nolock(State& state, const std::unique_lock<std::mutex>&)
+{
+    return ++state.rounds_requested;
+}
+
 }   // namespace
+
+Scope::Scope()
+{
+    t_scopes.push_back(this);
+    ++g_open_scopes;
+}
+
+Scope::~Scope()
+{
+    t_scopes.erase(std::find(t_scopes.begin(), t_scopes.end(), this));
+    --g_open_scopes;
+}
+
+void Scope::set_extra(const std::string& key, const std::string& value)
+{
+    _extra[key] = value;
+}
+
+void Scope::set_tag(const std::string& key, const std::string& value)
+{
+    _tags[key] = value;
+}
+
+void Scope::set_fingerprint(const std::vector<std::string>& fingerprint)
+{
+    _fingerprint = fingerprint;
+}
 
 void init(const Options& options)
 {
+    std::optional<Dsn> dsn;
+    if (!options.dsn.empty())
+        dsn = _parse_dsn(options.dsn);
     if (!options.folder.empty())
-        std::filesystem::create_directories(options.folder);
+        fs::create_directories(options.folder);
     State& state = _state();
-    std::lock_guard held(state.lock);
-    state.options = options;
-    state.initialised = true;
+    bool start_worker = false;
+    {
+        std::unique_lock held(state.lock);
+        state.options = options;
+        state.dsn = dsn;
+        state.initialised = true;
+        start_worker = dsn.has_value() && !state.worker_started;
+        state.worker_started = state.worker_started || start_worker;
+        // Reports left by an earlier run go out first.
+        if (dsn)
+            _request_upload_nolock(state, held);
+    }
+    if (start_worker)
+        std::thread(&_upload_worker).detach();
+    state.work.notify_one();
 }
 
 Client& bind()
@@ -73,6 +296,82 @@ void Client::add_breadcrumb(const std::string& category, const std::string& leve
         observer(crumb);
 }
 
+std::string Client::capture_message(const std::string& text, const std::string& level)
+{
+    const std::string id = _event_id();
+    nlohmann::json tags = nlohmann::json::object();
+    nlohmann::json extra = nlohmann::json::object();
+    nlohmann::json fingerprint = nlohmann::json::array({"{{ default }}"});
+    if (!t_scopes.empty()) {
+        const Scope& scope = *t_scopes.back();
+        for (const auto& [key, value] : scope._tags)
+            tags[key] = value;
+        for (const auto& [key, value] : scope._extra)
+            extra[key] = value;
+        if (!scope._fingerprint.empty())
+            fingerprint = scope._fingerprint;
+    }
+    State& state = _state();
+    fs::path folder;
+    nlohmann::json event;
+    {
+        std::unique_lock held(state.lock);
+        if (state.capture_throws)
+            throw std::runtime_error("crash client: capture failed");
+        if (!state.initialised)
+            throw std::runtime_error("crash client: not initialised");
+        for (const auto& [key, value] : state.options.tags) {
+            if (!tags.contains(key))
+                tags[key] = value;
+        }
+        nlohmann::json crumbs = nlohmann::json::array();
+        for (const Breadcrumb& crumb : state.trail) {
+            crumbs.push_back({{"timestamp", crumb.timestamp}, {"category", crumb.category}, {"level", crumb.level},
+                              {"message", crumb.message}});
+        }
+        event = {{"event_id", id},
+                 {"timestamp", _now_seconds()},
+                 {"platform", "native"},
+                 {"level", level},
+                 {"message", {{"formatted", text}}},
+                 {"release", state.options.release},
+                 {"environment", state.options.environment},
+                 {"user", {{"id", state.options.user_id}}},
+                 {"tags", tags},
+                 {"extra", extra},
+                 {"fingerprint", fingerprint},
+                 {"breadcrumbs", {{"values", crumbs}}}};
+        state.events.push_back(event);
+        folder = state.options.folder;
+    }
+    if (!folder.empty()) {
+        const std::string body = event.dump();
+        const std::string envelope = nlohmann::json({{"event_id", id}}).dump() + "\n"
+            + nlohmann::json({{"type", "event"}, {"length", body.size()}}).dump() + "\n" + body + "\n";
+        _write_atomically(folder / (id + ENVELOPE_SUFFIX), envelope);
+        {
+            std::unique_lock held(state.lock);
+            if (state.dsn)
+                _request_upload_nolock(state, held);
+        }
+        state.work.notify_one();
+    }
+    return id;
+}
+
+bool Client::flush(std::chrono::milliseconds timeout)
+{
+    State& state = _state();
+    std::unique_lock held(state.lock);
+    if (!state.dsn)
+        return true;
+    const std::uint64_t round = _request_upload_nolock(state, held);
+    state.work.notify_one();
+    if (!state.done.wait_for(held, timeout, [&] { return state.rounds_completed >= round; }))
+        return false;
+    return state.last_round_clean;
+}
+
 namespace testing {
 
 std::vector<Breadcrumb> breadcrumbs()
@@ -82,6 +381,13 @@ std::vector<Breadcrumb> breadcrumbs()
     return {state.trail.begin(), state.trail.end()};
 }
 
+std::vector<nlohmann::json> events()
+{
+    State& state = _state();
+    std::lock_guard held(state.lock);
+    return state.events;
+}
+
 int bind_count()
 {
     State& state = _state();
@@ -89,11 +395,23 @@ int bind_count()
     return state.bind_count;
 }
 
+int open_scopes()
+{
+    return g_open_scopes.load();
+}
+
 void set_bind_fails(bool fails)
 {
     State& state = _state();
     std::lock_guard held(state.lock);
     state.bind_fails = fails;
+}
+
+void set_capture_throws(bool throws)
+{
+    State& state = _state();
+    std::lock_guard held(state.lock);
+    state.capture_throws = throws;
 }
 
 void set_breadcrumb_observer(std::function<void(const Breadcrumb&)> observer)
@@ -109,9 +427,12 @@ void reset()
     std::lock_guard held(state.lock);
     state.initialised = false;
     state.options = Options{};
+    state.dsn.reset();
     state.trail.clear();
+    state.events.clear();
     state.bind_count = 0;
     state.bind_fails = false;
+    state.capture_throws = false;
     state.breadcrumb_observer = nullptr;
 }
 

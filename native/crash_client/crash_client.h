@@ -1,22 +1,27 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Our crash-reporting client: breadcrumbs in memory, events as envelope files in a folder.
-// Every operation is safe for concurrent callers; its state lives until the process ends.
+#include <nlohmann/json.hpp>
+
+// Our crash-reporting client: breadcrumbs in memory, events as envelope files in a folder, uploaded by a
+// worker of its own when a DSN is configured. Every operation is safe for concurrent callers; the client's
+// state lives until the process ends, so detached threads may report during teardown.
 namespace crash_client {
 
 struct Options {
-    std::string dsn;   // empty: reports stay as files
+    std::string dsn;   // "<scheme>://<key>@<host>[:<port>]/<project>"; empty: reports stay as files
     std::string release;
     std::string environment;
     std::string user_id;
     std::vector<std::pair<std::string, std::string>> tags;
-    std::filesystem::path folder;   // created when missing
+    std::filesystem::path folder;   // where envelopes are written; created when missing
 };
 
 struct Breadcrumb {
@@ -28,18 +33,47 @@ struct Breadcrumb {
 
 inline constexpr std::size_t BREADCRUMB_CAPACITY = 100;
 
+// What the next event captured on this thread carries while the scope is open.
+class Scope
+{
+public:
+    Scope();
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    void set_extra(const std::string& key, const std::string& value);
+    void set_tag(const std::string& key, const std::string& value);
+    void set_fingerprint(const std::vector<std::string>& fingerprint);
+
+private:
+    friend class Client;
+    std::map<std::string, std::string> _extra;
+    std::map<std::string, std::string> _tags;
+    std::vector<std::string> _fingerprint;
+};
+
 // The bound client, valid for the life of the process once bind() returned it.
 class Client
 {
 public:
     void add_breadcrumb(const std::string& category, const std::string& level, const std::string& message);
 
+    // Writes one envelope file (atomically) with the innermost open scope of this thread and the breadcrumbs.
+    // Answers the event id. Throws std::runtime_error or std::filesystem::filesystem_error on failure.
+    std::string capture_message(const std::string& text, const std::string& level);
+
+    // Waits at most `timeout` for pending envelopes to be uploaded; true when none is left.
+    // Without a DSN nothing is uploaded and this answers true at once.
+    bool flush(std::chrono::milliseconds timeout);
+
 private:
     Client() = default;
     friend Client& bind();
 };
 
-// Creates the folder when missing. Throws std::filesystem::filesystem_error when it cannot.
+// Creates the folder when missing (throws std::filesystem::filesystem_error when it cannot) and, with a DSN,
+// starts the upload worker; std::invalid_argument for a DSN that cannot be read (its key is never shown).
 void init(const Options& options);
 
 // Throws std::runtime_error before init() or while binding is switched to fail.
@@ -47,11 +81,14 @@ Client& bind();
 
 namespace testing {
 std::vector<Breadcrumb> breadcrumbs();   // oldest first
-int bind_count();                       // successful bind() calls since the last reset()
+std::vector<nlohmann::json> events();    // every captured event, in order
+int bind_count();                        // successful bind() calls since the last reset()
+int open_scopes();
 void set_bind_fails(bool fails);
+void set_capture_throws(bool throws);
 // Called after each breadcrumb is added, outside the client's lock.
 void set_breadcrumb_observer(std::function<void(const Breadcrumb&)> observer);
-void reset();   // forgets init, breadcrumbs, events and switches
+void reset();   // forgets init, breadcrumbs, events and switches; an upload worker stays idle
 }   // namespace testing
 
 }   // namespace crash_client

@@ -22,6 +22,8 @@ std::atomic<bool> Logger::SENTRY_NATIVE_ENABLED{false};
 
 namespace {
 
+constexpr std::chrono::milliseconds ANR_FLUSH_TIMEOUT{5000};
+
 // Marks our breadcrumbs apart from the native module's own.
 constexpr const char* NATIVE_CATEGORY_PREFIX = "app_";
 
@@ -175,17 +177,56 @@ bool Logger::_breadcrumbs_enabled()
     return SENTRY_ENABLED.load(std::memory_order_relaxed) || SENTRY_NATIVE_ENABLED.load(std::memory_order_relaxed);
 }
 
+namespace {
+
+crash_client::Client& _bound_client()
+{
+    crash_client::Client* client = g_client.load();
+    if (client == nullptr) {
+        client = &crash_client::bind();
+        g_client.store(client);
+    }
+    return *client;
+}
+
+}   // namespace
+
+void Logger::report_anr_event(const ANREventData& data) noexcept
+{
+    if (!SENTRY_ENABLED.load(std::memory_order_relaxed))
+        return;
+    std::string failure;
+    try {
+        crash_client::Client& client = _bound_client();
+        crash_client::Scope scope;
+        scope.set_extra("main_thread_stack", data.stack_text);
+        scope.set_tag("issue_type", "anr");
+        const bool has_function = data.function_name.has_value() && !data.function_name->empty();
+        scope.set_fingerprint({"ui-watchdog-anr", has_function ? *data.function_name : std::string("unknown")});
+        if (data.function_name)
+            scope.set_tag("anr.function", *data.function_name);
+        if (data.filename)
+            scope.set_tag("anr.filename", *data.filename);
+        client.capture_message(data.message, "error");
+        client.flush(ANR_FLUSH_TIMEOUT);
+        return;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    try {
+        _write_line("(ERROR) report_anr_event failed: " + failure);
+    } catch (...) {
+    }
+}
+
 void Logger::_add_sentry_breadcrumb(const std::string& level, const std::string& category,
                                     const std::string& message) noexcept
 {
     if (SENTRY_ENABLED.load(std::memory_order_relaxed)) {
         try {
-            crash_client::Client* client = g_client.load();
-            if (client == nullptr) {
-                client = &crash_client::bind();
-                g_client.store(client);
-            }
-            client->add_breadcrumb(category, level, message);
+            _bound_client().add_breadcrumb(category, level, message);
         } catch (...) {
             // the client stays unbound and is tried again on the next breadcrumb
         }

@@ -14,6 +14,14 @@
 
 #include "Common/Utils/PyText.h"
 
+// One frozen-GUI-thread report, handed by the UI watchdog to Logger::report_anr_event.
+struct ANREventData {
+    std::string message;
+    std::string stack_text;
+    std::optional<std::string> function_name;
+    std::optional<std::string> filename;
+};
+
 namespace logger_detail {
 
 template <typename T>
@@ -154,6 +162,10 @@ public:
         _write_console(logger_detail::message(values...));
         logd(values...);
     }
+
+    // Sends one freeze event through the crash-reporting client and waits for its flush for at most 5 s.
+    // Does nothing while SENTRY_ENABLED is off; never throws.
+    static void report_anr_event(const ANREventData& data) noexcept;
 
     // Hands one breadcrumb to the crash-reporting client and the native handler, each while its switch is on.
     static void _add_sentry_breadcrumb(const std::string& level, const std::string& category,

@@ -20,6 +20,7 @@
 #include <crash_client/crash_client.h>
 
 #include "Common/Utils/OS/Logger.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace std::chrono;
@@ -403,6 +404,108 @@ TEST_F(LoggerTest, ClientBeforeInitIsNotBoundAndLaterBound)
     EXPECT_EQ(crash_client::testing::bind_count(), 1);
     Logger::logi("bound once");
     EXPECT_EQ(crash_client::testing::bind_count(), 1);
+}
+
+struct AnrCase {
+    const char* name;
+    std::optional<std::string> function_name;
+    std::optional<std::string> filename;
+    std::vector<std::string> fingerprint;
+    std::optional<std::string> function_tag;
+    std::optional<std::string> filename_tag;
+};
+
+class LoggerAnrTest : public LoggerTest, public ::testing::WithParamInterface<AnrCase> {};
+
+TEST_P(LoggerAnrTest, SendsOneEventWithScopeValues)
+{
+    crash_client::init(crash_client::Options{});
+    Logger::SENTRY_ENABLED = true;
+    Logger::report_anr_event(ANREventData{"UI frozen (ANR)", "stack\n", GetParam().function_name, GetParam().filename});
+    const auto events = crash_client::testing::events();
+    ASSERT_EQ(events.size(), 1u);
+    const auto& event = events[0];
+    EXPECT_EQ(event["message"]["formatted"], "UI frozen (ANR)");
+    EXPECT_EQ(event["level"], "error");
+    EXPECT_EQ(event["extra"]["main_thread_stack"], "stack\n");
+    EXPECT_EQ(event["tags"]["issue_type"], "anr");
+    EXPECT_EQ(event["fingerprint"].get<std::vector<std::string>>(), GetParam().fingerprint);
+    const auto tag = [&](const char* key) -> std::optional<std::string> {
+        if (!event["tags"].contains(key))
+            return std::nullopt;
+        return event["tags"][key].get<std::string>();
+    };
+    EXPECT_EQ(tag("anr.function"), GetParam().function_tag);
+    EXPECT_EQ(tag("anr.filename"), GetParam().filename_tag);
+    EXPECT_EQ(crash_client::testing::open_scopes(), 0);
+    EXPECT_EQ(output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerAnrTest, ::testing::Values(
+    AnrCase{"FunctionAndFile", "run_loop", "main.cpp", {"ui-watchdog-anr", "run_loop"}, "run_loop", "main.cpp"},
+    AnrCase{"FileAbsent", "run_loop", std::nullopt, {"ui-watchdog-anr", "run_loop"}, "run_loop", std::nullopt},
+    AnrCase{"FunctionAbsent", std::nullopt, "main.cpp", {"ui-watchdog-anr", "unknown"}, std::nullopt, "main.cpp"},
+    AnrCase{"FunctionEmpty", std::string(), std::nullopt, {"ui-watchdog-anr", "unknown"}, std::string(),
+            std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoggerTest, FreezeReportNeedsClientSwitch)
+{
+    crash_client::init(crash_client::Options{});
+    Logger::SENTRY_NATIVE_ENABLED = true;
+    Logger::report_anr_event(ANREventData{"m", "s", "f", "x"});
+    EXPECT_TRUE(crash_client::testing::events().empty());
+    EXPECT_EQ(crash_client::testing::bind_count(), 0);
+    EXPECT_TRUE(corvane::logging::testing::breadcrumbs().empty());
+    EXPECT_EQ(output(), "");
+}
+
+struct AnrFailureCase {
+    const char* name;
+    std::function<void()> break_client;
+    const char* line;
+};
+
+class LoggerAnrFailureTest : public LoggerTest, public ::testing::WithParamInterface<AnrFailureCase> {};
+
+TEST_P(LoggerAnrFailureTest, FailureBecomesOneUntimedLine)
+{
+    crash_client::init(crash_client::Options{});
+    Logger::SENTRY_ENABLED = true;
+    GetParam().break_client();
+    EXPECT_NO_THROW(Logger::report_anr_event(ANREventData{"m", "s", "f", std::nullopt}));
+    EXPECT_EQ(output(), GetParam().line);
+    EXPECT_EQ(crash_client::testing::open_scopes(), 0);
+    EXPECT_TRUE(crash_client::testing::breadcrumbs().empty());
+    EXPECT_TRUE(crash_client::testing::events().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerAnrFailureTest, ::testing::Values(
+    AnrFailureCase{"CaptureThrows", [] { crash_client::testing::set_capture_throws(true); },
+                   "(ERROR) report_anr_event failed: crash client: capture failed\n"},
+    AnrFailureCase{"BindFails", [] { crash_client::testing::set_bind_fails(true); },
+                   "(ERROR) report_anr_event failed: crash client: binding failed\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoggerTest, FreezeReportGivesUpOnSilentServerAfterFiveSeconds)
+{
+    orvel_test::LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        orvel_test::HttpResponse response;
+        response.never_answer = true;
+        return response;
+    });
+    crash_client::Options options;
+    options.dsn = "http://publickey@127.0.0.1:" + std::to_string(server.port()) + "/7";
+    options.folder = _scratch / "crash-reports";
+    crash_client::init(options);
+    Logger::SENTRY_ENABLED = true;
+    const auto start = steady_clock::now();
+    Logger::report_anr_event(ANREventData{"m", "s", std::nullopt, std::nullopt});
+    const auto took = steady_clock::now() - start;
+    EXPECT_GE(took, milliseconds(4900));
+    EXPECT_LT(took, milliseconds(7000));
+    EXPECT_EQ(output(), "");
+    EXPECT_EQ(crash_client::testing::events().size(), 1u);
 }
 
 // Redirection changes the process's own descriptors, so these run in a forked child sharing the fixture.

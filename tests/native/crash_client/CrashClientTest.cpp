@@ -1,0 +1,189 @@
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include <crash_client/crash_client.h>
+
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+using orvel_test::LocalHttpServer;
+using orvel_test::ScratchFolder;
+
+namespace {
+
+std::vector<fs::path> _envelopes(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        found.push_back(entry.path());
+    return found;
+}
+
+class CrashClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { crash_client::testing::reset(); }
+    void TearDown() override { crash_client::testing::reset(); }
+
+    crash_client::Options options(const std::string& dsn = {}) const
+    {
+        crash_client::Options o;
+        o.dsn = dsn;
+        o.release = "2.6.3";
+        o.environment = "test";
+        o.user_id = "user-1";
+        o.tags = {{"variant", "standalone"}};
+        o.folder = _folder;
+        return o;
+    }
+
+    ScratchFolder _scratch;
+    fs::path _folder = _scratch / "reports" / "crash-reports";
+};
+
+TEST_F(CrashClientTest, BindingBeforeInitFails)
+{
+    EXPECT_THROW(crash_client::bind(), std::runtime_error);
+    crash_client::init(options());
+    EXPECT_NO_THROW(crash_client::bind());
+    EXPECT_TRUE(fs::is_directory(_folder));
+}
+
+TEST_F(CrashClientTest, EnvelopeParsesBackWithScopeAndBreadcrumbs)
+{
+    crash_client::init(options());
+    auto& client = crash_client::bind();
+    client.add_breadcrumb("log", "warning", "camera lost");
+    std::string id;
+    {
+        crash_client::Scope scope;
+        scope.set_extra("main_thread_stack", "a.cpp:1 in f\n");
+        scope.set_tag("issue_type", "anr");
+        scope.set_fingerprint({"ui-watchdog-anr", "f"});
+        id = client.capture_message("UI frozen", "error");
+    }
+    ASSERT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}")));
+    const auto files = _envelopes(_folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), id + ".envelope");
+
+    std::istringstream lines(ScratchFolder::read_file(files[0]));
+    std::string header, item, payload, rest;
+    std::getline(lines, header);
+    std::getline(lines, item);
+    std::getline(lines, payload);
+    EXPECT_FALSE(std::getline(lines, rest));
+    EXPECT_EQ(nlohmann::json::parse(header)["event_id"], id);
+    const auto item_header = nlohmann::json::parse(item);
+    EXPECT_EQ(item_header["type"], "event");
+    EXPECT_EQ(item_header["length"], payload.size());
+
+    const auto event = nlohmann::json::parse(payload);
+    EXPECT_EQ(event["event_id"], id);
+    EXPECT_TRUE(event["timestamp"].is_number());
+    EXPECT_EQ(event["level"], "error");
+    EXPECT_EQ(event["message"]["formatted"], "UI frozen");
+    EXPECT_EQ(event["release"], "2.6.3");
+    EXPECT_EQ(event["environment"], "test");
+    EXPECT_EQ(event["user"]["id"], "user-1");
+    EXPECT_EQ(event["tags"]["variant"], "standalone");
+    EXPECT_EQ(event["tags"]["issue_type"], "anr");
+    EXPECT_EQ(event["extra"]["main_thread_stack"], "a.cpp:1 in f\n");
+    EXPECT_EQ(event["fingerprint"], nlohmann::json::array({"ui-watchdog-anr", "f"}));
+    ASSERT_EQ(event["breadcrumbs"]["values"].size(), 1u);
+    EXPECT_EQ(event["breadcrumbs"]["values"][0]["category"], "log");
+    EXPECT_EQ(event["breadcrumbs"]["values"][0]["level"], "warning");
+    EXPECT_EQ(event["breadcrumbs"]["values"][0]["message"], "camera lost");
+    EXPECT_EQ(crash_client::testing::events().size(), 1u);
+}
+
+TEST_F(CrashClientTest, ClosedScopeNoLongerApplies)
+{
+    crash_client::init(options());
+    auto& client = crash_client::bind();
+    {
+        crash_client::Scope scope;
+        scope.set_tag("issue_type", "anr");
+        EXPECT_EQ(crash_client::testing::open_scopes(), 1);
+    }
+    EXPECT_EQ(crash_client::testing::open_scopes(), 0);
+    client.capture_message("plain", "info");
+    const auto event = crash_client::testing::events().at(0);
+    EXPECT_FALSE(event["tags"].contains("issue_type"));
+    EXPECT_EQ(event["fingerprint"], nlohmann::json::array({"{{ default }}"}));
+}
+
+TEST_F(CrashClientTest, RingKeepsNewestHundredBreadcrumbs)
+{
+    crash_client::init(options());
+    auto& client = crash_client::bind();
+    for (int i = 0; i < 105; ++i)
+        client.add_breadcrumb("log", "info", std::to_string(i));
+    const auto crumbs = crash_client::testing::breadcrumbs();
+    ASSERT_EQ(crumbs.size(), crash_client::BREADCRUMB_CAPACITY);
+    EXPECT_EQ(crumbs.front().message, "5");
+    EXPECT_EQ(crumbs.back().message, "104");
+}
+
+TEST_F(CrashClientTest, WithoutDsnFilesStayAndFlushAnswersAtOnce)
+{
+    crash_client::init(options());
+    auto& client = crash_client::bind();
+    client.capture_message("kept", "error");
+    EXPECT_TRUE(client.flush(std::chrono::milliseconds(0)));
+    EXPECT_EQ(_envelopes(_folder).size(), 1u);
+}
+
+struct UploadCase {
+    const char* name;
+    int status;
+    bool flushed;
+    size_t files_left;
+};
+
+class CrashClientUploadTest : public CrashClientTest, public ::testing::WithParamInterface<UploadCase> {};
+
+TEST_P(CrashClientUploadTest, UploadsToEnvelopeEndpointAndRemovesOnlyAccepted)
+{
+    const int status = GetParam().status;
+    LocalHttpServer server([status](const orvel_test::HttpRequest&) {
+        return orvel_test::HttpResponse{status, "Answer", {}, "{}"};
+    });
+    crash_client::init(options("http://pubkey123@127.0.0.1:" + std::to_string(server.port()) + "/42"));
+    auto& client = crash_client::bind();
+    const std::string id = client.capture_message("uploaded", "error");
+    EXPECT_EQ(client.flush(std::chrono::seconds(5)), GetParam().flushed);
+    EXPECT_EQ(_envelopes(_folder).size(), GetParam().files_left);
+    const auto requests = server.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().method, "POST");
+    EXPECT_EQ(requests.back().target, "/api/42/envelope/");
+    const std::string body = requests.back().body;
+    EXPECT_EQ(nlohmann::json::parse(body.substr(0, body.find('\n')))["event_id"], id);
+    EXPECT_EQ(requests.back().headers.at("content-type"), "application/x-sentry-envelope");
+    EXPECT_NE(requests.back().headers.at("x-sentry-auth").find("sentry_key=pubkey123"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrashClientUploadTest, ::testing::Values(
+    UploadCase{"Accepted", 200, true, 0},
+    UploadCase{"ServerError", 500, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CrashClientTest, UnreadableDsnNamesNoKey)
+{
+    for (const std::string dsn : {"ftp://secretkey@host/1", "https://host/1", "https://secretkey@host"}) {
+        try {
+            crash_client::init(options(dsn));
+            ADD_FAILURE() << "accepted a bad DSN";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).find("secretkey"), std::string::npos);
+        }
+    }
+}
+
+}   // namespace
