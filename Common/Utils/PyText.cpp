@@ -156,6 +156,28 @@ std::string_view strip(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
+// Every character of the set lies in the basic plane, so UTF-16 units can be tested one by one.
+QString lstrip(const QString& text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && is_space(text[begin].unicode()))
+        ++begin;
+    return text.mid(begin);
+}
+
+QString rstrip(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && is_space(text[end - 1].unicode()))
+        --end;
+    return text.left(end);
+}
+
+QString strip(const QString& text)
+{
+    return rstrip(lstrip(text));
+}
+
 std::optional<double> parse_float(std::string_view text)
 {
     std::string_view rest = strip(text);

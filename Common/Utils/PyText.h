@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <QString>
+
 // Text forms that follow the rules of Python's str(), repr() and float(), which the log line format,
 // the settings files and the tolerant JSON coercions share with files written by earlier versions.
 namespace py_text {
@@ -33,6 +35,11 @@ std::optional<CodePoint> next_code_point(std::string_view text, std::size_t pos)
 
 // Removes leading and trailing white space from UTF-8 text; invalid bytes count as non-space.
 std::string_view strip(std::string_view text);
+
+// The same set for Qt text: str.strip(), str.lstrip() and str.rstrip().
+QString strip(const QString& text);
+QString lstrip(const QString& text);
+QString rstrip(const QString& text);
 
 // The decimal float grammar: surrounding white space, an optional sign, digits with an optional point
 // (digits on at least one side), an optional exponent; "inf", "infinity" and "nan" in any case with an

@@ -205,3 +205,13 @@ TEST(PyTextTest, CountsCodePointsAndChecksUtf8)
 }
 
 }   // namespace
+
+TEST(PyTextTest, StripsQtTextWithTheSameSet)
+{
+    const QString text = QString::fromUtf8("\x1c\xc2\xa0 a b\t\xe3\x80\x80\x1f");
+    EXPECT_EQ(py_text::strip(text), QString("a b"));
+    EXPECT_EQ(py_text::lstrip(text), QString::fromUtf8("a b\t\xe3\x80\x80\x1f"));
+    EXPECT_EQ(py_text::rstrip(text), QString::fromUtf8("\x1c\xc2\xa0 a b"));
+    EXPECT_EQ(py_text::strip(QString::fromUtf8("\xe2\x80\x8bx")), QString::fromUtf8("\xe2\x80\x8bx"));   // not space
+    EXPECT_EQ(py_text::strip(QString("  ")), QString());
+}
