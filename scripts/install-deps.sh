@@ -13,6 +13,7 @@ PACKAGES=(
     libcurl4-openssl-dev libssl-dev libdw-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth python3 util-linux openssl
+    fonts-noto-core
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -405,4 +405,12 @@ std::optional<std::string> parse_int_text(std::string_view text)
     return negative ? "-" + digits : digits;
 }
 
+double round_half_even(double value)
+{
+    const double nearest = std::round(value);   // halves away from zero
+    if (std::fabs(value - std::trunc(value)) == 0.5)
+        return 2.0 * std::round(value / 2.0);
+    return nearest;
+}
+
 }   // namespace py_text

@@ -22,6 +22,9 @@ std::string float_repr(double value);
 
 std::string int_text(std::int64_t value);
 
+// Python's round(x): to the nearest integer, exact halves to the even one (12.5 -> 12, 13.5 -> 14).
+double round_half_even(double value);
+
 // Python's white-space set for str.strip(): the ASCII controls 9-13 and 28-31, the blank, U+0085,
 // U+00A0, U+1680, U+2000-U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
 bool is_space(char32_t code_point);

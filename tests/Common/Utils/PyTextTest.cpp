@@ -42,6 +42,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatReprTest, ::testing::Values(
     ReprCase{"NegativeInfinity", -INF, "-inf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RoundCase { const char* name; double in; double out; };
+class RoundHalfEvenTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEvenTest, MatchesPythonRound)
+{
+    EXPECT_EQ(py_text::round_half_even(GetParam().in), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEvenTest, ::testing::Values(
+    RoundCase{"HalfDownToEven", 12.5, 12.0},
+    RoundCase{"HalfUpToEven", 13.5, 14.0},
+    RoundCase{"NegativeHalf", -2.5, -2.0},
+    RoundCase{"BelowHalf", 2.49, 2.0},
+    RoundCase{"AboveHalf", 2.51, 3.0},
+    RoundCase{"Zero", 0.0, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PyTextTest, WritesPythonWordsForBooleansAndNone)
 {
     EXPECT_EQ(py_text::bool_text(true), "True");

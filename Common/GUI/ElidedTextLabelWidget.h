@@ -1,0 +1,26 @@
+#pragma once
+#include <QLabel>
+
+// A one-line label that cuts its text at the right end with an ellipsis to fit its current width and
+// offers the whole text as its tooltip. QLabel's own text holds the shown form; callers hold the label by
+// this type so that setText and text reach the versions here. QLabel's size hints are kept: it elides
+// only where a layout constrains its width.
+class ElidedTextLabelWidget : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ElidedTextLabelWidget(const QString& text, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return _full_text; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _updateElidedText();
+
+    QString _full_text;
+};

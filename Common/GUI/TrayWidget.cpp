@@ -1,0 +1,231 @@
+#include "Common/GUI/TrayWidget.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <cmath>
+#include <numbers>
+
+#include "Common/GUI/Utils/ScreenSizeUtils.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+
+namespace {
+
+QString _rectText(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2, %3x%4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+}   // namespace
+
+TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent) : QDialog(parent), _tray_icon(tray_icon)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
+                   Qt::FramelessWindowHint);
+    installEventFilter(this);
+    unfreeze_timer = new QTimer(this);
+    connect(unfreeze_timer, &QTimer::timeout, this, &TrayWidget::_detectAndRecoverFromFreezing);
+    unfreeze_timer->start(50);
+}
+
+void TrayWidget::show()
+{
+    QDialog::show();   // the steps after showing run from setVisible
+}
+
+void TrayWidget::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (!visible)
+        return;
+    _reposition();
+    raise();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+    _trackPrimaryScreen();
+}
+
+void TrayWidget::_trackPrimaryScreen()
+{
+    QScreen* primary = ScreenSizeUtils::getPrimaryScreen();
+    if (_has_primary_qt_screen && primary == _primary_qt_screen.data() && primary != nullptr)
+        return;
+    if (!_has_primary_qt_screen && primary == nullptr)
+        return;
+    _dropPrimaryScreen(true);
+    if (primary == nullptr)
+        return;
+    _primary_qt_screen = primary;
+    _has_primary_qt_screen = true;
+    Logger::logd("TrayWidget - Assigned a new primary screen.", _rectText(primary->geometry()));
+    connect(primary, &QScreen::availableGeometryChanged, this, &TrayWidget::_onAvailableGeometryChanged);
+    Logger::logd("TrayWidget - Done assigning primary screen");
+}
+
+void TrayWidget::_dropPrimaryScreen(bool warn_when_vanished)
+{
+    if (_has_primary_qt_screen) {
+        if (_primary_qt_screen.isNull()) {
+            if (warn_when_vanished)
+                Logger::logw("TrayWidget - Old primary screen disconnected.");
+        } else {
+            disconnect(_primary_qt_screen.data(), &QScreen::availableGeometryChanged, this,
+                       &TrayWidget::_onAvailableGeometryChanged);
+        }
+    }
+    _primary_qt_screen = nullptr;
+    _has_primary_qt_screen = false;
+}
+
+void TrayWidget::deleteLater()
+{
+    _dropPrimaryScreen(false);
+    QDialog::deleteLater();
+}
+
+void TrayWidget::setPen(const QPen& pen)
+{
+    _border_pen = pen;
+}
+
+void TrayWidget::setPen(Qt::PenStyle pen_style)
+{
+    _border_pen = pen_style;
+}
+
+void TrayWidget::setSignalFocusOut(bool value)
+{
+    _signal_focus_out = value;
+}
+
+void TrayWidget::setBoundPositionToTaskbar(bool value)
+{
+    _bound_position_to_taskbar = value;
+}
+
+void TrayWidget::setPaddingToScreenBorder(int padding_to_screen_border)
+{
+    padding_to_screen_border_in_pixels = padding_to_screen_border;
+}
+
+void TrayWidget::showEvent(QShowEvent* event)
+{
+    adjustSize();
+    emit showCalled();
+    QDialog::showEvent(event);
+}
+
+void TrayWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+}
+
+bool TrayWidget::eventFilter(QObject* source, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && source == this && event->isAccepted() && _signal_focus_out) {
+        emit FocusOut();
+        hide();
+    }
+    return QDialog::eventFilter(source, event);
+}
+
+void TrayWidget::_onAvailableGeometryChanged(const QRect&)
+{
+    update();
+    _reposition();
+}
+
+void TrayWidget::_detectAndRecoverFromFreezing()
+{
+    // Nothing to detect on this platform.
+}
+
+void TrayWidget::_reposition()
+{
+    if (!_bound_position_to_taskbar)
+        return;
+    if (_tray_icon != nullptr) {
+        const QRect icon_rect = _tray_icon->geometry();
+        Logger::logd(QStringLiteral("TrayWidget._reposition: tray icon geometry=(%1, %2, %3x%4), valid=%5, empty=%6")
+                         .arg(icon_rect.x())
+                         .arg(icon_rect.y())
+                         .arg(icon_rect.width())
+                         .arg(icon_rect.height())
+                         .arg(QString::fromLatin1(py_text::bool_text(icon_rect.isValid())))
+                         .arg(QString::fromLatin1(py_text::bool_text(icon_rect.isEmpty()))));
+        if (icon_rect.isValid() && !icon_rect.isEmpty()) {
+            if (QScreen* screen = QGuiApplication::screenAt(icon_rect.center())) {
+                _repositionRelativeToIcon(icon_rect, screen);
+                return;
+            }
+            Logger::logd("TrayWidget._reposition: no screen at icon center, using fallback");
+        } else {
+            Logger::logd("TrayWidget._reposition: icon geometry invalid, using fallback");
+        }
+    }
+    _repositionFallback();
+}
+
+QPoint TrayWidget::cornerPoint(Corner corner, const QRect& available, QSize popup_size, int gap)
+{
+    const int left = available.left() + gap;
+    const int right = available.right() - popup_size.width() - gap;
+    const int top = available.top() + gap;
+    const int bottom = available.bottom() - popup_size.height() - gap;
+    switch (corner) {
+    case Corner::TopLeft:
+        return {left, top};
+    case Corner::TopRight:
+        return {right, top};
+    case Corner::BottomLeft:
+        return {left, bottom};
+    case Corner::BottomRight:
+        break;
+    }
+    return {right, bottom};
+}
+
+TrayWidget::Corner TrayWidget::iconCorner(QPoint icon_centre, QPoint screen_centre)
+{
+    const bool top = icon_centre.y() < screen_centre.y();
+    const bool left = icon_centre.x() < screen_centre.x();
+    if (top)
+        return left ? Corner::TopLeft : Corner::TopRight;
+    return left ? Corner::BottomLeft : Corner::BottomRight;
+}
+
+double TrayWidget::fallbackAngleDegrees(const QRect& screen_geometry, const QRect& available)
+{
+    const QPoint vector_to_taskbar = screen_geometry.center() - available.center();
+    // x first: measured from straight down toward the right.
+    return std::atan2(vector_to_taskbar.x(), vector_to_taskbar.y()) * 180.0 / std::numbers::pi;
+}
+
+TrayWidget::Corner TrayWidget::fallbackCorner(double angle_degrees)
+{
+    if ((angle_degrees >= -45 && angle_degrees <= 45) || (angle_degrees >= 45 && angle_degrees <= 135))
+        return Corner::BottomRight;
+    if (angle_degrees >= -135 && angle_degrees <= -45)
+        return Corner::BottomLeft;
+    return Corner::TopRight;
+}
+
+void TrayWidget::_repositionRelativeToIcon(const QRect& icon_rect, QScreen* screen)
+{
+    const Corner corner = iconCorner(icon_rect.center(), screen->geometry().center());
+    move(cornerPoint(corner, screen->availableGeometry(), size(), padding_to_screen_border_in_pixels));
+}
+
+void TrayWidget::_repositionFallback()
+{
+    QScreen* screen = QGuiApplication::screenAt(QPoint(0, 0));
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const Corner corner = fallbackCorner(fallbackAngleDegrees(screen->geometry(), available));
+    move(cornerPoint(corner, available, size(), padding_to_screen_border_in_pixels));
+}

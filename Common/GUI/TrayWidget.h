@@ -1,0 +1,75 @@
+#pragma once
+#include <QColor>
+#include <QDialog>
+#include <QPen>
+#include <QPointer>
+#include <variant>
+
+class QScreen;
+class QSystemTrayIcon;
+class QTimer;
+
+// Base of the popups that open next to the tray icon: frameless, always on top, placed (once the owner
+// turns placement on) in the screen corner nearest the icon or beside the task bar, hidden on focus loss
+// and on close requests, and moved again when the primary screen's available area changes.
+// Owners call show() and deleteLater() through this type; a show through a QWidget pointer runs the
+// same steps from setVisible.
+class TrayWidget : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+    TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent = nullptr);
+
+    void show();
+    void deleteLater();
+    void setPen(const QPen& pen);
+    void setPen(Qt::PenStyle pen_style);
+    void setSignalFocusOut(bool value);
+    void setBoundPositionToTaskbar(bool value);
+    void setPaddingToScreenBorder(int padding_to_screen_border);
+    void setVisible(bool visible) override;
+
+    void _reposition();
+
+    // Placement arithmetic; right and bottom are QRect's (left + width - 1, top + height - 1).
+    static QPoint cornerPoint(Corner corner, const QRect& available, QSize popup_size, int gap);
+    static Corner iconCorner(QPoint icon_centre, QPoint screen_centre);   // strict: a centre line is bottom/right
+    static double fallbackAngleDegrees(const QRect& screen_geometry, const QRect& available);
+    static Corner fallbackCorner(double angle_degrees);
+
+    int padding_to_screen_border_in_pixels = 2;
+
+signals:
+    void FocusOut();
+    void showCalled();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* source, QEvent* event) override;
+
+private slots:
+    void _onAvailableGeometryChanged(const QRect& rect);
+    void _detectAndRecoverFromFreezing();
+
+private:
+    void _repositionRelativeToIcon(const QRect& icon_rect, QScreen* screen);
+    void _repositionFallback();
+    void _trackPrimaryScreen();
+    void _dropPrimaryScreen(bool warn_when_vanished);
+
+    // A stored screen that Qt has since destroyed reads null with the flag still set.
+    QPointer<QScreen> _primary_qt_screen;
+    bool _has_primary_qt_screen = false;
+    bool _signal_focus_out = true;
+    bool _bound_position_to_taskbar = false;
+    QSystemTrayIcon* _tray_icon = nullptr;
+    // Kept for subclasses; nothing paints with them.
+    QColor _background_color = QColor(255, 255, 255);
+    int _border_radius = 5;
+    std::variant<QPen, Qt::PenStyle> _border_pen = Qt::NoPen;
+    QTimer* unfreeze_timer = nullptr;
+};

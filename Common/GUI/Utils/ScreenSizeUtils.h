@@ -1,0 +1,12 @@
+#pragma once
+class QScreen;
+
+// Finds the primary screen as the one that holds the global origin, which is where the primary display
+// sits on every desktop this runs on. GUI thread, once the application exists.
+class ScreenSizeUtils
+{
+public:
+    ScreenSizeUtils() = delete;
+
+    static QScreen* getPrimaryScreen();   // null when no screen holds (0, 0); owned by Qt
+};

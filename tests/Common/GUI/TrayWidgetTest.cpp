@@ -1,0 +1,238 @@
+#include "Common/GUI/TrayWidget.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "Common/Utils/OS/Logger.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using Corner = TrayWidget::Corner;
+
+struct IconCase {
+    const char* name;
+    QRect screen;
+    QRect available;
+    QRect icon;
+    QPoint expected;
+};
+
+class TrayIconPlacementTest : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(TrayIconPlacementTest, GoesToTheCornerOfTheIconsQuadrant)
+{
+    const IconCase& c = GetParam();
+    const Corner corner = TrayWidget::iconCorner(c.icon.center(), c.screen.center());
+    EXPECT_EQ(TrayWidget::cornerPoint(corner, c.available, QSize(300, 400), 2), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrayIconPlacementTest, ::testing::Values(
+    IconCase{"MenuBarIconTopRight", {0, 0, 800, 600}, {0, 25, 800, 575}, {700, 0, 24, 24}, {497, 27}},
+    IconCase{"CentreOnBothLinesIsBottomRight", {0, 0, 800, 600}, {0, 0, 800, 560}, {389, 289, 21, 21}, {497, 157}},
+    IconCase{"BottomLeftIcon", {0, 0, 800, 600}, {0, 0, 800, 560}, {10, 570, 24, 24}, {2, 157}},
+    IconCase{"TopLeftIcon", {0, 0, 800, 600}, {50, 0, 750, 600}, {10, 10, 24, 24}, {52, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FallbackCase {
+    const char* name;
+    QRect screen;
+    QRect available;
+    double angle;
+    QPoint expected;
+};
+
+class TrayFallbackPlacementTest : public ::testing::TestWithParam<FallbackCase> {};
+
+TEST_P(TrayFallbackPlacementTest, PointsAwayFromTheTaskBar)
+{
+    const FallbackCase& c = GetParam();
+    const double angle = TrayWidget::fallbackAngleDegrees(c.screen, c.available);
+    EXPECT_DOUBLE_EQ(angle, c.angle);
+    EXPECT_EQ(TrayWidget::cornerPoint(TrayWidget::fallbackCorner(angle), c.available, QSize(300, 400), 2), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrayFallbackPlacementTest, ::testing::Values(
+    FallbackCase{"TaskBarBottom", {0, 0, 800, 600}, {0, 0, 800, 560}, 0.0, {497, 157}},
+    FallbackCase{"MenuBarTop", {0, 0, 800, 600}, {0, 25, 800, 575}, 180.0, {497, 27}},
+    FallbackCase{"TaskBarLeft", {0, 0, 800, 600}, {50, 0, 750, 600}, -90.0, {52, 197}},
+    FallbackCase{"TaskBarRight", {0, 0, 800, 600}, {0, 0, 750, 600}, 90.0, {447, 197}},
+    FallbackCase{"NoTaskBar", {0, 0, 800, 600}, {0, 0, 800, 600}, 0.0, {497, 197}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AngleCase {
+    const char* name;
+    double angle;
+    Corner corner;
+};
+
+class TrayFallbackCornerTest : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(TrayFallbackCornerTest, BoundsAreInclusive)
+{
+    EXPECT_EQ(TrayWidget::fallbackCorner(GetParam().angle), GetParam().corner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrayFallbackCornerTest, ::testing::Values(
+    AngleCase{"MinusFortyFive", -45.0, Corner::BottomRight},
+    AngleCase{"HundredThirtyFive", 135.0, Corner::BottomRight},
+    AngleCase{"MinusHundredThirtyFive", -135.0, Corner::BottomLeft},
+    AngleCase{"JustPastHundredThirtyFive", 135.5, Corner::TopRight},
+    AngleCase{"JustBelowMinusHundredThirtyFive", -135.5, Corner::TopRight}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        return name;
+    });
+
+// Debug lines land in a scratch file through the logger's output seam.
+class TrayWidgetTest : public ::testing::Test
+{
+protected:
+    TrayWidgetTest()
+    {
+        _log_path = _scratch / "log.txt";
+        _fd = ::open(_log_path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+        Logger::set_output_fd_for_testing(_fd);
+        Logger::ENABLE_DEBUG_LOG = true;
+        _popup = std::make_unique<TrayWidget>(&_icon);
+        _popup->setFixedSize(300, 400);
+    }
+
+    ~TrayWidgetTest() override
+    {
+        _popup.reset();
+        Logger::reset_for_testing();
+        ::close(_fd);
+    }
+
+    QStringList logLines() const
+    {
+        QStringList lines;
+        for (const QString& line : QString::fromStdString(orvel_test::ScratchFolder::read_file(_log_path)).split('\n'))
+            if (!line.isEmpty())
+                lines << line.section(") ", 1);   // without the "(DEBUG HH:MM:SS.mmm) " tag
+        return lines;
+    }
+
+    orvel_test::ScratchFolder _scratch;
+    std::filesystem::path _log_path;
+    int _fd = -1;
+    QSystemTrayIcon _icon;   // never shown: its geometry is a null rectangle
+    std::unique_ptr<TrayWidget> _popup;
+};
+
+TEST_F(TrayWidgetTest, NullIconRectangleLogsBothLinesThenFallsBack)
+{
+    _popup->setBoundPositionToTaskbar(true);
+    _popup->_reposition();
+    EXPECT_EQ(logLines(), (QStringList{
+        "TrayWidget._reposition: tray icon geometry=(0, 0, 0x0), valid=False, empty=True",
+        "TrayWidget._reposition: icon geometry invalid, using fallback"}));
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(0, 0));
+    const Corner corner = TrayWidget::fallbackCorner(
+        TrayWidget::fallbackAngleDegrees(screen->geometry(), screen->availableGeometry()));
+    EXPECT_EQ(_popup->pos(), TrayWidget::cornerPoint(corner, screen->availableGeometry(), QSize(300, 400), 2));
+}
+
+TEST_F(TrayWidgetTest, NoPlacementWhileNotBound)
+{
+    _popup->move(33, 44);
+    _popup->_reposition();
+    _popup->show();
+    EXPECT_EQ(_popup->pos(), QPoint(33, 44));
+    EXPECT_TRUE(_popup->isVisible());
+}
+
+TEST_F(TrayWidgetTest, ShowConnectsToThePrimaryScreenOnce)
+{
+    _popup->show();
+    _popup->hide();
+    _popup->show();
+    const QStringList lines = logLines();
+    const QRect g = QGuiApplication::screenAt(QPoint(0, 0))->geometry();
+    EXPECT_EQ(lines.count(QString("TrayWidget - Assigned a new primary screen. (%1, %2, %3x%4)")
+                              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())), 1);
+    EXPECT_EQ(lines.count("TrayWidget - Done assigning primary screen"), 1);
+
+    // One connection: one placement per change of the available area.
+    _popup->setBoundPositionToTaskbar(true);
+    _popup->hide();
+    _popup->move(5, 5);
+    QScreen* screen = QGuiApplication::screenAt(QPoint(0, 0));
+    const auto before = logLines().size();
+    emit screen->availableGeometryChanged(screen->availableGeometry());
+    EXPECT_EQ(logLines().size(), before + 2);   // the geometry line and the fallback line
+    EXPECT_NE(_popup->pos(), QPoint(5, 5));   // a hidden popup is moved too
+}
+
+TEST_F(TrayWidgetTest, ShowCalledOnlyForAHiddenPopup)
+{
+    QSignalSpy shown(_popup.get(), &TrayWidget::showCalled);
+    _popup->show();
+    EXPECT_EQ(shown.count(), 1);
+    _popup->setBoundPositionToTaskbar(true);
+    _popup->show();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(logLines().filter("_reposition").size(), 2);   // placement still ran
+    static_cast<QWidget*>(_popup.get())->hide();
+    static_cast<QWidget*>(_popup.get())->show();
+    EXPECT_EQ(shown.count(), 2);
+}
+
+TEST_F(TrayWidgetTest, FocusLossHidesAndSignals)
+{
+    _popup->show();
+    QSignalSpy focus_out(_popup.get(), &TrayWidget::FocusOut);
+    QFocusEvent event(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(_popup.get(), &event);
+    EXPECT_EQ(focus_out.count(), 1);
+    EXPECT_FALSE(_popup->isVisible());
+}
+
+TEST_F(TrayWidgetTest, FocusLossWithSignallingOffOrOfAChildChangesNothing)
+{
+    auto* child = new QLineEdit(_popup.get());
+    child->installEventFilter(_popup.get());
+    _popup->show();
+    QSignalSpy focus_out(_popup.get(), &TrayWidget::FocusOut);
+
+    QFocusEvent child_event(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(child, &child_event);
+    _popup->setSignalFocusOut(false);
+    QFocusEvent event(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(_popup.get(), &event);
+    EXPECT_EQ(focus_out.count(), 0);
+    EXPECT_TRUE(_popup->isVisible());
+}
+
+TEST_F(TrayWidgetTest, CloseRequestOnlyHides)
+{
+    _popup->show();
+    QCloseEvent event;
+    QCoreApplication::sendEvent(_popup.get(), &event);
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_FALSE(_popup->isVisible());
+    _popup->show();
+    EXPECT_TRUE(_popup->isVisible());
+}
+
+TEST_F(TrayWidgetTest, IsAFramelessStayOnTopDialog)
+{
+    const Qt::WindowFlags flags = _popup->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_TRUE(_popup->isHidden());
+}
+
+}   // namespace

@@ -1,0 +1,35 @@
+#include "Common/GUI/FramelessCustomWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include "tests/support/QtPrinters.h"
+
+// Suites run under the screen layout of their name (see CMakeLists.txt).
+
+TEST(OriginSecond, ShowOnPrimaryCentresOnTheScreenAtTheOrigin)
+{
+    FramelessCustomWindow window;
+    window.attemptShowNormalOnPrimary(400, 300);
+    EXPECT_EQ(window.geometry(), QRect(199, 149, 400, 300));   // centre (399, 299) of (0, 0, 800x600)
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(OriginFirst, ShowOnPrimaryCentresADefaultSizedWindow)
+{
+    FramelessCustomWindow window;
+    window.attemptShowNormalOnPrimary();
+    EXPECT_EQ(window.geometry(), QRect(-241, -61, 1280, 720));
+}
+
+TEST(NoOrigin, ShowOnPrimaryOnlyResizesAndShows)
+{
+    FramelessCustomWindow window;
+    window.move(150, 40);
+    window.setWindowState(Qt::WindowMaximized);
+    window.attemptShowNormalOnPrimary(400, 300);
+    EXPECT_EQ(window.geometry(), QRect(150, 40, 400, 300));
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_TRUE(window.isVisible());
+}

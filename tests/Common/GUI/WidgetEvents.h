@@ -1,0 +1,39 @@
+#pragma once
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <optional>
+
+// Mouse events with exact local and global positions, delivered straight to one widget.
+namespace widget_events {
+
+inline void send(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
+                 Qt::MouseButtons buttons, std::optional<QPoint> global = std::nullopt)
+{
+    const QPoint global_pos = global.value_or(widget->mapToGlobal(local));
+    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(global_pos), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+inline void press(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    send(widget, QEvent::MouseButtonPress, local, button, button);
+}
+
+inline void release(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    send(widget, QEvent::MouseButtonRelease, local, button, Qt::NoButton);
+}
+
+// A move to `global`, the local point derived from it as the grab would give it.
+inline void moveGlobal(QWidget* widget, QPoint global, Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    send(widget, QEvent::MouseMove, widget->mapFromGlobal(global), Qt::NoButton, buttons, global);
+}
+
+inline void doubleClick(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
+{
+    send(widget, QEvent::MouseButtonDblClick, local, button, button);
+}
+
+}   // namespace widget_events
