@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
 #include <deque>
-#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -13,10 +11,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/random.h>
-#include <system_error>
 #include <thread>
-#include <unistd.h>
 
+#include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/Network/HttpClient.h"
 
 namespace fs = std::filesystem;
@@ -102,40 +99,6 @@ Dsn _parse_dsn(const std::string& text)
     const std::string prefix = rest.substr(first_slash, last_slash - first_slash);
     const std::string project = rest.substr(last_slash + 1);
     return Dsn{scheme + "://" + host + prefix + "/api/" + project + "/envelope/", key};
-}
-
-// Readers see the old file or the whole new one, never a part.
-void _write_atomically(const fs::path& target, const std::string& content)
-{
-    const fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw fs::filesystem_error("crash client: cannot write report", temporary,
-                                   std::error_code(errno, std::generic_category()));
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            throw fs::filesystem_error("crash client: cannot write report", temporary,
-                                       std::error_code(error, std::generic_category()));
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!synced || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw fs::filesystem_error("crash client: cannot write report", target,
-                                   std::error_code(synced ? errno : error, std::generic_category()));
-    }
 }
 
 std::string _read_file(const fs::path& path)
@@ -348,7 +311,9 @@ std::string Client::capture_message(const std::string& text, const std::string& 
         const std::string body = event.dump();
         const std::string envelope = nlohmann::json({{"event_id", id}}).dump() + "\n"
             + nlohmann::json({{"type", "event"}, {"length", body.size()}}).dump() + "\n" + body + "\n";
-        _write_atomically(folder / (id + ENVELOPE_SUFFIX), envelope);
+        AtomicWriteOptions write_options;
+        write_options.mode = 0600;
+        atomic_write_file(folder / (id + ENVELOPE_SUFFIX), envelope, write_options);
         {
             std::unique_lock held(state.lock);
             if (state.dsn)

@@ -1,0 +1,149 @@
+#include "Common/Utils/OS/ui_watchdog.h"
+
+#include <pthread.h>
+#include <string>
+#include <thread>
+
+#include "Common/Utils/OS/LinuxStackCapturer.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+
+struct UIWatchdog::Shared {
+    double timeout_sec = ui_watchdog::TIMEOUT_SEC;
+    EventFlag heartbeat;
+    EventFlag stopped;
+    EventFlag monitor_ended;
+    std::shared_ptr<StackCapturer> capturer;
+};
+
+namespace {
+
+constexpr const char* NO_STACK_TEXT = "<unable to capture main thread stack>";
+
+std::chrono::duration<double> _window(const UIWatchdog::Shared& shared)
+{
+    return std::chrono::duration<double>(shared.timeout_sec);
+}
+
+void _wait_for_recovery(UIWatchdog::Shared& shared)
+{
+    for (;;) {
+        if (shared.stopped.is_set())
+            return;
+        shared.heartbeat.clear();
+        shared.stopped.wait_for(_window(shared));
+        if (shared.stopped.is_set())
+            return;
+        if (shared.heartbeat.is_set()) {
+            Logger::logd("UI recovered from freeze");
+            return;
+        }
+    }
+}
+
+std::string _stack_entry(const StackFrame& frame)
+{
+    return "  File \"" + frame.file + "\", line " + std::to_string(frame.line) + ", in " + frame.function + "\n";
+}
+
+void _report_frozen_ui(UIWatchdog::Shared& shared)
+{
+    std::optional<std::vector<StackFrame>> frames;
+    try {
+        if (shared.capturer)
+            frames = shared.capturer->capture();
+    } catch (...) {
+        frames.reset();
+    }
+    std::string stack_text = NO_STACK_TEXT;
+    std::string message = "UI frozen (ANR)";
+    std::optional<std::string> function_name;
+    std::optional<std::string> filename;
+    if (frames) {
+        stack_text.clear();
+        for (const StackFrame& frame : *frames)
+            stack_text += _stack_entry(frame);
+        if (!frames->empty()) {
+            const StackFrame& innermost = frames->back();
+            message += " at " + innermost.file + ":" + std::to_string(innermost.line) + " in " + innermost.function;
+            function_name = innermost.function;
+            filename = innermost.file;
+        }
+    }
+    Logger::logw(message);
+    Logger::report_anr_event(ANREventData{message, stack_text, function_name, filename});
+    _wait_for_recovery(shared);
+}
+
+void _monitor(const std::shared_ptr<UIWatchdog::Shared>& shared)
+{
+    pthread_setname_np(pthread_self(), "UIWatchdog");
+    try {
+        for (;;) {
+            if (shared->stopped.is_set())
+                break;
+            shared->heartbeat.clear();
+            shared->stopped.wait_for(_window(*shared));
+            if (shared->stopped.is_set())
+                break;
+            if (!shared->heartbeat.is_set())
+                _report_frozen_ui(*shared);
+        }
+    } catch (const std::exception& e) {
+        Logger::logw("UIWatchdog: monitor stopped:", e.what());
+    } catch (...) {
+        Logger::logw("UIWatchdog: monitor stopped");
+    }
+    shared->monitor_ended.set();
+}
+
+}   // namespace
+
+UIWatchdog::UIWatchdog(double timeout_sec, std::shared_ptr<StackCapturer> capturer)
+    : _shared(std::make_shared<Shared>())
+{
+    _shared->timeout_sec = timeout_sec;
+    _shared->capturer = std::move(capturer);
+}
+
+UIWatchdog::~UIWatchdog()
+{
+    stop();
+}
+
+int UIWatchdog::heartbeat_interval_ms(double timeout_sec)
+{
+    return static_cast<int>(timeout_sec * 1000.0 / ui_watchdog::NUMBER_OF_HEARTBEATS_PER_TIMEOUT);
+}
+
+void UIWatchdog::start_assuming_called_from_main_qt_thread(QObject* parent)
+{
+    if (_started)
+        return;
+    _started = true;
+    if (!_shared->capturer)
+        _shared->capturer = std::make_shared<LinuxStackCapturer>();
+    _timer = new QTimer(parent);
+    std::weak_ptr<Shared> weak = _shared;
+    QObject::connect(_timer, &QTimer::timeout, _timer, [weak] {
+        if (auto shared = weak.lock())
+            shared->heartbeat.set();
+    });
+    _timer->start(heartbeat_interval_ms(_shared->timeout_sec));
+    std::thread(_monitor, _shared).detach();
+    Logger::logd("UI watchdog started (timeout=" + py_text::float_repr(_shared->timeout_sec) + "s)");
+}
+
+void UIWatchdog::stop()
+{
+    _shared->stopped.set();
+    if (_timer) {
+        _timer->stop();
+        _timer = nullptr;
+    }
+}
+
+bool UIWatchdog::wait_for_monitor_end_for_testing(std::chrono::milliseconds timeout) const
+{
+    return _shared->monitor_ended.wait_for(timeout);
+}

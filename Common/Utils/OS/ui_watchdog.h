@@ -1,0 +1,45 @@
+#pragma once
+#include <chrono>
+#include <memory>
+
+#include <QPointer>
+#include <QTimer>
+
+#include "Common/Utils/EventFlag.h"
+#include "Common/Utils/OS/StackCapturer.h"
+
+namespace ui_watchdog {
+inline constexpr double TIMEOUT_SEC = 7.0;
+inline constexpr int NUMBER_OF_HEARTBEATS_PER_TIMEOUT = 2;
+}   // namespace ui_watchdog
+
+// Detects a frozen GUI thread: a timer on it beats, a monitor thread "UIWatchdog" checks in windows of
+// the time-out and reports each freeze once, then waits for a beat before it monitors again.
+// The GUI thread calls every operation; the monitor thread holds its state through a shared_ptr, so the
+// watchdog may go away while a report is still being sent.
+class UIWatchdog
+{
+public:
+    // Without a capturer, start creates one for the thread it is called on.
+    explicit UIWatchdog(double timeout_sec = ui_watchdog::TIMEOUT_SEC,
+                        std::shared_ptr<StackCapturer> capturer = nullptr);
+    ~UIWatchdog();   // stops; does not wait for the monitor thread
+    UIWatchdog(const UIWatchdog&) = delete;
+    UIWatchdog& operator=(const UIWatchdog&) = delete;
+
+    // Once per watchdog; the timer becomes a child of `parent`.
+    void start_assuming_called_from_main_qt_thread(QObject* parent);
+    void stop();
+
+    static int heartbeat_interval_ms(double timeout_sec);
+
+    // Test seam: true once the monitor thread has ended.
+    bool wait_for_monitor_end_for_testing(std::chrono::milliseconds timeout) const;
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> _shared;
+    QPointer<QTimer> _timer;
+    bool _started = false;
+};

@@ -1,0 +1,304 @@
+#include <atomic>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <regex>
+#include <thread>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <corvane/logging/logging.h>
+#include <crash_client/crash_client.h>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/ui_watchdog.h"
+#include "tests/support/ScratchFolder.h"
+
+using namespace std::chrono;
+using orvel_test::ScratchFolder;
+
+namespace {
+
+// Answers a fixed stack; can hold the monitor thread inside a capture until released.
+class FakeCapturer : public StackCapturer
+{
+public:
+    explicit FakeCapturer(std::optional<std::vector<StackFrame>> frames, std::atomic<bool>* destroyed = nullptr)
+        : _frames(std::move(frames)), _destroyed(destroyed)
+    {
+    }
+    ~FakeCapturer() override
+    {
+        if (_destroyed != nullptr)
+            *_destroyed = true;
+    }
+
+    std::optional<std::vector<StackFrame>> capture() override
+    {
+        std::unique_lock held(_lock);
+        ++_calls;
+        _changed.notify_all();
+        _changed.wait(held, [&] { return !_hold; });
+        return _frames;
+    }
+
+    int calls()
+    {
+        std::lock_guard held(_lock);
+        return _calls;
+    }
+    bool wait_for_calls(int count, milliseconds timeout)
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, timeout, [&] { return _calls >= count; });
+    }
+    void hold(bool on)
+    {
+        {
+            std::lock_guard held(_lock);
+            _hold = on;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    int _calls = 0;
+    bool _hold = false;
+    std::optional<std::vector<StackFrame>> _frames;
+    std::atomic<bool>* _destroyed;
+};
+
+const std::vector<StackFrame> STACK = {{"main.cpp", 10, "main"}, {"window.cpp", 42, "MainWindow::paint"}};
+
+class UIWatchdogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _reset();
+        _fd = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        Logger::set_output_fd_for_testing(_fd);
+        Logger::ENABLE_DEBUG_LOG = true;
+        crash_client::init(crash_client::Options{});
+        Logger::SENTRY_ENABLED = true;
+    }
+    void TearDown() override
+    {
+        _reset();
+        ::close(_fd);
+    }
+    static void _reset()
+    {
+        Logger::reset_for_testing();
+        crash_client::testing::reset();
+    }
+
+    std::string output() const { return ScratchFolder::read_file(_file); }
+    int count(const std::string& text) const
+    {
+        const std::string all = output();
+        int found = 0;
+        for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+            ++found;
+        return found;
+    }
+
+    // Runs the event loop (the timer beats) until `done` or the limit.
+    static bool runEventsUntil(const std::function<bool()>& done, milliseconds limit = milliseconds(5000))
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > limit.count())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    static void runEventsFor(milliseconds span)
+    {
+        runEventsUntil([] { return false; }, span);
+    }
+
+    ScratchFolder _scratch;
+    std::filesystem::path _file = _scratch / "log.txt";
+    int _fd = -1;
+    QObject _parent;
+};
+
+struct IntervalCase {
+    const char* name;
+    double timeout_sec;
+    int interval_ms;
+};
+
+class UIWatchdogIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(UIWatchdogIntervalTest, HalfTheWindowTruncated)
+{
+    EXPECT_EQ(UIWatchdog::heartbeat_interval_ms(GetParam().timeout_sec), GetParam().interval_ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIWatchdogIntervalTest, ::testing::Values(
+    IntervalCase{"Default", ui_watchdog::TIMEOUT_SEC, 3500},
+    IntervalCase{"SevenAndAHalf", 7.5, 3750},
+    IntervalCase{"ThreePointZeroZeroOne", 3.001, 1500},
+    IntervalCase{"Tiny", 0.003, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIWatchdogTest, DefaultStartLogsTimeoutAndBeatsEveryHalfWindow)
+{
+    UIWatchdog watchdog;
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    const auto timers = _parent.findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_EQ(timers[0]->interval(), 3500);
+    EXPECT_TRUE(timers[0]->isActive());
+    EXPECT_TRUE(std::regex_search(output(), std::regex(R"(\(DEBUG [0-9:.]+\) UI watchdog started \(timeout=7\.0s\)\n)")))
+        << output();
+    watchdog.stop();
+    EXPECT_FALSE(timers[0]->isActive());
+    EXPECT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(2000)));
+}
+
+TEST_F(UIWatchdogTest, BeatingThreadIsNeverReported)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.3, capturer);
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    runEventsFor(milliseconds(1200));
+    watchdog.stop();
+    EXPECT_EQ(capturer->calls(), 0);
+    EXPECT_EQ(count("UI frozen"), 0);
+}
+
+TEST_F(UIWatchdogTest, ShortPauseUnderOneWindowIsNotReported)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.6, capturer);
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    runEventsFor(milliseconds(400));
+    std::this_thread::sleep_for(milliseconds(150));   // the GUI thread stalls briefly
+    runEventsFor(milliseconds(900));
+    watchdog.stop();
+    EXPECT_EQ(capturer->calls(), 0);
+}
+
+// The GUI thread stays blocked for several windows: one warning, one report, one recovery line.
+TEST_F(UIWatchdogTest, LongFreezeGivesOneReportAndOneRecovery)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.3, capturer);
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    runEventsFor(milliseconds(400));
+    ASSERT_TRUE(capturer->wait_for_calls(1, milliseconds(5000)));   // blocked: no events run
+    std::this_thread::sleep_for(milliseconds(1000));                  // still frozen for three more windows
+    ASSERT_TRUE(runEventsUntil([&] { return count("UI recovered from freeze") > 0; }));
+    runEventsFor(milliseconds(700));   // monitoring again, beating
+    watchdog.stop();
+
+    EXPECT_EQ(capturer->calls(), 1);
+    EXPECT_EQ(count("(WARNING "), 1);
+    EXPECT_EQ(count(") UI frozen (ANR) at window.cpp:42 in MainWindow::paint\n"), 1) << output();
+    EXPECT_EQ(count("(DEBUG "), 2);   // the start line and one recovery line
+    const auto events = crash_client::testing::events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["message"]["formatted"], "UI frozen (ANR) at window.cpp:42 in MainWindow::paint");
+    EXPECT_EQ(events[0]["extra"]["main_thread_stack"],
+              "  File \"main.cpp\", line 10, in main\n  File \"window.cpp\", line 42, in MainWindow::paint\n");
+    EXPECT_EQ(events[0]["tags"]["anr.function"], "MainWindow::paint");
+    EXPECT_EQ(events[0]["tags"]["anr.filename"], "window.cpp");
+}
+
+struct StacklessCase {
+    const char* name;
+    std::optional<std::vector<StackFrame>> frames;
+    const char* stack_text;
+};
+
+class UIWatchdogStacklessTest : public UIWatchdogTest, public ::testing::WithParamInterface<StacklessCase> {};
+
+TEST_P(UIWatchdogStacklessTest, ReportsWithoutLocation)
+{
+    auto capturer = std::make_shared<FakeCapturer>(GetParam().frames);
+    UIWatchdog watchdog(0.3, capturer);
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    ASSERT_TRUE(capturer->wait_for_calls(1, milliseconds(5000)));
+    watchdog.stop();
+    ASSERT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(5000)));
+    EXPECT_EQ(count(") UI frozen (ANR)\n"), 1) << output();
+    const auto events = crash_client::testing::events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["message"]["formatted"], "UI frozen (ANR)");
+    EXPECT_EQ(events[0]["extra"]["main_thread_stack"], GetParam().stack_text);
+    EXPECT_FALSE(events[0]["tags"].contains("anr.function"));
+    EXPECT_FALSE(events[0]["tags"].contains("anr.filename"));
+    EXPECT_EQ(events[0]["fingerprint"], nlohmann::json::array({"ui-watchdog-anr", "unknown"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIWatchdogStacklessTest, ::testing::Values(
+    StacklessCase{"NotObtainable", std::nullopt, "<unable to capture main thread stack>"},
+    StacklessCase{"EmptyStack", std::vector<StackFrame>{}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIWatchdogTest, StopDuringWindowEndsWithoutReport)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.3, capturer);
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    watchdog.stop();   // no beat yet in this window
+    EXPECT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(200)));
+    EXPECT_EQ(capturer->calls(), 0);
+    EXPECT_EQ(count("UI frozen"), 0);
+}
+
+TEST_F(UIWatchdogTest, StopDuringFreezeEndsRecoveryWaitSilently)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.3, capturer);
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    ASSERT_TRUE(capturer->wait_for_calls(1, milliseconds(5000)));
+    ASSERT_TRUE(runEventsUntil([&] { return count("UI frozen") > 0; }));
+    watchdog.stop();
+    EXPECT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(200)));
+    EXPECT_EQ(count("UI recovered from freeze"), 0);
+}
+
+TEST_F(UIWatchdogTest, StopBeforeStartIsFinal)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.3, capturer);
+    watchdog.stop();
+    watchdog.stop();
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    EXPECT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(200)));
+    EXPECT_EQ(capturer->calls(), 0);
+}
+
+// The monitor thread keeps its state alive after the owner is gone, and ends on its own.
+TEST_F(UIWatchdogTest, OwnerGoneWhileMonitorInsideReport)
+{
+    std::atomic<bool> capturer_destroyed{false};
+    auto capturer = std::make_shared<FakeCapturer>(STACK, &capturer_destroyed);
+    capturer->hold(true);
+    std::weak_ptr<FakeCapturer> weak = capturer;
+    {
+        UIWatchdog watchdog(0.3, std::move(capturer));
+        watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+        ASSERT_TRUE(weak.lock()->wait_for_calls(1, milliseconds(5000)));
+    }
+    weak.lock()->hold(false);
+    ASSERT_TRUE(runEventsUntil([&] { return capturer_destroyed.load(); }));
+    EXPECT_EQ(count("UI frozen (ANR) at"), 1);
+    EXPECT_EQ(count("UI recovered from freeze"), 0);
+}
+
+}   // namespace
