@@ -11,3 +11,39 @@ FeaturesEnabledConfig::FeaturesEnabledConfig(bool privacy_view_enabled, bool pre
     , _mouse_warping_enabled(mouse_warping_enabled)
 {
 }
+
+std::string to_string(VisibleAreaMode mode)
+{
+    switch (mode) {
+    case VisibleAreaMode::Circular:
+        return "Circular";
+    case VisibleAreaMode::Rectangular:
+        return "Rectangular";
+    case VisibleAreaMode::Window:
+        return "Window";
+    }
+    return "Circular";
+}
+
+std::optional<VisibleAreaMode> visible_area_mode_from_string(std::string_view text)
+{
+    for (const VisibleAreaMode mode : VISIBLE_AREA_MODES) {
+        if (to_string(mode) == text)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+std::string to_string(PrivacyMode mode)
+{
+    return mode == PrivacyMode::Dim ? "Dim" : "Blur";
+}
+
+std::optional<PrivacyMode> privacy_mode_from_string(std::string_view text)
+{
+    for (const PrivacyMode mode : PRIVACY_MODES) {
+        if (to_string(mode) == text)
+            return mode;
+    }
+    return std::nullopt;
+}
