@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <QMetaType>
 #include <nlohmann/json.hpp>
 
 // The application's JSON values, reader and writer. Objects keep insertion order; integers, reals and
@@ -56,3 +57,6 @@ std::string_view native_line_end();
 std::string dump(const Value& value, const WriteOptions& options = {});
 
 }   // namespace orvel_json
+
+// Values travel through queued signals (settings changes).
+Q_DECLARE_METATYPE(orvel_json::Value)

@@ -1,0 +1,54 @@
+#include "Common/Utils/MoveAside.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+
+namespace {
+
+constexpr int MAX_NUMBERED_NAMES = 1000;
+
+std::string _time_stamp(std::chrono::system_clock::time_point now)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames without replacing an existing file; answers errno, 0 on success.
+int _rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without RENAME_NOREPLACE: check, then rename.
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ignored)))
+        return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}   // namespace
+
+std::filesystem::path move_aside(const std::filesystem::path& file, std::string_view tag,
+                                 std::chrono::system_clock::time_point now)
+{
+    const std::string base = file.filename().string() + "." + std::string(tag) + "-" + _time_stamp(now);
+    int error = EEXIST;
+    for (int number = 1; number <= MAX_NUMBERED_NAMES && error == EEXIST; ++number) {
+        const std::filesystem::path candidate =
+            file.parent_path() / (number == 1 ? base : base + "-" + std::to_string(number));
+        error = _rename_no_replace(file, candidate);
+        if (error == 0)
+            return candidate;
+    }
+    throw std::filesystem::filesystem_error("cannot move file aside", file, std::error_code(error, std::generic_category()));
+}

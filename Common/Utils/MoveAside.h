@@ -1,0 +1,10 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <string_view>
+
+// Renames a file that cannot be used to "<name>.<tag>-YYYYMMDD-HHMMSS" (local time) in its own folder, so
+// that it is kept for the user instead of being overwritten; "-2", "-3", ... follow when that name is taken.
+// Answers the new path. Throws std::filesystem::filesystem_error when the rename fails.
+std::filesystem::path move_aside(const std::filesystem::path& file, std::string_view tag,
+                                 std::chrono::system_clock::time_point now = std::chrono::system_clock::now());

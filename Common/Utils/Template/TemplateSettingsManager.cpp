@@ -1,0 +1,262 @@
+#include "Common/Utils/Template/TemplateSettingsManager.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/MoveAside.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+#include "Common/Utils/Template/Obfuscation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view MASKED_SUFFIX = ".bin";
+constexpr std::string_view CORRUPT_TAG = "corrupt";
+
+// Content that is there but unusable; only such a file is moved aside.
+class UnusableContent : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string _error_with_path(const std::exception& error, const std::string& path)
+{
+    if (dynamic_cast<const fs::filesystem_error*>(&error) != nullptr)
+        return error.what();   // already names the path
+    return std::string(error.what()) + " [" + path + "]";
+}
+
+}   // namespace
+
+TemplateSettingsManager::TemplateSettingsManager(std::string file_path, std::string app_name, std::string app_version)
+    : QObject(nullptr), _file_path(std::move(file_path)), _app_name(std::move(app_name)),
+      _app_version(std::move(app_version))
+{
+    const fs::path folder = fs::path(_file_path).parent_path();
+    if (folder.empty()) {
+        throw fs::filesystem_error("cannot create settings folder", _file_path,
+                                   std::error_code(ENOENT, std::generic_category()));
+    }
+    fs::create_directories(folder);
+}
+
+void TemplateSettingsManager::setProperty(const std::string& property_id, const Value& value, bool emit_signal,
+                                          bool save_to_file)
+{
+    Value one = Value::object();
+    one[property_id] = value;
+    setProperties(one, emit_signal, save_to_file);
+}
+
+TemplateSettingsManager::Value TemplateSettingsManager::getProperty(const std::string& property_id)
+{
+    const Value result = getProperties({property_id});
+    const auto found = result.find(property_id);
+    return found == result.end() ? Value() : *found;
+}
+
+void TemplateSettingsManager::setProperties(const Value& properties_values_dictionary, bool emit_signal,
+                                            bool save_to_file)
+{
+    std::vector<std::string> to_emit;
+    std::vector<std::string> refused;
+    if (properties_values_dictionary.is_object()) {
+        for (const auto& [property_id, value] : properties_values_dictionary.items()) {
+            Entry* entry = _find(property_id);
+            if (entry == nullptr)
+                continue;
+            if (!entry->second.set_value(value))
+                refused.push_back(property_id);
+            else if (emit_signal)
+                to_emit.push_back(property_id);
+        }
+    }
+
+    if (save_to_file)
+        save();
+
+    // Looked up again for each emission: a receiver may change or remove properties.
+    for (const auto& property_id : to_emit) {
+        const Entry* entry = _find(property_id);
+        if (entry == nullptr || !entry->second.signal())
+            continue;
+        const SettingsProperty::Emitter emitter = entry->second.signal();
+        const Value value = entry->second.value();
+        emitter(value);
+    }
+
+    if (!refused.empty()) {
+        std::string names = "[";
+        for (std::size_t i = 0; i < refused.size(); ++i) {
+            names += i == 0 ? "" : ", ";
+            names += py_text::str_repr(refused[i]);
+        }
+        names += "]";
+        Logger::logw("Unable to set the following properties: " + names);
+    }
+}
+
+TemplateSettingsManager::Value TemplateSettingsManager::getProperties(const std::vector<std::string>& properties_ids)
+{
+    Value result = Value::object();
+    bool missing = false;
+    for (const auto& property_id : properties_ids) {
+        const Entry* entry = _find(property_id);
+        if (entry == nullptr) {
+            missing = true;
+            result[property_id] = nullptr;
+        } else {
+            result[property_id] = entry->second.value();
+        }
+    }
+    if (missing)
+        Logger::logd("Unable to get at least one property.");
+    return result;
+}
+
+void TemplateSettingsManager::_discard_legacy_properties(const std::vector<std::string>& properties_ids_to_keep)
+{
+    std::erase_if(_properties, [&](const Entry& entry) {
+        if (!entry.second.is_legacy())
+            return false;
+        return std::find(properties_ids_to_keep.begin(), properties_ids_to_keep.end(), entry.first)
+               == properties_ids_to_keep.end();
+    });
+}
+
+void TemplateSettingsManager::save()
+{
+    try {
+        const std::string bytes = _is_masked() ? Obfuscation::obfuscate_str_to_bytes(_text("\n"))
+                                               : _text(orvel_json::native_line_end());
+        AtomicWriteOptions options;   // "<file>.tmp", the existing file's permissions
+        options.refuse_unwritable_target = true;
+        atomic_write_file(_file_path, bytes, options, *_file_operations);
+    } catch (const std::exception& error) {
+        Logger::loge("TemplateSettingsManager::save : unable to save settings file with error -> "
+                     + _error_with_path(error, _file_path));
+        throw;
+    }
+}
+
+std::vector<std::string> TemplateSettingsManager::load()
+{
+    std::error_code status_error;
+    if (fs::status(_file_path, status_error).type() == fs::file_type::not_found)
+        return {};
+
+    try {
+        const std::string bytes = read_file_bytes(_file_path);
+        Value parsed;
+        try {
+            std::string text;
+            if (_is_masked()) {
+                text = Obfuscation::deobfuscate_bytes_to_str(bytes);
+            } else {
+                if (!py_text::is_valid_utf8(bytes))
+                    throw std::runtime_error("settings file is not valid UTF-8");
+                text = bytes;
+            }
+            parsed = orvel_json::parse(text);
+            if (!parsed.is_object())
+                throw std::runtime_error("settings file does not hold a JSON object");
+        } catch (const std::exception& error) {
+            throw UnusableContent(error.what());
+        }
+
+        setProperties(parsed, false, false);
+
+        std::vector<std::string> ids;
+        ids.reserve(parsed.size());
+        for (const auto& [property_id, value] : parsed.items())
+            ids.push_back(property_id);
+        return ids;
+    } catch (const UnusableContent& error) {
+        Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
+                     + error.what());
+        // Kept for the user: the store would otherwise rewrite the file with defaults at once.
+        try {
+            const fs::path aside = move_aside(_file_path, CORRUPT_TAG);
+            Logger::logw("TemplateSettingsManager::load : the unreadable settings file was moved aside to "
+                         + aside.string());
+        } catch (const std::exception& move_error) {
+            Logger::logw(std::string("TemplateSettingsManager::load : unable to move the unreadable settings file "
+                                     "aside with error -> ")
+                         + move_error.what());
+        }
+    } catch (const std::exception& error) {
+        Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
+                     + error.what());
+    } catch (...) {
+        Logger::loge("TemplateSettingsManager::load : unable to load settings file with error -> unknown error");
+    }
+    return {};
+}
+
+void TemplateSettingsManager::_add(const std::string& property_id, Value value, SettingsProperty::Emitter signal,
+                                   bool legacy)
+{
+    SettingsProperty property(std::move(value), std::move(signal), legacy);
+    if (Entry* entry = _find(property_id); entry != nullptr)
+        entry->second = std::move(property);
+    else
+        _properties.emplace_back(property_id, std::move(property));
+}
+
+void TemplateSettingsManager::_remove(const std::string& property_id)
+{
+    const auto found = std::find_if(_properties.begin(), _properties.end(),
+                                    [&](const Entry& entry) { return entry.first == property_id; });
+    if (found == _properties.end())
+        throw std::out_of_range("no settings property '" + property_id + "'");
+    _properties.erase(found);
+}
+
+void TemplateSettingsManager::_clear()
+{
+    _properties = {};
+}
+
+TemplateSettingsManager::Value TemplateSettingsManager::_property_values_dictionary() const
+{
+    Value values = Value::object();
+    for (const auto& [property_id, property] : _properties)
+        values[property_id] = property.value();
+    return values;
+}
+
+std::string TemplateSettingsManager::to_string() const
+{
+    return _text("\n");
+}
+
+TemplateSettingsManager::Entry* TemplateSettingsManager::_find(const std::string& property_id)
+{
+    for (auto& entry : _properties) {
+        if (entry.first == property_id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+std::string TemplateSettingsManager::_text(std::string_view line_end) const
+{
+    orvel_json::WriteOptions options;
+    options.indent = 2;
+    options.ensure_ascii = true;
+    options.line_end = line_end;
+    return orvel_json::dump(_property_values_dictionary(), options);
+}
+
+bool TemplateSettingsManager::_is_masked() const
+{
+    return _file_path.ends_with(MASKED_SUFFIX);
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+
+#include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/Json.h"
+#include "Common/Utils/Template/SettingsProperty.h"
+#include "Common/Utils/Template/SingletonMetaClass.h"
+
+// Base of a settings store: typed properties in registration order, each with an optional change signal
+// of the derived store and a legacy flag, kept whole in one JSON settings file (masked when the path ends
+// in ".bin"). A derived store declares its signals, registers its properties with _add(), then calls load()
+// from its own constructor. GUI thread only; no lock is taken.
+class TemplateSettingsManager : public QObject, public SingletonMetaClass<TemplateSettingsManager>
+{
+    Q_OBJECT
+    friend class SingletonMetaClass<TemplateSettingsManager>;
+
+public:
+    using Value = orvel_json::Value;
+
+    // Each sets through setProperties(), which an override receives.
+    void setProperty(const std::string& property_id, const Value& value, bool emit_signal = true,
+                     bool save_to_file = true);
+    // No value (null) for an unregistered id.
+    Value getProperty(const std::string& property_id);
+
+    // `properties_values_dictionary` is an object {id: value}. Unregistered ids are skipped; refused values
+    // are named in one warning after the save and the emissions. A failing save() throws after the accepted
+    // values were changed in memory, and nothing is emitted.
+    virtual void setProperties(const Value& properties_values_dictionary, bool emit_signal = true,
+                               bool save_to_file = true);
+    // An object with every requested id; copies of the values, null for unregistered ids.
+    virtual Value getProperties(const std::vector<std::string>& properties_ids);
+
+    void _discard_legacy_properties(const std::vector<std::string>& properties_ids_to_keep = {});
+
+    // Writes every property to the file through a temporary file and a rename. An existing file the system
+    // refuses to write fails the save and stays as it was. Logs one error line, then throws the error
+    // (std::filesystem::filesystem_error with errno and path for file-system failures).
+    virtual void save();
+    // Sets the properties from the file without saving or emitting and answers the ids it holds, in the
+    // file's order. Never throws: failures are logged and give an empty list; content that does not decode
+    // or parse, or is not an object, is first moved aside to "<name>.corrupt-<time>".
+    std::vector<std::string> load();
+
+    std::string name() const { return _app_name; }
+    std::string version() const { return _app_version; }
+
+    // Registers or replaces (in place) a property; saves and emits nothing.
+    void _add(const std::string& property_id, Value value, SettingsProperty::Emitter signal = {},
+              bool legacy = false);
+    // Throws std::out_of_range for an unregistered id.
+    void _remove(const std::string& property_id);
+    void _clear();
+
+    // {id: value} for every property in registration order.
+    Value _property_values_dictionary() const;
+    // The plain file text: the values map with an indent of 2, ASCII only.
+    std::string to_string() const;
+
+    const std::string& file_path() const { return _file_path; }
+
+protected:
+    // Creates the folder of `file_path`; throws std::filesystem::filesystem_error when it cannot, which
+    // includes a path without a folder part (the default empty path or a bare file name).
+    explicit TemplateSettingsManager(std::string file_path = "", std::string app_name = "Template",
+                                     std::string app_version = "Template");
+
+    // Test seam: the file layer save() writes through.
+    void _use_file_operations(FileOperations& operations) { _file_operations = &operations; }
+
+private:
+    using Entry = std::pair<std::string, SettingsProperty>;
+
+    Entry* _find(const std::string& property_id);
+    std::string _text(std::string_view line_end) const;
+    bool _is_masked() const;
+
+    std::string _file_path;
+    std::string _app_name;
+    std::string _app_version;
+    std::vector<Entry> _properties;   // registration order is the order in the file
+    FileOperations* _file_operations = &FileOperations::system();
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Each subcommand takes the arguments after its name and answers the exit code.
+using ProbeArguments = std::vector<std::string>;
+
+int probe_json_format(const ProbeArguments& arguments);
+int probe_json_write(const ProbeArguments& arguments);
+int probe_settings_save(const ProbeArguments& arguments);
+int probe_settings_load(const ProbeArguments& arguments);
+int probe_coerce(const ProbeArguments& arguments);

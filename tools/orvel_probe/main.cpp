@@ -1,0 +1,51 @@
+// orvel_probe SUBCOMMAND [ARGUMENTS...]: drives single behaviours of the application for review.
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <QCoreApplication>
+
+#include "tools/orvel_probe/ProbeCommands.h"
+
+namespace {
+
+using Command = int (*)(const ProbeArguments&);
+
+const std::map<std::string, Command>& _commands()
+{
+    static const std::map<std::string, Command> COMMANDS{
+        {"coerce", probe_coerce},
+        {"json-format", probe_json_format},
+        {"json-write", probe_json_write},
+        {"settings-load", probe_settings_load},
+        {"settings-save", probe_settings_save},
+    };
+    return COMMANDS;
+}
+
+int _usage()
+{
+    std::fputs("usage: orvel_probe SUBCOMMAND [ARGUMENTS...]\nsubcommands:", stderr);
+    for (const auto& [name, command] : _commands())
+        std::fprintf(stderr, " %s", name.c_str());
+    std::fputs("\n", stderr);
+    return 2;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 2)
+        return _usage();
+    const auto found = _commands().find(argv[1]);
+    if (found == _commands().end())
+        return _usage();
+    try {
+        return found->second(ProbeArguments(argv + 2, argv + argc));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
