@@ -8,13 +8,10 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "Common/Utils/OS/Logger.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/Common/GUI/LogCapture.h"
 
 namespace {
 
@@ -94,39 +91,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrayFallbackCornerTest, ::testing::Values(
         return name;
     });
 
-// Debug lines land in a scratch file through the logger's output seam.
 class TrayWidgetTest : public ::testing::Test
 {
 protected:
     TrayWidgetTest()
     {
-        _log_path = _scratch / "log.txt";
-        _fd = ::open(_log_path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
-        Logger::set_output_fd_for_testing(_fd);
-        Logger::ENABLE_DEBUG_LOG = true;
         _popup = std::make_unique<TrayWidget>(&_icon);
         _popup->setFixedSize(300, 400);
     }
 
-    ~TrayWidgetTest() override
-    {
-        _popup.reset();
-        Logger::reset_for_testing();
-        ::close(_fd);
-    }
+    QStringList logLines() const { return _log.lines(); }
 
-    QStringList logLines() const
-    {
-        QStringList lines;
-        for (const QString& line : QString::fromStdString(orvel_test::ScratchFolder::read_file(_log_path)).split('\n'))
-            if (!line.isEmpty())
-                lines << line.section(") ", 1);   // without the "(DEBUG HH:MM:SS.mmm) " tag
-        return lines;
-    }
-
-    orvel_test::ScratchFolder _scratch;
-    std::filesystem::path _log_path;
-    int _fd = -1;
+    LogCapture _log;
     QSystemTrayIcon _icon;   // never shown: its geometry is a null rectangle
     std::unique_ptr<TrayWidget> _popup;
 };

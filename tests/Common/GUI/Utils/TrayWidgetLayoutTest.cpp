@@ -2,41 +2,13 @@
 
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "Common/Utils/OS/Logger.h"
 #include "tests/support/QtPrinters.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/Common/GUI/LogCapture.h"
 
 // Suites run under the screen layout of their name (see CMakeLists.txt).
 
-namespace {
-
-// Routes the logger's lines into a scratch file for the life of the object.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        _fd = ::open((_scratch / "log.txt").c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
-        Logger::set_output_fd_for_testing(_fd);
-        Logger::ENABLE_DEBUG_LOG = true;
-    }
-    ~LogCapture()
-    {
-        Logger::reset_for_testing();
-        ::close(_fd);
-    }
-    std::string text() const { return orvel_test::ScratchFolder::read_file(_scratch / "log.txt"); }
-
-private:
-    orvel_test::ScratchFolder _scratch;
-    int _fd = -1;
-};
-
-}   // namespace
 
 TEST(NoOrigin, FallbackLeavesThePopupAndShowConnectsNoScreen)
 {
