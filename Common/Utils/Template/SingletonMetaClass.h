@@ -33,6 +33,14 @@ public:
         return *_instance;
     }
 
+    // Tests only: destroys the instance so that the next instance() constructs afresh.
+    static void reset_for_testing()
+    {
+        T* instance = _instance;
+        _instance = nullptr;
+        delete instance;
+    }
+
 protected:
     SingletonMetaClass() = default;
     ~SingletonMetaClass() = default;

@@ -103,4 +103,12 @@ TEST(SingletonMetaClassTest, NoArgumentsBeforeAnyInstanceIsAnError)
     EXPECT_EQ(&NeedsArguments::instance(), &built);
 }
 
+TEST(SingletonMetaClassTest, TestResetLetsTheNextCallConstructAfresh)
+{
+    Fragile& first = Fragile::instance(std::string("workable"));
+    EXPECT_EQ(first.name, "workable");
+    Fragile::reset_for_testing();
+    EXPECT_EQ(Fragile::instance(std::string("fresh")).name, "fresh");
+}
+
 }   // namespace
