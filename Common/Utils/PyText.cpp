@@ -1,5 +1,6 @@
 #include "Common/Utils/PyText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -76,6 +77,19 @@ std::string float_repr(double value)
         out.append(digits, int_digits, std::string::npos);
     }
     return out;
+}
+
+std::string fixed_text(double value, int decimals)
+{
+    if (std::isnan(value) || std::isinf(value))
+        return float_repr(value);
+    // to_chars with a precision rounds the exact binary value, halves to even, like printf in the C locale.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                      std::max(decimals, 0));
+    if (result.ec != std::errc())
+        return float_repr(value);
+    return std::string(buffer.data(), result.ptr);
 }
 
 std::string int_text(std::int64_t value)

@@ -20,6 +20,11 @@ std::string_view bool_text(bool value);
 // when the decimal exponent is below -4 or at least 16; "nan", "inf", "-inf".
 std::string float_repr(double value);
 
+// Fixed notation with exactly `decimals` digits after a "." whatever the locale, correctly rounded from the
+// double with exact halves to even (0.25 -> "0.2", 0.35 -> "0.3" since 0.35 is stored just below): what
+// Python's f"{value:.{decimals}f}" writes. "nan", "inf", "-inf" as float_repr.
+std::string fixed_text(double value, int decimals);
+
 std::string int_text(std::int64_t value);
 
 // Python's round(x): to the nearest integer, exact halves to the even one (12.5 -> 12, 13.5 -> 14).

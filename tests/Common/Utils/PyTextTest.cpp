@@ -59,6 +59,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfEvenTest, ::testing::Values(
     RoundCase{"Zero", 0.0, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FixedCase { const char* name; double in; int decimals; const char* out; };
+class FixedTextTest : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedTextTest, MatchesPythonFixedFormat)
+{
+    EXPECT_EQ(py_text::fixed_text(GetParam().in, GetParam().decimals), GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedTextTest, ::testing::Values(
+    FixedCase{"ExactHalfDownToEven", 0.25, 1, "0.2"},
+    FixedCase{"ExactHalfUpToEven", 0.75, 1, "0.8"},
+    FixedCase{"EighthToEven", 0.125, 1, "0.1"},
+    FixedCase{"StoredBelowHalf", 0.35, 1, "0.3"},
+    FixedCase{"StoredAboveHalf", 0.45, 1, "0.5"},
+    FixedCase{"PadsZeros", 50.0, 1, "50.0"},
+    FixedCase{"Negative", -12.34, 1, "-12.3"},
+    FixedCase{"NegativeZero", -0.04, 1, "-0.0"},
+    FixedCase{"Large", 123456789.0, 1, "123456789.0"},
+    FixedCase{"NoDecimals", 2.5, 0, "2"},
+    FixedCase{"NotANumber", std::nan(""), 1, "nan"},
+    FixedCase{"Infinity", INF, 1, "inf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PyTextTest, WritesPythonWordsForBooleansAndNone)
 {
     EXPECT_EQ(py_text::bool_text(true), "True");
