@@ -87,6 +87,37 @@ TEST(PushButtonWithHyperlinkIconTest, HasALinkIconChildWithTheDefaultShadow)
     EXPECT_EQ(button.text(), "Open");
 }
 
+struct IconPlacementCase { const char* name; int height; int y; };
+class PushButtonWithHyperlinkIconPlacementTest : public ::testing::TestWithParam<IconPlacementCase> {};
+
+TEST_P(PushButtonWithHyperlinkIconPlacementTest, TheSheetSizesTheIconAndResizePlacesIt)
+{
+    PushButtonWithHyperlinkIcon button("Open");
+    button.setFixedSize(240, GetParam().height);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    auto* icon = button.findChild<QSvgWidget*>("LinkIcon");
+    EXPECT_EQ(icon->geometry(), QRect(208, GetParam().y, 32, 24));
+    EXPECT_EQ(button.iconWidth(), 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PushButtonWithHyperlinkIconPlacementTest, ::testing::Values(
+    IconPlacementCase{"SettingsTabHeight", 28, 2},
+    IconPlacementCase{"OddDifferenceRoundsUp", 29, 2},
+    IconPlacementCase{"LowerThanTheIconTruncatesTowardZero", 21, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PushButtonWithHyperlinkIconTest, TheIconFollowsLaterResizes)
+{
+    PushButtonWithHyperlinkIcon button("Open");
+    button.resize(240, 28);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    button.resize(300, 40);
+    auto* icon = button.findChild<QSvgWidget*>("LinkIcon");
+    EXPECT_EQ(icon->pos(), QPoint(268, 8));
+}
+
 TEST(PushButtonWithHyperlinkIconTest, AClickOnTheIconClicksTheButton)
 {
     PushButtonWithHyperlinkIcon button("Open");

@@ -6,24 +6,13 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
 #include "Common/GUI/CustomComboBox.h"
+#include "tests/Common/GUI/RealWheel.h"
 
 namespace {
-
-// A real (spontaneous) wheel event: only those travel on to the parents when ignored.
-void turnWheelOver(QWidget* widget, int delta_y)
-{
-    const QPoint local = widget->rect().center();
-    const QPoint global = widget->mapToGlobal(local);
-    QWidget* window = widget->window();
-    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), window->mapFromGlobal(global), global,
-                                             QPoint(), QPoint(0, delta_y));
-    QCoreApplication::processEvents();
-}
 
 class CustomComboBoxTest : public ::testing::Test
 {

@@ -1,0 +1,85 @@
+#include "Common/GUI/LoginLineEdit.h"
+
+#include <QHBoxLayout>
+
+#include "Common/GUI/Repolish.h"
+
+FocusAwareLineEdit::FocusAwareLineEdit(const QString& contents, QWidget* parent)
+    : QLineEdit(contents, parent)
+{
+}
+
+void FocusAwareLineEdit::updateStyle()
+{
+    repolish(this);
+}
+
+void FocusAwareLineEdit::focusInEvent(QFocusEvent* event)
+{
+    emit focusChanged(true);
+    QLineEdit::focusInEvent(event);
+}
+
+void FocusAwareLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    emit focusChanged(false);
+    QLineEdit::focusOutEvent(event);
+}
+
+LoginLineEdit::LoginLineEdit(const QString& help_text, bool hide_input, QWidget* parent)
+    : QGroupBox(parent)
+{
+    _help_text = help_text;
+    _hide_input = hide_input;
+    _line_edit = new FocusAwareLineEdit(_help_text, this);
+    connect(_line_edit, &FocusAwareLineEdit::focusChanged, this, &LoginLineEdit::_inputFocusChanged);
+    connect(_line_edit, &QLineEdit::textChanged, this, &LoginLineEdit::textChanged);
+    auto* layout = new QHBoxLayout();
+    layout->addWidget(_line_edit);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setLayout(layout);
+}
+
+QString LoginLineEdit::text() const
+{
+    return _line_edit->text();
+}
+
+void LoginLineEdit::clearFocus()
+{
+    _line_edit->clearFocus();
+    QGroupBox::clearFocus();
+}
+
+bool LoginLineEdit::helpTextIsDisplayed() const
+{
+    return _line_edit != nullptr && _line_edit->text() == _help_text;
+}
+
+bool LoginLineEdit::inputHasFocus() const
+{
+    return _line_edit != nullptr && _line_edit->hasFocus();
+}
+
+void LoginLineEdit::_inputFocusChanged(bool in_focus)
+{
+    if (in_focus) {
+        setTitle(_help_text);
+        if (helpTextIsDisplayed()) {
+            _line_edit->setText(QString());
+            if (_hide_input)
+                _line_edit->setEchoMode(QLineEdit::Password);
+        }
+    } else {
+        setTitle(QString());
+        if (_line_edit->text().isEmpty()) {
+            // Masking ends before the hint returns: the hint is never shown masked.
+            if (_hide_input)
+                _line_edit->setEchoMode(QLineEdit::Normal);
+            _line_edit->setText(_help_text);
+        }
+    }
+    repolish(this);
+    _line_edit->updateStyle();
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QTextEdit>
+
+// A text edit whose style follows whether its document is empty, through the read-only property
+// isEmpty (a placeholder is not content; a space or a line break is).
+class StyledTextEdit : public QTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isEmpty READ isEmpty)
+
+public:
+    explicit StyledTextEdit(QWidget* parent = nullptr);
+
+    bool isEmpty() const;
+
+private slots:
+    void _onTextChanged();
+};
