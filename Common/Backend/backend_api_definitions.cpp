@@ -190,6 +190,32 @@ QList<QScreen*> _qt_screens_at(const QList<QPointer<QScreen>>& screens, const st
 
 }   // namespace
 
+ScreenLayoutsMm::ScreenLayoutsMm(std::initializer_list<Entry> entries)
+{
+    for (const Entry& entry : entries)
+        insert(entry.first, entry.second);
+}
+
+void ScreenLayoutsMm::insert(const QScreen* screen, const QRectF& layout_mm)
+{
+    for (Entry& entry : _entries) {
+        if (entry.first == screen) {
+            entry.second = layout_mm;
+            return;
+        }
+    }
+    _entries.emplace_back(screen, layout_mm);
+}
+
+std::optional<QRectF> ScreenLayoutsMm::value(const QScreen* screen) const
+{
+    for (const Entry& entry : _entries) {
+        if (entry.first == screen)
+            return entry.second;
+    }
+    return std::nullopt;
+}
+
 ScreenInfos::ScreenInfos(std::vector<OculithScreenConfig> tracking_screens,
                          std::vector<corvane::oculith_utils::Screen> oc_utils_screens,
                          QList<QPointer<QScreen>> all_qt_screens, std::optional<std::string> main_screen_uid,
@@ -200,7 +226,7 @@ ScreenInfos::ScreenInfos(std::vector<OculithScreenConfig> tracking_screens,
                          std::vector<int> unsupported_tracking_screen_indexes,
                          std::vector<int> unsupported_qt_screen_indexes,
                          std::optional<AffineTransform3D> transform_from_texture_camera_cs_to_wcs,
-                         QMap<const QScreen*, QRectF> all_qt_screens_physical_2d_layouts_mm,
+                         ScreenLayoutsMm all_qt_screens_physical_2d_layouts_mm,
                          QList<QRect> tracking_screens_os_geometries, QList<QRect> qt_screens_os_geometries)
     : _tracking_screens(std::move(tracking_screens))
     , _oc_utils_screens(std::move(oc_utils_screens))

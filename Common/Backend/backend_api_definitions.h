@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -7,7 +8,6 @@
 #include <vector>
 
 #include <QList>
-#include <QMap>
 #include <QMetaType>
 #include <QPointer>
 #include <QRect>
@@ -401,6 +401,30 @@ public:
 
 // ---- Screens and tracking results ---------------------------------------------------------------------------
 
+// Each display's physical rectangle in millimetres, keyed by the screen's identity (never dereferenced through
+// the key) and iterated in Qt's screen order.
+class ScreenLayoutsMm
+{
+public:
+    using Entry = std::pair<const QScreen*, QRectF>;
+
+    ScreenLayoutsMm() = default;
+    ScreenLayoutsMm(std::initializer_list<Entry> entries);
+
+    void insert(const QScreen* screen, const QRectF& layout_mm);   // an existing entry keeps its place
+    std::optional<QRectF> value(const QScreen* screen) const;
+    bool contains(const QScreen* screen) const { return value(screen).has_value(); }
+    bool isEmpty() const { return _entries.empty(); }
+    std::size_t size() const { return _entries.size(); }
+    std::vector<Entry>::const_iterator begin() const { return _entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return _entries.end(); }
+
+    bool operator==(const ScreenLayoutsMm&) const = default;
+
+private:
+    std::vector<Entry> _entries;
+};
+
 // The display arrangement shared by backend and user interface. Qt displays are guarded (Qt deletes a QScreen
 // when its display goes away); the Qt-screen queries belong to the GUI thread, other threads read the rest.
 class ScreenInfos
@@ -421,7 +445,7 @@ public:
                 std::vector<int> unsupported_tracking_screen_indexes,
                 std::vector<int> unsupported_qt_screen_indexes,
                 std::optional<AffineTransform3D> transform_from_texture_camera_cs_to_wcs,
-                QMap<const QScreen*, QRectF> all_qt_screens_physical_2d_layouts_mm,
+                ScreenLayoutsMm all_qt_screens_physical_2d_layouts_mm,
                 QList<QRect> tracking_screens_os_geometries,
                 QList<QRect> qt_screens_os_geometries);
 
@@ -447,8 +471,7 @@ public:
     {
         return _transform_from_texture_camera_cs_to_wcs;
     }
-    // Keyed by the screen's identity; never dereferenced through the key.
-    const QMap<const QScreen*, QRectF>& all_qt_screens_physical_2d_layouts_mm() const
+    const ScreenLayoutsMm& all_qt_screens_physical_2d_layouts_mm() const
     {
         return _all_qt_screens_physical_2d_layouts_mm;
     }
@@ -496,7 +519,7 @@ private:
     std::vector<int> _unsupported_tracking_screen_indexes;
     std::vector<int> _unsupported_qt_screen_indexes;
     std::optional<AffineTransform3D> _transform_from_texture_camera_cs_to_wcs;
-    QMap<const QScreen*, QRectF> _all_qt_screens_physical_2d_layouts_mm;
+    ScreenLayoutsMm _all_qt_screens_physical_2d_layouts_mm;
     QList<QRect> _tracking_screens_os_geometries;
     QList<QRect> _qt_screens_os_geometries;
 };

@@ -14,13 +14,16 @@ struct Resolution
     bool operator==(const Resolution&) const = default;
 };
 
-// One display as the engine sees it: pixels, physical size and its pose in the world coordinate system.
+// One display as the engine sees it: pixels, physical size, its pose in the world coordinate system and its
+// top-left corner on the unified desktop (device pixels).
 struct ScreenConfig
 {
     Resolution resolution;
     double width_in_meters = 0.0;
     double height_in_meters = 0.0;
     AffineTransform3D transform_scs_to_wcs;
+    int top_left_on_unified_screen_x = 0;
+    int top_left_on_unified_screen_y = 0;
 
     bool operator==(const ScreenConfig&) const = default;
 };

@@ -7,6 +7,12 @@
 // Value types of the engine utilities.
 namespace corvane::oculith_utils {
 
+// The engine utilities hand out the engine's matrix helpers under their own names.
+using oculith::get_rotation_matrix_in_x;
+using oculith::get_rotation_matrix_in_y;
+using oculith::get_rotation_matrix_in_z;
+using oculith::identity_matrix3d;
+
 // The curve of one in-game camera axis; always built by name.
 struct SimGameCameraCurveMappingParams
 {
@@ -42,6 +48,10 @@ struct Screen
 {
     Screen(const Size2D& resolution, const oculith::Vector2D& size_in_meters,
            const oculith::AffineTransform3D& transform_scs_to_wcs);
+
+    const Size2D& get_resolution() const { return resolution; }
+    const oculith::Vector2D& get_dimensions() const { return size_in_meters; }   // x: width, y: height
+    const oculith::AffineTransform3D& get_transform_scs_to_wcs() const { return transform_scs_to_wcs; }
 
     Size2D resolution;
     oculith::Vector2D size_in_meters;

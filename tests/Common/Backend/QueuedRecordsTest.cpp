@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,14 +63,14 @@ TEST(QueuedRecordsTest, RecordsFromAWorkerThreadArriveEqualOnTheGuiThread)
         loop.quit();
     }, Qt::QueuedConnection);
 
-    std::unique_ptr<QThread> worker(QThread::create([&emitter] {
+    // A plain thread, as the camera and engine threads are.
+    std::thread worker([&emitter] {
         emit emitter.devicesUpdated(two_devices());
         emit emitter.calibrationUpdated(failed_calibration());
-    }));
-    worker->start();
+    });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     loop.exec();
-    worker->wait();
+    worker.join();
 
     ASSERT_TRUE(devices.has_value());
     ASSERT_TRUE(calibration.has_value());

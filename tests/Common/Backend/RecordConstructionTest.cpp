@@ -35,7 +35,7 @@ static_assert(!std::is_constructible_v<ScreenInfos, std::vector<OculithScreenCon
                                        std::vector<corvane::oculith_utils::Screen>, QList<QPointer<QScreen>>,
                                        std::optional<std::string>, Optional, Optional, Optional, Optional,
                                        std::vector<int>, std::vector<int>, std::vector<int>, std::vector<int>,
-                                       std::optional<AffineTransform3D>, QMap<const QScreen*, QRectF>, QList<QRect>>);
+                                       std::optional<AffineTransform3D>, ScreenLayoutsMm, QList<QRect>>);
 static_assert(!std::is_default_constructible_v<TrackingInfo>);
 static_assert(!std::is_constructible_v<TrackingInfo, int, std::vector<int>, TrackingEvent>);
 

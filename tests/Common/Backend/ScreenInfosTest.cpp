@@ -161,7 +161,7 @@ protected:
         ASSERT_EQ(_screens[0]->name(), "A");
     }
 
-    QMap<const QScreen*, QRectF> layout() const
+    ScreenLayoutsMm layout() const
     {
         return {{_screens[0].data(), QRectF(0, 0, 487.68, 274.32)},
                 {_screens[1].data(), QRectF(487.68, 0, 650.24, 365.76)},
@@ -222,6 +222,10 @@ TEST_F(ScreenInfosQtScreensTest, WithTheChosenMainScreen)
     EXPECT_EQ(infos.get_secondary_qt_screens(), (QList<QScreen*>{_screens[0]}));
     EXPECT_EQ(infos.get_unsupported_qt_screens(), (QList<QScreen*>{_screens[2]}));
     EXPECT_EQ(infos.all_qt_screens_physical_2d_layouts_mm().value(_screens[2]), QRectF(-325.12, 0, 325.12, 260.096));
+    std::vector<const QScreen*> layout_order;
+    for (const auto& [screen, rect] : infos.all_qt_screens_physical_2d_layouts_mm())
+        layout_order.push_back(screen);
+    EXPECT_EQ(layout_order, (std::vector<const QScreen*>{_screens[0], _screens[1], _screens[2]}));
 
     // Tracking screen 0 is in no index list; every other one is in exactly one tracking list.
     for (const std::vector<int>* list : {&infos.secondary_tracking_screen_indexes(),

@@ -1,0 +1,56 @@
+#include <QGuiApplication>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include "Common/Backend/screen_manager.h"
+#include "LogCapture.h"
+#include "tests/support/ChildProcess.h"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(ScreenLayoutProbeTest, PrintsWhatTheManagerComputes)
+{
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = std::string("offscreen:configfile=") + THREE_SCREENS_FILE;
+    const orvel_test::ChildResult result = orvel_test::run_child(
+        SCREEN_LAYOUT_PROBE, {"--main-screen", "B", "--tilt", "10", "--camera-position", "bottom"}, options);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const json printed = json::parse(result.out);
+
+    LogCapture log;
+    ScreenManager manager(nullptr, nullptr);
+    manager.set_screen_and_camera_pose_parameters("B", 10.0, CameraPosition::Bottom);
+    const auto infos = manager.get_current_screens_configuration();
+
+    EXPECT_EQ(printed["main_screen_uid"], "B");
+    EXPECT_EQ(printed["main_qt_screen_idx"], 1);
+    EXPECT_EQ(printed["primary_tracking_screen_idx"], *infos->primary_tracking_screen_idx());
+    EXPECT_EQ(printed["secondary_tracking_screen_indexes"], infos->secondary_tracking_screen_indexes());
+    EXPECT_EQ(printed["unsupported_qt_screen_indexes"], infos->unsupported_qt_screen_indexes());
+    ASSERT_EQ(printed["tracking_screens"].size(), infos->tracking_screens().size());
+    for (std::size_t t = 0; t < infos->tracking_screens().size(); ++t) {
+        const auto& config = infos->tracking_screens()[t].screen_config();
+        const json& screen = printed["tracking_screens"][t];
+        EXPECT_EQ(screen["uid"], infos->tracking_screens()[t].description().uid());
+        EXPECT_EQ(screen["size_m"][0].get<double>(), config.width_in_meters);
+        EXPECT_EQ(screen["pose"]["translation"][2].get<double>(), config.transform_scs_to_wcs.translation.z);
+        EXPECT_EQ(screen["pose"]["rotation"][0][2].get<double>(), config.transform_scs_to_wcs.rotation.rows[0][2]);
+    }
+    const QRectF right = *infos->all_qt_screens_physical_2d_layouts_mm().value(QGuiApplication::screens()[0]);
+    EXPECT_EQ(printed["physical_2d_layouts_mm"]["0"][0].get<double>(), right.x());
+    EXPECT_EQ(printed["camera_pose"]["translation"][1].get<double>(),
+              infos->transform_from_texture_camera_cs_to_wcs()->translation.y);
+}
+
+TEST(ScreenLayoutProbeTest, RefusesAnUnknownCameraPosition)
+{
+    const orvel_test::ChildResult result = orvel_test::run_child(SCREEN_LAYOUT_PROBE, {"--camera-position", "left"});
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.err.find("usage:"), std::string::npos);
+}
+
+}   // namespace

@@ -1,0 +1,69 @@
+#include "Common/Utils/OS/display_utils.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using orvel_test::ScratchFolder;
+
+std::string edid_bytes(std::size_t size, char seed)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + static_cast<char>(i * 7));
+    return bytes;
+}
+
+QString expected_hash(const std::string& bytes)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().left(16));
+}
+
+class EdidHashTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { set_drm_sysfs_root_for_testing(_drm.path()); }
+    void TearDown() override { reset_drm_sysfs_root_for_testing(); }
+
+    ScratchFolder _drm;
+};
+
+TEST_F(EdidHashTest, HashesTheWholeEdidOfTheConnector)
+{
+    const std::string base = edid_bytes(128, 1);
+    const std::string extended = edid_bytes(256, 3);
+    _drm.write_file("card0-DP-1/edid", base);
+    _drm.write_file("card1-HDMI-A-1/edid", extended);
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-1"), expected_hash(base));
+    EXPECT_EQ(_get_edid_hash_for_screen("HDMI-A-1"), expected_hash(extended));
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-1").size(), 16);
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-1"), _get_edid_hash_for_screen("DP-1").toLower());
+}
+
+TEST_F(EdidHashTest, SkipsEmptyAndBlankFiles)
+{
+    _drm.write_file("card0-DP-2/edid", "");
+    _drm.write_file("card0-eDP-1/edid", std::string(128, '\0'));
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-2"), "");
+    EXPECT_EQ(_get_edid_hash_for_screen("eDP-1"), "");
+
+    const std::string real = edid_bytes(128, 9);
+    _drm.write_file("card1-DP-2/edid", real);
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-2"), expected_hash(real));
+}
+
+TEST_F(EdidHashTest, NoConnectorOrNoFolderGivesNothing)
+{
+    _drm.write_file("card0-DP-1/edid", edid_bytes(128, 1));
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-3"), "");
+    EXPECT_EQ(_get_edid_hash_for_screen("card0-DP-1"), "");
+    set_drm_sysfs_root_for_testing(_drm / "missing");
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-1"), "");
+}
+
+}   // namespace
