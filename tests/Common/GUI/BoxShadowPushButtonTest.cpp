@@ -107,6 +107,22 @@ INSTANTIATE_TEST_SUITE_P(Heights, PushButtonWithHyperlinkIconPlacementTest, ::te
     IconPlacementCase{"LowerThanTheIconTruncatesTowardZero", 21, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PushButtonWithHyperlinkIconTest, TheIconShowsTheSheetsPicture)
+{
+    PushButtonWithHyperlinkIcon button("Open");
+    button.resize(240, 28);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    const QImage image = button.findChild<QSvgWidget*>("LinkIcon")->grab().toImage();
+    int white = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            white += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(white, 10);
+    for (int y = 0; y < image.height(); ++y)   // the 8 px right margin stays clear
+        EXPECT_EQ(image.pixelColor(image.width() - 4, y).alpha(), 0);
+}
+
 TEST(PushButtonWithHyperlinkIconTest, TheIconFollowsLaterResizes)
 {
     PushButtonWithHyperlinkIcon button("Open");

@@ -97,6 +97,24 @@ TEST(DropPushButtonTest, TheSheetSetsTheArrowSizeThroughTheProperty)
     EXPECT_EQ(downOf(*button)->geometry().right(), button->width() - 1);
 }
 
+TEST(DropPushButtonTest, TheArrowsShowTheSheetsChevrons)
+{
+    DropPushButton button("Advanced");
+    button.setArrowSize(16);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    button.setChecked(true);
+    for (QSvgWidget* arrow : {downOf(button), upOf(button)}) {
+        const QImage image = arrow->grab().toImage();
+        int accent = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                accent += image.pixelColor(x, y) == QColor("#7B61FF") ? 1 : 0;
+        EXPECT_GT(accent, 5) << arrow->objectName().toStdString();
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    }
+}
+
 TEST(DropPushButtonTest, ALowButtonPlacesTheArrowAboveItsTop)
 {
     DropPushButton button("Advanced");
