@@ -1,6 +1,8 @@
-// Exported entry of the client runtime library; the function table is filled in as the library grows.
-extern "C" __attribute__((visibility("default"))) const void* KZ_ORV_Runtime_GetExports(unsigned int version)
+// The library's only exported symbol; everything else is reached through the table it fills.
+#include "client_runtime/api/orvel_eye_tracker_client_implementation.h"
+
+extern "C" __attribute__((visibility("default"))) int32_t KZ_ORV_Runtime_GetExports(int32_t api_version,
+                                                                                    uint32_t table_size, void* table)
 {
-    (void)version;
-    return nullptr;
+    return corvane::orvel_eye_tracker::fill_runtime_exports(api_version, table_size, table);
 }

@@ -1,0 +1,124 @@
+/* Loads the client runtime library like a game does: dlopen, one symbol, everything else through the table.
+ *   orvel_runtime_probe <library.so> exports
+ *   orvel_runtime_probe <library.so> stream --seconds N [--start]
+ */
+#include <dlfcn.h>
+#include <stdatomic.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include "client_runtime/api/orvel_eye_tracker_client_runtime.h"
+
+static atomic_int g_status_callbacks;
+static atomic_int g_data_callbacks;
+static atomic_int g_last_status;
+
+static void on_status(int32_t status, void* user)
+{
+    (void)user;
+    atomic_fetch_add(&g_status_callbacks, 1);
+    atomic_store(&g_last_status, status);
+    printf("status %d\n", (int)status);
+    fflush(stdout);
+}
+
+static void on_data(const void* block, double timestamp, void* user)
+{
+    (void)block;
+    (void)timestamp;
+    (void)user;
+    atomic_fetch_add(&g_data_callbacks, 1);
+}
+
+static double now_seconds(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (double)t.tv_sec + (double)t.tv_nsec / 1e9;
+}
+
+static int print_exports(const KZ_ORV_RuntimeExports* table)
+{
+    const void* const* slots = (const void* const*)((const char*)table + 8);
+    int filled = 0;
+    for (int i = 0; i < 20; ++i)
+        filled += slots[i] != NULL;
+    printf("version %u size %u slots %d\n", (unsigned)table->version, (unsigned)table->size, filled);
+    return filled == 20 ? 0 : 1;
+}
+
+static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int start)
+{
+    KZ_ORV_ViewportGeometry geometry = {0, 0, 1919, 1079};
+    void* handle = NULL;
+    int32_t created = table->runtime_api_create("orvel runtime probe", geometry, &handle);
+    if (created != 0) {
+        printf("create failed %d\n", (int)created);
+        return 1;
+    }
+    void* listener = NULL;
+    if (table->runtime_api_register_tracking_callbacks(handle, on_status, on_data, NULL, &listener) != 0) {
+        table->runtime_api_destroy(handle);
+        return 1;
+    }
+    if (start)
+        table->runtime_api_attempt_starting_the_orvel_eye_tracker(handle);
+    const double end = now_seconds() + seconds;
+    double last = -1.0;
+    while (now_seconds() < end)
+        table->runtime_api_wait_for_new_tracking_state_set(handle, &last, 200);
+
+    KZ_ORV_SimGameCameraState camera;
+    memset(&camera, 0, sizeof camera);
+    table->runtime_api_sample_and_fill_smooth_sim_game_camera_state(handle, &camera);
+    void* block = NULL;
+    KZ_ORV_UserState user;
+    memset(&user, 0, sizeof user);
+    if (table->runtime_api_create_and_fill_latest_tracking_state_set(handle, &block) == 0) {
+        table->runtime_tracking_state_set_copy_user_state(block, &user);
+        table->runtime_tracking_state_set_destroy(block);
+    }
+    printf("summary status %d statuses %d callbacks %d last_timestamp %.3f user_timestamp %.3f "
+           "camera_timestamp %.3f head_roll %.6f\n",
+           (int)table->runtime_api_get_tracking_data_reception_status(handle), atomic_load(&g_status_callbacks),
+           atomic_load(&g_data_callbacks), last, user.timestamp_in_seconds, camera.timestamp_in_seconds,
+           (double)camera.head_tracking_pose_component.roll_in_radians);
+    table->runtime_api_unregister_tracking_callbacks(handle, listener);
+    table->runtime_api_destroy(handle);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: %s <library.so> exports | stream --seconds N [--start]\n", argv[0]);
+        return 2;
+    }
+    void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+    if (library == NULL) {
+        fprintf(stderr, "%s\n", dlerror());
+        return 1;
+    }
+    KZ_ORV_Runtime_GetExports_Fn get_exports = (KZ_ORV_Runtime_GetExports_Fn)dlsym(library, "KZ_ORV_Runtime_GetExports");
+    if (get_exports == NULL)
+        return 1;
+    KZ_ORV_RuntimeExports table;
+    if (get_exports(KZ_ORV_EXPORTS_API_VERSION, sizeof table, &table) != 0)
+        return 1;
+    if (strcmp(argv[2], "exports") == 0)
+        return print_exports(&table);
+    if (strcmp(argv[2], "stream") == 0) {
+        double seconds = 5.0;
+        int start = 0;
+        for (int i = 3; i < argc; ++i) {
+            if (strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+                seconds = atof(argv[++i]);
+            else if (strcmp(argv[i], "--start") == 0)
+                start = 1;
+        }
+        return run_stream(&table, seconds, start);
+    }
+    return 2;
+}
