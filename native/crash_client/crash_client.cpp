@@ -10,10 +10,10 @@
 #include <pthread.h>
 #include <sstream>
 #include <stdexcept>
-#include <sys/random.h>
 #include <thread>
 
 #include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/RandomHex.h"
 #include "Common/Utils/Network/HttpClient.h"
 
 namespace fs = std::filesystem;
@@ -66,16 +66,7 @@ double _now_seconds()
 
 std::string _event_id()
 {
-    unsigned char bytes[16] = {};
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
-        throw std::runtime_error("crash client: no random bytes for an event id");
-    static const char* HEX = "0123456789abcdef";
-    std::string id;
-    for (unsigned char byte : bytes) {
-        id += HEX[byte >> 4];
-        id += HEX[byte & 15];
-    }
-    return id;
+    return random_hex(16);
 }
 
 // "<scheme>://<key>[:<secret>]@<host>[:<port>][/<prefix>]/<project>"

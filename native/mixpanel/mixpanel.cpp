@@ -1,9 +1,10 @@
 #include "mixpanel.h"
 
 #include <ctime>
-#include <sys/random.h>
 
 #include <nlohmann/json.hpp>
+
+#include "Common/Utils/RandomHex.h"
 
 namespace mixpanel {
 namespace {
@@ -53,16 +54,7 @@ nlohmann::ordered_json _json_properties(const Properties& properties)
 // Random, so a batch re-sent after a failed answer is counted once by the service.
 std::string _insert_id()
 {
-    unsigned char bytes[16] = {};
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
-        throw MixpanelException("Mixpanel: no random bytes for an insert id");
-    static const char* HEX = "0123456789abcdef";
-    std::string id;
-    for (unsigned char byte : bytes) {
-        id += HEX[byte >> 4];
-        id += HEX[byte & 15];
-    }
-    return id;
+    return random_hex(16);
 }
 
 std::int64_t _now_ms()
