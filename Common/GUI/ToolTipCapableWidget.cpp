@@ -28,6 +28,12 @@ ToolTipCapableSvgWidget::ToolTipCapableSvgWidget(const QString& file, const QStr
     load(file);
 }
 
+ToolTipCapableCustomComboBox::ToolTipCapableCustomComboBox(const QString& tooltip_title,
+                                                           const QString& tooltip_description, QWidget* parent)
+    : ToolTipCapable(tooltip_title, tooltip_description, parent)
+{
+}
+
 ToolTipCapableQLineEdit::ToolTipCapableQLineEdit(const QString& tooltip_title, const QString& tooltip_description,
                                                  QWidget* parent)
     : ToolTipCapable(tooltip_title, tooltip_description, parent)

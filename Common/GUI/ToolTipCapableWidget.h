@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <utility>
 
+#include "Common/GUI/CustomComboBox.h"
+
 // The tooltip vocabulary of the widget library. A tooltip-capable widget reports a title and a
 // description on every enter and two empty strings on every leave through its own Qt signal
 // toolTipNeedsUpdate(QString title, QString description); the settings window shows them in its pane.
@@ -88,6 +90,16 @@ class ToolTipCapableSvgWidget : public ToolTipCapable<QSvgWidget>
 public:
     ToolTipCapableSvgWidget(const QString& file, const QString& tooltip_title,
                             const QString& tooltip_description, QWidget* parent);
+};
+
+// Leaves the mouse wheel to its parents, as CustomComboBox does.
+class ToolTipCapableCustomComboBox : public ToolTipCapable<CustomComboBox>
+{
+    Q_OBJECT
+    ORVEL_TOOLTIP_SIGNAL
+
+public:
+    ToolTipCapableCustomComboBox(const QString& tooltip_title, const QString& tooltip_description, QWidget* parent);
 };
 
 class ToolTipCapableQLineEdit : public ToolTipCapable<QLineEdit>

@@ -3,11 +3,20 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QSignalSpy>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+#include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/FramedBoxWidget.h"
+#include "Common/GUI/RowBoxWidget.h"
+#include "tests/Common/GUI/RealWheel.h"
 
 namespace {
 
@@ -120,7 +129,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "QToolButton"},
         CombinedCase{"ToolTipCapableQFrame",
                      [](const QString& t, const QString& d) { return new ToolTipCapableQFrame(t, d, nullptr); },
-                     "QFrame"}),
+                     "QFrame"},
+        CombinedCase{"ToolTipCapableCustomComboBox",
+                     [](const QString& t, const QString& d) { return new ToolTipCapableCustomComboBox(t, d, nullptr); },
+                     "CustomComboBox"},
+        CombinedCase{"ToolTipCapableFramedBoxWidget",
+                     [](const QString& t, const QString& d) {
+                         return new ToolTipCapableFramedBoxWidget("Box", new QLabel("inner"), nullptr, t, d);
+                     },
+                     "FramedBoxWidget"},
+        CombinedCase{"ToolTipCapableBoxShadowPushButton",
+                     [](const QString& t, const QString& d) {
+                         return new ToolTipCapableBoxShadowPushButton("Go", t, d, nullptr);
+                     },
+                     "BoxShadowPushButton"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToolTipCapableWidgetTest, MovingToANeighbourGivesEmptiesThenTheNeighboursTexts)
@@ -166,6 +188,39 @@ TEST(ToolTipCapableWidgetTest, ToolButtonGetsNoBaseHoverProcessing)
     ASSERT_EQ(hovered.count(), 1);   // the base handler would hover the action
     sendEnter(&button);
     EXPECT_EQ(hovered.count(), 1);
+}
+
+// The row emits hovered as well; its texts arrive the same way.
+TEST(ToolTipCapableWidgetTest, RowReportsLikeTheFamily)
+{
+    ToolTipCapableRowBoxWidget row("Row", nullptr, std::nullopt, nullptr, "Title", "Description");
+    EXPECT_STREQ(row.metaObject()->className(), "ToolTipCapableRowBoxWidget");
+    QSignalSpy spy(row.toolTipNotifier(), SIGNAL(toolTipNeedsUpdate(QString, QString)));
+    sendEnter(&row);
+    sendLeave(&row);
+    EXPECT_EQ(emissions(spy), (std::vector<Emission>{{"Title", "Description"}, {"", ""}}));
+}
+
+TEST(ToolTipCapableWidgetTest, ComboBoxLeavesTheWheelToTheScrollArea)
+{
+    QScrollArea area;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addSpacing(400);
+    auto* combo = new ToolTipCapableCustomComboBox("T", "D", page);
+    combo->addItems({"One", "Two", "Three"});
+    combo->setCurrentIndex(1);
+    layout->addWidget(combo);
+    layout->addSpacing(800);
+    area.setWidget(page);
+    area.resize(320, 600);
+    area.show();
+    area.verticalScrollBar()->setValue(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+
+    turnWheelOver(combo, -120);
+    EXPECT_GT(area.verticalScrollBar()->value(), 200);
+    EXPECT_EQ(combo->currentIndex(), 1);
 }
 
 TEST(ToolTipCapableWidgetTest, PushButtonShowsItsTextOnly)

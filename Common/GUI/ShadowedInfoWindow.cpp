@@ -1,0 +1,36 @@
+#include "Common/GUI/ShadowedInfoWindow.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QVBoxLayout>
+
+ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent) : QFrame(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint |
+                   Qt::X11BypassWindowManagerHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(true);
+
+    _central_widget = central_widget;
+    central_widget->setParent(this);
+    _shadow_effect = new QGraphicsDropShadowEffect();
+    setShadowParams(0, 2, 4, QColor(0, 0, 0, 128));
+    _shadow_effect->setEnabled(true);
+    central_widget->setGraphicsEffect(_shadow_effect);
+
+    auto* layout = new QVBoxLayout();
+    layout->addWidget(central_widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setLayout(layout);
+}
+
+void ShadowedInfoWindow::setShadowParams(int x_offset, int y_offset, int blur_radius, const QColor& color)
+{
+    _shadow_effect->setColor(color);
+    _shadow_effect->setXOffset(x_offset);
+    _shadow_effect->setYOffset(y_offset);
+    _shadow_effect->setBlurRadius(blur_radius);
+}

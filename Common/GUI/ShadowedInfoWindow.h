@@ -1,0 +1,24 @@
+#pragma once
+#include <QColor>
+#include <QFrame>
+
+class QGraphicsDropShadowEffect;
+
+// A frameless, stay-on-top, click-through window that never takes the focus or the activation and
+// shows only its central widget with a drop shadow; it carries toasts and floating tooltips. It owns
+// the central widget. With a parent it is still its own top-level window, deleted with that parent.
+class ShadowedInfoWindow : public QFrame
+{
+    Q_OBJECT
+
+public:
+    ShadowedInfoWindow(QWidget* central_widget, QWidget* parent);
+
+    void setShadowParams(int x_offset, int y_offset, int blur_radius, const QColor& color);
+
+protected:
+    QWidget* _central_widget = nullptr;
+
+private:
+    QGraphicsDropShadowEffect* _shadow_effect = nullptr;   // owned by the central widget once installed
+};

@@ -1,0 +1,69 @@
+#include "Common/GUI/ImageTooltipWidget.h"
+
+#include <QImage>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+struct ScaleCase {
+    const char* name;
+    QSize picture;
+    QSize shown;
+};
+
+class TooltipImageScaleTest : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(TooltipImageScaleTest, FitsTheBoxKeepingTheAspectRatio)
+{
+    QPixmap pixmap(GetParam().picture);
+    pixmap.fill(Qt::red);
+    TooltipImage image(pixmap);
+    EXPECT_EQ(image.pixmap().size(), GetParam().shown);
+    EXPECT_TRUE(image.text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TooltipImageScaleTest, ::testing::Values(
+    ScaleCase{"WideIsReduced", {540, 293}, {270, 146}},
+    ScaleCase{"SmallIsEnlarged", {135, 100}, {270, 200}},
+    ScaleCase{"ExactFitIsUnchanged", {270, 293}, {270, 293}},
+    ScaleCase{"IllustrationQuarter", {1080, 1172}, {270, 293}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImageTooltipWidgetTest, BadPathGivesAnEmptyPictureAndKeepsTheDescription)
+{
+    ImageTooltipWidget tooltip("blur-intensity", "Blurs the screen", "/nonexistent/picture.png");
+    tooltip.show();
+    auto* picture = tooltip.findChild<TooltipImage*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->pixmap().isNull());
+    auto* note = tooltip.findChild<QLabel*>("SettingsNote");
+    EXPECT_EQ(note->text(), "Blurs the screen");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(tooltip.uniqueIdentifier(), "blur-intensity");
+    EXPECT_FALSE(tooltip.hideDefaultTitle());
+}
+
+TEST(ImageTooltipWidgetTest, DescriptionIsAlwaysAHundredPixelsHigh)
+{
+    orvel_test::ScratchFolder scratch;
+    QImage picture(540, 293, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString path = QString::fromStdString((scratch / "picture.png").string());
+    ASSERT_TRUE(picture.save(path));
+    const QString long_text = QString("A long description that wraps onto many lines. ").repeated(20);
+    for (const QString& text : {QString(), long_text}) {
+        ImageTooltipWidget tooltip("id", text, path);
+        tooltip.show();
+        auto* note = tooltip.findChild<QLabel*>("SettingsNote");
+        EXPECT_EQ(note->height(), 100);
+        EXPECT_TRUE(note->wordWrap());
+        EXPECT_EQ(note->alignment(), Qt::AlignTop);
+        EXPECT_EQ(tooltip.findChild<TooltipImage*>()->pixmap().size(), QSize(270, 146));
+    }
+}
+
+}   // namespace
