@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "Hushlens/Runtime/PackageTree.h"
+#include "Hushlens/Variant/Tandel/AppVariantOrvelStandalone.h"
+#include "Hushlens/Variant/Tandel/AppVariantPrepare.h"
 
 namespace {
 
@@ -54,6 +56,16 @@ int main(int argc, char* argv[])
         return 1;
     }
     PackageTree::configure_macos_packaged_core_path();
+
+    // Info first, then the user folder and the log; the variant shell's tables before any Qt object exists.
+    try {
+        AppVariantPrepare::prepare(true, false, "OrvelEyeTracker");
+        AppVariantOrvelStandalone::register_resources();
+        AppVariantOrvelStandalone::load();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "OrvelEyeTracker: start failed: %s\n", error.what());
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -16,3 +16,14 @@ inline bool is_reserved_name(const std::string& name)
 {
     return name.size() >= 4 && name.starts_with("__") && name.ends_with("__");
 }
+
+// Calls visit(name, value) for every entry of a variant's named table whose name is not reserved, in the
+// table's order: how every shared table takes a variant's values over.
+template <typename Table, typename Visit>
+void for_each_variant_value(const Table& table, Visit visit)
+{
+    for (const auto& [name, value] : table) {
+        if (!is_reserved_name(name))
+            visit(name, value);
+    }
+}

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "Hushlens/Info.h"
+#include "Hushlens/NamedValues.h"
 
 namespace {
 
@@ -149,10 +150,8 @@ std::map<Key, QString> _typed_map(const char* name)
 void UIStrings::replace_with_variant_ui_strings(const NamedTexts& variant_ui_strings_module)
 {
     Table& t = _table();
-    for (const auto& [name, text] : variant_ui_strings_module) {
-        if (!is_reserved_name(name))
-            t.set(name, text);
-    }
+    for_each_variant_value(variant_ui_strings_module,
+                           [&t](const std::string& name, const QString& text) { t.set(name, text); });
 }
 
 void UIStrings::ensure_built()

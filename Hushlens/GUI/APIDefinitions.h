@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <QString>
+#include <QStringList>
 
 // Which desktop features that lead to camera access and tracking the user has switched on.
 class FeaturesEnabledConfig
@@ -50,3 +54,30 @@ enum class PrivacyMode
 inline constexpr std::array<PrivacyMode, 2> PRIVACY_MODES = {PrivacyMode::Blur, PrivacyMode::Dim};
 std::string to_string(PrivacyMode mode);
 std::optional<PrivacyMode> privacy_mode_from_string(std::string_view text);
+
+// The descriptive part of an immersive camera profile: description, author, game tags and genre tags.
+class InGameCameraProfileMetadata
+{
+public:
+    explicit InGameCameraProfileMetadata(QString description, QString author = {}, QStringList games = {},
+                                         QStringList genres = {})
+        : _description(std::move(description))
+        , _author(std::move(author))
+        , _games(std::move(games))
+        , _genres(std::move(genres))
+    {
+    }
+
+    const QString& description() const { return _description; }
+    const QString& author() const { return _author; }
+    const QStringList& games() const { return _games; }
+    const QStringList& genres() const { return _genres; }
+
+    bool operator==(const InGameCameraProfileMetadata&) const = default;
+
+private:
+    QString _description;
+    QString _author;
+    QStringList _games;
+    QStringList _genres;
+};
