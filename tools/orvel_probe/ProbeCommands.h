@@ -10,3 +10,8 @@ int probe_json_write(const ProbeArguments& arguments);
 int probe_settings_save(const ProbeArguments& arguments);
 int probe_settings_load(const ProbeArguments& arguments);
 int probe_coerce(const ProbeArguments& arguments);
+int probe_uistrings(const ProbeArguments& arguments);
+int probe_colors(const ProbeArguments& arguments);
+int probe_info(const ProbeArguments& arguments);
+int probe_resources(const ProbeArguments& arguments);
+int probe_share_url(const ProbeArguments& arguments);

@@ -15,10 +15,15 @@ const std::map<std::string, Command>& _commands()
 {
     static const std::map<std::string, Command> COMMANDS{
         {"coerce", probe_coerce},
+        {"colors", probe_colors},
+        {"info", probe_info},
         {"json-format", probe_json_format},
         {"json-write", probe_json_write},
+        {"resources", probe_resources},
         {"settings-load", probe_settings_load},
         {"settings-save", probe_settings_save},
+        {"share-url", probe_share_url},
+        {"uistrings", probe_uistrings},
     };
     return COMMANDS;
 }
