@@ -67,3 +67,32 @@ TEST(ImageTooltipWidgetTest, DescriptionIsAlwaysAHundredPixelsHigh)
 }
 
 }   // namespace
+
+namespace {
+
+struct IllustrationCase {
+    const char* name;
+    QSize size;
+};
+
+class SettingsIllustrationTest : public ::testing::TestWithParam<IllustrationCase> {};
+
+TEST_P(SettingsIllustrationTest, HasItsExactSizeAndShowsAtAQuarter)
+{
+    const QPixmap pixmap(QString(":/Icons/") + GetParam().name);
+    ASSERT_FALSE(pixmap.isNull());
+    EXPECT_EQ(pixmap.size(), GetParam().size);
+    EXPECT_EQ(TooltipImage(pixmap).pixmap().size(), QSize(270, 293));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SettingsIllustrationTest, ::testing::Values(
+    IllustrationCase{"blur_intensity", {1080, 1172}},
+    IllustrationCase{"blur_fade", {1081, 1172}},
+    IllustrationCase{"dim_intensity", {1080, 1172}},
+    IllustrationCase{"dim_fade", {1080, 1172}},
+    IllustrationCase{"rectangle_width", {1080, 1172}},
+    IllustrationCase{"rectangle_height", {1080, 1172}},
+    IllustrationCase{"circle_diameter", {1080, 1172}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/DropPushButton.h"
 #include "Common/GUI/FramedBoxWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "tests/Common/GUI/RealWheel.h"
@@ -142,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString& t, const QString& d) {
                          return new ToolTipCapableBoxShadowPushButton("Go", t, d, nullptr);
                      },
-                     "BoxShadowPushButton"}),
+                     "BoxShadowPushButton"},
+        CombinedCase{"TooltipCapableDropPushButton",
+                     [](const QString& t, const QString& d) { return new TooltipCapableDropPushButton("Profile", t, d); },
+                     "DropPushButton"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToolTipCapableWidgetTest, MovingToANeighbourGivesEmptiesThenTheNeighboursTexts)
