@@ -15,3 +15,6 @@ int probe_colors(const ProbeArguments& arguments);
 int probe_info(const ProbeArguments& arguments);
 int probe_resources(const ProbeArguments& arguments);
 int probe_share_url(const ProbeArguments& arguments);
+int probe_watchdog(const ProbeArguments& arguments);
+int probe_anr(const ProbeArguments& arguments);
+int probe_analytics(const ProbeArguments& arguments);

@@ -14,6 +14,8 @@ using Command = int (*)(const ProbeArguments&);
 const std::map<std::string, Command>& _commands()
 {
     static const std::map<std::string, Command> COMMANDS{
+        {"analytics", probe_analytics},
+        {"anr", probe_anr},
         {"coerce", probe_coerce},
         {"colors", probe_colors},
         {"info", probe_info},
@@ -24,6 +26,7 @@ const std::map<std::string, Command>& _commands()
         {"settings-save", probe_settings_save},
         {"share-url", probe_share_url},
         {"uistrings", probe_uistrings},
+        {"watchdog", probe_watchdog},
     };
     return COMMANDS;
 }

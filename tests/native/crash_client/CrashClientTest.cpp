@@ -174,6 +174,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrashClientUploadTest, ::testing::Values(
     UploadCase{"ServerError", 500, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The client's state outlives static destruction, so exiting while the worker waits on a silent server is safe.
+TEST_F(CrashClientTest, ProcessExitsWhileUploadIsPending)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        orvel_test::HttpResponse response;
+        response.never_answer = true;
+        return response;
+    });
+    const auto dsn = "http://key@127.0.0.1:" + std::to_string(server.port()) + "/1";
+    EXPECT_EXIT(
+        {
+            crash_client::init(options(dsn));
+            auto& client = crash_client::bind();
+            client.capture_message("pending", "error");
+            const bool flushed = client.flush(std::chrono::milliseconds(200));
+            std::exit(flushed ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(server.wait_for_requests(1));
+}
+
 TEST_F(CrashClientTest, UnreadableDsnNamesNoKey)
 {
     for (const std::string dsn : {"ftp://secretkey@host/1", "https://host/1", "https://secretkey@host"}) {
