@@ -55,6 +55,23 @@ enum class TrackedEyesUsage : int
     USE_RIGHT_EYE_ONLY,
 };
 
+// The state of the engine's gaze calibration for one person.
+enum class CalibrationState : int
+{
+    NONE,
+    COMMON_BASIC,
+    COMPLETE,
+};
+
+// The result of the engine's last calibration.
+enum class CalibrationResult : int
+{
+    NONE,
+    SUCCEEDED,
+    FAILED,
+    FAILED_DUE_TO_MIRRORED_WEBCAM,
+};
+
 struct ScreenGazeInfo
 {
     bool operator==(const ScreenGazeInfo&) const = default;
