@@ -146,6 +146,34 @@ TEST_F(SliderEntryTest, UnderACommaLocaleTheFieldReadsDotDecimals)
     QLocale::setDefault(previous);
 }
 
+struct ReadCase { const char* name; const char* text; double value; QString shown; };
+class SliderReadEntryTest : public ::testing::TestWithParam<ReadCase> {};
+
+// The field's text as it stands (set here past the validator) is read on Return.
+TEST_P(SliderReadEntryTest, ReadsTheLeadingNumberOrNothing)
+{
+    LabeledHorizontalSlider widget(0.0, 100.0, 40.0, "cm");
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QLineEdit* field = fieldOf(widget);
+    field->setText(GetParam().text);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(widget.value(), GetParam().value);
+    EXPECT_EQ(field->text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SliderReadEntryTest, ::testing::Values(
+    ReadCase{"Whole", "12.3cm", 12.3, "12.3cm"},
+    ReadCase{"TrailingPoint", "12.", 12.0, "12.0cm"},
+    ReadCase{"LeadingPoint", ".5", 0.5, "0.5cm"},
+    ReadCase{"UnitsStopTheNumber", "7cm5", 7.0, "7.0cm"},
+    ReadCase{"TwoPoints", "1.2.3", 40.0, "1.2.3"},
+    ReadCase{"PointAlone", ".", 40.0, "."},
+    ReadCase{"LeadingSign", "-5", 40.0, "-5"},
+    ReadCase{"LeadingBlank", " 5", 40.0, " 5"},
+    ReadCase{"Clamped", "250", 100.0, "100.0cm"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SliderSetValueTest, TheWidgetsSetValueNeverEmitsThePublicSlidersDoes)
 {
     LabeledHorizontalSlider widget(0, 100, 0, "%");
