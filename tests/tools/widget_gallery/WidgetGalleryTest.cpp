@@ -1,0 +1,88 @@
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+orvel_test::ChildResult runGallery(const std::vector<std::string>& arguments)
+{
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    options.timeout = std::chrono::seconds(30);
+    return orvel_test::run_child(WIDGET_GALLERY, arguments, options);
+}
+
+TEST(WidgetGalleryTest, ListsItsPages)
+{
+    const auto result = runGallery({"--list-pages"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const QStringList pages = QString::fromStdString(result.out).split('\n', Qt::SkipEmptyParts);
+    for (const char* page : {"frameless", "tray", "rows", "tooltips", "settingsrows", "infoboxes"})
+        EXPECT_TRUE(pages.contains(page)) << page;
+}
+
+struct GrabCase {
+    const char* page;
+    bool translucent;             // the frameless window keeps its alpha
+    const char* expected_class;   // a library class the page window shows, or none
+};
+
+class WidgetGalleryGrabTest : public ::testing::TestWithParam<GrabCase> {};
+
+TEST_P(WidgetGalleryGrabTest, WritesPictureAndWidgetList)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::string file = (scratch / "page.png").string();
+    const auto result = runGallery({"--page", GetParam().page, "--grab", file});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const QImage picture(QString::fromStdString(file));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.hasAlphaChannel(), GetParam().translucent);
+
+    const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(orvel_test::ScratchFolder::read_file(file + ".json")));
+    ASSERT_TRUE(json.isArray());
+    QSet<QString> classes;
+    for (const auto& entry : json.array()) {
+        classes.insert(entry.toObject().value("class").toString());
+        const QJsonObject o = entry.toObject();
+        for (const char* key : {"class", "objectName", "x", "y", "width", "height", "enabled"})
+            EXPECT_TRUE(o.contains(key)) << key;
+        EXPECT_FALSE(o.value("class").toString().startsWith('Q'));
+        EXPECT_LE(o.value("x").toInt() + o.value("width").toInt(), picture.width());
+    }
+    if (GetParam().expected_class != nullptr) {
+        EXPECT_TRUE(classes.contains(GetParam().expected_class)) << GetParam().expected_class;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, WidgetGalleryGrabTest, ::testing::Values(
+    GrabCase{"frameless", true, "FramelessCustomWindow"},
+    GrabCase{"tray", false, nullptr},
+    GrabCase{"rows", false, "DroppableRowBoxWidgetGroupWidget"},
+    GrabCase{"tooltips", false, "ToolTipCapableCustomComboBox"},
+    GrabCase{"settingsrows", false, "ToolTipCapableRowBoxWidget"},
+    GrabCase{"infoboxes", false, "SimpleInfoBoxWidget"}),
+    [](const auto& info) { return std::string(info.param.page); });
+
+TEST(WidgetGalleryTest, PrintsLibrarySignalsAndLogLines)
+{
+    const auto result = runGallery({"--page", "tray", "--quit-after-ms", "300"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.out.find("signal TrayWidget.showCalled()"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("TrayWidget._reposition: icon geometry invalid, using fallback"), std::string::npos);
+}
+
+TEST(WidgetGalleryTest, UnknownPageFails)
+{
+    const auto result = runGallery({"--page", "nonexistent"});
+    EXPECT_NE(result.exit_code, 0);
+}
+
+}   // namespace

@@ -1,0 +1,194 @@
+// Widget gallery: shows the library's widgets page by page with the application's resources, style
+// sheet and fonts, prints the library's log lines and signal emissions, and can grab a page.
+#include <QAbstractAnimation>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDialog>
+#include <QFile>
+#include <QFont>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <cstdio>
+
+#include "Common/Utils/OS/Logger.h"
+#include "GalleryPages.h"
+#include "Hushlens/Variant/Tandel/Resources/Resources.h"
+#include "SignalTracer.h"
+
+std::vector<GalleryPage>& galleryPages()
+{
+    static std::vector<GalleryPage> pages;
+    return pages;
+}
+
+std::unique_ptr<QWidget> makePageWindow()
+{
+    auto window = std::make_unique<QDialog>();
+    window->setWindowFlags(Qt::Window);
+    return window;
+}
+
+void galleryPrint(const QString& line)
+{
+    std::fputs((line + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+namespace {
+
+void _finishAnimations()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (auto* animation : top->findChildren<QAbstractAnimation*>())
+            if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() > 0)
+                animation->setCurrentTime(animation->totalDuration());
+    QCoreApplication::processEvents();
+}
+
+// Every visible widget of a library class inside the page window, in the grab's pixels.
+QJsonArray _describe(QWidget* window, qreal ratio)
+{
+    QJsonArray widgets;
+    QList<QWidget*> all{window};
+    all += window->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!w->isVisible() || !SignalTracer::isLibraryClass(w->metaObject()) || (w != window && w->window() != window))
+            continue;
+        const QPoint at = w->mapTo(window, QPoint(0, 0));
+        QJsonObject o{{"class", QString::fromLatin1(w->metaObject()->className())},
+                      {"objectName", w->objectName()},
+                      {"x", qRound(at.x() * ratio)},
+                      {"y", qRound(at.y() * ratio)},
+                      {"width", qRound(w->width() * ratio)},
+                      {"height", qRound(w->height() * ratio)},
+                      {"enabled", w->isEnabled()}};
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && button->isCheckable())
+            o.insert("checked", button->isChecked());
+        widgets.append(o);
+    }
+    return widgets;
+}
+
+bool _grab(QWidget* window, const QString& file)
+{
+    _finishAnimations();
+    const QPixmap picture = window->grab();
+    if (!picture.save(file, "PNG")) {
+        Logger::logw("widget_gallery - cannot write", file);
+        return false;
+    }
+    QFile json(file + ".json");
+    if (!json.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Logger::logw("widget_gallery - cannot write", file + ".json");
+        return false;
+    }
+    json.write(QJsonDocument(_describe(window, picture.devicePixelRatio())).toJson());
+    return true;
+}
+
+// Waits for the first paint of the page window.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<void()> then) : _then(std::move(then)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && _then) {
+            auto then = std::move(_then);
+            _then = nullptr;
+            QTimer::singleShot(0, then);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> _then;
+};
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    // Listing needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--list-pages") {
+            for (const GalleryPage& page : galleryPages())
+                galleryPrint(page.name);
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("widget_gallery");
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({"list-pages", "Lists the pages."});
+    parser.addOption({"page", "Shows page NAME.", "NAME"});
+    parser.addOption({"pos", "Shows the page window at X,Y.", "X,Y"});
+    parser.addOption({"grab", "Writes FILE (PNG) and FILE.json after the first paint, then exits.", "FILE"});
+    parser.addOption({"quit-after-ms", "Quits after N milliseconds.", "N"});
+    parser.process(app);
+
+    Logger::ENABLE_DEBUG_LOG = true;
+    qInitResources();
+    QFont font = QApplication::font();
+    font.setFamilies({"Noto Sans", "Ubuntu", "DejaVu Sans"});
+    QApplication::setFont(font);
+    QFile sheet(":/Stylesheets/stylesheet");
+    if (!sheet.open(QIODevice::ReadOnly)) {
+        Logger::loge("widget_gallery - the style sheet cannot be read");
+        return 2;
+    }
+    app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+    const QString name = parser.value("page");
+    const auto page = std::find_if(galleryPages().begin(), galleryPages().end(),
+                                   [&name](const GalleryPage& p) { return p.name == name; });
+    if (page == galleryPages().end()) {
+        std::fprintf(stderr, "widget_gallery: unknown page \"%s\" (see --list-pages)\n", qPrintable(name));
+        return 2;
+    }
+
+    GalleryContext context;
+    if (parser.isSet("pos")) {
+        const QStringList xy = parser.value("pos").split(',');
+        bool ok_x = false, ok_y = false;
+        if (xy.size() == 2)
+            context.pos = QPoint(xy[0].toInt(&ok_x), xy[1].toInt(&ok_y));
+        if (!ok_x || !ok_y) {
+            std::fprintf(stderr, "widget_gallery: --pos wants X,Y\n");
+            return 2;
+        }
+    }
+
+    SignalTracer tracer;
+    context.trace = [&tracer](QObject* root) { tracer.traceTree(root); };
+    std::unique_ptr<QWidget> window;
+    int exit_code = 0;
+    FirstPaint first_paint([&] {
+        if (parser.isSet("grab")) {
+            exit_code = _grab(window.get(), parser.value("grab")) ? 0 : 1;
+            QCoreApplication::exit(exit_code);
+        }
+    });
+
+    // Built from the event loop, so a page's start-up emissions are traced like any other.
+    QTimer::singleShot(0, [&] {
+        window = page->build(context);
+        window->setWindowTitle("Gallery: " + page->name);
+        tracer.traceTree(window.get());
+        window->installEventFilter(&first_paint);
+        if (!window->isVisible()) {
+            if (context.pos)
+                window->move(*context.pos);
+            window->show();
+        }
+    });
+    if (parser.isSet("quit-after-ms"))
+        QTimer::singleShot(parser.value("quit-after-ms").toInt(), &app, [] { QCoreApplication::exit(0); });
+    const int result = app.exec();
+    window.reset();
+    return result != 0 ? result : exit_code;
+}
