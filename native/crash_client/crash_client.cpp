@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -14,6 +13,7 @@
 
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/RandomHex.h"
+#include "Common/Utils/StripedRing.h"
 #include "Common/Utils/Network/HttpClient.h"
 
 namespace fs = std::filesystem;
@@ -36,12 +36,14 @@ struct State {
     bool initialised = false;
     Options options;
     std::optional<Dsn> dsn;
-    std::deque<Breadcrumb> trail;
     std::vector<nlohmann::json> events;
     int bind_count = 0;
     bool bind_fails = false;
     bool capture_throws = false;
     std::function<void(const Breadcrumb&)> breadcrumb_observer;
+    std::atomic<bool> has_breadcrumb_observer{false};
+    // Its own stripes and locks: breadcrumbs come from every thread that logs.
+    StripedRing<Breadcrumb, BREADCRUMB_CAPACITY> trail;
     std::uint64_t rounds_requested = 0;
     std::uint64_t rounds_completed = 0;
     bool last_round_clean = true;
@@ -57,6 +59,17 @@ State& _state()
 
 std::atomic<int> g_open_scopes{0};
 thread_local std::vector<const Scope*> t_scopes;
+
+std::int64_t _steady_ns()
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<Breadcrumb> _trail(const State& state)
+{
+    return state.trail.newest([](const Breadcrumb& crumb) { return crumb.order_ns; });
+}
 
 double _now_seconds()
 {
@@ -236,18 +249,25 @@ Client& bind()
 
 void Client::add_breadcrumb(const std::string& category, const std::string& level, const std::string& message)
 {
-    const Breadcrumb crumb{category, level, message, _now_seconds()};
+    State& state = _state();
+    const double timestamp = _now_seconds();
+    const std::int64_t order = _steady_ns();
+    state.trail.push([&](Breadcrumb& slot) {
+        slot.category.assign(category);
+        slot.level.assign(level);
+        slot.message.assign(message);
+        slot.timestamp = timestamp;
+        slot.order_ns = order;
+    });
+    if (!state.has_breadcrumb_observer.load(std::memory_order_acquire))
+        return;
     std::function<void(const Breadcrumb&)> observer;
     {
-        State& state = _state();
         std::lock_guard held(state.lock);
-        state.trail.push_back(crumb);
-        while (state.trail.size() > BREADCRUMB_CAPACITY)
-            state.trail.pop_front();
         observer = state.breadcrumb_observer;
     }
     if (observer)
-        observer(crumb);
+        observer(Breadcrumb{category, level, message, timestamp, order});
 }
 
 std::string Client::capture_message(const std::string& text, const std::string& level)
@@ -279,7 +299,7 @@ std::string Client::capture_message(const std::string& text, const std::string& 
                 tags[key] = value;
         }
         nlohmann::json crumbs = nlohmann::json::array();
-        for (const Breadcrumb& crumb : state.trail) {
+        for (const Breadcrumb& crumb : _trail(state)) {
             crumbs.push_back({{"timestamp", crumb.timestamp}, {"category", crumb.category}, {"level", crumb.level},
                               {"message", crumb.message}});
         }
@@ -332,9 +352,7 @@ namespace testing {
 
 std::vector<Breadcrumb> breadcrumbs()
 {
-    State& state = _state();
-    std::lock_guard held(state.lock);
-    return {state.trail.begin(), state.trail.end()};
+    return _trail(_state());
 }
 
 std::vector<nlohmann::json> events()
@@ -374,6 +392,7 @@ void set_breadcrumb_observer(std::function<void(const Breadcrumb&)> observer)
 {
     State& state = _state();
     std::lock_guard held(state.lock);
+    state.has_breadcrumb_observer.store(static_cast<bool>(observer), std::memory_order_release);
     state.breadcrumb_observer = std::move(observer);
 }
 
@@ -386,6 +405,7 @@ void reset()
     state.dsn.reset();
     state.trail.clear();
     state.events.clear();
+    state.has_breadcrumb_observer.store(false);
     state.bind_count = 0;
     state.bind_fails = false;
     state.capture_throws = false;

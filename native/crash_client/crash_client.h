@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,7 +29,8 @@ struct Breadcrumb {
     std::string category;
     std::string level;
     std::string message;
-    double timestamp = 0.0;   // seconds since the epoch
+    double timestamp = 0.0;      // seconds since the epoch
+    std::int64_t order_ns = 0;   // steady clock: the trail's order
 };
 
 inline constexpr std::size_t BREADCRUMB_CAPACITY = 100;

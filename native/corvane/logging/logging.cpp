@@ -1,16 +1,16 @@
 #include "logging.h"
 
 #include <atomic>
-#include <deque>
-#include <mutex>
+#include <chrono>
 #include <stdexcept>
+
+#include "Common/Utils/StripedRing.h"
 
 namespace corvane::logging {
 namespace {
 
 struct State {
-    std::mutex lock;   // guards trail
-    std::deque<NativeBreadcrumb> trail;
+    StripedRing<NativeBreadcrumb, BREADCRUMB_CAPACITY> trail;
     std::atomic<int> bind_count{0};
     std::atomic<bool> bind_fails{false};
 };
@@ -41,20 +41,22 @@ Module& bind()
 
 void add_sentry_breadcrumb(LogSeverity severity, const std::string& category, const std::string& message)
 {
-    State& state = _state();
-    std::lock_guard held(state.lock);
-    state.trail.push_back(NativeBreadcrumb{severity, category, message});
-    while (state.trail.size() > BREADCRUMB_CAPACITY)
-        state.trail.pop_front();
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+    _state().trail.push([&](NativeBreadcrumb& slot) {
+        slot.severity = severity;
+        slot.category.assign(category);
+        slot.message.assign(message);
+        slot.order_ns = now;
+    });
 }
 
 namespace testing {
 
 std::vector<NativeBreadcrumb> breadcrumbs()
 {
-    State& state = _state();
-    std::lock_guard held(state.lock);
-    return {state.trail.begin(), state.trail.end()};
+    return _state().trail.newest([](const NativeBreadcrumb& crumb) { return crumb.order_ns; });
 }
 
 int bind_count()
@@ -70,10 +72,7 @@ void set_bind_fails(bool fails)
 void reset()
 {
     State& state = _state();
-    {
-        std::lock_guard held(state.lock);
-        state.trail.clear();
-    }
+    state.trail.clear();
     state.bind_count.store(0);
     state.bind_fails.store(false);
 }

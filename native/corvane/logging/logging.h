@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,10 @@ namespace corvane::logging {
 enum class LogSeverity { DEBUG, INFO, WARN, ERROR };
 
 struct NativeBreadcrumb {
-    LogSeverity severity;
+    LogSeverity severity = LogSeverity::INFO;
     std::string category;
     std::string message;
+    std::int64_t order_ns = 0;   // steady clock: the trail's order
 };
 
 // The bound module. Obtained through bind(), valid for the life of the process.
