@@ -4,6 +4,9 @@
 Run from the project root: python3 tools/make_pictures.py [NAME ...] (no name: every picture).
 Pure Python (zlib only), so it runs wherever the build does; the output is deterministic.
 
+The application icon is one Windows icon file with five 32-bit images (16, 24, 32, 48 and 256 pixels); the
+animated guidance pictures are GIF89a files that loop. Both are written by the encoders below.
+
 The settings illustrations are schematic: a monitor with a desktop and two windows, and the effect
 that a slider controls drawn onto it (a blurred or dimmed region, a visible-area rectangle with a
 width or height arrow, a visible-area circle with a diameter arrow), with a legend strip below.
@@ -239,6 +242,297 @@ def circle_diameter():
     return canvas
 
 
+
+# ---- Application icon, teaser, sign-in button and animated guidance pictures ----------------------------------
+
+def _sampled(width, height, shade, samples=4):
+    """RGBA rows of shade(x, y) -> (r, g, b, a) in 0..1 coordinates, averaged over samples x samples points."""
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    r, g, b, a = shade((x + (sx + 0.5) / samples) / width, (y + (sy + 0.5) / samples) / height)
+                    acc[0] += r * a
+                    acc[1] += g * a
+                    acc[2] += b * a
+                    acc[3] += a
+            n = samples * samples
+            alpha = acc[3] / n
+            if alpha > 0:
+                row.append((int(acc[0] / acc[3]), int(acc[1] / acc[3]), int(acc[2] / acc[3]), int(round(alpha * 255))))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def _rounded_square(x, y, radius):
+    dx = max(radius - x, 0, x - (1 - radius))
+    dy = max(radius - y, 0, y - (1 - radius))
+    return dx * dx + dy * dy <= radius * radius
+
+
+def _app_icon_shade(x, y):
+    if not _rounded_square(x, y, 0.22):
+        return (0, 0, 0, 0)
+    # an eye: the white almond between two arcs, a dark pupil, on the accent square
+    cx, cy = x - 0.5, y - 0.5
+    almond = abs(cy) < 0.30 * math.cos(min(1.0, abs(cx) / 0.40) * math.pi / 2) and abs(cx) < 0.40
+    if math.hypot(cx, cy) < 0.11:
+        return BACKGROUND + (1,)
+    if almond:
+        return WHITE + (1,)
+    t = y
+    top, bottom = ACCENT, (0x57, 0x42, 0xC2)
+    return tuple(int(top[c] + (bottom[c] - top[c]) * t) for c in range(3)) + (1,)
+
+
+def _ico(sizes, shade):
+    """A Windows icon file of 32-bit BGRA device-independent bitmaps with their AND masks."""
+    images = []
+    for size in sizes:
+        rows = _sampled(size, size, shade)
+        pixels = bytearray()
+        for row in reversed(rows):   # bottom-up
+            for r, g, b, a in row:
+                pixels += bytes((b, g, r, a))
+        mask_stride = ((size + 31) // 32) * 4
+        mask = bytearray()
+        for row in reversed(rows):
+            bits = bytearray(mask_stride)
+            for x, (_, _, _, a) in enumerate(row):
+                if a == 0:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            mask += bits
+        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+        images.append((size, header + pixels + mask))
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, data in images:
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    for _, data in images:
+        out += data
+    return out
+
+
+def icon_app():
+    return _ico((16, 24, 32, 48, 256), _app_icon_shade), "5 images: 16 24 32 48 256"
+
+
+def _lzw(indices, min_code_size):
+    """GIF's variable-width LZW, packed into sub-blocks."""
+    clear, end = 1 << min_code_size, (1 << min_code_size) + 1
+    table = {bytes([i]): i for i in range(clear)}
+    next_code, width = end + 1, min_code_size + 1
+    bits, nbits, out = 0, 0, bytearray()
+
+    def emit(code):
+        nonlocal bits, nbits
+        bits |= code << nbits
+        nbits += width
+        while nbits >= 8:
+            out.append(bits & 0xFF)
+            bits >>= 8
+            nbits -= 8
+
+    emit(clear)
+    current = b""
+    for index in indices:
+        candidate = current + bytes([index])
+        if candidate in table:
+            current = candidate
+            continue
+        emit(table[current])
+        if next_code < 4096:
+            table[candidate] = next_code
+            next_code += 1
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(clear)
+            table = {bytes([i]): i for i in range(clear)}
+            next_code, width = end + 1, min_code_size + 1
+        current = bytes([index])
+    if current:
+        emit(table[current])
+    emit(end)
+    if nbits:
+        out.append(bits & 0xFF)
+    blocks = bytearray()
+    for i in range(0, len(out), 255):
+        chunk_ = out[i:i + 255]
+        blocks += bytes([len(chunk_)]) + chunk_
+    return bytes(blocks) + b"\x00"
+
+
+def _gif(width, height, palette, frames, delay_cs):
+    """An endlessly looping GIF89a; frames are lists of palette indices, row by row."""
+    size_bits = max(1, (len(palette) - 1).bit_length())
+    table = bytearray()
+    for color in palette + [(0, 0, 0)] * ((1 << size_bits) - len(palette)):
+        table += bytes(color)
+    out = b"GIF89a" + struct.pack("<HHBBB", width, height, 0x80 | (size_bits - 1), 0, 0) + bytes(table)
+    out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    min_code_size = max(2, size_bits)
+    for frame in frames:
+        out += b"\x21\xF9\x04" + struct.pack("<BHBB", 0x04, delay_cs, 0, 0)
+        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, width, height, 0)
+        out += bytes([min_code_size]) + _lzw(frame, min_code_size)
+    return out + b"\x3B"
+
+
+class Frame:
+    """A frame of palette indices with the few shapes the guidance animations need."""
+
+    def __init__(self, width, height, index):
+        self.width, self.height = width, height
+        self.pixels = [index] * (width * height)
+
+    def fill(self, x0, y0, x1, y1, index):
+        for y in range(max(0, y0), min(self.height, y1)):
+            for x in range(max(0, x0), min(self.width, x1)):
+                self.pixels[y * self.width + x] = index
+
+    def disc(self, cx, cy, radius, index):
+        for y in range(int(cy - radius), int(cy + radius) + 1):
+            for x in range(int(cx - radius), int(cx + radius) + 1):
+                if 0 <= x < self.width and 0 <= y < self.height and math.hypot(x - cx, y - cy) <= radius:
+                    self.pixels[y * self.width + x] = index
+
+
+GIF_PALETTE = [BACKGROUND, BEZEL, DESKTOP, WINDOW, WINDOW_TEXT, ACCENT, WHITE, (0x23, 0x26, 0x2E), (0x8F, 0x7A, 0xFF),
+               (0x3B, 0x7D, 0x3B), (0x6B, 0x4A, 0x2A), (0xD5, 0x32, 0x2F)]
+P_BACK, P_BEZEL, P_DESKTOP, P_WINDOW, P_TEXT, P_ACCENT, P_WHITE, P_BOX, P_GLOW, P_GRASS, P_DIRT, P_RED = range(12)
+GIF_W, GIF_H, GIF_FRAMES = 240, 150, 12
+
+
+def _gif_of(draw):
+    frames = []
+    for i in range(GIF_FRAMES):
+        frame = Frame(GIF_W, GIF_H, P_BACK)
+        draw(frame, i / GIF_FRAMES)
+        frames.append(frame.pixels)
+    return _gif(GIF_W, GIF_H, GIF_PALETTE, frames, 10), f"{GIF_W}x{GIF_H}, {GIF_FRAMES} frames"
+
+
+def _screen(frame):
+    frame.fill(20, 10, 220, 130, P_BEZEL)
+    frame.fill(26, 16, 214, 124, P_DESKTOP)
+
+
+def orvel_in_tray():
+    def draw(frame, t):
+        _screen(frame)
+        frame.fill(26, 112, 214, 124, P_BOX)   # the task bar with its tray
+        for k, x in enumerate((150, 166, 182)):
+            frame.fill(x, 115, x + 10, 121, P_TEXT)
+        pulse = 3 + 2 * math.sin(t * 2 * math.pi)
+        frame.disc(203, 118, pulse + 2, P_GLOW)
+        frame.disc(203, 118, 4, P_ACCENT)
+        frame.fill(150, 70, 212, 104, P_WINDOW)   # the popup pointing at it
+        frame.fill(150, 70, 212, 76, P_ACCENT)
+        frame.fill(156, 84, 200, 88, P_TEXT)
+        frame.fill(156, 93, 190, 97, P_TEXT)
+    return _gif_of(draw)
+
+
+def assetto_corsa_gif():
+    def draw(frame, t):
+        turn = math.sin(t * 2 * math.pi)   # the head turns, the view follows
+        horizon = 70
+        frame.fill(0, 0, GIF_W, horizon, P_DESKTOP)
+        frame.fill(0, horizon, GIF_W, GIF_H, P_GRASS)
+        vx = int(120 + 60 * turn)
+        for y in range(horizon, GIF_H):
+            half = int((y - horizon) * 1.1) + 2
+            frame.fill(vx - half, y, vx + half, y + 1, P_BEZEL)
+            if (y // 6 + int(t * 12)) % 2 == 0:
+                frame.fill(vx - 1, y, vx + 1, y + 1, P_WHITE)
+        frame.fill(0, 112, GIF_W, GIF_H, P_BOX)   # the dashboard
+        frame.disc(120, 150, 34, P_BACK)
+        frame.disc(120, 150, 28, P_BOX)
+        frame.fill(118 + int(10 * turn), 124, 122 + int(10 * turn), 140, P_ACCENT)
+    return _gif_of(draw)
+
+
+def starcraft_gif():
+    def draw(frame, t):
+        frame.fill(0, 0, GIF_W, GIF_H, P_DIRT)
+        for k in range(14):
+            frame.fill((k * 53) % 220, (k * 37) % 130, (k * 53) % 220 + 18, (k * 37) % 130 + 10, P_GRASS)
+        frame.fill(8, 88, 62, 142, P_BACK)   # the minimap in its corner
+        frame.fill(10, 90, 60, 140, P_BOX)
+        frame.fill(14, 120, 20, 126, P_ACCENT)
+        frame.fill(48, 96, 54, 102, P_RED)
+        glance = (int(t * GIF_FRAMES) // 3) % 2 == 1   # the gaze goes to the minimap and back
+        gx, gy = (35, 115) if glance else (150, 60)
+        frame.disc(gx, gy, 9, P_GLOW)
+        frame.disc(gx, gy, 5, P_WHITE)
+    return _gif_of(draw)
+
+
+def overlay_obs_gif():
+    def draw(frame, t):
+        _screen(frame)
+        frame.fill(40, 26, 130, 80, P_WINDOW)
+        frame.fill(40, 26, 130, 31, P_ACCENT)
+        frame.fill(110, 60, 200, 114, P_WINDOW)
+        frame.fill(110, 60, 200, 65, P_ACCENT)
+        gx = 120 + 70 * math.cos(t * 2 * math.pi)   # the gaze bubble the viewers see
+        gy = 70 + 35 * math.sin(t * 4 * math.pi)
+        frame.disc(gx, gy, 12, P_GLOW)
+        frame.disc(gx, gy, 7, P_ACCENT)
+        frame.disc(206, 22, 4, P_RED)   # recording
+    return _gif_of(draw)
+
+
+def teaser_image():
+    canvas = Canvas(640, 360, BACKGROUND)
+    for y in range(360):
+        t = y / 359
+        canvas.fill(0, y, 640, y + 1, tuple(int(BACKGROUND[c] + ((0x0E, 0x08, 0x24)[c] - BACKGROUND[c]) * t)
+                                            for c in range(3)))
+    icon = _sampled(160, 160, _app_icon_shade, samples=2)
+    for y, row in enumerate(icon):
+        for x, (r, g, b, a) in enumerate(row):
+            if a:
+                under = canvas.get(240 + x, 60 + y)
+                f = a / 255
+                canvas.put(240 + x, 60 + y, tuple(int(under[c] + ((r, g, b)[c] - under[c]) * f) for c in range(3)))
+    canvas.fill(200, 260, 440, 276, WHITE)   # a title and a subtitle line
+    canvas.fill(240, 292, 400, 302, WINDOW_TEXT)
+    return canvas
+
+
+def google_sign_in_button():
+    width, height = 280, 56
+
+    def shade(x, y):
+        px, py = x * width, y * height
+        r = height / 2
+        dx = max(r - px, 0, px - (width - r))
+        if dx * dx + (py - r) ** 2 > r * r:
+            return (0, 0, 0, 0)
+        d = math.hypot(px - 34, py - 28)
+        if 10 <= d <= 16:   # a ring of four colours: an account-provider mark of our own
+            angle = (math.degrees(math.atan2(py - 28, px - 34)) + 360) % 360
+            return ((0x2E, 0x5A, 0xC2), (0x3B, 0x9D, 0x3B), (0xE8, 0xB0, 0x2C), (0xD5, 0x32, 0x2F))[int(angle // 90)] + (1,)
+        if 64 <= px <= 236 and 24 <= py <= 32:
+            return (0x50, 0x50, 0x50, 1)   # the label line
+        return WHITE + (1,)
+
+    rows = _sampled(width, height, shade)
+    canvas = Canvas(width, height, BACKGROUND)
+    for y, row in enumerate(rows):
+        for x, (r, g, b, a) in enumerate(row):
+            f = a / 255
+            canvas.put(x, y, tuple(int(BACKGROUND[c] + ((r, g, b)[c] - BACKGROUND[c]) * f) for c in range(3)))
+    return canvas
+
 PICTURES = {
     "blur_intensity": blur_intensity,
     "blur_fade": blur_fade,
@@ -247,18 +541,34 @@ PICTURES = {
     "rectangle_width": rectangle_width,
     "rectangle_height": rectangle_height,
     "circle_diameter": circle_diameter,
+    "teaser_image": teaser_image,
+    "google_sign_in_button": google_sign_in_button,
+}
+
+# Pictures in other formats: name -> (extension, function answering (bytes, description)).
+ENCODED = {
+    "icon_app": ("ico", icon_app),
+    "orvel_in_tray": ("gif", orvel_in_tray),
+    "assetto_corsa_gif": ("gif", assetto_corsa_gif),
+    "starcraft_gif": ("gif", starcraft_gif),
+    "overlay_obs_gif": ("gif", overlay_obs_gif),
 }
 
 
 def main(argv):
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Icons")
-    for name in argv[1:] or list(PICTURES):
-        canvas = PICTURES[name]()
-        path = os.path.join(root, name + ".png")
+    for name in argv[1:] or list(PICTURES) + list(ENCODED):
+        if name in ENCODED:
+            extension, make = ENCODED[name]
+            data, description = make()
+        else:
+            canvas = PICTURES[name]()
+            extension, data, description = "png", canvas.png(), f"{canvas.width}x{canvas.height}"
+        path = os.path.join(root, name + "." + extension)
         with open(path + ".tmp", "wb") as out:
-            out.write(canvas.png())
+            out.write(data)
         os.replace(path + ".tmp", path)
-        print(f"{name}.png {canvas.width}x{canvas.height}")
+        print(f"{name}.{extension} {description}")
     return 0
 
 

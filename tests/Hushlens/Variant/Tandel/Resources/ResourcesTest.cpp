@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResource>
@@ -122,4 +127,97 @@ TEST_F(ResourcesTest, SheetParsesAndGivesButtonsTheAccentColour)
     for (const QString& message : g_messages)
         EXPECT_FALSE(message.contains("Could not parse")) << message.toStdString();
     EXPECT_EQ(image.pixelColor(10, 20).name(QColor::HexRgb).toUpper(), QStringLiteral("#7B61FF"));
+}
+
+namespace {
+
+enum class Kind { Svg, Png, Gif, Ico };
+
+struct PictureCase {
+    const char* name;
+    Kind kind;
+};
+
+// Every picture that code or the style sheet names by path.
+const PictureCase NAMED_PICTURES[] = {
+    {"icon_app", Kind::Ico}, {"icon_tray", Kind::Ico},
+    {"orvel_in_tray", Kind::Gif}, {"assetto_corsa_gif", Kind::Gif}, {"starcraft_gif", Kind::Gif},
+    {"overlay_obs_gif", Kind::Gif},
+    {"blur_fade", Kind::Png}, {"blur_intensity", Kind::Png}, {"dim_fade", Kind::Png}, {"dim_intensity", Kind::Png},
+    {"circle_diameter", Kind::Png}, {"rectangle_width", Kind::Png}, {"rectangle_height", Kind::Png},
+    {"teaser_image", Kind::Png}, {"google_sign_in_button", Kind::Png},
+    {"tray_menu_icon", Kind::Svg}, {"icon_corvane", Kind::Svg}, {"icon_info", Kind::Svg}, {"icon_warning", Kind::Svg},
+    {"icon_close_svg", Kind::Svg}, {"icon_close_white_svg", Kind::Svg}, {"icon_arrow_left", Kind::Svg},
+    {"icon_arrow_right", Kind::Svg}, {"icon_left_arrow", Kind::Svg}, {"icon_right_arrow", Kind::Svg},
+    {"icon_key_shortcut_category", Kind::Svg}, {"icon_key_shortcut_plus", Kind::Svg},
+    {"camera_and_arrow_tilt_up", Kind::Svg}, {"camera_and_arrow_tilt_zero", Kind::Svg},
+    {"camera_and_arrow_tilt_down", Kind::Svg}, {"icon_camera_widget_info", Kind::Svg},
+    {"icon_camera_widget_cross", Kind::Svg}, {"icon_calibration_arrow_right", Kind::Svg},
+    {"icon_calibration_failed", Kind::Svg}, {"icon_calibration_check", Kind::Svg}, {"copyclipboard", Kind::Svg},
+    {"facebook", Kind::Svg}, {"twitter", Kind::Svg}, {"reddit", Kind::Svg}, {"swiss_badge", Kind::Svg},
+    {"checked_box_svg", Kind::Svg}, {"checked_box_white_svg", Kind::Svg}, {"unchecked_box_white_svg", Kind::Svg},
+    {"icon_radio_indicator_checked", Kind::Svg}, {"icon_radio_indicator_unchecked", Kind::Svg},
+    {"icon_combo_arrow_down", Kind::Svg}, {"icon_combo_arrow_up", Kind::Svg}, {"drop_down_active_color_16", Kind::Svg},
+    {"drop_up_active_color_16", Kind::Svg}, {"icon_min_svg", Kind::Svg}, {"icon_max_svg", Kind::Svg},
+    {"icon_restore_svg", Kind::Svg}, {"icon_cross", Kind::Svg}, {"icon_settings", Kind::Svg},
+    {"icon_tray_menu", Kind::Svg}, {"icon_undo", Kind::Svg}, {"icon_privacy", Kind::Svg},
+    {"icon_camera_widget_camera", Kind::Svg}, {"icon_camera_widget_camera_disabled", Kind::Svg},
+    {"product_app_logo", Kind::Svg}, {"gaming_icon_active", Kind::Svg}, {"gaming_icon_inactive", Kind::Svg},
+    {"privacy_icon_active", Kind::Svg}, {"privacy_icon_inactive", Kind::Svg}, {"productivity_icon_active", Kind::Svg},
+    {"productivity_icon_inactive", Kind::Svg}, {"plus_add_icon", Kind::Svg}, {"plus_add_icon_white", Kind::Svg},
+    {"edit_icon", Kind::Svg}, {"delete_icon", Kind::Svg}, {"duplicate_copy_icon", Kind::Svg},
+    {"folder_icon", Kind::Svg}, {"refresh_icon", Kind::Svg}, {"share_social_icon", Kind::Svg},
+    {"discord_icon", Kind::Svg}, {"join_discord_qr_code", Kind::Svg}};
+
+class NamedPictureTest : public ResourcesTest, public ::testing::WithParamInterface<PictureCase> {};
+
+}   // namespace
+
+TEST_P(NamedPictureTest, LoadsAsItsKind)
+{
+    const QString path = QStringLiteral(":/Icons/") + QString::fromLatin1(GetParam().name);
+    ASSERT_TRUE(QFile::exists(path));
+    QImageReader reader(path);
+    switch (GetParam().kind) {
+    case Kind::Svg:
+        EXPECT_TRUE(QSvgRenderer(path).isValid());
+        break;
+    case Kind::Png:
+        EXPECT_EQ(reader.format(), "png");
+        EXPECT_FALSE(reader.read().isNull());
+        break;
+    case Kind::Gif:
+        EXPECT_EQ(reader.format(), "gif");
+        EXPECT_GT(reader.imageCount(), 1);
+        EXPECT_FALSE(reader.read().isNull());
+        break;
+    case Kind::Ico:
+        EXPECT_EQ(reader.format(), "ico");
+        EXPECT_FALSE(QIcon(path).isNull());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, NamedPictureTest, ::testing::ValuesIn(NAMED_PICTURES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResourcesTest, AppIconHoldsFiveImagesAndTheTrayUsesTheSameFile)
+{
+    QImageReader reader(QStringLiteral(":/Icons/icon_app"));
+    ASSERT_EQ(reader.imageCount(), 5);
+    std::vector<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), image.height());
+        EXPECT_TRUE(image.hasAlphaChannel());
+        sizes.push_back(image.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 256}));
+    QFile app(QStringLiteral(":/Icons/icon_app"));
+    QFile tray(QStringLiteral(":/Icons/icon_tray"));
+    ASSERT_TRUE(app.open(QIODevice::ReadOnly) && tray.open(QIODevice::ReadOnly));
+    EXPECT_EQ(app.readAll(), tray.readAll());
 }
