@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "corvane/oculith/geometry.h"
 
@@ -28,12 +29,101 @@ struct ScreenConfig
     bool operator==(const ScreenConfig&) const = default;
 };
 
-// The engine's tracking event of one frame; opaque to the application.
+enum class TrackingConfidence : int
+{
+    UNRELIABLE = 0,
+    LOW = 1,
+    MEDIUM = 2,
+    HIGH = 3,
+};
+
+// Gaze on one tracking screen, in pixels of that screen; the clipped values lie on the screen.
+struct ScreenGazeInfo
+{
+    int screen_id = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double x_unclipped = 0.0;
+    double y_unclipped = 0.0;
+    TrackingConfidence confidence = TrackingConfidence::UNRELIABLE;
+    bool is_lost = true;
+
+    bool operator==(const ScreenGazeInfo&) const = default;
+};
+
+// Gaze on the unified desktop, in pixels.
+struct UnifiedScreenGazeInfo
+{
+    double x = 0.0;
+    double y = 0.0;
+    double x_unclipped = 0.0;
+    double y_unclipped = 0.0;
+    TrackingConfidence confidence = TrackingConfidence::UNRELIABLE;
+    bool is_lost = true;
+
+    bool operator==(const UnifiedScreenGazeInfo&) const = default;
+};
+
+struct HeadPose
+{
+    bool is_lost = true;
+    AffineTransform3D transform;   // head to world, metres
+
+    bool operator==(const HeadPose&) const = default;
+};
+
+struct PersonTrackingInfo
+{
+    HeadPose head_pose;
+    std::vector<ScreenGazeInfo> screen_gaze;   // one per tracking screen, in the tracker's screen order
+    UnifiedScreenGazeInfo unified_screen_gaze;
+
+    bool operator==(const PersonTrackingInfo&) const = default;
+};
+
+struct PersonModel
+{
+    Vector3D rigid_left_eye_center_in_hcs;
+    Vector3D rigid_right_eye_center_in_hcs;
+
+    bool operator==(const PersonModel&) const = default;
+};
+
+struct TrackedPerson
+{
+    PersonTrackingInfo tracking_info;
+    PersonModel model;
+
+    bool operator==(const TrackedPerson&) const = default;
+};
+
+// The engine's tracking event of one frame.
 struct TrackingEvent
 {
     std::int64_t frame_index = 0;
+    double timestamp = 0.0;              // seconds, the frame's
+    std::vector<TrackedPerson> people{};   // in the engine's order
 
     bool operator==(const TrackingEvent&) const = default;
+};
+
+// How the image lies relative to the camera's upright.
+enum class DataOrientation : int
+{
+    NORMAL = 0,
+    ROTATED_90 = 1,
+    ROTATED_180 = 2,
+    ROTATED_270 = 3,
+};
+
+struct DetectionRectangle
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const DetectionRectangle&) const = default;
 };
 
 enum class PowerMode : int
@@ -70,11 +160,6 @@ enum class CalibrationResult : int
     SUCCEEDED,
     FAILED,
     FAILED_DUE_TO_MIRRORED_WEBCAM,
-};
-
-struct ScreenGazeInfo
-{
-    bool operator==(const ScreenGazeInfo&) const = default;
 };
 
 }   // namespace corvane::oculith

@@ -10,4 +10,11 @@ Screen::Screen(const Size2D& resolution_, const oculith::Vector2D& size_in_meter
 {
 }
 
+oculith::Vector3D Screen::get_3d_scs_point_from_screen_coordinate_point(const oculith::Vector2D& pixel) const
+{
+    const double x = resolution.width > 0 ? pixel.x * size_in_meters.x / resolution.width : 0.0;
+    const double y = resolution.height > 0 ? pixel.y * size_in_meters.y / resolution.height : 0.0;
+    return {x, y, 0.0};
+}
+
 }   // namespace corvane::oculith_utils

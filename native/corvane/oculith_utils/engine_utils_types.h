@@ -25,12 +25,49 @@ struct SimGameCameraCurveMappingParams
     bool operator==(const SimGameCameraCurveMappingParams&) const = default;
 };
 
-// An owning image buffer.
+enum class PixelFormat : int
+{
+    R8G8B8_UINT = 0,   // colour, 3 bytes per pixel
+    R32_SFLOAT = 1,    // depth in metres, 4 bytes per pixel
+    R8_UINT = 2,       // grey or infrared, 1 byte per pixel
+};
+
+inline int bytes_per_pixel(PixelFormat format)
+{
+    switch (format) {
+    case PixelFormat::R8G8B8_UINT: return 3;
+    case PixelFormat::R32_SFLOAT: return 4;
+    case PixelFormat::R8_UINT: return 1;
+    }
+    return 1;
+}
+
+// An owning image buffer, rows top to bottom, no padding; copies are deep.
 struct Image2d
 {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
+    PixelFormat pixel_format = PixelFormat::R8G8B8_UINT;
+
+    // A zeroed buffer of the right size.
+    static Image2d create(int width, int height, PixelFormat format)
+    {
+        Image2d image;
+        image.width = width;
+        image.height = height;
+        image.pixel_format = format;
+        image.bytes.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)
+                               * static_cast<std::size_t>(bytes_per_pixel(format)), 0);
+        return image;
+    }
+
+    bool has_consistent_size() const
+    {
+        return width >= 0 && height >= 0
+               && bytes.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height)
+                                      * static_cast<std::size_t>(bytes_per_pixel(pixel_format));
+    }
 
     bool operator==(const Image2d&) const = default;
 };
@@ -56,6 +93,9 @@ struct Screen
     Size2D resolution;
     oculith::Vector2D size_in_meters;
     oculith::AffineTransform3D transform_scs_to_wcs;
+
+    // A pixel position as a point in metres in the screen's own plane: origin top-left, z zero.
+    oculith::Vector3D get_3d_scs_point_from_screen_coordinate_point(const oculith::Vector2D& pixel) const;
 
     bool operator==(const Screen&) const = default;
 };

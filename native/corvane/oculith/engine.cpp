@@ -1,0 +1,444 @@
+#include "corvane/oculith/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "corvane/oculith/synthetic_truth.h"
+#include "corvane/streaming/camera.h"
+
+namespace corvane::oculith {
+
+namespace {
+
+struct ProbeState {
+    std::mutex lock;
+    std::vector<testing::TrackerCreation> creations;
+    std::vector<testing::FrameCall> frame_calls;
+    std::vector<std::string> calls;
+    std::vector<std::weak_ptr<EngineTrackerCore>> cores;
+    int contexts = 0;
+    bool fail_creation = false;
+    bool fail_frames = false;
+    bool fail_files = false;
+    bool fail_reset = false;
+    double bias_x = 40.0;
+    double bias_y = -25.0;
+};
+
+ProbeState& _probe()
+{
+    static ProbeState state;
+    return state;
+}
+
+// Yaw about y, pitch about x, roll about z, applied roll first.
+Matrix3D _rotation(double yaw, double pitch, double roll)
+{
+    const double cy = std::cos(yaw), sy = std::sin(yaw);
+    const double cp = std::cos(pitch), sp = std::sin(pitch);
+    const double cr = std::cos(roll), sr = std::sin(roll);
+    const Matrix3D ry{{{{cy, 0.0, sy}, {0.0, 1.0, 0.0}, {-sy, 0.0, cy}}}};
+    const Matrix3D rx{{{{1.0, 0.0, 0.0}, {0.0, cp, -sp}, {0.0, sp, cp}}}};
+    const Matrix3D rz{{{{cr, -sr, 0.0}, {sr, cr, 0.0}, {0.0, 0.0, 1.0}}}};
+    const auto product = [](const Matrix3D& a, const Matrix3D& b) {
+        Matrix3D p;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                p.rows[r][c] = a.rows[r][0] * b.rows[0][c] + a.rows[r][1] * b.rows[1][c] + a.rows[r][2] * b.rows[2][c];
+        return p;
+    };
+    return product(product(ry, rx), rz);
+}
+
+}   // namespace
+
+std::vector<ScreenGazeInfo> synthetic_screen_gaze(const std::vector<ScreenConfig>& screens, int truth_screen,
+                                                  double x, double y)
+{
+    std::vector<ScreenGazeInfo> gaze;
+    for (int i = 0; i < static_cast<int>(screens.size()); ++i) {
+        ScreenGazeInfo info;
+        info.screen_id = i;
+        if (i == truth_screen) {
+            const double max_x = std::max(0, screens[i].resolution.width - 1);
+            const double max_y = std::max(0, screens[i].resolution.height - 1);
+            info.x_unclipped = x;
+            info.y_unclipped = y;
+            info.x = std::clamp(x, 0.0, max_x);
+            info.y = std::clamp(y, 0.0, max_y);
+            info.confidence = TrackingConfidence::MEDIUM;
+            info.is_lost = false;
+        }
+        gaze.push_back(info);
+    }
+    return gaze;
+}
+
+// The state of one engine tracker, shared by its handle and its reporting thread.
+class EngineTrackerCore
+{
+public:
+    EngineTrackerCore(bool multi, std::vector<ScreenConfig> screens)
+        : _multi(multi), _screens(std::move(screens)), _reporter(multi ? "oculith-multi" : "oculith-report")
+    {
+    }
+
+    void process(const Image2d& texture, const Image2d* depth, double timestamp, const CalibrationPoint* point,
+                 DataOrientation orientation, const DetectionRectangle& rectangle)
+    {
+        {
+            auto& probe = _probe();
+            std::lock_guard held(probe.lock);
+            probe.frame_calls.push_back({point != nullptr ? "process_frame_with_calibration" : "process_frame",
+                                         depth != nullptr, timestamp,
+                                         point != nullptr ? std::optional<CalibrationPoint>(*point) : std::nullopt,
+                                         orientation, rectangle});
+            if (probe.fail_frames)
+                throw std::runtime_error("engine frame processing failed");
+        }
+        if (!texture.has_consistent_size() || texture.pixel_format != oculith_utils::PixelFormat::R8G8B8_UINT)
+            throw std::invalid_argument("texture size does not match its format");
+        if (depth != nullptr && !depth->has_consistent_size())
+            throw std::invalid_argument("depth image size does not match its format");
+        const auto truth = decode_synthetic_truth(texture.bytes);
+        if (truth && truth->engine_error)
+            throw std::runtime_error("engine error requested by the frame");
+
+        TrackingEvent event;
+        TrackerListener* listener = nullptr;
+        {
+            std::lock_guard held(_lock);
+            event.frame_index = truth ? truth->frame_index : _frames;
+            ++_frames;
+            event.timestamp = timestamp;
+            const bool face = truth && truth->face;
+            const auto [bias_x, bias_y] = testing::EngineProbe::gaze_bias();
+            const double raw_x = face ? truth->u + bias_x : 0.0;
+            const double raw_y = face ? truth->v + bias_y : 0.0;
+            if (point != nullptr && !_multi) {
+                if (face) {
+                    _samples.emplace_back(point->x - raw_x, point->y - raw_y);
+                    _calibration_timestamp = timestamp;
+                }
+                if (point->final) {
+                    if (_samples.empty()) {
+                        _last_result = CalibrationResult::FAILED;
+                    } else {
+                        double sum_x = 0.0, sum_y = 0.0;
+                        for (const auto& [sx, sy] : _samples) {
+                            sum_x += sx;
+                            sum_y += sy;
+                        }
+                        _correction = {sum_x / _samples.size(), sum_y / _samples.size()};
+                        _state = CalibrationState::COMPLETE;
+                        _last_result = CalibrationResult::SUCCEEDED;
+                        _sample_count = static_cast<int>(_samples.size());
+                        _samples.clear();
+                    }
+                }
+            }
+            if (face || !_multi) {
+                TrackedPerson person;
+                auto& info = person.tracking_info;
+                if (face) {
+                    info.head_pose.is_lost = false;
+                    info.head_pose.transform = AffineTransform3D(_rotation(truth->yaw, truth->pitch, truth->roll),
+                                                                 {truth->x, truth->y, truth->z});
+                    const double x = raw_x + (_multi ? 0.0 : _correction.first);
+                    const double y = raw_y + (_multi ? 0.0 : _correction.second);
+                    info.screen_gaze = synthetic_screen_gaze(_screens, truth->gaze_screen, x, y);
+                    info.unified_screen_gaze = {x, y, x, y, TrackingConfidence::MEDIUM, false};
+                    person.model.rigid_left_eye_center_in_hcs = {0.032, 0.0, 0.0};
+                    person.model.rigid_right_eye_center_in_hcs = {-0.032, 0.0, 0.0};
+                } else {
+                    info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
+                }
+                event.people.push_back(person);
+            }
+            listener = _listener;
+        }
+        if (listener != nullptr)
+            _reporter.post([listener, event] { listener->on_track_ready(event); });
+    }
+
+    void set_listener(TrackerListener* listener)
+    {
+        std::lock_guard held(_lock);
+        _listener = listener;
+    }
+
+    void save(const std::string& path)
+    {
+        _check_files();
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error))
+            throw std::runtime_error("calibration file does not exist: " + path);
+        nlohmann::json document;
+        {
+            std::lock_guard held(_lock);
+            document = {{"format", "synthetic-calibration"}, {"version", 1},
+                        {"state", _state == CalibrationState::COMPLETE ? "COMPLETE" : "COMMON_BASIC"},
+                        {"correction", {_correction.first, _correction.second}}, {"samples", _sample_count},
+                        {"timestamp", _calibration_timestamp}};
+        }
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << document.dump() << '\n';
+        if (!out)
+            throw std::runtime_error("cannot write calibration file: " + path);
+    }
+
+    void load(const std::string& path)
+    {
+        _check_files();
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            throw std::runtime_error("cannot open calibration file: " + path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (text.size() < 16)
+            throw std::runtime_error("calibration file is too short: " + path);
+        const auto document = nlohmann::json::parse(text, nullptr, false);
+        if (document.is_discarded() || !document.is_object() || document.value("format", "") != "synthetic-calibration"
+            || !document.contains("correction") || !document["correction"].is_array()
+            || document["correction"].size() != 2 || !document["correction"][0].is_number()
+            || !document["correction"][1].is_number())
+            throw std::runtime_error("calibration file is invalid: " + path);
+        std::lock_guard held(_lock);
+        _correction = {document["correction"][0].get<double>(), document["correction"][1].get<double>()};
+        _state = document.value("state", "") == "COMPLETE" ? CalibrationState::COMPLETE : CalibrationState::COMMON_BASIC;
+        _sample_count = document.value("samples", 0);
+        _calibration_timestamp = document.value("timestamp", 0.0);
+        _samples.clear();
+    }
+
+    void reset()
+    {
+        {
+            auto& probe = _probe();
+            std::lock_guard held(probe.lock);
+            if (probe.fail_reset)
+                throw std::runtime_error("engine calibration reset failed");
+        }
+        std::lock_guard held(_lock);
+        _correction = {0.0, 0.0};
+        _state = CalibrationState::COMMON_BASIC;
+        _sample_count = 0;
+        _calibration_timestamp = 0.0;
+        _samples.clear();
+    }
+
+    CalibrationState state() const { std::lock_guard held(_lock); return _state; }
+    CalibrationResult last_result() const { std::lock_guard held(_lock); return _last_result; }
+    int sample_count() const { std::lock_guard held(_lock); return _sample_count + static_cast<int>(_samples.size()); }
+    double calibration_timestamp() const { std::lock_guard held(_lock); return _calibration_timestamp; }
+
+    void wait_idle() { _reporter.wait_idle(); }
+
+private:
+    static void _check_files()
+    {
+        auto& probe = _probe();
+        std::lock_guard held(probe.lock);
+        if (probe.fail_files)
+            throw std::runtime_error("engine calibration file operation failed");
+    }
+
+    const bool _multi;
+    const std::vector<ScreenConfig> _screens;
+    mutable std::mutex _lock;   // guards everything below
+    TrackerListener* _listener = nullptr;
+    std::int64_t _frames = 0;
+    std::vector<std::pair<double, double>> _samples;
+    std::pair<double, double> _correction{0.0, 0.0};
+    CalibrationState _state = CalibrationState::COMMON_BASIC;
+    CalibrationResult _last_result = CalibrationResult::SUCCEEDED;
+    int _sample_count = 0;
+    double _calibration_timestamp = 0.0;
+    oculith_utils::SerialWorker _reporter;   // last: stopped before the state it reads goes
+};
+
+namespace {
+
+void _record(const std::string& name)
+{
+    testing::EngineProbe::record_call(name);
+}
+
+}   // namespace
+
+#define ORVEL_ENGINE_TRACKER_METHODS(Tracker)                                                                          \
+    Tracker::Tracker(std::shared_ptr<EngineTrackerCore> core) : _core(std::move(core)) {}                             \
+    Tracker::~Tracker() = default;                                                                                     \
+    void Tracker::process_frame(const Image2d& texture, double timestamp, DataOrientation orientation,                 \
+                                const DetectionRectangle& rectangle)                                                   \
+    {                                                                                                                  \
+        _core->process(texture, nullptr, timestamp, nullptr, orientation, rectangle);                                 \
+    }                                                                                                                  \
+    void Tracker::process_frame(const Image2d& texture, const Image2d& depth, double timestamp,                       \
+                                DataOrientation orientation, const DetectionRectangle& rectangle)                     \
+    {                                                                                                                  \
+        _core->process(texture, &depth, timestamp, nullptr, orientation, rectangle);                                  \
+    }                                                                                                                  \
+    void Tracker::process_frame_with_calibration(const Image2d& texture, double timestamp,                            \
+                                                 const CalibrationPoint& point, DataOrientation orientation,          \
+                                                 const DetectionRectangle& rectangle)                                 \
+    {                                                                                                                  \
+        _core->process(texture, nullptr, timestamp, &point, orientation, rectangle);                                  \
+    }                                                                                                                  \
+    void Tracker::process_frame_with_calibration(const Image2d& texture, const Image2d& depth, double timestamp,       \
+                                                 const CalibrationPoint& point, DataOrientation orientation,          \
+                                                 const DetectionRectangle& rectangle)                                 \
+    {                                                                                                                  \
+        _core->process(texture, &depth, timestamp, &point, orientation, rectangle);                                   \
+    }                                                                                                                  \
+    void Tracker::register_tracker_listener(TrackerListener* listener) { _record("register_tracker_listener"); _core->set_listener(listener); } \
+    void Tracker::unregister_tracker_listener() { _record("unregister_tracker_listener"); _core->set_listener(nullptr); } \
+    void Tracker::save_calibration(const std::string& path) { _record("save_calibration"); _core->save(path); }       \
+    void Tracker::load_calibration(const std::string& path) { _record("load_calibration"); _core->load(path); }       \
+    void Tracker::reset_calibration() { _record("reset_calibration"); _core->reset(); }                               \
+    CalibrationState Tracker::get_calibration_state() const { return _core->state(); }                                \
+    CalibrationResult Tracker::get_last_calibration_result() const { return _core->last_result(); }                   \
+    int Tracker::get_calibration_sample_count() const { return _core->sample_count(); }                               \
+    double Tracker::get_calibration_timestamp() const { return _core->calibration_timestamp(); }                      \
+    void Tracker::set_power_mode(PowerMode) { _record("set_power_mode"); }                                             \
+    void Tracker::set_filtering(const Filtering&) { _record("set_filtering"); }                                        \
+    void Tracker::set_tracked_eyes_usage(TrackedEyesUsage) { _record("set_tracked_eyes_usage"); }                      \
+    void Tracker::wait_idle() { _core->wait_idle(); }
+
+ORVEL_ENGINE_TRACKER_METHODS(SinglePersonTracker)
+ORVEL_ENGINE_TRACKER_METHODS(MultiPersonTracker)
+#undef ORVEL_ENGINE_TRACKER_METHODS
+
+OculithContext::OculithContext()
+{
+    auto& probe = _probe();
+    std::lock_guard held(probe.lock);
+    _id = ++probe.contexts;
+}
+
+namespace {
+
+std::shared_ptr<EngineTrackerCore> _create_core(testing::TrackerCreation creation)
+{
+    auto& probe = _probe();
+    std::lock_guard held(probe.lock);
+    probe.creations.push_back(creation);
+    if (probe.fail_creation)
+        throw std::runtime_error("engine tracker creation failed");
+    auto core = std::make_shared<EngineTrackerCore>(creation.kind == "multi", creation.screens);
+    probe.cores.push_back(core);
+    return core;
+}
+
+}   // namespace
+
+std::shared_ptr<SinglePersonTracker> OculithContext::create_single_person_tracker(
+    const streaming::KzCamera& texture_cam, const streaming::KzCamera* depth_cam, TrackingProfile tracking_profile,
+    const std::vector<ScreenConfig>& screen_watchlist_config, bool calibrate_synchronously,
+    const std::optional<PreferredAcceleratorInfo>& preferred_accelerator_info)
+{
+    return std::make_shared<SinglePersonTracker>(_create_core(
+        {"single", _id, texture_cam.resolution.width, texture_cam.resolution.height, depth_cam != nullptr, 1,
+         tracking_profile, screen_watchlist_config, calibrate_synchronously, preferred_accelerator_info}));
+}
+
+std::shared_ptr<MultiPersonTracker> OculithContext::create_multi_person_tracker(
+    const streaming::KzCamera& texture_cam, const streaming::KzCamera* depth_cam, int max_num_people,
+    TrackingProfile tracking_profile, const std::vector<ScreenConfig>& screen_watchlist_config,
+    bool calibrate_synchronously, const std::optional<PreferredAcceleratorInfo>& preferred_accelerator_info)
+{
+    return std::make_shared<MultiPersonTracker>(_create_core(
+        {"multi", _id, texture_cam.resolution.width, texture_cam.resolution.height, depth_cam != nullptr,
+         max_num_people, tracking_profile, screen_watchlist_config, calibrate_synchronously,
+         preferred_accelerator_info}));
+}
+
+namespace testing {
+
+void EngineProbe::reset()
+{
+    auto& probe = _probe();
+    std::lock_guard held(probe.lock);
+    probe.creations.clear();
+    probe.frame_calls.clear();
+    probe.calls.clear();
+    probe.fail_creation = probe.fail_frames = probe.fail_files = probe.fail_reset = false;
+    probe.bias_x = 40.0;
+    probe.bias_y = -25.0;
+}
+
+std::vector<TrackerCreation> EngineProbe::creations()
+{
+    std::lock_guard held(_probe().lock);
+    return _probe().creations;
+}
+
+std::vector<FrameCall> EngineProbe::frame_calls()
+{
+    std::lock_guard held(_probe().lock);
+    return _probe().frame_calls;
+}
+
+std::vector<std::string> EngineProbe::calls()
+{
+    std::lock_guard held(_probe().lock);
+    return _probe().calls;
+}
+
+void EngineProbe::record_call(const std::string& name)
+{
+    std::lock_guard held(_probe().lock);
+    _probe().calls.push_back(name);
+}
+
+int EngineProbe::contexts_created()
+{
+    std::lock_guard held(_probe().lock);
+    return _probe().contexts;
+}
+
+void EngineProbe::fail_creation(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_creation = fail; }
+void EngineProbe::fail_frames(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_frames = fail; }
+void EngineProbe::fail_calibration_files(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_files = fail; }
+void EngineProbe::fail_reset(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_reset = fail; }
+
+void EngineProbe::set_gaze_bias(double x, double y)
+{
+    std::lock_guard held(_probe().lock);
+    _probe().bias_x = x;
+    _probe().bias_y = y;
+}
+
+std::pair<double, double> EngineProbe::gaze_bias()
+{
+    std::lock_guard held(_probe().lock);
+    return {_probe().bias_x, _probe().bias_y};
+}
+
+void EngineProbe::wait_idle()
+{
+    std::vector<std::shared_ptr<EngineTrackerCore>> cores;
+    {
+        auto& probe = _probe();
+        std::lock_guard held(probe.lock);
+        for (auto it = probe.cores.begin(); it != probe.cores.end();) {
+            if (auto core = it->lock()) {
+                cores.push_back(core);
+                ++it;
+            } else {
+                it = probe.cores.erase(it);
+            }
+        }
+    }
+    for (const auto& core : cores)
+        core->wait_idle();
+}
+
+}   // namespace testing
+
+}   // namespace corvane::oculith

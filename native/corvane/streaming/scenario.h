@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "corvane/network/network_tracker.h"
+#include "corvane/streaming/devices.h"
+
+// The synthetic camera layer's scenario: which drivers and devices exist, how they list, how frames come
+// and what the face in them does. JSON, every key optional; see scenario_from_json for the keys.
+namespace corvane::streaming {
+
+struct ScenarioDevice
+{
+    DeviceDescriptor descriptor;
+    std::vector<std::string> formats;
+    bool depth = false;
+    std::string create = "ok";    // "ok", "none", "throw"
+    std::string connect = "ok";   // "ok", "fail", "throw"
+    std::string start = "ok";     // "ok", "fail", "throw"
+};
+
+struct ScenarioKeyframe
+{
+    int frame = 0;
+    bool face = true;
+    bool engine_error = false;
+    double head[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.6};   // yaw, pitch, roll (radians), x, y, z (metres)
+    int gaze_screen = 0;
+    double u = 960.0;
+    double v = 540.0;
+};
+
+struct Scenario
+{
+    enum class Listing { DURING_START, NEVER, DELAYED };
+
+    std::vector<Driver> drivers;
+    Listing listing = Listing::DURING_START;
+    int listing_delay_ms = 0;
+    bool list_unstarted_drivers = false;
+    bool realtime_frames = true;
+    bool frame_carries_cameras = true;
+    bool formats_after_unplug_throw = false;
+    std::vector<ScenarioDevice> devices;
+    std::vector<ScenarioKeyframe> script;
+    double bias_px[2] = {40.0, -25.0};
+    std::vector<network::testing::PhoneSpec> phones;
+};
+
+Scenario default_scenario();
+// Keys missing from the document take the default. Throws std::runtime_error naming a bad key or value.
+Scenario scenario_from_json(const std::string& text);
+Scenario load_scenario_file(const std::filesystem::path& file);
+
+}   // namespace corvane::streaming

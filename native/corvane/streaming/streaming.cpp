@@ -1,0 +1,752 @@
+#include "corvane/streaming/streaming.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "corvane/network/network_tracker.h"
+#include "corvane/oculith/synthetic_truth.h"
+#include "corvane/oculith_utils/serial_worker.h"
+#include "corvane/streaming/scenario.h"
+
+namespace corvane::streaming {
+
+using oculith_utils::Image2d;
+using oculith_utils::PixelFormat;
+using oculith_utils::SerialWorker;
+
+namespace {
+
+struct Format {
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+};
+
+// "WxH@F"; no value when malformed.
+std::optional<Format> _parse_format(const std::string& text)
+{
+    Format format;
+    char x = 0, at = 0;
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c%d%n", &format.width, &x, &format.height, &at, &format.fps, &consumed) != 5
+        || x != 'x' || at != '@' || consumed != static_cast<int>(text.size()) || format.width <= 0
+        || format.height <= 0 || format.fps <= 0)
+        return std::nullopt;
+    return format;
+}
+
+oculith::SyntheticTruth _truth_at(const std::vector<ScenarioKeyframe>& script, int index)
+{
+    oculith::SyntheticTruth truth;
+    truth.frame_index = static_cast<std::uint32_t>(index);
+    if (script.empty())
+        return truth;
+    std::size_t k = 0;
+    while (k + 1 < script.size() && script[k + 1].frame <= index)
+        ++k;
+    const auto& a = script[k];
+    const auto& b = k + 1 < script.size() ? script[k + 1] : script[k];
+    const double t = (b.frame > a.frame && index > a.frame) ? std::min(1.0, double(index - a.frame) / (b.frame - a.frame)) : 0.0;
+    const auto lerp = [t](double p, double q) { return p + (q - p) * t; };
+    truth.face = a.face;
+    truth.engine_error = a.engine_error;
+    truth.gaze_screen = a.gaze_screen;
+    truth.yaw = static_cast<float>(lerp(a.head[0], b.head[0]));
+    truth.pitch = static_cast<float>(lerp(a.head[1], b.head[1]));
+    truth.roll = static_cast<float>(lerp(a.head[2], b.head[2]));
+    truth.x = lerp(a.head[3], b.head[3]);
+    truth.y = lerp(a.head[4], b.head[4]);
+    truth.z = lerp(a.head[5], b.head[5]);
+    truth.u = static_cast<float>(lerp(a.u, b.u));
+    truth.v = static_cast<float>(lerp(a.v, b.v));
+    return truth;
+}
+
+DeviceDescriptor _network_descriptor()
+{
+    return {Driver::NETWORK_DEVICE, "0", "Network Device", NETWORK_DEVICE_GUID};
+}
+
+}   // namespace
+
+// The shared state of one context: scenario, drivers, plugged devices, listeners and the context thread.
+class SyntheticLayer : public std::enable_shared_from_this<SyntheticLayer>
+{
+public:
+    explicit SyntheticLayer(Scenario scenario) : scenario(std::move(scenario))
+    {
+        realtime = this->scenario.realtime_frames;
+        for (const auto& device : this->scenario.devices)
+            plugged.insert(device.descriptor.guid);
+        oculith::testing::EngineProbe::set_gaze_bias(this->scenario.bias_px[0], this->scenario.bias_px[1]);
+        for (const auto& phone : this->scenario.phones)
+            network::testing::SimulatedPhones::add_phone(phone);
+    }
+
+    void record(const std::string& call, const std::string& subject)
+    {
+        std::lock_guard held(lock);
+        records.push_back({call, subject});
+    }
+
+    std::optional<ScenarioDevice> spec_of_nolock(const std::string& guid) const
+    {
+        if (guid == NETWORK_DEVICE_GUID)
+            return ScenarioDevice{_network_descriptor(), {"1280x720@30"}, false, "ok", "ok", "ok"};
+        for (const auto& device : extra_devices) {
+            if (device.descriptor.guid == guid)
+                return device;
+        }
+        for (const auto& device : scenario.devices) {
+            if (device.descriptor.guid == guid)
+                return device;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<DeviceDescriptor> list_nolock() const
+    {
+        std::vector<DeviceDescriptor> list;
+        const auto visible = [&](Driver driver) { return scenario.list_unstarted_drivers || started.count(driver) > 0; };
+        std::vector<ScenarioDevice> all = scenario.devices;
+        all.insert(all.end(), extra_devices.begin(), extra_devices.end());
+        for (const auto& device : all) {
+            if (plugged.count(device.descriptor.guid) > 0 && visible(device.descriptor.driver))
+                list.push_back(device.descriptor);
+        }
+        if (started.count(Driver::NETWORK_DEVICE) > 0)
+            list.push_back(_network_descriptor());
+        return list;
+    }
+
+    // Calls every context listener on the context thread with what `event` makes of them.
+    void notify(std::function<void(DevicesConnectionStatusListener&)> event)
+    {
+        context_thread.post([self = shared_from_this(), event] {
+            std::vector<DevicesConnectionStatusListener*> targets;
+            {
+                std::lock_guard held(self->lock);
+                targets = self->listeners;
+            }
+            for (auto* listener : targets)
+                event(*listener);
+        });
+    }
+
+    void notify_list()
+    {
+        context_thread.post([self = shared_from_this()] {
+            std::vector<DevicesConnectionStatusListener*> targets;
+            std::vector<DeviceDescriptor> list;
+            {
+                std::lock_guard held(self->lock);
+                targets = self->listeners;
+                list = self->list_nolock();
+            }
+            for (auto* listener : targets)
+                listener->on_devices_list_updated(list);
+        });
+    }
+
+    std::vector<std::shared_ptr<SyntheticDevice>> live_devices(const std::string& guid);
+
+    Scenario scenario;
+    mutable std::mutex lock;   // guards everything below
+    std::set<Driver> started;
+    std::set<std::string> plugged;
+    std::vector<ScenarioDevice> extra_devices;
+    std::vector<DevicesConnectionStatusListener*> listeners;
+    std::vector<std::weak_ptr<SyntheticDevice>> devices;
+    std::vector<testing::CallRecord> records;
+    bool realtime = true;
+    SerialWorker context_thread{"streaming-ctx"};
+};
+
+// One created device: settings, connection state and its device thread.
+class SyntheticDevice : public std::enable_shared_from_this<SyntheticDevice>
+{
+public:
+    SyntheticDevice(std::weak_ptr<SyntheticLayer> layer, ScenarioDevice spec)
+        : spec(std::move(spec)), _layer(std::move(layer)), _thread("dev-" + this->spec.descriptor.guid)
+    {
+        if (!this->spec.formats.empty()) {
+            if (auto format = _parse_format(this->spec.formats.front()))
+                _format = *format;
+        }
+        if (_format.fps == 0)
+            _format = {640, 480, 30};
+    }
+
+    const ScenarioDevice spec;
+
+    void apply_settings(const DeviceSettings& settings)
+    {
+        _record("apply_settings");
+        std::lock_guard held(_lock);
+        _settings = settings;
+        if (settings.format.empty())
+            return;
+        const bool listed = std::find(spec.formats.begin(), spec.formats.end(), settings.format) != spec.formats.end();
+        const auto format = _parse_format(settings.format);
+        _unsupported_format = !listed || !format;
+        if (!_unsupported_format)
+            _format = *format;
+    }
+
+    DeviceSettings settings() const { std::lock_guard held(_lock); return _settings; }
+
+    void set_transform(const oculith::AffineTransform3D& transform)
+    {
+        std::lock_guard held(_lock);
+        _transform = transform;
+    }
+
+    void add_listener(DeviceListener* listener)
+    {
+        std::lock_guard held(_lock);
+        if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end())
+            _listeners.push_back(listener);
+    }
+
+    void remove_listener(DeviceListener* listener, Device* owner)
+    {
+        {
+            std::lock_guard held(_lock);
+            _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
+        }
+        (void)owner;
+        _thread.wait_idle();   // no call to it is still under way
+    }
+
+    bool connect()
+    {
+        _record("connect");
+        if (!_plugged())
+            return false;
+        if (spec.connect == "throw")
+            throw std::runtime_error("synthetic device connect failed: " + spec.descriptor.guid);
+        if (spec.connect == "fail")
+            return false;
+        if (spec.descriptor.guid == NETWORK_DEVICE_GUID) {
+            const auto settings = this->settings();
+            if (!network::testing::SimulatedPhones::video_available(settings.hostname, settings.port_number))
+                return false;
+        }
+        std::lock_guard held(_lock);
+        _connected = true;
+        return true;
+    }
+
+    bool start(Device* owner)
+    {
+        _record("start");
+        if (spec.start == "throw")
+            throw std::runtime_error("synthetic device start failed: " + spec.descriptor.guid);
+        bool unsupported = false;
+        bool realtime = false;
+        int generation = 0;
+        {
+            std::lock_guard held(_lock);
+            if (!_connected || spec.start == "fail")
+                return false;
+            if (_streaming)
+                return true;
+            _streaming = true;
+            _index = 0;
+            unsupported = _unsupported_format;
+            generation = ++_generation;
+        }
+        if (auto layer = _layer.lock()) {
+            std::lock_guard held(layer->lock);
+            realtime = layer->realtime;
+        }
+        if (unsupported)
+            post_failure(owner, DeviceFailureType::UNSUPPORTED_FORMAT);
+        else if (realtime)
+            _schedule_realtime(owner, generation);
+        return true;
+    }
+
+    void disconnect()
+    {
+        _record("disconnect");
+        std::lock_guard held(_lock);
+        _connected = false;
+        _streaming = false;
+        ++_generation;
+    }
+
+    bool connected() const { std::lock_guard held(_lock); return _connected; }
+    bool streaming() const { std::lock_guard held(_lock); return _streaming; }
+
+    KzCamera texture_camera() const
+    {
+        std::lock_guard held(_lock);
+        KzCamera camera = make_synthetic_kz_camera(_format.width, _format.height);
+        camera.extrinsics = _transform;
+        camera.valid_extrinsics = true;
+        return camera;
+    }
+
+    std::optional<KzCamera> depth_camera() const
+    {
+        if (!_has_depth())
+            return std::nullopt;
+        return texture_camera();
+    }
+
+    std::vector<std::string> formats() const
+    {
+        if (!_plugged()) {
+            auto layer = _layer.lock();
+            if (layer && layer->scenario.formats_after_unplug_throw)
+                throw std::runtime_error("synthetic device is unplugged: " + spec.descriptor.guid);
+            return {};
+        }
+        return spec.formats;
+    }
+
+    void post_failure(Device* owner, DeviceFailureType failure)
+    {
+        _thread.post([self = shared_from_this(), owner, failure] {
+            std::vector<DeviceListener*> targets;
+            {
+                std::lock_guard held(self->_lock);
+                if (!self->_streaming && failure != DeviceFailureType::DISCONNECTION)
+                    return;
+                targets = self->_listeners;
+            }
+            for (auto* listener : targets)
+                listener->on_runtime_device_failure(*owner, failure);
+        });
+    }
+
+    void post_frame(Device* owner)
+    {
+        _thread.post([self = shared_from_this(), owner] { self->_produce_frame(owner); });
+    }
+
+    void wait_idle() { _thread.wait_idle(); }
+    std::vector<std::string> caught_errors() const { return _thread.caught_errors(); }
+
+    Device* owner = nullptr;   // set by the Device handle that wraps this state
+
+private:
+    bool _plugged() const
+    {
+        if (spec.descriptor.guid == NETWORK_DEVICE_GUID)
+            return true;
+        auto layer = _layer.lock();
+        if (!layer)
+            return false;
+        std::lock_guard held(layer->lock);
+        return layer->plugged.count(spec.descriptor.guid) > 0;
+    }
+
+    bool _has_depth() const
+    {
+        if (spec.descriptor.guid == NETWORK_DEVICE_GUID)
+            return network::testing::SimulatedPhones::rgbd_streaming(settings().hostname);
+        return spec.depth;
+    }
+
+    void _record(const std::string& call)
+    {
+        if (auto layer = _layer.lock())
+            layer->record(call, spec.descriptor.guid);
+    }
+
+    void _schedule_realtime(Device* owner, int generation)
+    {
+        int fps = 30;
+        {
+            std::lock_guard held(_lock);
+            fps = _format.fps;
+        }
+        _thread.post_after(std::chrono::milliseconds(1000 / std::max(1, fps)),
+                           [self = shared_from_this(), owner, generation] {
+                               {
+                                   std::lock_guard held(self->_lock);
+                                   if (generation != self->_generation || !self->_streaming)
+                                       return;
+                               }
+                               self->_produce_frame(owner);
+                               self->_schedule_realtime(owner, generation);
+                           });
+    }
+
+    void _produce_frame(Device* owner)
+    {
+        std::vector<DeviceListener*> targets;
+        Format format;
+        int index = 0;
+        bool carries_cameras = true;
+        std::vector<ScenarioKeyframe> script;
+        {
+            std::lock_guard held(_lock);
+            if (!_streaming)
+                return;
+            targets = _listeners;
+            format = _format;
+            index = _index++;
+        }
+        if (auto layer = _layer.lock()) {
+            std::lock_guard held(layer->lock);
+            carries_cameras = layer->scenario.frame_carries_cameras;
+            script = layer->scenario.script;
+        }
+        Image2d texture = Image2d::create(format.width, format.height, PixelFormat::R8G8B8_UINT);
+        oculith::encode_synthetic_truth(_truth_at(script, index), texture.bytes);
+        std::optional<Image2d> depth;
+        const auto depth_camera = this->depth_camera();
+        if (depth_camera) {
+            depth = Image2d::create(format.width, format.height, PixelFormat::R32_SFLOAT);
+            const float metres = 0.6F;
+            for (std::size_t i = 0; i + 4 <= depth->bytes.size(); i += 4)
+                std::memcpy(depth->bytes.data() + i, &metres, 4);
+        }
+        const DeviceFrame frame(std::move(texture), std::move(depth), static_cast<double>(index) / format.fps,
+                                carries_cameras ? std::optional<KzCamera>(texture_camera()) : std::nullopt,
+                                carries_cameras ? depth_camera : std::nullopt);
+        for (auto* listener : targets)
+            listener->on_frame_ready(*owner, frame);
+    }
+
+    std::weak_ptr<SyntheticLayer> _layer;
+    mutable std::mutex _lock;   // guards everything below
+    DeviceSettings _settings;
+    Format _format;
+    bool _unsupported_format = false;
+    oculith::AffineTransform3D _transform;
+    std::vector<DeviceListener*> _listeners;
+    bool _connected = false;
+    bool _streaming = false;
+    int _index = 0;
+    int _generation = 0;
+    SerialWorker _thread;   // last: stopped first
+};
+
+std::vector<std::shared_ptr<SyntheticDevice>> SyntheticLayer::live_devices(const std::string& guid)
+{
+    std::vector<std::shared_ptr<SyntheticDevice>> found;
+    std::lock_guard held(lock);
+    for (auto it = devices.begin(); it != devices.end();) {
+        if (auto device = it->lock()) {
+            if (guid.empty() || device->spec.descriptor.guid == guid)
+                found.push_back(device);
+            ++it;
+        } else {
+            it = devices.erase(it);
+        }
+    }
+    return found;
+}
+
+DeviceFrame::DeviceFrame(Image2d texture, std::optional<Image2d> depth, double timestamp,
+                         std::optional<KzCamera> texture_camera, std::optional<KzCamera> depth_camera)
+    : _texture(std::move(texture))
+    , _depth(std::move(depth))
+    , _timestamp(timestamp)
+    , _texture_camera(std::move(texture_camera))
+    , _depth_camera(std::move(depth_camera))
+{
+}
+
+Device::Device(std::shared_ptr<SyntheticDevice> device) : _device(std::move(device))
+{
+    _device->owner = this;
+}
+
+Device::~Device()
+{
+    _device->disconnect();
+    _device->owner = nullptr;
+}
+
+DeviceDescriptor Device::get_descriptor() const { return _device->spec.descriptor; }
+void Device::apply_settings(const DeviceSettings& settings) { _device->apply_settings(settings); }
+DeviceSettings Device::get_settings() const { return _device->settings(); }
+void Device::set_transform_from_tcs_to_wcs(const oculith::AffineTransform3D& transform) { _device->set_transform(transform); }
+void Device::register_listener(DeviceListener* listener) { _device->add_listener(listener); }
+void Device::unregister_listener(DeviceListener* listener) { _device->remove_listener(listener, this); }
+bool Device::connect() { return _device->connect(); }
+bool Device::start() { return _device->start(this); }
+void Device::disconnect() { _device->disconnect(); }
+bool Device::is_connected() const { return _device->connected(); }
+bool Device::is_streaming() const { return _device->streaming(); }
+std::optional<KzCamera> Device::get_texture_camera() const { return _device->texture_camera(); }
+std::optional<KzCamera> Device::get_depth_camera() const { return _device->depth_camera(); }
+std::vector<std::string> Device::list_compatible_resolution_and_fps_formats() const { return _device->formats(); }
+
+namespace {
+
+Scenario _scenario_from_environment()
+{
+    const char* file = std::getenv("CORVANE_STREAMING_SCENARIO");
+    if (file == nullptr || *file == '\0')
+        return default_scenario();
+    return load_scenario_file(file);
+}
+
+}   // namespace
+
+Context::Context() : _layer(std::make_shared<SyntheticLayer>(_scenario_from_environment()))
+{
+}
+
+Context::Context(const std::filesystem::path& scenario_file)
+    : _layer(std::make_shared<SyntheticLayer>(load_scenario_file(scenario_file)))
+{
+}
+
+Context::~Context()
+{
+    for (const auto& device : _layer->live_devices(""))
+        device->disconnect();
+}
+
+void Context::register_listener(DevicesConnectionStatusListener* listener)
+{
+    std::lock_guard held(_layer->lock);
+    if (std::find(_layer->listeners.begin(), _layer->listeners.end(), listener) == _layer->listeners.end())
+        _layer->listeners.push_back(listener);
+}
+
+void Context::unregister_listener(DevicesConnectionStatusListener* listener)
+{
+    {
+        std::lock_guard held(_layer->lock);
+        auto& listeners = _layer->listeners;
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+    }
+    _layer->context_thread.wait_idle();   // no call to it is still under way
+}
+
+std::vector<Driver> Context::list_available_drivers() const
+{
+    return _layer->scenario.drivers;
+}
+
+bool Context::start_driver(Driver driver)
+{
+    _layer->record("start_driver", driver_member_name(driver));
+    const auto& drivers = _layer->scenario.drivers;
+    if (std::find(drivers.begin(), drivers.end(), driver) == drivers.end())
+        return false;
+    {
+        std::lock_guard held(_layer->lock);
+        _layer->started.insert(driver);
+    }
+    switch (_layer->scenario.listing) {
+    case Scenario::Listing::DURING_START:
+        _layer->notify_list();
+        _layer->context_thread.wait_idle();   // the listing arrives before this call returns
+        break;
+    case Scenario::Listing::DELAYED:
+        _layer->context_thread.post_after(std::chrono::milliseconds(_layer->scenario.listing_delay_ms),
+                                           [layer = _layer] { layer->notify_list(); });
+        break;
+    case Scenario::Listing::NEVER:
+        break;
+    }
+    return true;
+}
+
+void Context::stop_driver(Driver driver)
+{
+    _layer->record("stop_driver", driver_member_name(driver));
+    {
+        std::lock_guard held(_layer->lock);
+        _layer->started.erase(driver);
+    }
+    for (const auto& device : _layer->live_devices("")) {
+        if (device->spec.descriptor.driver == driver)
+            device->disconnect();
+    }
+}
+
+std::vector<DeviceDescriptor> Context::list_devices() const
+{
+    std::lock_guard held(_layer->lock);
+    return _layer->list_nolock();
+}
+
+std::vector<std::string> Context::list_compatible_resolution_and_fps_formats_for_device(
+    const DeviceDescriptor& descriptor) const
+{
+    std::optional<ScenarioDevice> spec;
+    bool plugged = false;
+    {
+        std::lock_guard held(_layer->lock);
+        spec = _layer->spec_of_nolock(descriptor.guid);
+        plugged = descriptor.guid == NETWORK_DEVICE_GUID || _layer->plugged.count(descriptor.guid) > 0;
+    }
+    if (!spec)
+        return {};
+    if (!plugged) {
+        if (_layer->scenario.formats_after_unplug_throw)
+            throw std::runtime_error("synthetic device is unplugged: " + descriptor.guid);
+        return {};
+    }
+    return spec->formats;
+}
+
+std::shared_ptr<Device> Context::create_device(const DeviceDescriptor& descriptor)
+{
+    _layer->record("create_device", descriptor.guid.empty() ? driver_member_name(descriptor.driver) : descriptor.guid);
+    std::optional<ScenarioDevice> spec;
+    {
+        std::lock_guard held(_layer->lock);
+        if (!descriptor.guid.empty()) {
+            if (descriptor.guid == NETWORK_DEVICE_GUID || _layer->plugged.count(descriptor.guid) > 0)
+                spec = _layer->spec_of_nolock(descriptor.guid);
+        } else {
+            for (const auto& known : _layer->list_nolock()) {
+                if (known.driver == descriptor.driver) {
+                    spec = _layer->spec_of_nolock(known.guid);
+                    break;
+                }
+            }
+        }
+    }
+    if (!spec || spec->create == "none")
+        return nullptr;
+    if (spec->create == "throw")
+        throw std::runtime_error("synthetic device creation failed: " + spec->descriptor.guid);
+    auto device = std::make_shared<SyntheticDevice>(_layer, *spec);
+    {
+        std::lock_guard held(_layer->lock);
+        _layer->devices.push_back(device);
+    }
+    return std::make_shared<Device>(device);
+}
+
+namespace testing {
+
+SyntheticCameras::SyntheticCameras(Context& context) : _layer(context.layer())
+{
+}
+
+void SyntheticCameras::plug(const DeviceDescriptor& descriptor, const std::vector<std::string>& formats, bool depth)
+{
+    {
+        std::lock_guard held(_layer->lock);
+        ScenarioDevice device;
+        device.descriptor = descriptor;
+        device.formats = formats;
+        device.depth = depth;
+        auto& extra = _layer->extra_devices;
+        extra.erase(std::remove_if(extra.begin(), extra.end(),
+                                   [&](const auto& known) { return known.descriptor.guid == descriptor.guid; }),
+                    extra.end());
+        extra.push_back(device);
+    }
+    plug(descriptor.guid);
+}
+
+void SyntheticCameras::plug(const std::string& guid)
+{
+    std::optional<ScenarioDevice> spec;
+    bool visible = false;
+    {
+        std::lock_guard held(_layer->lock);
+        spec = _layer->spec_of_nolock(guid);
+        if (!spec)
+            return;
+        _layer->plugged.insert(guid);
+        visible = _layer->scenario.list_unstarted_drivers || _layer->started.count(spec->descriptor.driver) > 0;
+    }
+    if (!visible)
+        return;
+    const DeviceDescriptor descriptor = spec->descriptor;
+    _layer->notify([descriptor](DevicesConnectionStatusListener& listener) { listener.on_device_connection(descriptor); });
+    _layer->notify_list();
+}
+
+void SyntheticCameras::unplug(const std::string& guid)
+{
+    std::optional<ScenarioDevice> spec;
+    bool visible = false;
+    {
+        std::lock_guard held(_layer->lock);
+        spec = _layer->spec_of_nolock(guid);
+        if (!spec || _layer->plugged.erase(guid) == 0)
+            return;
+        visible = _layer->scenario.list_unstarted_drivers || _layer->started.count(spec->descriptor.driver) > 0;
+    }
+    for (const auto& device : _layer->live_devices(guid)) {
+        if (device->streaming() && device->owner != nullptr) {
+            device->post_failure(device->owner, DeviceFailureType::DISCONNECTION);
+            device->wait_idle();
+        }
+        device->disconnect();
+    }
+    if (!visible)
+        return;
+    const DeviceDescriptor descriptor = spec->descriptor;
+    _layer->notify([descriptor](DevicesConnectionStatusListener& listener) { listener.on_device_disconnection(descriptor); });
+    _layer->notify_list();
+}
+
+void SyntheticCameras::fail(const std::string& guid, DeviceFailureType failure)
+{
+    for (const auto& device : _layer->live_devices(guid)) {
+        if (device->owner != nullptr)
+            device->post_failure(device->owner, failure);
+    }
+}
+
+void SyntheticCameras::set_frame_mode(FrameMode mode)
+{
+    std::lock_guard held(_layer->lock);
+    _layer->realtime = mode == FrameMode::REALTIME;
+}
+
+void SyntheticCameras::pump(const std::string& guid, int count)
+{
+    for (const auto& device : _layer->live_devices(guid)) {
+        if (!device->streaming() || device->owner == nullptr)
+            continue;
+        for (int i = 0; i < count; ++i)
+            device->post_frame(device->owner);
+        device->wait_idle();
+    }
+}
+
+void SyntheticCameras::wait_idle()
+{
+    _layer->context_thread.wait_idle();
+    for (const auto& device : _layer->live_devices(""))
+        device->wait_idle();
+    _layer->context_thread.wait_idle();
+}
+
+std::vector<CallRecord> SyntheticCameras::calls() const
+{
+    std::lock_guard held(_layer->lock);
+    return _layer->records;
+}
+
+std::vector<std::string> SyntheticCameras::caught_errors() const
+{
+    auto errors = _layer->context_thread.caught_errors();
+    for (const auto& device : _layer->live_devices("")) {
+        auto more = device->caught_errors();
+        errors.insert(errors.end(), more.begin(), more.end());
+    }
+    return errors;
+}
+
+void SyntheticCameras::refresh_listing()
+{
+    _layer->notify_list();
+}
+
+}   // namespace testing
+
+}   // namespace corvane::streaming

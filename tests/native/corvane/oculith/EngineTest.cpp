@@ -1,0 +1,154 @@
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "corvane/oculith/engine.h"
+#include "corvane/oculith/synthetic_truth.h"
+#include "corvane/streaming/camera.h"
+
+namespace {
+
+using namespace corvane::oculith;
+using corvane::oculith_utils::Image2d;
+using corvane::oculith_utils::PixelFormat;
+
+struct RecordingListener : TrackerListener
+{
+    void on_track_ready(const TrackingEvent& event) override
+    {
+        std::lock_guard held(lock);
+        events.push_back(event);
+        threads.push_back(std::this_thread::get_id());
+    }
+    std::mutex lock;
+    std::vector<TrackingEvent> events;
+    std::vector<std::thread::id> threads;
+};
+
+Image2d frame_with(SyntheticTruth truth)
+{
+    Image2d image = Image2d::create(64, 48, PixelFormat::R8G8B8_UINT);
+    encode_synthetic_truth(truth, image.bytes);
+    return image;
+}
+
+ScreenConfig screen()
+{
+    return ScreenConfig{Resolution{1920, 1080}, 0.53, 0.30, AffineTransform3D()};
+}
+
+class EngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { corvane::oculith::testing::EngineProbe::reset(); }
+    void TearDown() override { corvane::oculith::testing::EngineProbe::reset(); }
+
+    std::shared_ptr<SinglePersonTracker> single()
+    {
+        return OculithContext().create_single_person_tracker(corvane::streaming::make_synthetic_kz_camera(64, 48),
+                                                             nullptr, TrackingProfile::DESKTOP, {screen()}, true,
+                                                             std::nullopt);
+    }
+};
+
+TEST_F(EngineTest, OneEventPerFrameInOrderOnTheReportingThread)
+{
+    auto tracker = single();
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    for (std::uint32_t i = 0; i < 5; ++i) {
+        SyntheticTruth truth;
+        truth.frame_index = i;
+        tracker->process_frame(frame_with(truth), i / 30.0, DataOrientation::NORMAL, {});
+    }
+    tracker->wait_idle();
+    std::lock_guard held(listener.lock);
+    ASSERT_EQ(listener.events.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(listener.events[i].frame_index, i);
+        EXPECT_NE(listener.threads[i], std::this_thread::get_id());
+    }
+}
+
+TEST_F(EngineTest, GazeIsTruthPlusBiasAndCalibrationRemovesItExactly)
+{
+    auto tracker = single();
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    SyntheticTruth truth;
+    truth.u = 700.0F;
+    truth.v = 400.0F;
+    tracker->process_frame(frame_with(truth), 0.0, DataOrientation::NORMAL, {});
+    CalibrationPoint point{0, 700.0, 400.0, true};
+    tracker->process_frame_with_calibration(frame_with(truth), 0.1, point, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    std::lock_guard held(listener.lock);
+    const auto& before = listener.events[0].people.at(0).tracking_info.screen_gaze.at(0);
+    EXPECT_EQ(before.x, 740.0);
+    EXPECT_EQ(before.y, 375.0);
+    EXPECT_EQ(before.confidence, TrackingConfidence::MEDIUM);
+    const auto& after = listener.events[1].people.at(0).tracking_info.screen_gaze.at(0);
+    EXPECT_EQ(after.x, 700.0);
+    EXPECT_EQ(after.y, 400.0);
+    EXPECT_EQ(tracker->get_calibration_state(), CalibrationState::COMPLETE);
+    EXPECT_EQ(tracker->get_last_calibration_result(), CalibrationResult::SUCCEEDED);
+}
+
+TEST_F(EngineTest, ClipsToTheScreenKeepingUnclippedValues)
+{
+    auto tracker = single();
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    SyntheticTruth truth;
+    truth.u = 1910.0F;
+    truth.v = 10.0F;
+    tracker->process_frame(frame_with(truth), 0.0, DataOrientation::NORMAL, {});
+    SyntheticTruth no_face;
+    no_face.face = false;
+    tracker->process_frame(frame_with(no_face), 0.1, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    std::lock_guard held(listener.lock);
+    const auto& gaze = listener.events[0].people[0].tracking_info.screen_gaze[0];
+    EXPECT_EQ(gaze.x, 1919.0);
+    EXPECT_EQ(gaze.x_unclipped, 1950.0);
+    EXPECT_EQ(gaze.y, 0.0);
+    EXPECT_EQ(gaze.y_unclipped, -15.0);
+    const auto& lost = listener.events[1].people.at(0).tracking_info;
+    EXPECT_TRUE(lost.head_pose.is_lost);
+    EXPECT_TRUE(lost.screen_gaze[0].is_lost);
+    EXPECT_EQ(lost.screen_gaze[0].confidence, TrackingConfidence::UNRELIABLE);
+}
+
+TEST_F(EngineTest, BadFramesThrow)
+{
+    auto tracker = single();
+    Image2d wrong = Image2d::create(64, 48, PixelFormat::R8G8B8_UINT);
+    wrong.bytes.pop_back();
+    EXPECT_THROW(tracker->process_frame(wrong, 0.0, DataOrientation::NORMAL, {}), std::invalid_argument);
+    SyntheticTruth failing;
+    failing.engine_error = true;
+    EXPECT_THROW(tracker->process_frame(frame_with(failing), 0.0, DataOrientation::NORMAL, {}), std::runtime_error);
+    corvane::oculith::testing::EngineProbe::fail_frames(true);
+    EXPECT_THROW(tracker->process_frame(frame_with({}), 0.0, DataOrientation::NORMAL, {}), std::runtime_error);
+}
+
+TEST_F(EngineTest, MultiPersonGivesOnePersonPerFace)
+{
+    auto tracker = OculithContext().create_multi_person_tracker(corvane::streaming::make_synthetic_kz_camera(64, 48),
+                                                                 nullptr, 3, TrackingProfile::DESKTOP, {screen()}, false,
+                                                                 std::nullopt);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    SyntheticTruth no_face;
+    no_face.face = false;
+    tracker->process_frame(frame_with({}), 0.0, DataOrientation::NORMAL, {});
+    tracker->process_frame(frame_with(no_face), 0.1, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    std::lock_guard held(listener.lock);
+    EXPECT_EQ(listener.events[0].people.size(), 1u);
+    EXPECT_TRUE(listener.events[1].people.empty());
+}
+
+}   // namespace

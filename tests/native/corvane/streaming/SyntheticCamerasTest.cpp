@@ -1,0 +1,253 @@
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "corvane/oculith/synthetic_truth.h"
+#include "corvane/streaming/scenario.h"
+#include "corvane/streaming/streaming.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::streaming;
+
+const std::string WEBCAM = "SYN-WEBCAM-0001";
+
+struct RecordingContextListener : DevicesConnectionStatusListener
+{
+    void on_devices_list_updated(const std::vector<DeviceDescriptor>& descriptors) override
+    {
+        std::lock_guard held(lock);
+        lists.push_back(descriptors);
+        threads.push_back(std::this_thread::get_id());
+    }
+    void on_device_connection(const DeviceDescriptor& descriptor) override
+    {
+        std::lock_guard held(lock);
+        events.push_back("connected " + descriptor.guid);
+    }
+    void on_device_disconnection(const DeviceDescriptor& descriptor) override
+    {
+        std::lock_guard held(lock);
+        events.push_back("disconnected " + descriptor.guid);
+    }
+
+    std::mutex lock;
+    std::vector<std::vector<DeviceDescriptor>> lists;
+    std::vector<std::thread::id> threads;
+    std::vector<std::string> events;
+};
+
+struct RecordingDeviceListener : DeviceListener
+{
+    void on_frame_ready(Device&, const DeviceFrame& frame) override
+    {
+        std::lock_guard held(lock);
+        timestamps.push_back(frame.get_timestamp());
+        const auto truth = corvane::oculith::decode_synthetic_truth(frame.get_texture_image2d().bytes);
+        indices.push_back(truth ? static_cast<int>(truth->frame_index) : -1);
+        sizes.emplace_back(frame.get_texture_image2d().width, frame.get_texture_image2d().height);
+        has_camera.push_back(frame.get_texture_camera().has_value());
+        if (throw_from_listener)
+            throw std::runtime_error("listener broke");
+    }
+    void on_runtime_device_failure(Device&, DeviceFailureType failure) override
+    {
+        std::lock_guard held(lock);
+        failures.push_back(failure);
+    }
+
+    std::mutex lock;
+    std::vector<double> timestamps;
+    std::vector<int> indices;
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<bool> has_camera;
+    std::vector<DeviceFailureType> failures;
+    bool throw_from_listener = false;
+};
+
+class SyntheticCamerasTest : public ::testing::Test
+{
+protected:
+    Context& context_for(const std::string& scenario)
+    {
+        const auto file = _scratch.write_file("scenario.json", scenario);
+        _context = std::make_unique<Context>(file);
+        _cameras = std::make_unique<corvane::streaming::testing::SyntheticCameras>(*_context);
+        return *_context;
+    }
+
+    std::shared_ptr<Device> started_webcam(RecordingDeviceListener& listener, const std::string& format = "640x480@30")
+    {
+        _context->start_driver(Driver::V4L2_WEBCAM);
+        auto device = _context->create_device(_context->list_devices().front());
+        device->register_listener(&listener);
+        DeviceSettings settings;
+        settings.format = format;
+        device->apply_settings(settings);
+        EXPECT_TRUE(device->connect());
+        EXPECT_TRUE(device->start());
+        return device;
+    }
+
+    orvel_test::ScratchFolder _scratch;
+    std::unique_ptr<Context> _context;
+    std::unique_ptr<corvane::streaming::testing::SyntheticCameras> _cameras;
+};
+
+TEST_F(SyntheticCamerasTest, StartedDriverListsBeforeStartReturnsOnTheContextThread)
+{
+    auto& context = context_for("{\"frames\": \"manual\"}");
+    RecordingContextListener listener;
+    context.register_listener(&listener);
+    EXPECT_TRUE(context.list_devices().empty());   // drivers not started yet
+    ASSERT_TRUE(context.start_driver(Driver::V4L2_WEBCAM));
+    {
+        std::lock_guard held(listener.lock);
+        ASSERT_EQ(listener.lists.size(), 1u);
+        ASSERT_EQ(listener.lists[0].size(), 1u);
+        EXPECT_EQ(listener.lists[0][0].guid, WEBCAM);
+        EXPECT_NE(listener.threads[0], std::this_thread::get_id());
+    }
+    EXPECT_FALSE(context.start_driver(Driver::REALSENSE));   // not in the scenario
+    context.unregister_listener(&listener);
+}
+
+TEST_F(SyntheticCamerasTest, ManualFramesCarryTimestampsAndTruthIndices)
+{
+    context_for("{\"frames\": \"manual\"}");
+    RecordingDeviceListener listener;
+    auto device = started_webcam(listener);
+    _cameras->pump(WEBCAM, 3);
+    std::lock_guard held(listener.lock);
+    EXPECT_EQ(listener.timestamps, (std::vector<double>{0.0, 1.0 / 30, 2.0 / 30}));
+    EXPECT_EQ(listener.indices, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(listener.sizes[0], std::make_pair(640, 480));
+    EXPECT_EQ(device->get_texture_camera()->intrinsics.fx, 0.9 * 640);
+    EXPECT_EQ(device->get_texture_camera()->intrinsics.cx, 319.5);
+}
+
+TEST_F(SyntheticCamerasTest, AppliedFormatSetsResolutionAndRate)
+{
+    context_for("{\"frames\": \"manual\"}");
+    RecordingDeviceListener listener;
+    auto device = started_webcam(listener, "1280x720@60");
+    _cameras->pump(WEBCAM, 2);
+    std::lock_guard held(listener.lock);
+    EXPECT_EQ(listener.sizes[0], std::make_pair(1280, 720));
+    EXPECT_EQ(listener.timestamps[1], 1.0 / 60);
+}
+
+TEST_F(SyntheticCamerasTest, UnlistedFormatFailsAfterStart)
+{
+    context_for("{\"frames\": \"manual\"}");
+    RecordingDeviceListener listener;
+    auto device = started_webcam(listener, "320x240@15");
+    _cameras->wait_idle();
+    std::lock_guard held(listener.lock);
+    EXPECT_EQ(listener.failures, std::vector<DeviceFailureType>{DeviceFailureType::UNSUPPORTED_FORMAT});
+}
+
+TEST_F(SyntheticCamerasTest, ListenerErrorsAreCaughtAndRecorded)
+{
+    context_for("{\"frames\": \"manual\"}");
+    RecordingDeviceListener listener;
+    listener.throw_from_listener = true;
+    auto device = started_webcam(listener);
+    _cameras->pump(WEBCAM, 2);
+    EXPECT_EQ(_cameras->caught_errors(), (std::vector<std::string>{"listener broke", "listener broke"}));
+}
+
+TEST_F(SyntheticCamerasTest, UnplugReportsAndEmptiesFormats)
+{
+    auto& context = context_for("{\"frames\": \"manual\", \"devices\": [{\"guid\": \"A\", \"formats\": [\"bad\", \"640x480@30\"]}]}");
+    RecordingContextListener listener;
+    context.register_listener(&listener);
+    context.start_driver(Driver::V4L2_WEBCAM);
+    const auto descriptor = context.list_devices().front();
+    EXPECT_EQ(context.list_compatible_resolution_and_fps_formats_for_device(descriptor),
+              (std::vector<std::string>{"bad", "640x480@30"}));   // verbatim, malformed included
+    _cameras->unplug("A");
+    _cameras->wait_idle();
+    EXPECT_TRUE(context.list_compatible_resolution_and_fps_formats_for_device(descriptor).empty());
+    EXPECT_EQ(context.create_device(descriptor), nullptr);
+    _cameras->plug("A");
+    _cameras->wait_idle();
+    {
+        std::lock_guard held(listener.lock);
+        EXPECT_EQ(listener.events, (std::vector<std::string>{"disconnected A", "connected A"}));
+        EXPECT_EQ(listener.lists.size(), 3u);
+        EXPECT_TRUE(listener.lists[1].empty());
+    }
+    context.unregister_listener(&listener);
+}
+
+TEST_F(SyntheticCamerasTest, NetworkDeviceListedWhileItsDriverRunsAndNeedsAPhone)
+{
+    auto& context = context_for("{\"frames\": \"manual\", \"phones\": [{\"host\": \"10.0.0.7\"}]}");
+    context.start_driver(Driver::NETWORK_DEVICE);
+    const auto list = context.list_devices();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].guid, NETWORK_DEVICE_GUID);
+    auto device = context.create_device(list[0]);
+    DeviceSettings settings;
+    settings.hostname = "127.0.0.1";
+    settings.port_number = 8890;
+    device->apply_settings(settings);
+    EXPECT_FALSE(device->connect());
+    settings.hostname = "10.0.0.7";
+    device->apply_settings(settings);
+    EXPECT_TRUE(device->connect());
+    EXPECT_FALSE(device->get_depth_camera());
+    corvane::network::testing::SimulatedPhones::reset();
+}
+
+TEST(ScenarioTest, DefaultOverrideAndBadKey)
+{
+    const auto defaults = default_scenario();
+    EXPECT_EQ(defaults.drivers, (std::vector<Driver>{Driver::NETWORK_DEVICE, Driver::V4L2_WEBCAM}));
+    ASSERT_EQ(defaults.devices.size(), 1u);
+    EXPECT_EQ(defaults.devices[0].descriptor.friendly_name, "Synthetic Webcam");
+    EXPECT_EQ(defaults.devices[0].formats, (std::vector<std::string>{"640x480@30", "1280x720@30", "1280x720@60"}));
+    EXPECT_TRUE(defaults.realtime_frames);
+
+    const auto scenario = scenario_from_json(
+        "{\"drivers\": [\"UNKNOWN\", \"REALSENSE\"], \"listing\": 250, \"engine\": {\"bias_px\": [1, 2]}}");
+    EXPECT_EQ(scenario.drivers, (std::vector<Driver>{Driver::UNKNOWN, Driver::REALSENSE}));
+    EXPECT_EQ(scenario.listing, Scenario::Listing::DELAYED);
+    EXPECT_EQ(scenario.listing_delay_ms, 250);
+    EXPECT_EQ(scenario.bias_px[1], 2.0);
+    EXPECT_EQ(scenario.devices.size(), 1u);   // missing keys keep their default
+
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"{\"camera\": 1}", "unknown key 'camera'"},
+             {"{\"drivers\": [\"WEBCAM\"]}", "unknown driver 'WEBCAM'"},
+             {"{\"listing\": \"soon\"}", "bad value of 'listing'"},
+             {"{\"devices\": [{\"guid\": \"A\", \"colour\": true}]}", "unknown key 'colour' in a device"},
+             {"[1", "not valid JSON"}}) {
+        try {
+            scenario_from_json(text);
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(ScenarioTest, ContextFromTheEnvironmentNamesABadFile)
+{
+    orvel_test::ScratchFolder scratch;
+    const auto file = scratch.write_file("bad.json", "{\"frames\": \"sometimes\"}");
+    orvel_test::ScopedEnv env("CORVANE_STREAMING_SCENARIO", file.string());
+    try {
+        Context context;
+        FAIL() << "created";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("'frames'"), std::string::npos);
+    }
+}
+
+}   // namespace
