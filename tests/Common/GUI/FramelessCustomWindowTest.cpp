@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QLabel>
 #include <QPointer>
@@ -73,6 +74,17 @@ TEST_F(FramelessCustomWindowTest, PaddingOfEightPixelsNeedsNormalStateAndShadow)
     EXPECT_EQ(bar()->pos(), QPoint(9, 9));
     _window.setWindowState(Qt::WindowMaximized);
     EXPECT_EQ(bar()->pos(), QPoint(1, 1));
+}
+
+// The content frame's corners: rounded (a see-through corner pixel) while normal, square while maximized.
+TEST_F(FramelessCustomWindowTest, CornersAreSquareOnlyWhileMaximized)
+{
+    _window.show();
+    EXPECT_LT(qAlpha(_window.grab().toImage().pixel(0, 0)), 255);
+    _window.setWindowState(Qt::WindowMaximized);
+    EXPECT_EQ(qAlpha(_window.grab().toImage().pixel(0, 0)), 255);
+    _window.setWindowState(Qt::WindowNoState);
+    EXPECT_LT(qAlpha(_window.grab().toImage().pixel(0, 0)), 255);
 }
 
 TEST_F(FramelessCustomWindowTest, MaximizeButtonMaximizesAndRestores)

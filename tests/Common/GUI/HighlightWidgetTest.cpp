@@ -1,6 +1,7 @@
 #include "Common/GUI/HighlightWidget.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QSequentialAnimationGroup>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -83,6 +84,23 @@ TEST_F(HighlightWidgetTest, RestartEmitsNoFinishedForTheInterruptedRunAndNeverHi
     EXPECT_TRUE(_highlight->isVisible());
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(HighlightWidgetTest, ZeroAmplitudeStaysButTheShakeStillTakesItsTime)
+{
+    _highlight->show_shake_and_fade_out(_target, 0, 300, 1000);
+    auto* sequence = _highlight->findChild<QSequentialAnimationGroup*>();
+    auto* opacity = qobject_cast<QGraphicsOpacityEffect*>(_highlight->graphicsEffect());
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_EQ(sequence->totalDuration(), 1300);
+    for (int t : {0, 100, 299}) {
+        sequence->setCurrentTime(t);
+        EXPECT_EQ(_highlight->pos(), QPoint(40, 50));
+        EXPECT_EQ(opacity->opacity(), 1.0) << t;
+    }
+    sequence->setCurrentTime(800);
+    EXPECT_LT(opacity->opacity(), 1.0);
+    EXPECT_GT(opacity->opacity(), 0.0);
 }
 
 TEST_F(HighlightWidgetTest, HighlightingItsOwnParentCoversItFromTheOrigin)
