@@ -336,6 +336,21 @@ TEST_F(ThreadedMixpanelTest, ShutdownGivesUpAfterTimeout)
     _fake->hold(false);
 }
 
+TEST_F(ThreadedMixpanelTest, BusyWorkerDoesNotHoldUpProcessExit)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            auto client = make(1);
+            _fake->hold(true);
+            client->track("never answered");
+            _fake->waitEntered(1);
+            client->shutdown(0.1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ThreadedMixpanelTest, IdleWorkerFlushesAfterInterval)
 {
     auto client = make(50, 0.2);
