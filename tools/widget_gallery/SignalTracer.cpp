@@ -9,8 +9,9 @@
 
 bool SignalTracer::isLibraryClass(const QMetaObject* meta)
 {
-    const char* name = meta->className();
-    return name[0] != 'Q' && QByteArray(name) != "SignalTracer";
+    // Qt's classes start with "Q"; the library's slider keeps the name its style rules were written for.
+    const QByteArray name(meta->className());
+    return (!name.startsWith('Q') || name == "QSliderNoWheelEvent") && name != "SignalTracer";
 }
 
 void SignalTracer::traceTree(QObject* root)

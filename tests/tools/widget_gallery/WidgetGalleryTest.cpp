@@ -24,7 +24,8 @@ TEST(WidgetGalleryTest, ListsItsPages)
     const auto result = runGallery({"--list-pages"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
     const QStringList pages = QString::fromStdString(result.out).split('\n', Qt::SkipEmptyParts);
-    for (const char* page : {"frameless", "tray", "rows", "tooltips", "settingsrows", "infoboxes"})
+    for (const char* page : {"frameless", "tray", "rows", "tooltips", "settingsrows", "infoboxes", "toggles", "buttons",
+                             "switches", "sliders", "editors"})
         EXPECT_TRUE(pages.contains(page)) << page;
 }
 
@@ -54,7 +55,7 @@ TEST_P(WidgetGalleryGrabTest, WritesPictureAndWidgetList)
         const QJsonObject o = entry.toObject();
         for (const char* key : {"class", "objectName", "x", "y", "width", "height", "enabled"})
             EXPECT_TRUE(o.contains(key)) << key;
-        EXPECT_FALSE(o.value("class").toString().startsWith('Q'));
+        EXPECT_TRUE(!o.value("class").toString().startsWith('Q') || o.value("class") == "QSliderNoWheelEvent");
         EXPECT_LE(o.value("x").toInt() + o.value("width").toInt(), picture.width());
     }
     if (GetParam().expected_class != nullptr) {
@@ -68,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, WidgetGalleryGrabTest, ::testing::Values(
     GrabCase{"rows", false, "DroppableRowBoxWidgetGroupWidget"},
     GrabCase{"tooltips", false, "ToolTipCapableCustomComboBox"},
     GrabCase{"settingsrows", false, "ToolTipCapableRowBoxWidget"},
-    GrabCase{"infoboxes", false, "SimpleInfoBoxWidget"}),
+    GrabCase{"infoboxes", false, "SimpleInfoBoxWidget"},
+    GrabCase{"toggles", false, "LabeledAnimatedToggle"},
+    GrabCase{"buttons", false, "PushButtonWithHyperlinkIcon"},
+    GrabCase{"switches", false, "ConnectedIconsSwitch"},
+    GrabCase{"sliders", false, "QSliderNoWheelEvent"},
+    GrabCase{"editors", false, "ComposedCombo"}),
     [](const auto& info) { return std::string(info.param.page); });
 
 TEST(WidgetGalleryTest, PrintsLibrarySignalsAndLogLines)
@@ -77,6 +83,27 @@ TEST(WidgetGalleryTest, PrintsLibrarySignalsAndLogLines)
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_NE(result.out.find("signal TrayWidget.showCalled()"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("TrayWidget._reposition: icon geometry invalid, using fallback"), std::string::npos);
+}
+
+TEST(WidgetGalleryTest, TogglesAreGrabbedAtRestInTheirFourStates)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::string file = (scratch / "toggles.png").string();
+    ASSERT_EQ(runGallery({"--page", "toggles", "--grab", file}).exit_code, 0);
+    const auto json = QJsonDocument::fromJson(QByteArray::fromStdString(orvel_test::ScratchFolder::read_file(file + ".json")));
+    QList<QPair<bool, bool>> states;   // (checked, enabled) of the bare toggles, which come first
+    for (const auto& entry : json.array()) {
+        const QJsonObject o = entry.toObject();
+        if (o.value("class") == "AnimatedToggle" && states.size() < 4)
+            states << qMakePair(o.value("checked").toBool(), o.value("enabled").toBool());
+    }
+    EXPECT_EQ(states, (QList<QPair<bool, bool>>{{false, true}, {true, true}, {false, false}, {true, false}}));
+    const QImage picture(QString::fromStdString(file));
+    bool plain_checked_red = false;   // the checked toggle's track at rest, not a travelling blend
+    for (int y = 0; y < picture.height() && !plain_checked_red; ++y)
+        for (int x = 0; x < picture.width() && !plain_checked_red; ++x)
+            plain_checked_red = picture.pixelColor(x, y) == QColor("#DD0333");
+    EXPECT_TRUE(plain_checked_red);
 }
 
 TEST(WidgetGalleryTest, UnknownPageFails)
