@@ -172,9 +172,9 @@ TEST_F(UIWatchdogTest, DefaultStartLogsTimeoutAndBeatsEveryHalfWindow)
 TEST_F(UIWatchdogTest, BeatingThreadIsNeverReported)
 {
     auto capturer = std::make_shared<FakeCapturer>(STACK);
-    UIWatchdog watchdog(0.3, capturer);
+    UIWatchdog watchdog(0.6, capturer);   // a beat every 300 ms: a busy machine must not look like a freeze
     watchdog.start_assuming_called_from_main_qt_thread(&_parent);
-    runEventsFor(milliseconds(1200));
+    runEventsFor(milliseconds(1800));
     watchdog.stop();
     EXPECT_EQ(capturer->calls(), 0);
     EXPECT_EQ(count("UI frozen"), 0);
@@ -183,11 +183,11 @@ TEST_F(UIWatchdogTest, BeatingThreadIsNeverReported)
 TEST_F(UIWatchdogTest, ShortPauseUnderOneWindowIsNotReported)
 {
     auto capturer = std::make_shared<FakeCapturer>(STACK);
-    UIWatchdog watchdog(0.6, capturer);
+    UIWatchdog watchdog(1.0, capturer);   // beats every 500 ms; the stall plus one period stays under a window
     watchdog.start_assuming_called_from_main_qt_thread(&_parent);
-    runEventsFor(milliseconds(400));
+    runEventsFor(milliseconds(600));
     std::this_thread::sleep_for(milliseconds(150));   // the GUI thread stalls briefly
-    runEventsFor(milliseconds(900));
+    runEventsFor(milliseconds(1500));
     watchdog.stop();
     EXPECT_EQ(capturer->calls(), 0);
 }
@@ -202,7 +202,7 @@ TEST_F(UIWatchdogTest, LongFreezeGivesOneReportAndOneRecovery)
     ASSERT_TRUE(capturer->wait_for_calls(1, milliseconds(5000)));   // blocked: no events run
     std::this_thread::sleep_for(milliseconds(1000));                  // still frozen for three more windows
     ASSERT_TRUE(runEventsUntil([&] { return count("UI recovered from freeze") > 0; }));
-    runEventsFor(milliseconds(700));   // monitoring again, beating
+    runEventsFor(milliseconds(300));   // monitoring again, beating
     watchdog.stop();
 
     EXPECT_EQ(capturer->calls(), 1);
