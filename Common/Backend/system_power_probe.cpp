@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -95,7 +96,9 @@ private:
             process->disconnect();
             if (process->state() != QProcess::NotRunning)
                 process->kill();
-            // Reaped when it ends; nothing waits for it.
+            // Reaped when it ends; nothing waits for it. The application owns it until then, so one that ends
+            // after the event loop stopped is still deleted.
+            process->setParent(QCoreApplication::instance());
             QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
             if (process->state() == QProcess::NotRunning)
                 process->deleteLater();
