@@ -14,6 +14,13 @@ enum class GameInputDeviceKind : int
     RacingWheel = 5,
 };
 
+// Modifier flags in the low bits of a keyboard binding's native code (the platform key code sits in bits 16 to 31).
+// Stored in users' settings files: never change these values.
+inline constexpr int KEYBOARD_NATIVE_MODIFIER_SHIFT = 0x0001;
+inline constexpr int KEYBOARD_NATIVE_MODIFIER_CONTROL = 0x0002;
+inline constexpr int KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION = 0x0004;
+inline constexpr int KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META = 0x0008;
+
 // One binding; equal exactly when every field is equal.
 struct HotkeySpecification
 {

@@ -144,11 +144,13 @@ TEST_F(AppVariantTest, AnImplementationIsCreatedOnceAndServesEveryCamera)
 TEST_F(AppVariantTest, EmptyVariantConstantsChangeNoConstant)
 {
     Info::initialize({{"app_product_name", QStringLiteral("Orvel Eye Zevarez")}});
-    SettingsConstants::replace_with_variant_constants({{"SOME_LIMIT", 7}});
-    const auto before = SettingsConstants::names();
+    SettingsConstants::replace_with_variant_constants({{"SOME_LIMIT", std::int64_t{7}}});
+    const auto before = SettingsConstants::live().names();
+    const std::int64_t dim_fade = SettingsConstants::live().DIM_FADE_DEFAULT_VALUE();
     prepareAndLoad();
-    EXPECT_EQ(SettingsConstants::names(), before);
-    EXPECT_EQ(SettingsConstants::get<int>("SOME_LIMIT"), 7);
+    EXPECT_EQ(SettingsConstants::live().names(), before);
+    EXPECT_EQ(SettingsConstants::live().get<std::int64_t>("SOME_LIMIT"), 7);
+    EXPECT_EQ(SettingsConstants::live().DIM_FADE_DEFAULT_VALUE(), dim_fade);
 }
 
 TEST_F(AppVariantTest, FailureAtStepSixLeavesEarlierStepsDoneAndLaterUndone)
