@@ -46,6 +46,7 @@ TEST_P(CustomQLineEditReturnTest, ReportsReturnWhateverTheValidatorSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CustomQLineEditReturnTest, ::testing::Values(
+    ReturnCase{"Invalid", "abc", {"returnPressed"}},
     ReturnCase{"Intermediate", "", {"returnPressed"}},
     ReturnCase{"AboveTheTop", "60", {"returnPressed"}},
     ReturnCase{"Acceptable", "12", {"returnPressed", "returnPressed", "editingFinished"}}),
