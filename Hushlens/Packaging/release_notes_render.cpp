@@ -90,7 +90,9 @@ QString _render_inline(const QString& input)
         return PLACEHOLDER_MARK + QString::number(fragments.size() - 1) + PLACEHOLDER_MARK;
     };
 
-    QString out = text::escape_text(input);
+    // U+0000 marks the placeholders below; from the source it would forge one (a fragment holding its own
+    // placeholder recursed without end), so it becomes U+FFFD, as Markdown and HTML readers also do.
+    QString out = text::escape_text(QString(input).replace(PLACEHOLDER_MARK, QChar(QChar::ReplacementCharacter)));
     out = _replace_each(out, AUDIENCE_TAGS, [&](const QRegularExpressionMatch& match) {
         QString spans;
         for (QString label : match.captured(1).split('|')) {

@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderInlineTest, ::testing::Values(
                "<span class=\"release-note-audience-tag\">Linux</span>"},
     InlineCase{"TagLabelEscapedOnce", "{{render-audience-tags:a&\"b'}}",
                "<span class=\"release-note-audience-tag\">a&amp;&quot;b&#x27;</span>"},
+    InlineCase{"NulInCodeSpanIsNoPlaceholder", QString("`") + QChar(0) + "0" + QChar(0) + "`",
+               QString("<code>") + QChar(0xFFFD) + "0" + QChar(0xFFFD) + "</code>"},
+    InlineCase{"NulInTextForgesNoFragment", QString("a ") + QChar(0) + "0" + QChar(0) + " `b`",
+               QString("a ") + QChar(0xFFFD) + "0" + QChar(0xFFFD) + " <code>b</code>"},
     InlineCase{"NoPlaceholderLeft", "`a` `b` [`c`](https://x) {{render-audience-tags:T}}",
                "<code>a</code> <code>b</code> <a href=\"https://x\"><code>c</code></a> "
                "<span class=\"release-note-audience-tag\">T</span>"}),
