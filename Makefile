@@ -2,6 +2,7 @@
 # make test  : installs what is missing, builds everything, runs every test
 # make bench : builds in release mode and runs the benchmarks
 # SANITIZE=address,undefined or SANITIZE=thread builds and tests with those sanitizers in a separate folder.
+# make fuzz  : builds the fuzz targets with clang, libFuzzer and ASan/UBSan, runs each FUZZ_SECONDS (crashes in fuzz/crashes/)
 
 comma := ,
 SANITIZE ?=
@@ -14,10 +15,14 @@ BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
 endif
 
 BENCH_DIR ?= build-release
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_CC ?= clang-14
+FUZZ_CXX ?= clang++-14
 # Lets ccache share objects between checkouts of the tree in different folders.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -46,6 +51,14 @@ bench: deps
 	@set -e; for b in $$(find $(BENCH_DIR)/bench -maxdepth 3 -type f -executable -name '*_bench' | sort); do \
 		echo "== $$b"; $$b; \
 	done
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=$(FUZZ_CC) \
+		-DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DORVEL_FUZZ=ON -DORVEL_SANITIZE=address,undefined -DORVEL_BUILD_BENCH=OFF \
+		"-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -fno-sanitize-recover=all" \
+		"-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fno-sanitize-recover=all"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target orvel_fuzz_all
+	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build build-* 

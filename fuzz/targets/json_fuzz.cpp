@@ -1,0 +1,71 @@
+// The JSON reader in its strict form (orvel_json::parse, as every file reader calls it), the writer's round trip,
+// and the lenient readers the settings and profile code put on top of it (coercions, member look-ups, merge).
+#include "Common/Utils/Json.h"
+#include "Common/Utils/JsonFileUtils.h"
+#include "fuzz/FuzzTarget.h"
+
+namespace {
+
+using orvel_json::Value;
+
+void _check_round_trip(const Value& value, const orvel_json::WriteOptions& options)
+{
+    const std::string written = orvel_json::dump(value, options);
+    Value again;
+    try {
+        again = orvel_json::parse(written);
+    } catch (const orvel_json::JsonError&) {
+        orvel_fuzz::fail("written JSON does not read again");
+    }
+    // Texts, not values: NaN is never equal to itself.
+    orvel_fuzz::check(orvel_json::dump(again, options) == written, "JSON round trip changed the value");
+}
+
+void _exercise_lenient(const Value& value)
+{
+    (void)JsonFileUtils::coerce_bool(value, true);
+    (void)JsonFileUtils::coerce_int(value, 7);
+    (void)JsonFileUtils::coerce_float(value, 0.5);
+    (void)JsonFileUtils::coerce_str(value, "default");
+    (void)JsonFileUtils::coerce_list_str(value, std::vector<std::string>{"a"});
+    (void)JsonFileUtils::text_form(value);
+    (void)JsonFileUtils::safe_list(value);
+}
+
+}   // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Value value;
+    try {
+        value = orvel_json::parse(orvel_fuzz::as_text(data, size));
+    } catch (const orvel_json::JsonError&) {
+        return 0;
+    }
+    orvel_fuzz::check(orvel_json::kind_of(value) != orvel_json::Kind::Other, "parse gave a value of no JSON kind");
+
+    _check_round_trip(value, {});
+    orvel_json::WriteOptions compact;
+    compact.indent = 0;
+    compact.ensure_ascii = true;
+    compact.sort_keys = true;
+    compact.line_end = "\r\n";
+    _check_round_trip(value, compact);
+
+    _exercise_lenient(value);
+    const Value& mapping = JsonFileUtils::safe_mapping(value);
+    for (const auto& [key, member] : mapping.items()) {
+        _exercise_lenient(member);
+        (void)JsonFileUtils::member(mapping, key);
+    }
+    if (value.is_object()) {
+        Value defaults = Value::object();
+        defaults["volume"] = 3;
+        defaults["nested"] = Value::object();
+        defaults["nested"]["keep"] = "yes";
+        JsonFileUtils::deep_merge_preserve_unknown(defaults, value);
+        orvel_fuzz::check(defaults.is_object(), "merge lost the object");
+        _check_round_trip(defaults, {});
+    }
+    return 0;
+}
