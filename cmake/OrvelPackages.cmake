@@ -42,10 +42,10 @@ function(orvel_add_package)
     set(ORVEL_LAST_PACKAGE ${target} PARENT_SCOPE)
 endfunction()
 
-# orvel_add_tests([NAME target] [WIDGETS] DEPS ...)
+# orvel_add_tests([NAME target] [WIDGETS] DEPS ... [LABELS ...])
 # One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication.
 function(orvel_add_tests)
-    cmake_parse_arguments(ARG "WIDGETS" "NAME" "DEPS;SOURCES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "NAME" "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
     if(ARG_NAME)
         set(target ${ARG_NAME})
     else()
@@ -71,7 +71,7 @@ function(orvel_add_tests)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 30
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120 LABELS "${ARG_LABELS}")
 endfunction()
 
 # orvel_add_benchmark(NAME target SOURCES ... DEPS ...)

@@ -1,0 +1,144 @@
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "client_runtime/api/tracking_zmq_subscriber.h"
+#include "client_runtime/keys/client_curve_keys.h"
+#include "tests/client_runtime/support/CapturedStdout.h"
+#include "tests/client_runtime/support/FakeApplication.h"
+#include "tests/client_runtime/support/WireBuilders.h"
+#include "tests/support/ScratchFolder.h"
+
+using corvane::TrackingZMQSubscriber;
+using namespace std::chrono_literals;
+namespace keys = corvane::orvel_eye_tracker;
+
+namespace {
+
+std::string text(const std::vector<uint8_t>& key)
+{
+    return std::string(key.begin(), key.end());
+}
+
+// A subscriber whose callbacks record statuses, messages and the thread they ran on.
+class TrackingZMQSubscriberTest : public ::testing::Test {
+protected:
+    TrackingZMQSubscriberTest()
+        : app(scratch.path()),
+          subscriber(
+              context,
+              [this](TrackingZMQSubscriber::Multipart& message) {
+                  std::lock_guard held(lock);
+                  messages.push_back(message.size());
+                  return true;
+              },
+              [this](TrackingZMQSubscriber::Status status) {
+                  std::lock_guard held(lock);
+                  statuses.push_back(status);
+                  status_threads.push_back(std::this_thread::get_id());
+              },
+              2000)
+    {
+    }
+
+    void connect(const std::string& server_key, const std::string& endpoint)
+    {
+        subscriber.connect_zmq_subscriber(server_key, text(keys::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP),
+                                          text(keys::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP),
+                                          endpoint);
+    }
+    bool publish_until_receiving()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < deadline && !subscriber.is_receiving_data()) {
+            app.publish({orvel_test::wire::tracking(1.0), orvel_test::wire::recenter_now()});
+            std::this_thread::sleep_for(10ms);
+        }
+        return subscriber.is_receiving_data();
+    }
+    std::vector<TrackingZMQSubscriber::Status> recorded_statuses()
+    {
+        std::lock_guard held(lock);
+        return statuses;
+    }
+
+    orvel_test::ScratchFolder scratch;
+    orvel_test::FakeApplication app;
+    std::shared_ptr<zmq::context_t> context = std::make_shared<zmq::context_t>();
+    std::mutex lock;
+    std::vector<size_t> messages;
+    std::vector<TrackingZMQSubscriber::Status> statuses;
+    std::vector<std::thread::id> status_threads;
+    TrackingZMQSubscriber subscriber;
+};
+
+}   // namespace
+
+TEST_F(TrackingZMQSubscriberTest, NoPublisherReportsNothing)
+{
+    connect(app.stream_public_key(), "ipc://" + (scratch.path() / "nobody").string());
+    std::this_thread::sleep_for(2500ms);   // longer than the no-data time-out
+    EXPECT_TRUE(recorded_statuses().empty());
+    subscriber.disconnect_zmq_subscriber();
+    EXPECT_TRUE(recorded_statuses().empty());
+}
+
+TEST_F(TrackingZMQSubscriberTest, WholeMessagesAndOneReportPerChange)
+{
+    connect(app.stream_public_key(), "ipc://" + app.comms2_path());
+    ASSERT_TRUE(publish_until_receiving());
+    {
+        std::lock_guard held(lock);
+        ASSERT_FALSE(messages.empty());
+        for (size_t parts : messages)
+            EXPECT_EQ(parts, 2u);
+    }
+    const auto silent_since = std::chrono::steady_clock::now();
+    while (subscriber.is_receiving_data() && std::chrono::steady_clock::now() - silent_since < 5s)
+        std::this_thread::sleep_for(10ms);
+    const auto silence = std::chrono::steady_clock::now() - silent_since;
+    EXPECT_GT(silence, 1500ms);
+    EXPECT_LT(silence, 3000ms);
+    EXPECT_EQ(recorded_statuses(), (std::vector{TrackingZMQSubscriber::Status::RECEIVING_DATA,
+                                                TrackingZMQSubscriber::Status::NOT_RECEIVING_DATA}));
+}
+
+TEST_F(TrackingZMQSubscriberTest, DisconnectWhileReceivingReportsOnceBeforeReturning)
+{
+    connect(app.stream_public_key(), "ipc://" + app.comms2_path());
+    ASSERT_TRUE(publish_until_receiving());
+    const auto asked = std::chrono::steady_clock::now();
+    subscriber.disconnect_zmq_subscriber();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 800ms);
+    EXPECT_FALSE(subscriber.is_receiving_data());
+    std::lock_guard held(lock);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[1], TrackingZMQSubscriber::Status::NOT_RECEIVING_DATA);
+    EXPECT_NE(status_threads[1], std::this_thread::get_id());
+}
+
+TEST_F(TrackingZMQSubscriberTest, SecondConnectReplacesTheFirst)
+{
+    connect(app.stream_public_key(), "ipc://" + (scratch.path() / "nobody").string());
+    connect(app.stream_public_key(), "ipc://" + app.comms2_path());
+    EXPECT_TRUE(publish_until_receiving());
+}
+
+TEST_F(TrackingZMQSubscriberTest, RefusedKeyLogsEachCycleWithGrowingPauses)
+{
+    orvel_test::CapturedStdout out;
+    connect(std::string(39, 'k'), "ipc://" + app.comms2_path());
+    std::this_thread::sleep_for(1600ms);   // 100 + 200 + 400 + 800 ms of pauses: about four cycles
+    const auto disconnect_at = std::chrono::steady_clock::now();
+    subscriber.disconnect_zmq_subscriber();
+    EXPECT_LT(std::chrono::steady_clock::now() - disconnect_at, 800ms);   // the pause is interruptible
+    const std::string log = out.text();
+    size_t lines = 0;
+    for (size_t at = log.find("Error listening to data: Invalid argument\n"); at != std::string::npos;
+         at = log.find("Error listening to data: Invalid argument\n", at + 1))
+        ++lines;
+    EXPECT_GE(lines, 3u) << log;
+    EXPECT_LE(lines, 6u) << log;
+}
