@@ -741,14 +741,6 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eye Tracking Yaw Deadzone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eye Tracking Pitch Deadzone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Head rotation deadzone.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -825,15 +817,7 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Max Camera Translation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Max Head Rotation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Head Translation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -849,10 +833,6 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Defines the head position necessary to reach the Max Camera Translation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Max eye tracking yaw input value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,10 +842,6 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
     </message>
     <message>
         <source>The most the in-game camera will rotate. This is achieved once you reach the Max Head Rotation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The most the in-game camera will move. This is achieved once you reach the Max Head Translation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3426,6 +3402,50 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Watch the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stability on Small Head Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stability on Small Eye Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadzone on Screen Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift Towards Screen Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Camera Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Head Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defines the head position necessary to reach the Max Camera Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most the in-game camera will move. This is achieved once you reach the Max Head Position.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
