@@ -94,6 +94,7 @@ public:
     bool recenter_sim_game_camera_start();
     bool recenter_sim_game_camera_end();
     KZ_ORV_SimGameCameraState sample_smooth_sim_game_camera_state() const;
+    void sample_smooth_sim_game_camera_state_into(KZ_ORV_SimGameCameraState& out) const;
     KZ_ORV_SimCameraTransform3D compute_smooth_sim_game_camera_transform_parameters(
         const KZ_ORV_SimGameCameraState& state, float eye_tracking_weight, float head_tracking_weight) const;
     static KZ_ORV_SimCameraTransform3D compute_sim_game_camera_transform_parameters(

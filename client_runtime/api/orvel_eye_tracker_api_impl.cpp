@@ -165,8 +165,13 @@ APIImpl::APIImpl(const char* friendly_name, const KZ_ORV_ViewportGeometry& geome
     : _filter_clock_origin(Clock::now()),
       _viewport_geometry(geometry),
       _latest_states(default_tracking_state_block()),
-      _last_consumption_time(Clock::now() - std::chrono::milliseconds(400))
+      _last_consumption_time(Clock::now() - std::chrono::milliseconds(400)),
+      _update_arena_block(std::make_unique<char[]>(UPDATE_ARENA_BYTES))
 {
+    google::protobuf::ArenaOptions arena_options;
+    arena_options.initial_block = _update_arena_block.get();
+    arena_options.initial_block_size = UPDATE_ARENA_BYTES;
+    _update_arena = std::make_unique<google::protobuf::Arena>(arena_options);
     if (friendly_name == nullptr)
         throw std::invalid_argument("Friendly name is missing");
     const size_t length = std::strlen(friendly_name);
@@ -292,24 +297,26 @@ bool APIImpl::deserialize_zmq_subscriber_multipart_message(TrackingZMQSubscriber
             skip_next = false;
             continue;
         }
-        if (!_update.ParseFromArray(part.data(), static_cast<int>(part.size()))) {
+        _update_arena->Reset();
+        ser::Update& update = *google::protobuf::Arena::CreateMessage<ser::Update>(_update_arena.get());
+        if (!update.ParseFromArray(part.data(), static_cast<int>(part.size()))) {
             ORV_LOG_ERROR(CLIENT_LOGGER, "Failed to parse update message");
             return false;
         }
         last_was_tracking = false;
-        switch (_update.type()) {
+        switch (update.type()) {
         case ser::UpdateType_SIM_GAME_CAMERA_RECENTER_NOW: {
             std::lock_guard held(_filter_lock);
             _filter_state.recenter_on_next_filtering = true;
             break;
         }
         case ser::UpdateType_TRACKING:
-            _fold_tracking_update(_update.tracking_update(), collected);
+            _fold_tracking_update(update.tracking_update(), collected);
             last_was_tracking = true;
-            last_timestamp = _update.tracking_update().timestamp();
+            last_timestamp = update.tracking_update().timestamp();
             break;
         case ser::UpdateType_NEXT_MESSAGE_IS_CLIENT_SPECIFIC:
-            skip_next = _update.client().pid() != _pid;
+            skip_next = update.client().pid() != _pid;
             break;
         default:
             break;
@@ -535,14 +542,22 @@ bool APIImpl::recenter_sim_game_camera_end()
 
 KZ_ORV_SimGameCameraState APIImpl::sample_smooth_sim_game_camera_state()
 {
+    KZ_ORV_SimGameCameraState out;
+    sample_smooth_sim_game_camera_state_into(out);
+    return out;
+}
+
+void APIImpl::sample_smooth_sim_game_camera_state_into(KZ_ORV_SimGameCameraState& out)
+{
     std::lock_guard held(_filter_lock);
-    if (!_params_received || !_filter_has_input)
-        return default_tracking_state_block().sim_game_camera_state;
+    if (!_params_received || !_filter_has_input) {
+        out = default_tracking_state_block().sim_game_camera_state;
+        return;
+    }
     const double t = _filter_seconds();
     _filter.compute_smooth_sim_game_camera_state(_filter_state, t);
-    KZ_ORV_SimGameCameraState out = _filter_state.last_filtered_sim_game_camera_state;
+    out = _filter_state.last_filtered_sim_game_camera_state;
     out.timestamp_in_seconds = t;
-    return out;
 }
 
 KZ_ORV_SimCameraTransform3D APIImpl::compute_smooth_sim_game_camera_transform_parameters(
@@ -645,6 +660,11 @@ bool API::recenter_sim_game_camera_end()
 KZ_ORV_SimGameCameraState API::sample_smooth_sim_game_camera_state() const
 {
     return impl().sample_smooth_sim_game_camera_state();
+}
+
+void API::sample_smooth_sim_game_camera_state_into(KZ_ORV_SimGameCameraState& out) const
+{
+    impl().sample_smooth_sim_game_camera_state_into(out);
 }
 
 KZ_ORV_SimCameraTransform3D API::compute_smooth_sim_game_camera_transform_parameters(

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include <google/protobuf/arena.h>
 #include <zmq.hpp>
 
 #include "client_runtime/api/orvel_eye_tracker_api.h"
@@ -56,6 +57,7 @@ public:
     bool recenter_sim_game_camera_start();
     bool recenter_sim_game_camera_end();
     KZ_ORV_SimGameCameraState sample_smooth_sim_game_camera_state();
+    void sample_smooth_sim_game_camera_state_into(KZ_ORV_SimGameCameraState& out);   // no intermediate copy
     KZ_ORV_SimCameraTransform3D compute_smooth_sim_game_camera_transform_parameters(
         const KZ_ORV_SimGameCameraState& state, float eye_tracking_weight, float head_tracking_weight) const;
     TrackingStateSet get_latest_tracking_state_set();
@@ -160,7 +162,10 @@ private:
     serialization::Request _request;     // request thread
     serialization::Response _response;   // request thread
     std::unique_ptr<zmq::socket_t> _request_socket;   // request thread
-    serialization::Update _update;       // stream thread
+    // Stream thread: every part is parsed into an arena over one reused block, so a frame allocates nothing.
+    static constexpr size_t UPDATE_ARENA_BYTES = 64 * 1024;
+    std::unique_ptr<char[]> _update_arena_block;
+    std::unique_ptr<google::protobuf::Arena> _update_arena;
 
     std::shared_ptr<zmq::context_t> _zmq_context;
     std::unique_ptr<TrackingZMQSubscriber> _subscriber;   // before and after the threads

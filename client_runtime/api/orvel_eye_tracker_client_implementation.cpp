@@ -217,7 +217,7 @@ int32_t runtime_api_sample_and_fill_smooth_sim_game_camera_state(void* handle, K
 try {
     if (handle == nullptr || out == nullptr)
         return 1;
-    *out = _api(handle)->sample_smooth_sim_game_camera_state();
+    _api(handle)->sample_smooth_sim_game_camera_state_into(*out);
     return 0;
 } catch (...) {
     _log_internal_failure("runtime_api_sample_and_fill_smooth_sim_game_camera_state");
