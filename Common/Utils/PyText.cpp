@@ -192,6 +192,21 @@ QString strip(const QString& text)
     return rstrip(lstrip(text));
 }
 
+std::optional<double> parse_float_with_underscores(std::string_view text)
+{
+    const std::string_view stripped = strip(text);
+    std::string without_underscores;
+    for (std::size_t i = 0; i < stripped.size(); ++i) {
+        if (stripped[i] != '_') {
+            without_underscores.push_back(stripped[i]);
+            continue;
+        }
+        if (i == 0 || i + 1 >= stripped.size() || !_is_digit(stripped[i - 1]) || !_is_digit(stripped[i + 1]))
+            return std::nullopt;
+    }
+    return parse_float(without_underscores);
+}
+
 std::optional<double> parse_float(std::string_view text)
 {
     std::string_view rest = strip(text);

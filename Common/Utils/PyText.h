@@ -54,6 +54,9 @@ QString rstrip(const QString& text);
 // optional sign. No hex, no digit separators, no locale. Values beyond the double range give an
 // infinity (or zero below it). Anything else gives no value.
 std::optional<double> parse_float(std::string_view text);
+// The same grammar as Python's float() of a str, which also takes single underscores between two digits
+// ("1_000.5"); any other underscore gives no value.
+std::optional<double> parse_float_with_underscores(std::string_view text);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
 bool is_valid_utf8(std::string_view text);

@@ -255,3 +255,13 @@ TEST(PyTextTest, StripsQtTextWithTheSameSet)
     EXPECT_EQ(py_text::strip(QString::fromUtf8("\xe2\x80\x8bx")), QString::fromUtf8("\xe2\x80\x8bx"));   // not space
     EXPECT_EQ(py_text::strip(QString("  ")), QString());
 }
+
+TEST(PyTextTest, FloatWithUnderscoresGroupsDigitsOnly)
+{
+    EXPECT_EQ(py_text::parse_float_with_underscores(" 1_000.2_5 "), 1000.25);
+    EXPECT_EQ(py_text::parse_float_with_underscores("1e1_0"), 1e10);
+    EXPECT_EQ(py_text::parse_float_with_underscores("-inf"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(py_text::parse_float_with_underscores("720"), 720.0);
+    for (const char* bad : {"_1", "1_", "1__0", "1_.5", "1._5", "1_e5", "", "x"})
+        EXPECT_FALSE(py_text::parse_float_with_underscores(bad)) << bad;
+}
