@@ -1,5 +1,7 @@
 #include "Common/Backend/backend_api_definitions.h"
 
+#include "Common/Utils/PyText.h"
+
 #include <cstddef>
 
 std::string to_string(UserAuthenticationType type)
@@ -375,4 +377,75 @@ CalibrationInfo CalibrationInfo::for_status(const CalibrationData& point, Calibr
         break;
     }
     return CalibrationInfo(point.copy(), status, std::nullopt);
+}
+
+namespace {
+
+std::string _quoted(const std::string& text)
+{
+    return py_text::str_repr(text);
+}
+
+std::string _connection_mode_text(NetworkConnectionMode mode)
+{
+    switch (mode) {
+    case NetworkConnectionMode::USB: return "NetworkConnectionMode.USB";
+    case NetworkConnectionMode::Hotspot: return "NetworkConnectionMode.Hotspot";
+    case NetworkConnectionMode::Manual: return "NetworkConnectionMode.Manual";
+    }
+    return "NetworkConnectionMode(" + std::to_string(static_cast<int>(mode)) + ")";
+}
+
+template <typename T>
+std::string _list_text(const std::vector<T>& items)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i > 0 ? ", " : "") + record_text(items[i]);
+    return text + "]";
+}
+
+}   // namespace
+
+std::string record_text(Driver driver)
+{
+    return "Driver." + corvane::streaming::driver_member_name(driver);
+}
+
+std::string record_text(const std::vector<Driver>& drivers)
+{
+    return _list_text(drivers);
+}
+
+std::string record_text(const DeviceDescriptor& descriptor)
+{
+    return "DeviceDescriptor(driver=" + record_text(descriptor.driver) + ", device_id=" + _quoted(descriptor.device_id)
+           + ", friendly_name=" + _quoted(descriptor.friendly_name) + ", guid=" + _quoted(descriptor.guid) + ")";
+}
+
+std::string record_text(const DeviceInfo& info)
+{
+    std::string formats = "[";
+    for (std::size_t i = 0; i < info.formats().size(); ++i)
+        formats += (i > 0 ? ", " : "") + _quoted(info.formats()[i]);
+    return "DeviceInfo(descriptor=" + record_text(info.descriptor()) + ", formats=" + formats + "])";
+}
+
+std::string record_text(const std::vector<DeviceInfo>& infos)
+{
+    return _list_text(infos);
+}
+
+std::string record_text(const DeviceConfig& config)
+{
+    return "DeviceConfig(unique_id=" + _quoted(config.unique_id()) + ", friendly_name=" + _quoted(config.friendly_name())
+           + ", exclusive_control=" + std::string(py_text::bool_text(config.exclusive_control()))
+           + ", format=" + _quoted(config.format()) + ", mirror=" + std::string(py_text::bool_text(config.mirror()))
+           + ", ios_device_connection_mode=" + _connection_mode_text(config.ios_device_connection_mode())
+           + ", ios_device_manual_ip=" + _quoted(config.ios_device_manual_ip()) + ")";
+}
+
+std::string record_text(const std::optional<DeviceConfig>& config)
+{
+    return config ? record_text(*config) : std::string(py_text::NONE_TEXT);
 }

@@ -75,12 +75,18 @@ Context& ctx()
 
 std::shared_ptr<Device> create_device_from_source(const std::variant<DeviceDescriptor, int>& source_description)
 {
+    return create_device_from_source(ctx(), source_description);
+}
+
+std::shared_ptr<Device> create_device_from_source(Context& context,
+                                                  const std::variant<DeviceDescriptor, int>& source_description)
+{
     if (const auto* descriptor = std::get_if<DeviceDescriptor>(&source_description))
-        return ctx().create_device(*descriptor);
+        return context.create_device(*descriptor);
     DeviceDescriptor descriptor;
     descriptor.driver = corvane::streaming::driver_from_code(std::get<int>(source_description));
     descriptor.device_id = "0";
-    return ctx().create_device(descriptor);
+    return context.create_device(descriptor);
 }
 
 void move_kz_cameras_to_classic_R_pos_T_pos_wcs(KzCamera& kz_color_camera, KzCamera* kz_depth_camera)

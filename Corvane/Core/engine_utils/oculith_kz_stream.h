@@ -115,6 +115,9 @@ Context& ctx();
 // A descriptor reaches the context unchanged; an integer is a driver code, device id 0 of that driver.
 // Null when the layer cannot create the device; real errors throw (std::invalid_argument for a bad code).
 std::shared_ptr<Device> create_device_from_source(const std::variant<DeviceDescriptor, int>& source_description = 0);
+// The same on a given context (tests run the connection manager on contexts of their own).
+std::shared_ptr<Device> create_device_from_source(Context& context,
+                                                  const std::variant<DeviceDescriptor, int>& source_description);
 
 // Places a colour and depth camera pair in the classic world frame: colour camera at (0, 0, 0.5) looking
 // along -z, world y opposite to image y. `kz_depth_camera` may be null.

@@ -79,8 +79,19 @@ DepthPointCloud::DepthPointCloud(std::shared_ptr<EnsembleCamera> texture_camera,
 Image2d resize_keeping_aspect(const Image2d& source, int width, int height)
 {
     Image2d target = Image2d::create(width, height, source.pixel_format);
-    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0 || !source.has_consistent_size())
-        return target;
+    resize_into_keeping_aspect(source, target);
+    return target;
+}
+
+bool resize_into_keeping_aspect(const Image2d& source, Image2d& target)
+{
+    if (source.pixel_format != target.pixel_format || !source.has_consistent_size() || !target.has_consistent_size())
+        return false;
+    std::fill(target.bytes.begin(), target.bytes.end(), std::uint8_t{0});
+    const int width = target.width;
+    const int height = target.height;
+    if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0)
+        return true;
     // The largest size of the source's shape that fits.
     int w = width;
     int h = static_cast<int>(static_cast<long long>(source.height) * width / source.width);
@@ -91,7 +102,7 @@ Image2d resize_keeping_aspect(const Image2d& source, int width, int height)
     w = std::max(1, w);
     h = std::max(1, h);
     _resample_into(source, target, (width - w) / 2, (height - h) / 2, w, h);
-    return target;
+    return true;
 }
 
 }   // namespace corvane::oculith_utils

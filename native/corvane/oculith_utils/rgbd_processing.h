@@ -63,5 +63,8 @@ private:
 
 // Resizes into width x height keeping the aspect ratio: the picture centred, black bars around it, nearest pixel.
 Image2d resize_keeping_aspect(const Image2d& source, int width, int height);
+// The same into an existing buffer of any size and the source's format; allocates nothing. False when the
+// formats differ or a buffer does not match its size (the target is then left as it was).
+bool resize_into_keeping_aspect(const Image2d& source, Image2d& target);
 
 }   // namespace corvane::oculith_utils

@@ -479,8 +479,15 @@ bool Device::start() { return _device->start(this); }
 void Device::disconnect() { _device->disconnect(); }
 bool Device::is_connected() const { return _device->connected(); }
 bool Device::is_streaming() const { return _device->streaming(); }
-std::optional<KzCamera> Device::get_texture_camera() const { return _device->texture_camera(); }
-std::optional<KzCamera> Device::get_depth_camera() const { return _device->depth_camera(); }
+// Camera models come with the connection, as a real device reports them.
+std::optional<KzCamera> Device::get_texture_camera() const
+{
+    return _device->connected() ? std::optional<KzCamera>(_device->texture_camera()) : std::nullopt;
+}
+std::optional<KzCamera> Device::get_depth_camera() const
+{
+    return _device->connected() ? _device->depth_camera() : std::nullopt;
+}
 std::vector<std::string> Device::list_compatible_resolution_and_fps_formats() const { return _device->formats(); }
 
 namespace {

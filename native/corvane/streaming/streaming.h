@@ -103,8 +103,8 @@ public:
     void disconnect();   // harmless when not connected; never joins from the device's own thread
     bool is_connected() const;
     bool is_streaming() const;
-    std::optional<KzCamera> get_texture_camera() const;
-    std::optional<KzCamera> get_depth_camera() const;
+    std::optional<KzCamera> get_texture_camera() const;   // none until connected
+    std::optional<KzCamera> get_depth_camera() const;     // none until connected, or without depth
     std::vector<std::string> list_compatible_resolution_and_fps_formats() const;
 
 private:
