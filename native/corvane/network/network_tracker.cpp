@@ -393,10 +393,13 @@ void SimulatedPhones::fail_call(const std::string& name, bool fail)
         _hub().failing.erase(name);
 }
 
-void SimulatedPhones::break_link(const std::string& host, const std::string& error)
+void SimulatedPhones::break_link(const std::string& host, const std::string& error, int which)
 {
-    for (const auto& link : _live_links(host))
-        link->break_with(error);
+    const auto links = _live_links(host);
+    for (int i = 0; i < static_cast<int>(links.size()); ++i) {
+        if (which < 0 || which == i)
+            links[static_cast<std::size_t>(i)]->break_with(error);
+    }
 }
 
 void SimulatedPhones::pump_results(const std::string& host, int count)

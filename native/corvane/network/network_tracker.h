@@ -103,7 +103,8 @@ public:
     // "get_calibration_stats".
     static void fail_call(const std::string& name, bool fail);
 
-    static void break_link(const std::string& host, const std::string& error);   // each live link, once
+    // Each live link of the host, once; `which` >= 0 breaks only that one, oldest first.
+    static void break_link(const std::string& host, const std::string& error, int which = -1);
     static void pump_results(const std::string& host, int count);                // waits until delivered
     static void wait_idle();
 

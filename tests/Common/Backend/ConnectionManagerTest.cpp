@@ -451,13 +451,12 @@ TEST_F(ConnectionManagerTest, NetworkVideoDeviceGetsAddressPortTimeoutAndTheRgbd
     ASSERT_TRUE(params[0]);
     EXPECT_TRUE(params[0]->depth_cam);   // the phone streams RGB-D
     EXPECT_TRUE(phones::SimulatedPhones::rgbd_streaming("127.0.0.1"));
-    auto device = _context->create_device(_context->list_devices().front());
-    (void)device;
-    const auto settings = m.independent_device() ? DeviceSettings{} : DeviceSettings{};
-    (void)settings;
-    std::vector<std::string> calls;
-    for (const auto& call : _cameras->calls())
-        calls.push_back(call.call);
+    ASSERT_TRUE(m.set_independent_device(config_for(NETWORK_DEVICE_KZ_GUID, "1280x720@30", NetworkConnectionMode::USB)));
+    const auto settings = m.independent_device()->get_settings();
+    EXPECT_EQ(settings.hostname, "127.0.0.1");
+    EXPECT_EQ(settings.port_number, 8890);
+    EXPECT_EQ(settings.connection_timeout_in_ms, 500);
+    EXPECT_EQ(settings.format, "");   // no webcam settings for the phone's video device
     const auto construction = phones::SimulatedPhones::constructions().back();
     EXPECT_EQ(construction.hostname, "127.0.0.1");
     EXPECT_EQ(construction.result_listener_port, 8888);

@@ -367,16 +367,19 @@ TEST_F(OculithTrackerTest, LinkErrorMarksItDownAndTellsTheOwnerOutsideTheLock)
 
 TEST_F(OculithTrackerTest, LateErrorOfAReplacedLinkLeavesTheNewOneUp)
 {
-    std::shared_ptr<corvane::network::SinglePersonNetworkTracker> old_link;
-    OculithTracker tracker(phone_device());
-    old_link = tracker._current_tracker()->remote_tracker;   // keeps the first link alive
+    int handled = 0;
+    OculithTracker tracker(phone_device([&](const std::string&) { ++handled; }));
+    const auto old_link = tracker._current_tracker()->remote_tracker;   // keeps the first link alive
     ASSERT_TRUE(tracker.start_network_tracker_connection());
-    phones::SimulatedPhones::break_link(PHONE, "late");   // both links break; only the old one's error is late
+    ASSERT_EQ(phones::SimulatedPhones::live_links(PHONE), 2);
+    phones::SimulatedPhones::break_link(PHONE, "late", 0);   // only the replaced link
     phones::SimulatedPhones::wait_idle();
-    EXPECT_FALSE(tracker.is_network_tracker_connected());   // the current one broke too
-    ASSERT_TRUE(tracker.start_network_tracker_connection());
-    old_link.reset();
     EXPECT_TRUE(tracker.is_network_tracker_connected());
+    EXPECT_EQ(handled, 0);
+    phones::SimulatedPhones::break_link(PHONE, "now", 1);
+    phones::SimulatedPhones::wait_idle();
+    EXPECT_FALSE(tracker.is_network_tracker_connected());
+    EXPECT_EQ(handled, 1);
 }
 
 TEST_F(OculithTrackerTest, DisconnectIsFinal)
