@@ -16,42 +16,6 @@ FeaturesEnabledConfig::FeaturesEnabledConfig(bool privacy_view_enabled, bool pre
 {
 }
 
-std::string to_string(VisibleAreaMode mode)
-{
-    switch (mode) {
-    case VisibleAreaMode::Circular:
-        return "Circular";
-    case VisibleAreaMode::Rectangular:
-        return "Rectangular";
-    case VisibleAreaMode::Window:
-        return "Window";
-    }
-    return "Circular";
-}
-
-std::optional<VisibleAreaMode> visible_area_mode_from_string(std::string_view text)
-{
-    for (const VisibleAreaMode mode : VISIBLE_AREA_MODES) {
-        if (to_string(mode) == text)
-            return mode;
-    }
-    return std::nullopt;
-}
-
-std::string to_string(PrivacyMode mode)
-{
-    return mode == PrivacyMode::Dim ? "Dim" : "Blur";
-}
-
-std::optional<PrivacyMode> privacy_mode_from_string(std::string_view text)
-{
-    for (const PrivacyMode mode : PRIVACY_MODES) {
-        if (to_string(mode) == text)
-            return mode;
-    }
-    return std::nullopt;
-}
-
 bool practically_equal_numbers(double a, double b)
 {
     if (a == b)
@@ -145,4 +109,91 @@ bool InGameCameraProfileSettingsConfig::practically_equal(const InGameCameraProf
 {
     return _basic_settings.practically_equal(other._basic_settings)
         && _advanced_settings.practically_equal(other._advanced_settings);
+}
+
+int hotkey_detection_id(HotkeyActionId action, int slot)
+{
+    return toInt(action) * 3 + slot;
+}
+
+HotkeyActionId hotkey_action_of_detection_id(int detection_id)
+{
+    if (detection_id < 0)
+        throw std::invalid_argument("HotkeyActionId: no action for detection id " + std::to_string(detection_id));
+    return fromIntOrThrow<HotkeyActionId>(detection_id / 3);
+}
+
+std::string HotkeysSettingsConfig::field_name(HotkeyActionId action)
+{
+    std::string name(memberName(action));
+    for (char& c : name)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return name + "_hotkeys";
+}
+
+std::optional<HotkeyActionId> HotkeysSettingsConfig::action_of_field(std::string_view field_name_text)
+{
+    for (const auto& [action, name] : EnumMembers<HotkeyActionId>::members) {
+        if (field_name(action) == field_name_text)
+            return action;
+    }
+    return std::nullopt;
+}
+
+HotkeyActionHotkeys* HotkeysSettingsConfig::_field(HotkeyActionId action)
+{
+    switch (action) {
+    case HotkeyActionId::QUICK_RECALIBRATION:
+        return &_quick_recalibration_hotkeys;
+    case HotkeyActionId::TOGGLE_PRIVACY_VIEW:
+        return &_toggle_privacy_view_hotkeys;
+    case HotkeyActionId::OPEN_TRAY:
+        return &_open_tray_hotkeys;
+    case HotkeyActionId::MOUSE_WARPING:
+        return &_mouse_warping_hotkeys;
+    case HotkeyActionId::TOGGLE_IN_GAME_CAMERA_ACTIVE:
+        return &_toggle_in_game_camera_active_hotkeys;
+    case HotkeyActionId::TOGGLE_IN_GAME_CAMERA_ZEROED:
+        return &_toggle_in_game_camera_zeroed_hotkeys;
+    case HotkeyActionId::TOGGLE_EYE_TRACKING_OVERLAY:
+        return &_toggle_eye_tracking_overlay_hotkeys;
+    case HotkeyActionId::TOGGLE_TRACKER:
+        return &_toggle_tracker_hotkeys;
+    case HotkeyActionId::TOGGLE_IN_GAME_CAMERA_EYE_TRACKING_ENABLED:
+        return &_toggle_in_game_camera_eye_tracking_enabled_hotkeys;
+    case HotkeyActionId::TOGGLE_IN_GAME_CAMERA_HEAD_TRACKING_ENABLED:
+        return &_toggle_in_game_camera_head_tracking_enabled_hotkeys;
+    }
+    throw std::invalid_argument("HotkeysSettingsConfig: no field for this action");
+}
+
+const HotkeyActionHotkeys& HotkeysSettingsConfig::hotkeys(HotkeyActionId action) const
+{
+    return *const_cast<HotkeysSettingsConfig*>(this)->_field(action);
+}
+
+HotkeysSettingsConfig HotkeysSettingsConfig::with_hotkeys(HotkeyActionId action, HotkeyActionHotkeys value) const
+{
+    HotkeysSettingsConfig copy = *this;
+    *copy._field(action) = std::move(value);
+    return copy;
+}
+
+std::optional<AppVersion> parse_app_version(std::string_view text)
+{
+    std::int64_t pieces[3] = {0, 0, 0};
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (start > text.size())
+            return std::nullopt;
+        const std::size_t dot = text.find('.', start);
+        const std::string_view piece = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        if (piece.empty() || piece.size() > 18 || piece.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        pieces[i] = std::stoll(std::string(piece));
+        if (dot == std::string_view::npos && i < 2)
+            return std::nullopt;
+        start = dot == std::string_view::npos ? text.size() + 1 : dot + 1;
+    }
+    return AppVersion(pieces[0], pieces[1], pieces[2]);
 }

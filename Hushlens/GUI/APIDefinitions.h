@@ -14,9 +14,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "Common/Backend/backend_api_definitions.h"
 #include "Hushlens/GUI/SettingsRecord.h"
 
 // Which desktop features that lead to camera access and tracking the user has switched on.
+// Getters answer by value: readers keep pointers to them.
 class FeaturesEnabledConfig
 {
 public:
@@ -30,6 +32,43 @@ public:
     bool mouse_jump_enabled() const { return _mouse_jump_enabled; }
     bool mouse_warping_enabled() const { return _mouse_warping_enabled; }
 
+    [[nodiscard]] FeaturesEnabledConfig with_privacy_view_enabled(bool value) const
+    {
+        FeaturesEnabledConfig copy = *this;
+        copy._privacy_view_enabled = value;
+        return copy;
+    }
+    [[nodiscard]] FeaturesEnabledConfig with_presence_detection_enabled(bool value) const
+    {
+        FeaturesEnabledConfig copy = *this;
+        copy._presence_detection_enabled = value;
+        return copy;
+    }
+    [[nodiscard]] FeaturesEnabledConfig with_gaze_overlay_enabled(bool value) const
+    {
+        FeaturesEnabledConfig copy = *this;
+        copy._gaze_overlay_enabled = value;
+        return copy;
+    }
+    [[nodiscard]] FeaturesEnabledConfig with_window_switching_enabled(bool value) const
+    {
+        FeaturesEnabledConfig copy = *this;
+        copy._window_switching_enabled = value;
+        return copy;
+    }
+    [[nodiscard]] FeaturesEnabledConfig with_mouse_jump_enabled(bool value) const
+    {
+        FeaturesEnabledConfig copy = *this;
+        copy._mouse_jump_enabled = value;
+        return copy;
+    }
+    [[nodiscard]] FeaturesEnabledConfig with_mouse_warping_enabled(bool value) const
+    {
+        FeaturesEnabledConfig copy = *this;
+        copy._mouse_warping_enabled = value;
+        return copy;
+    }
+
     bool operator==(const FeaturesEnabledConfig&) const = default;
 
 private:
@@ -41,28 +80,221 @@ private:
     bool _mouse_warping_enabled;
 };
 
-// Shape of the privacy view's visible area. Stored in settings as the member's name.
+// ---- Text enumerations ---------------------------------------------------------------------------------------
+
+// The members of a text enumeration with their text values, in declaration order; each one specialises it.
+template <typename E>
+struct TextEnumMembers;
+
+template <typename E>
+std::string_view textValue(E member)
+{
+    for (const auto& [candidate, text] : TextEnumMembers<E>::members) {
+        if (candidate == member)
+            return text;
+    }
+    return TextEnumMembers<E>::members.front().second;
+}
+
+// The conversions of a text enumeration: TextEnum<PrivacyMode>::fromString("Dim").
+template <typename E>
+struct TextEnum {
+    // The first member whose text equals the value exactly; none otherwise.
+    static std::optional<E> fromString(std::string_view value)
+    {
+        for (const auto& [member, text] : TextEnumMembers<E>::members) {
+            if (text == value)
+                return member;
+        }
+        return std::nullopt;
+    }
+
+    // The strict lookup: std::invalid_argument for a text that is no member's value.
+    static E fromStringStrict(std::string_view value)
+    {
+        if (const std::optional<E> member = fromString(value))
+            return *member;
+        throw std::invalid_argument(std::string(TextEnumMembers<E>::type_name) + ": no member with the value \""
+                                    + std::string(value) + "\"");
+    }
+
+    static std::vector<E> asArray()
+    {
+        std::vector<E> out;
+        for (const auto& [member, text] : TextEnumMembers<E>::members)
+            out.push_back(member);
+        return out;
+    }
+
+    static std::vector<std::string> asStringArray()
+    {
+        std::vector<std::string> out;
+        for (const auto& [member, text] : TextEnumMembers<E>::members)
+            out.emplace_back(text);
+        return out;
+    }
+
+    // Any index outside the members gives the first member.
+    static E fromArrayIndex(int index)
+    {
+        const auto& members = TextEnumMembers<E>::members;
+        if (index < 0 || index >= static_cast<int>(members.size()))
+            return members.front().first;
+        return members[static_cast<std::size_t>(index)].first;
+    }
+};
+
+template <typename E>
+int toArrayIndex(E member)
+{
+    const auto& members = TextEnumMembers<E>::members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].first == member)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+// How the privacy view hides what the user is not looking at; stored as its text.
+enum class PrivacyMode
+{
+    Blur,
+    Dim,
+};
+
+template <>
+struct TextEnumMembers<PrivacyMode> {
+    static constexpr const char* type_name = "PrivacyMode";
+    static constexpr std::array<std::pair<PrivacyMode, std::string_view>, 2> members = {{
+        {PrivacyMode::Blur, "Blur"},
+        {PrivacyMode::Dim, "Dim"},
+    }};
+};
+
+// Which area around the gaze stays visible; stored as its text.
 enum class VisibleAreaMode
 {
     Circular,
     Rectangular,
     Window,
 };
-inline constexpr std::array<VisibleAreaMode, 3> VISIBLE_AREA_MODES = {
-    VisibleAreaMode::Circular, VisibleAreaMode::Rectangular, VisibleAreaMode::Window};
-std::string to_string(VisibleAreaMode mode);
-std::optional<VisibleAreaMode> visible_area_mode_from_string(std::string_view text);
 
-// How the privacy view hides what the user is not looking at. Stored in settings as the member's name.
-enum class PrivacyMode
-{
-    Blur,
-    Dim,
+template <>
+struct TextEnumMembers<VisibleAreaMode> {
+    static constexpr const char* type_name = "VisibleAreaMode";
+    static constexpr std::array<std::pair<VisibleAreaMode, std::string_view>, 3> members = {{
+        {VisibleAreaMode::Circular, "Circular"},
+        {VisibleAreaMode::Rectangular, "Rectangular"},
+        {VisibleAreaMode::Window, "Window"},
+    }};
 };
-inline constexpr std::array<PrivacyMode, 2> PRIVACY_MODES = {PrivacyMode::Blur, PrivacyMode::Dim};
-std::string to_string(PrivacyMode mode);
-std::optional<PrivacyMode> privacy_mode_from_string(std::string_view text);
 
+// ---- Privacy view, overlay and productivity records ---------------------------------------------------------
+
+// The settings shown in the tray menu.
+class TraySettingsConfig
+{
+public:
+    TraySettingsConfig(FeaturesEnabledConfig enabled_features, PrivacyMode privacy_mode, VisibleAreaMode visible_area_mode)
+        : _enabled_features(std::move(enabled_features))
+        , _privacy_mode(privacy_mode)
+        , _visible_area_mode(visible_area_mode)
+    {
+    }
+
+    bool operator==(const TraySettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(FeaturesEnabledConfig, enabled_features)
+    ORVEL_RECORD_FIELD(PrivacyMode, privacy_mode)
+    ORVEL_RECORD_FIELD(VisibleAreaMode, visible_area_mode)
+};
+
+// The user's values on the gaze overlay tab.
+class GazeOverlaySettingsConfig
+{
+public:
+    GazeOverlaySettingsConfig(bool gaze_overlay_enabled, bool gaze_overlay_for_streaming_enabled,
+                              std::int64_t gaze_overlay_color_red, std::int64_t gaze_overlay_color_green,
+                              std::int64_t gaze_overlay_color_blue, std::int64_t gaze_overlay_color_alpha,
+                              std::int64_t gaze_overlay_radius_percentage)
+        : _gaze_overlay_enabled(gaze_overlay_enabled)
+        , _gaze_overlay_for_streaming_enabled(gaze_overlay_for_streaming_enabled)
+        , _gaze_overlay_color_red(gaze_overlay_color_red)
+        , _gaze_overlay_color_green(gaze_overlay_color_green)
+        , _gaze_overlay_color_blue(gaze_overlay_color_blue)
+        , _gaze_overlay_color_alpha(gaze_overlay_color_alpha)
+        , _gaze_overlay_radius_percentage(gaze_overlay_radius_percentage)
+    {
+    }
+
+    bool operator==(const GazeOverlaySettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(bool, gaze_overlay_enabled)
+    ORVEL_RECORD_FIELD(bool, gaze_overlay_for_streaming_enabled)
+    ORVEL_RECORD_FIELD(std::int64_t, gaze_overlay_color_red)
+    ORVEL_RECORD_FIELD(std::int64_t, gaze_overlay_color_green)
+    ORVEL_RECORD_FIELD(std::int64_t, gaze_overlay_color_blue)
+    ORVEL_RECORD_FIELD(std::int64_t, gaze_overlay_color_alpha)
+    ORVEL_RECORD_FIELD(std::int64_t, gaze_overlay_radius_percentage)
+};
+
+// The user's values on the productivity-and-privacy tab.
+class ProductivityAndPrivacySettingsConfig
+{
+public:
+    ProductivityAndPrivacySettingsConfig(bool window_switching_enabled, bool mouse_jump_enabled, bool mouse_warping_enabled,
+                                         std::int64_t window_switching_delay, MouseJumpDestinationMode mouse_jump_mode,
+                                         MouseJumpVisualizationMode mouse_jump_previous_visualization_mode,
+                                         bool mouse_warp_on_touchpad_touch, bool privacy_view_enabled,
+                                         PrivacyMode privacy_mode, VisibleAreaMode visible_area_mode,
+                                         bool presence_detection_enabled, std::int64_t blur_intensity,
+                                         std::int64_t blur_fade, std::int64_t dim_intensity, std::int64_t dim_fade,
+                                         std::int64_t rectangle_width, std::int64_t rectangle_height,
+                                         std::int64_t circle_diameter, std::int64_t system_lock_timeout)
+        : _window_switching_enabled(window_switching_enabled)
+        , _mouse_jump_enabled(mouse_jump_enabled)
+        , _mouse_warping_enabled(mouse_warping_enabled)
+        , _window_switching_delay(window_switching_delay)
+        , _mouse_jump_mode(mouse_jump_mode)
+        , _mouse_jump_previous_visualization_mode(mouse_jump_previous_visualization_mode)
+        , _mouse_warp_on_touchpad_touch(mouse_warp_on_touchpad_touch)
+        , _privacy_view_enabled(privacy_view_enabled)
+        , _privacy_mode(privacy_mode)
+        , _visible_area_mode(visible_area_mode)
+        , _presence_detection_enabled(presence_detection_enabled)
+        , _blur_intensity(blur_intensity)
+        , _blur_fade(blur_fade)
+        , _dim_intensity(dim_intensity)
+        , _dim_fade(dim_fade)
+        , _rectangle_width(rectangle_width)
+        , _rectangle_height(rectangle_height)
+        , _circle_diameter(circle_diameter)
+        , _system_lock_timeout(system_lock_timeout)
+    {
+    }
+
+    bool operator==(const ProductivityAndPrivacySettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(bool, window_switching_enabled)
+    ORVEL_RECORD_FIELD(bool, mouse_jump_enabled)
+    ORVEL_RECORD_FIELD(bool, mouse_warping_enabled)
+    ORVEL_RECORD_FIELD(std::int64_t, window_switching_delay)
+    ORVEL_RECORD_FIELD(MouseJumpDestinationMode, mouse_jump_mode)
+    ORVEL_RECORD_FIELD(MouseJumpVisualizationMode, mouse_jump_previous_visualization_mode)
+    ORVEL_RECORD_FIELD(bool, mouse_warp_on_touchpad_touch)
+    ORVEL_RECORD_FIELD(bool, privacy_view_enabled)
+    ORVEL_RECORD_FIELD(PrivacyMode, privacy_mode)
+    ORVEL_RECORD_FIELD(VisibleAreaMode, visible_area_mode)
+    ORVEL_RECORD_FIELD(bool, presence_detection_enabled)
+    ORVEL_RECORD_FIELD(std::int64_t, blur_intensity)
+    ORVEL_RECORD_FIELD(std::int64_t, blur_fade)
+    ORVEL_RECORD_FIELD(std::int64_t, dim_intensity)
+    ORVEL_RECORD_FIELD(std::int64_t, dim_fade)
+    ORVEL_RECORD_FIELD(std::int64_t, rectangle_width)
+    ORVEL_RECORD_FIELD(std::int64_t, rectangle_height)
+    ORVEL_RECORD_FIELD(std::int64_t, circle_diameter)
+    ORVEL_RECORD_FIELD(std::int64_t, system_lock_timeout)
+};
 
 // ---- Immersive camera settings ------------------------------------------------------------------------------
 
@@ -390,6 +622,157 @@ public:
     ORVEL_RECORD_FIELD(QString, software_update_channel)
 };
 
+// ---- Hotkeys ------------------------------------------------------------------------------------------------
+
+// The ten global hotkey actions. The values are fixed: a binding's detection id is value * 3 + slot.
+enum class HotkeyActionId : int
+{
+    QUICK_RECALIBRATION = 0,
+    TOGGLE_PRIVACY_VIEW = 1,
+    OPEN_TRAY = 2,
+    MOUSE_WARPING = 3,
+    TOGGLE_IN_GAME_CAMERA_ACTIVE = 4,
+    TOGGLE_IN_GAME_CAMERA_ZEROED = 5,
+    TOGGLE_EYE_TRACKING_OVERLAY = 6,
+    TOGGLE_TRACKER = 7,
+    TOGGLE_IN_GAME_CAMERA_EYE_TRACKING_ENABLED = 8,
+    TOGGLE_IN_GAME_CAMERA_HEAD_TRACKING_ENABLED = 9,
+};
+
+template <>
+struct EnumMembers<HotkeyActionId> {
+    static constexpr const char* type_name = "HotkeyActionId";
+    static constexpr std::array<std::pair<HotkeyActionId, const char*>, 10> members = {{
+        {HotkeyActionId::QUICK_RECALIBRATION, "QUICK_RECALIBRATION"},
+        {HotkeyActionId::TOGGLE_PRIVACY_VIEW, "TOGGLE_PRIVACY_VIEW"},
+        {HotkeyActionId::OPEN_TRAY, "OPEN_TRAY"},
+        {HotkeyActionId::MOUSE_WARPING, "MOUSE_WARPING"},
+        {HotkeyActionId::TOGGLE_IN_GAME_CAMERA_ACTIVE, "TOGGLE_IN_GAME_CAMERA_ACTIVE"},
+        {HotkeyActionId::TOGGLE_IN_GAME_CAMERA_ZEROED, "TOGGLE_IN_GAME_CAMERA_ZEROED"},
+        {HotkeyActionId::TOGGLE_EYE_TRACKING_OVERLAY, "TOGGLE_EYE_TRACKING_OVERLAY"},
+        {HotkeyActionId::TOGGLE_TRACKER, "TOGGLE_TRACKER"},
+        {HotkeyActionId::TOGGLE_IN_GAME_CAMERA_EYE_TRACKING_ENABLED, "TOGGLE_IN_GAME_CAMERA_EYE_TRACKING_ENABLED"},
+        {HotkeyActionId::TOGGLE_IN_GAME_CAMERA_HEAD_TRACKING_ENABLED, "TOGGLE_IN_GAME_CAMERA_HEAD_TRACKING_ENABLED"},
+    }};
+};
+
+// The detection id of the binding in slot 0 to 2 of an action.
+int hotkey_detection_id(HotkeyActionId action, int slot);
+HotkeyActionId hotkey_action_of_detection_id(int detection_id);   // std::invalid_argument outside 0 to 29
+
+// The user's values on the hotkeys tab: the bindings of each action. Field order is not value order.
+class HotkeysSettingsConfig
+{
+public:
+    HotkeysSettingsConfig(HotkeyActionHotkeys quick_recalibration_hotkeys, HotkeyActionHotkeys toggle_privacy_view_hotkeys,
+                          HotkeyActionHotkeys open_tray_hotkeys, HotkeyActionHotkeys mouse_warping_hotkeys,
+                          HotkeyActionHotkeys toggle_in_game_camera_active_hotkeys,
+                          HotkeyActionHotkeys toggle_in_game_camera_zeroed_hotkeys,
+                          HotkeyActionHotkeys toggle_eye_tracking_overlay_hotkeys,
+                          HotkeyActionHotkeys toggle_in_game_camera_eye_tracking_enabled_hotkeys,
+                          HotkeyActionHotkeys toggle_in_game_camera_head_tracking_enabled_hotkeys,
+                          HotkeyActionHotkeys toggle_tracker_hotkeys)
+        : _quick_recalibration_hotkeys(std::move(quick_recalibration_hotkeys))
+        , _toggle_privacy_view_hotkeys(std::move(toggle_privacy_view_hotkeys))
+        , _open_tray_hotkeys(std::move(open_tray_hotkeys))
+        , _mouse_warping_hotkeys(std::move(mouse_warping_hotkeys))
+        , _toggle_in_game_camera_active_hotkeys(std::move(toggle_in_game_camera_active_hotkeys))
+        , _toggle_in_game_camera_zeroed_hotkeys(std::move(toggle_in_game_camera_zeroed_hotkeys))
+        , _toggle_eye_tracking_overlay_hotkeys(std::move(toggle_eye_tracking_overlay_hotkeys))
+        , _toggle_in_game_camera_eye_tracking_enabled_hotkeys(std::move(toggle_in_game_camera_eye_tracking_enabled_hotkeys))
+        , _toggle_in_game_camera_head_tracking_enabled_hotkeys(std::move(toggle_in_game_camera_head_tracking_enabled_hotkeys))
+        , _toggle_tracker_hotkeys(std::move(toggle_tracker_hotkeys))
+    {
+    }
+
+    static constexpr std::array<std::string_view, 10> FIELD_NAMES = {
+        "quick_recalibration_hotkeys", "toggle_privacy_view_hotkeys", "open_tray_hotkeys", "mouse_warping_hotkeys",
+        "toggle_in_game_camera_active_hotkeys", "toggle_in_game_camera_zeroed_hotkeys",
+        "toggle_eye_tracking_overlay_hotkeys", "toggle_in_game_camera_eye_tracking_enabled_hotkeys",
+        "toggle_in_game_camera_head_tracking_enabled_hotkeys", "toggle_tracker_hotkeys"};
+
+    // The field of an action, by name: its member name in lower case with "_hotkeys".
+    static std::string field_name(HotkeyActionId action);
+    // The action of a field name; none for a name that is no field.
+    static std::optional<HotkeyActionId> action_of_field(std::string_view field_name);
+
+    const HotkeyActionHotkeys& hotkeys(HotkeyActionId action) const;
+    [[nodiscard]] HotkeysSettingsConfig with_hotkeys(HotkeyActionId action, HotkeyActionHotkeys value) const;
+
+    bool operator==(const HotkeysSettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, quick_recalibration_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, toggle_privacy_view_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, open_tray_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, mouse_warping_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, toggle_in_game_camera_active_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, toggle_in_game_camera_zeroed_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, toggle_eye_tracking_overlay_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, toggle_in_game_camera_eye_tracking_enabled_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, toggle_in_game_camera_head_tracking_enabled_hotkeys)
+    ORVEL_RECORD_FIELD(HotkeyActionHotkeys, toggle_tracker_hotkeys)
+
+private:
+    HotkeyActionHotkeys* _field(HotkeyActionId action);
+};
+
+// ---- Application version ------------------------------------------------------------------------------------
+
+// A version as three numbers.
+class AppVersion
+{
+public:
+    AppVersion(std::int64_t major, std::int64_t minor, std::int64_t patch) : _major(major), _minor(minor), _patch(patch) {}
+
+    bool operator==(const AppVersion&) const = default;
+
+    ORVEL_RECORD_FIELD(std::int64_t, major)
+    ORVEL_RECORD_FIELD(std::int64_t, minor)
+    ORVEL_RECORD_FIELD(std::int64_t, patch)
+};
+
+// The first three dot-separated decimal pieces ("2.06.0003" is 2, 6, 3); none for fewer pieces or a piece that is
+// not decimal digits.
+std::optional<AppVersion> parse_app_version(std::string_view text);
+
+// What the user had before and what this version offers, for presenting an update.
+class AppUpdateInfo
+{
+public:
+    AppUpdateInfo(AppVersion app_version, std::optional<AppVersion> app_version_from_previous_launch,
+                  std::optional<InGameCameraProfileInfo> current_profile_info,
+                  std::optional<InGameCameraProfileInfo> default_profile_info,
+                  std::optional<InGameCameraProfileInfo> default_profile_for_opentrack_info,
+                  std::optional<InGameCameraProfileInfo> profile_info_from_orvel_2_4_5 = std::nullopt,
+                  std::optional<InGameCameraProfileInfo> profile_info_from_orvel_2_5_2 = std::nullopt)
+        : _app_version(std::move(app_version))
+        , _app_version_from_previous_launch(std::move(app_version_from_previous_launch))
+        , _current_profile_info(std::move(current_profile_info))
+        , _default_profile_info(std::move(default_profile_info))
+        , _default_profile_for_opentrack_info(std::move(default_profile_for_opentrack_info))
+        , _profile_info_from_orvel_2_4_5(std::move(profile_info_from_orvel_2_4_5))
+        , _profile_info_from_orvel_2_5_2(std::move(profile_info_from_orvel_2_5_2))
+    {
+    }
+
+    bool operator==(const AppUpdateInfo&) const = default;
+
+    ORVEL_RECORD_FIELD(AppVersion, app_version)
+    ORVEL_RECORD_FIELD(std::optional<AppVersion>, app_version_from_previous_launch)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileInfo>, current_profile_info)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileInfo>, default_profile_info)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileInfo>, default_profile_for_opentrack_info)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileInfo>, profile_info_from_orvel_2_4_5)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileInfo>, profile_info_from_orvel_2_5_2)
+};
+
+static_assert(!std::is_default_constructible_v<FeaturesEnabledConfig>);
+static_assert(!std::is_default_constructible_v<TraySettingsConfig>);
+static_assert(!std::is_default_constructible_v<GazeOverlaySettingsConfig>);
+static_assert(!std::is_default_constructible_v<ProductivityAndPrivacySettingsConfig>);
+static_assert(!std::is_default_constructible_v<HotkeysSettingsConfig>);
+static_assert(!std::is_default_constructible_v<AppVersion>);
+static_assert(!std::is_default_constructible_v<AppUpdateInfo>);
 static_assert(!std::is_default_constructible_v<InGameCameraBasicSettingsConfig>);
 static_assert(!std::is_default_constructible_v<InGameCameraAdvancedDoFSettingsConfig>);
 static_assert(!std::is_default_constructible_v<InGameCameraAdvancedSettingsConfig>);
