@@ -1,0 +1,433 @@
+#include "corvane/network/client_service/orvel_eye_tracker_controller.h"
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include "client_runtime/framework/logger.h"
+#include "client_runtime/keys/application_curve_keys.h"
+#include "client_runtime/serialization/requests.pb.h"
+#include "client_runtime/serialization/updates.pb.h"
+
+namespace corvane::network {
+
+namespace ser = corvane::serialization;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* LOGGER = "CORVANE_NETWORK";
+constexpr int REQUEST_POLL_MS = 100;
+
+std::string _ipc_path(const std::string& endpoint)
+{
+    static constexpr std::string_view IPC = "ipc://";
+    if (endpoint.rfind(IPC, 0) != 0)
+        throw NetworkException("Not an ipc endpoint: " + endpoint);
+    return endpoint.substr(IPC.size());
+}
+
+uint32_t _new_session_id()
+{
+    std::random_device device;
+    uint32_t id = 0;
+    while (id == 0)
+        id = device();
+    return id;
+}
+
+float _finite(float value)
+{
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+int32_t _rounded(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 2.0e9)
+        return 0;
+    return static_cast<int32_t>(std::lround(value));
+}
+
+ser::TrackingConfidence _gaze_confidence(const oculith::UnifiedScreenGazeInfo& gaze)
+{
+    if (gaze.is_lost)
+        return ser::LOST_TRACKING;
+    switch (gaze.confidence) {
+    case oculith::TrackingConfidence::LOW:
+        return ser::LOW;
+    case oculith::TrackingConfidence::MEDIUM:
+        return ser::MEDIUM;
+    case oculith::TrackingConfidence::HIGH:
+        return ser::HIGH;
+    default:
+        return ser::LOST_TRACKING;
+    }
+}
+
+void _fill_transform(ser::SimGameCameraTransform3D* out, const SimCameraTransform3D& in)
+{
+    out->set_roll_in_radians(_finite(in.roll_in_radians));
+    out->set_pitch_in_radians(_finite(in.pitch_in_radians));
+    out->set_yaw_in_radians(_finite(in.yaw_in_radians));
+    out->set_x_in_meters(_finite(in.x_in_meters));
+    out->set_y_in_meters(_finite(in.y_in_meters));
+    out->set_z_in_meters(_finite(in.z_in_meters));
+}
+
+void _fill_curve(ser::SimGameCameraCurveMappingParams* out, const SimGameCameraMapAndFilter::CurveMap& in)
+{
+    out->set_max_output(in.max_output);
+    out->set_abs_input_for_zero_output(in.abs_input_for_zero_output);
+    out->set_abs_max_input(in.abs_max_input);
+    out->set_exponent(in.exponent);
+    out->set_importance(in.importance);
+}
+
+}   // namespace
+
+// The parameters as the wire message carries them, field for field.
+void fill_wire_params(ser::SimGameCameraMapAndFilterParams* out, const SimGameCameraMapAndFilter::Params& p)
+{
+    _fill_curve(out->mutable_head_roll_map(), p.head_roll_map);
+    _fill_curve(out->mutable_head_pitch_map(), p.head_pitch_map);
+    _fill_curve(out->mutable_head_yaw_map(), p.head_yaw_map);
+    _fill_curve(out->mutable_head_x_map(), p.head_x_map);
+    _fill_curve(out->mutable_head_y_map(), p.head_y_map);
+    _fill_curve(out->mutable_head_z_map(), p.head_z_map);
+    _fill_curve(out->mutable_eyes_yaw_map(), p.eyes_yaw_map);
+    _fill_curve(out->mutable_eyes_pitch_map(), p.eyes_pitch_map);
+    out->set_head_rotation_rate_of_change_cutoff_freq_hz(p.head_rotation_rate_of_change_cutoff_freq_hz);
+    out->set_head_translation_rate_of_change_cutoff_freq_hz(p.head_translation_rate_of_change_cutoff_freq_hz);
+    out->set_screen_gaze_rate_of_change_cutoff_freq_hz(p.screen_gaze_rate_of_change_cutoff_freq_hz);
+    _fill_curve(out->mutable_head_rotation_diff_to_cutoff_freq_map(), p.head_rotation_diff_to_cutoff_freq_map);
+    _fill_curve(out->mutable_head_translation_diff_to_cutoff_freq_map(), p.head_translation_diff_to_cutoff_freq_map);
+    _fill_curve(out->mutable_screen_gaze_diff_to_cutoff_freq_map(), p.screen_gaze_diff_to_cutoff_freq_map);
+    out->set_camera_position_linked_to_camera_view(p.camera_position_linked_to_camera_view);
+    out->set_eyes_offset_in_hcs_x(p.eyes_offset_in_hcs_x);
+    out->set_eyes_offset_in_hcs_y(p.eyes_offset_in_hcs_y);
+    out->set_eyes_offset_in_hcs_z(p.eyes_offset_in_hcs_z);
+    out->set_global_angles_offset_in_gcs_roll(p.global_angles_offset_in_gcs_roll);
+    out->set_global_angles_offset_in_gcs_pitch(p.global_angles_offset_in_gcs_pitch);
+    out->set_global_angles_offset_in_gcs_yaw(p.global_angles_offset_in_gcs_yaw);
+    out->set_global_translation_offset_in_hcs_x(p.global_translation_offset_in_hcs_x);
+    out->set_global_translation_offset_in_hcs_y(p.global_translation_offset_in_hcs_y);
+    out->set_global_translation_offset_in_hcs_z(p.global_translation_offset_in_hcs_z);
+}
+
+OrvelEyeTrackerController::OrvelEyeTrackerController(
+    const std::string& request_endpoint, const std::string& tracking_endpoint,
+    std::vector<SdkLaunchMethod> launch_methods, std::vector<SdkRuntimeVariant> runtime_variants,
+    AutoStartCallback auto_start, RecenterCallback recenter, ViewportCallback viewport,
+    ParamsSnapshotCallback params_snapshot, FreetrackTableCallback freetrack_table)
+    : _request_path(_ipc_path(request_endpoint)),
+      _tracking_path(_ipc_path(tracking_endpoint)),
+      _session_id(_new_session_id()),
+      _auto_start(std::move(auto_start)),
+      _recenter(std::move(recenter)),
+      _viewport(std::move(viewport)),
+      _params_snapshot(std::move(params_snapshot)),
+      _freetrack_table(std::move(freetrack_table)),
+      _launch_methods(std::move(launch_methods)),
+      _runtime_variants(std::move(runtime_variants)),
+      _reply_socket(_context, zmq::socket_type::rep),
+      _publish_socket(_context, zmq::socket_type::pub)
+{
+    try {
+        for (const std::string& path : {_request_path, _tracking_path}) {
+            const fs::path folder = fs::path(path).parent_path();
+            fs::create_directories(folder);
+            ::chmod(folder.c_str(), 0700);
+        }
+        char public_key[41];
+        char secret_key[41];
+        if (zmq_curve_keypair(public_key, secret_key) != 0)
+            throw NetworkException("CurveZMQ is not available");
+        _stream_public_key = public_key;
+
+        _reply_socket.set(zmq::sockopt::linger, 0);
+        _reply_socket.set(zmq::sockopt::rcvtimeo, REQUEST_POLL_MS);
+        _reply_socket.set(zmq::sockopt::curve_server, true);
+        _reply_socket.set(zmq::sockopt::curve_secretkey, orvel_eye_tracker::application_keys::COMMS1_SECRET_KEY);
+        _reply_socket.bind(request_endpoint);
+        _reply_socket.bind("tcp://127.0.0.1:*");
+        _request_alt_endpoint = _reply_socket.get(zmq::sockopt::last_endpoint);
+
+        _publish_socket.set(zmq::sockopt::linger, 0);
+        _publish_socket.set(zmq::sockopt::sndhwm, 4);
+        _publish_socket.set(zmq::sockopt::curve_server, true);
+        _publish_socket.set(zmq::sockopt::curve_secretkey, std::string(secret_key));
+        _publish_socket.bind(tracking_endpoint);
+        _publish_socket.bind("tcp://127.0.0.1:*");
+        _tracking_alt_endpoint = _publish_socket.get(zmq::sockopt::last_endpoint);
+        std::fill(std::begin(secret_key), std::end(secret_key), '\0');
+    } catch (const zmq::error_t& error) {
+        throw NetworkException(error.what());
+    } catch (const fs::filesystem_error& error) {
+        throw NetworkException(error.code().message());
+    }
+    _write_contract();
+    _thread = std::thread([this] { _serve_requests(); });
+}
+
+OrvelEyeTrackerController::~OrvelEyeTrackerController()
+{
+    _running.store(false);
+    if (_thread.joinable())
+        _thread.join();
+}
+
+void OrvelEyeTrackerController::set_sdk_launch_methods(std::vector<SdkLaunchMethod> launch_methods)
+{
+    {
+        std::lock_guard held(_lists_lock);
+        _launch_methods = std::move(launch_methods);
+    }
+    _write_contract();
+}
+
+void OrvelEyeTrackerController::set_sdk_runtime_variants(std::vector<SdkRuntimeVariant> runtime_variants)
+{
+    {
+        std::lock_guard held(_lists_lock);
+        _runtime_variants = std::move(runtime_variants);
+    }
+    _write_contract();
+}
+
+void OrvelEyeTrackerController::_write_contract()
+{
+    orvel_eye_tracker::SdkContract contract;
+    contract.comms1_endpoint = _request_path;
+    contract.comms1_alt_endpoint = _request_alt_endpoint;
+    contract.comms2_endpoint = _tracking_path;
+    contract.comms2_alt_endpoint = _tracking_alt_endpoint;
+    contract.force_alt_endpoints = false;
+    {
+        std::lock_guard held(_lists_lock);
+        contract.launch_methods = _launch_methods;
+        contract.runtime_variants = _runtime_variants;
+    }
+    try {
+        orvel_eye_tracker::write_sdk_contract(contract);   // logs its own failures
+    } catch (const std::exception& error) {
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: contract not written: %s", error.what());
+    }
+}
+
+void OrvelEyeTrackerController::_answer(const ser::Request& request, ser::Response& response)
+{
+    response.set_type(request.type());
+    response.mutable_client()->set_pid(request.client().pid());
+    auto viewport_of = [](const ser::ViewportGeometry& g) {
+        return OrvelEyeTrackerViewportGeometry{{double(g.point_00_x()), double(g.point_00_y())},
+                                               {double(g.point_11_x()), double(g.point_11_y())}};
+    };
+    switch (request.type()) {
+    case ser::RequestType_HANDSHAKING:
+        _friendly_names[request.client().pid()] = request.handshake().friendly_name();
+        if (request.handshake().has_viewport_geometry() && _viewport)
+            _viewport(viewport_of(request.handshake().viewport_geometry()));
+        response.mutable_handshake()->set_authorized(true);
+        response.mutable_handshake()->set_session_id(_session_id);
+        response.mutable_handshake()->set_curve_serverkey(_stream_public_key);
+        response.set_status(ser::ResponseStatus_OK);
+        break;
+    case ser::RequestType_HEARTBEAT:
+        response.mutable_heartbeat()->set_session_id(_session_id);
+        response.set_status(ser::ResponseStatus_OK);
+        break;
+    case ser::RequestType_START_TRACKING_AND_API: {
+        const auto name = _friendly_names.find(request.client().pid());
+        const bool started = _auto_start && _auto_start(name == _friendly_names.end() ? std::string() : name->second);
+        response.set_status(started ? ser::ResponseStatus_OK : ser::ResponseStatus_FAILED);
+        break;
+    }
+    case ser::RequestType_START_RECENTER_SIM_GAME_CAMERA:
+    case ser::RequestType_END_RECENTER_SIM_GAME_CAMERA: {
+        const bool started = request.type() == ser::RequestType_START_RECENTER_SIM_GAME_CAMERA;
+        const bool ok = !_recenter || _recenter(started);
+        response.set_status(ok ? ser::ResponseStatus_OK : ser::ResponseStatus_FAILED);
+        break;
+    }
+    case ser::RequestType_UPDATE_VIEWPORT_GEOMETRY:
+        if (_viewport)
+            _viewport(viewport_of(request.viewport_update().viewport_geometry()));
+        response.set_status(ser::ResponseStatus_OK);
+        break;
+    case ser::RequestType_SEND_CURRENT_SIM_GAME_CAMERA_PARAMS: {
+        const SimGameCameraParamsSnapshot snapshot = _params_snapshot ? _params_snapshot() : SimGameCameraParamsSnapshot{};
+        auto* container = response.mutable_current_sim_game_camera_params()->mutable_params_container();
+        container->mutable_fingerprint()->set_hash(snapshot.hash);
+        container->mutable_fingerprint()->set_generation(snapshot.generation);
+        fill_wire_params(container->mutable_params(), snapshot.params);
+        response.set_status(ser::ResponseStatus_OK);
+        break;
+    }
+    case ser::RequestType_GET_FREETRACK_GAME_TABLE: {
+        const uint32_t game_id = request.freetrack_game_table_request().game_id();
+        std::string table = _freetrack_table ? _freetrack_table(game_id) : std::string();
+        if (table.size() != 8)
+            table.assign(8, '\0');
+        response.mutable_freetrack_game_table_response()->set_game_id(game_id);
+        response.mutable_freetrack_game_table_response()->set_table(table);
+        response.set_status(ser::ResponseStatus_OK);
+        break;
+    }
+    default:
+        response.set_status(ser::ResponseStatus_NOT_YET_IMPLEMENTED);
+        break;
+    }
+}
+
+void OrvelEyeTrackerController::_serve_requests()
+{
+    pthread_setname_np(pthread_self(), "orv-comms1");
+    ser::Request request;
+    ser::Response response;
+    while (_running.load()) {
+        zmq::message_t frame;
+        try {
+            if (!_reply_socket.recv(frame, zmq::recv_flags::none))
+                continue;
+        } catch (const zmq::error_t& error) {
+            ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: receive failed: %s", error.what());
+            continue;
+        }
+        response.Clear();
+        if (!request.ParseFromArray(frame.data(), static_cast<int>(frame.size()))) {
+            response.set_status(ser::ResponseStatus_NOT_YET_IMPLEMENTED);
+        } else {
+            try {
+                _answer(request, response);
+            } catch (const std::exception& error) {
+                // A REP socket must always answer; a failing callback becomes FAILED.
+                ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: request callback failed: %s", error.what());
+                response.clear_payload();
+                response.set_status(ser::ResponseStatus_FAILED);
+            } catch (...) {
+                ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: request callback failed: %s", "unknown error");
+                response.clear_payload();
+                response.set_status(ser::ResponseStatus_FAILED);
+            }
+        }
+        const std::string bytes = response.SerializeAsString();
+        try {
+            _reply_socket.send(zmq::buffer(bytes), zmq::send_flags::none);
+        } catch (const zmq::error_t& error) {
+            ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: reply failed: %s", error.what());
+        }
+    }
+}
+
+bool OrvelEyeTrackerController::_publish(const ser::Update& update)
+{
+    const std::string bytes = update.SerializeAsString();
+    std::lock_guard held(_publish_lock);
+    try {
+        return _publish_socket.send(zmq::buffer(bytes), zmq::send_flags::dontwait).has_value();
+    } catch (const zmq::error_t&) {
+        return false;
+    }
+}
+
+bool OrvelEyeTrackerController::send_message_to_listener(
+    const oculith::TrackingEvent& tracking_event, const SimGameCameraState& filtered, const GameImmersiveHUDState& hud,
+    const FoveatedRenderingState& foveated, const SimGameCameraMapAndFilter::Input& input,
+    const SimGameCameraMapAndFilter::Params& params, uint32_t params_hash, uint32_t params_generation,
+    bool pending_full_params, bool recenter_held)
+{
+    ser::Update update;
+    update.set_type(ser::UpdateType_TRACKING);
+    ser::TrackingUpdate* tracking = update.mutable_tracking_update();
+    tracking->set_timestamp(std::isfinite(tracking_event.timestamp) ? tracking_event.timestamp : 0.0);
+    ser::TrackedUser* user = tracking->add_people();
+
+    ser::UserState* state = user->mutable_user_state();
+    state->set_is_valid(!tracking_event.people.empty());
+    if (!tracking_event.people.empty()) {
+        const oculith::PersonTrackingInfo& person = tracking_event.people.front().tracking_info;
+        ser::HeadPoseInfo* head = state->mutable_head_pose();
+        const auto& rows = person.head_pose.transform.rotation.rows;
+        ser::Matrix3x3* rotation = head->mutable_transform()->mutable_rotation();
+        const float c[9] = {float(rows[0][0]), float(rows[0][1]), float(rows[0][2]), float(rows[1][0]), float(rows[1][1]),
+                            float(rows[1][2]), float(rows[2][0]), float(rows[2][1]), float(rows[2][2])};
+        rotation->set_c_00(_finite(c[0]));
+        rotation->set_c_01(_finite(c[1]));
+        rotation->set_c_02(_finite(c[2]));
+        rotation->set_c_10(_finite(c[3]));
+        rotation->set_c_11(_finite(c[4]));
+        rotation->set_c_12(_finite(c[5]));
+        rotation->set_c_20(_finite(c[6]));
+        rotation->set_c_21(_finite(c[7]));
+        rotation->set_c_22(_finite(c[8]));
+        const auto& t = person.head_pose.transform.translation;
+        ser::Vector3D* translation = head->mutable_transform()->mutable_translation();
+        translation->set_x(_finite(float(t.x)));
+        translation->set_y(_finite(float(t.y)));
+        translation->set_z(_finite(float(t.z)));
+        head->set_confidence(person.head_pose.is_lost ? ser::LOST_TRACKING : ser::HIGH);
+        const oculith::UnifiedScreenGazeInfo& gaze = person.unified_screen_gaze;
+        ser::UnifiedScreenGaze* unified = state->mutable_unified_screen_gaze();
+        unified->set_x(_rounded(gaze.x_unclipped));
+        unified->set_y(_rounded(gaze.y_unclipped));
+        unified->set_unbounded_x(_rounded(gaze.x_unclipped));
+        unified->set_unbounded_y(_rounded(gaze.y_unclipped));
+        unified->set_confidence(_gaze_confidence(gaze));
+    }
+
+    ser::SimGameCameraInfo* camera = user->mutable_sim_game_camera();
+    camera->set_is_valid(filtered.timestamp_in_seconds != NULL_DATA_TIMESTAMP);
+    _fill_transform(camera->mutable_eye_tracking_pose_component(), filtered.eye_tracking_pose_component);
+    _fill_transform(camera->mutable_head_tracking_pose_component(), filtered.head_tracking_pose_component);
+    if (input.timestamp_in_seconds != NULL_DATA_TIMESTAMP) {
+        ser::SimGameCameraMapAndFilterInput* in = camera->mutable_input();
+        in->set_freetrack_ordered_head_rotation_roll_in_radians(_finite(input.freetrack_ordered_head_rotation_roll_in_radians));
+        in->set_freetrack_ordered_head_rotation_pitch_in_radians(_finite(input.freetrack_ordered_head_rotation_pitch_in_radians));
+        in->set_freetrack_ordered_head_rotation_yaw_in_radians(_finite(input.freetrack_ordered_head_rotation_yaw_in_radians));
+        in->set_head_translation_x_in_meters(_finite(input.head_translation_x_in_meters));
+        in->set_head_translation_y_in_meters(_finite(input.head_translation_y_in_meters));
+        in->set_head_translation_z_in_meters(_finite(input.head_translation_z_in_meters));
+        in->set_screen_gaze_pitch_input(_finite(input.screen_gaze_pitch_input));
+        in->set_screen_gaze_yaw_input(_finite(input.screen_gaze_yaw_input));
+        in->set_timestamp_in_seconds(std::isfinite(input.timestamp_in_seconds) ? input.timestamp_in_seconds : 0.0);
+    }
+    auto* container = camera->mutable_params_container();
+    container->mutable_fingerprint()->set_hash(params_hash);
+    container->mutable_fingerprint()->set_generation(params_generation);
+    if (pending_full_params)
+        fill_wire_params(container->mutable_params(), params);
+    camera->set_recenter_held(recenter_held);
+
+    ser::GameImmersiveHUDInfo* hud_info = user->mutable_game_immersive_hud();
+    hud_info->set_is_valid(hud.timestamp_in_seconds != NULL_DATA_TIMESTAMP);
+    hud_info->set_looking_at_viewport_top_left(_finite(hud.looking_at_viewport_top_left));
+    hud_info->set_looking_at_viewport_top_middle(_finite(hud.looking_at_viewport_top_middle));
+    hud_info->set_looking_at_viewport_top_right(_finite(hud.looking_at_viewport_top_right));
+    hud_info->set_looking_at_viewport_center_left(_finite(hud.looking_at_viewport_center_left));
+    hud_info->set_looking_at_viewport_center_right(_finite(hud.looking_at_viewport_center_right));
+    hud_info->set_looking_at_viewport_bottom_left(_finite(hud.looking_at_viewport_bottom_left));
+    hud_info->set_looking_at_viewport_bottom_middle(_finite(hud.looking_at_viewport_bottom_middle));
+    hud_info->set_looking_at_viewport_bottom_right(_finite(hud.looking_at_viewport_bottom_right));
+
+    ser::FoveatedRenderingInfo* fov = user->mutable_foveated_rendering();
+    fov->set_is_valid(foveated.timestamp_in_seconds != NULL_DATA_TIMESTAMP);
+    fov->set_normalized_foveation_center_x(_finite(float(foveated.normalized_foveation_center.x)));
+    fov->set_normalized_foveation_center_y(_finite(float(foveated.normalized_foveation_center.y)));
+    fov->set_normalized_radius_level_1(_finite(foveated.normalized_radii.level_1));
+    fov->set_normalized_radius_level_2(_finite(foveated.normalized_radii.level_2));
+    fov->set_normalized_radius_level_3(_finite(foveated.normalized_radii.level_3));
+    fov->set_normalized_radius_level_4(_finite(foveated.normalized_radii.level_4));
+    return _publish(update);
+}
+
+void OrvelEyeTrackerController::broadcast_sim_game_camera_recenter_now()
+{
+    ser::Update update;
+    update.set_type(ser::UpdateType_SIM_GAME_CAMERA_RECENTER_NOW);
+    _publish(update);
+}
+
+}   // namespace corvane::network

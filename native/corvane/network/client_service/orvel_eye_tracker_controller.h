@@ -1,0 +1,102 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <zmq.hpp>
+
+#include "corvane/network/client_service/client_service_types.h"
+#include "corvane/oculith/tracking_types.h"
+
+namespace corvane::serialization {
+class Request;
+class Response;
+class Update;
+}
+
+namespace corvane::network {
+
+// Serves the client runtime library: a REP socket on the request endpoint and a PUB socket on the tracking
+// endpoint, each also on 127.0.0.1 with a system port as the alternative, both CurveZMQ servers (REP with the
+// provisioned key pair, PUB with a pair made for this run), and the SDK contract file naming them.
+// Requests are answered on the thread "orv-comms1"; callbacks run there. Frames are published from the caller's
+// thread without blocking it: a slow subscriber loses frames.
+//
+// How a frame becomes an Update (our choice): user_state.is_valid when a person is present; the head transform
+// with c_ij = R[i][j], confidence LOST_TRACKING when the head is lost, else HIGH; unified_screen_gaze from the
+// unclipped values, rounded, confidence LOST_TRACKING when lost or UNRELIABLE; sim_game_camera valid once the
+// filtered state has a sample, its input only for a real input (not the sentinel), its parameters container
+// with the fingerprint and the parameters only when a full broadcast is pending; HUD and foveated states valid
+// when their timestamp is not NULL_DATA_TIMESTAMP. A frame without a person still carries one TrackedUser whose
+// states are invalid. Non-finite values go out as 0.
+class OrvelEyeTrackerController
+{
+public:
+    using AutoStartCallback = std::function<bool(const std::string& friendly_name)>;
+    using RecenterCallback = std::function<bool(bool started)>;
+    using ViewportCallback = std::function<void(const OrvelEyeTrackerViewportGeometry&)>;
+    using ParamsSnapshotCallback = std::function<SimGameCameraParamsSnapshot()>;
+    using FreetrackTableCallback = std::function<std::string(uint32_t game_id)>;
+
+    // Throws NetworkException when an endpoint cannot be bound (the system's text).
+    OrvelEyeTrackerController(const std::string& request_endpoint, const std::string& tracking_endpoint,
+                              std::vector<SdkLaunchMethod> launch_methods,
+                              std::vector<SdkRuntimeVariant> runtime_variants, AutoStartCallback auto_start,
+                              RecenterCallback recenter, ViewportCallback viewport,
+                              ParamsSnapshotCallback params_snapshot, FreetrackTableCallback freetrack_table);
+    ~OrvelEyeTrackerController();
+    OrvelEyeTrackerController(const OrvelEyeTrackerController&) = delete;
+    OrvelEyeTrackerController& operator=(const OrvelEyeTrackerController&) = delete;
+
+    void set_sdk_launch_methods(std::vector<SdkLaunchMethod> launch_methods);
+    void set_sdk_runtime_variants(std::vector<SdkRuntimeVariant> runtime_variants);
+
+    // One frame to every subscriber; false when it could not be handed to the transport.
+    bool send_message_to_listener(const oculith::TrackingEvent& tracking_event, const SimGameCameraState& filtered,
+                                  const GameImmersiveHUDState& hud, const FoveatedRenderingState& foveated,
+                                  const SimGameCameraMapAndFilter::Input& input,
+                                  const SimGameCameraMapAndFilter::Params& params, uint32_t params_hash,
+                                  uint32_t params_generation, bool pending_full_params, bool recenter_held);
+    void broadcast_sim_game_camera_recenter_now();
+
+    uint32_t session_id() const { return _session_id; }
+    const std::string& request_alt_endpoint() const { return _request_alt_endpoint; }
+    const std::string& tracking_alt_endpoint() const { return _tracking_alt_endpoint; }
+
+private:
+    void _write_contract();
+    void _serve_requests();
+    void _answer(const serialization::Request& request, serialization::Response& response);
+    bool _publish(const serialization::Update& update);
+
+    const std::string _request_path;    // without "ipc://"
+    const std::string _tracking_path;
+    std::string _request_alt_endpoint;
+    std::string _tracking_alt_endpoint;
+    std::string _stream_public_key;
+    const uint32_t _session_id;
+    AutoStartCallback _auto_start;
+    RecenterCallback _recenter;
+    ViewportCallback _viewport;
+    ParamsSnapshotCallback _params_snapshot;
+    FreetrackTableCallback _freetrack_table;
+
+    std::mutex _lists_lock;   // guards the two lists
+    std::vector<SdkLaunchMethod> _launch_methods;
+    std::vector<SdkRuntimeVariant> _runtime_variants;
+
+    std::map<int32_t, std::string> _friendly_names;   // by pid; request thread only
+
+    zmq::context_t _context;
+    zmq::socket_t _reply_socket;   // request thread only after construction
+    std::mutex _publish_lock;      // one thread at a time on the PUB socket
+    zmq::socket_t _publish_socket;
+    std::atomic<bool> _running{true};
+    std::thread _thread;
+};
+
+}   // namespace corvane::network
