@@ -18,3 +18,6 @@ int probe_share_url(const ProbeArguments& arguments);
 int probe_watchdog(const ProbeArguments& arguments);
 int probe_anr(const ProbeArguments& arguments);
 int probe_analytics(const ProbeArguments& arguments);
+int probe_settings_records(const ProbeArguments& arguments);
+int probe_ui_to_param(const ProbeArguments& arguments);
+int probe_param_to_ui(const ProbeArguments& arguments);

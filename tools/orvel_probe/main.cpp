@@ -21,10 +21,13 @@ const std::map<std::string, Command>& _commands()
         {"info", probe_info},
         {"json-format", probe_json_format},
         {"json-write", probe_json_write},
+        {"param-to-ui", probe_param_to_ui},
         {"resources", probe_resources},
         {"settings-load", probe_settings_load},
         {"settings-save", probe_settings_save},
+        {"settings-records", probe_settings_records},
         {"share-url", probe_share_url},
+        {"ui-to-param", probe_ui_to_param},
         {"uistrings", probe_uistrings},
         {"watchdog", probe_watchdog},
     };
