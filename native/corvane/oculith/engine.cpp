@@ -40,20 +40,7 @@ ProbeState& _probe()
 // Yaw about y, pitch about x, roll about z, applied roll first.
 Matrix3D _rotation(double yaw, double pitch, double roll)
 {
-    const double cy = std::cos(yaw), sy = std::sin(yaw);
-    const double cp = std::cos(pitch), sp = std::sin(pitch);
-    const double cr = std::cos(roll), sr = std::sin(roll);
-    const Matrix3D ry{{{{cy, 0.0, sy}, {0.0, 1.0, 0.0}, {-sy, 0.0, cy}}}};
-    const Matrix3D rx{{{{1.0, 0.0, 0.0}, {0.0, cp, -sp}, {0.0, sp, cp}}}};
-    const Matrix3D rz{{{{cr, -sr, 0.0}, {sr, cr, 0.0}, {0.0, 0.0, 1.0}}}};
-    const auto product = [](const Matrix3D& a, const Matrix3D& b) {
-        Matrix3D p;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c)
-                p.rows[r][c] = a.rows[r][0] * b.rows[0][c] + a.rows[r][1] * b.rows[1][c] + a.rows[r][2] * b.rows[2][c];
-        return p;
-    };
-    return product(product(ry, rx), rz);
+    return get_rotation_matrix_in_y(yaw) * get_rotation_matrix_in_x(pitch) * get_rotation_matrix_in_z(roll);
 }
 
 }   // namespace
