@@ -159,6 +159,13 @@ std::optional<CalibrationData> CalibrationFlowController::pop_calibration_data_i
     return std::nullopt;
 }
 
+std::optional<CalibrationData> CalibrationFlowController::_get_active_calibration_data_point()
+{
+    Held held(_lock);
+    const CalibrationData* active = _get_active_calibration_data_point_nolock(held);
+    return active != nullptr ? std::optional<CalibrationData>(active->copy()) : std::nullopt;
+}
+
 bool CalibrationFlowController::update_from_person_calibration_info(const PersonCalibrationInfo& info)
 {
     std::optional<CalibrationInfo> forward_calibration_info;

@@ -70,6 +70,8 @@ public:
     bool update_from_person_calibration_info(const PersonCalibrationInfo& person_calibration_info);
     void invalidate(CalibrationFailureReason invalidate_reason);
     void set_initial_calibration_timestamp(double calibration_timestamp);
+    // A copy of the target shown last, or none before the first.
+    std::optional<CalibrationData> _get_active_calibration_data_point();
 
     // The targets of one calibration, in order: 1, 5 or 9 of them.
     static std::vector<CalibrationData> _generate_all_calibration_data_points(CalibrationNPointMode calibration_mode,

@@ -22,7 +22,7 @@ KzCamera OculithRGBDProcessor::default_remote_camera(const std::optional<AffineT
     camera.intrinsics.cy = 539.5;
     camera.extrinsics = extrinsics.value_or(AffineTransform3D());
     camera.valid_extrinsics = true;
-    camera.distortion_type = KzLensDistortionType::KZ_NO_LENS_DISTORTION;
+    camera.distortion_type = KzLensDistortionType::KZ_RECTILINEAR_LENS_DISTORTION;
     return camera;
 }
 

@@ -31,6 +31,7 @@ struct Hub {
     std::vector<std::string> calls;
     std::vector<std::weak_ptr<PhoneLink>> links;
     int unreachable_delay_ms = 0;
+    int connect_delay_ms = 0;
 };
 
 Hub& _hub()
@@ -76,9 +77,39 @@ public:
         _listener = listener;
     }
 
-    void add_point(const oculith::CalibrationPoint& point)
+    void add_point(const oculith::CalibrationPoint& point, int samples, int delay_ms)
+    {
+        if (delay_ms <= 0) {
+            _add_point(point, samples);
+            return;
+        }
+        auto self = shared_from_this();
+        _link_thread.post([self, point, samples, delay_ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
+            self->_add_point(point, samples);
+        });
+    }
+
+    void push(const oculith::TrackingEvent& event)
+    {
+        oculith::TrackerListener* listener = nullptr;
+        {
+            std::lock_guard held(_lock);
+            if (_closed || _broken)
+                return;
+            listener = _listener;
+        }
+        if (listener != nullptr)
+            _report_thread.post([listener, event] { listener->on_track_ready(event); });
+        _report_thread.wait_idle();
+    }
+
+private:
+    void _add_point(const oculith::CalibrationPoint& point, int samples)
     {
         std::lock_guard held(_lock);
+        if (samples <= 0)
+            return;
         OneFrameCalibStats stats;
         stats.screen_id = point.screen_id;
         if (point.screen_id >= 0 && point.screen_id < static_cast<int>(_screens.size())) {
@@ -88,10 +119,15 @@ public:
         }
         stats.prediction_x = stats.ground_truth_x + 0.01;
         stats.prediction_y = stats.ground_truth_y;
-        _stats.push_back(stats);
-        if (point.final)
+        for (int i = 0; i < samples; ++i)
+            _stats.push_back(stats);
+        if (point.final) {
             _state = oculith::CalibrationState::COMPLETE;
+            _calibration_timestamp += 1.0;   // never goes back, not even with a reset
+        }
     }
+
+public:
 
     void reset()
     {
@@ -130,6 +166,7 @@ public:
     }
 
     oculith::CalibrationState state() const { std::lock_guard held(_lock); return _state; }
+    double calibration_timestamp() const { std::lock_guard held(_lock); return _calibration_timestamp; }
     int sample_count() const { std::lock_guard held(_lock); return static_cast<int>(_stats.size()); }
     std::vector<OneFrameCalibStats> stats() const { std::lock_guard held(_lock); return _stats; }
     oculith::AffineTransform3D pose() const { std::lock_guard held(_lock); return _pose; }
@@ -207,6 +244,7 @@ private:
     oculith::CalibrationState _state = oculith::CalibrationState::COMMON_BASIC;
     oculith::AffineTransform3D _pose = _default_phone_screen_pose();
     std::int64_t _results = 0;
+    double _calibration_timestamp = 0.0;
     bool _closed = false;
     bool _broken = false;
     oculith_utils::SerialWorker _link_thread{"network-link"};
@@ -230,9 +268,11 @@ SinglePersonNetworkTracker::SinglePersonNetworkTracker(
         const auto phone = hub.phones.find(hostname);
         reachable = phone != hub.phones.end() && phone->second.spec.results_port == result_listener_port
                     && phone->second.spec.calibration_port == calibration_port;
-        delay_ms = std::min(hub.unreachable_delay_ms, connection_timeout_ms);
+        delay_ms = std::min(reachable ? hub.connect_delay_ms : hub.unreachable_delay_ms, connection_timeout_ms);
     }
     _enter("construct");
+    if (reachable && delay_ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
     if (!reachable) {
         if (delay_ms > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(delay_ms));
@@ -265,7 +305,17 @@ void SinglePersonNetworkTracker::unregister_tracker_listener()
 void SinglePersonNetworkTracker::send_calibration_point(const oculith::CalibrationPoint& point)
 {
     _enter("send_calibration_point");
-    _link->add_point(point);
+    int samples = 1;
+    int delay_ms = 0;
+    {
+        auto& hub = _hub();
+        std::lock_guard held(hub.lock);
+        if (auto phone = hub.phones.find(_link->host); phone != hub.phones.end()) {
+            samples = phone->second.spec.samples_per_point;
+            delay_ms = phone->second.spec.sample_delay_ms;
+        }
+    }
+    _link->add_point(point, samples, delay_ms);
 }
 
 void SinglePersonNetworkTracker::reset_calibration()
@@ -288,7 +338,7 @@ void SinglePersonNetworkTracker::load_calibration(const std::string& path)
 
 oculith::CalibrationState SinglePersonNetworkTracker::get_calibration_state() const { return _link->state(); }
 int SinglePersonNetworkTracker::get_calibration_sample_count() const { return _link->sample_count(); }
-double SinglePersonNetworkTracker::get_calibration_timestamp() const { return 0.0; }
+double SinglePersonNetworkTracker::get_calibration_timestamp() const { return _link->calibration_timestamp(); }
 
 std::vector<OneFrameCalibStats> SinglePersonNetworkTracker::get_calibration_stats() const
 {
@@ -364,6 +414,7 @@ void SimulatedPhones::reset()
     hub.constructions.clear();
     hub.calls.clear();
     hub.unreachable_delay_ms = 0;
+    hub.connect_delay_ms = 0;
 }
 
 void SimulatedPhones::add_phone(const PhoneSpec& phone)
@@ -382,6 +433,27 @@ void SimulatedPhones::set_unreachable_delay_ms(int delay_ms)
 {
     std::lock_guard held(_hub().lock);
     _hub().unreachable_delay_ms = delay_ms;
+}
+
+void SimulatedPhones::set_connect_delay_ms(int delay_ms)
+{
+    std::lock_guard held(_hub().lock);
+    _hub().connect_delay_ms = delay_ms;
+}
+
+void SimulatedPhones::set_calibration_counting(const std::string& host, int samples_per_point, int sample_delay_ms)
+{
+    std::lock_guard held(_hub().lock);
+    if (auto phone = _hub().phones.find(host); phone != _hub().phones.end()) {
+        phone->second.spec.samples_per_point = samples_per_point;
+        phone->second.spec.sample_delay_ms = sample_delay_ms;
+    }
+}
+
+void SimulatedPhones::push_event(const std::string& host, const oculith::TrackingEvent& event)
+{
+    for (const auto& link : _live_links(host))
+        link->push(event);
 }
 
 void SimulatedPhones::fail_call(const std::string& name, bool fail)

@@ -71,6 +71,9 @@ struct PhoneSpec
     int results_port = 8888;
     int calibration_port = 8889;
     int video_port = 8890;
+    // How the phone counts calibration points: this many samples per point (0: never), after this delay.
+    int samples_per_point = 1;
+    int sample_delay_ms = 0;
 };
 
 struct TrackerConstruction
@@ -96,6 +99,8 @@ public:
     static void add_phone(const PhoneSpec& phone);
     static void remove_phone(const std::string& host);
     static void set_unreachable_delay_ms(int delay_ms);   // a failed connection waits min(this, time-out)
+    static void set_connect_delay_ms(int delay_ms);       // a successful connection takes this long
+    static void set_calibration_counting(const std::string& host, int samples_per_point, int sample_delay_ms);
 
     // Calls by name that then throw: "construct", "register_tracker_listener", "reset_calibration",
     // "send_virtual_cam_readers_status", "send_calibration_point", "disconnect", "send_camera_streaming_mode_request",
@@ -106,6 +111,7 @@ public:
     // Each live link of the host, once; `which` >= 0 breaks only that one, oldest first.
     static void break_link(const std::string& host, const std::string& error, int which = -1);
     static void pump_results(const std::string& host, int count);                // waits until delivered
+    static void push_event(const std::string& host, const oculith::TrackingEvent& event);   // waits until delivered
     static void wait_idle();
 
     static std::vector<TrackerConstruction> constructions();

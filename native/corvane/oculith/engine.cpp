@@ -1,6 +1,7 @@
 #include "corvane/oculith/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,10 @@ struct ProbeState {
     bool fail_frames = false;
     bool fail_files = false;
     bool fail_reset = false;
+    bool fail_tuning = false;
+    std::optional<TrackingEvent> scripted_event;
+    bool refuse_samples = false;
+    bool mirrored = false;
     double bias_x = 40.0;
     double bias_y = -25.0;
 };
@@ -36,6 +41,8 @@ ProbeState& _probe()
     static ProbeState state;
     return state;
 }
+
+std::atomic<bool> _no_op{false};   // read without the probe's lock on every frame
 
 // Yaw about y, pitch about x, roll about z, applied roll first.
 Matrix3D _rotation(double yaw, double pitch, double roll)
@@ -79,9 +86,17 @@ public:
     void process(const Image2d& texture, const Image2d* depth, double timestamp, const CalibrationPoint* point,
                  DataOrientation orientation, const DetectionRectangle& rectangle)
     {
+        if (_no_op.load(std::memory_order_relaxed))
+            return;
+        std::optional<TrackingEvent> scripted;
+        bool refuse_samples = false;
+        bool mirrored = false;
         {
             auto& probe = _probe();
             std::lock_guard held(probe.lock);
+            scripted = probe.scripted_event;
+            refuse_samples = probe.refuse_samples;
+            mirrored = probe.mirrored;
             probe.frame_calls.push_back({point != nullptr ? "process_frame_with_calibration" : "process_frame",
                                          depth != nullptr, timestamp,
                                          point != nullptr ? std::optional<CalibrationPoint>(*point) : std::nullopt,
@@ -109,7 +124,7 @@ public:
             const double raw_x = face ? truth->u + bias_x : 0.0;
             const double raw_y = face ? truth->v + bias_y : 0.0;
             if (point != nullptr && !_multi) {
-                if (face) {
+                if (face && !refuse_samples) {
                     _samples.emplace_back(point->x - raw_x, point->y - raw_y);
                     _calibration_timestamp = timestamp;
                 }
@@ -124,7 +139,8 @@ public:
                         }
                         _correction = {sum_x / _samples.size(), sum_y / _samples.size()};
                         _state = CalibrationState::COMPLETE;
-                        _last_result = CalibrationResult::SUCCEEDED;
+                        _last_result = mirrored ? CalibrationResult::FAILED_DUE_TO_MIRRORED_WEBCAM
+                                                : CalibrationResult::SUCCEEDED;
                         _sample_count = static_cast<int>(_samples.size());
                         _samples.clear();
                     }
@@ -149,6 +165,11 @@ public:
                 event.people.push_back(person);
             }
             listener = _listener;
+        }
+        if (scripted) {
+            scripted->frame_index = event.frame_index;
+            scripted->timestamp = event.timestamp;
+            event = std::move(*scripted);
         }
         if (listener != nullptr)
             _reporter.post([listener, event] { listener->on_track_ready(event); });
@@ -256,6 +277,15 @@ void _record(const std::string& name)
     testing::EngineProbe::record_call(name);
 }
 
+void _record_tuning(const std::string& name)
+{
+    auto& probe = _probe();
+    std::lock_guard held(probe.lock);
+    probe.calls.push_back(name);
+    if (probe.fail_tuning)
+        throw std::runtime_error("engine " + name + " failed");
+}
+
 }   // namespace
 
 #define ORVEL_ENGINE_TRACKER_METHODS(Tracker)                                                                          \
@@ -292,9 +322,9 @@ void _record(const std::string& name)
     CalibrationResult Tracker::get_last_calibration_result() const { return _core->last_result(); }                   \
     int Tracker::get_calibration_sample_count() const { return _core->sample_count(); }                               \
     double Tracker::get_calibration_timestamp() const { return _core->calibration_timestamp(); }                      \
-    void Tracker::set_power_mode(PowerMode) { _record("set_power_mode"); }                                             \
-    void Tracker::set_filtering(const Filtering&) { _record("set_filtering"); }                                        \
-    void Tracker::set_tracked_eyes_usage(TrackedEyesUsage) { _record("set_tracked_eyes_usage"); }                      \
+    void Tracker::set_power_mode(PowerMode) { _record_tuning("set_power_mode"); }                                      \
+    void Tracker::set_filtering(const Filtering&) { _record_tuning("set_filtering"); }                                 \
+    void Tracker::set_tracked_eyes_usage(TrackedEyesUsage) { _record_tuning("set_tracked_eyes_usage"); }               \
     void Tracker::wait_idle() { _core->wait_idle(); }
 
 ORVEL_ENGINE_TRACKER_METHODS(SinglePersonTracker)
@@ -354,7 +384,10 @@ void EngineProbe::reset()
     probe.creations.clear();
     probe.frame_calls.clear();
     probe.calls.clear();
-    probe.fail_creation = probe.fail_frames = probe.fail_files = probe.fail_reset = false;
+    probe.fail_creation = probe.fail_frames = probe.fail_files = probe.fail_reset = probe.fail_tuning = false;
+    probe.scripted_event.reset();
+    probe.refuse_samples = probe.mirrored = false;
+    _no_op = false;
     probe.bias_x = 40.0;
     probe.bias_y = -25.0;
 }
@@ -393,6 +426,22 @@ void EngineProbe::fail_creation(bool fail) { std::lock_guard held(_probe().lock)
 void EngineProbe::fail_frames(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_frames = fail; }
 void EngineProbe::fail_calibration_files(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_files = fail; }
 void EngineProbe::fail_reset(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_reset = fail; }
+void EngineProbe::fail_tuning(bool fail) { std::lock_guard held(_probe().lock); _probe().fail_tuning = fail; }
+
+void EngineProbe::set_scripted_event(std::optional<TrackingEvent> event)
+{
+    std::lock_guard held(_probe().lock);
+    _probe().scripted_event = std::move(event);
+}
+
+void EngineProbe::refuse_calibration_samples(bool refuse)
+{
+    std::lock_guard held(_probe().lock);
+    _probe().refuse_samples = refuse;
+}
+
+void EngineProbe::report_mirrored_webcam(bool mirrored) { std::lock_guard held(_probe().lock); _probe().mirrored = mirrored; }
+void EngineProbe::set_no_op(bool no_op) { _no_op = no_op; }
 
 void EngineProbe::set_gaze_bias(double x, double y)
 {

@@ -32,12 +32,13 @@ struct CalibrationPoint
 
 struct Filtering
 {
-    bool head_tracking = true;
-    bool gaze_tracking = true;
-    double head_translation_filter = 0.0;
-    double head_rotation_filter = 0.0;
-    double gaze_translation_filter = 0.0;
-    double gaze_rotation_filter = 0.0;
+    // 0.5 asks for the engine's default amount.
+    double head_tracking = 0.5;
+    double gaze_tracking = 0.5;
+    double head_tracking_translation_beta = 0.0;
+    double head_tracking_translation_fcmin = 0.0;
+    double head_tracking_rotation_beta = 0.0;
+    double head_tracking_rotation_fcmin = 0.0;
 
     bool operator==(const Filtering&) const = default;
 };
@@ -51,7 +52,7 @@ enum class PreferredAccelerator : int
 struct PreferredAcceleratorInfo
 {
     PreferredAccelerator accelerator = PreferredAccelerator::CPU;
-    std::string gpu_device_id;
+    int gpu_device_id = -1;   // the engine's graphics device index
 
     PreferredAcceleratorInfo clone() const { return *this; }
     bool operator==(const PreferredAcceleratorInfo&) const = default;
@@ -211,6 +212,15 @@ public:
     static void fail_frames(bool fail);
     static void fail_calibration_files(bool fail);   // save, load
     static void fail_reset(bool fail);
+    static void fail_tuning(bool fail);   // set_power_mode, set_filtering, set_tracked_eyes_usage
+
+    // Every later frame is reported with this event (its timestamp and index replaced by the frame's); none
+    // goes back to the synthetic events.
+    static void set_scripted_event(std::optional<TrackingEvent> event);
+    static void refuse_calibration_samples(bool refuse);   // points are ignored: the count does not move
+    static void report_mirrored_webcam(bool mirrored);     // a completed calibration gives that result
+    // Frames are accepted and forgotten: nothing recorded, nothing reported. For timing the callers.
+    static void set_no_op(bool no_op);
 
     static void set_gaze_bias(double x, double y);   // pixels; (40, -25) by default
     static std::pair<double, double> gaze_bias();

@@ -62,7 +62,7 @@ std::shared_ptr<CameraEnsemble> CameraEnsemble::clone_without_lens_distortion_co
         if (!camera)
             return nullptr;
         auto model = camera->model();
-        model.distortion_type = streaming::KzLensDistortionType::KZ_NO_LENS_DISTORTION;
+        model.distortion_type = streaming::KzLensDistortionType::KZ_RECTILINEAR_LENS_DISTORTION;
         return std::make_shared<EnsembleCamera>(model, false);
     };
     clone->texture_camera = plain(texture_camera);

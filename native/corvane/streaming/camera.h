@@ -7,8 +7,8 @@ namespace corvane::streaming {
 
 enum class KzLensDistortionType : int
 {
-    KZ_NO_LENS_DISTORTION = 0,
-    KZ_BROWN_CONRADY = 1,
+    KZ_RECTILINEAR_LENS_DISTORTION = 0,
+    KZ_FISHEYE_LENS_DISTORTION = 1,
 };
 
 using KzOrientation = oculith::DataOrientation;
@@ -31,13 +31,45 @@ struct KzIntrinsics
     bool operator==(const KzIntrinsics&) const = default;
 };
 
+struct KzRectilinearDistortion
+{
+    double k1 = 0.0;
+    double p1 = 0.0;
+    double k2 = 0.0;
+    double p2 = 0.0;
+    double k3 = 0.0;
+
+    bool operator==(const KzRectilinearDistortion&) const = default;
+};
+
+struct KzFisheyeDistortion
+{
+    double k1 = 0.0;
+    double k2 = 0.0;
+    double k3 = 0.0;
+    double k4 = 0.0;
+
+    bool operator==(const KzFisheyeDistortion&) const = default;
+};
+
+enum class KzBufferFormat : int
+{
+    KZ_BUFFER_FORMAT_RGB8 = 0,
+    KZ_BUFFER_FORMAT_DEPTH32F = 1,
+    KZ_BUFFER_FORMAT_GRAY8 = 2,
+};
+
 struct KzCamera
 {
     KzResolution resolution;
     KzIntrinsics intrinsics;
     oculith::AffineTransform3D extrinsics;   // camera to world
     bool valid_extrinsics = false;
-    KzLensDistortionType distortion_type = KzLensDistortionType::KZ_NO_LENS_DISTORTION;
+    KzLensDistortionType distortion_type = KzLensDistortionType::KZ_RECTILINEAR_LENS_DISTORTION;
+    KzRectilinearDistortion rectilinear_distortion;   // all zero: no distortion
+    KzFisheyeDistortion fisheye_distortion;
+    double depth_resolution_in_meters = 0.0;
+    KzBufferFormat buffer_format = KzBufferFormat::KZ_BUFFER_FORMAT_RGB8;
 
     bool operator==(const KzCamera&) const = default;
 };

@@ -54,7 +54,7 @@ protected:
 TEST_F(OculithTrackerTest, CreatesTheLocalEngineTrackerWithTheEngineArgumentOrder)
 {
     std::vector<OculithScreenConfig> screens = {screen_config("a"), screen_config("b", 1280, 720)};
-    PreferredAcceleratorInfo accelerator{corvane::oculith::PreferredAccelerator::GPU, "gpu-1"};
+    PreferredAcceleratorInfo accelerator{corvane::oculith::PreferredAccelerator::GPU, 1};
     auto context = std::make_shared<OculithContext>();
     const int contexts = probe::EngineProbe::contexts_created();
     OculithTracker single(camera_pair(true), screens, 1, true, context, TrackingProfile::DESKTOP, accelerator);

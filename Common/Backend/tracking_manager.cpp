@@ -1,0 +1,870 @@
+#include "Common/Backend/tracking_manager.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <stdexcept>
+#include <system_error>
+
+#include <corvane/oculith_utils/closeness.h>
+
+#include "Common/Utils/OS/Logger.h"
+
+using corvane::oculith::ScreenGazeInfo;
+using corvane::oculith::TrackingConfidence;
+using corvane::oculith::TrackingEvent;
+using corvane::oculith::UnifiedScreenGazeInfo;
+using corvane::oculith_utils::all_close;
+
+namespace {
+
+// Taken once, when the program loads; every manager's last remote result starts here.
+const std::chrono::steady_clock::time_point PROGRAM_START = std::chrono::steady_clock::now();
+
+int _main_tracking_screen_idx(const ScreenInfos& screens)
+{
+    return screens.main_tracking_screen_idx().value_or(ScreenInfos::INVALID_SCREEN_IDX);
+}
+
+bool _is_remote(const DeviceDescription& device)
+{
+    return std::holds_alternative<DummyDeviceForRemoteTracker>(device);
+}
+
+// The entry at `index`, or std::out_of_range: a short list ends the work at hand, never reads past its end.
+template <typename List>
+const auto& _checked_at(const List& list, long long index, const char* what)
+{
+    if (index < 0 || index >= static_cast<long long>(list.size()))
+        throw std::out_of_range(std::string("TrackingManager: no ") + what + " at index " + std::to_string(index));
+    return list[static_cast<std::size_t>(index)];
+}
+
+std::string _error_text(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// Named by the starting thread, so the name is there as soon as the thread is.
+void _name_thread(std::thread& thread, const char* name)
+{
+    pthread_setname_np(thread.native_handle(), name);
+}
+
+bool _optional_cameras_differ(const std::optional<KzCamera>& stored, const std::optional<KzCamera>& incoming)
+{
+    if (stored.has_value() != incoming.has_value())
+        return true;
+    return stored && TrackingManager::_are_kzcameras_different(*stored, *incoming);
+}
+
+bool _accelerators_differ(const std::optional<PreferredAcceleratorInfo>& stored,
+                          const std::optional<PreferredAcceleratorInfo>& incoming)
+{
+    if (stored.has_value() != incoming.has_value())
+        return true;
+    if (!stored)
+        return false;
+    if (stored->accelerator != incoming->accelerator)
+        return true;
+    return stored->accelerator == corvane::oculith::PreferredAccelerator::GPU
+           && stored->gpu_device_id != incoming->gpu_device_id;
+}
+
+// Runs `report` when the scope ends, also when an engine error leaves it.
+template <typename F>
+class AtScopeEnd
+{
+public:
+    explicit AtScopeEnd(F f) : _f(std::move(f)) {}
+    ~AtScopeEnd() { _f(); }
+    AtScopeEnd(const AtScopeEnd&) = delete;
+    AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+
+private:
+    F _f;
+};
+
+}   // namespace
+
+bool cooordinates_inside_tracking_screen(double x, double y, const OculithScreenConfig& tracking_screen)
+{
+    const auto& resolution = tracking_screen.screen_config().resolution;
+    if (!(x >= 0))
+        return false;
+    if (!(y >= 0))
+        return false;
+    if (!(x < resolution.width))
+        return false;
+    return y < resolution.height;
+}
+
+double TrackingManager::steady_seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - PROGRAM_START).count();
+}
+
+bool TrackingManager::RepeatedErrorLog::should_log(double now_sec)
+{
+    std::lock_guard held(_lock);
+    if (_last_logged_sec && now_sec - *_last_logged_sec < REPEATED_ERROR_LOG_INTERVAL_IN_SECONDS)
+        return false;
+    _last_logged_sec = now_sec;
+    return true;
+}
+
+TrackingManager::TrackingManager(std::string calibration_file_abs_path, TrackingProfile tracking_profile,
+                                 TrackingResultCallback result_cb, CalibrationInfoCallback calibration_state_changed_cb,
+                                 NetworkTrackerConnectionCallback network_tracker_connection_changed_cb, Timing timing)
+    : _calibration_file_abs_path(std::move(calibration_file_abs_path))
+    , _result_cb(std::move(result_cb))
+    , _clock(timing.clock ? std::move(timing.clock) : SteadyClock(&TrackingManager::steady_seconds))
+    , _keep_alive_period_sec(timing.keep_alive_period_sec)
+    , _tracking_profile(tracking_profile)
+    , _network_tracker_connection_changed_cb(std::move(network_tracker_connection_changed_cb))
+    , _calibration_flow_controller(std::move(calibration_state_changed_cb))
+    , _calibration_person_presence_detector(nullptr, _clock)
+    , _network_tracker_last_tracking_event_timestamp(0.0)   // the program start on the steady clock
+{
+    Logger::log_startup("Creating OculithContext");
+    _oc_context = std::make_shared<OculithContext>();
+    Logger::log_startup("OculithContext created");
+    _filtering.head_tracking = 0.5;
+    _filtering.gaze_tracking = 0.5;
+    _calibration_person_presence_detector.set_duration_lost_to_report_person_lost_in_sec(
+        DEFAULT_PERSON_LOST_DURATION_TO_INVALIDATE_CALIBRATION_IN_SEC);
+    _screen_of_attention_tracker.start();
+}
+
+TrackingManager::~TrackingManager()
+{
+    _join_network_tracker_calibrate_point_thread();
+    {
+        Held held(_lock);
+        _network_tracker_keep_connection_thread.request_stop();
+        _keep_alive_wake.notify_all();
+        if (_network_tracker_keep_connection_thread.joinable())
+            _network_tracker_keep_connection_thread.join();
+    }
+    // Late results of the engine tracker still find this object whole while it goes.
+    if (const auto tracker = _oculith_tracker.load()) {
+        try {
+            tracker->unregister_tracking_listener();
+        } catch (...) {
+            Logger::loge("TrackingManager: unregistering the result listener failed");
+        }
+    }
+    _oculith_tracker.store(nullptr);
+}
+
+// ---- (Re)initialisation ----------------------------------------------------------------------------------
+
+bool TrackingManager::initialize_tracking(const DeviceDescription& device,
+                                          std::shared_ptr<const ScreenInfos> screens_config)
+{
+    AtScopeEnd report([this] { _report_pending_connection_loss(); });
+    Held held(_lock);
+    _initialize_tracking_nolock(device, screens_config, _preferred_accelerator_info, false, held);
+    return true;
+}
+
+bool TrackingManager::_are_oculithscreens_different(const OculithScreenConfig& s1, const OculithScreenConfig& s2)
+{
+    const auto& a = s1.screen_config();
+    const auto& b = s2.screen_config();
+    return a.resolution.width != b.resolution.width || a.resolution.height != b.resolution.height
+           || a.width_in_meters != b.width_in_meters || a.height_in_meters != b.height_in_meters
+           || !all_close(a.transform_scs_to_wcs.rotation, b.transform_scs_to_wcs.rotation)
+           || !all_close(a.transform_scs_to_wcs.translation, b.transform_scs_to_wcs.translation);
+}
+
+bool TrackingManager::_are_kzcameras_different(const KzCamera& c1, const KzCamera& c2)
+{
+    if (c1.resolution.width != c2.resolution.width || c1.resolution.height != c2.resolution.height)
+        return true;
+    if (c1.intrinsics.fx != c2.intrinsics.fx || c1.intrinsics.fy != c2.intrinsics.fy
+        || c1.intrinsics.cx != c2.intrinsics.cx || c1.intrinsics.cy != c2.intrinsics.cy)
+        return true;
+    if (c1.valid_extrinsics != c2.valid_extrinsics)
+        return true;
+    if (c1.valid_extrinsics
+        && (!all_close(c1.extrinsics.rotation, c2.extrinsics.rotation)
+            || !all_close(c1.extrinsics.translation, c2.extrinsics.translation)))
+        return true;
+    if (c1.distortion_type != c2.distortion_type)
+        return true;
+    if (c1.distortion_type == KzLensDistortionType::KZ_RECTILINEAR_LENS_DISTORTION) {
+        const auto& a = c1.rectilinear_distortion;
+        const auto& b = c2.rectilinear_distortion;
+        if (a.k1 != b.k1 || a.p1 != b.p1 || a.k2 != b.k2 || a.p2 != b.p2 || a.k3 != b.k3)
+            return true;
+    }
+    if (c1.distortion_type == KzLensDistortionType::KZ_FISHEYE_LENS_DISTORTION) {
+        const auto& a = c1.fisheye_distortion;
+        const auto& b = c2.fisheye_distortion;
+        if (a.k1 != b.k1 || a.k2 != b.k2 || a.k3 != b.k3 || a.k4 != b.k4)
+            return true;
+    }
+    return c1.depth_resolution_in_meters != c2.depth_resolution_in_meters || c1.buffer_format != c2.buffer_format;
+}
+
+std::optional<KzCamera> TrackingManager::_deep_copy_kzcamera(const std::optional<KzCamera>& from_camera)
+{
+    if (!from_camera)
+        return std::nullopt;
+    KzCamera to;
+    to.resolution.width = from_camera->resolution.width;
+    to.resolution.height = from_camera->resolution.height;
+    to.intrinsics.fx = from_camera->intrinsics.fx;
+    to.intrinsics.fy = from_camera->intrinsics.fy;
+    to.intrinsics.cx = from_camera->intrinsics.cx;
+    to.intrinsics.cy = from_camera->intrinsics.cy;
+    to.valid_extrinsics = from_camera->valid_extrinsics;
+    to.extrinsics = from_camera->extrinsics;
+    to.distortion_type = from_camera->distortion_type;
+    to.rectilinear_distortion = from_camera->rectilinear_distortion;
+    to.fisheye_distortion = from_camera->fisheye_distortion;
+    to.depth_resolution_in_meters = from_camera->depth_resolution_in_meters;
+    to.buffer_format = from_camera->buffer_format;
+    return to;
+}
+
+bool TrackingManager::_requires_initialization(const DeviceDescription& device, const ScreenInfos& screens_config,
+                                               const std::optional<PreferredAcceleratorInfo>& preferred_accelerator_info,
+                                               bool timestamps_have_been_reset, const Held& /*held*/) const
+{
+    const bool remote = _is_remote(device);
+    const int new_main_idx = _main_tracking_screen_idx(screens_config);
+    // Without a main screen only the phone can track, on the reference screen 0; it then compares as usual.
+    if (new_main_idx == ScreenInfos::INVALID_SCREEN_IDX && (!remote || screens_config.tracking_screens().empty()))
+        return false;
+    if (_stored_configuration_has_no_tracker)
+        return true;
+    const auto stored_screens = _screens_config.load();
+    if (!stored_screens)
+        return true;
+    if (remote ? !_network_tracker_current_device_config : !_current_camera_params)
+        return true;
+    if (_main_tracking_screen_idx(*stored_screens) != new_main_idx)
+        return true;
+    if (stored_screens.get() != &screens_config) {
+        const auto& stored = stored_screens->tracking_screens();
+        const auto& incoming = screens_config.tracking_screens();
+        if (stored.size() != incoming.size())
+            return true;
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            if (_are_oculithscreens_different(stored[i], incoming[i]))
+                return true;
+    }
+    if (!remote) {
+        const auto& cameras = std::get<KzCameras>(device);
+        if (_optional_cameras_differ(_current_camera_params->texture_cam, cameras.texture_cam))
+            return true;
+        if (_optional_cameras_differ(_current_camera_params->depth_cam, cameras.depth_cam))
+            return true;
+        if (_accelerators_differ(_preferred_accelerator_info, preferred_accelerator_info))
+            return true;
+    } else {
+        const auto& phone = std::get<DummyDeviceForRemoteTracker>(device);
+        if (_network_tracker_current_device_config->network_config != phone.network_config)
+            return true;
+        const auto& stored_pose = _network_tracker_current_device_config->transform_from_texture_cam_cs_to_wcs;
+        const auto& new_pose = phone.transform_from_texture_cam_cs_to_wcs;
+        if (stored_pose.has_value() != new_pose.has_value())
+            return true;
+        if (stored_pose && !all_close(*stored_pose, *new_pose))
+            return true;
+    }
+    return timestamps_have_been_reset;
+}
+
+void TrackingManager::_initialize_tracking_nolock(
+    const DeviceDescription& device, const std::shared_ptr<const ScreenInfos>& screens_config,
+    const std::optional<PreferredAcceleratorInfo>& tracking_preferred_accelerator_info,
+    bool timestamps_have_been_reset, const Held& held)
+{
+    if (!screens_config)
+        return;
+    if (!_requires_initialization(device, *screens_config, tracking_preferred_accelerator_info,
+                                  timestamps_have_been_reset, held))
+        return;
+    // The caller's device may be our own stored copy, which the steps below replace.
+    const DeviceDescription new_device = device;
+    _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::TrackerReplacement, held);
+    Logger::logd("TrackingManager: OLT requires initialization");
+
+    std::vector<OculithScreenConfig> screen_list = screens_config->tracking_screens();
+    if (_is_remote(new_device)) {
+        const int main_idx = _main_tracking_screen_idx(*screens_config);
+        const int idx = main_idx == ScreenInfos::INVALID_SCREEN_IDX ? 0 : main_idx;
+        screen_list = {_checked_at(screens_config->tracking_screens(), idx, "main tracking screen")};
+    }
+
+    if (const auto previous = _oculith_tracker.load(); previous && previous->is_external_network_tracker()) {
+        previous->disconnect_network_tracker();
+        _oculith_tracker.store(nullptr);
+    }
+    _current_camera_params.reset();
+    _network_tracker_current_device_config.reset();
+    if (const auto* cameras = std::get_if<KzCameras>(&new_device)) {
+        _current_camera_params = KzCameras{_deep_copy_kzcamera(cameras->texture_cam),
+                                           _deep_copy_kzcamera(cameras->depth_cam)};
+    } else {
+        _network_tracker_current_device_config = std::get<DummyDeviceForRemoteTracker>(new_device);
+        const auto& resolution = screen_list.front().screen_config().resolution;
+        _network_tracker_filter.store(std::make_shared<LerpGazeFilter>(resolution.width, resolution.height));
+    }
+    _screens_config.store(screens_config);
+
+    std::shared_ptr<OculithTracker> tracker;
+    try {
+        tracker = std::make_shared<OculithTracker>(new_device, screen_list, 1, true, _oc_context, _tracking_profile,
+                                                   tracking_preferred_accelerator_info);
+    } catch (...) {
+        // No frame may reach a tracker built for another configuration; the next request tries again.
+        _oculith_tracker.store(nullptr);
+        _stored_configuration_has_no_tracker = true;
+        _last_failed_creation_sec = _clock();
+        throw;
+    }
+    _stored_configuration_has_no_tracker = false;
+    _last_failed_creation_sec.reset();
+    _oculith_tracker.store(tracker);
+    _last_device_frame_timestamp.reset();
+
+    tracker->set_power_mode(_power_mode);
+    tracker->set_filtering(_filtering);
+    tracker->set_tracked_eyes_usage(_tracked_eyes_usage);
+    tracker->set_tracking_listener(this);
+    _screen_of_attention_tracker.reinitialize(screen_list);
+    Logger::logd("TrackingManager: OLT reinitialized");
+
+    if (tracker->calibration_file_exists(_calibration_file_abs_path)) {
+        bool loaded = false;
+        try {
+            loaded = tracker->load_calibration(_calibration_file_abs_path);
+        } catch (...) {
+            loaded = false;
+        }
+        Logger::logd(loaded ? "TrackingManager: User calibration successfully loaded!"
+                            : "TrackingManager: Unable to load user calibration!");
+    } else {
+        tracker->reset_calibration();
+    }
+
+    if (_current_camera_params)
+        _stop_network_tracker_keep_connection_alive_thread_no_lock(held);
+    if (_network_tracker_current_device_config)
+        _start_network_tracker_keep_connection_alive_thread_no_lock(held);
+    Logger::logd("TrackingManager: Calibration file verified");
+}
+
+void TrackingManager::stop()
+{
+    _calibration_flow_controller.invalidate(CalibrationFailureReason::PersonLost);
+    _calibration_flow_controller.stop();
+    _calibration_person_presence_detector.set_enabled_status(false);
+    _screen_of_attention_tracker.stop();
+    // The worker waits for _lock: joined before we take it.
+    _join_network_tracker_calibrate_point_thread();
+    AtScopeEnd report([this] { _report_pending_connection_loss(); });
+    Held held(_lock);
+    _stop_network_tracker_keep_connection_alive_thread_no_lock(held);
+    _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::Stop, held);
+    const auto tracker = _oculith_tracker.load();
+    _oculith_tracker.store(nullptr);
+    if (tracker && tracker->is_external_network_tracker())
+        tracker->disconnect_network_tracker();
+}
+
+// ---- Frames and calibration samples ----------------------------------------------------------------------
+
+void TrackingManager::track(const corvane::streaming::DeviceFrame* device_frame,
+                            const std::optional<KzCameras>& camera_params)
+{
+    // Dropped, not queued: a late frame is worse than a missing one.
+    Held held(_lock, std::try_to_lock);
+    if (!held.owns_lock())
+        return;
+    if (device_frame == nullptr || device_frame->get_texture_image2d().bytes.empty())
+        return;
+    AtScopeEnd report([this, &held] {
+        if (held.owns_lock())
+            held.unlock();
+        _report_pending_connection_loss();
+    });
+    if (!_oculith_tracker.load()) {
+        if (!_stored_configuration_has_no_tracker)
+            return;   // never initialised, or stopped
+        if (_last_failed_creation_sec && _clock() - *_last_failed_creation_sec < TRACKER_CREATION_RETRY_INTERVAL_IN_SECONDS)
+            return;
+        const std::optional<KzCameras> cameras = camera_params ? camera_params : _current_camera_params;
+        if (!cameras)
+            return;
+        const KzCameras device = *cameras;
+        _initialize_tracking_nolock(device, _screens_config.load(), _preferred_accelerator_info, false, held);
+        if (!_oculith_tracker.load())
+            return;
+    }
+
+    const double timestamp = device_frame->get_timestamp();
+    const bool timestamps_have_been_reset = _last_device_frame_timestamp && timestamp < *_last_device_frame_timestamp;
+    _last_device_frame_timestamp = timestamp;
+    if (camera_params || timestamps_have_been_reset) {
+        const std::optional<KzCameras> cameras = camera_params ? camera_params : _current_camera_params;
+        if (cameras)
+            _initialize_tracking_nolock(*cameras, _screens_config.load(), _preferred_accelerator_info,
+                                        timestamps_have_been_reset, held);
+    }
+    _process_calibration_and_submit_data_to_tracker_no_lock(device_frame, held);
+}
+
+bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
+    const corvane::streaming::DeviceFrame* device_frame, const Held& /*held*/)
+{
+    Logger::logdf("TrackingManager: _process_calibration_and_submit_data_to_tracker_no_lock start");
+    const auto tracker = _oculith_tracker.load();
+    if (!tracker)
+        return false;
+    std::optional<ScreenCalibrationInput> screen_calibration_input;
+    bool finalize = false;
+    int initial_calibration_sample_count = 0;
+    const auto calibration_data = _calibration_flow_controller.pop_calibration_data_if_calibration_valid();
+    if (calibration_data) {
+        finalize = calibration_data->is_current_sample_final();
+        screen_calibration_input = calibration_data->screen_calibration_input();
+        const bool reset = calibration_data->current_sample_resets_calibration_to_default();
+        if (calibration_data->is_first_sample_of_first_point())
+            _calibration_flow_controller.set_initial_calibration_timestamp(tracker->get_calibration_timestamp());
+        if (reset) {
+            tracker->reset_calibration();
+            Logger::logd("TrackingManager: Calibration was reset!");
+        }
+        initial_calibration_sample_count = tracker->get_calibration_sample_count();
+    }
+    const bool remote = tracker->is_external_network_tracker();
+    if (device_frame != nullptr || (remote && screen_calibration_input))
+        tracker->submit_data_to_tracker(device_frame, screen_calibration_input, finalize);
+    if (!calibration_data) {
+        Logger::logdf("TrackingManager: _process_calibration_and_submit_data_to_tracker_no_lock finished");
+        return false;
+    }
+    if (remote) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto elapsed = [start] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        while (tracker->get_calibration_sample_count() == initial_calibration_sample_count
+               && elapsed() < NETWORK_TRACKER_CALIBRATION_POINT_TIMEOUT_IN_SECONDS)
+            std::this_thread::sleep_for(std::chrono::duration<double>(NETWORK_TRACKER_CALIBRATION_POLLING_PERIOD_IN_SECONDS));
+        if (elapsed() > NETWORK_TRACKER_CALIBRATION_POINT_TIMEOUT_IN_SECONDS)
+            Logger::logd("TrackingManager: Network calibration for point timeout!");
+    }
+    const PersonCalibrationInfo info(tracker->get_calibration_sample_count(), tracker->get_calibration_state(),
+                                     tracker->get_last_calibration_result(), tracker->get_calibration_timestamp());
+    if (_calibration_flow_controller.update_from_person_calibration_info(info))
+        _calibration_pending_to_be_saved = true;
+    Logger::logdf("TrackingManager: _process_calibration_and_submit_data_to_tracker_no_lock finished");
+    return true;
+}
+
+void TrackingManager::_flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion occasion,
+                                                                          const Held& /*held*/)
+{
+    if (!_calibration_pending_to_be_saved)
+        return;
+    const auto tracker = _oculith_tracker.load();
+    if (!tracker) {
+        _calibration_pending_to_be_saved = false;
+        Logger::logw("TrackingManager: No OLT tracker to save calibration!");
+        return;
+    }
+    std::string failure;
+    try {
+        if (!tracker->save_calibration(_calibration_file_abs_path))
+            failure = "nothing was saved";
+    } catch (...) {
+        failure = _error_text(std::current_exception());
+    }
+    if (failure.empty()) {
+        _calibration_pending_to_be_saved = false;
+        Logger::logd("TrackingManager: User calibration successfully saved!");
+        return;
+    }
+    Logger::logw("TrackingManager: Unable to save user calibration! (" + failure + ")");
+    // Only the tracker that produced the calibration may write it: it goes with that tracker.
+    if (occasion != FlushOccasion::SaveRequest)
+        _calibration_pending_to_be_saved = false;
+}
+
+void TrackingManager::save_calibration_file_if_needed()
+{
+    Held held(_lock);
+    _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::SaveRequest, held);
+}
+
+bool TrackingManager::calibration_file_exists()
+{
+    try {
+        if (const auto tracker = _oculith_tracker.load())
+            return tracker->calibration_file_exists(_calibration_file_abs_path);
+        std::error_code error;
+        const bool exists = std::filesystem::is_regular_file(_calibration_file_abs_path, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            Logger::logw("TrackingManager: Unable to check the calibration file (" + error.message() + ")");
+            return false;
+        }
+        return exists;
+    } catch (...) {
+        Logger::logw("TrackingManager: Unable to check the calibration file ("
+                     + _error_text(std::current_exception()) + ")");
+        return false;
+    }
+}
+
+// ---- Calibration control ---------------------------------------------------------------------------------
+
+bool TrackingManager::start_or_reset_calibration(CalibrationNPointMode calibration_mode)
+{
+    bool started = false;
+    {
+        Held held(_lock);
+        const auto screens = _screens_config.load();
+        const auto tracker = _oculith_tracker.load();
+        if (!screens || !tracker)
+            return false;
+        const int samples_per_point =
+            tracker->is_external_network_tracker() ? 1 : DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT;
+        started = _calibration_flow_controller.start_or_reset(calibration_mode, *screens, samples_per_point);
+    }
+    if (started)
+        _calibration_person_presence_detector.set_enabled_status(true);   // also resets it
+    return started;
+}
+
+void TrackingManager::stop_calibration()
+{
+    _calibration_flow_controller.stop();
+    _calibration_person_presence_detector.set_enabled_status(false);
+}
+
+void TrackingManager::invalidate_calibration(CalibrationFailureReason failure_reason)
+{
+    _calibration_flow_controller.invalidate(failure_reason);
+}
+
+bool TrackingManager::attempt_advance_calibration()
+{
+    const bool success = _calibration_flow_controller.attempt_advance();
+    _run_calibration_for_external_network_tracker_if_needed_after_attempt_advance_calibration();
+    return success;
+}
+
+void TrackingManager::_join_network_tracker_calibrate_point_thread()
+{
+    std::lock_guard held(_calibrate_point_thread_lock);
+    if (_network_tracker_calibrate_point_thread.joinable())
+        _network_tracker_calibrate_point_thread.join();
+}
+
+void TrackingManager::_run_calibration_for_external_network_tracker_if_needed_after_attempt_advance_calibration()
+{
+    const auto tracker = _oculith_tracker.load();
+    if (!tracker || !tracker->is_external_network_tracker())
+        return;
+    std::lock_guard held(_calibrate_point_thread_lock);
+    if (_network_tracker_calibrate_point_thread.joinable())
+        _network_tracker_calibrate_point_thread.join();
+    const auto active_calibration_point = _calibration_flow_controller._get_active_calibration_data_point();
+    if (!active_calibration_point)
+        return;
+    if (active_calibration_point->calibration_point_state() != CalibrationPointState::UserConfirmed)
+        return;
+    if (tracker->is_network_tracker_connected()) {
+        _network_tracker_calibrate_point_thread =
+            std::thread([this] { _exec_external_network_tracker_calibration_for_a_user_confirmed_point(); });
+        _name_thread(_network_tracker_calibrate_point_thread, "orvel-nt-calib");
+    } else
+        _calibration_flow_controller.invalidate(CalibrationFailureReason::CameraDisconnected);
+}
+
+void TrackingManager::_exec_external_network_tracker_calibration_for_a_user_confirmed_point()
+{
+    try {
+        Held held(_lock);
+        Logger::logd("External network tracker calibration for point started");
+        int count = 0;
+        while (_process_calibration_and_submit_data_to_tracker_no_lock(nullptr, held)) {
+            ++count;
+            if (count > NETWORK_TRACKER_CALIBRATION_MAX_NUMBER_OF_FRAMES_OR_ATTEMPTS_PER_POINT) {
+                Logger::loge("Remote calibration point failed");
+                break;
+            }
+        }
+    } catch (...) {
+        Logger::loge("TrackingManager: remote calibration point ended by an error ("
+                     + _error_text(std::current_exception()) + ")");
+    }
+}
+
+void TrackingManager::_handle_person_lost_during_calibration(bool head_pose_is_lost)
+{
+    const auto presence_status =
+        _calibration_person_presence_detector.update_and_get_person_presence_status(head_pose_is_lost);
+    if (presence_status == PersonPresenceStatus::LostForMoreThanDuration)
+        _calibration_flow_controller.invalidate(CalibrationFailureReason::PersonLost);
+}
+
+// ---- Results ---------------------------------------------------------------------------------------------
+
+void TrackingManager::on_track_ready(const TrackingEvent& event)
+{
+    try {
+        TrackingEvent copy = event;
+        _process_tracking_event(copy);
+    } catch (...) {
+        if (_event_error_log.should_log(_clock()))
+            Logger::loge("TrackingManager: on_track_ready dropped an event ("
+                         + _error_text(std::current_exception()) + ")");
+    }
+}
+
+void TrackingManager::_process_tracking_event(TrackingEvent& event)
+{
+    const auto tracker = _oculith_tracker.load();
+    const bool remote = tracker && tracker->is_external_network_tracker();
+    if (remote) {
+        if (!_network_tracker_is_receiving_tracking_events.exchange(true) && _network_tracker_connection_changed_cb)
+            _network_tracker_connection_changed_cb(true);
+        _network_tracker_last_tracking_event_timestamp = _clock();
+        if (!_network_tracker_results_in_use)
+            return;
+    }
+
+    _handle_person_lost_during_calibration(event.people.empty() || event.people.front().tracking_info.head_pose.is_lost);
+
+    const auto screens = _screens_config.load();
+    if (!screens)
+        return;
+    const auto& tracking_screens = screens->tracking_screens();
+    const int main_idx = _main_tracking_screen_idx(*screens);
+
+    if (remote && !event.people.empty() && !event.people.front().tracking_info.screen_gaze.empty()) {
+        auto& info = event.people.front().tracking_info;
+        ScreenGazeInfo main_gaze = info.screen_gaze.front();
+        main_gaze.screen_id = main_idx;
+        const auto filter = _network_tracker_filter.load();
+        std::vector<ScreenGazeInfo> rebuilt;
+        rebuilt.reserve(tracking_screens.size());
+        for (int i = 0; i < static_cast<int>(tracking_screens.size()); ++i) {
+            if (i == main_idx) {
+                double fx = main_gaze.x_unclipped;
+                double fy = main_gaze.y_unclipped;
+                if (filter) {
+                    const auto [x, y] = filter->filterGazeCoords(static_cast<int>(fx), static_cast<int>(fy));
+                    fx = x;
+                    fy = y;
+                }
+                const auto& resolution = tracking_screens[static_cast<std::size_t>(i)].screen_config().resolution;
+                const double cx = std::min(std::max(0.0, fx), static_cast<double>(resolution.width - 1));
+                const double cy = std::min(std::max(0.0, fy), static_cast<double>(resolution.height - 1));
+                rebuilt.push_back(ScreenGazeInfo{main_gaze.screen_id, cx, cy, fx, fy, main_gaze.confidence,
+                                                 main_gaze.is_lost});
+            } else {
+                rebuilt.push_back(ScreenGazeInfo{i, 0, 0, 0, 0, TrackingConfidence::UNRELIABLE, true});
+            }
+        }
+        info.screen_gaze = std::move(rebuilt);
+    }
+
+    const int looked_at = _screen_of_attention_tracker.track(event);
+
+    if (!event.people.empty()) {
+        auto& info = event.people.front().tracking_info;
+        if (!info.screen_gaze.empty()) {
+            const ScreenGazeInfo gaze = _checked_at(info.screen_gaze, looked_at, "gaze entry");
+            const auto& screen = _checked_at(tracking_screens, looked_at, "tracking screen");
+            const QRect geometry = _checked_at(screens->tracking_screens_os_geometries(), looked_at, "screen geometry");
+            double ux = gaze.x_unclipped;
+            double uy = gaze.y_unclipped;
+            if (!cooordinates_inside_tracking_screen(gaze.x_unclipped, gaze.y_unclipped, screen)) {
+                for (int i = 0; i < static_cast<int>(info.screen_gaze.size()); ++i) {
+                    const auto& other = info.screen_gaze[static_cast<std::size_t>(i)];
+                    if (i == looked_at || other.is_lost || i >= static_cast<int>(tracking_screens.size()))
+                        continue;
+                    if (cooordinates_inside_tracking_screen(other.x_unclipped, other.y_unclipped,
+                                                            tracking_screens[static_cast<std::size_t>(i)])) {
+                        ux = gaze.x;
+                        uy = gaze.y;
+                        break;
+                    }
+                }
+            }
+            const TrackingConfidence confidence =
+                looked_at == main_idx ? gaze.confidence : std::min(gaze.confidence, TrackingConfidence::MEDIUM);
+            info.unified_screen_gaze = UnifiedScreenGazeInfo{gaze.x + geometry.left(), gaze.y + geometry.top(),
+                                                             ux + geometry.left(), uy + geometry.top(), confidence,
+                                                             gaze.is_lost};
+        } else {
+            info.unified_screen_gaze.is_lost = true;
+        }
+    }
+
+    const TrackingInfo tracking_info(main_idx, screens->get_secondary_screen_tracking_indexes(), std::move(event),
+                                     looked_at);
+    if (_result_cb)
+        _result_cb(tracking_info);
+}
+
+// ---- Remote link -----------------------------------------------------------------------------------------
+
+void TrackingManager::_start_network_tracker_keep_connection_alive_thread_no_lock(const Held& /*held*/)
+{
+    if (_network_tracker_keep_connection_thread.joinable())
+        return;   // never a second keep-alive thread
+    _network_tracker_keep_connection_thread =
+        std::jthread([this](std::stop_token stop_token) { _exec_keep_network_tracker_connection_alive(stop_token); });
+    pthread_setname_np(_network_tracker_keep_connection_thread.native_handle(), "orvel-keepalive");
+}
+
+void TrackingManager::_stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& /*held*/)
+{
+    if (_network_tracker_keep_connection_thread.joinable()) {
+        _network_tracker_keep_connection_thread.request_stop();
+        _keep_alive_wake.notify_all();
+        // The thread only tries _lock, so waiting for it here cannot deadlock.
+        _network_tracker_keep_connection_thread.join();
+    }
+    _network_tracker_keep_connection_thread = std::jthread();
+    // A phone no longer in use is not receiving; the owner hears it once _lock is free.
+    if (_network_tracker_is_receiving_tracking_events.exchange(false))
+        _connection_loss_report_pending = true;
+}
+
+void TrackingManager::_report_pending_connection_loss()
+{
+    if (!_connection_loss_report_pending.exchange(false) || !_network_tracker_connection_changed_cb)
+        return;
+    try {
+        _network_tracker_connection_changed_cb(false);
+    } catch (...) {
+        Logger::loge("TrackingManager: connection callback failed (" + _error_text(std::current_exception()) + ")");
+    }
+}
+
+void TrackingManager::_exec_keep_network_tracker_connection_alive(std::stop_token stop_token)
+{
+    const auto period = std::chrono::duration<double>(_keep_alive_period_sec);
+    while (!stop_token.stop_requested()) {
+        {
+            std::unique_lock wait(_keep_alive_wait_lock);
+            _keep_alive_wake.wait_for(wait, stop_token, period, [] { return false; });
+        }
+        if (stop_token.stop_requested())
+            break;
+        _keep_network_tracker_connection_alive_pass(_clock());
+    }
+}
+
+void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec)
+{
+    try {
+        std::shared_ptr<OculithTracker> tracker;
+        {
+            Held held(_lock, std::try_to_lock);
+            if (held.owns_lock())
+                tracker = _oculith_tracker.load();
+        }
+        if (tracker && tracker->is_external_network_tracker() && !tracker->is_network_tracker_connected()) {
+            Logger::logd("TrackingManager: start_network_tracker_connection...");
+            tracker->start_network_tracker_connection();
+        }
+    } catch (...) {
+        if (_keep_alive_error_log.should_log(now_sec))
+            Logger::loge("TrackingManager: keeping the phone link failed (" + _error_text(std::current_exception())
+                         + ")");
+    }
+    try {
+        if (_network_tracker_is_receiving_tracking_events
+            && now_sec - _network_tracker_last_tracking_event_timestamp > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS
+            && _network_tracker_is_receiving_tracking_events.exchange(false) && _network_tracker_connection_changed_cb)
+            _network_tracker_connection_changed_cb(false);
+    } catch (...) {
+        if (_keep_alive_error_log.should_log(now_sec))
+            Logger::loge("TrackingManager: connection callback failed (" + _error_text(std::current_exception()) + ")");
+    }
+}
+
+void TrackingManager::enable_tracking_events_in_case_of_network_tracker(bool enabled)
+{
+    _network_tracker_results_in_use = enabled;
+}
+
+void TrackingManager::set_video_feed_request_in_case_of_network_tracker(bool stream)
+{
+    if (const auto tracker = _oculith_tracker.load(); tracker && tracker->is_external_network_tracker())
+        tracker->notify_virtual_cam_readers_status(stream);
+}
+
+bool TrackingManager::is_configured_for_network_tracking()
+{
+    const auto tracker = _oculith_tracker.load();
+    return tracker && tracker->is_external_network_tracker();
+}
+
+bool TrackingManager::is_configured_for_network_tracking_and_actively_connected()
+{
+    const auto tracker = _oculith_tracker.load();
+    return tracker && tracker->is_external_network_tracker() && tracker->is_network_tracker_connected();
+}
+
+bool TrackingManager::is_network_tracker_receiving_tracking_events()
+{
+    return _network_tracker_is_receiving_tracking_events;
+}
+
+// ---- Tuning ----------------------------------------------------------------------------------------------
+
+void TrackingManager::set_power_mode(corvane::oculith::PowerMode power_mode)
+{
+    Held held(_lock);
+    if (const auto tracker = _oculith_tracker.load())
+        tracker->set_power_mode(power_mode);
+    _power_mode = power_mode;
+}
+
+void TrackingManager::set_filtering(const Filtering& filtering)
+{
+    Held held(_lock);
+    if (const auto tracker = _oculith_tracker.load())
+        tracker->set_filtering(filtering);
+    _filtering = filtering;
+}
+
+void TrackingManager::set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage)
+{
+    Held held(_lock);
+    if (const auto tracker = _oculith_tracker.load())
+        tracker->set_tracked_eyes_usage(tracked_eyes_usage);
+    _tracked_eyes_usage = tracked_eyes_usage;
+}
+
+void TrackingManager::attempt_set_preferred_accelerator_info(const PreferredAcceleratorInfo& preferred_accelerator_info)
+{
+    AtScopeEnd report([this] { _report_pending_connection_loss(); });
+    Held held(_lock);
+    const auto screens = _screens_config.load();
+    if (_current_camera_params && screens) {
+        const KzCameras cameras = *_current_camera_params;
+        _initialize_tracking_nolock(cameras, screens, preferred_accelerator_info, false, held);
+    }
+    _preferred_accelerator_info = preferred_accelerator_info.clone();
+}

@@ -1,0 +1,959 @@
+#include "Common/Backend/tracking_manager.h"
+
+#include <dirent.h>
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/Common/Backend/LogCapture.h"
+#include "tests/Corvane/Core/engine_utils/EngineTestSupport.h"
+#include "tests/support/ScratchFolder.h"
+
+using namespace engine_test;
+using corvane::oculith::PreferredAccelerator;
+using corvane::oculith::SyntheticTruth;
+using corvane::oculith::TrackedPerson;
+using corvane::oculith::TrackingConfidence;
+using corvane::oculith::TrackingEvent;
+
+struct TrackingManagerTestPeer
+{
+    static std::unique_lock<std::mutex> hold(TrackingManager& manager) { return std::unique_lock(manager._lock); }
+    static bool requires_initialization(TrackingManager& manager, const DeviceDescription& device,
+                                        const ScreenInfos& screens,
+                                        const std::optional<PreferredAcceleratorInfo>& accelerator, bool reset)
+    {
+        std::unique_lock held(manager._lock);
+        return manager._requires_initialization(device, screens, accelerator, reset, held);
+    }
+    static bool pending(TrackingManager& manager)
+    {
+        std::unique_lock held(manager._lock);
+        return manager._calibration_pending_to_be_saved;
+    }
+    static void join_worker(TrackingManager& manager) { manager._join_network_tracker_calibrate_point_thread(); }
+    static void set_pending(TrackingManager& manager)
+    {
+        std::unique_lock held(manager._lock);
+        manager._calibration_pending_to_be_saved = true;
+    }
+};
+using Peer = TrackingManagerTestPeer;
+
+namespace {
+
+std::shared_ptr<const ScreenInfos> make_screens(std::vector<OculithScreenConfig> list, int main_idx = 0)
+{
+    QList<QRect> geometries;
+    std::vector<int> secondary;
+    int left = 100;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& resolution = list[i].screen_config().resolution;
+        geometries.append(QRect(left, 50, resolution.width, resolution.height));
+        left += resolution.width;
+        if (static_cast<int>(i) != main_idx)
+            secondary.push_back(static_cast<int>(i));
+    }
+    return std::make_shared<const ScreenInfos>(std::move(list), std::vector<corvane::oculith_utils::Screen>{},
+                                               QList<QPointer<QScreen>>{}, std::nullopt, main_idx, std::nullopt,
+                                               std::nullopt, std::nullopt, secondary, std::vector<int>{},
+                                               std::vector<int>{}, std::vector<int>{}, std::nullopt, ScreenLayoutsMm{},
+                                               geometries, QList<QRect>{});
+}
+
+std::shared_ptr<const ScreenInfos> two_screens(int main_idx = 0)
+{
+    return make_screens({screen_config("a"), screen_config("b", 1280, 720)}, main_idx);
+}
+
+int count_of(const std::vector<std::string>& calls, const std::string& name)
+{
+    return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+}
+
+int threads_named(const std::string& name)
+{
+    int count = 0;
+    if (DIR* dir = ::opendir("/proc/self/task")) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream comm(std::string("/proc/self/task/") + entry->d_name + "/comm");
+            std::string text;
+            std::getline(comm, text);
+            count += text == name ? 1 : 0;
+        }
+        ::closedir(dir);
+    }
+    return count;
+}
+
+TrackingEvent event_with_gaze(std::vector<ScreenGazeInfo> gaze, bool head_lost = false)
+{
+    TrackingEvent event;
+    TrackedPerson person;
+    person.tracking_info.head_pose.is_lost = head_lost;
+    person.tracking_info.screen_gaze = std::move(gaze);
+    person.tracking_info.unified_screen_gaze = {7, 8, 9, 10, TrackingConfidence::HIGH, false};
+    event.people.push_back(person);
+    return event;
+}
+
+ScreenGazeInfo gaze_at(int id, double x, double y, TrackingConfidence confidence = TrackingConfidence::HIGH,
+                       bool lost = false)
+{
+    return ScreenGazeInfo{id, std::clamp(x, 0.0, 1919.0), std::clamp(y, 0.0, 1079.0), x, y, confidence, lost};
+}
+
+}   // namespace
+
+class TrackingManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        probe::EngineProbe::reset();
+        phones::SimulatedPhones::reset();
+        phones::SimulatedPhones::add_phone({PHONE});
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        probe::EngineProbe::reset();
+        phones::SimulatedPhones::reset();
+    }
+
+    TrackingManager& make(double keep_alive_period_sec = 3600.0)
+    {
+        manager = std::make_unique<TrackingManager>(
+            calibration_file.string(), TrackingProfile::DESKTOP,
+            [this](const TrackingInfo& info) {
+                std::lock_guard held(lock);
+                results.push_back(info);
+            },
+            [this](const CalibrationInfo& info) {
+                std::lock_guard held(lock);
+                calibrations.push_back(info);
+            },
+            [this](bool connected) {
+                std::lock_guard held(lock);
+                connections.push_back(connected);
+            },
+            TrackingManager::Timing{[this] { return now.load(); }, keep_alive_period_sec});
+        return *manager;
+    }
+
+    std::vector<TrackingInfo> results_snapshot()
+    {
+        std::lock_guard held(lock);
+        return results;
+    }
+    std::vector<CalibrationInfo> calibrations_snapshot()
+    {
+        std::lock_guard held(lock);
+        return calibrations;
+    }
+    std::vector<bool> connections_snapshot()
+    {
+        std::lock_guard held(lock);
+        return connections;
+    }
+    int statuses(CalibrationStatus status)
+    {
+        int n = 0;
+        for (const auto& info : calibrations_snapshot())
+            n += info.status() == status ? 1 : 0;
+        return n;
+    }
+
+    void track(TrackingManager& m, double timestamp, SyntheticTruth truth = {}, const KzCameras& cameras = camera_pair())
+    {
+        const auto f = frame(truth, false, timestamp);
+        m.track(&f, cameras);
+        probe::EngineProbe::wait_idle();
+    }
+
+    LogCapture log;
+    orvel_test::ScratchFolder scratch;
+    std::filesystem::path calibration_file = scratch / "calibration.json";
+    std::atomic<double> now{1000.0};
+    std::mutex lock;
+    std::vector<TrackingInfo> results;
+    std::vector<CalibrationInfo> calibrations;
+    std::vector<bool> connections;
+    std::unique_ptr<TrackingManager> manager;
+};
+
+// ---- The decision ----------------------------------------------------------------------------------------
+
+struct Request
+{
+    DeviceDescription device;
+    std::vector<OculithScreenConfig> screens;
+    int main_idx = 0;
+    std::optional<PreferredAcceleratorInfo> accelerator;
+    bool timestamps_reset = false;
+};
+
+struct DecisionCase
+{
+    const char* name;
+    bool remote_base;
+    std::function<void(Request&)> change;
+    bool expected;
+};
+
+class TrackingManagerDecisionTest : public TrackingManagerTest, public ::testing::WithParamInterface<DecisionCase>
+{
+};
+
+namespace {
+
+KzCamera& texture(Request& r) { return *std::get<KzCameras>(r.device).texture_cam; }
+corvane::oculith::ScreenConfig& screen0(Request& r)
+{
+    return const_cast<corvane::oculith::ScreenConfig&>(r.screens[0].screen_config());
+}
+DummyDeviceForRemoteTracker& phone(Request& r) { return std::get<DummyDeviceForRemoteTracker>(r.device); }
+
+}   // namespace
+
+TEST_P(TrackingManagerDecisionTest, AnswersWhetherANewEngineTrackerIsNeeded)
+{
+    auto& m = make();
+    Request base{GetParam().remote_base ? DeviceDescription(phone_device()) : DeviceDescription(camera_pair()),
+                 {screen_config("a"), screen_config("b", 1280, 720)}, 0, std::nullopt, false};
+    ASSERT_TRUE(m.initialize_tracking(base.device, make_screens(base.screens, base.main_idx)));
+    Request changed = base;
+    GetParam().change(changed);
+    const auto screens = make_screens(changed.screens, changed.main_idx);
+    EXPECT_EQ(Peer::requires_initialization(m, changed.device, *screens, changed.accelerator, changed.timestamps_reset),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerDecisionTest, ::testing::Values(
+    DecisionCase{"Unchanged", false, [](Request&) {}, false},
+    DecisionCase{"ScreensInAnotherOrder", false, [](Request& r) { std::swap(r.screens[0], r.screens[1]); }, true},
+    DecisionCase{"ScreenAdded", false, [](Request& r) { r.screens.push_back(screen_config("c")); }, true},
+    DecisionCase{"ScreenRemoved", false, [](Request& r) { r.screens.pop_back(); }, true},
+    DecisionCase{"MainIndexChanged", false, [](Request& r) { r.main_idx = 1; }, true},
+    DecisionCase{"OnePixelWider", false, [](Request& r) { screen0(r).resolution.width += 1; }, true},
+    DecisionCase{"HeightInMetres", false, [](Request& r) { screen0(r).height_in_meters += 0.001; }, true},
+    DecisionCase{"PoseWithinTolerance", false, [](Request& r) { screen0(r).transform_scs_to_wcs.translation.x += 1e-12; }, false},
+    DecisionCase{"PoseBeyondTolerance", false, [](Request& r) { screen0(r).transform_scs_to_wcs.translation.x += 1e-3; }, true},
+    DecisionCase{"RotationBeyondTolerance", false, [](Request& r) { screen0(r).transform_scs_to_wcs.rotation.rows[0][1] = 0.01; }, true},
+    DecisionCase{"CameraResolution", false, [](Request& r) { texture(r).resolution.height += 1; }, true},
+    DecisionCase{"CameraIntrinsics", false, [](Request& r) { texture(r).intrinsics.cy += 0.5; }, true},
+    DecisionCase{"DistortionType", false, [](Request& r) { texture(r).distortion_type = KzLensDistortionType::KZ_FISHEYE_LENS_DISTORTION; }, true},
+    DecisionCase{"CoefficientInUse", false, [](Request& r) { texture(r).rectilinear_distortion.p2 = 0.1; }, true},
+    DecisionCase{"CoefficientNotInUse", false, [](Request& r) { texture(r).fisheye_distortion.k4 = 0.1; }, false},
+    DecisionCase{"ExtrinsicsWhileBothInvalid", false, [](Request& r) { texture(r).extrinsics.translation.z = 3.0; }, false},
+    DecisionCase{"ExtrinsicsBecomeValid", false, [](Request& r) { texture(r).valid_extrinsics = true; }, true},
+    DecisionCase{"DepthResolution", false, [](Request& r) { texture(r).depth_resolution_in_meters = 0.001; }, true},
+    DecisionCase{"BufferFormat", false, [](Request& r) { texture(r).buffer_format = corvane::streaming::KzBufferFormat::KZ_BUFFER_FORMAT_GRAY8; }, true},
+    DecisionCase{"DepthCameraAdded", false, [](Request& r) { r.device = camera_pair(true); }, true},
+    DecisionCase{"FirstAcceleratorRequest", false, [](Request& r) { r.accelerator = PreferredAcceleratorInfo{}; }, true},
+    DecisionCase{"TimestampsReset", false, [](Request& r) { r.timestamps_reset = true; }, true},
+    DecisionCase{"LocalWithoutMainScreenEvenWithReset", false, [](Request& r) { r.main_idx = -1; r.timestamps_reset = true; }, false},
+    DecisionCase{"LocalToRemote", false, [](Request& r) { r.device = phone_device(); }, true},
+    DecisionCase{"RemoteUnchanged", true, [](Request&) {}, false},
+    DecisionCase{"RemoteHandlerOnly", true, [](Request& r) { phone(r).network_error_handler = [](const std::string&) {}; }, false},
+    DecisionCase{"RemoteHostName", true, [](Request& r) { phone(r).network_config.hostname = "10.0.0.2"; }, true},
+    DecisionCase{"RemotePort", true, [](Request& r) { phone(r).network_config.video_streaming_port = 9000; }, true},
+    DecisionCase{"RemotePose", true, [](Request& r) { phone(r).transform_from_texture_cam_cs_to_wcs = AffineTransform3D(corvane::oculith::identity_matrix3d(), {0.0, 0.1, 0.0}); }, true},
+    DecisionCase{"RemoteAcceleratorNotCompared", true, [](Request& r) { r.accelerator = PreferredAcceleratorInfo{PreferredAccelerator::GPU, 2}; }, false},
+    DecisionCase{"RemoteLosesMainScreen", true, [](Request& r) { r.main_idx = -1; }, true},
+    DecisionCase{"RemoteWithoutAnyScreen", true, [](Request& r) { r.main_idx = -1; r.screens.clear(); }, false},
+    DecisionCase{"RemoteToLocal", true, [](Request& r) { r.device = camera_pair(); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Re-initialisation -----------------------------------------------------------------------------------
+
+TEST_F(TrackingManagerTest, EqualRequestsCreateOneTrackerAndLogOnlyOnce)
+{
+    auto& m = make();
+    const auto screens = two_screens();
+    EXPECT_TRUE(m.initialize_tracking(camera_pair(), screens));
+    const auto lines = log.lines();
+    EXPECT_TRUE(m.initialize_tracking(camera_pair(), two_screens()));
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
+    EXPECT_EQ(log.lines(), lines);
+    EXPECT_EQ(probe::EngineProbe::creations()[0].screens.size(), 2u);
+    EXPECT_TRUE(probe::EngineProbe::creations()[0].calibrate_synchronously);
+}
+
+TEST_F(TrackingManagerTest, MissingCalibrationFileResetsTheNewTracker)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    const auto calls = probe::EngineProbe::calls();
+    EXPECT_EQ(count_of(calls, "reset_calibration"), 1);
+    EXPECT_EQ(count_of(calls, "load_calibration"), 0);
+    EXPECT_EQ(log.count_containing("TrackingManager: OLT requires initialization"), 1u);
+    EXPECT_EQ(log.count_containing("TrackingManager: Calibration file verified"), 1u);
+}
+
+TEST_F(TrackingManagerTest, UnreadableCalibrationFileIsLoggedAndNotReset)
+{
+    scratch.write_file("calibration.json", "not a calibration at all");
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    EXPECT_EQ(count_of(probe::EngineProbe::calls(), "reset_calibration"), 0);
+    std::vector<std::string> tail;
+    for (const auto& line : log.lines())
+        if (line.find("calibration") != std::string::npos || line.find("Calibration") != std::string::npos)
+            tail.push_back(line);
+    ASSERT_GE(tail.size(), 2u);
+    EXPECT_EQ(tail[tail.size() - 2], "DEBUG TrackingManager: Unable to load user calibration!");
+    EXPECT_EQ(tail.back(), "DEBUG TrackingManager: Calibration file verified");
+}
+
+TEST_F(TrackingManagerTest, EarlyTuningValuesReachTheNextTrackerInOrderBeforeTheListener)
+{
+    auto& m = make();
+    m.set_power_mode(corvane::oculith::PowerMode::BALANCED);
+    Filtering filtering;
+    filtering.gaze_tracking = 0.8;
+    m.set_filtering(filtering);
+    m.set_tracked_eyes_usage(TrackedEyesUsage::USE_LEFT_EYE_ONLY);
+    EXPECT_TRUE(probe::EngineProbe::calls().empty());
+    m.initialize_tracking(camera_pair(), two_screens());
+    const auto calls = probe::EngineProbe::calls();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4),
+              (std::vector<std::string>{"set_power_mode", "set_filtering", "set_tracked_eyes_usage",
+                                        "register_tracker_listener"}));
+}
+
+TEST_F(TrackingManagerTest, AFailingTuningCallKeepsTheStoredValueAndReachesTheCaller)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    probe::EngineProbe::fail_tuning(true);
+    EXPECT_THROW(m.set_power_mode(corvane::oculith::PowerMode::POWER_SAVING), std::runtime_error);
+    probe::EngineProbe::fail_tuning(false);
+    // The lock was released on the way out.
+    m.set_power_mode(corvane::oculith::PowerMode::BALANCED);
+}
+
+struct AcceleratorCase
+{
+    const char* name;
+    std::optional<PreferredAcceleratorInfo> first;
+    PreferredAcceleratorInfo second;
+    std::size_t creations_after_second;
+};
+
+class TrackingManagerAcceleratorTest : public TrackingManagerTest,
+                                       public ::testing::WithParamInterface<AcceleratorCase>
+{
+};
+
+TEST_P(TrackingManagerAcceleratorTest, RebuildsOnlyForADifferentRequest)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    if (GetParam().first)
+        m.attempt_set_preferred_accelerator_info(*GetParam().first);
+    const auto before = probe::EngineProbe::creations().size();
+    PreferredAcceleratorInfo second = GetParam().second;
+    m.attempt_set_preferred_accelerator_info(second);
+    second.gpu_device_id = 99;   // the caller's object is not the stored one
+    EXPECT_EQ(probe::EngineProbe::creations().size() - before, GetParam().creations_after_second);
+    if (GetParam().creations_after_second > 0) {
+        EXPECT_EQ(probe::EngineProbe::creations().back().preferred_accelerator_info, GetParam().second.clone());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerAcceleratorTest, ::testing::Values(
+    AcceleratorCase{"FirstRequestEvenForTheCpu", std::nullopt, {PreferredAccelerator::CPU, -1}, 1},
+    AcceleratorCase{"EqualRequest", PreferredAcceleratorInfo{PreferredAccelerator::GPU, 1}, {PreferredAccelerator::GPU, 1}, 0},
+    AcceleratorCase{"CpuWithAnotherDeviceId", PreferredAcceleratorInfo{PreferredAccelerator::CPU, -1}, {PreferredAccelerator::CPU, 3}, 0},
+    AcceleratorCase{"AnotherGpu", PreferredAcceleratorInfo{PreferredAccelerator::GPU, 1}, {PreferredAccelerator::GPU, 2}, 1},
+    AcceleratorCase{"GpuToCpu", PreferredAcceleratorInfo{PreferredAccelerator::GPU, 1}, {PreferredAccelerator::CPU, 1}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackingManagerTest, AnAcceleratorRequestBeforeAnyCameraIsOnlyStored)
+{
+    auto& m = make();
+    m.attempt_set_preferred_accelerator_info({PreferredAccelerator::GPU, 4});
+    EXPECT_TRUE(probe::EngineProbe::creations().empty());
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_EQ(probe::EngineProbe::creations().size(), 1u);
+    EXPECT_EQ(probe::EngineProbe::creations()[0].preferred_accelerator_info,
+              (PreferredAcceleratorInfo{PreferredAccelerator::GPU, 4}));
+    m.stop();
+    m.attempt_set_preferred_accelerator_info({PreferredAccelerator::GPU, 4});
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
+    m.attempt_set_preferred_accelerator_info({PreferredAccelerator::GPU, 5});
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
+}
+
+TEST_F(TrackingManagerTest, RemoteToLocalDisconnectsThePhoneAndStopsTheKeepAlive)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    EXPECT_TRUE(m.is_configured_for_network_tracking_and_actively_connected());
+    EXPECT_EQ(threads_named("orvel-keepalive"), 1);
+    m.initialize_tracking(camera_pair(), two_screens());
+    EXPECT_FALSE(m.is_configured_for_network_tracking());
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "disconnect"), 1);
+    EXPECT_EQ(threads_named("orvel-keepalive"), 0);
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
+}
+
+TEST_F(TrackingManagerTest, StopDuringACalibrationReportsPersonLostAndKeepsTheConfiguration)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    m.stop();
+    const auto infos = calibrations_snapshot();
+    ASSERT_FALSE(infos.empty());
+    EXPECT_EQ(infos.back().status(), CalibrationStatus::CalibrationFailed);
+    EXPECT_EQ(infos.back().failure_reason(), CalibrationFailureReason::PersonLost);
+    m.initialize_tracking(camera_pair(), two_screens());
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);   // nothing changed since
+    track(m, 1.0);
+    EXPECT_TRUE(probe::EngineProbe::frame_calls().empty());
+}
+
+TEST_F(TrackingManagerTest, StopWithoutATrackerCompletes)
+{
+    auto& m = make();
+    m.stop();
+    EXPECT_FALSE(m.is_configured_for_network_tracking());
+}
+
+// ---- Frame path ------------------------------------------------------------------------------------------
+
+TEST_F(TrackingManagerTest, FramesBeforeTheFirstInitialisationAreIgnored)
+{
+    auto& m = make();
+    track(m, 5.0);
+    EXPECT_TRUE(probe::EngineProbe::creations().empty());
+    m.initialize_tracking(camera_pair(), two_screens());
+    track(m, 1.0);   // not compared against the ignored 5.0
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
+    EXPECT_EQ(probe::EngineProbe::frame_calls().size(), 1u);
+}
+
+TEST_F(TrackingManagerTest, AFrameDuringAHeldLockIsDroppedAndTheNextProcessed)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    {
+        auto held = Peer::hold(m);
+        const auto f = frame({}, false, 1.0);
+        m.track(&f, camera_pair());
+    }
+    EXPECT_TRUE(probe::EngineProbe::frame_calls().empty());
+    track(m, 2.0);
+    ASSERT_EQ(probe::EngineProbe::frame_calls().size(), 1u);
+    EXPECT_EQ(probe::EngineProbe::frame_calls()[0].timestamp, 2.0);
+}
+
+TEST_F(TrackingManagerTest, OnlyALowerTimestampRecreatesTheTracker)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    track(m, 2.0);
+    track(m, 2.0);
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
+    track(m, 1.0);
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
+    track(m, 0.5);   // the frame that re-created is not compared against
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
+    EXPECT_EQ(probe::EngineProbe::frame_calls().size(), 4u);
+}
+
+TEST_F(TrackingManagerTest, AFivePointCalibrationRunsEndToEndOnTheEngine)
+{
+    // A loaded calibration with a timestamp: the initial timestamp is read before the reset.
+    scratch.write_file("calibration.json",
+                       R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE","correction":[0,0],"samples":3,"timestamp":100.0})");
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    double timestamp = 101.0;
+    m.attempt_advance_calibration();   // shows the first point; the flow shows each next one itself
+    for (int point = 0; point < 5; ++point) {
+        m.attempt_advance_calibration();   // the user confirms
+        for (int sample = 0; sample < 5; ++sample)
+            track(m, timestamp++);
+    }
+    EXPECT_EQ(statuses(CalibrationStatus::ShowPoint), 5);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+    const auto calls = probe::EngineProbe::frame_calls();
+    int with_point = 0;
+    int finals = 0;
+    for (const auto& call : calls) {
+        with_point += call.point ? 1 : 0;
+        finals += call.point && call.point->final ? 1 : 0;
+    }
+    EXPECT_EQ(with_point, 25);
+    EXPECT_EQ(finals, 1);
+    ASSERT_TRUE(calls.back().point.has_value());
+    EXPECT_TRUE(calls.back().point->final);
+    EXPECT_EQ(log.count_containing("Initial calibration timestamp: 100.0"), 1u);
+    EXPECT_EQ(log.count_containing("TrackingManager: Calibration was reset!"), 1u);
+    EXPECT_TRUE(Peer::pending(m));
+    m.save_calibration_file_if_needed();
+    m.save_calibration_file_if_needed();
+    EXPECT_EQ(count_of(probe::EngineProbe::calls(), "save_calibration"), 1);
+    EXPECT_NE(orvel_test::ScratchFolder::read_file(calibration_file).find("\"samples\":25"), std::string::npos);
+    EXPECT_FALSE(Peer::pending(m));
+}
+
+TEST_F(TrackingManagerTest, AMirroredWebcamFailsTheCalibrationWithItsReason)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    probe::EngineProbe::report_mirrored_webcam(true);
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::OnePoint));
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();
+    for (int sample = 0; sample < 5; ++sample)
+        track(m, 1.0 + sample);
+    const auto infos = calibrations_snapshot();
+    ASSERT_FALSE(infos.empty());
+    EXPECT_EQ(infos.back().status(), CalibrationStatus::CalibrationFailed);
+    EXPECT_EQ(infos.back().failure_reason(), CalibrationFailureReason::MirroredWebcam);
+    EXPECT_FALSE(Peer::pending(m));
+}
+
+TEST_F(TrackingManagerTest, ARefusedSampleShowsThePointAgain)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();
+    probe::EngineProbe::refuse_calibration_samples(true);
+    track(m, 1.0);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationPointAddFailed), 1);
+}
+
+// ---- Remote calibration ----------------------------------------------------------------------------------
+
+TEST_F(TrackingManagerTest, ARemotePointTakesOneSampleAndAShownPointStartsNoWorker)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::OnePoint));
+    m.attempt_advance_calibration();   // shows the point
+    Peer::join_worker(m);
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"), 0);
+    m.attempt_advance_calibration();   // confirms it: a worker samples
+    Peer::join_worker(m);
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"), 1);
+    EXPECT_EQ(log.count_containing("External network tracker calibration for point started"), 1u);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+    EXPECT_TRUE(Peer::pending(m));
+}
+
+TEST_F(TrackingManagerTest, AConfirmationWithTheLinkDownFailsWithCameraDisconnected)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    phones::SimulatedPhones::break_link(PHONE, "gone");
+    phones::SimulatedPhones::wait_idle();
+    m.attempt_advance_calibration();
+    Peer::join_worker(m);
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"), 0);
+    const auto infos = calibrations_snapshot();
+    ASSERT_FALSE(infos.empty());
+    EXPECT_EQ(infos.back().failure_reason(), CalibrationFailureReason::CameraDisconnected);
+}
+
+TEST_F(TrackingManagerTest, APhoneThatNeverCountsTimesOutAndThePointIsShownAgain)
+{
+    phones::SimulatedPhones::set_calibration_counting(PHONE, 0, 0);
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();
+    Peer::join_worker(m);
+    EXPECT_EQ(log.count_containing("TrackingManager: Network calibration for point timeout!"), 1u);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationPointAddFailed), 1);
+}
+
+TEST_F(TrackingManagerTest, ALateCountWithinTheWaitIsAccepted)
+{
+    phones::SimulatedPhones::set_calibration_counting(PHONE, 1, 50);
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();   // waits for the first worker, then finds the next point only shown
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"), 1);
+    EXPECT_EQ(statuses(CalibrationStatus::ShowPoint), 2);
+    EXPECT_EQ(log.count_containing("timeout"), 0u);
+}
+
+TEST_F(TrackingManagerTest, ARunawayPointEndsTheWorkerWithAnError)
+{
+    phones::SimulatedPhones::set_calibration_counting(PHONE, 2, 0);
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();
+    Peer::join_worker(m);
+    EXPECT_EQ(log.count_containing("Remote calibration point failed"), 1u);
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"), 11);
+}
+
+// ---- Results ---------------------------------------------------------------------------------------------
+
+TEST_F(TrackingManagerTest, RemoteResultsNotInUseOnlyRaiseTheReceivingFlag)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    phones::SimulatedPhones::pump_results(PHONE, 3);
+    EXPECT_TRUE(m.is_network_tracker_receiving_tracking_events());
+    EXPECT_EQ(connections_snapshot(), std::vector<bool>{true});
+    EXPECT_TRUE(results_snapshot().empty());
+}
+
+TEST_F(TrackingManagerTest, RemoteGazeIsFilteredClippedAndRebuiltPerScreen)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    m.enable_tracking_events_in_case_of_network_tracker(true);
+    phones::SimulatedPhones::push_event(PHONE, event_with_gaze({gaze_at(5, -50, 2000, TrackingConfidence::HIGH)}));
+    const auto results = results_snapshot();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& info = results[0].tracking_event().people[0].tracking_info;
+    ASSERT_EQ(info.screen_gaze.size(), 2u);
+    EXPECT_EQ(info.screen_gaze[0], (ScreenGazeInfo{0, 0, 1079, -50, 2000, TrackingConfidence::HIGH, false}));
+    EXPECT_EQ(info.screen_gaze[1], (ScreenGazeInfo{1, 0, 0, 0, 0, TrackingConfidence::UNRELIABLE, true}));
+    EXPECT_EQ(info.unified_screen_gaze,
+              (corvane::oculith::UnifiedScreenGazeInfo{100, 1129, 50, 2050, TrackingConfidence::HIGH, false}));
+    EXPECT_EQ(results[0].screen_being_looked_at_idx(), 0);
+    EXPECT_EQ(results[0].secondary_screen_idxs(), std::vector<int>{1});
+}
+
+TEST_F(TrackingManagerTest, RemoteWithoutMainScreenGetsScreenZeroAndPlaceholders)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens(-1));
+    const auto constructions = phones::SimulatedPhones::constructions();
+    ASSERT_EQ(constructions.size(), 1u);
+    ASSERT_EQ(constructions[0].screen_watchlist.size(), 1u);
+    EXPECT_EQ(constructions[0].screen_watchlist[0].resolution.width, 1920);
+    m.initialize_tracking(phone_device(), two_screens(-1));
+    EXPECT_EQ(phones::SimulatedPhones::constructions().size(), 1u);
+
+    m.enable_tracking_events_in_case_of_network_tracker(true);
+    phones::SimulatedPhones::push_event(PHONE, event_with_gaze({gaze_at(0, 300, 200)}));
+    const auto results = results_snapshot();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& info = results[0].tracking_event().people[0].tracking_info;
+    ASSERT_EQ(info.screen_gaze.size(), 2u);
+    for (const auto& gaze : info.screen_gaze) {
+        EXPECT_TRUE(gaze.is_lost);
+        EXPECT_EQ(gaze.confidence, TrackingConfidence::UNRELIABLE);
+    }
+    EXPECT_EQ(results[0].main_screen_idx(), -1);
+}
+
+struct UnifiedCase
+{
+    const char* name;
+    std::vector<ScreenGazeInfo> gaze;
+    int main_idx;
+    corvane::oculith::UnifiedScreenGazeInfo expected;
+};
+
+class TrackingManagerUnifiedGazeTest : public TrackingManagerTest, public ::testing::WithParamInterface<UnifiedCase>
+{
+};
+
+TEST_P(TrackingManagerUnifiedGazeTest, ComesFromTheLookedAtScreen)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens(GetParam().main_idx));
+    probe::EngineProbe::set_scripted_event(event_with_gaze(GetParam().gaze));
+    track(m, 1.0);
+    const auto results = results_snapshot();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].tracking_event().people[0].tracking_info.unified_screen_gaze, GetParam().expected);
+}
+
+// Screen 0 is 1920 x 1080 at (100, 50); screen 1 is 1280 x 720 at (2020, 50). The looked-at screen is 0.
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerUnifiedGazeTest, ::testing::Values(
+    UnifiedCase{"InsideTheLookedAtScreen", {gaze_at(0, 300, 200), gaze_at(1, 0, 0, TrackingConfidence::LOW, true)}, 0,
+                {400, 250, 400, 250, TrackingConfidence::HIGH, false}},
+    UnifiedCase{"OutsideWhileAnotherScreenHasIt", {gaze_at(0, 2000, 200), ScreenGazeInfo{1, 80, 200, 80, 200, TrackingConfidence::HIGH, false}}, 0,
+                {2019, 250, 2019, 250, TrackingConfidence::HIGH, false}},
+    UnifiedCase{"OutsideWhileTheOtherEntryIsLost", {gaze_at(0, 2000, 200), ScreenGazeInfo{1, 80, 200, 80, 200, TrackingConfidence::HIGH, true}}, 0,
+                {2019, 250, 2100, 250, TrackingConfidence::HIGH, false}},
+    UnifiedCase{"OutsideEveryScreen", {gaze_at(0, -10, 200), ScreenGazeInfo{1, 0, 200, -1930, 200, TrackingConfidence::HIGH, false}}, 0,
+                {100, 250, 90, 250, TrackingConfidence::HIGH, false}},
+    UnifiedCase{"NotTheMainScreenCapsHighAtMedium", {gaze_at(0, 300, 200, TrackingConfidence::HIGH), gaze_at(1, 0, 0)}, 1,
+                {400, 250, 400, 250, TrackingConfidence::MEDIUM, false}},
+    UnifiedCase{"NotTheMainScreenKeepsLow", {gaze_at(0, 300, 200, TrackingConfidence::LOW), gaze_at(1, 0, 0)}, 1,
+                {400, 250, 400, 250, TrackingConfidence::LOW, false}},
+    UnifiedCase{"MainScreenPassesHigh", {gaze_at(0, 300, 200, TrackingConfidence::HIGH), gaze_at(1, 0, 0)}, 0,
+                {400, 250, 400, 250, TrackingConfidence::HIGH, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackingManagerTest, AnEmptyGazeListMarksTheUnifiedGazeLostAndStillDelivers)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    probe::EngineProbe::set_scripted_event(event_with_gaze({}));
+    track(m, 1.0);
+    const auto results = results_snapshot();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].tracking_event().people[0].tracking_info.unified_screen_gaze,
+              (corvane::oculith::UnifiedScreenGazeInfo{7, 8, 9, 10, TrackingConfidence::HIGH, true}));
+}
+
+TEST_F(TrackingManagerTest, AnEventWithoutAPersonIsDelivered)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    probe::EngineProbe::set_scripted_event(TrackingEvent{});
+    track(m, 1.0);
+    const auto results = results_snapshot();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0].tracking_event().people.empty());
+    EXPECT_EQ(results[0].screen_being_looked_at_idx(), 0);
+}
+
+TEST_F(TrackingManagerTest, AConfigurationShorterThanTheLookedAtIndexDropsOnlyThatEvent)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), make_screens({screen_config("a")}));
+    probe::EngineProbe::set_scripted_event(event_with_gaze({gaze_at(0, 1, 1)}));
+    track(m, 1.0);
+    ASSERT_EQ(results_snapshot().size(), 1u);
+
+    // A configuration whose geometry list is shorter than the screen list: the looked-at entry is missing.
+    auto broken = std::make_shared<const ScreenInfos>(
+        std::vector<OculithScreenConfig>{screen_config("a")}, std::vector<corvane::oculith_utils::Screen>{},
+        QList<QPointer<QScreen>>{}, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, std::vector<int>{},
+        std::vector<int>{}, std::vector<int>{}, std::vector<int>{}, std::nullopt, ScreenLayoutsMm{}, QList<QRect>{},
+        QList<QRect>{});
+    m.initialize_tracking(camera_pair(true), broken);
+    track(m, 2.0, {}, camera_pair(true));
+    track(m, 3.0, {}, camera_pair(true));
+    EXPECT_EQ(results_snapshot().size(), 1u);
+    EXPECT_EQ(log.count_containing("TrackingManager: on_track_ready dropped an event"), 1u);   // once per 5 s
+
+    m.initialize_tracking(camera_pair(), make_screens({screen_config("a")}));
+    track(m, 4.0);
+    EXPECT_EQ(results_snapshot().size(), 2u);
+}
+
+// ---- Remote link -----------------------------------------------------------------------------------------
+
+TEST_F(TrackingManagerTest, TheReceivingFlagDropsOnlyAfterMoreThanOneSecond)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    now = 10.0;
+    phones::SimulatedPhones::pump_results(PHONE, 1);
+    m._keep_network_tracker_connection_alive_pass(11.0);
+    EXPECT_TRUE(m.is_network_tracker_receiving_tracking_events());
+    m._keep_network_tracker_connection_alive_pass(11.001);
+    EXPECT_FALSE(m.is_network_tracker_receiving_tracking_events());
+    m._keep_network_tracker_connection_alive_pass(50.0);
+    EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(TrackingManagerTest, AHeldLockSkipsTheLinkCheckButNotTheDropTest)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    now = 10.0;
+    phones::SimulatedPhones::pump_results(PHONE, 1);
+    phones::SimulatedPhones::break_link(PHONE, "gone");
+    phones::SimulatedPhones::wait_idle();
+    {
+        auto held = Peer::hold(m);
+        m._keep_network_tracker_connection_alive_pass(12.0);
+    }
+    EXPECT_EQ(log.count_containing("TrackingManager: start_network_tracker_connection..."), 0u);
+    EXPECT_FALSE(m.is_network_tracker_receiving_tracking_events());
+    m._keep_network_tracker_connection_alive_pass(12.2);
+    EXPECT_EQ(log.count_containing("TrackingManager: start_network_tracker_connection..."), 1u);
+    EXPECT_TRUE(m.is_configured_for_network_tracking_and_actively_connected());
+}
+
+TEST_F(TrackingManagerTest, AnUpLinkIsLeftAloneAndAnUnreachablePhoneIsTriedEveryPass)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    m._keep_network_tracker_connection_alive_pass(1.0);
+    EXPECT_EQ(phones::SimulatedPhones::constructions().size(), 1u);
+    phones::SimulatedPhones::remove_phone(PHONE);
+    phones::SimulatedPhones::break_link(PHONE, "gone");
+    phones::SimulatedPhones::wait_idle();
+    for (double t : {1.2, 1.4, 1.6})
+        m._keep_network_tracker_connection_alive_pass(t);
+    EXPECT_EQ(log.count_containing("TrackingManager: start_network_tracker_connection..."), 3u);
+    EXPECT_EQ(phones::SimulatedPhones::constructions().size(), 4u);
+}
+
+TEST_F(TrackingManagerTest, ThereIsOnlyOneKeepAliveThread)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    m.initialize_tracking(phone_device(nullptr, "10.9.8.6"), two_screens());
+    EXPECT_EQ(threads_named("orvel-keepalive"), 1);
+    m.stop();
+    EXPECT_EQ(threads_named("orvel-keepalive"), 0);
+}
+
+TEST_F(TrackingManagerTest, AThrowingAdapterCallInAPassIsLoggedOnceAndRetried)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    phones::SimulatedPhones::break_link(PHONE, "gone");
+    phones::SimulatedPhones::wait_idle();
+    phones::SimulatedPhones::fail_call("disconnect", true);
+    m._keep_network_tracker_connection_alive_pass(1.0);
+    m._keep_network_tracker_connection_alive_pass(1.2);
+    EXPECT_EQ(log.count_containing("TrackingManager: keeping the phone link failed"), 1u);
+    phones::SimulatedPhones::fail_call("disconnect", false);
+    m._keep_network_tracker_connection_alive_pass(1.4);
+    EXPECT_TRUE(m.is_configured_for_network_tracking_and_actively_connected());
+}
+
+TEST_F(TrackingManagerTest, LeavingThePhoneWhileReceivingReportsFalseOnce)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    phones::SimulatedPhones::pump_results(PHONE, 2);
+    m.initialize_tracking(camera_pair(), two_screens());
+    EXPECT_FALSE(m.is_network_tracker_receiving_tracking_events());
+    m.stop();
+    EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(TrackingManagerTest, TheVideoRequestReachesOnlyThePhone)
+{
+    auto& m = make();
+    m.set_video_feed_request_in_case_of_network_tracker(true);
+    EXPECT_FALSE(m.is_configured_for_network_tracking());
+    m.initialize_tracking(phone_device(), two_screens());
+    EXPECT_EQ(phones::SimulatedPhones::readers_status(PHONE), false);
+    m.set_video_feed_request_in_case_of_network_tracker(true);
+    EXPECT_EQ(phones::SimulatedPhones::readers_status(PHONE), true);
+}
+
+// ---- Mends -----------------------------------------------------------------------------------------------
+
+TEST_F(TrackingManagerTest, AFailedCreationIsRetriedWithTheSameConfiguration)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    track(m, 1.0);
+    probe::EngineProbe::fail_creation(true);
+    EXPECT_THROW(m.initialize_tracking(camera_pair(true), two_screens()), std::runtime_error);
+    const auto frames_before = probe::EngineProbe::frame_calls().size();
+    now = 1000.5;
+    track(m, 2.0, {}, camera_pair(true));   // within a second of the failure: dropped, no attempt
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
+    EXPECT_EQ(probe::EngineProbe::frame_calls().size(), frames_before);   // never the old tracker
+    now = 1001.5;
+    EXPECT_THROW(track(m, 3.0, {}, camera_pair(true)), std::runtime_error);
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 3u);
+    probe::EngineProbe::fail_creation(false);
+    EXPECT_TRUE(m.initialize_tracking(camera_pair(true), two_screens()));
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 4u);
+    track(m, 4.0, {}, camera_pair(true));
+    EXPECT_EQ(probe::EngineProbe::frame_calls().size(), frames_before + 1);
+    EXPECT_TRUE(probe::EngineProbe::creations().back().has_depth);
+}
+
+TEST_F(TrackingManagerTest, AFailedSaveOnRequestKeepsTheCalibrationForTheNextSave)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    Peer::set_pending(m);
+    probe::EngineProbe::fail_calibration_files(true);
+    m.save_calibration_file_if_needed();
+    EXPECT_EQ(log.count_containing("TrackingManager: Unable to save user calibration! ("), 1u);
+    EXPECT_FALSE(std::filesystem::exists(calibration_file));
+    probe::EngineProbe::fail_calibration_files(false);
+    m.save_calibration_file_if_needed();
+    m.save_calibration_file_if_needed();
+    EXPECT_TRUE(std::filesystem::exists(calibration_file));
+    EXPECT_EQ(count_of(probe::EngineProbe::calls(), "save_calibration"), 2);   // one failed, one written
+}
+
+TEST_F(TrackingManagerTest, AFailedFlushAtRecreationNeverWritesTheNewTrackersCalibration)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    Peer::set_pending(m);
+    probe::EngineProbe::fail_calibration_files(true);
+    m.initialize_tracking(camera_pair(true), two_screens());
+    probe::EngineProbe::fail_calibration_files(false);
+    EXPECT_FALSE(Peer::pending(m));
+    m.save_calibration_file_if_needed();
+    m.stop();
+    EXPECT_FALSE(std::filesystem::exists(calibration_file));
+}
+
+TEST_F(TrackingManagerTest, ASaveWithoutATrackerWarnsAndDropsTheCalibration)
+{
+    auto& m = make();
+    Peer::set_pending(m);
+    m.save_calibration_file_if_needed();
+    EXPECT_EQ(log.count_containing("TrackingManager: No OLT tracker to save calibration!"), 1u);
+    EXPECT_FALSE(Peer::pending(m));
+}
+
+TEST_F(TrackingManagerTest, CalibrationFileExistsWithoutATrackerFollowsTheFile)
+{
+    auto& m = make();
+    EXPECT_FALSE(m.calibration_file_exists());
+    scratch.write_file("calibration.json", "x");
+    EXPECT_TRUE(m.calibration_file_exists());
+    m.initialize_tracking(camera_pair(), two_screens());
+    EXPECT_TRUE(m.calibration_file_exists());
+}
+
+TEST_F(TrackingManagerTest, CalibrationFileExistsAnswersFalseWithAWarningOnError)
+{
+    manager = std::make_unique<TrackingManager>((scratch.path() / std::string(300, 'n')).string(),
+                                                TrackingProfile::DESKTOP, nullptr);
+    EXPECT_FALSE(manager->calibration_file_exists());
+    EXPECT_EQ(log.count_containing("WARNING TrackingManager: Unable to check the calibration file"), 1u);
+}
+
+TEST(CooordinatesInsideTrackingScreenTest, BoundsAreHalfOpen)
+{
+    const auto screen = screen_config("a", 100, 50);
+    EXPECT_TRUE(cooordinates_inside_tracking_screen(0, 0, screen));
+    EXPECT_TRUE(cooordinates_inside_tracking_screen(99.5, 49.5, screen));
+    EXPECT_FALSE(cooordinates_inside_tracking_screen(100, 10, screen));
+    EXPECT_FALSE(cooordinates_inside_tracking_screen(10, 50, screen));
+    EXPECT_FALSE(cooordinates_inside_tracking_screen(-0.5, 10, screen));
+}
+
+TEST(DeepCopyKzCameraTest, CopiesBothDistortionSets)
+{
+    KzCamera camera = corvane::streaming::make_synthetic_kz_camera(64, 48);
+    camera.rectilinear_distortion.k3 = 0.3;
+    camera.fisheye_distortion.k4 = 0.4;
+    camera.depth_resolution_in_meters = 0.002;
+    EXPECT_EQ(TrackingManager::_deep_copy_kzcamera(camera), camera);
+    EXPECT_FALSE(TrackingManager::_deep_copy_kzcamera(std::nullopt).has_value());
+}
