@@ -80,11 +80,14 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
         table->runtime_tracking_state_set_copy_user_state(block, &user);
         table->runtime_tracking_state_set_destroy(block);
     }
+    const KZ_ORV_SimCameraTransform3D eye =
+        table->runtime_api_compute_smooth_sim_game_camera_transform_parameters(handle, &camera, 1.0f, 0.0f);
     printf("summary status %d statuses %d callbacks %d last_timestamp %.3f user_timestamp %.3f "
-           "camera_timestamp %.3f head_roll %.6f\n",
+           "camera_timestamp %.3f head_roll %.6f eye_yaw %.6f transform_yaw %.6f\n",
            (int)table->runtime_api_get_tracking_data_reception_status(handle), atomic_load(&g_status_callbacks),
            atomic_load(&g_data_callbacks), last, user.timestamp_in_seconds, camera.timestamp_in_seconds,
-           (double)camera.head_tracking_pose_component.roll_in_radians);
+           (double)camera.head_tracking_pose_component.roll_in_radians,
+           (double)camera.eye_tracking_pose_component.yaw_in_radians, (double)eye.yaw_in_radians);
     table->runtime_api_unregister_tracking_callbacks(handle, listener);
     table->runtime_api_destroy(handle);
     return 0;
