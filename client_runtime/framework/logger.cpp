@@ -14,9 +14,20 @@ namespace corvane::framework::log {
 const std::array<const char*, 6> SEVERITY_TO_STR = {"FATAL", "ERROR", "WARN", "INFO", "DEBUG", "TRACE"};
 
 namespace detail_ {
-// Loggers live until the library unloads; callers keep references to them.
-std::mutex mutex;
-std::unordered_map<std::string, std::unique_ptr<SimpleLogger>> registered_loggers;
+
+// Callers keep references to loggers, and the library's threads may still log while the host process exits and
+// runs static destructors: the registry is made once and never destroyed.
+struct Registry {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::unique_ptr<SimpleLogger>> loggers;
+};
+
+Registry& registry()
+{
+    static Registry* const instance = new Registry();
+    return *instance;
+}
+
 }   // namespace detail_
 
 namespace {
@@ -57,13 +68,14 @@ SimpleLogger::SimpleLogger(std::string name, std::shared_ptr<std::ostream> strea
 SimpleLogger& SimpleLogger::get_singleton(std::string_view name)
 {
     const std::string key = _upper(name);
-    std::lock_guard held(detail_::mutex);
-    auto found = detail_::registered_loggers.find(key);
-    if (found != detail_::registered_loggers.end())
+    detail_::Registry& registry = detail_::registry();
+    std::lock_guard held(registry.mutex);
+    auto found = registry.loggers.find(key);
+    if (found != registry.loggers.end())
         return *found->second;
     auto logger = std::make_unique<SimpleLogger>(key, _standard_output(), ERROR);
     SimpleLogger& ref = *logger;
-    detail_::registered_loggers.emplace(key, std::move(logger));
+    registry.loggers.emplace(key, std::move(logger));
     return ref;
 }
 
@@ -71,10 +83,11 @@ SimpleLogger& SimpleLogger::init_singleton(std::string_view name, std::shared_pt
                                            LogSeverity severity)
 {
     const std::string key = _upper(name);
-    std::lock_guard held(detail_::mutex);
-    auto found = detail_::registered_loggers.find(key);
-    if (found == detail_::registered_loggers.end())
-        found = detail_::registered_loggers.emplace(key, std::make_unique<SimpleLogger>(key, stream, severity)).first;
+    detail_::Registry& registry = detail_::registry();
+    std::lock_guard held(registry.mutex);
+    auto found = registry.loggers.find(key);
+    if (found == registry.loggers.end())
+        found = registry.loggers.emplace(key, std::make_unique<SimpleLogger>(key, stream, severity)).first;
     SimpleLogger& logger = *found->second;
     std::lock_guard line_held(logger._lock);
     logger._stream = std::move(stream);

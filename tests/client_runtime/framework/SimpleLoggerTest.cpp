@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/client_runtime/support/CapturedStdout.h"
+#include "tests/support/ChildProcess.h"
 #include "client_runtime/framework/logger.h"
 
 using orvel_test::CapturedStdout;
@@ -111,4 +112,15 @@ TEST(SimpleLoggerTest, TwoThreadsGiveWholeLines)
 TEST(SimpleLoggerTest, TimestampHasClockForm)
 {
     EXPECT_TRUE(std::regex_match(get_logging_timestamp(), std::regex(R"(^([01]\d|2[0-3]):[0-5]\d:[0-6]\d\.\d{3}$)")));
+}
+
+TEST(SimpleLoggerTest, LogsWhileTheProcessExits)
+{
+    // A library thread may log while the host runs its static destructors; that must not crash the host.
+    const orvel_test::ChildResult result = orvel_test::run_child(ORV_LATE_LOGGER_APP, {});
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_NE(result.out.find("logged in main"), std::string::npos);
+    EXPECT_NE(result.out.find("logged during exit"), std::string::npos);
+    EXPECT_NE(result.out.find("logged again during exit"), std::string::npos);
 }
