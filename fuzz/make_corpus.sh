@@ -80,6 +80,29 @@ frame "$work/recenter.bin" "$work/tracking.bin" > "$corpus/client_stream/recente
 head -c 20 "$work/tracking.bin" > "$work/cut.bin"
 frame "$work/cut.bin" > "$corpus/client_stream/truncated"
 
+# Replies: the golden replies and replies written with protoc from text, each led by the byte naming the request
+# it answers (top bit set: sent as is, with the golden's own process id).
+encode_reply() {
+    protoc --proto_path=. --encode=corvane.serialization.Response client_runtime/serialization/requests.proto
+}
+mkdir -p "$corpus/client_reply"
+lead() { printf "\\x$1"; cat "$2"; }
+golden=tests/client_runtime/serialization/golden
+lead 01 "$golden/handshake_response.bin" > "$corpus/client_reply/handshake"
+lead 81 "$golden/handshake_response.bin" > "$corpus/client_reply/handshake_other_pid"
+lead 08 "$golden/freetrack_response.bin" > "$corpus/client_reply/freetrack_table"
+echo 'status: ResponseStatus_OK heartbeat { session_id: 7 }' | encode_reply > "$work/heartbeat.bin"
+lead 02 "$work/heartbeat.bin" > "$corpus/client_reply/heartbeat"
+echo 'status: ResponseStatus_FAILED' | encode_reply > "$work/failed.bin"
+lead 03 "$work/failed.bin" > "$corpus/client_reply/start_failed"
+echo 'status: ResponseStatus_OK current_sim_game_camera_params { params_container { fingerprint { hash: 9 generation: 3 }
+  params { head_yaw_map { max_output: 2 abs_input_for_zero_output: 0.1 abs_max_input: 1 exponent: 1.5 importance: 1 }
+    eyes_pitch_map { max_output: 1 abs_max_input: 0.5 exponent: 2 importance: 0.5 }
+    head_rotation_rate_of_change_cutoff_freq_hz: 5 screen_gaze_rate_of_change_cutoff_freq_hz: 3
+    camera_position_linked_to_camera_view: true global_angles_offset_in_gcs_yaw: 0.2 } } }' \
+    | encode_reply > "$work/params.bin"
+lead 07 "$work/params.bin" > "$corpus/client_reply/camera_params"
+
 # Release notes: the fixture source and catalogs, and a catalog complete for the catalog target's own source.
 cp "$fixtures/release_notes/release_notes.md" "$corpus/release_notes_source/release_notes.md"
 printf '<!-- release-note-audience: os=linux -->\n<!-- release-note-id: a -->\n- *x* `y` [z](https://e.com)\n' \

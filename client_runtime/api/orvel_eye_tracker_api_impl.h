@@ -67,6 +67,10 @@ public:
     void on_zmq_subscriber_status_change(TrackingZMQSubscriber::Status status);
     void try_update_and_propagate_tracking_status(bool attempting);
     bool queue_request_type(serialization::RequestType type);
+    // Runs reply bytes through the request thread's check and handling as the answer to a request of `type`, on
+    // the calling thread (fuzzing and tests), for a runtime whose request thread holds no connection. True when
+    // the reply was accepted; throws what the handling throws inside a connection cycle.
+    bool handle_reply_for_testing(serialization::RequestType type, const std::string& reply);
 
     const std::string& friendly_name() const { return _friendly_name; }
     const std::string& executable_full_path() const { return _executable_full_path; }
@@ -109,6 +113,7 @@ private:
     void _fill_request(serialization::RequestType type);
     bool _send_request();
     bool _receive_reply(int attempts);
+    bool _accept_reply(const void* data, size_t size);
     void _process_reply();
     void _expire_pending_start();
     void _teardown_connection(bool had_session);

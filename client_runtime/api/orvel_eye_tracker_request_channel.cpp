@@ -204,10 +204,24 @@ bool APIImpl::_receive_reply(int attempts)
         }
         if (!_running.load())
             return false;
-        return _response.ParseFromArray(reply.data(), static_cast<int>(reply.size())) && _response.has_client()
-               && _response.client().pid() == _request.client().pid() && _response.type() == _request.type();
+        return _accept_reply(reply.data(), reply.size());
     }
     return false;
+}
+
+bool APIImpl::_accept_reply(const void* data, size_t size)
+{
+    return _response.ParseFromArray(data, static_cast<int>(size)) && _response.has_client()
+           && _response.client().pid() == _request.client().pid() && _response.type() == _request.type();
+}
+
+bool APIImpl::handle_reply_for_testing(ser::RequestType type, const std::string& reply)
+{
+    _fill_request(type);
+    if (!_accept_reply(reply.data(), reply.size()))
+        return false;
+    _process_reply();
+    return true;
 }
 
 void APIImpl::_process_reply()

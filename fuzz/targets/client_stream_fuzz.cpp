@@ -3,6 +3,7 @@
 // where it took finite values.
 #include <cstdlib>
 
+#include <google/protobuf/stubs/common.h>
 #include <zmq.hpp>
 
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
@@ -30,6 +31,7 @@ oet::API& _api()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     orvel_fuzz::silence_stdout();
+    google::protobuf::SetLogHandler(nullptr);   // a complaint per text field that is not UTF-8
     (void)_api();
     return 0;
 }
