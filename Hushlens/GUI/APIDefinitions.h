@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <QString>
+#include <QMetaType>
 #include <QStringList>
 
 #include "Common/Backend/backend_api_definitions.h"
@@ -604,6 +605,154 @@ public:
     ORVEL_RECORD_FIELD(NPClientInterfaceMode, windows_npclient_interface_mode)
 };
 
+// ---- Game install scopes ----------------------------------------------------------------------------------
+
+// Where an install scope comes from; the integers are fixed.
+enum class GameInstallScopeSource : int
+{
+    WINDOWS = 0,
+    STEAM_PROTON = 1,
+    CROSSOVER = 2,
+    WHISKY = 3,
+    WINE = 4,
+    LUTRIS = 5,
+    BOTTLES = 6,
+    HEROIC = 7,
+    CUSTOM_WINE = 8,
+    UNKNOWN = 9,
+};
+
+template <>
+struct EnumMembers<GameInstallScopeSource> {
+    static constexpr const char* type_name = "GameInstallScopeSource";
+    static constexpr std::array<std::pair<GameInstallScopeSource, const char*>, 10> members = {{
+        {GameInstallScopeSource::WINDOWS, "WINDOWS"},
+        {GameInstallScopeSource::STEAM_PROTON, "STEAM_PROTON"},
+        {GameInstallScopeSource::CROSSOVER, "CROSSOVER"},
+        {GameInstallScopeSource::WHISKY, "WHISKY"},
+        {GameInstallScopeSource::WINE, "WINE"},
+        {GameInstallScopeSource::LUTRIS, "LUTRIS"},
+        {GameInstallScopeSource::BOTTLES, "BOTTLES"},
+        {GameInstallScopeSource::HEROIC, "HEROIC"},
+        {GameInstallScopeSource::CUSTOM_WINE, "CUSTOM_WINE"},
+        {GameInstallScopeSource::UNKNOWN, "UNKNOWN"},
+    }};
+};
+
+// How many games a change to the scope affects.
+enum class GameInstallScopeTargetType : int
+{
+    SHARED = 0,
+    GAME_SPECIFIC = 1,
+};
+
+template <>
+struct EnumMembers<GameInstallScopeTargetType> {
+    static constexpr const char* type_name = "GameInstallScopeTargetType";
+    static constexpr std::array<std::pair<GameInstallScopeTargetType, const char*>, 2> members = {{
+        {GameInstallScopeTargetType::SHARED, "SHARED"},
+        {GameInstallScopeTargetType::GAME_SPECIFIC, "GAME_SPECIFIC"},
+    }};
+};
+
+// Whether the application can manage the scope's interface wiring.
+enum class GameInstallScopeManagedState : int
+{
+    MANAGED = 0,
+    UNMANAGED = 1,
+    UNKNOWN = 2,
+};
+
+template <>
+struct EnumMembers<GameInstallScopeManagedState> {
+    static constexpr const char* type_name = "GameInstallScopeManagedState";
+    static constexpr std::array<std::pair<GameInstallScopeManagedState, const char*>, 3> members = {{
+        {GameInstallScopeManagedState::MANAGED, "MANAGED"},
+        {GameInstallScopeManagedState::UNMANAGED, "UNMANAGED"},
+        {GameInstallScopeManagedState::UNKNOWN, "UNKNOWN"},
+    }};
+};
+
+// Whether the scope's wiring matches what the application intends for it.
+enum class GameInstallScopeReadinessStatus : int
+{
+    READY = 0,
+    NEEDS_SETUP = 1,
+    SETUP_DIFFERS = 2,
+    RUNNING_OR_LOCKED = 3,
+    MISSING_RUNNER = 4,
+    MISSING_FILES = 5,
+    UNMANAGED = 6,
+    UNKNOWN = 7,
+    CONFIGURING = 8,
+};
+
+template <>
+struct EnumMembers<GameInstallScopeReadinessStatus> {
+    static constexpr const char* type_name = "GameInstallScopeReadinessStatus";
+    static constexpr std::array<std::pair<GameInstallScopeReadinessStatus, const char*>, 9> members = {{
+        {GameInstallScopeReadinessStatus::READY, "READY"},
+        {GameInstallScopeReadinessStatus::NEEDS_SETUP, "NEEDS_SETUP"},
+        {GameInstallScopeReadinessStatus::SETUP_DIFFERS, "SETUP_DIFFERS"},
+        {GameInstallScopeReadinessStatus::RUNNING_OR_LOCKED, "RUNNING_OR_LOCKED"},
+        {GameInstallScopeReadinessStatus::MISSING_RUNNER, "MISSING_RUNNER"},
+        {GameInstallScopeReadinessStatus::MISSING_FILES, "MISSING_FILES"},
+        {GameInstallScopeReadinessStatus::UNMANAGED, "UNMANAGED"},
+        {GameInstallScopeReadinessStatus::UNKNOWN, "UNKNOWN"},
+        {GameInstallScopeReadinessStatus::CONFIGURING, "CONFIGURING"},
+    }};
+};
+
+// One install scope. Built on the install-scope manager's worker and handed to the GUI thread by queued signals.
+class GameInstallScopeConfig
+{
+public:
+    GameInstallScopeConfig(QString stable_id, GameInstallScopeSource source, GameInstallScopeTargetType target_type,
+                           QString user_facing_label, QString install_scope_impact_summary,
+                           QString prefix_or_bottle_path = {}, QString app_id_or_game_identifier = {},
+                           QString runner_path = {}, QString runner_source = {},
+                           NPClientInterfaceMode npclient_interface_mode = NPClientInterfaceMode::NOT_INSTALLED,
+                           GameInstallScopeManagedState managed_state = GameInstallScopeManagedState::UNKNOWN,
+                           GameInstallScopeReadinessStatus readiness_status = GameInstallScopeReadinessStatus::UNKNOWN,
+                           QString readiness_error_details = {}, double last_verification_timestamp_sec = 0.0,
+                           std::int64_t schema_version = 1)
+        : _stable_id(std::move(stable_id))
+        , _source(source)
+        , _target_type(target_type)
+        , _user_facing_label(std::move(user_facing_label))
+        , _install_scope_impact_summary(std::move(install_scope_impact_summary))
+        , _prefix_or_bottle_path(std::move(prefix_or_bottle_path))
+        , _app_id_or_game_identifier(std::move(app_id_or_game_identifier))
+        , _runner_path(std::move(runner_path))
+        , _runner_source(std::move(runner_source))
+        , _npclient_interface_mode(npclient_interface_mode)
+        , _managed_state(managed_state)
+        , _readiness_status(readiness_status)
+        , _readiness_error_details(std::move(readiness_error_details))
+        , _last_verification_timestamp_sec(last_verification_timestamp_sec)
+        , _schema_version(schema_version)
+    {
+    }
+
+    bool operator==(const GameInstallScopeConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(QString, stable_id)
+    ORVEL_RECORD_FIELD(GameInstallScopeSource, source)
+    ORVEL_RECORD_FIELD(GameInstallScopeTargetType, target_type)
+    ORVEL_RECORD_FIELD(QString, user_facing_label)
+    ORVEL_RECORD_FIELD(QString, install_scope_impact_summary)
+    ORVEL_RECORD_FIELD(QString, prefix_or_bottle_path)
+    ORVEL_RECORD_FIELD(QString, app_id_or_game_identifier)
+    ORVEL_RECORD_FIELD(QString, runner_path)
+    ORVEL_RECORD_FIELD(QString, runner_source)
+    ORVEL_RECORD_FIELD(NPClientInterfaceMode, npclient_interface_mode)
+    ORVEL_RECORD_FIELD(GameInstallScopeManagedState, managed_state)
+    ORVEL_RECORD_FIELD(GameInstallScopeReadinessStatus, readiness_status)
+    ORVEL_RECORD_FIELD(QString, readiness_error_details)
+    ORVEL_RECORD_FIELD(double, last_verification_timestamp_sec)
+    ORVEL_RECORD_FIELD(std::int64_t, schema_version)
+};
+
 // ---- Software updates ---------------------------------------------------------------------------------------
 
 // The two persisted choices of the software update section.
@@ -773,6 +922,9 @@ static_assert(!std::is_default_constructible_v<ProductivityAndPrivacySettingsCon
 static_assert(!std::is_default_constructible_v<HotkeysSettingsConfig>);
 static_assert(!std::is_default_constructible_v<AppVersion>);
 static_assert(!std::is_default_constructible_v<AppUpdateInfo>);
+static_assert(!std::is_default_constructible_v<GameInstallScopeConfig>);
+
+Q_DECLARE_METATYPE(GameInstallScopeConfig)
 static_assert(!std::is_default_constructible_v<InGameCameraBasicSettingsConfig>);
 static_assert(!std::is_default_constructible_v<InGameCameraAdvancedDoFSettingsConfig>);
 static_assert(!std::is_default_constructible_v<InGameCameraAdvancedSettingsConfig>);
