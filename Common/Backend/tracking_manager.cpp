@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <system_error>
@@ -77,6 +78,15 @@ bool _accelerators_differ(const std::optional<PreferredAcceleratorInfo>& stored,
         return true;
     return stored->accelerator == corvane::oculith::PreferredAccelerator::GPU
            && stored->gpu_device_id != incoming->gpu_device_id;
+}
+
+// The filter works in whole pixels; a value no screen could hold ends the event instead of overflowing.
+int _to_pixel(double value)
+{
+    constexpr double LIMIT = 1e9;
+    if (!std::isfinite(value) || std::fabs(value) > LIMIT)
+        throw std::out_of_range("TrackingManager: gaze coordinate out of range");
+    return static_cast<int>(value);
 }
 
 // Runs `report` when the scope ends, also when an engine error leaves it.
@@ -669,7 +679,7 @@ void TrackingManager::_process_tracking_event(TrackingEvent& event)
                 double fx = main_gaze.x_unclipped;
                 double fy = main_gaze.y_unclipped;
                 if (filter) {
-                    const auto [x, y] = filter->filterGazeCoords(static_cast<int>(fx), static_cast<int>(fy));
+                    const auto [x, y] = filter->filterGazeCoords(_to_pixel(fx), _to_pixel(fy));
                     fx = x;
                     fy = y;
                 }

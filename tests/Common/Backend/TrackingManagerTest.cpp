@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -643,6 +644,18 @@ TEST_F(TrackingManagerTest, RemoteGazeIsFilteredClippedAndRebuiltPerScreen)
               (corvane::oculith::UnifiedScreenGazeInfo{100, 1129, 50, 2050, TrackingConfidence::HIGH, false}));
     EXPECT_EQ(results[0].screen_being_looked_at_idx(), 0);
     EXPECT_EQ(results[0].secondary_screen_idxs(), std::vector<int>{1});
+}
+
+TEST_F(TrackingManagerTest, ARemoteGazeNoScreenCouldHoldDropsOnlyThatEvent)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    m.enable_tracking_events_in_case_of_network_tracker(true);
+    phones::SimulatedPhones::push_event(PHONE, event_with_gaze({ScreenGazeInfo{0, 0, 0, std::nan(""), 5e12,
+                                                                               TrackingConfidence::HIGH, false}}));
+    EXPECT_TRUE(results_snapshot().empty());
+    phones::SimulatedPhones::push_event(PHONE, event_with_gaze({gaze_at(0, 300, 200)}));
+    EXPECT_EQ(results_snapshot().size(), 1u);
 }
 
 TEST_F(TrackingManagerTest, RemoteWithoutMainScreenGetsScreenZeroAndPlaceholders)
