@@ -1,28 +1,587 @@
 #include "Hushlens/AppPrepare.h"
 
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <locale.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <QUuid>
+
+#include <corvane/logging/module_logs.h>
+#include <corvane/logging/sentry_native.h>
+#include <crash_client/crash_client.h>
+
+#include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/app_instance_checker.h"
+#include "Common/Utils/PyText.h"
+#include "Common/Utils/PyTextFormat.h"
+#include "Hushlens/ImportTrace.h"
+#include "Hushlens/IniDocument.h"
 #include "Hushlens/Info.h"
+#include "Hushlens/Runtime/PackageTree.h"
 
-ConfigIni& AppPrepare::config()
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The Debian bundle that libcurl's TLS backend reads by default.
+constexpr const char* SYSTEM_CA_BUNDLE = "/etc/ssl/certs/ca-certificates.crt";
+constexpr const char* REDACTED = "<redacted>";
+
+struct ModuleFacts {
+    std::string sentry_environment;
+    std::string sentry_handler_path;
+};
+
+std::optional<ModuleFacts>& _module_facts()
 {
-    static ConfigIni config;
-    return config;
+    static std::optional<ModuleFacts> facts;
+    return facts;
 }
 
-void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs,
-                         [[maybe_unused]] const std::string& packaged_executable_name)
+struct PrepareState {
+    ConfigIni config;
+    std::optional<bool> instance_already_running;
+};
+
+PrepareState& _state()
 {
+    static PrepareState state;
+    return state;
+}
+
+
+utsname _uname()
+{
+    utsname info {};
+    ::uname(&info);
+    return info;
+}
+
+std::string _system_name()
+{
+    return _uname().sysname;
+}
+
+std::string _machine_name()
+{
+    return _uname().machine;
+}
+
+// asctime's form in the C locale, whatever locale the process has by now.
+std::string _asctime_now()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[64] = {};
+    locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (c_locale != static_cast<locale_t>(0)) {
+        ::strftime_l(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local, c_locale);
+        ::freelocale(c_locale);
+    } else {
+        std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
+    }
+    return text;
+}
+
+std::optional<DebugMode> _debug_mode(const std::string& text)
+{
+    if (text == "Default") return DebugMode::Default;
+    if (text == "Standard") return DebugMode::Standard;
+    if (text == "Verbose") return DebugMode::Verbose;
+    return std::nullopt;
+}
+
+std::optional<DriverPriority> _driver_priority(const std::string& text)
+{
+    if (text == "Legacy") return DriverPriority::Legacy;
+    if (text == "Modern") return DriverPriority::Modern;
+    if (text == "Both") return DriverPriority::Both;
+    return std::nullopt;
+}
+
+std::string _lower(const std::string& text)
+{
+    return QString::fromStdString(text).toLower().toStdString();
+}
+
+std::optional<std::int64_t> _check_interval(const std::string& text)
+{
+    const std::optional<std::string> digits = py_text::parse_int_text(text);
+    if (!digits)
+        return std::nullopt;
+    // Python's int has no upper bound; beyond 64 bits the largest value stands in.
+    errno = 0;
+    long long value = std::strtoll(digits->c_str(), nullptr, 10);
+    if (errno == ERANGE && value < 0)
+        return 1;
+    return value < 1 ? 1 : value;
+}
+
+// Python's uuid.UUID(text) after strip().lower(), held to exactly 32 hexadecimal digits.
+std::optional<std::string> _canonical_uuid(std::string text)
+{
+    text = std::string(py_text::strip(text));
+    text = _lower(text);
+    for (const char* part : {"urn:", "uuid:"}) {
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part))
+            text.erase(at, std::char_traits<char>::length(part));
+    }
+    std::size_t first = text.find_first_not_of("{}");
+    std::size_t last = text.find_last_not_of("{}");
+    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    std::string hex;
+    for (char c : text) {
+        if (c != '-')
+            hex += c;
+    }
+    if (hex.size() != 32 || hex.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return std::nullopt;
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-"
+        + hex.substr(20);
+}
+
+// Decodes UTF-8, dropping every byte that does not start a valid sequence.
+std::u32string _decode_ignoring_errors(std::string_view bytes)
+{
+    std::u32string out;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (const auto point = py_text::next_code_point(bytes, pos)) {
+            out += point->code;
+            pos += point->length;
+        } else {
+            ++pos;
+        }
+    }
+    return out;
+}
+
+bool _is_line_break(char32_t c)
+{
+    return c == U'\n' || c == U'\r' || c == 0x0B || c == 0x0C || c == 0x1C || c == 0x1D || c == 0x1E || c == 0x85
+        || c == 0x2028 || c == 0x2029;
+}
+
+std::string _encode(const std::u32string& text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+std::string _resolved(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    return (error ? path : resolved).string();
+}
+
+}   // namespace
+
+const ConfigIni& AppPrepare::config()
+{
+    return _state().config;
+}
+
+void AppPrepare::initialize_module()
+{
+    if (_module_facts())
+        return;
+    ModuleFacts facts;
+    if (PackageTree::is_frozen_build()) {
+        facts.sentry_environment = "production";
+    } else if (std::getenv("OCULITH_SDK_ROOT") != nullptr) {
+        facts.sentry_environment = "development";
+    } else {
+        throw std::runtime_error("OCULITH_SDK_ROOT is not set and this is not a packaged build");
+    }
+    facts.sentry_handler_path = PackageTree::get_crashpad_handler_path().string();
+
+    // The key log would let anyone holding it read every TLS session of this process and its children.
+    ::unsetenv("SSLKEYLOGFILE");
+    if (PackageTree::is_frozen_build() && std::getenv("SSL_CERT_FILE") == nullptr) {
+        const fs::path bundle = PackageTree::get_executable_dir() / ".." / "Resources" / "certifi" / "cacert.pem";
+        std::error_code error;
+        if (fs::is_regular_file(bundle, error))
+            ::setenv("SSL_CERT_FILE", fs::canonical(bundle, error).c_str(), 0);
+    }
+    if (std::getenv("SSL_CERT_FILE") == nullptr) {
+        std::error_code error;
+        if (fs::exists(SYSTEM_CA_BUNDLE, error))
+            ::setenv("SSL_CERT_FILE", SYSTEM_CA_BUNDLE, 0);
+    }
+    _module_facts() = std::move(facts);
+}
+
+const std::string& AppPrepare::SENTRY_ENVIRONMENT()
+{
+    initialize_module();
+    return _module_facts()->sentry_environment;
+}
+
+const std::string& AppPrepare::SENTRY_HANDLER_PATH()
+{
+    initialize_module();
+    return _module_facts()->sentry_handler_path;
+}
+
+const std::string& AppPrepare::TEXT_FOR_WINDOWS_WARNING_MESSAGE()
+{
+    static const std::string text =
+        "Orvel Eye Zevarez: Startup Issue Detected\n"
+        "\n"
+        "The application was blocked from starting during its last session. This is typically caused by an "
+        "antivirus like Malwarebytes or Windows Defender.\n"
+        "\n"
+        "POTENTIAL FIX:\n"
+        "Add an \"Exclusion\" or \"Allow List\" in your antivirus for:\n"
+        "\n"
+        "{dirname}\n"
+        "{executable}\n"
+        "\n"
+        "Whitelisting the folder is recommended for best results.\n"
+        "\n"
+        "ALTERNATIVE FIX:\n"
+        "If the above does not work, go to Windows Security -> App & browser control -> Exploit protection "
+        "settings -> Program settings -> Add program to customize: add the executable above. Turn ON \"Override "
+        "System Settings\" and set to \"OFF\" .";
+    return text;
+}
+
+const std::string& AppPrepare::CALL_TO_ACTION_TEXT()
+{
+    static const std::string text = "\n\nAfter trying the steps above, click OK to try again.";
+    return text;
+}
+
+const std::string& AppPrepare::TEXT_FOR_SETTINGS_FILE_PERMISSION_ERROR()
+{
+    static const std::string text =
+        "{app_name} cannot save settings.bin due to blocked or denied write access. The following steps can help "
+        "fix the issue:\n"
+        "\n"
+        "1) Check Permissions\n"
+        "Right-click settings.bin, then Properties -> Security. Ensure your account has Modify/Write. If "
+        "settings.bin is missing or still blocked, fix permissions on the same folder path below.\n"
+        "\n"
+        "2) Allow Write Access in Security Software\n"
+        "Allow write access to the folder path below and to settings.bin inside it (antivirus and Windows "
+        "ransomware protection / Controlled Folder Access).\n"
+        "\n"
+        "Folder: {user_folder}\n"
+        "\n"
+        "After checking the items above, relaunch the app.";
+    return text;
+}
+
+ConfigIni AppPrepare::_config_ini_for_logging(const ConfigIni& config)
+{
+    if (config.update_feed_sas_token.empty())
+        return config;
+    ConfigIni copy = config;
+    copy.update_feed_sas_token = REDACTED;
+    return copy;
+}
+
+std::vector<std::string> AppPrepare::_tail_text_file_lines(const std::string& file_path, int max_lines,
+                                                           long long max_bytes)
+{
+    if (file_path.empty())
+        return {};
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file_path, error)) || error)
+        return {};
+    const int fd = ::open(file_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string bytes;
+    bool read_failed = false;
+    {
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        if (size >= 0)
+            ::lseek(fd, size - max_bytes > 0 ? size - max_bytes : 0, SEEK_SET);
+        else
+            ::lseek(fd, 0, SEEK_SET);
+        char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                bytes.append(buffer, static_cast<std::size_t>(got));
+                continue;
+            }
+            if (got < 0 && errno == EINTR)
+                continue;
+            read_failed = got < 0;
+            break;
+        }
+        ::close(fd);
+    }
+    if (read_failed)
+        return {};
+
+    const std::u32string text = _decode_ignoring_errors(bytes);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!_is_line_break(text[i]))
+            continue;
+        lines.push_back(_encode(text.substr(start, i - start)));
+        if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(_encode(text.substr(start)));
+    if (max_lines > 0 && lines.size() > static_cast<std::size_t>(max_lines))
+        lines.erase(lines.begin(), lines.end() - max_lines);
+    return lines;
+}
+
+void AppPrepare::_show_windows_warning_message([[maybe_unused]] const std::string& title,
+                                               [[maybe_unused]] const std::string& message)
+{
+    // Only Windows has the box; the warning still reaches the log through prepare.
+}
+
+bool AppPrepare::_previous_log_indicates_antivirus_block(const std::string& logfile_path)
+{
+    for (const std::string& line : _tail_text_file_lines(logfile_path, 10, 16384)) {
+        if (line.find(ANTIVIRUS_BLOCK_NEEDLE_TEXT) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const std::string& packaged_executable_name)
+{
+    initialize_module();
+    PrepareState& state = _state();
     if (!UserFolderManager::setName(Info::app_product_name().toStdString())) {
         Logger::loge("Unable to retrieve user folder path.");
         return;
     }
     UserFolderManager::createUserFolderIfNonExisting({});
-    UserFolderManager::removeLogFileIfTooBig();
-    Logger::setPath(UserFolderManager::logFilePath());
-    Logger::setPrintToFile(print_logs_to_file);
-    Logger::ENABLE_DEBUG_LOG = enable_debug_logs;
 
-    // The rest of the banner (time, platform), the configuration file and crash reporting come with the start-up.
-    Logger::logi("-> Version:       ", Info::version() + "+" + Info::BUILD_ID());
+    // A running instance keeps appending to log.txt: deleting it under its feet would lose everything it logs
+    // from then on. So the channel is probed once here, before the trim, and the answer kept.
+    state.instance_already_running = AppInstanceChecker(Info::app_product_name().toStdString(),
+                                                        packaged_executable_name,
+                                                        Info::os_show_messages_window_title_name().toStdString())
+                                         .instance_already_running();
+    if (!*state.instance_already_running)
+        UserFolderManager::removeLogFileIfTooBig();
+
+    const std::string log_path = UserFolderManager::logFilePath();
+    _load_global_config_ini_file(UserFolderManager::globalConfigIniPath());
+    const bool antivirus_block = _previous_log_indicates_antivirus_block(log_path);
+
+    const std::string executable = _resolved(PackageTree::process_context().executable);
+    const std::string dirname = fs::path(executable).parent_path().string();
+    const std::string warning_text =
+        py_text::format(TEXT_FOR_WINDOWS_WARNING_MESSAGE(), {},
+                        {{"dirname", dirname},
+                         {"executable", _resolved(fs::path(dirname) / packaged_executable_name)}});
+    if (antivirus_block)
+        _show_windows_warning_message(Info::app_product_name().toStdString(), warning_text + CALL_TO_ACTION_TEXT());
+
+    Logger::setPath(log_path);
+    Logger::setPrintToFile(print_logs_to_file);
+
+    const ConfigIni& config = state.config;
+    Logger::ENABLE_DEBUG_LOG = enable_debug_logs || config.debug_execution_mode >= DebugMode::Standard;
+    Logger::ENABLE_DEBUG_FRAME_LOG = config.debug_execution_mode == DebugMode::Verbose;
+    Logger::ENABLE_DEBUG_STARTUP_LOG = config.debug_startup_mode >= DebugMode::Standard;
+
+    Logger::logi("\n\n");
+    const std::string start_line =
+        "------------------- " + Info::app_product_name().toStdString() + " -------------------";
+    if (config.debug_startup_mode == DebugMode::Verbose)
+        extend_import_functionality_to_log_every_import();
+
+    const fs::path crash_reports = fs::path(UserFolderManager::userFolderPath()) / "crash-reports";
+    fs::create_directories(crash_reports);
+    const std::string analytics_id = _get_or_create_anonymous_analytics_user_id(crash_reports.string());
+    ConfigIni with_id = state.config;
+    with_id.user_id_for_anonymous_analytics = analytics_id;
+    state.config = with_id;
+    _init_sentry(crash_reports.string());
+
+    Logger::logi(start_line);
+    Logger::logi("-> Version:       ", (Info::version() + "+" + Info::BUILD_ID()));
+    Logger::logi("-> Time:          ", _asctime_now());
+    Logger::logi("-> Platform:      ", _system_name());
+    if (is_running_in_proton())
+        Logger::logi("-> Running in Proton");
+    Logger::logi(std::string(QString::fromStdString(start_line).size(), '-'));
+    Logger::logi("\n\n");
+
+    if (antivirus_block)
+        Logger::logw(warning_text);
+    Logger::logd("ConfigIni:", _config_ini_for_logging(state.config).repr());
+}
+
+void AppPrepare::_init_sentry(const std::string& sentry_db_path)
+{
+    const std::string dsn = Info::SENTRY_DSN().toStdString();
+    if (dsn.empty() || !config().sentry_enabled) {
+        Logger::SENTRY_ENABLED = false;
+        Logger::SENTRY_NATIVE_ENABLED = false;
+        return;
+    }
+    const std::string release = "orvel@" + Info::version().toStdString() + "+" + Info::BUILD_ID().toStdString();
+    const std::string& environment = SENTRY_ENVIRONMENT();
+    const std::string& user_id = config().user_id_for_anonymous_analytics;
+    try {
+        crash_client::Options options;
+        options.dsn = dsn;
+        options.release = release;
+        options.environment = environment;
+        options.folder = sentry_db_path;
+        const char* variant = std::getenv(std::string(SENTRY_DISTRIBUTION_VARIANT_ENV).c_str());
+        options.tags = {{"orvel.platform", _system_name()},
+                        {"orvel.arch", _machine_name()},
+                        {"orvel.variant", variant != nullptr ? variant : "unknown"}};
+        if (!user_id.empty())
+            options.user_id = user_id;
+        crash_client::init(options);
+        Logger::SENTRY_ENABLED = true;
+        Logger::logi("Crash reporting initialized (env=" + environment + ", release=" + release + ")");
+    } catch (const std::exception& error) {
+        Logger::SENTRY_ENABLED = false;
+        Logger::loge("Crash reporting init failed:", error.what());
+    }
+
+    try {
+        corvane::logging::load_module("corvane.logging");
+        const std::string& handler = SENTRY_HANDLER_PATH();
+        std::error_code error;
+        if (!fs::is_regular_file(handler, error)) {
+            Logger::loge("Crash reporting native handler not found:", handler, "package kind:",
+                         PackageTree::runtime_package_kind_name(PackageTree::RUNTIME_PACKAGE_KIND()),
+                         "sys.executable:", _resolved(PackageTree::process_context().executable));
+        }
+        const int result =
+            corvane::logging::init_sentry_native(dsn, release, environment, sentry_db_path, handler, user_id);
+        if (result != 0) {
+            Logger::loge("Crash reporting native init failed with code", result);
+            Logger::SENTRY_NATIVE_ENABLED = false;
+        } else {
+            Logger::SENTRY_NATIVE_ENABLED = true;
+        }
+    } catch (const std::exception& error) {
+        Logger::SENTRY_NATIVE_ENABLED = false;
+        Logger::loge("Crash reporting native init exception:", error.what());
+    }
+}
+
+std::string AppPrepare::_get_or_create_anonymous_analytics_user_id(const std::string& base_dir)
+{
+    fs::create_directories(base_dir);
+    const fs::path id_path = fs::path(base_dir) / ANALYTICS_ID_FILE_NAME;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(id_path, error))) {
+        try {
+            const std::string bytes = read_file_bytes(id_path);
+            if (py_text::is_valid_utf8(bytes)) {
+                if (const auto id = _canonical_uuid(bytes))
+                    return *id;
+            }
+        } catch (const std::exception&) {
+            // Unreadable: a new id replaces it.
+        }
+    }
+    const std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toStdString();
+    std::ofstream file(id_path, std::ios::binary | std::ios::trunc);
+    file << id;
+    return id;
+}
+
+void AppPrepare::extend_import_functionality_to_log_every_import()
+{
+    ImportTrace::install();
+}
+
+ConfigIni AppPrepare::config_from_ini_text(const std::optional<std::string>& text)
+{
+    ConfigIni config;
+    if (!text)
+        return config;
+    const std::optional<IniDocument> document = IniDocument::parse(*text);
+    if (!document)
+        return config;
+    const auto value = [&](const char* section, const char* key, bool raw = false) {
+        return document->get(section, key, raw);
+    };
+    const auto mode = [&](const char* key, DebugMode& field) {
+        if (const auto text_value = value("Debug", key)) {
+            if (const auto parsed = _debug_mode(*text_value))
+                field = *parsed;
+        }
+    };
+    mode("Execution", config.debug_execution_mode);
+    mode("Startup", config.debug_startup_mode);
+    mode("Auth", config.debug_auth_mode);
+    if (const auto driver = value("Drivers", "WebcamPrioritizedDriver")) {
+        if (const auto parsed = _driver_priority(*driver))
+            config.webcam_prioritized_driver = *parsed;
+    }
+    if (const auto detailed = value("Debug", "DetailedFilters"))
+        config.debug_detailed_filters_mode = _lower(*detailed) == "true";
+    if (const auto analytics = value("General", "AnonymousAppUsageForAnalytics"))
+        config.anonymous_app_usage_for_analytics_mode = _lower(*analytics) == "true";
+    if (const auto sentry = value("Debug", "SentryEnabled"))
+        config.sentry_enabled = _lower(*sentry) != "false";
+    if (const auto url = value("Updates", "FeedBaseUrl"))
+        config.update_feed_base_url = std::string(py_text::strip(*url));
+    if (const auto token = value("Updates", "FeedSasToken", true))
+        config.update_feed_sas_token = std::string(py_text::strip(*token));
+    if (const auto interval = value("Updates", "CheckIntervalMinutes")) {
+        if (const auto parsed = _check_interval(*interval))
+            config.update_check_interval_minutes = *parsed;
+    }
+    return config;
+}
+
+void AppPrepare::_load_global_config_ini_file(const std::string& file_path)
+{
+    std::optional<std::string> text;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file_path, error))) {
+        try {
+            text = read_file_bytes(file_path);
+        } catch (const std::exception&) {
+            text = std::string();   // exists but cannot be opened: every key absent
+        }
+    }
+    _state().config = config_from_ini_text(text);
+}
+
+std::optional<bool> AppPrepare::instance_already_running_at_start()
+{
+    return _state().instance_already_running;
+}
+
+void AppPrepare::reset_for_testing()
+{
+    _state() = PrepareState{};
+    _module_facts().reset();
+}
+
+bool is_running_in_proton()
+{
+    for (const char* name :
+         {"STEAM_COMPAT_DATA_PATH", "STEAM_COMPAT_CLIENT_INSTALL_PATH", "PROTON_VERSION", "PROTON_LOG", "WINEPREFIX"}) {
+        if (std::getenv(name) != nullptr)
+            return true;
+    }
+    return false;
 }

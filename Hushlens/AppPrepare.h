@@ -1,20 +1,73 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Hushlens/ConfigIni.h"
 
-// The early preparation: user folder, log file and the version line. Runs once on the main thread before the Qt
-// application exists; Info must be filled before it runs.
+// The early preparation: the process facts fixed at module initialisation (crash-reporting environment,
+// crash handler path, TLS environment), then prepare: user folder, log file, "config.ini", the check for a
+// start blocked by security software, log switches, import tracing, the analytics id, crash reporting and the
+// start banner. Everything runs once, on the main thread, before the Qt application exists.
 class AppPrepare
 {
 public:
     AppPrepare() = delete;
 
-    // The global configuration record, filled by prepare and only read afterwards.
-    static ConfigIni& config();
+    // The global configuration: defaults until prepare reads the file, then only read (any thread).
+    static const ConfigIni& config();
 
-    // Names the user folder after the product (or logs "Unable to retrieve user folder path." and returns),
-    // creates it, drops an oversized log file, points the logger at the log file and logs the version.
+    // Module initialisation, explicit so that nothing happens before the entry asks for it. Throws
+    // std::runtime_error in a development run without OCULITH_SDK_ROOT. Runs its steps once.
+    static void initialize_module();
+    static const std::string& SENTRY_ENVIRONMENT();
+    static const std::string& SENTRY_HANDLER_PATH();
+
+    static constexpr std::string_view ANALYTICS_ID_FILE_NAME = ".sentry_rid";
+    static constexpr std::string_view SENTRY_DISTRIBUTION_VARIANT_ENV = "ORVEL_DISTRIBUTION_VARIANT";
+    static const std::string& TEXT_FOR_WINDOWS_WARNING_MESSAGE();        // {dirname}, {executable}
+    static const std::string& CALL_TO_ACTION_TEXT();
+    static const std::string& TEXT_FOR_SETTINGS_FILE_PERMISSION_ERROR();   // {app_name}, {user_folder}
+
+    // The record as the log shows it: a non-empty feed token reads "<redacted>".
+    static ConfigIni _config_ini_for_logging(const ConfigIni& config);
+
+    // The last lines of the last `max_bytes` bytes of a file, oldest first; invalid UTF-8 dropped. Never fails:
+    // anything unreadable gives an empty list. `max_lines` of 0 or less: every line of the block.
+    static std::vector<std::string> _tail_text_file_lines(const std::string& file_path, int max_lines = 10,
+                                                          long long max_bytes = 16384);
+
+    // A native warning box on Windows; nothing elsewhere.
+    static void _show_windows_warning_message(const std::string& title, const std::string& message);
+
+    static bool _previous_log_indicates_antivirus_block(const std::string& logfile_path);
+
     // Catches nothing: a failing step ends prepare there.
     static void prepare(bool print_logs_to_file, bool enable_debug_logs, const std::string& packaged_executable_name);
+
+    // Both halves of crash reporting; never throws, each failure is one error line.
+    static void _init_sentry(const std::string& sentry_db_path);
+
+    // Reads or makes the installation's id in base_dir/.sentry_rid; throws only when base_dir cannot be created.
+    static std::string _get_or_create_anonymous_analytics_user_id(const std::string& base_dir);
+
+    static void extend_import_functionality_to_log_every_import();
+
+    // Never fails, logs nothing: a missing or unreadable file or a bad value gives defaults.
+    static void _load_global_config_ini_file(const std::string& file_path);
+    // The same reading for a text already in memory; no text: the all-defaults record.
+    static ConfigIni config_from_ini_text(const std::optional<std::string>& text);
+
+    // Whether another instance ran when prepare probed, right after creating the user folder; none before
+    // that probe. A second instance keeps the shared log whole and App::main hands over without probing again.
+    static std::optional<bool> instance_already_running_at_start();
+
+    static void reset_for_testing();   // config defaults, probe result and module facts forgotten
 };
+
+// Inside a Windows compatibility layer (Proton or Wine): any of its five variables present, even empty.
+bool is_running_in_proton();
+
+// The end of the error line a run leaves when the system refuses to load the GUI toolkit's platform module.
+inline constexpr std::string_view ANTIVIRUS_BLOCK_NEEDLE_TEXT = "platforms\\qwindows.dll' failed: The handle is invalid.";

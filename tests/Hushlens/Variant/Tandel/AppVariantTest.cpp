@@ -49,6 +49,9 @@ protected:
     void prepareAndLoad()
     {
         AppVariantPrepare::prepare(false, false, "OrvelEyeTracker");
+        // The preparation sets the switches from an absent config.ini; these tests read start-up lines.
+        Logger::SENTRY_ENABLED = true;
+        Logger::ENABLE_DEBUG_STARTUP_LOG = true;
         AppVariantOrvelStandalone::register_resources();
         AppVariantOrvelStandalone::load();
     }
@@ -156,6 +159,8 @@ TEST_F(AppVariantTest, EmptyVariantConstantsChangeNoConstant)
 TEST_F(AppVariantTest, FailureAtStepSixLeavesEarlierStepsDoneAndLaterUndone)
 {
     AppVariantPrepare::prepare(false, false, "OrvelEyeTracker");
+    Logger::SENTRY_ENABLED = true;
+    Logger::ENABLE_DEBUG_STARTUP_LOG = true;
     AppVariant::set_step_hook_for_testing([](int step) {
         if (step == 6)
             throw std::runtime_error("replacing failed");

@@ -1,0 +1,50 @@
+#include "Common/Utils/OS/os_show_messages_receiver.h"
+
+#include <QLocalSocket>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/app_instance_checker.h"
+
+namespace {
+
+constexpr qint64 MAX_MESSAGE_BYTES = 4096;
+
+}   // namespace
+
+OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& main_window_name, QObject* parent)
+    : QObject(parent)
+{
+    const std::string path = single_instance_channel_path(main_window_name.toStdString());
+    if (path.empty()) {
+        Logger::logw("OsShowMessagesReceiver: no channel path; show requests are not received");
+        return;
+    }
+    _server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&_server, &QLocalServer::newConnection, this, &OsShowMessagesReceiver::_onNewConnection);
+    const QString server_path = QString::fromStdString(path);
+    if (!_server.listen(server_path)) {
+        // A file left by an instance that died: the probe at start already removed a stale one of ours, so
+        // what is still there and refuses connections is stale too.
+        if (!AppInstanceChecker("", "", main_window_name.toStdString()).instance_already_running()
+            && QLocalServer::removeServer(server_path))
+            _server.listen(server_path);
+    }
+    if (!_server.isListening())
+        Logger::logw("OsShowMessagesReceiver: cannot listen at", path, ":", _server.errorString());
+}
+
+void OsShowMessagesReceiver::_onNewConnection()
+{
+    while (QLocalSocket* socket = _server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            const QByteArray data = socket->peek(MAX_MESSAGE_BYTES);
+            if (data.startsWith("show")) {
+                socket->disconnectFromServer();
+                emit showMessageReceived();
+            } else if (data.size() >= 4) {
+                socket->disconnectFromServer();
+            }
+        });
+    }
+}

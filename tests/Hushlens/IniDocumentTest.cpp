@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "Hushlens/IniDocument.h"
+
+namespace {
+
+std::optional<std::string> value_of(const std::string& text, const std::string& section, const std::string& key,
+                                    bool raw = false)
+{
+    const auto document = IniDocument::parse(text);
+    if (!document)
+        return std::string("<unreadable>");
+    return document->get(section, key, raw);
+}
+
+struct IniCase {
+    const char* name;
+    const char* text;
+    const char* section;
+    const char* key;
+    std::optional<std::string> expected;   // "<unreadable>": the whole text is refused
+    bool raw = false;
+};
+
+class IniDocumentCaseTest : public ::testing::TestWithParam<IniCase> {};
+
+}   // namespace
+
+TEST_P(IniDocumentCaseTest, ReadsValueInDialect)
+{
+    const IniCase& row = GetParam();
+    EXPECT_EQ(value_of(row.text, row.section, row.key, row.raw), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniDocumentCaseTest, ::testing::Values(
+    IniCase{"PlainKey", "[A]\nkey = value\n", "A", "key", "value"},
+    IniCase{"ColonSeparator", "[A]\nkey: value\n", "A", "key", "value"},
+    IniCase{"FirstSeparatorSplits", "[A]\nkey = a=b:c\n", "A", "key", "a=b:c"},
+    IniCase{"KeyWithoutRegardToCase", "[A]\nExecution = Verbose\n", "A", "execution", "Verbose"},
+    IniCase{"SectionCaseMatters", "[debug]\nExecution = Verbose\n", "Debug", "Execution", std::nullopt},
+    IniCase{"EmptyValue", "[A]\nkey =\n", "A", "key", ""},
+    IniCase{"NoTrailingComments", "[A]\nkey = Verbose ; remark\n", "A", "key", "Verbose ; remark"},
+    IniCase{"CommentsAndBlankLines", "# top\n; also\n\n[A]\n  # inner\nkey = v\n", "A", "key", "v"},
+    IniCase{"ContinuationLines", "[A]\nkey = first\n  second\n    third\nother = x\n", "A", "key",
+            "first\nsecond\nthird"},
+    IniCase{"CarriageReturnLineEnds", "[A]\r\nkey = v\r\nx = y\r", "A", "x", "y"},
+    IniCase{"DefaultSupplies", "[DEFAULT]\nshared = s\n[A]\nown = o\n", "A", "shared", "s"},
+    IniCase{"SectionWinsOverDefault", "[DEFAULT]\nk = d\n[A]\nk = a\n", "A", "k", "a"},
+    IniCase{"DefaultIsNoSectionOfItsOwn", "[DEFAULT]\nk = d\n", "B", "k", std::nullopt},
+    IniCase{"DoublePercent", "[A]\nk = 100%%\n", "A", "k", "100%"},
+    IniCase{"Reference", "[A]\nbase = http://h\nurl = %(base)s/feed\n", "A", "url", "http://h/feed"},
+    IniCase{"ReferenceToDefault", "[DEFAULT]\nbase = b\n[A]\nurl = %(BASE)s!\n", "A", "url", "b!"},
+    IniCase{"LonePercentUnreadable", "[A]\nk = 5%\n", "A", "k", std::nullopt},
+    IniCase{"EncodedPercentUnreadable", "[A]\nk = a%2Fb\n", "A", "k", std::nullopt},
+    IniCase{"RawKeepsPercent", "[A]\nk = a%2Fb\n", "A", "k", "a%2Fb", true},
+    IniCase{"MissingReference", "[A]\nk = %(nope)s\n", "A", "k", std::nullopt},
+    IniCase{"SelfReferenceTooDeep", "[A]\nk = %(k)s\n", "A", "k", std::nullopt},
+    IniCase{"KeyBeforeSection", "key = v\n[A]\nk = v\n", "A", "k", "<unreadable>"},
+    IniCase{"SectionTwice", "[A]\nk = 1\n[A]\nj = 2\n", "A", "k", "<unreadable>"},
+    IniCase{"KeyTwiceAnyCase", "[A]\nKey = 1\nkey = 2\n", "A", "key", "<unreadable>"},
+    IniCase{"LineWithoutSeparator", "[A]\njust words\n", "A", "k", "<unreadable>"},
+    IniCase{"InvalidUtf8", "[A]\nk = \xff\n", "A", "k", "<unreadable>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniDocumentTest, InterpolationDepthIsLimited)
+{
+    std::string text = "[A]\nk0 = end\n";
+    for (int i = 1; i <= 12; ++i)
+        text += "k" + std::to_string(i) + " = %(k" + std::to_string(i - 1) + ")s\n";
+    const auto document = IniDocument::parse(text);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->get("A", "k10"), "end");   // ten levels of references
+    EXPECT_EQ(document->get("A", "k11"), std::nullopt);
+}
