@@ -35,8 +35,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# A development run needs the engine's resource root; the build tree stands in for it.
 run: build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	@export OCULITH_SDK_ROOT="$${OCULITH_SDK_ROOT:-$(CURDIR)/$(BUILD_DIR)/oculith_sdk}"; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/OrvelEyeTracker; \
 	else \
 		xvfb-run -a $(BUILD_DIR)/OrvelEyeTracker; \

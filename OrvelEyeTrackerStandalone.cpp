@@ -1,77 +1,73 @@
-// Entry point of the application program.
-#include <QApplication>
-#include <QSocketNotifier>
+// Entry point of the application program, standalone edition.
+#include "OrvelEyeTrackerStandalone.h"
 
-#include <csignal>
-#include <cstdio>
-#include <stdexcept>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+#include <string>
 
+#include <corvane/logging/module_logs.h>
+#include <corvane/user_auth/logs.h>
+
+#include "Hushlens/App.h"
+#include "Hushlens/ImportTrace.h"
 #include "Hushlens/Runtime/PackageTree.h"
 #include "Hushlens/Variant/Tandel/AppVariantOrvelStandalone.h"
 #include "Hushlens/Variant/Tandel/AppVariantPrepare.h"
 
-namespace {
-
-int g_signal_fds[2] = {-1, -1};
-
-void _onTerminationSignal(int)
-{
-    const char byte = 1;
-    // Only async-signal-safe work here; the event loop does the rest.
-    [[maybe_unused]] const auto written = ::write(g_signal_fds[0], &byte, 1);
-}
-
-// SIGTERM and SIGINT end the event loop normally, so the process exits with status 0.
-void _installTerminationHandler(QApplication& app)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signal_fds) != 0) {
-        std::perror("OrvelEyeTracker: socketpair");
-        return;
-    }
-    auto* notifier = new QSocketNotifier(g_signal_fds[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(g_signal_fds[1], &byte, 1);
-        QApplication::quit();
-    });
-    struct sigaction action {};
-    action.sa_handler = _onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
-}
-
-}   // namespace
-
 int main(int argc, char* argv[])
 {
-    // Before anything else: a misplaced packaged build stops here, before any window, log or setting exists.
+    App::install_terminate_handler();
     try {
+        // 1. Process-wide settings everything below relies on.
+        const bool print_logs_to_file = true;
+        const bool enable_debug_logs = false;
+        const std::string DISTRIBUTION_VARIANT = "standalone";
+
+        // 2-3. A packaged build outside its bundle stops here, before any log exists.
+        on_entry_step("package layout");
         PackageTree::RUNTIME_PACKAGE_KIND();
-    } catch (const std::runtime_error& error) {
-        std::fprintf(stderr, "OrvelEyeTracker: %s\n", error.what());
-        return 1;
-    }
-    PackageTree::configure_macos_packaged_core_path();
+        PackageTree::configure_macos_packaged_core_path();
 
-    // Info first, then the user folder and the log; the variant shell's tables before any Qt object exists.
-    try {
-        AppVariantPrepare::prepare(true, false, "OrvelEyeTracker");
-        AppVariantOrvelStandalone::register_resources();
+        // 4-5. Read by the early preparation (engine root, crash-reporting variant tag).
+        const std::string PACKAGED_EXECUTABLE_NAME = PackageTree::add_platform_executable_suffix("OrvelEyeTracker");
+        if (std::getenv("ORVEL_DISTRIBUTION_VARIANT") == nullptr)
+            ::setenv("ORVEL_DISTRIBUTION_VARIANT", DISTRIBUTION_VARIANT.c_str(), 0);
+
+        // 6. Log file, configuration and crash reporting before anything heavier.
+        on_entry_step("variant preparation");
+        AppVariantPrepare::initialize_module();
+        AppVariantPrepare::prepare(print_logs_to_file, enable_debug_logs, PACKAGED_EXECUTABLE_NAME);
+
+        // 7. The texts take the product names from Info, so the shell comes after the preparation.
+        on_entry_step("variant shell");
+        {
+            ImportTrace trace("Hushlens.Variant.Tandel.AppVariantOrvelStandalone");
+            AppVariantOrvelStandalone::register_resources();
+        }
+
+        // 8-9.
+        on_entry_step("application module");
+        { ImportTrace trace("Hushlens.App"); }
+        on_entry_step("account module");
+        {
+            ImportTrace trace("corvane.user_auth");
+            corvane::logging::load_module("corvane.user_auth");
+        }
+
+        // 10.
+        on_entry_step("variant load");
         AppVariantOrvelStandalone::load();
+
+        // 11-12. A second instance or an early end returns none: status 0.
+        on_entry_step("application");
+        const App::AuthLogModule auth_module{&corvane::user_auth::configure_logs};
+        const std::optional<int> status =
+            App::main(argc, argv, print_logs_to_file, PACKAGED_EXECUTABLE_NAME, standalone_main_window_factory(),
+                      print_logs_to_file ? &auth_module : nullptr);
+        return status.value_or(0);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "OrvelEyeTracker: start failed: %s\n", error.what());
+        App::write_error_report(error.what());
         return 1;
     }
-
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    _installTerminationHandler(app);
-    std::fprintf(stderr, "OrvelEyeTracker: started\n");
-    const int status = QApplication::exec();
-    std::fprintf(stderr, "OrvelEyeTracker: stopped\n");
-    return status;
 }

@@ -98,6 +98,21 @@ Path resolve_executable_path(const Path& executable)
     return resolved;
 }
 
+namespace {
+
+std::function<void(PackageContext&)>& _process_context_override()
+{
+    static std::function<void(PackageContext&)> override_facts;
+    return override_facts;
+}
+
+}   // namespace
+
+void set_process_context_override_for_testing(std::function<void(PackageContext&)> override_facts)
+{
+    _process_context_override() = std::move(override_facts);
+}
+
 PackageContext process_context()
 {
     PackageContext context;
@@ -116,6 +131,8 @@ PackageContext process_context()
         return std::string(value);
     };
     context.application_source_dir = Path(ORVEL_APPLICATION_SOURCE_DIR);
+    if (_process_context_override())
+        _process_context_override()(context);
     return context;
 }
 

@@ -482,4 +482,7 @@ TEST_F(AppPrepareRunTest, StoresTheIdAndHandsItToBothHalves)
     ASSERT_EQ(crash_client::testing::events().size(), 1u);
     EXPECT_EQ(crash_client::testing::events()[0]["user"]["id"], id);
     EXPECT_EQ(AppPrepare::instance_already_running_at_start(), false);
+    // Output stays on the console (here the capture): nothing goes into the log file.
+    EXPECT_FALSE(fs::exists(home() / ".local/share/Orvel Eye Zevarez/log.txt"));
+    EXPECT_NE(_log.text().find("-> Version:        2.06.0003+53112\n"), std::string::npos);
 }

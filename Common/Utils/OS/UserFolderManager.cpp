@@ -173,6 +173,8 @@ void UserFolderManager::createUserFolderIfNonExisting(const std::vector<std::str
         break;
     }
     fs::create_directories(folder);
+    // The single-instance channel lives here: no other account may reach into the folder.
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }
 
 void UserFolderManager::removeFileIfTooBig(const std::string& filepath)

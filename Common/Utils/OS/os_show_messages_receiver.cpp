@@ -1,5 +1,7 @@
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 
+#include <filesystem>
+
 #include <QLocalSocket>
 
 #include "Common/Utils/OS/Logger.h"
@@ -21,15 +23,15 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& main_window_name, 
     }
     _server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&_server, &QLocalServer::newConnection, this, &OsShowMessagesReceiver::_onNewConnection);
-    const QString server_path = QString::fromStdString(path);
-    if (!_server.listen(server_path)) {
-        // A file left by an instance that died: the probe at start already removed a stale one of ours, so
-        // what is still there and refuses connections is stale too.
-        if (!AppInstanceChecker("", "", main_window_name.toStdString()).instance_already_running()
-            && QLocalServer::removeServer(server_path))
-            _server.listen(server_path);
+    // The probe removes a socket of ours that refuses connections (an instance that died). Anything still at
+    // the path is left alone: listening would replace it.
+    AppInstanceChecker("", "", main_window_name.toStdString()).instance_already_running();
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        Logger::logw("OsShowMessagesReceiver: the channel path is taken, show requests are not received:", path);
+        return;
     }
-    if (!_server.isListening())
+    if (!_server.listen(QString::fromStdString(path)))
         Logger::logw("OsShowMessagesReceiver: cannot listen at", path, ":", _server.errorString());
 }
 

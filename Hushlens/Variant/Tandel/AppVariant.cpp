@@ -3,6 +3,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Hushlens/GUI/SettingsConstants.h"
+#include "Hushlens/ImportTrace.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Common/variant_app_color_definitions.h"
@@ -82,7 +83,10 @@ std::unique_ptr<OrvelWebcamMainWindow> AppVariant::create_orvel_webcam_main_wind
     [[maybe_unused]] const std::filesystem::path& _application_executable_path)
 {
     Logger::log_startup("Creating mainwindow");
-    return std::make_unique<OrvelWebcamMainWindow>(config_ini, user_settings_manager, start_minimized);
+    ImportTrace trace("Hushlens.Variant.Tandel.GUI.OrvelWebcamMainWindow");
+    auto window = std::make_unique<OrvelWebcamMainWindow>(config_ini, user_settings_manager, start_minimized);
+    window->initialize();
+    return window;
 }
 
 void AppVariant::set_virtual_camera_implementation_factory_for_testing(VirtualCameraImplementationFactory factory)

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "Hushlens/Info.h"
+
 namespace {
 
 std::atomic<int> g_constructions{0};
@@ -10,20 +12,13 @@ std::atomic<int> g_constructions{0};
 
 OrvelWebcamMainWindow::OrvelWebcamMainWindow(const ConfigIni& config_ini,
                                              UserSettingsManager& user_settings_manager, bool start_minimized)
-    : QMainWindow(nullptr)
-    , _start_minimized(start_minimized)
+    : MainWindow(config_ini, user_settings_manager, start_minimized)
 {
-    (void)config_ini;
-    (void)user_settings_manager;
+    setWindowTitle(Info::app_product_name());
     ++g_constructions;
 }
 
 OrvelWebcamMainWindow::~OrvelWebcamMainWindow() = default;
-
-std::optional<QString> OrvelWebcamMainWindow::get_critical_initialization_error_preventing_app_startup() const
-{
-    return std::nullopt;
-}
 
 int OrvelWebcamMainWindow::constructions()
 {

@@ -1,16 +1,9 @@
 #pragma once
-#include <optional>
-
-#include <QMainWindow>
-#include <QString>
-
-#include "Hushlens/ConfigIni.h"
-
-class UserSettingsManager;
+#include "Hushlens/GUI/MainWindow.h"
 
 // The variant's main window. Its wiring (tray, client API, profiles, analytics) comes with the main-window
-// subsystems; this is the window the start-up keeps and asks for a critical error.
-class OrvelWebcamMainWindow : public QMainWindow
+// subsystems; until then it is a placeholder that shows itself when a second instance asks.
+class OrvelWebcamMainWindow : public MainWindow
 {
     Q_OBJECT
 
@@ -19,14 +12,6 @@ public:
                           bool start_minimized);
     ~OrvelWebcamMainWindow() override;
 
-    // A condition recorded during construction that must stop the start; none yet.
-    std::optional<QString> get_critical_initialization_error_preventing_app_startup() const;
-
-    bool start_minimized() const { return _start_minimized; }
-
     // Main windows constructed in this process so far.
     static int constructions();
-
-private:
-    bool _start_minimized;
 };

@@ -150,6 +150,7 @@ TEST_F(UserFolderManagerTest, CreatesFolderWithParentsThenLeavesIt)
     ASSERT_TRUE(UserFolderManager::setName(NAME));
     UserFolderManager::createUserFolderIfNonExisting();
     ASSERT_TRUE(fs::is_directory(folder()));
+    EXPECT_EQ(fs::status(folder()).permissions(), fs::perms::owner_all);
     _scratch.write_file(".local/share/" + NAME + "/log.txt", "kept");
     UserFolderManager::createUserFolderIfNonExisting();
     EXPECT_EQ(ScratchFolder::read_file(folder() / "log.txt"), "kept");

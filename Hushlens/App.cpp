@@ -1,0 +1,386 @@
+#include "Hushlens/App.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSocketNotifier>
+#include <QTranslator>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <execinfo.h>
+#include <iostream>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <corvane/input/logs.h>
+#include <corvane/logging/module_logs.h>
+#include <corvane/network/logs.h>
+#include <corvane/oculith/logs.h>
+#include <corvane/streaming/logs.h>
+
+#include "Common/Updater/windows_update_notification_activation.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/app_instance_checker.h"
+#include "Common/Utils/OS/keyboard_display_keymap.h"
+#include "Common/Utils/OS/os_show_messages_receiver.h"
+#include "Common/Utils/PyText.h"
+#include "Common/Utils/PyTextFormat.h"
+#include "Hushlens/AppCommandLine.h"
+#include "Hushlens/AppPrepare.h"
+#include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/GUI/AppIcon.h"
+#include "Hushlens/GUI/MainWindow.h"
+#include "Hushlens/ImportTrace.h"
+#include "Hushlens/Info.h"
+#include "Hushlens/Runtime/PackageTree.h"
+#include "Hushlens/UIStrings.h"
+#include "Hushlens/Utils/BackwardsCompatibility.h"
+
+namespace fs = std::filesystem;
+using corvane::logging::LogSeverity;
+
+namespace {
+
+App::UserSettingsFactory& _settings_factory()
+{
+    static App::UserSettingsFactory factory;
+    return factory;
+}
+
+QString& _style_sheet_path_for_testing()
+{
+    static QString path;
+    return path;
+}
+
+std::string _system_name()
+{
+    utsname info {};
+    ::uname(&info);
+    return info.sysname;
+}
+
+std::string _join(const std::string& folder, const char* file)
+{
+    return (fs::path(folder) / file).string();
+}
+
+std::string _families_text(const std::vector<std::string>& families)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < families.size(); ++i)
+        text += (i == 0 ? "" : ", ") + py_text::str_repr(families[i]);
+    return text + "]";
+}
+
+bool _is_permission_error(const fs::filesystem_error& error)
+{
+    return error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted;
+}
+
+// SIGTERM and SIGINT ask the application to quit, so the window's quit sequence runs and the status is 0.
+class TerminationSignals
+{
+public:
+    explicit TerminationSignals(QObject* context)
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, _fds) != 0) {
+            Logger::logw("App.run: termination signals stay at their defaults:", std::strerror(errno));
+            return;
+        }
+        g_write_fd = _fds[0];
+        _notifier = std::make_unique<QSocketNotifier>(_fds[1], QSocketNotifier::Read);
+        QObject::connect(_notifier.get(), &QSocketNotifier::activated, context, [this] {
+            char byte = 0;
+            [[maybe_unused]] const auto got = ::read(_fds[1], &byte, 1);
+            QApplication::quit();
+        });
+        struct sigaction action {};
+        action.sa_handler = &TerminationSignals::_onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, &_old_term);
+        ::sigaction(SIGINT, &action, &_old_int);
+    }
+    ~TerminationSignals()
+    {
+        if (_fds[0] < 0)
+            return;
+        ::sigaction(SIGTERM, &_old_term, nullptr);
+        ::sigaction(SIGINT, &_old_int, nullptr);
+        g_write_fd = -1;
+        _notifier.reset();
+        ::close(_fds[0]);
+        ::close(_fds[1]);
+    }
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+private:
+    static void _onSignal(int)
+    {
+        const char byte = 1;
+        // Only async-signal-safe work here; the event loop does the rest.
+        [[maybe_unused]] const auto written = ::write(g_write_fd, &byte, 1);
+    }
+
+    static inline volatile std::sig_atomic_t g_write_fd = -1;
+    int _fds[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> _notifier;
+    struct sigaction _old_term {};
+    struct sigaction _old_int {};
+};
+
+UserSettingsManager& _open_user_settings(const std::string& user_folder, const std::string& analytics_id)
+{
+    if (_settings_factory())
+        return _settings_factory()(user_folder, analytics_id);
+    UserSettingsManager& store = UserSettingsManager::instance(_join(user_folder, "settings.bin"));
+    BackwardsCompatibilityManager::configure_backwards_compatibility_settings(store);
+    return store;
+}
+
+QString _translation_language(UserSettingsManager& store)
+{
+    const orvel_json::Value stored = store.getProperty("Language");
+    const QString default_language = UIStrings::LOCALIZATION_DEFAULT_LANGUAGE();
+    const QString language = stored.is_string() ? QString::fromStdString(stored.get<std::string>()) : default_language;
+    if (language != default_language)
+        return language;
+    return QLocale::system().name().section('_', 0, 0);
+}
+
+void _load_module(const char* module)
+{
+    ImportTrace trace(module);
+    corvane::logging::load_module(module);
+}
+
+// The module's file is trimmed before the module is told the folder; the application names the file it expects.
+template <typename Configure>
+void _route_module_log(const std::string& folder, const char* file_name, const char* label, const char* done_label,
+                       Configure configure)
+{
+    const std::string logfile = _join(folder, file_name);
+    UserFolderManager::removeFileIfTooBig(logfile);
+    Logger::log_startup(std::string(label) + " logs to: " + logfile);
+    configure();
+    Logger::log_startup(std::string("Done ") + done_label + " logs...");
+}
+
+}   // namespace
+
+std::vector<std::string> App::application_font_families(const std::string& system_name)
+{
+    if (system_name == "Windows")
+        return {"Segoe UI"};
+    if (system_name == "Darwin")
+        return {"Noto Sans", ".AppleSystemUIFont", "Helvetica Neue"};
+    if (system_name == "Linux")
+        return {"Noto Sans", "Ubuntu", "DejaVu Sans"};
+    return {"Arial"};
+}
+
+void App::redirect_corvane_modules_log(const ConfigIni& config, const AuthLogModule* corvane_auth_module_to_log)
+{
+    Logger::log_startup("redirecting modules logs...");
+    _load_module("corvane.streaming");
+    _load_module("corvane.logging");
+    const std::string folder = fs::path(UserFolderManager::logFilePath()).parent_path().string();
+    const LogSeverity execution_severity =
+        config.debug_execution_mode == DebugMode::Default ? LogSeverity::INFO : LogSeverity::DEBUG;
+
+    _route_module_log(folder, "streaming.log", "Streaming", "streaming",
+                      [&] { corvane::streaming::configure_logs(folder, LogSeverity::DEBUG); });
+    _load_module("corvane.network");
+    _route_module_log(folder, "core_network.log", "Network", "network",
+                      [&] { corvane::network::configure_logs(folder, execution_severity); });
+    _load_module("corvane.input");
+    _route_module_log(folder, "input.log", "Input", "input",
+                      [&] { corvane::input::configure_logs(folder, execution_severity); });
+    _load_module("corvane.oculith");
+    _route_module_log(folder, "core.log", "Core", "core", [&] { corvane::oculith::configure_core_logs(folder); });
+
+    // Trimmed whether or not the account module is told to write it.
+    UserFolderManager::removeFileIfTooBig(_join(folder, "auth.log"));
+    if (corvane_auth_module_to_log != nullptr && corvane_auth_module_to_log->configure_logs
+        && config.debug_auth_mode != DebugMode::Default) {
+        corvane_auth_module_to_log->configure_logs(
+            folder, config.debug_auth_mode == DebugMode::Verbose ? LogSeverity::DEBUG : LogSeverity::INFO);
+        Logger::log_startup("Done auth logs...");
+    }
+}
+
+void App::apply_platform_application_font(QApplication& app)
+{
+    const std::vector<std::string> families = application_font_families(_system_name());
+    QStringList family_list;
+    for (const std::string& family : families)
+        family_list << QString::fromStdString(family);
+    QFont font;
+    font.setFamilies(family_list);
+    app.setFont(font);
+    const QString resolved_font_family = QFontInfo(QApplication::font()).family();
+    Logger::log_startup("Application font requested=" + _families_text(families) + "; resolved="
+                        + resolved_font_family.toStdString());
+}
+
+void App::configure_linux_process_identity_before_qt_application()
+{
+    // The name ps and the window manager show, and the desktop entry that Qt hands to the X11 session.
+    ::prctl(PR_SET_NAME, "OrvelEyeTracker", 0, 0, 0);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(PackageTree::LINUX_DESKTOP_FILE_NAME.data(),
+                                                          static_cast<qsizetype>(PackageTree::LINUX_DESKTOP_FILE_NAME.size())));
+}
+
+std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
+                            const fs::path& application_executable_path,
+                            const MainWindowFactory& create_variant_main_window_callback)
+{
+    Logger::log_startup("App.run start");
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "OrvelEyeTracker";
+    const AppCommandLine::Outcome parsed = AppCommandLine::parse(program, arguments);
+    if (!parsed.arguments) {
+        std::fputs(parsed.out.c_str(), stdout);
+        std::fputs(parsed.err.c_str(), stderr);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        return parsed.status;
+    }
+    const AppCommandLine& command_line = *parsed.arguments;
+
+    configure_linux_process_identity_before_qt_application();
+    QApplication app(argc, argv);
+    configure_qt_application_identity(app);
+    apply_platform_application_font(app);
+    if (_system_name() == "Linux")
+        prewarm_keyboard_display_keymap();
+
+    Logger::log_startup("Preparing style");
+    const QString style_path = !_style_sheet_path_for_testing().isEmpty() ? _style_sheet_path_for_testing()
+        : DEBUG_STYLESHEETS ? QString("Hushlens/Variant/Common/Assets/Stylesheets/stylesheet.qss")
+                            : QString(":/Stylesheets/stylesheet");
+    QFile style_file(style_path);
+    if (!style_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Logger::loge("Stylesheet not found! Quitting the app.");
+        return std::nullopt;
+    }
+    app.setStyleSheet(QString::fromUtf8(style_file.readAll()));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Logger::log_startup("Loading settings");
+    const std::string user_folder = UserFolderManager::userFolderPath();
+    UserSettingsManager* store = nullptr;
+    try {
+        store = &_open_user_settings(user_folder, config_ini.user_id_for_anonymous_analytics);
+    } catch (const fs::filesystem_error& error) {
+        if (!_is_permission_error(error))
+            throw;
+        Logger::loge("Permission denied while loading or saving settings: " + std::string(error.what()));
+        std::error_code ignored;
+        const fs::path resolved = fs::weakly_canonical(fs::absolute(user_folder), ignored);
+        const std::string message =
+            py_text::format(AppPrepare::TEXT_FOR_SETTINGS_FILE_PERMISSION_ERROR(), {},
+                            {{"app_name", Info::app_product_name().toStdString()}, {"user_folder", resolved.string()}});
+        AppPrepare::_show_windows_warning_message("Permission Error", message);
+        return std::nullopt;
+    }
+
+    QString translation_language = _translation_language(*store);
+    Logger::log_startup("Setting up language " + translation_language.toStdString());
+    QTranslator translator;
+    if (translator.load(":/Translations/" + translation_language))
+        QApplication::installTranslator(&translator);
+
+    Logger::log_startup("Creating the main window");
+    std::unique_ptr<MainWindow> window = create_variant_main_window_callback(config_ini, *store, command_line.minimized,
+                                                                             application_executable_path);
+    if (!command_line.activation_uri.empty())
+        emit window->_os_show_messages_receiver->actionMessageReceived(QString::fromStdString(command_line.activation_uri));
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), &MainWindow::_onApplicationAboutToQuit);
+
+    if (const std::optional<QString> initialization_error =
+            window->get_critical_initialization_error_preventing_app_startup()) {
+        Logger::loge(*initialization_error);
+        Logger::loge("Quitting the app.");
+        window->_onQuit();
+        return std::nullopt;
+    }
+
+    const TerminationSignals termination(&app);
+    Logger::log_startup("Running application...");
+    return QApplication::exec();
+}
+
+std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_modules_logs_to_files,
+                             const std::string& packaged_executable_name,
+                             const MainWindowFactory& create_variant_main_window_callback,
+                             const AuthLogModule* corvane_auth_module_to_log)
+{
+    const std::vector<std::string> all_arguments(argv, argv + argc);
+    const std::string activation_uri = windows_update_notification_activation_uri(all_arguments);
+    const AppInstanceChecker app_instance_checker(Info::app_product_name().toStdString(), packaged_executable_name,
+                                                  Info::os_show_messages_window_title_name().toStdString());
+    // The early preparation already probed before it trimmed the log; asking again could race the other end.
+    const std::optional<bool> probed = AppPrepare::instance_already_running_at_start();
+    if (probed.has_value() ? *probed : app_instance_checker.instance_already_running()) {
+        app_instance_checker.try_activate_main_window_in_already_running_instance(activation_uri);
+        return std::nullopt;
+    }
+    if (redirect_corvane_modules_logs_to_files)
+        redirect_corvane_modules_log(AppPrepare::config(), corvane_auth_module_to_log);
+
+    fs::path application_executable_path = PackageTree::process_context().executable;
+    if (PackageTree::RUNTIME_PACKAGE_KIND() == PackageTree::RuntimePackageKind::WindowsFrozenDist)
+        application_executable_path = PackageTree::get_executable_dir() / packaged_executable_name;
+    return run(argc, argv, AppPrepare::config(), application_executable_path, create_variant_main_window_callback);
+}
+
+void App::write_error_report(const char* what) noexcept
+{
+    const std::string head =
+        std::string("Unhandled error: ") + (what != nullptr ? what : "unknown error") + "\nCall chain:\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, head.data(), head.size());
+    void* frames[64];
+    ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
+}
+
+void App::install_terminate_handler()
+{
+    std::set_terminate([] {
+        const char* what = "terminate called without an active exception";
+        std::string text;
+        if (const std::exception_ptr current = std::current_exception()) {
+            try {
+                std::rethrow_exception(current);
+            } catch (const std::exception& error) {
+                text = error.what();
+                what = text.c_str();
+            } catch (...) {
+                what = "unknown exception";
+            }
+        }
+        write_error_report(what);
+        std::abort();
+    });
+}
+
+void App::set_user_settings_factory_for_testing(UserSettingsFactory factory)
+{
+    _settings_factory() = std::move(factory);
+}
+
+void App::set_style_sheet_path_for_testing(const QString& path)
+{
+    _style_sheet_path_for_testing() = path;
+}

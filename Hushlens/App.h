@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include <corvane/logging/logging.h>
+
+#include "Hushlens/ConfigIni.h"
+
+class MainWindow;
+class QApplication;
+class UserSettingsManager;
+
+// The application module: takes the first instance from the single-instance check to the running event loop.
+// Main thread only.
+class App
+{
+public:
+    App() = delete;
+
+    using MainWindowFactory = std::function<std::unique_ptr<MainWindow>(
+        const ConfigIni& config_ini, UserSettingsManager& user_settings_manager, bool start_minimized,
+        const std::filesystem::path& application_executable_path)>;
+
+    // The account module handed over for log routing.
+    struct AuthLogModule {
+        std::function<void(const std::string& folder, corvane::logging::LogSeverity severity)> configure_logs;
+    };
+
+    static constexpr bool DEBUG_STYLESHEETS = false;
+
+    // "Windows", "Darwin", "Linux"; any other system takes {"Arial"}.
+    static std::vector<std::string> application_font_families(const std::string& system_name);
+
+    // Routes the native modules' logs into the user folder; catches nothing.
+    static void redirect_corvane_modules_log(const ConfigIni& config, const AuthLogModule* corvane_auth_module_to_log);
+
+    static void apply_platform_application_font(QApplication& app);
+
+    // The process name and the desktop file name, which Qt's X11 layer reads while the application is created.
+    static void configure_linux_process_identity_before_qt_application();
+
+    // The event loop's status; none for an early end (style sheet, settings permission, critical error).
+    // Command-line help or errors give 0 or 2 before any Qt object exists.
+    static std::optional<int> run(int argc, char** argv, const ConfigIni& config_ini,
+                                  const std::filesystem::path& application_executable_path,
+                                  const MainWindowFactory& create_variant_main_window_callback);
+
+    // The single-instance check, log routing and run. None for a second instance or an early end.
+    static std::optional<int> main(int argc, char** argv, bool redirect_corvane_modules_logs_to_files,
+                                   const std::string& packaged_executable_name,
+                                   const MainWindowFactory& create_variant_main_window_callback,
+                                   const AuthLogModule* corvane_auth_module_to_log);
+
+    // An error that escaped the start: its text and the call chain on descriptor 2 (the log once redirected).
+    static void write_error_report(const char* what) noexcept;
+    // std::terminate writes the same report before aborting.
+    static void install_terminate_handler();
+
+    // Test seams: the settings store run opens (default: the user folder's "settings.bin"), and the style sheet.
+    using UserSettingsFactory =
+        std::function<UserSettingsManager&(const std::string& user_folder, const std::string& analytics_id)>;
+    static void set_user_settings_factory_for_testing(UserSettingsFactory factory);
+    static void set_style_sheet_path_for_testing(const QString& path);
+};

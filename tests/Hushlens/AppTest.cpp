@@ -1,0 +1,501 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+#include "Hushlens/App.h"
+#include "tests/Hushlens/StartupHarness.h"
+
+namespace fs = std::filesystem;
+using orvel_test::count_of;
+using orvel_test::occur_in_order;
+using orvel_test::ScratchFolder;
+
+namespace {
+
+constexpr std::uintmax_t LIMIT = 5242880;
+
+class AppStartTest : public orvel_test::StartupHarnessTest {};
+
+void write_sized(const fs::path& path, std::uintmax_t size, char fill = 'x')
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    std::string line(1023, fill);
+    line += '\n';
+    for (std::uintmax_t written = 0; written < size; written += line.size())
+        file.write(line.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(line.size(), size - written)));
+}
+
+}   // namespace
+
+// ---- entry and start order ----
+
+TEST_F(AppStartTest, FirstOccurrencesComeInStartOrder)
+{
+    write_config();
+    const auto result = start();
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_TRUE(occur_in_order(log(), {"------------------- Orvel Eye Zevarez -------------------",
+                                       "Starting load... initializing colors", "Finished load...",
+                                       "redirecting modules logs...", "Done core logs...", "App.run start",
+                                       "Application font requested=", "Preparing style", "Loading settings",
+                                       "Setting up language ", "Creating the main window", "harness: window created",
+                                       "Running application...", "harness: quit timer", "MainWindow._onQuit: start",
+                                       "MainWindow._onQuit: application ran for"}))
+        << log();
+    EXPECT_EQ(count_of(log(), "MainWindow._onQuit: start"), 1u);
+}
+
+TEST_F(AppStartTest, DistributionVariantDefaultsOnlyWhenAbsent)
+{
+    write_config();
+    EXPECT_EQ(start().exit_code, 0);
+    EXPECT_NE(log().find("harness: variant='standalone'"), std::string::npos);
+    EXPECT_EQ(start({}, {{"ORVEL_DISTRIBUTION_VARIANT", ""}}).exit_code, 0);
+    EXPECT_NE(log().find("harness: variant=''"), std::string::npos);
+}
+
+TEST_F(AppStartTest, ErrorInVariantLoadEndsWithStatusOneAndReportInLog)
+{
+    write_config();
+    const auto result = start({}, {{"ORVEL_HARNESS_THROW_IN", "variant load"}});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_TRUE(occur_in_order(log(), {"-> Platform:", "Unhandled error: harness: thrown in variant load\nCall chain:\n"}))
+        << log();
+    EXPECT_EQ(log().find("App.run start"), std::string::npos);
+}
+
+TEST_F(AppStartTest, DevelopmentRunWithoutSdkRootCreatesNothing)
+{
+    const auto result = start({}, {{"OCULITH_SDK_ROOT", std::nullopt}});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.err.find("OCULITH_SDK_ROOT is not set"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(user_folder()));
+}
+
+TEST_F(AppStartTest, PackagedProgramOutsideBundleStopsFirst)
+{
+    const auto result = start({}, {{"ORVEL_HARNESS_PACKAGED_DARWIN", "1"}});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.err.find("Contents/MacOS"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(user_folder()));
+}
+
+// ---- early preparation through the entry ----
+
+TEST_F(AppStartTest, BannerRows)
+{
+    write_config();
+    ASSERT_EQ(start({}, {{"WINEPREFIX", ""}}).exit_code, 0);
+    const std::string rule(57, '-');
+    EXPECT_NE(log().find("\n\n\n------------------- Orvel Eye Zevarez -------------------\n"
+                         "-> Version:        2.06.0003+53112\n"),
+              std::string::npos)
+        << log();
+    EXPECT_TRUE(std::regex_search(log(), std::regex("\n-> Time:           [A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] "
+                                                    "[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n-> Platform:       Linux\n"
+                                                    "-> Running in Proton\n" + rule + "\n\n\n\n")));
+}
+
+TEST_F(AppStartTest, LoggedConfigurationCarriesTheStoredId)
+{
+    write_config("[Debug]\nExecution = Standard\n[Updates]\nFeedSasToken = sig=abc%2F\n");
+    ASSERT_EQ(start().exit_code, 0);
+    const std::string id = ScratchFolder::read_file(user_folder() / "crash-reports" / ".sentry_rid");
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_NE(log().find(") ConfigIni: ConfigIni(debug_execution_mode=<DebugMode.Standard: 2>, "), std::string::npos);
+    EXPECT_NE(log().find("user_id_for_anonymous_analytics='" + id + "', update_feed_base_url='', "
+                         "update_feed_sas_token='<redacted>', update_check_interval_minutes=1440)\n"),
+              std::string::npos)
+        << log();
+    EXPECT_EQ(log().find("abc%2F"), std::string::npos);
+}
+
+TEST_F(AppStartTest, KeyLogFileIsRemovedForChildren)
+{
+    write_config();
+    ASSERT_EQ(start({}, {{"SSLKEYLOGFILE", (home() / "keys.log").string()}}).exit_code, 0);
+    EXPECT_NE(log().find("harness: child SSLKEYLOGFILE=absent\n"), std::string::npos) << log();
+}
+
+struct TrimCase {
+    const char* name;
+    std::uintmax_t size;
+    bool kept;
+};
+
+class AppStartTrimTest : public AppStartTest, public ::testing::WithParamInterface<TrimCase> {};
+
+TEST_P(AppStartTrimTest, OversizedLogIsDeletedBeforeTheRun)
+{
+    write_config();
+    write_sized(log_path(), GetParam().size, 'p');
+    ASSERT_EQ(start().exit_code, 0);
+    EXPECT_EQ(log().starts_with("pppp"), GetParam().kept);
+    EXPECT_NE(log().find("Running application..."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartTrimTest, ::testing::Values(
+    TrimCase{"AtTheLimit", LIMIT, true},
+    TrimCase{"OneByteMore", LIMIT + 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppStartTest, BlockedPreviousStartIsWarnedAfterTheBanner)
+{
+    write_config();
+    std::ofstream(log_path(), std::ios::binary)
+        << "qt: loading 'C:\\Orvel\\platforms\\qwindows.dll' failed: The handle is invalid.\n";
+    ASSERT_EQ(start().exit_code, 0);
+    EXPECT_TRUE(occur_in_order(log(), {std::string(57, '-'), "(WARNING ", ") Orvel Eye Zevarez: Startup Issue Detected\n",
+                                       "\n" + fs::weakly_canonical(ORVEL_STARTUP_HARNESS).parent_path().string() + "\n",
+                                       "set to \"OFF\" .\n"}))
+        << log();
+    EXPECT_EQ(log().find("click OK to try again"), std::string::npos);
+}
+
+// ---- run ----
+
+struct ArgumentsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    const char* recorded;   // the window's record, or the text the output must hold
+};
+
+class AppRunArgumentsTest : public AppStartTest, public ::testing::WithParamInterface<ArgumentsCase> {};
+
+TEST_P(AppRunArgumentsTest, CommandLineDecidesTheRun)
+{
+    write_config();
+    const auto result = start(GetParam().arguments);
+    EXPECT_EQ(result.exit_code, GetParam().status);
+    EXPECT_NE(log().find(GetParam().recorded), std::string::npos) << log();
+    if (GetParam().status != 0 || std::string(GetParam().recorded).starts_with("usage")) {
+        EXPECT_EQ(log().find("Application font requested="), std::string::npos);   // no Qt application
+        EXPECT_EQ(log().find("harness: window created"), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppRunArgumentsTest, ::testing::Values(
+    ArgumentsCase{"None", {}, 0, "harness: window created start_minimized=false"},
+    ArgumentsCase{"Min", {"--min"}, 0, "harness: window created start_minimized=true"},
+    ArgumentsCase{"Minimized", {"--minimized"}, 0, "harness: window created start_minimized=true"},
+    ArgumentsCase{"ShortHelp", {"-h"}, 0, "usage: orvel_startup_harness [-h] [--minimized] [activation_uri]\n\nRun"},
+    ArgumentsCase{"Help", {"--help"}, 0, "  --minimized  Start minimized\n"},
+    ArgumentsCase{"Bogus", {"--bogus"}, 2, "orvel_startup_harness: error: unrecognized arguments: --bogus\n"},
+    ArgumentsCase{"TwoPositionals", {"a", "b"}, 2, "error: unrecognized arguments: b\n"},
+    ArgumentsCase{"QtOption", {"-platform", "x"}, 2, "error: unrecognized arguments: -platform\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppStartTest, ActivationUriReachesTheWindowOnceBeforeTheLoop)
+{
+    write_config();
+    ASSERT_EQ(start({"orvel-eye-tracker-update://later?build=9"}).exit_code, 0);
+    EXPECT_EQ(count_of(log(), "harness: action message"), 1u);
+    EXPECT_TRUE(occur_in_order(log(), {"harness: action message orvel-eye-tracker-update://later?build=9\n",
+                                       "Running application..."}));
+    ASSERT_EQ(start({""}).exit_code, 0);
+    EXPECT_EQ(count_of(log(), "harness: action message"), 1u);
+}
+
+TEST_F(AppStartTest, MissingStyleSheetEndsEarly)
+{
+    write_config();
+    EXPECT_EQ(start({}, {{"ORVEL_HARNESS_NO_STYLESHEET", "1"}}).exit_code, 0);
+    EXPECT_TRUE(occur_in_order(log(), {"Preparing style", "(ERROR ", ") Stylesheet not found! Quitting the app.\n"}));
+    EXPECT_EQ(log().find("Loading settings"), std::string::npos);
+}
+
+TEST_F(AppStartTest, SettingsPermissionErrorEndsEarly)
+{
+    write_config();
+    EXPECT_EQ(start({}, {{"ORVEL_HARNESS_SETTINGS_PERMISSION", "1"}}).exit_code, 0);
+    EXPECT_TRUE(occur_in_order(log(), {"Loading settings", ") Permission denied while loading or saving settings: "}))
+        << log();
+    EXPECT_EQ(log().find("Creating the main window"), std::string::npos);
+}
+
+TEST_F(AppStartTest, CriticalErrorRunsTheQuitSequenceAndEndsEarly)
+{
+    write_config();
+    EXPECT_EQ(start({}, {{"ORVEL_HARNESS_CRITICAL_ERROR", "Unable to enable drivers."}}).exit_code, 0);
+    EXPECT_TRUE(occur_in_order(log(), {"Creating the main window", ") Unable to enable drivers.\n", ") Quitting the app.\n",
+                                       "MainWindow._onQuit: start\n", "MainWindow._onQuit: application ran for"}))
+        << log();
+    EXPECT_EQ(log().find("Running application..."), std::string::npos);
+    EXPECT_EQ(count_of(log(), "MainWindow._onQuit: start"), 1u);
+}
+
+struct LanguageCase {
+    const char* name;
+    AppStartTest::Environment environment;
+    const char* line;
+    const char* translated;
+};
+
+class AppRunLanguageTest : public AppStartTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(AppRunLanguageTest, InstallsTheCatalogOfTheLanguage)
+{
+    write_config();
+    ASSERT_EQ(start({}, GetParam().environment).exit_code, 0);
+    EXPECT_NE(log().find(std::string(") Setting up language ") + GetParam().line + "\n"), std::string::npos) << log();
+    EXPECT_NE(log().find(std::string("harness: translated Quit=") + GetParam().translated + "\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppRunLanguageTest, ::testing::Values(
+    LanguageCase{"SystemFrench", {{"LC_ALL", "fr_FR.UTF-8"}}, "fr", "Quitter"},
+    LanguageCase{"StoredBrazilian", {{"ORVEL_HARNESS_LANGUAGE", "pt_BR"}, {"LC_ALL", "fr_FR.UTF-8"}}, "pt_BR", "Sair"},
+    LanguageCase{"StoredEnglish", {{"ORVEL_HARNESS_LANGUAGE", "en_US"}}, "en_US", "Quit"},
+    LanguageCase{"StoredDefault", {{"ORVEL_HARNESS_LANGUAGE", "System Default"}, {"LC_ALL", "fr_FR.UTF-8"}}, "fr",
+                 "Quitter"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppStartTest, FontLineOnLinux)
+{
+    write_config();
+    ASSERT_EQ(start().exit_code, 0);
+    EXPECT_TRUE(std::regex_search(
+        log(), std::regex(R"(\(STARTUP [0-9:.]+\) Application font requested=\['Noto Sans', 'Ubuntu', 'DejaVu Sans'\]; resolved=[^\n]+\n)")));
+}
+
+TEST_F(AppStartTest, ClosingEveryWindowDoesNotQuit)
+{
+    write_config();
+    ASSERT_EQ(start({}, {{"ORVEL_HARNESS_CLOSE_WINDOWS", "1"}, {"ORVEL_HARNESS_QUIT_AFTER_MS", "300"}}).exit_code, 0);
+    EXPECT_TRUE(occur_in_order(log(), {"Running application...", "harness: windows closed", "harness: quit timer",
+                                       "MainWindow._onQuit: start"}))
+        << log();
+}
+
+// ---- native module log routing ----
+
+struct RoutingCase {
+    const char* name;
+    const char* config;
+    const char* network_and_input;
+    const char* auth;   // nullptr: not configured
+};
+
+class AppRoutingTest : public AppStartTest, public ::testing::WithParamInterface<RoutingCase> {};
+
+TEST_P(AppRoutingTest, EachModuleGetsTheFolderAndItsSeverity)
+{
+    write_config(std::string("[Debug]\nStartup = Standard\n") + GetParam().config);
+    ASSERT_EQ(start().exit_code, 0);
+    const std::string folder = user_folder().string();
+    const auto module_log = [&](const char* file) { return ScratchFolder::read_file(user_folder() / file); };
+    EXPECT_NE(module_log("streaming.log").find(" at DEBUG\n"), std::string::npos);
+    EXPECT_NE(module_log("core_network.log").find(std::string(" at ") + GetParam().network_and_input + "\n"),
+              std::string::npos);
+    EXPECT_NE(module_log("input.log").find(std::string(" at ") + GetParam().network_and_input + "\n"), std::string::npos);
+    EXPECT_EQ(module_log("core.log"), "corvane.oculith: logging to " + folder + "/core.log\n");
+    std::vector<std::string> order = {"redirecting modules logs...",
+                                      "Streaming logs to: " + folder + "/streaming.log", "Done streaming logs...",
+                                      "Network logs to: " + folder + "/core_network.log", "Done network logs...",
+                                      "Input logs to: " + folder + "/input.log", "Done input logs...",
+                                      "Core logs to: " + folder + "/core.log", "Done core logs..."};
+    if (GetParam().auth != nullptr) {
+        order.push_back("Done auth logs...");
+        EXPECT_NE(module_log("auth.log").find(std::string(" at ") + GetParam().auth + "\n"), std::string::npos);
+    } else {
+        EXPECT_FALSE(fs::exists(user_folder() / "auth.log"));
+        EXPECT_EQ(log().find("Done auth logs..."), std::string::npos);
+    }
+    order.push_back("App.run start");
+    EXPECT_TRUE(occur_in_order(log(), order)) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppRoutingTest, ::testing::Values(
+    RoutingCase{"Defaults", "", "INFO", nullptr},
+    RoutingCase{"ExecutionStandard", "Execution = Standard\n", "DEBUG", nullptr},
+    RoutingCase{"ExecutionVerbose", "Execution = Verbose\n", "DEBUG", nullptr},
+    RoutingCase{"AuthStandard", "Auth = Standard\n", "INFO", "INFO"},
+    RoutingCase{"AuthVerbose", "Auth = Verbose\n", "INFO", "DEBUG"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ModuleTrimCase {
+    const char* name;
+    const char* file;
+    std::uintmax_t size;
+    bool kept;
+};
+
+class AppRoutingTrimTest : public AppStartTest, public ::testing::WithParamInterface<ModuleTrimCase> {};
+
+TEST_P(AppRoutingTrimTest, OversizedModuleLogIsDeletedBeforeItsModule)
+{
+    write_config();
+    write_sized(user_folder() / GetParam().file, GetParam().size, 'p');
+    ASSERT_EQ(start().exit_code, 0);
+    std::error_code error;
+    const bool starts_as_before = fs::exists(user_folder() / GetParam().file, error)
+        && ScratchFolder::read_file(user_folder() / GetParam().file).starts_with("pppp");
+    EXPECT_EQ(starts_as_before, GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppRoutingTrimTest, ::testing::Values(
+    ModuleTrimCase{"StreamingAtLimit", "streaming.log", LIMIT, true},
+    ModuleTrimCase{"StreamingOneMore", "streaming.log", LIMIT + 1, false},
+    ModuleTrimCase{"CoreOneMore", "core.log", LIMIT + 1, false},
+    ModuleTrimCase{"AuthNotConfiguredStillTrimmed", "auth.log", LIMIT + 1, false},
+    ModuleTrimCase{"AuthAtLimitKept", "auth.log", LIMIT, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RoutingFailureCase {
+    const char* name;
+    const char* switch_name;
+    const char* module;
+    const char* error;
+};
+
+class AppRoutingFailureTest : public AppStartTest, public ::testing::WithParamInterface<RoutingFailureCase> {};
+
+TEST_P(AppRoutingFailureTest, FailureEndsTheStartWithStatusOne)
+{
+    write_config();
+    const auto result = start({}, {{GetParam().switch_name, GetParam().module}});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(log().find(std::string("Unhandled error: ") + GetParam().error), std::string::npos) << log();
+    EXPECT_EQ(log().find("App.run start"), std::string::npos);
+    EXPECT_FALSE(fs::exists(user_folder() / "core.log"));   // later modules stay unconfigured
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppRoutingFailureTest, ::testing::Values(
+    RoutingFailureCase{"ConfigureThrows", "ORVEL_HARNESS_CONFIGURE_THROWS", "corvane.input",
+                       "corvane.input: cannot configure logs in "},
+    RoutingFailureCase{"CannotBeLoaded", "ORVEL_HARNESS_MODULE_UNAVAILABLE", "corvane.network",
+                       "No module named 'corvane.network'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- single instance ----
+
+namespace {
+
+// A first instance that runs until it is told to stop.
+class RunningInstance
+{
+public:
+    RunningInstance(const orvel_test::StartupHarnessTest::Environment& environment, const fs::path& log_path)
+        : _log_path(log_path)
+    {
+        QProcessEnvironment process_environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment) {
+            if (value)
+                process_environment.insert(QString::fromStdString(name), QString::fromStdString(*value));
+            else
+                process_environment.remove(QString::fromStdString(name));
+        }
+        process_environment.remove("ORVEL_HARNESS_QUIT_AFTER_MS");
+        _process.setProcessEnvironment(process_environment);
+        _process.start(QString::fromStdString(ORVEL_STARTUP_HARNESS), {});
+    }
+    ~RunningInstance()
+    {
+        if (_process.state() != QProcess::NotRunning) {
+            _process.kill();
+            _process.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the log shows `text`, for at most 20 s.
+    bool wait_for_log(const std::string& text) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::error_code error;
+            if (fs::exists(_log_path, error) && ScratchFolder::read_file(_log_path).find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    int terminate()
+    {
+        _process.terminate();
+        _process.waitForFinished(10000);
+        return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
+    }
+
+private:
+    fs::path _log_path;
+    QProcess _process;
+};
+
+}   // namespace
+
+TEST_F(AppStartTest, SecondStartShowsTheFirstAndEnds)
+{
+    write_config();
+    RunningInstance first(base_environment(), log_path());
+    ASSERT_TRUE(first.wait_for_log("Running application...")) << log();
+
+    // An oversized log must survive the second start: the first instance still writes into it.
+    {
+        std::ofstream append(log_path(), std::ios::binary | std::ios::app);
+        append << std::string(LIMIT, 'q') << "\n";
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const auto second = start({"--minimized"});
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(second.exit_code, 0) << second.err;
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
+    ASSERT_TRUE(first.wait_for_log("harness: show request")) << log();
+    EXPECT_TRUE(occur_in_order(log(), {"harness: window created", "qqqq", "-> Version:", "harness: show request"}));
+    EXPECT_EQ(count_of(log(), "App.run start"), 1u);   // the second created no Qt application
+    EXPECT_EQ(count_of(log(), "-> Version:"), 2u);     // but appended its preparation
+
+    // The channel is a socket in the user folder; nothing of ours lies in /tmp.
+    struct stat info {};
+    ASSERT_EQ(::lstat((user_folder() / "Orvel Eye Zevarez").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_FALSE(fs::exists("/tmp/Orvel Eye Zevarez"));
+
+    EXPECT_EQ(first.terminate(), 0);
+    EXPECT_TRUE(occur_in_order(log(), {"harness: show request", "MainWindow._onQuit: start"}));
+}
+
+TEST_F(AppStartTest, FirstStartCreatesPrivateUserFolder)
+{
+    ASSERT_EQ(start().exit_code, 0);
+    EXPECT_EQ(fs::status(user_folder()).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(fs::exists(user_folder() / "log.txt"));
+    EXPECT_TRUE(fs::exists(user_folder() / "crash-reports" / ".sentry_rid"));
+}
+
+TEST_F(AppStartTest, StaleSocketIsRemovedAndTheStartGoesOn)
+{
+    write_config();
+    const fs::path channel = user_folder() / "Orvel Eye Zevarez";
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, channel.c_str(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);   // the file stays and refuses connections, as after a crash
+    }
+    ASSERT_TRUE(fs::exists(fs::symlink_status(channel)));
+    EXPECT_EQ(start().exit_code, 0);
+    EXPECT_NE(log().find("Running application..."), std::string::npos) << log();
+}
+
+TEST_F(AppStartTest, SomethingElseAtTheChannelPathIsLeftAlone)
+{
+    write_config();
+    const fs::path channel = user_folder() / "Orvel Eye Zevarez";
+    std::ofstream(channel) << "not a socket";
+    EXPECT_EQ(start().exit_code, 0);
+    EXPECT_EQ(ScratchFolder::read_file(channel), "not a socket");
+}

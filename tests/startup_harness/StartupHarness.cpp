@@ -1,0 +1,146 @@
+// The start-up harness: the application's entry with a scripted window. Only this program reads the
+// ORVEL_HARNESS_* switches:
+//   QUIT_AFTER_MS=N         the application is asked to quit N ms after the event loop starts
+//   CRITICAL_ERROR=text     the window reports it as its critical initialisation error
+//   THROW_IN=step           the entry step of that name throws
+//   PACKAGED_DARWIN=1       the package layout sees a packaged macOS program outside its bundle
+//   SETTINGS_PERMISSION=1   opening the settings store fails with a permission error
+//   LANGUAGE=pt_BR          the store's stored language
+//   NO_STYLESHEET=1         the style sheet cannot be opened
+//   MODULE_UNAVAILABLE=m    the native module m cannot be loaded
+//   CONFIGURE_THROWS=m      the native module m fails to configure its log
+//   CLOSE_WINDOWS=1         the window is shown and closed once the loop runs
+// Records go to the log as "harness: ..." lines: the window's start_minimized, a translated text, the
+// distribution variant, what a child process sees of SSLKEYLOGFILE, action messages and show requests.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <corvane/logging/module_logs.h>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/os_show_messages_receiver.h"
+#include "Hushlens/App.h"
+#include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/GUI/MainWindow.h"
+#include "Hushlens/Runtime/PackageTree.h"
+#include "OrvelEyeTrackerStandalone.h"
+
+namespace {
+
+std::string _switch(const char* name)
+{
+    const char* value = std::getenv((std::string("ORVEL_HARNESS_") + name).c_str());
+    return value != nullptr ? value : "";
+}
+
+// What a child process started by this one prints.
+std::string _child_output(const char* command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command, "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+            out += buffer;
+        ::pclose(pipe);
+    }
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
+}
+
+}   // namespace
+
+class ScriptedMainWindow : public MainWindow
+{
+public:
+    using MainWindow::MainWindow;
+
+protected:
+    std::optional<QString> _initialize_backend() override
+    {
+        Logger::logi("harness: window created start_minimized=" + std::string(start_minimized() ? "true" : "false"));
+        Logger::logi("harness: translated Quit=" + QCoreApplication::translate("global", "Quit").toStdString());
+        const char* variant = std::getenv("ORVEL_DISTRIBUTION_VARIANT");
+        Logger::logi("harness: variant=" + (variant != nullptr ? "'" + std::string(variant) + "'" : std::string("absent")));
+        Logger::logi("harness: child " + _child_output("echo SSLKEYLOGFILE=${SSLKEYLOGFILE-absent}"));
+        connect(_os_show_messages_receiver, &OsShowMessagesReceiver::actionMessageReceived, this,
+                [](const QString& text) { Logger::logi("harness: action message " + text.toStdString()); });
+        const int quit_after_ms = std::atoi(_switch("QUIT_AFTER_MS").c_str());
+        if (quit_after_ms > 0) {
+            QTimer::singleShot(quit_after_ms, qApp, [] {
+                Logger::logi("harness: quit timer");
+                QApplication::quit();
+            });
+        }
+        if (_switch("CLOSE_WINDOWS") == "1") {
+            QTimer::singleShot(0, this, [this] {
+                show();
+                close();
+                Logger::logi("harness: windows closed");
+            });
+        }
+        const std::string error = _switch("CRITICAL_ERROR");
+        if (!error.empty())
+            return QString::fromStdString(error);
+        return std::nullopt;
+    }
+
+    void _onShowRequested() override
+    {
+        Logger::logi("harness: show request");
+        MainWindow::_onShowRequested();
+    }
+};
+
+App::MainWindowFactory standalone_main_window_factory()
+{
+    return [](const ConfigIni& config_ini, UserSettingsManager& store, bool start_minimized,
+              const std::filesystem::path&) -> std::unique_ptr<MainWindow> {
+        auto window = std::make_unique<ScriptedMainWindow>(config_ini, store, start_minimized);
+        window->initialize();
+        return window;
+    };
+}
+
+void on_entry_step(std::string_view step)
+{
+    if (step == "package layout") {
+        if (_switch("PACKAGED_DARWIN") == "1") {
+            PackageTree::set_process_context_override_for_testing([](PackageTree::PackageContext& context) {
+                context.system_name = "Darwin";
+                context.frozen = true;
+                context.executable = "/opt/orvel/OrvelEyeTracker";
+                context.resolved_executable = "/opt/orvel/OrvelEyeTracker";
+            });
+        }
+        if (_switch("NO_STYLESHEET") == "1")
+            App::set_style_sheet_path_for_testing(":/Stylesheets/no-such-sheet");
+        const std::string language = _switch("LANGUAGE");
+        const bool permission_error = _switch("SETTINGS_PERMISSION") == "1";
+        if (permission_error || !language.empty()) {
+            App::set_user_settings_factory_for_testing(
+                [permission_error, language](const std::string& user_folder, const std::string&) -> UserSettingsManager& {
+                    const std::string path = user_folder + "/settings.bin";
+                    if (permission_error) {
+                        throw std::filesystem::filesystem_error(
+                            "cannot write", path, std::make_error_code(std::errc::permission_denied));
+                    }
+                    UserSettingsManager& store = UserSettingsManager::instance(path);
+                    store._add("Language", language);
+                    return store;
+                });
+        }
+        if (const std::string module = _switch("MODULE_UNAVAILABLE"); !module.empty())
+            corvane::logging::testing::set_module_unavailable(module, true);
+        if (const std::string module = _switch("CONFIGURE_THROWS"); !module.empty())
+            corvane::logging::testing::set_configure_throws(module, true);
+    }
+    if (_switch("THROW_IN") == step)
+        throw std::runtime_error("harness: thrown in " + std::string(step));
+}
