@@ -461,7 +461,10 @@ void AppPrepare::_init_sentry(const std::string& sentry_db_path)
     }
 
     try {
-        corvane::logging::load_module("corvane.logging");
+        {
+            ImportTrace trace("corvane.logging");
+            corvane::logging::load_module("corvane.logging");
+        }
         const std::string& handler = SENTRY_HANDLER_PATH();
         std::error_code error;
         if (!fs::is_regular_file(handler, error)) {

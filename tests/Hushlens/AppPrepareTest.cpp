@@ -470,6 +470,7 @@ protected:
 TEST_F(AppPrepareRunTest, StoresTheIdAndHandsItToBothHalves)
 {
     Info::initialize({{"app_product_name", QString("Orvel Eye Zevarez")},
+                      {"version", QString("2.06.0003")},
                       {"SENTRY_DSN", QString::fromStdString(LOOPBACK_DSN)},
                       {"os_show_messages_window_title_name", QString("Orvel Eye Zevarez Messages")}});
     AppPrepare::prepare(false, false, "OrvelEyeTracker");

@@ -499,3 +499,27 @@ TEST_F(AppStartTest, SomethingElseAtTheChannelPathIsLeftAlone)
     EXPECT_EQ(start().exit_code, 0);
     EXPECT_EQ(ScratchFolder::read_file(channel), "not a socket");
 }
+
+// ---- import tracing through the entry ----
+
+TEST_F(AppStartTest, VerboseStartupTracesEachComponentLoad)
+{
+    write_config("[Debug]\nStartup = Verbose\n");
+    ASSERT_EQ(start().exit_code, 0);
+    EXPECT_EQ(count_of(log(), "Setting up import logging..."), 1u);
+    EXPECT_TRUE(occur_in_order(log(), {"Setting up import logging...", "-> Version:",
+                                       ") Importing: Hushlens.Variant.Tandel.AppVariantOrvelStandalone\n",
+                                       ") Successfully imported: Hushlens.Variant.Tandel.AppVariantOrvelStandalone\n",
+                                       ") Importing: Hushlens.App\n", ") Importing: corvane.user_auth\n",
+                                       ") Importing: corvane.streaming\n", ") Successfully imported: corvane.oculith\n"}))
+        << log();
+    EXPECT_EQ(count_of(log(), "Importing: corvane.logging"), 1u);
+}
+
+TEST_F(AppStartTest, StandardStartupPrintsNoImportLines)
+{
+    write_config("[Debug]\nStartup = Standard\n");
+    ASSERT_EQ(start().exit_code, 0);
+    EXPECT_EQ(log().find("(IMPORT "), std::string::npos);
+    EXPECT_NE(log().find("(STARTUP "), std::string::npos);
+}

@@ -1,0 +1,228 @@
+#include "Hushlens/BundledReleaseNotes.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <sys/utsname.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+#include "Hushlens/Info.h"
+#include "Hushlens/Packaging/release_notes.h"
+#include "Hushlens/Runtime/PackageTree.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::optional<std::string>& _platform_name_for_testing()
+{
+    static std::optional<std::string> name;
+    return name;
+}
+
+// A reason for the one warning line.
+class LoadFailure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file that is not there ends the load silently.
+class MissingFile : public std::exception {};
+
+std::string _read_text(const fs::path& path)
+{
+    std::string bytes;
+    try {
+        bytes = read_file_bytes(path);
+    } catch (const fs::filesystem_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory)
+            throw MissingFile();
+        throw LoadFailure(error.what());
+    }
+    if (!py_text::is_valid_utf8(bytes))
+        throw LoadFailure("'utf-8' codec can't decode " + path.filename().string() + ": invalid UTF-8 data");
+    return bytes;
+}
+
+Json _parse_manifest(const std::string& text)
+{
+    // nlohmann skips a leading byte-order mark; the manifest format has none.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        throw LoadFailure("Unexpected UTF-8 BOM: line 1 column 1 (char 0)");
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw LoadFailure(error.what());
+    }
+}
+
+bool _is_text_equal(const Json& object, const char* key, const QString& expected)
+{
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string()
+        && QString::fromStdString(found->get<std::string>()) == expected;
+}
+
+const Json& _object_entry(const Json& object, const std::string& key, const char* reason)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_object())
+        throw LoadFailure(reason);
+    return *found;
+}
+
+// Python's str() of a JSON value.
+QString _text_form(const Json& value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get<std::string>());
+    if (value.is_null())
+        return QString::fromUtf8(py_text::NONE_TEXT.data(), static_cast<qsizetype>(py_text::NONE_TEXT.size()));
+    if (value.is_boolean())
+        return QString::fromUtf8(py_text::bool_text(value.get<bool>()).data());
+    if (value.is_number_float())
+        return QString::fromStdString(py_text::float_repr(value.get<double>()));
+    return QString::fromStdString(value.dump());
+}
+
+QString _normalised_line_ends(const QString& text)
+{
+    QString out = text;
+    out.replace("\r\n", "\n");
+    out.replace('\r', '\n');
+    return out;
+}
+
+BundledReleaseNotesDocument _load(const fs::path& folder, const QString& distribution, const QString& channel_id,
+                                  const std::optional<QString>& os_name, const QString& locale)
+{
+    const QString os = os_name && !os_name->isEmpty() ? *os_name : _release_notes_os_name();
+    const Json manifest = _parse_manifest(
+        _read_text(folder / release_notes::BUNDLED_RELEASE_NOTES_MANIFEST_NAME.toStdString()));
+    if (!manifest.is_object())
+        throw LoadFailure("unsupported manifest schema");
+
+    const auto schema = manifest.find("schema_version");
+    if (schema == manifest.end() || !schema->is_number() || schema->get<double>() != 3.0)
+        throw LoadFailure("unsupported manifest schema");
+    if (!_is_text_equal(manifest, "version", Info::version()))
+        throw LoadFailure("manifest version does not match the installed app");
+    if (!_is_text_equal(manifest, "whats_new_version", Info::whats_new_version()))
+        throw LoadFailure("manifest What's New version does not match the installed app");
+    const auto files = manifest.find("files");
+    if (files == manifest.end() || !files->is_object())
+        throw LoadFailure("invalid release-note file map");
+    const Json& distribution_map =
+        _object_entry(*files, distribution.toStdString(), "invalid release-note distribution file map");
+    const Json& locale_map = _object_entry(distribution_map, os.toStdString(), "invalid release-note operating-system file map");
+
+    const auto fallback_entry = manifest.find("fallback_locale");
+    const QString fallback = fallback_entry == manifest.end() ? QString() : _text_form(*fallback_entry);
+    QStringList available;
+    for (const auto& [key, value] : locale_map.items())
+        available << QString::fromStdString(key);
+
+    QString chosen;
+    QString expected_file;
+    try {
+        chosen = release_notes::resolve_release_notes_locale(locale, available, fallback);
+        expected_file = release_notes::bundled_release_notes_file_name(distribution, os, chosen);
+    } catch (const std::invalid_argument& error) {
+        throw LoadFailure(error.what());
+    }
+
+    const Json& entry = locale_map.at(chosen.toStdString());
+    if (!entry.is_string())
+        throw LoadFailure("invalid release-note file");
+    const std::string file_name = entry.get<std::string>();
+    if (fs::path(file_name).filename().string() != file_name || file_name.find('/') != std::string::npos)
+        throw LoadFailure("invalid release-note file");
+    if (QString::fromStdString(file_name) != expected_file)
+        throw LoadFailure("unexpected release-note file");
+
+    const QString html = _normalised_line_ends(QString::fromStdString(_read_text(folder / file_name)));
+    if (py_text::strip(html).isEmpty())
+        throw LoadFailure("release notes are empty");
+    return BundledReleaseNotesDocument{Info::BUILD_ID(), Info::version(), Info::whats_new_version(), channel_id,
+                                       chosen, html};
+}
+
+}   // namespace
+
+QString _release_notes_os_name()
+{
+    std::string name;
+    if (_platform_name_for_testing()) {
+        name = *_platform_name_for_testing();
+    } else {
+        utsname info {};
+        ::uname(&info);
+        name = info.sysname;
+    }
+    if (name == "Windows")
+        return "windows";
+    if (name == "Linux")
+        return "linux";
+    if (name == "Darwin")
+        return "macos";
+    throw std::invalid_argument("unsupported release-note operating system: "
+                                + release_notes::quoted(QString::fromStdString(name)).toStdString());
+}
+
+std::optional<BundledReleaseNotesDocument> load_bundled_release_notes(
+    const QString& distribution, const QString& channel_id, const std::optional<fs::path>& release_notes_dir,
+    const std::optional<QString>& os_name, const QString& locale)
+{
+    const std::optional<fs::path> folder =
+        release_notes_dir ? release_notes_dir : PackageTree::get_bundled_release_notes_dir();
+    if (!folder)
+        return std::nullopt;
+    try {
+        return _load(*folder, distribution, channel_id, os_name, locale);
+    } catch (const MissingFile&) {
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        Logger::logw("Unable to load bundled release notes:", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::int64_t>> parse_version(const QString& version)
+{
+    std::vector<std::int64_t> pieces;
+    for (const QString& piece : version.split('.')) {
+        const std::optional<std::string> digits = py_text::parse_int_text(piece.toStdString());
+        if (!digits)
+            return std::nullopt;
+        std::int64_t value = 0;
+        const char* end = digits->data() + digits->size();
+        const auto [parsed_to, error] = std::from_chars(digits->data(), end, value);
+        if (error != std::errc() || parsed_to != end)
+            return std::nullopt;
+        pieces.push_back(value);
+    }
+    if (pieces.size() < 3)
+        return std::nullopt;
+    return pieces;
+}
+
+bool should_show_release_notes_for_version_change(const QString& previous_version, const QString& current_version,
+                                                  const QString& whats_new_version)
+{
+    const auto previous = parse_version(previous_version);
+    const auto current = parse_version(current_version);
+    const auto milestone = parse_version(whats_new_version);
+    if (!previous || !current || !milestone)
+        return false;
+    return *previous < *milestone && *milestone <= *current;
+}
+
+void set_release_notes_platform_name_for_testing(std::optional<std::string> name)
+{
+    _platform_name_for_testing() = std::move(name);
+}
