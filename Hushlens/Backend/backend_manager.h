@@ -1,0 +1,183 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include "Common/Backend/backend_api_definitions.h"
+#include "Common/Backend/calibration_flow_controller.h"
+#include "Common/Backend/single_person_presence_detector.h"
+#include "Hushlens/Backend/backend_components.h"
+#include "Hushlens/Backend/backend_data_feed_manager.h"
+
+using DeviceFramePtr = std::shared_ptr<const DeviceFrame>;
+
+inline constexpr int VIRTUAL_WEBCAM_MAX_FPS = 34;
+inline constexpr bool SUPPORT_IOS_APP_AS_RGBD_DEVICE = false;
+inline constexpr double TRACKING_AUTO_START_CLIENT_REQUEST_TIMEOUT_SEC = 8.0;
+
+// The GUI's one facade onto the tracking backend: owns the camera connection, screen, tracking, presence-lock,
+// power-mode, virtual-camera and OS-notification components, opens devices and runs tracking only while a
+// data consumer asks for it, and turns every component callback into a signal.
+// Threads: public operations on the GUI thread. Frames and device events arrive on camera driver threads,
+// results and countdowns on the engine's reporting thread; those paths never take _lock and never let an
+// error out. _lock is plain (never re-entered) and is taken before the components' own locks.
+class BackendManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr CalibrationNPointMode DEFAULT_MULTIPOINT_CALIBRATION_MODE = CalibrationNPointMode::FivePoint;
+    static constexpr double DEFAULT_PERSON_LOST_SCREEN_LOCK_DURATION_SEC = 5.0;
+    static constexpr double VIRTUAL_CAMERA_ACTIVE_READERS_POLLING_PERIOD_MSEC = 400.0;
+
+    // `factory` null: the real components over their stand-ins.
+    BackendManager(const TrackingProfile& tracking_profile, const std::string& calibration_file_abs_path,
+                   std::int64_t main_window_id, std::unique_ptr<BackendComponentFactory> factory = nullptr);
+    ~BackendManager() override;
+
+    void terminate();
+
+    // ---- Consumer requests ----
+    bool request_data_for_consumer(BackendDataConsumer data_consumer, bool enabled);
+    bool set_tracker_active_for_features_usage(bool active);
+    bool is_tracker_active_for_features_usage() const;
+    bool has_already_requested_data_for_consumer(BackendDataConsumer data_consumer) const;
+
+    // ---- Presence lock ----
+    void set_presence_detection_enabled_status(bool enabled);
+    void set_presence_detection_system_lock_timeout(double sec);
+
+    // ---- Drivers, devices and the preview ----
+    std::vector<DriverInfo> get_supported_drivers() const;
+    DevicesInfo get_available_devices();
+    bool is_device_available(const std::string& camera_guid);
+    bool activate_drivers(const std::vector<Driver>& drivers);
+    bool are_drivers_paused();
+    void pause_drivers();
+    void unpause_drivers();
+    PreviewRequestFailureReason set_webcam_for_previewing(const std::optional<DeviceConfig>& camera = std::nullopt);
+
+    // ---- Read by the main window and by tests ----
+    std::shared_ptr<TrackingResultServerPort> tracking_result_server() const { return _tracking_result_server.load(); }
+    std::shared_ptr<VirtualCameraPort> virtual_camera() const { return _virtual_camera.load(); }
+    bool drivers_initialized() const { return _drivers_initialized; }
+    bool virtual_camera_active_readers_polling_timeout_connected() const
+    {
+        return _virtual_camera_active_readers_polling_timeout_connected;
+    }
+    const QTimer& virtual_camera_active_readers_polling() const { return *_virtual_camera_active_readers_polling; }
+    std::string ios_device_ip_address() const;
+    bool ios_device_as_remote_tracker() const { return _ios_device_as_remote_tracker.load(); }
+    bool ios_app_should_video_stream_for_previewing() const { return _ios_app_should_video_stream_for_previewing.load(); }
+
+    // Test seams: the phone app as the configured tracker (normally set by the camera apply), and a result
+    // server in place (normally made by init_tracking_result_server).
+    void set_ios_remote_tracker_for_testing(bool as_remote_tracker, std::optional<DeviceConfig> device_config);
+    void set_tracking_result_server_for_testing(std::shared_ptr<TrackingResultServerPort> server);
+
+    // ---- Component callbacks (public so the benchmark and the lock tests can drive them directly) ----
+    void _onDeviceNewFrame(const KzCameras& camera_params, const DeviceFrame& frame);      // driver thread
+    void _onIndependentDeviceNewFrame(const DeviceFrame& frame);                           // driver thread
+    void _onTrackingResult(const TrackingInfo& tracking_info);                             // engine thread
+    void _onRemainingTimeBeforeLock(double remaining_time, PersonPresenceStatus status);    // engine thread
+    void _onDevicesUpdated(const std::vector<DeviceInfo>& devices);
+    void _onDeviceConnection(const DeviceInfo& device_info);
+    void _onDeviceFailure(const DeviceInfo& device_info, DeviceFailureType device_failure_type);
+    void _onDeviceDisconnection(const DeviceInfo& device_info);
+    void _onIndependentDeviceFailure(const DeviceInfo& device_info, DeviceFailureType device_failure_type);
+    void _onIndependentDeviceDisconnection(const DeviceInfo& device_info);
+
+    // ---- Phone video stream and tracking set-up ----
+    std::optional<DeviceConfig> _get_network_device_config_for_ios_remote_tracker() const;
+    void _updateIOSAppVideoStreamRequest(std::optional<bool> stream_for_webcam_for_previewing = std::nullopt);
+    void _updateIOSAppVideoStreamCaptureForVirtualCamera();
+    bool _reinitialize_for_tracking();
+
+    static DeviceInfo _get_ios_device_info();
+
+signals:
+    void CalibrationStateChanged(const CalibrationInfo& calibration_info);
+    void NetworkTrackerConnectionChanged(bool connected);
+    void DeviceHasConnected(const DeviceInfo& device_info);
+    void DeviceHasRuntimeFailure(const DeviceInfo& device_info, DeviceFailureType device_failure_type);
+    void DeviceHasDisconnected(const DeviceInfo& device_info);
+    void DevicesHaveUpdated(const DevicesInfo& devices_info);
+    void TrackingResultUpdate(const TrackingInfo& tracking_info);
+    void PreviewDeviceHasNewFrame(const DeviceFramePtr& frame);
+    void PreviewDeviceHasRuntimeFailure(const DeviceInfo& device_info, DeviceFailureType device_failure_type);
+    void PreviewDeviceHasDisconnected(const DeviceInfo& device_info);
+    void ScreenStatusChanged(const ScreenInfos& screen_infos);
+    void DeviceUsageChanged(DeviceUsage usage);
+    void SystemLock();
+    void SystemUnlock();
+    void SystemSuspended();
+    void SystemResumed(bool system_locked);
+    void remainingTimeBeforeLockBelowThresholdReached(double remaining_time, PersonPresenceStatus status);
+    void TrackingRequestedByClient(const QString& client_friendly_name);
+
+public slots:
+    void _virtualCameraActiveReadersPolling();
+
+private:
+    using Held = std::unique_lock<std::mutex>;
+
+    bool _attempt_update_data_feed_setup_for_requested_consumers(const Held& held,
+                                                                  const BackendDataFeedManager& prev_consumers,
+                                                                  const BackendDataFeedManager& new_consumers);
+    void _onDeviceUsageChanged(DeviceUsage usage);
+    void _handle_system_lock_when_person_lost(const TrackingEvent& tracking_event);
+    void _process_device_frame(const KzCameras& camera_params, const DeviceFrame& frame);
+    bool _virtual_camera_is_active() const;
+
+    // Relays of the screen, calibration, phone-link, power-mode and session callbacks.
+    void _onSystemLock();
+    void _onSystemUnlock();
+    void _onSystemSuspended();
+    void _onSystemResumed(bool system_locked);
+    void _onScreenConfigurationChanged(const ScreenInfosPtr& screen_infos, ScreenManagerEventReason reason,
+                                       bool main_screen_has_changed);
+    void _onCalibrationStateChanged(const CalibrationInfo& calibration_info);
+    void _onNetworkTrackerConnectionChanged(bool connected);
+    void _on_network_tracker_error(const std::string& error);   // the phone link's thread
+    void _onTrackingPowerModeChanged(TrackingPowerMode power_mode);
+
+    static constexpr std::int64_t NO_VIRTUAL_CAMERA_UPDATE_YET = INT64_MIN;
+
+    std::unique_ptr<BackendComponentFactory> _factory;
+    std::unique_ptr<ConnectionManagerPort> _connection_manager;
+    std::unique_ptr<ScreenManagerPort> _screen_manager;
+    std::unique_ptr<TrackingManagerPort> _tracking_manager;
+    std::unique_ptr<PresenceDetectorPort> _system_lock_presence_detector;
+    std::unique_ptr<PowerModeManagerPort> _power_mode_manager;
+    std::unique_ptr<ScreenLocker> _screen_locker;
+    std::mutex _lock;   // serialises device and consumer operations; never taken on frame or result paths
+    BackendDataFeedManager _data_consumers_manager;
+    bool _drivers_initialized = false;
+    // Read on driver and engine threads while terminate may drop them: readers take a local copy.
+    std::atomic<std::shared_ptr<VirtualCameraPort>> _virtual_camera;
+    std::atomic<std::int64_t> _virtual_camera_last_update_time{NO_VIRTUAL_CAMERA_UPDATE_YET};   // steady ns
+    QTimer* _virtual_camera_active_readers_polling = nullptr;
+    bool _virtual_camera_active_readers_polling_timeout_connected = false;
+    std::unique_ptr<OSNotificationsManagerPort> _windows_os_notifications_manager;
+    std::atomic<std::shared_ptr<TrackingResultServerPort>> _tracking_result_server;
+
+    mutable std::mutex _ios_lock;   // guards the two fields below; innermost, never held around a call
+    std::string _ios_device_ip_address;
+    std::optional<DeviceConfig> _ios_as_remote_tracker_device_device_config;
+    std::atomic<bool> _ios_app_should_video_stream_for_previewing{false};
+    std::atomic<bool> _ios_device_as_remote_tracker{false};
+};
+
+Q_DECLARE_METATYPE(DeviceFramePtr)
+Q_DECLARE_METATYPE(DeviceFailureType)
+Q_DECLARE_METATYPE(PersonPresenceStatus)

@@ -1,0 +1,98 @@
+#include "Hushlens/Backend/screen_locker.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace {
+
+std::string running_system_name()
+{
+    struct utsname name {};
+    return ::uname(&name) == 0 ? std::string(name.sysname) : std::string();
+}
+
+// Waits for the child with a time limit; pidfd where the kernel has it, else short polls.
+bool wait_for_child(pid_t pid, int limit_ms)
+{
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd >= 0) {
+        pollfd entry{pidfd, POLLIN, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&entry, 1, limit_ms);
+        } while (ready < 0 && errno == EINTR);
+        ::close(pidfd);
+        if (ready <= 0)
+            return false;
+        return ::waitpid(pid, nullptr, 0) == pid;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
+        if (done == pid)
+            return true;
+        if (done < 0 && errno != EINTR)
+            return true;   // not our child any more; nothing left to reap
+        ::usleep(10000);
+    }
+    return false;
+}
+
+}   // namespace
+
+std::vector<std::string> screen_lock_command_for_system(std::string_view system_name)
+{
+    if (system_name == "Darwin")
+        return {"/System/Library/CoreServices/Menu Extras/User.menu/Contents/Resources/CGSession", "-suspend"};
+    if (system_name == "Linux")
+        return {"loginctl", "lock-session"};
+    return {};
+}
+
+ProcessScreenLocker::ProcessScreenLocker()
+    : ProcessScreenLocker(screen_lock_command_for_system(running_system_name()))
+{
+}
+
+ProcessScreenLocker::ProcessScreenLocker(std::vector<std::string> command, int wait_limit_ms)
+    : _command(std::move(command))
+    , _wait_limit_ms(wait_limit_ms)
+{
+}
+
+void ProcessScreenLocker::lock_screen()
+{
+    if (_command.empty())
+        throw std::runtime_error("no screen-lock command is known for this system");
+    std::vector<char*> argv;
+    for (std::string& argument : _command)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    // A name without a slash is looked up on PATH; a path is run as given.
+    const int failed = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        throw std::runtime_error("cannot start " + _command.front() + ": " + std::strerror(failed));
+    if (!wait_for_child(pid, _wait_limit_ms)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+}
