@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "Common/Backend/VirtualCamera.h"
+#include "Common/Backend/connection_manager.h"
 #include "Common/Utils/OS/windows_os_notifications_manager.h"
 
 namespace {
@@ -74,17 +75,61 @@ class RealVirtualCamera : public VirtualCameraPort
 {
 public:
     void start_streaming() override { _camera.start_streaming(); }
-    void stop_streaming() override {}
-    void update_frame(const Image2d& /*frame*/) override
-    {
-        if (!_camera.is_streaming())
-            throw std::logic_error("VirtualCamera.update_frame: the virtual camera is not streaming");
-    }
-    void clear_all_frames() override {}
-    bool has_active_readers() override { return false; }
+    void stop_streaming() override { _camera.stop_streaming(); }
+    void update_frame(const Image2d& frame) override { _camera.update_frame(frame); }
+    void clear_all_frames() override { _camera.clear_all_frames(); }
+    bool has_active_readers() override { return _camera.has_active_readers(); }
 
 private:
     VirtualCamera _camera;
+};
+
+class RealConnectionManager : public ConnectionManagerPort
+{
+public:
+    explicit RealConnectionManager(Callbacks callbacks)
+        : _manager(ConnectionManager::Callbacks{
+              .devices_updated_cb = std::move(callbacks.devices_updated_cb),
+              .connection_cb = std::move(callbacks.connection_cb),
+              .new_frame_cb = std::move(callbacks.new_frame_cb),
+              .failure_cb = std::move(callbacks.failure_cb),
+              .disconnection_cb = std::move(callbacks.disconnection_cb),
+              .independent_device_new_frame_cb = std::move(callbacks.independent_device_new_frame_cb),
+              .independent_device_failure_cb = std::move(callbacks.independent_device_failure_cb),
+              .independent_device_disconnection_cb = std::move(callbacks.independent_device_disconnection_cb),
+          })
+    {
+    }
+
+    std::vector<DriverInfo> get_supported_drivers() const override { return _manager.get_supported_drivers(); }
+    bool activate_drivers(const std::vector<Driver>& drivers) override { return _manager.activate_drivers(drivers); }
+    void deactivate_drivers() override { _manager.deactivate_drivers(); }
+    bool are_active_drivers_paused() override { return _manager.are_active_drivers_paused(); }
+    void pause_drivers() override { _manager.pause_drivers(); }
+    void unpause_drivers() override { _manager.unpause_drivers(); }
+    std::vector<DeviceInfo> get_available_devices() override { return _manager.get_available_devices(); }
+    bool is_device_available(const std::string& guid) override { return _manager.is_device_available(guid); }
+    bool set_working_devices(const std::vector<DeviceConfig>& devices_configs,
+                             const std::optional<AffineTransform3D>& transform) override
+    {
+        return _manager.set_working_devices(devices_configs, transform);
+    }
+    bool start_working_devices() override { return _manager.start_working_devices(); }
+    void stop_working_devices() override { _manager.stop_working_devices(); }
+    std::vector<std::optional<KzCameras>> get_working_device_camera_params() override
+    {
+        return _manager.get_working_device_camera_params();
+    }
+    bool set_independent_device(const std::optional<DeviceConfig>& camera) override
+    {
+        return _manager.set_independent_device(camera);
+    }
+    bool start_independent_device() override { return _manager.start_independent_device(); }
+    void stop_independent_device() override { _manager.stop_independent_device(); }
+    void set_if_ios_device_should_stream_rgbd(bool flag) override { _manager.set_if_ios_device_should_stream_rgbd(flag); }
+
+private:
+    ConnectionManager _manager;
 };
 
 class RealOSNotificationsManager : public OSNotificationsManagerPort
@@ -106,9 +151,9 @@ private:
 class DefaultBackendComponentFactory : public BackendComponentFactory
 {
 public:
-    std::unique_ptr<ConnectionManagerPort> make_connection_manager(ConnectionManagerPort::Callbacks /*callbacks*/) override
+    std::unique_ptr<ConnectionManagerPort> make_connection_manager(ConnectionManagerPort::Callbacks callbacks) override
     {
-        throw std::logic_error("BackendManager: the camera connection manager is not part of this build yet");
+        return std::make_unique<RealConnectionManager>(std::move(callbacks));
     }
     std::unique_ptr<ScreenManagerPort> make_screen_manager(QObject* parent,
                                                            ScreenManagerPort::ScreensChangedCallback cb) override
