@@ -353,19 +353,25 @@ void BackendManager::_process_device_frame(const KzCameras& camera_params, const
     if (_data_consumers_manager.any_tracking_consumer_enabled() && !_ios_device_as_remote_tracker.load(std::memory_order_relaxed))
         _tracking_manager->track(frame, camera_params);
 
+    // A frame that is not due does nothing whether a virtual camera exists or not, so the rate test comes before
+    // the camera is taken: most frames stop here.
+    const bool feed_requested = _data_consumers_manager.any_virtual_camera_feed_consumer_enabled();
+    std::int64_t current_time = 0;
+    if (feed_requested) {
+        current_time = steady_ns(_factory->now());
+        const std::int64_t last_update_time = _virtual_camera_last_update_time.load(std::memory_order_relaxed);
+        if (last_update_time != NO_VIRTUAL_CAMERA_UPDATE_YET) {
+            const double since_last_update_sec = static_cast<double>(current_time - last_update_time) * 1e-9;
+            if (!(since_last_update_sec > 1.0 / static_cast<double>(VIRTUAL_WEBCAM_MAX_FPS)))
+                return;
+        }
+    }
     const std::shared_ptr<VirtualCameraPort> virtual_camera = _virtual_camera.load();
     if (!virtual_camera)
         return;
-    if (!_data_consumers_manager.any_virtual_camera_feed_consumer_enabled()) {
+    if (!feed_requested) {
         virtual_camera->clear_all_frames();
         return;
-    }
-    const std::int64_t current_time = steady_ns(_factory->now());
-    const std::int64_t last_update_time = _virtual_camera_last_update_time.load(std::memory_order_relaxed);
-    if (last_update_time != NO_VIRTUAL_CAMERA_UPDATE_YET) {
-        const double since_last_update_sec = static_cast<double>(current_time - last_update_time) * 1e-9;
-        if (!(since_last_update_sec > 1.0 / static_cast<double>(VIRTUAL_WEBCAM_MAX_FPS)))
-            return;
     }
     const Image2d& frame_color_image = frame.get_color_image2d();
     if (!has_image(frame_color_image))

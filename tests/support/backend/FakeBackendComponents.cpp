@@ -492,6 +492,8 @@ public:
     }
     std::chrono::steady_clock::time_point now() override
     {
+        if (_fakes->real_clock)
+            return std::chrono::steady_clock::now();
         return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(_fakes->now_ns.load(std::memory_order_relaxed)));
     }
 

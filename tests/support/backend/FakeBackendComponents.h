@@ -235,8 +235,9 @@ struct FakeBackendComponents
     FakeOSNotificationsManager* os_notifications_manager = nullptr;
     FakeScreenLocker* screen_locker = nullptr;
 
-    // The steady clock the frame path reads.
+    // The steady clock the frame path reads: this value, or the real clock when real_clock is set.
     std::atomic<std::int64_t> now_ns{1'000'000'000'000};
+    bool real_clock = false;
     void advance(std::chrono::nanoseconds step) { now_ns.fetch_add(step.count()); }
 
     // Set before construction: the component whose creation throws ("virtual_camera.start_streaming" too).
