@@ -421,7 +421,7 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
     Logger::logi("-> Platform:      ", _system_name());
     if (is_running_in_proton())
         Logger::logi("-> Running in Proton");
-    Logger::logi(std::string(QString::fromStdString(start_line).size(), '-'));
+    Logger::logi(std::string(py_text::code_point_length(start_line), '-'));
     Logger::logi("\n\n");
 
     if (antivirus_block)
