@@ -1,12 +1,14 @@
 #include "Hushlens/Backend/backend_components.h"
 
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <QPointer>
 
 #include "Common/Backend/VirtualCamera.h"
 #include "Common/Backend/connection_manager.h"
+#include "Common/Backend/tracking_manager.h"
 #include "Common/Utils/OS/windows_os_notifications_manager.h"
 
 namespace {
@@ -132,6 +134,70 @@ private:
     ConnectionManager _manager;
 };
 
+class RealTrackingManager : public TrackingManagerPort
+{
+public:
+    RealTrackingManager(const std::string& calibration_file_abs_path, const TrackingProfile& tracking_profile,
+                        Callbacks callbacks)
+        : _manager(calibration_file_abs_path, tracking_profile, std::move(callbacks.result_cb),
+                   std::move(callbacks.calibration_state_changed_cb),
+                   std::move(callbacks.network_tracker_connection_changed_cb))
+    {
+    }
+
+    bool initialize_tracking(const DeviceDescription& device, const ScreenInfosPtr& screens_config) override
+    {
+        return _manager.initialize_tracking(device, screens_config);
+    }
+    void track(const DeviceFrame& device_frame, const KzCameras& camera_params) override
+    {
+        _manager.track(&device_frame, camera_params);
+    }
+    void stop() override { _manager.stop(); }
+    bool start_or_reset_calibration(CalibrationNPointMode calibration_mode) override
+    {
+        return _manager.start_or_reset_calibration(calibration_mode);
+    }
+    void stop_calibration() override { _manager.stop_calibration(); }
+    void invalidate_calibration(CalibrationFailureReason failure_reason) override
+    {
+        _manager.invalidate_calibration(failure_reason);
+    }
+    void enable_tracking_events_in_case_of_network_tracker(bool enabled) override
+    {
+        _manager.enable_tracking_events_in_case_of_network_tracker(enabled);
+    }
+    bool is_configured_for_network_tracking() override { return _manager.is_configured_for_network_tracking(); }
+    bool is_network_tracker_connected() override
+    {
+        return _manager.is_configured_for_network_tracking_and_actively_connected();
+    }
+    void set_video_feed_request_in_case_of_network_tracker(bool should_stream) override
+    {
+        _manager.set_video_feed_request_in_case_of_network_tracker(should_stream);
+    }
+    bool is_network_tracker_receiving_tracking_events() override
+    {
+        return _manager.is_network_tracker_receiving_tracking_events();
+    }
+    void set_power_mode(TrackingPowerMode power_mode) override { _manager.set_power_mode(power_mode); }
+    bool attempt_advance_calibration() override { return _manager.attempt_advance_calibration(); }
+    bool calibration_file_exists() override { return _manager.calibration_file_exists(); }
+    void save_calibration_file_if_needed() override { _manager.save_calibration_file_if_needed(); }
+    void set_filtering(const corvane::oculith::Filtering& filtering) override { _manager.set_filtering(filtering); }
+    void set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage) override
+    {
+        _manager.set_tracked_eyes_usage(tracked_eyes_usage);
+    }
+    void attempt_set_preferred_accelerator_info(const corvane::oculith::PreferredAcceleratorInfo& info) override
+    {
+        _manager.attempt_set_preferred_accelerator_info(info);
+    }
+
+private:
+    TrackingManager _manager;
+};
+
 class RealOSNotificationsManager : public OSNotificationsManagerPort
 {
 public:
@@ -160,11 +226,11 @@ public:
     {
         return std::make_unique<RealScreenManager>(parent, std::move(cb));
     }
-    std::unique_ptr<TrackingManagerPort> make_tracking_manager(const std::string& /*calibration_file_abs_path*/,
-                                                               const TrackingProfile& /*tracking_profile*/,
-                                                               TrackingManagerPort::Callbacks /*callbacks*/) override
+    std::unique_ptr<TrackingManagerPort> make_tracking_manager(const std::string& calibration_file_abs_path,
+                                                               const TrackingProfile& tracking_profile,
+                                                               TrackingManagerPort::Callbacks callbacks) override
     {
-        throw std::logic_error("BackendManager: the tracking manager is not part of this build yet");
+        return std::make_unique<RealTrackingManager>(calibration_file_abs_path, tracking_profile, std::move(callbacks));
     }
     std::unique_ptr<PresenceDetectorPort> make_presence_detector(
         SinglePersonPresenceDetector::RemainingTimeCallback cb) override
@@ -183,9 +249,21 @@ public:
         return std::make_unique<RealOSNotificationsManager>(win_id, std::move(callbacks));
     }
     std::unique_ptr<ScreenLocker> make_screen_locker() override { return std::make_unique<ProcessScreenLocker>(); }
+    std::shared_ptr<TrackingResultServerPort> make_tracking_result_server(
+        const ScreenInfosPtr& /*screen_infos*/, TrackingResultServerPort::FreetrackGameTableCallback /*callback*/,
+        const std::vector<corvane::network::SdkLaunchMethod>& /*sdk_launch_methods*/,
+        const std::vector<corvane::network::SdkRuntimeVariant>& /*sdk_runtime_variants*/) override
+    {
+        throw std::logic_error("BackendManager: the tracking result server is not part of this build yet");
+    }
 };
 
 }   // namespace
+
+void BackendComponentFactory::sleep_for(std::chrono::duration<double> duration)
+{
+    std::this_thread::sleep_for(duration);
+}
 
 std::unique_ptr<BackendComponentFactory> make_default_backend_component_factory()
 {

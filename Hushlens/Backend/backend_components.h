@@ -9,12 +9,15 @@
 
 #include <QObject>
 
+#include <corvane/oculith/engine.h>
+
 #include "Common/Backend/backend_api_definitions.h"
 #include "Common/Backend/calibration_flow_controller.h"
 #include "Common/Backend/power_mode_manager.h"
 #include "Common/Backend/screen_manager.h"
 #include "Common/Backend/single_person_presence_detector.h"
 #include "Corvane/Core/engine_utils/oculith_kz_stream.h"
+#include <corvane/network/client_service/client_service_types.h>
 #include "Hushlens/Backend/screen_locker.h"
 
 // What the backend manager uses of each component it owns, as one interface per component. The production
@@ -99,6 +102,12 @@ public:
     virtual void set_video_feed_request_in_case_of_network_tracker(bool should_stream) = 0;
     virtual bool is_network_tracker_receiving_tracking_events() = 0;
     virtual void set_power_mode(TrackingPowerMode power_mode) = 0;
+    virtual bool attempt_advance_calibration() = 0;
+    virtual bool calibration_file_exists() = 0;
+    virtual void save_calibration_file_if_needed() = 0;
+    virtual void set_filtering(const corvane::oculith::Filtering& filtering) = 0;
+    virtual void set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage) = 0;
+    virtual void attempt_set_preferred_accelerator_info(const corvane::oculith::PreferredAcceleratorInfo& info) = 0;
 };
 
 class PresenceDetectorPort
@@ -147,11 +156,26 @@ public:
 class TrackingResultServerPort
 {
 public:
+    using FreetrackGameTableCallback = std::function<std::string(int game_id)>;   // the table's bytes
+    using AutoStartClientRequestCallback = std::function<bool(const std::string& client_friendly_name)>;
+    using RecenterRequestedCallback = std::function<bool(bool started)>;
+
     virtual ~TrackingResultServerPort() = default;
 
+    virtual void set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>& launch_methods) = 0;
+    virtual void set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>& runtime_variants) = 0;
+    virtual void start_listening_api_requests(AutoStartClientRequestCallback auto_start_client_request_callback,
+                                              RecenterRequestedCallback client_sim_game_camera_recenter_requested_cb) = 0;
+    virtual void set_game_camera_output_configuration(bool freetrack_enabled, bool udp_enabled, int udp_port) = 0;
+    virtual void start_freetrack_output() = 0;
+    virtual void stop_freetrack_output() = 0;
+    virtual void set_sensitivity_parameters(const InGameCameraSensitivities& sensitivities) = 0;
+    virtual bool start() = 0;
     virtual void stop() = 0;
     virtual void send_update(const TrackingInfo& tracking_info) = 0;
     virtual void update_screen_infos(const ScreenInfosPtr& screen_infos) = 0;
+    virtual void set_filter_diff_to_cutoff_freq_map_override(
+        const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override) = 0;
 };
 
 // Builds the components in the order the backend manager asks for them.
@@ -182,6 +206,12 @@ public:
     virtual std::unique_ptr<OSNotificationsManagerPort> make_os_notifications_manager(std::int64_t win_id,
                                                                                       OSNotificationsCallbacks callbacks) = 0;
     virtual std::unique_ptr<ScreenLocker> make_screen_locker() = 0;
+    virtual std::shared_ptr<TrackingResultServerPort> make_tracking_result_server(
+        const ScreenInfosPtr& screen_infos, TrackingResultServerPort::FreetrackGameTableCallback get_freetrack_game_table_callback,
+        const std::vector<corvane::network::SdkLaunchMethod>& sdk_launch_methods,
+        const std::vector<corvane::network::SdkRuntimeVariant>& sdk_runtime_variants) = 0;
+    // The auto-start wait's clock and sleep.
+    virtual void sleep_for(std::chrono::duration<double> duration);
     // The virtual camera's rate limit reads this clock.
     virtual std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
 };

@@ -194,11 +194,12 @@ void BackendManager::terminate()
 {
     Logger::logd("BackendManager: terminating");
     std::lock_guard held(_lock);
+    // Tracking first: results stop flowing into the server, which is not thread-safe, before it is stopped.
+    _tracking_manager->stop();
     if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load()) {
         server->stop();
         _tracking_result_server.store(nullptr);
     }
-    _tracking_manager->stop();
     _drivers_initialized = false;
     _connection_manager->set_independent_device(std::nullopt);
     _connection_manager->stop_working_devices();
@@ -675,6 +676,266 @@ bool BackendManager::_reinitialize_for_tracking()
     return success;
 }
 
+// ---- Camera, screens and pose ---------------------------------------------------------------------------------
+
+bool BackendManager::set_webcam_screen_and_camera_pose_parameters(const DeviceConfig& device_config,
+                                                                   const std::string& main_screen_uid, int camera_tilt,
+                                                                   CameraPosition camera_position)
+{
+    Logger::logd("BackendManager: Going to set webcam, screen and pose");
+    std::lock_guard held(_lock);
+    const bool remote_tracker = device_config.unique_id() == IOS_DEVICE_KZ_GUID;
+    if (remote_tracker) {
+        std::lock_guard ios_held(_ios_lock);
+        _ios_device_ip_address = get_ios_device_ip_from_device_config(device_config);
+        _ios_as_remote_tracker_device_device_config = device_config;
+    }
+    _ios_device_as_remote_tracker.store(remote_tracker);
+    _connection_manager->set_if_ios_device_should_stream_rgbd(device_config.unique_id() == NETWORK_DEVICE_KZ_GUID);
+    bool success = _screen_manager->set_screen_and_camera_pose_parameters(main_screen_uid, camera_tilt, camera_position);
+    if (success) {
+        Logger::logd("get_current_screens_configuration debug: 1");
+        const ScreenInfosPtr screen_infos = _screen_manager->get_current_screens_configuration();
+        _update_non_tracking_manager_components_to_screen_infos(screen_infos);
+        if (remote_tracker) {
+            _connection_manager->set_working_devices({}, std::nullopt);
+            success = true;
+        } else if (!screen_infos || !screen_infos->has_valid_main_tracking_screen()) {
+            success = false;
+        } else {
+            success = _connection_manager->set_working_devices({device_config},
+                                                               screen_infos->transform_from_texture_camera_cs_to_wcs());
+        }
+    }
+    if (success || remote_tracker)
+        success = _reinitialize_for_tracking();
+    else
+        _tracking_manager->stop();
+    Logger::logd("BackendManager: Set webcam, screen and pose", success);
+    return success;
+}
+
+ScreenInfosPtr BackendManager::get_current_screens_configuration()
+{
+    return _screen_manager->get_current_screens_configuration();
+}
+
+// ---- Calibration and tracker settings -----------------------------------------------------------------------
+
+bool BackendManager::attempt_advance_calibration()
+{
+    return _tracking_manager->attempt_advance_calibration();
+}
+
+bool BackendManager::calibration_file_exists()
+{
+    return _tracking_manager->calibration_file_exists();
+}
+
+void BackendManager::save_calibration_file_if_needed()
+{
+    _tracking_manager->save_calibration_file_if_needed();
+}
+
+void BackendManager::set_power_mode(PowerMode power_mode)
+{
+    _power_mode_manager->set_power_mode(power_mode);
+}
+
+void BackendManager::set_filtering(const corvane::oculith::Filtering& filtering,
+                                   const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override)
+{
+    _tracking_manager->set_filtering(filtering);
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->set_filter_diff_to_cutoff_freq_map_override(filter_diff_to_cutoff_freq_map_override);
+}
+
+void BackendManager::set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage)
+{
+    _tracking_manager->set_tracked_eyes_usage(tracked_eyes_usage);
+}
+
+void BackendManager::attempt_set_preferred_accelerator(const std::string& accelerator_guid)
+{
+    corvane::oculith::PreferredAcceleratorInfo info;
+    info.accelerator = corvane::oculith::PreferredAccelerator::CPU;
+    info.gpu_device_id = -1;
+    const auto choose = [&info](const CoreProcessingGpuInfo& gpu) {
+        info.accelerator = corvane::oculith::PreferredAccelerator::GPU;
+        info.gpu_device_id = gpu.core_processing_device_index;
+    };
+    if (accelerator_guid == GraphicsDevice::CPU_GUID) {
+        // the processor
+    } else if (accelerator_guid != GraphicsDevice::DEFAULT_GPU_GUID) {
+        for (const CoreProcessingGpuInfo& gpu : enumerate_core_processing_compatible_gpu_infos()) {
+            if (gpu.guid == accelerator_guid) {
+                choose(gpu);
+                break;
+            }
+        }
+    } else if (const std::optional<CoreProcessingGpuInfo> preferred = GraphicsDevice::getPreferredGPUForUseIfAvailable()) {
+        choose(*preferred);
+    }
+    _tracking_manager->attempt_set_preferred_accelerator_info(info);
+}
+
+// ---- Client API server and game outputs ---------------------------------------------------------------------
+
+std::vector<ControllerSdkLaunchMethod> BackendManager::_build_controller_sdk_launch_methods(
+    const std::vector<OrvelSdkLaunchMethod>& sdk_launch_methods)
+{
+    std::vector<ControllerSdkLaunchMethod> converted;
+    for (const OrvelSdkLaunchMethod& method : sdk_launch_methods) {
+        ControllerSdkLaunchMethod record;
+        switch (method.kind) {
+        case OrvelSdkLaunchMethodKind::URI: record.kind = ControllerSdkLaunchMethodKind::URI; break;
+        case OrvelSdkLaunchMethodKind::EXECUTABLE: record.kind = ControllerSdkLaunchMethodKind::EXECUTABLE; break;
+        case OrvelSdkLaunchMethodKind::APP_BUNDLE: record.kind = ControllerSdkLaunchMethodKind::APP_BUNDLE; break;
+        }
+        record.target = method.target;
+        record.argv = std::vector<std::string>(method.argv.begin(), method.argv.end());
+        converted.push_back(std::move(record));
+    }
+    return converted;
+}
+
+std::vector<corvane::network::SdkRuntimeVariant> BackendManager::_build_controller_sdk_runtime_variants(
+    const std::vector<OrvelSdkRuntimeVariant>& sdk_runtime_variants)
+{
+    std::vector<corvane::network::SdkRuntimeVariant> converted;
+    for (const OrvelSdkRuntimeVariant& variant : sdk_runtime_variants) {
+        corvane::network::SdkRuntimeVariant record;
+        record.os = variant.os;
+        record.arch = variant.arch;
+        record.crt = variant.crt;
+        record.path = variant.path;
+        converted.push_back(std::move(record));
+    }
+    return converted;
+}
+
+void BackendManager::init_tracking_result_server(FreetrackGameTableCallback get_freetrack_game_table_callback,
+                                                 std::optional<std::vector<OrvelSdkLaunchMethod>> sdk_launch_methods)
+{
+    if (sdk_launch_methods)
+        _sdk_launch_methods = _build_controller_sdk_launch_methods(*sdk_launch_methods);
+    const ScreenInfosPtr screen_infos = _screen_manager->get_current_screens_configuration();
+    // A replaced server would keep its controller threads and the endpoints.
+    if (std::shared_ptr<TrackingResultServerPort> previous = _tracking_result_server.exchange(nullptr))
+        previous->stop();
+    _tracking_result_server.store(_factory->make_tracking_result_server(
+        screen_infos, std::move(get_freetrack_game_table_callback), _sdk_launch_methods, _sdk_runtime_variants));
+}
+
+void BackendManager::set_tracking_result_server_sdk_launch_methods(const std::vector<OrvelSdkLaunchMethod>& sdk_launch_methods)
+{
+    _sdk_launch_methods = _build_controller_sdk_launch_methods(sdk_launch_methods);
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->set_sdk_launch_methods(_sdk_launch_methods);
+}
+
+void BackendManager::set_tracking_result_server_sdk_runtime_variants(
+    const std::vector<OrvelSdkRuntimeVariant>& sdk_runtime_variants)
+{
+    _sdk_runtime_variants = _build_controller_sdk_runtime_variants(sdk_runtime_variants);
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->set_sdk_runtime_variants(_sdk_runtime_variants);
+}
+
+void BackendManager::start_listening_api_requests(
+    TrackingResultServerPort::RecenterRequestedCallback client_sim_game_camera_recenter_requested_cb)
+{
+    const std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load();
+    if (!server)
+        return;
+    Logger::logd("BackendManager.start_listening_api_requests: starting listening api requests");
+    server->start_listening_api_requests(
+        [this](const std::string& client_friendly_name) {
+            return _process_tracking_auto_start_request_by_client(client_friendly_name);
+        },
+        std::move(client_sim_game_camera_recenter_requested_cb));
+    Logger::logd("BackendManager.start_listening_api_requests: done starting listening api requests");
+}
+
+void BackendManager::start_freetrack_output()
+{
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->start_freetrack_output();
+}
+
+void BackendManager::stop_freetrack_output()
+{
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->stop_freetrack_output();
+}
+
+void BackendManager::set_tracking_result_server_game_camera_output_configuration(bool freetrack_enabled, bool udp_enabled,
+                                                                                 int udp_port)
+{
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->set_game_camera_output_configuration(freetrack_enabled, udp_enabled, udp_port);
+}
+
+void BackendManager::set_tracking_result_server_configuration(const InGameCameraSensitivities& sensitivity_params)
+{
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->set_sensitivity_parameters(sensitivity_params);
+}
+
+bool BackendManager::start_tracking_result_server(FreetrackGameTableCallback get_freetrack_game_table_callback)
+{
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        return server->start();
+    init_tracking_result_server(std::move(get_freetrack_game_table_callback));
+    return false;
+}
+
+void BackendManager::stop_tracking_result_server()
+{
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->stop();
+}
+
+bool BackendManager::tracking_result_server_exists() const
+{
+    return _tracking_result_server.load() != nullptr;
+}
+
+void BackendManager::update_main_window_id(std::int64_t main_window_id)
+{
+    _windows_os_notifications_manager->update_window_id(main_window_id);
+}
+
+void BackendManager::set_tracking_request_from_client_status(std::optional<bool> status)
+{
+    _tracking_request_from_client_status.store(status ? (*status ? 1 : 0) : CLIENT_REQUEST_PENDING);
+}
+
+std::optional<bool> BackendManager::tracking_request_from_client_status() const
+{
+    const int status = _tracking_request_from_client_status.load();
+    if (status == CLIENT_REQUEST_PENDING)
+        return std::nullopt;
+    return status == 1;
+}
+
+bool BackendManager::_process_tracking_auto_start_request_by_client(const std::string& client_friendly_name)
+{
+    set_tracking_request_from_client_status(std::nullopt);
+    Logger::logd("BackendManager._process_tracking_auto_start_request_by_client: start");
+    emit TrackingRequestedByClient(QString::fromStdString(client_friendly_name));
+    const auto start = _factory->now();
+    const std::chrono::duration<double> timeout(TRACKING_AUTO_START_CLIENT_REQUEST_TIMEOUT_SEC);
+    while (!tracking_request_from_client_status().has_value() && _factory->now() - start < timeout)
+        _factory->sleep_for(std::chrono::duration<double>(0.2));
+    if (tracking_request_from_client_status() == std::optional<bool>(true)) {
+        Logger::logd("BackendManager._process_tracking_auto_start_request_by_client: succeeded");
+        return true;
+    }
+    Logger::logd("BackendManager._process_tracking_auto_start_request_by_client: failed");
+    return false;
+}
+
 // ---- Relays -------------------------------------------------------------------------------------------------
 
 void BackendManager::_onScreenConfigurationChanged(const ScreenInfosPtr& screen_infos, ScreenManagerEventReason reason,
@@ -685,11 +946,16 @@ void BackendManager::_onScreenConfigurationChanged(const ScreenInfosPtr& screen_
                      "has changed");
         _tracking_manager->invalidate_calibration(CalibrationFailureReason::MainScreenChanged);
     }
-    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
-        server->update_screen_infos(screen_infos);
+    _update_non_tracking_manager_components_to_screen_infos(screen_infos);
     _reinitialize_for_tracking();
     if (screen_infos)
         emit ScreenStatusChanged(*screen_infos);
+}
+
+void BackendManager::_update_non_tracking_manager_components_to_screen_infos(const ScreenInfosPtr& screen_infos)
+{
+    if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load())
+        server->update_screen_infos(screen_infos);
 }
 
 void BackendManager::_onCalibrationStateChanged(const CalibrationInfo& calibration_info)

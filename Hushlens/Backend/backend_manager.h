@@ -18,8 +18,12 @@
 #include "Common/Backend/single_person_presence_detector.h"
 #include "Hushlens/Backend/backend_components.h"
 #include "Hushlens/Backend/backend_data_feed_manager.h"
+#include "Hushlens/Backend/game_connection_runtime_assets.h"
+#include "Hushlens/Backend/sdk_launch_methods.h"
 
 using DeviceFramePtr = std::shared_ptr<const DeviceFrame>;
+using ControllerSdkLaunchMethod = corvane::network::SdkLaunchMethod;
+using ControllerSdkLaunchMethodKind = corvane::orvel_eye_tracker::SdkLaunchMethodKind;
 
 inline constexpr int VIRTUAL_WEBCAM_MAX_FPS = 34;
 inline constexpr bool SUPPORT_IOS_APP_AS_RGBD_DEVICE = false;
@@ -66,6 +70,48 @@ public:
     void pause_drivers();
     void unpause_drivers();
     PreviewRequestFailureReason set_webcam_for_previewing(const std::optional<DeviceConfig>& camera = std::nullopt);
+
+    // ---- Camera, screens and pose ----
+    bool set_webcam_screen_and_camera_pose_parameters(const DeviceConfig& device_config, const std::string& main_screen_uid,
+                                                      int camera_tilt, CameraPosition camera_position);
+    ScreenInfosPtr get_current_screens_configuration();
+
+    // ---- Calibration and tracker settings ----
+    bool attempt_advance_calibration();
+    bool calibration_file_exists();
+    void save_calibration_file_if_needed();
+    void set_power_mode(PowerMode power_mode);
+    void set_filtering(const corvane::oculith::Filtering& filtering,
+                       const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override =
+                           std::nullopt);
+    void set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage);
+    void attempt_set_preferred_accelerator(const std::string& accelerator_guid);
+
+    // ---- Client API server and game outputs ----
+    using FreetrackGameTableCallback = TrackingResultServerPort::FreetrackGameTableCallback;
+    // A held server is stopped and released before the new one takes its place.
+    void init_tracking_result_server(FreetrackGameTableCallback get_freetrack_game_table_callback,
+                                     std::optional<std::vector<OrvelSdkLaunchMethod>> sdk_launch_methods = std::nullopt);
+    static std::vector<ControllerSdkLaunchMethod> _build_controller_sdk_launch_methods(
+        const std::vector<OrvelSdkLaunchMethod>& sdk_launch_methods);
+    static std::vector<corvane::network::SdkRuntimeVariant> _build_controller_sdk_runtime_variants(
+        const std::vector<OrvelSdkRuntimeVariant>& sdk_runtime_variants);
+    void set_tracking_result_server_sdk_launch_methods(const std::vector<OrvelSdkLaunchMethod>& sdk_launch_methods);
+    void set_tracking_result_server_sdk_runtime_variants(const std::vector<OrvelSdkRuntimeVariant>& sdk_runtime_variants);
+    void start_listening_api_requests(TrackingResultServerPort::RecenterRequestedCallback client_sim_game_camera_recenter_requested_cb);
+    void start_freetrack_output();
+    void stop_freetrack_output();
+    void set_tracking_result_server_game_camera_output_configuration(bool freetrack_enabled, bool udp_enabled, int udp_port);
+    void set_tracking_result_server_configuration(const InGameCameraSensitivities& sensitivity_params);
+    bool start_tracking_result_server(FreetrackGameTableCallback get_freetrack_game_table_callback);
+    void stop_tracking_result_server();
+    bool tracking_result_server_exists() const;
+    void update_main_window_id(std::int64_t main_window_id);
+    // The controller's thread; waits up to 8 s (0.2 s polls) for the GUI's answer.
+    bool _process_tracking_auto_start_request_by_client(const std::string& client_friendly_name);
+    // The GUI's answer to a client's request (any thread); none while it is pending.
+    void set_tracking_request_from_client_status(std::optional<bool> status);
+    std::optional<bool> tracking_request_from_client_status() const;
 
     // ---- Read by the main window and by tests ----
     std::shared_ptr<TrackingResultServerPort> tracking_result_server() const { return _tracking_result_server.load(); }
@@ -139,7 +185,9 @@ private:
     void _process_device_frame(const KzCameras& camera_params, const DeviceFrame& frame);
     bool _virtual_camera_is_active() const;
 
-    // Relays of the screen, calibration, phone-link, power-mode and session callbacks.
+    void _update_non_tracking_manager_components_to_screen_infos(const ScreenInfosPtr& screen_infos);
+
+    // Relays of the session, screen, calibration, phone-link and power-mode callbacks.
     void _onSystemLock();
     void _onSystemUnlock();
     void _onSystemSuspended();
@@ -170,6 +218,10 @@ private:
     bool _virtual_camera_active_readers_polling_timeout_connected = false;
     std::unique_ptr<OSNotificationsManagerPort> _windows_os_notifications_manager;
     std::atomic<std::shared_ptr<TrackingResultServerPort>> _tracking_result_server;
+    std::vector<ControllerSdkLaunchMethod> _sdk_launch_methods;            // GUI thread
+    std::vector<corvane::network::SdkRuntimeVariant> _sdk_runtime_variants;   // GUI thread
+    static constexpr int CLIENT_REQUEST_PENDING = -1;
+    std::atomic<int> _tracking_request_from_client_status{0};   // -1 pending, 0 false, 1 true
 
     mutable std::mutex _ios_lock;   // guards the two fields below; innermost, never held around a call
     std::string _ios_device_ip_address;

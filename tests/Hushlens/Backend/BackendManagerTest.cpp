@@ -113,7 +113,7 @@ TEST_F(BackendManagerTest, TerminateStopsEverythingInOrder)
     manager->set_tracking_result_server_for_testing(server);
     manager->terminate();
     EXPECT_THAT(calls_of(TEARDOWN_PREFIXES),
-                ElementsAre("server.stop", "tm.stop", "cm.set_independent_device(none)", "cm.stop_working_devices",
+                ElementsAre("tm.stop", "server.stop", "cm.set_independent_device(none)", "cm.stop_working_devices",
                             "cm.deactivate_drivers", "vc.stop_streaming", "os.terminate"));
     EXPECT_EQ(manager->tracking_result_server(), nullptr);
     EXPECT_EQ(manager->virtual_camera(), nullptr);

@@ -266,9 +266,43 @@ bool FakeTrackingManager::is_network_tracker_receiving_tracking_events()
     return receiving_tracking_events.load();
 }
 
-void FakeTrackingManager::set_power_mode(TrackingPowerMode /*power_mode*/)
+void FakeTrackingManager::set_power_mode(TrackingPowerMode power_mode)
 {
+    last_power_mode = power_mode;
     record("set_power_mode");
+}
+
+bool FakeTrackingManager::attempt_advance_calibration()
+{
+    record("attempt_advance_calibration");
+    return advance_result;
+}
+
+bool FakeTrackingManager::calibration_file_exists()
+{
+    record("calibration_file_exists");
+    return calibration_file_exists_result;
+}
+
+void FakeTrackingManager::save_calibration_file_if_needed()
+{
+    record("save_calibration_file_if_needed");
+}
+
+void FakeTrackingManager::set_filtering(const corvane::oculith::Filtering& /*filtering*/)
+{
+    record("set_filtering");
+}
+
+void FakeTrackingManager::set_tracked_eyes_usage(TrackedEyesUsage /*tracked_eyes_usage*/)
+{
+    record("set_tracked_eyes_usage");
+}
+
+void FakeTrackingManager::attempt_set_preferred_accelerator_info(const corvane::oculith::PreferredAcceleratorInfo& info)
+{
+    last_accelerator = info;
+    record("attempt_set_preferred_accelerator_info");
 }
 
 // ---- Presence detector, power mode, virtual camera, OS notifications, result server, locker ----------------
@@ -381,6 +415,53 @@ FakeTrackingResultServer::FakeTrackingResultServer(CallLog& log)
 {
 }
 
+void FakeTrackingResultServer::set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>& methods)
+{
+    launch_methods = methods;
+    record("set_sdk_launch_methods");
+}
+
+void FakeTrackingResultServer::set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>& variants)
+{
+    runtime_variants = variants;
+    record("set_sdk_runtime_variants");
+}
+
+void FakeTrackingResultServer::start_listening_api_requests(AutoStartClientRequestCallback auto_start,
+                                                            RecenterRequestedCallback recenter)
+{
+    auto_start_client_request_callback = std::move(auto_start);
+    recenter_requested_cb = std::move(recenter);
+    record("start_listening_api_requests");
+}
+
+void FakeTrackingResultServer::set_game_camera_output_configuration(bool freetrack_enabled, bool udp_enabled, int udp_port)
+{
+    record("set_game_camera_output_configuration(" + std::string(freetrack_enabled ? "True" : "False") + ", "
+           + (udp_enabled ? "True" : "False") + ", " + std::to_string(udp_port) + ")");
+}
+
+void FakeTrackingResultServer::start_freetrack_output()
+{
+    record("start_freetrack_output");
+}
+
+void FakeTrackingResultServer::stop_freetrack_output()
+{
+    record("stop_freetrack_output");
+}
+
+void FakeTrackingResultServer::set_sensitivity_parameters(const InGameCameraSensitivities& /*sensitivities*/)
+{
+    record("set_sensitivity_parameters");
+}
+
+bool FakeTrackingResultServer::start()
+{
+    record("start");
+    return start_result;
+}
+
 void FakeTrackingResultServer::stop()
 {
     record("stop");
@@ -399,6 +480,12 @@ void FakeTrackingResultServer::send_update(const TrackingInfo& /*tracking_info*/
 void FakeTrackingResultServer::update_screen_infos(const ScreenInfosPtr& /*screen_infos*/)
 {
     record("update_screen_infos");
+}
+
+void FakeTrackingResultServer::set_filter_diff_to_cutoff_freq_map_override(
+    const std::optional<SimGameCameraCurveMappingParams>& /*override*/)
+{
+    record("set_filter_diff_to_cutoff_freq_map_override");
 }
 
 FakeScreenLocker::FakeScreenLocker(CallLog& log)
@@ -490,6 +577,27 @@ public:
         _fakes->screen_locker = made.get();
         return made;
     }
+    std::shared_ptr<TrackingResultServerPort> make_tracking_result_server(
+        const ScreenInfosPtr& screen_infos, TrackingResultServerPort::FreetrackGameTableCallback callback,
+        const std::vector<corvane::network::SdkLaunchMethod>& sdk_launch_methods,
+        const std::vector<corvane::network::SdkRuntimeVariant>& sdk_runtime_variants) override
+    {
+        auto made = std::make_shared<FakeTrackingResultServer>(_fakes->log);
+        made->screen_infos = screen_infos;
+        made->get_freetrack_game_table_callback = std::move(callback);
+        made->launch_methods = sdk_launch_methods;
+        made->runtime_variants = sdk_runtime_variants;
+        _fakes->log.add("factory.make_tracking_result_server");
+        _fakes->result_servers.push_back(made);
+        return made;
+    }
+    void sleep_for(std::chrono::duration<double> duration) override
+    {
+        _fakes->advance(std::chrono::duration_cast<std::chrono::nanoseconds>(duration));
+        _fakes->sleeps.fetch_add(1);
+        if (_fakes->on_sleep)
+            _fakes->on_sleep();
+    }
     std::chrono::steady_clock::time_point now() override
     {
         if (_fakes->real_clock)
@@ -543,6 +651,13 @@ TrackingInfo make_tracking_info(std::vector<bool> people_lost)
         event.people.push_back(person);
     }
     return TrackingInfo(0, {}, event, 0);
+}
+
+CalibrationInfo make_calibration_info()
+{
+    return CalibrationInfo(CalibrationData(0, ScreenCalibrationInput(0, 0, 96, 54), false, CalibrationPointState::Shown,
+                                           true, 0, 5),
+                           CalibrationStatus::ShowPoint, std::nullopt);
 }
 
 DeviceConfig make_device_config(const std::string& guid, NetworkConnectionMode mode, const std::string& manual_ip)

@@ -124,8 +124,18 @@ public:
     void set_video_feed_request_in_case_of_network_tracker(bool should_stream) override;
     bool is_network_tracker_receiving_tracking_events() override;
     void set_power_mode(TrackingPowerMode power_mode) override;
+    bool attempt_advance_calibration() override;
+    bool calibration_file_exists() override;
+    void save_calibration_file_if_needed() override;
+    void set_filtering(const corvane::oculith::Filtering& filtering) override;
+    void set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage) override;
+    void attempt_set_preferred_accelerator_info(const corvane::oculith::PreferredAcceleratorInfo& info) override;
 
     std::string calibration_file_abs_path;
+    bool advance_result = false;
+    bool calibration_file_exists_result = false;
+    std::optional<corvane::oculith::PreferredAcceleratorInfo> last_accelerator;
+    std::optional<TrackingPowerMode> last_power_mode;
     Callbacks callbacks;
     bool initialize_result = true;
     bool calibration_start_result = true;
@@ -201,10 +211,29 @@ class FakeTrackingResultServer : public TrackingResultServerPort, public FakeCom
 public:
     explicit FakeTrackingResultServer(CallLog& log);
 
+    void set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>& launch_methods) override;
+    void set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>& runtime_variants) override;
+    void start_listening_api_requests(AutoStartClientRequestCallback auto_start_client_request_callback,
+                                      RecenterRequestedCallback client_sim_game_camera_recenter_requested_cb) override;
+    void set_game_camera_output_configuration(bool freetrack_enabled, bool udp_enabled, int udp_port) override;
+    void start_freetrack_output() override;
+    void stop_freetrack_output() override;
+    void set_sensitivity_parameters(const InGameCameraSensitivities& sensitivities) override;
+    bool start() override;
     void stop() override;
     void send_update(const TrackingInfo& tracking_info) override;
     void update_screen_infos(const ScreenInfosPtr& screen_infos) override;
+    void set_filter_diff_to_cutoff_freq_map_override(
+        const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override) override;
 
+    // Given at creation by the factory, or by the setters.
+    ScreenInfosPtr screen_infos;
+    FreetrackGameTableCallback get_freetrack_game_table_callback;
+    std::vector<corvane::network::SdkLaunchMethod> launch_methods;
+    std::vector<corvane::network::SdkRuntimeVariant> runtime_variants;
+    AutoStartClientRequestCallback auto_start_client_request_callback;
+    RecenterRequestedCallback recenter_requested_cb;
+    bool start_result = true;
     std::atomic<int> send_count{0};
     std::atomic<bool> log_updates{true};
     std::atomic<bool> stopped{false};
@@ -240,6 +269,12 @@ struct FakeBackendComponents
     bool real_clock = false;
     void advance(std::chrono::nanoseconds step) { now_ns.fetch_add(step.count()); }
 
+    // Result servers made by init_tracking_result_server, in order.
+    std::vector<std::shared_ptr<FakeTrackingResultServer>> result_servers;
+    // Runs after each sleep of the auto-start wait; the sleep advances now_ns (virtual time).
+    std::function<void()> on_sleep;
+    std::atomic<int> sleeps{0};
+
     // Set before construction: the component whose creation throws ("virtual_camera.start_streaming" too).
     std::string failing_step;
 };
@@ -253,6 +288,7 @@ ScreenInfosPtr make_single_screen_infos();
 DeviceFrame make_frame(bool with_image = true, double timestamp = 0.0);
 DeviceInfo make_device_info(Driver driver, const std::string& guid, const std::string& name = "Camera");
 TrackingInfo make_tracking_info(std::vector<bool> people_lost);
+CalibrationInfo make_calibration_info();
 DeviceConfig make_device_config(const std::string& guid, NetworkConnectionMode mode = NetworkConnectionMode::USB,
                                 const std::string& manual_ip = "");
 
