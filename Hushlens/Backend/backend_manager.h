@@ -16,6 +16,7 @@
 #include "Common/Backend/backend_api_definitions.h"
 #include "Common/Backend/calibration_flow_controller.h"
 #include "Common/Backend/single_person_presence_detector.h"
+#include "Common/Utils/SharedSlot.h"
 #include "Hushlens/Backend/backend_components.h"
 #include "Hushlens/Backend/backend_data_feed_manager.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
@@ -212,12 +213,12 @@ private:
     BackendDataFeedManager _data_consumers_manager;
     bool _drivers_initialized = false;
     // Read on driver and engine threads while terminate may drop them: readers take a local copy.
-    std::atomic<std::shared_ptr<VirtualCameraPort>> _virtual_camera;
+    SharedSlot<VirtualCameraPort> _virtual_camera;
     std::atomic<std::int64_t> _virtual_camera_last_update_time{NO_VIRTUAL_CAMERA_UPDATE_YET};   // steady ns
     QTimer* _virtual_camera_active_readers_polling = nullptr;
     bool _virtual_camera_active_readers_polling_timeout_connected = false;
     std::unique_ptr<OSNotificationsManagerPort> _windows_os_notifications_manager;
-    std::atomic<std::shared_ptr<TrackingResultServerPort>> _tracking_result_server;
+    SharedSlot<TrackingResultServerPort> _tracking_result_server;
     std::vector<ControllerSdkLaunchMethod> _sdk_launch_methods;            // GUI thread
     std::vector<corvane::network::SdkRuntimeVariant> _sdk_runtime_variants;   // GUI thread
     static constexpr int CLIENT_REQUEST_PENDING = -1;
