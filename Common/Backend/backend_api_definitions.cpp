@@ -412,6 +412,16 @@ std::string record_text(Driver driver)
     return "Driver." + corvane::streaming::driver_member_name(driver);
 }
 
+std::string record_text(corvane::streaming::DeviceFailureType failure)
+{
+    switch (failure) {
+    case corvane::streaming::DeviceFailureType::DISCONNECTION: return "DeviceFailureType.DISCONNECTION";
+    case corvane::streaming::DeviceFailureType::UNSUPPORTED_FORMAT: return "DeviceFailureType.UNSUPPORTED_FORMAT";
+    case corvane::streaming::DeviceFailureType::STREAM_ERROR: return "DeviceFailureType.STREAM_ERROR";
+    }
+    return "DeviceFailureType(" + std::to_string(static_cast<int>(failure)) + ")";
+}
+
 std::string record_text(const std::vector<Driver>& drivers)
 {
     return _list_text(drivers);

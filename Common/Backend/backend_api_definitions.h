@@ -359,6 +359,7 @@ private:
 // The Python-like text form of the device records in debug lines: DeviceInfo(descriptor=..., formats=['640x480@30']),
 // with True/False/None and Driver.V4L2_WEBCAM for a driver. One form, used wherever a record is logged.
 std::string record_text(Driver driver);
+std::string record_text(corvane::streaming::DeviceFailureType failure);   // DeviceFailureType.DISCONNECTION
 std::string record_text(const std::vector<Driver>& drivers);
 std::string record_text(const DeviceDescriptor& descriptor);
 std::string record_text(const DeviceInfo& info);

@@ -351,7 +351,7 @@ void ConnectionManager::on_device_disconnection(const DeviceDescriptor& device_d
 void ConnectionManager::on_runtime_device_failure(Device& failed_device, DeviceFailureType device_failure_type)
 {
     Logger::logd("ConnectionManager: device encountered runtime failure",
-                 static_cast<int>(device_failure_type), failed_device.get_descriptor().guid);
+                 record_text(device_failure_type), failed_device.get_descriptor().guid);
     Held held(_lock);
     const std::string guid = failed_device.get_descriptor().guid;
     const bool working = _is_working_device(guid);

@@ -401,7 +401,7 @@ TEST_P(RuntimeFailureTest, ReachesTheRightCallbacks)
         EXPECT_NE(m.independent_device(), nullptr);
         EXPECT_EQ(m.first_destruction_safety(), m.independent_device());
     }
-    EXPECT_EQ(_log.count_containing("ConnectionManager: device encountered runtime failure"), GetParam().working || GetParam().preview ? 1u : 1u);
+    EXPECT_EQ(_log.count_containing("ConnectionManager: device encountered runtime failure DeviceFailureType.STREAM_ERROR " + WEBCAM), 1u);
     other->unregister_listener(&m);
 }
 
