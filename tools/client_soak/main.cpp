@@ -1,4 +1,5 @@
-// Client soak (developer tool, not shipped): a server publishing tracking at 60 Hz in a scratch folder and N
+// Client soak (developer tool, not shipped): the network stand-in publishing tracking at 60 Hz in a scratch folder
+// (HOME there too, for the contract file) and N
 // client processes, each loading liborvel_eye_tracker_client_runtime through KZ_ORV_Runtime_GetExports and reading
 // head pose for T seconds, while the server is restarted and sends malformed and truncated frames. Asserts on
 // correctness only (no client crashes or reads a bad state, each receives again within the limit after every
@@ -206,7 +207,8 @@ public:
     // Starts a server and answers when it has put its contract in place (monotonic time), or fails.
     std::int64_t start()
     {
-        _process = _spawn({_options.server, "--folder", _folder.string(), "--rate", std::to_string(_options.rate)}, {});
+        _process = _spawn({_options.server, "--folder", _folder.string(), "--rate", std::to_string(_options.rate)},
+                          {"HOME=" + (_folder / "home").string()});
         _buffer.clear();
         if (_read_line(_process.out, _buffer, 10000) != "ready")
             throw std::runtime_error("the server did not start");
@@ -296,8 +298,7 @@ int run_soak(const Options& options)
     std::vector<Process> clients;
     for (int i = 0; i < options.clients; ++i) {
         clients.push_back(_spawn({"/proc/self/exe", "--client", options.library, std::to_string(client_seconds)},
-                                 {"ORV_COMMS_FILE=" + (folder / "orv_comms.json").string(),
-                                  "HOME=" + (folder / "home").string()},
+                                 {"HOME=" + (folder / "home").string()},   // the contract's per-user folder
                                  REPORT_FD));
     }
     std::vector<std::string> loaded_figures;

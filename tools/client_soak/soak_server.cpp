@@ -1,38 +1,31 @@
-// The application side of the client soak (developer tool, not shipped), until the result server's network
-// stand-in takes its place: answers the request channel (handshake with a per-run stream key and session id,
-// heartbeats, OK to the rest) and publishes tracking at a fixed rate in a scratch folder, with malformed and
-// truncated frames mixed in. Head pose
-// translation x carries the frame number, y and z fixed values, so a client can tell a good state from a bad one.
+// The application side of the client soak (developer tool, not shipped): the network stand-in's controller
+// serving the request channel and the tracking stream in a scratch folder, fed frames at a fixed rate, with
+// malformed and truncated messages mixed into the stream. Head pose translation x carries the frame number, y and
+// z fixed values, so a client can tell a frame it was sent from anything else.
 //
 //   client_soak_server --folder DIR [--rate HZ] [--malformed-every N]
-// Prints "ready" once the contract file is in place; on SIGUSR1 prints the publish-time figures so far and starts
-// them afresh; on SIGTERM prints them and ends.
+// The contract goes to the per-user folder under HOME. Prints "ready" once it is in place; on SIGUSR1 prints the
+// publish-time figures so far and starts them afresh; on SIGTERM prints them and ends.
 #include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <zmq.hpp>
-#include <zmq_addon.hpp>
-
-#include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
-#include "client_runtime/keys/application_curve_keys.h"
-#include "client_runtime/serialization/requests.pb.h"
 #include "client_runtime/serialization/updates.pb.h"
+#include "corvane/network/client_service/orvel_eye_tracker_controller.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace net = corvane::network;
+namespace oculith = corvane::oculith;
 namespace ser = corvane::serialization;
 using Clock = std::chrono::steady_clock;
 
@@ -47,122 +40,17 @@ void _on_signal(int signal_number)
         g_report.store(true);
 }
 
-ser::Update _frame(std::uint64_t number, double timestamp)
+oculith::TrackingEvent _frame(std::int64_t number, double timestamp)
 {
-    ser::Update update;
-    update.set_type(ser::UpdateType_TRACKING);
-    ser::TrackingUpdate* tracking = update.mutable_tracking_update();
-    tracking->set_timestamp(timestamp);
-    ser::UserState* user = tracking->add_people()->mutable_user_state();
-    user->set_is_valid(true);
-    ser::HeadPoseInfo* head = user->mutable_head_pose();
-    head->set_confidence(ser::HIGH);
-    ser::Matrix3x3* rotation = head->mutable_transform()->mutable_rotation();
-    rotation->set_c_00(1.0f);
-    rotation->set_c_11(1.0f);
-    rotation->set_c_22(1.0f);
-    ser::Vector3D* translation = head->mutable_transform()->mutable_translation();
-    translation->set_x(static_cast<float>(number));
-    translation->set_y(0.25f);
-    translation->set_z(0.6f);
-    return update;
+    oculith::TrackingEvent event;
+    event.frame_index = number;
+    event.timestamp = timestamp;
+    oculith::TrackedPerson person;
+    person.tracking_info.head_pose.is_lost = false;
+    person.tracking_info.head_pose.transform.translation = {static_cast<double>(number), 0.25, 0.6};
+    event.people.push_back(person);
+    return event;
 }
-
-// Both channels, CurveZMQ servers over ipc:// in the folder; the request channel on its own thread.
-class SoakApplication
-{
-public:
-    explicit SoakApplication(const fs::path& folder)
-        : _folder(folder), _router(_context, zmq::socket_type::router), _publisher(_context, zmq::socket_type::pub)
-    {
-        char public_key[41];
-        char secret_key[41];
-        zmq_curve_keypair(public_key, secret_key);
-        _stream_public_key = public_key;
-        _session_id = static_cast<std::uint32_t>(::getpid());
-        _router.set(zmq::sockopt::curve_server, true);
-        _router.set(zmq::sockopt::curve_secretkey, corvane::orvel_eye_tracker::application_keys::COMMS1_SECRET_KEY);
-        _router.set(zmq::sockopt::linger, 0);
-        _router.set(zmq::sockopt::rcvtimeo, 50);
-        _router.bind("ipc://" + (folder / "comms1").string());
-        _publisher.set(zmq::sockopt::curve_server, true);
-        _publisher.set(zmq::sockopt::curve_secretkey, std::string(secret_key));
-        _publisher.set(zmq::sockopt::linger, 0);
-        _publisher.bind("ipc://" + (folder / "comms2").string());
-        _thread = std::thread([this] { _serve(); });
-    }
-    ~SoakApplication()
-    {
-        _running.store(false);
-        _thread.join();
-    }
-
-    std::string contract_text() const
-    {
-        corvane::orvel_eye_tracker::SdkContract contract;
-        contract.comms1_endpoint = (_folder / "comms1").string();
-        contract.comms1_alt_endpoint = "ipc://" + contract.comms1_endpoint;
-        contract.comms2_endpoint = (_folder / "comms2").string();
-        contract.comms2_alt_endpoint = "ipc://" + contract.comms2_endpoint;
-        return corvane::orvel_eye_tracker::serialize_sdk_contract(contract);
-    }
-
-    void publish(const ser::Update& update) { publish_bytes({update.SerializeAsString()}); }
-
-    // Parts as given, one multipart message; a slow subscriber loses it rather than holding up the rate.
-    void publish_bytes(const std::vector<std::string>& parts)
-    {
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const auto more = i + 1 < parts.size() ? zmq::send_flags::sndmore : zmq::send_flags::none;
-            _publisher.send(zmq::buffer(parts[i]), more | zmq::send_flags::dontwait);
-        }
-    }
-
-private:
-    void _serve()
-    {
-        while (_running.load()) {
-            std::vector<zmq::message_t> frames;
-            try {
-                if (!zmq::recv_multipart(_router, std::back_inserter(frames)) || frames.size() != 3)
-                    continue;
-            } catch (const zmq::error_t&) {
-                continue;
-            }
-            ser::Request request;
-            if (!request.ParseFromArray(frames[2].data(), static_cast<int>(frames[2].size())))
-                continue;
-            ser::Response response;
-            response.set_type(request.type());
-            response.mutable_client()->set_pid(request.client().pid());
-            if (request.type() == ser::RequestType_HANDSHAKING) {
-                response.mutable_handshake()->set_authorized(true);
-                response.mutable_handshake()->set_session_id(_session_id);
-                response.mutable_handshake()->set_curve_serverkey(_stream_public_key);
-            } else if (request.type() == ser::RequestType_HEARTBEAT) {
-                response.mutable_heartbeat()->set_session_id(_session_id);
-            } else {
-                response.set_status(ser::ResponseStatus_OK);
-            }
-            const std::string bytes = response.SerializeAsString();
-            std::array<zmq::const_buffer, 3> reply = {zmq::buffer(frames[0].data(), frames[0].size()),
-                                                     zmq::const_buffer(), zmq::buffer(bytes)};
-            try {
-                zmq::send_multipart(_router, reply);
-            } catch (const zmq::error_t&) {
-            }
-        }
-    }
-
-    fs::path _folder;
-    std::string _stream_public_key;
-    std::uint32_t _session_id = 0;   // one per run, as the application does
-    zmq::context_t _context;
-    zmq::socket_t _router;
-    zmq::socket_t _publisher;   // main thread only
-    std::atomic<bool> _running{true};
-    std::thread _thread;   // last: started once everything above exists
-};
 
 void _print_figures(const char* label, std::vector<double>& publish_us, std::uint64_t malformed)
 {
@@ -179,24 +67,30 @@ void _print_figures(const char* label, std::vector<double>& publish_us, std::uin
     publish_us.clear();
 }
 
-// Bytes no client may take for tracking: a message cut inside its nested fields, a wrong wire type, nothing, and a
-// good part followed by garbage (a message is taken whole or not at all).
-void _publish_malformed(SoakApplication& application, std::uint64_t kind, const ser::Update& good)
+// Messages no client may take for tracking: a frame cut inside its nested fields, a wrong wire type, nothing,
+// and a good part followed by garbage (a message is taken whole or not at all).
+void _publish_malformed(net::OrvelEyeTrackerController& controller, std::uint64_t kind, std::int64_t number)
 {
-    std::string bytes = good.SerializeAsString();
+    ser::Update update;
+    update.set_type(ser::UpdateType_TRACKING);
+    ser::UserState* user = update.mutable_tracking_update()->add_people()->mutable_user_state();
+    user->set_is_valid(true);
+    ser::Vector3D* translation = user->mutable_head_pose()->mutable_transform()->mutable_translation();
+    translation->set_x(static_cast<float>(number) + 0.5f);   // a frame number no good frame carries
+    translation->set_y(-1.0f);
+    const std::string good = update.SerializeAsString();
     switch (kind % 4) {
     case 0:
-        bytes.resize(bytes.size() - 1);
-        application.publish_bytes({bytes});
+        controller.publish_raw_for_testing({good.substr(0, good.size() - 1)});
         break;
     case 1:
-        application.publish_bytes({std::string("\xff\xff\xff\xff\x0f garbage", 13)});
+        controller.publish_raw_for_testing({std::string("\xff\xff\xff\xff\x0f garbage", 13)});
         break;
     case 2:
-        application.publish_bytes({std::string()});
+        controller.publish_raw_for_testing({std::string()});
         break;
     default:
-        application.publish_bytes({bytes, std::string("\x0b\x0c", 2)});
+        controller.publish_raw_for_testing({good, std::string("\x0b\x0c", 2)});
         break;
     }
 }
@@ -226,31 +120,35 @@ int main(int argc, char** argv)
     for (int signal_number : {SIGTERM, SIGINT, SIGUSR1})
         ::sigaction(signal_number, &action, nullptr);
 
-    SoakApplication application(folder);
-    const fs::path contract = folder / "orv_comms.json";
-    const fs::path temporary = folder / "orv_comms.json.tmp";
-    std::ofstream(temporary) << application.contract_text();
-    fs::rename(temporary, contract);
+    net::OrvelEyeTrackerController controller(
+        "ipc://" + (folder / "comms1").string(), "ipc://" + (folder / "comms2").string(), {}, {},
+        [](const std::string&) { return true; }, [](bool) { return true; },
+        [](const net::OrvelEyeTrackerViewportGeometry&) {}, [] { return net::SimGameCameraParamsSnapshot{}; },
+        [](std::uint32_t) { return std::string(); });
     std::printf("ready\n");
     std::fflush(stdout);
 
+    const net::SimGameCameraState filtered;
+    const net::GameImmersiveHUDState hud;
+    const net::FoveatedRenderingState foveated;
+    const auto input = net::sentinel_sim_game_camera_map_and_filter_input();
+    const net::SimGameCameraMapAndFilter::Params params{};
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     const Clock::time_point start = Clock::now();
     std::vector<double> publish_us;
     std::uint64_t malformed = 0;
-    std::uint64_t number = 0;
+    std::int64_t number = 0;
     for (Clock::time_point next = start; !g_stop.load(); next += period) {
         std::this_thread::sleep_until(next);
         if (g_report.exchange(false))
             _print_figures("idle", publish_us, malformed);
         ++number;
-        const ser::Update frame =
-            _frame(number, std::chrono::duration<double>(Clock::now() - start).count());
+        const oculith::TrackingEvent frame = _frame(number, std::chrono::duration<double>(Clock::now() - start).count());
         const Clock::time_point before = Clock::now();
-        application.publish(frame);
+        controller.send_message_to_listener(frame, filtered, hud, foveated, input, params, 0, 0, false, false);
         publish_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
         if (malformed_every > 0 && number % malformed_every == 0)
-            _publish_malformed(application, malformed++, frame);
+            _publish_malformed(controller, malformed++, number);
     }
     _print_figures("loaded", publish_us, malformed);
     return 0;

@@ -423,6 +423,21 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     return _publish(update);
 }
 
+bool OrvelEyeTrackerController::publish_raw_for_testing(const std::vector<std::string>& parts)
+{
+    std::lock_guard held(_publish_lock);
+    try {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto more = i + 1 < parts.size() ? zmq::send_flags::sndmore : zmq::send_flags::none;
+            if (!_publish_socket.send(zmq::buffer(parts[i]), more | zmq::send_flags::dontwait))
+                return false;
+        }
+        return true;
+    } catch (const zmq::error_t&) {
+        return false;
+    }
+}
+
 void OrvelEyeTrackerController::broadcast_sim_game_camera_recenter_now()
 {
     ser::Update update;

@@ -62,6 +62,8 @@ public:
                                   const SimGameCameraMapAndFilter::Params& params, uint32_t params_hash,
                                   uint32_t params_generation, bool pending_full_params, bool recenter_held);
     void broadcast_sim_game_camera_recenter_now();
+    // Sends the parts as one message on the tracking stream, bytes as given: malformed frames for soak tests.
+    bool publish_raw_for_testing(const std::vector<std::string>& parts);
 
     uint32_t session_id() const { return _session_id; }
     const std::string& request_alt_endpoint() const { return _request_alt_endpoint; }
