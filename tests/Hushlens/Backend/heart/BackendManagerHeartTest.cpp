@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "Common/Utils/OS/os_session_event_test_source.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -55,6 +56,24 @@ TEST_F(BackendManagerHeartTest, TheSyntheticCameraIsTrackedWhileTheTrackerIsRequ
     while (results.load() < 10 && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_GE(results.load(), 10);
+
+    // A session lock stops the camera, so no result arrives while locked; the unlock starts it again.
+    OSSessionEventTestSource::deliver_session_lock();
+    QElapsedTimer drained;
+    drained.start();
+    while (drained.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const int locked_from = results.load();
+    QElapsedTimer locked;
+    locked.start();
+    while (locked.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(results.load(), locked_from);
+    OSSessionEventTestSource::deliver_session_unlock();
+    waited.restart();
+    while (results.load() < locked_from + 5 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_GE(results.load(), locked_from + 5);
 
     EXPECT_TRUE(manager.set_tracker_active_for_features_usage(false));
     EXPECT_THAT(usages, ElementsAre(DeviceUsage::DevicesOpen, DeviceUsage::DevicesOpenAndUsedForTracking,
