@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Common/Utils/PyText.h"
+
 FeaturesEnabledConfig::FeaturesEnabledConfig(bool privacy_view_enabled, bool presence_detection_enabled,
                                              bool gaze_overlay_enabled, bool window_switching_enabled,
                                              bool mouse_jump_enabled, bool mouse_warping_enabled)
@@ -196,4 +198,30 @@ std::optional<AppVersion> parse_app_version(std::string_view text)
         start = dot == std::string_view::npos ? text.size() + 1 : dot + 1;
     }
     return AppVersion(pieces[0], pieces[1], pieces[2]);
+}
+
+std::optional<std::int64_t> workshop_item_id_from_text(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const std::optional<std::string> digits = py_text::parse_int_text(trimmed.toStdString());
+    if (!digits.has_value())
+        return std::nullopt;
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(*digits, &used);
+        if (used != digits->size())
+            return std::nullopt;
+        return static_cast<std::int64_t>(value);
+    } catch (const std::exception&) {
+        return std::nullopt;   // beyond 64 bits: no workshop item has such an id
+    }
+}
+
+WorkshopProfileDownloadResult workshop_download_result_from_outcome(std::optional<int> outcome)
+{
+    if (!outcome.has_value())
+        return WorkshopProfileDownloadResult::OtherError;
+    return fromInt<WorkshopProfileDownloadResult>(*outcome).value_or(WorkshopProfileDownloadResult::OtherError);
 }

@@ -548,6 +548,135 @@ public:
     ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileSteamWorkshopInfo>, steam_workshop_info)
 };
 
+// ---- Profile edit, upload and share ------------------------------------------------------------------------
+
+// The operations of the profile edit dialog.
+enum class ProfileEditAction : int
+{
+    ADD = 0,
+    DUPLICATE = 1,
+    EDIT = 2,
+    DELETE = 3,
+};
+
+template <>
+struct EnumMembers<ProfileEditAction> {
+    static constexpr const char* type_name = "ProfileEditAction";
+    static constexpr std::array<std::pair<ProfileEditAction, const char*>, 4> members = {{
+        {ProfileEditAction::ADD, "ADD"},
+        {ProfileEditAction::DUPLICATE, "DUPLICATE"},
+        {ProfileEditAction::EDIT, "EDIT"},
+        {ProfileEditAction::DELETE, "DELETE"},
+    }};
+};
+
+// A confirmed operation of the profile edit dialog, applied by the main window through the profile store.
+class ProfileEditResult
+{
+public:
+    ProfileEditResult(ProfileEditAction action, std::optional<InGameCameraProfileId> source,
+                      std::optional<InGameCameraProfileId> destination,
+                      std::optional<InGameCameraProfileMetadata> metadata = std::nullopt)
+        : _action(action)
+        , _source(std::move(source))
+        , _destination(std::move(destination))
+        , _metadata(std::move(metadata))
+    {
+    }
+
+    bool operator==(const ProfileEditResult&) const = default;
+
+    ORVEL_RECORD_FIELD(ProfileEditAction, action)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileId>, source)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileId>, destination)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileMetadata>, metadata)
+};
+
+// One publication of a local profile on the workshop; no published_file_id: a first publication.
+class ProfileUploadRequest
+{
+public:
+    explicit ProfileUploadRequest(QString change_note = {}, std::optional<std::int64_t> published_file_id = std::nullopt,
+                                  QString preview_image_path = {})
+        : _change_note(std::move(change_note))
+        , _published_file_id(published_file_id)
+        , _preview_image_path(std::move(preview_image_path))
+    {
+    }
+
+    bool operator==(const ProfileUploadRequest&) const = default;
+
+    ORVEL_RECORD_FIELD(QString, change_note)
+    ORVEL_RECORD_FIELD(std::optional<std::int64_t>, published_file_id)
+    ORVEL_RECORD_FIELD(QString, preview_image_path)
+};
+
+// The progress of one publication; reported from any thread.
+enum class ProfileUploadStatus : int
+{
+    CREATED = 0,
+    PREPARING = 1,
+    UPLOADING = 2,
+    UPDATED = 3,
+    FAILED_TO_PREPARE_UPLOAD_FOLDER = 4,
+    FAILED_TO_CREATE = 5,
+    FAILED_TO_UPDATE = 6,
+};
+
+template <>
+struct EnumMembers<ProfileUploadStatus> {
+    static constexpr const char* type_name = "ProfileUploadStatus";
+    static constexpr std::array<std::pair<ProfileUploadStatus, const char*>, 7> members = {{
+        {ProfileUploadStatus::CREATED, "CREATED"},
+        {ProfileUploadStatus::PREPARING, "PREPARING"},
+        {ProfileUploadStatus::UPLOADING, "UPLOADING"},
+        {ProfileUploadStatus::UPDATED, "UPDATED"},
+        {ProfileUploadStatus::FAILED_TO_PREPARE_UPLOAD_FOLDER, "FAILED_TO_PREPARE_UPLOAD_FOLDER"},
+        {ProfileUploadStatus::FAILED_TO_CREATE, "FAILED_TO_CREATE"},
+        {ProfileUploadStatus::FAILED_TO_UPDATE, "FAILED_TO_UPDATE"},
+    }};
+};
+
+// The outcome of one workshop download request; the values double as the account service's outcome codes.
+enum class WorkshopProfileDownloadResult : int
+{
+    Ok = 0,
+    NotFound = 1,
+    Timeout = 2,
+    PermissionDenied = 3,
+    OtherError = 4,
+    FailedToSave = 5,
+    AlreadyDownloaded = 6,
+};
+
+template <>
+struct EnumMembers<WorkshopProfileDownloadResult> {
+    static constexpr const char* type_name = "WorkshopProfileDownloadResult";
+    static constexpr std::array<std::pair<WorkshopProfileDownloadResult, const char*>, 7> members = {{
+        {WorkshopProfileDownloadResult::Ok, "Ok"},
+        {WorkshopProfileDownloadResult::NotFound, "NotFound"},
+        {WorkshopProfileDownloadResult::Timeout, "Timeout"},
+        {WorkshopProfileDownloadResult::PermissionDenied, "PermissionDenied"},
+        {WorkshopProfileDownloadResult::OtherError, "OtherError"},
+        {WorkshopProfileDownloadResult::FailedToSave, "FailedToSave"},
+        {WorkshopProfileDownloadResult::AlreadyDownloaded, "AlreadyDownloaded"},
+    }};
+};
+
+// The item id of a download request's text: trimmed, read as a decimal whole number; none (OtherError) otherwise.
+std::optional<std::int64_t> workshop_item_id_from_text(const QString& text);
+// The account service's outcome code; no code, or one that names no member, is OtherError.
+WorkshopProfileDownloadResult workshop_download_result_from_outcome(std::optional<int> outcome);
+
+// The entries of the share menu; compared with each other only, never stored.
+enum class ShareSocials
+{
+    TWITTER = 0,
+    FACEBOOK = 1,
+    REDDIT = 2,
+    COPY_TO_CLIPBOARD = 3,
+};
+
 // ---- Game connections ---------------------------------------------------------------------------------------
 
 // The route by which the game camera output reaches games; the integers are stored.
@@ -923,8 +1052,11 @@ static_assert(!std::is_default_constructible_v<HotkeysSettingsConfig>);
 static_assert(!std::is_default_constructible_v<AppVersion>);
 static_assert(!std::is_default_constructible_v<AppUpdateInfo>);
 static_assert(!std::is_default_constructible_v<GameInstallScopeConfig>);
+static_assert(!std::is_default_constructible_v<ProfileEditResult>);
 
 Q_DECLARE_METATYPE(GameInstallScopeConfig)
+Q_DECLARE_METATYPE(ProfileUploadStatus)
+Q_DECLARE_METATYPE(WorkshopProfileDownloadResult)
 static_assert(!std::is_default_constructible_v<InGameCameraBasicSettingsConfig>);
 static_assert(!std::is_default_constructible_v<InGameCameraAdvancedDoFSettingsConfig>);
 static_assert(!std::is_default_constructible_v<InGameCameraAdvancedSettingsConfig>);
