@@ -417,3 +417,84 @@ TEST_F(RequestChannelTest, AutoStartLaunchesAfterThreeSecondsAndReachesReceiving
     ASSERT_TRUE(publish_until_receiving());
     EXPECT_EQ(listener.statuses(), (std::vector<std::string>{"status 2", "status 1"}));
 }
+
+TEST_F(RequestChannelTest, MissingSocketFilesBringTheAlternativeEndpoints)
+{
+    start_application();
+    corvane::orvel_eye_tracker::SdkContract contract;
+    contract.comms1_endpoint = (_scratch.path() / "gone/comms1").string();
+    contract.comms2_endpoint = (_scratch.path() / "gone/comms2").string();
+    contract.comms1_alt_endpoint = "ipc://" + app->comms1_path();
+    contract.comms2_alt_endpoint = "ipc://" + app->comms2_path();
+    _scratch.write_file("app/orv_comms.json", serialize_sdk_contract(contract));
+    start_client();
+    ASSERT_TRUE(wait_for_session());
+    EXPECT_TRUE(publish_until_receiving());
+}
+
+TEST_F(RequestChannelTest, HeartbeatReportsRecentConsumption)
+{
+    start_application();
+    start_client();
+    ASSERT_TRUE(wait_for_session());
+    // Taking the states every 50 ms keeps the client consuming when the next heartbeat goes out.
+    ASSERT_TRUE(wait_until(
+        [&] {
+            api->get_latest_tracking_state_set();
+            return app->count(ser::RequestType_HEARTBEAT) >= 1;
+        },
+        8s));
+    const auto requests = app->requests();
+    for (const auto& logged : requests) {
+        if (logged.request.type() == ser::RequestType_HEARTBEAT) {
+            EXPECT_TRUE(logged.request.heartbeat().consuming_data());
+        }
+    }
+}
+
+TEST_F(RequestChannelTest, FingerprintAsksOnceAndAnOlderReplyOnlyClearsThePendingRequest)
+{
+    start_application();
+    std::atomic<int> answered{0};
+    app->set_responder([&answered](const ser::Request& request, ser::Response& response) {
+        if (request.type() != ser::RequestType_SEND_CURRENT_SIM_GAME_CAMERA_PARAMS)
+            return true;
+        std::this_thread::sleep_for(300ms);   // frames keep arriving while the request is pending
+        auto* container = response.mutable_current_sim_game_camera_params()->mutable_params_container();
+        container->mutable_fingerprint()->set_hash(99);
+        container->mutable_fingerprint()->set_generation(4);   // older than the applied 5
+        wire::fill_params(container->mutable_params());
+        container->mutable_params()->set_global_translation_offset_in_hcs_x(0.5f);
+        answered.fetch_add(1);
+        return true;
+    });
+    start_client();
+    ASSERT_TRUE(wait_for_session());
+    ser::Update applied = wire::tracking(1.0);
+    wire::add_sim_camera(applied, true, 11, 5, 0.6f);
+    ASSERT_TRUE(publish_until_receiving(applied));
+
+    ser::Update announced = wire::tracking(2.0);
+    wire::add_sim_camera(announced, false, 22, 6, 0.6f);   // newer parameters, announced by fingerprint only
+    ASSERT_TRUE(wait_until(
+        [&] {
+            app->publish({announced});
+            return app->count(ser::RequestType_SEND_CURRENT_SIM_GAME_CAMERA_PARAMS) >= 1;
+        },
+        5s));
+    for (int i = 0; i < 10 && answered.load() == 0; ++i) {
+        app->publish({announced});
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(wait_until([&] { return answered.load() == 1; }, 5s));
+    EXPECT_EQ(app->count(ser::RequestType_SEND_CURRENT_SIM_GAME_CAMERA_PARAMS), 1u);
+    const KZ_ORV_SimGameCameraState zero_pose{1, 1.0, {}, {}, {}};
+    EXPECT_EQ(api->compute_smooth_sim_game_camera_transform_parameters(zero_pose, 1, 1).x_in_meters, 0.0f);
+    // The pending flag is cleared: the next announcement asks again.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            app->publish({announced});
+            return app->count(ser::RequestType_SEND_CURRENT_SIM_GAME_CAMERA_PARAMS) >= 2;
+        },
+        5s));
+}
