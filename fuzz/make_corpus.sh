@@ -134,4 +134,26 @@ cat > "$corpus/release_notes_catalog/complete.qts" <<'QTS'
 </context>
 </TS>
 QTS
+# config.ini: the sections and keys the start-up reads, good and bad values.
+mkdir -p "$corpus/config_ini" "$corpus/command_line" "$corpus/release_notes_manifest"
+printf '[Debug]\nExecution = Standard\nStartup = Verbose\nAuth = Standard\nSentryEnabled = FALSE\nDetailedFilters = TRUE\n' \
+    > "$corpus/config_ini/debug"
+printf '[General]\nAnonymousAppUsageForAnalytics = yes\nUserId = 1234\n[Drivers]\nWebcamPrioritizedDriver = Both\n' \
+    > "$corpus/config_ini/general_drivers"
+printf '[Updates]\nCheckIntervalMinutes = 30\nFeedSasToken = sv=1&sig=a%%2Bb%%3D\nFeedBaseUrl = https://h/a%%%%20b\n' \
+    > "$corpus/config_ini/updates"
+printf 'Execution = Verbose\n[debug]\nexecution = 3 ; remark\n[Updates]\nCheckIntervalMinutes = -5\n' \
+    > "$corpus/config_ini/odd"
+
+# Command lines: arguments separated by NUL.
+printf -- '--minimized' > "$corpus/command_line/minimized"
+printf -- '--mini\000orveleyetracker://start' > "$corpus/command_line/prefix_and_uri"
+printf -- '-h' > "$corpus/command_line/help"
+printf -- '--\000--minimized' > "$corpus/command_line/after_double_dash"
+printf -- '--unknown\000a\000b' > "$corpus/command_line/usage_error"
+
+# The bundled manifest: the fixture and the global metadata (another schema).
+cp "$fixtures/release_notes/bundled/manifest.json" "$corpus/release_notes_manifest/manifest.json"
+cp "$fixtures/release_notes/global/release.json" "$corpus/release_notes_manifest/release.json"
+
 echo "corpus rebuilt under $corpus"
