@@ -734,6 +734,91 @@ public:
     ORVEL_RECORD_FIELD(NPClientInterfaceMode, windows_npclient_interface_mode)
 };
 
+// The setting of the immersive camera tab: the profile in use; (LOCAL, "") when none is selected.
+class InGameCameraSettingsConfig
+{
+public:
+    explicit InGameCameraSettingsConfig(InGameCameraProfileId current_profile_id)
+        : _current_profile_id(std::move(current_profile_id))
+    {
+    }
+
+    bool operator==(const InGameCameraSettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(InGameCameraProfileId, current_profile_id)
+};
+
+// Whether the FreeTrack device interface can reach games, and whether another application took it over.
+class FreetrackUsabilityInfo
+{
+public:
+    FreetrackUsabilityInfo(bool can_be_used, bool disabled_by_external_application)
+        : _can_be_used(can_be_used)
+        , _disabled_by_external_application(disabled_by_external_application)
+    {
+    }
+
+    bool operator==(const FreetrackUsabilityInfo&) const = default;
+
+    ORVEL_RECORD_FIELD(bool, can_be_used)
+    ORVEL_RECORD_FIELD(bool, disabled_by_external_application)
+};
+
+// What drove the head-tracking output of release 2.4.5; stored as its text, blanks included.
+enum class GamingHeadTrackingOutputMode
+{
+    Head,
+    Gaze,
+    HeadAndGaze,
+};
+
+template <>
+struct TextEnumMembers<GamingHeadTrackingOutputMode> {
+    static constexpr const char* type_name = "GamingHeadTrackingOutputMode";
+    static constexpr std::array<std::pair<GamingHeadTrackingOutputMode, std::string_view>, 3> members = {{
+        {GamingHeadTrackingOutputMode::Head, "Head"},
+        {GamingHeadTrackingOutputMode::Gaze, "Gaze"},
+        {GamingHeadTrackingOutputMode::HeadAndGaze, "Head and Gaze"},
+    }};
+};
+
+// The head-tracking output settings of release 2.4.5, read to convert them; numbers on a 0 to 100 scale.
+class LegacyGamingHeadTrackingOutputSettingsConfig
+{
+public:
+    LegacyGamingHeadTrackingOutputSettingsConfig(GamingHeadTrackingOutputMode gaming_head_tracking_output_mode,
+                                                 std::int64_t gaming_head_tracking_output_head_yaw,
+                                                 std::int64_t gaming_head_tracking_output_head_pitch,
+                                                 std::int64_t gaming_head_tracking_output_gaze_filter,
+                                                 std::int64_t gaming_head_tracking_output_gaze_yaw,
+                                                 std::int64_t gaming_head_tracking_output_gaze_pitch)
+        : _gaming_head_tracking_output_mode(gaming_head_tracking_output_mode)
+        , _gaming_head_tracking_output_head_yaw(gaming_head_tracking_output_head_yaw)
+        , _gaming_head_tracking_output_head_pitch(gaming_head_tracking_output_head_pitch)
+        , _gaming_head_tracking_output_gaze_filter(gaming_head_tracking_output_gaze_filter)
+        , _gaming_head_tracking_output_gaze_yaw(gaming_head_tracking_output_gaze_yaw)
+        , _gaming_head_tracking_output_gaze_pitch(gaming_head_tracking_output_gaze_pitch)
+    {
+    }
+
+    bool operator==(const LegacyGamingHeadTrackingOutputSettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(GamingHeadTrackingOutputMode, gaming_head_tracking_output_mode)
+    ORVEL_RECORD_FIELD(std::int64_t, gaming_head_tracking_output_head_yaw)
+    ORVEL_RECORD_FIELD(std::int64_t, gaming_head_tracking_output_head_pitch)
+    ORVEL_RECORD_FIELD(std::int64_t, gaming_head_tracking_output_gaze_filter)
+    ORVEL_RECORD_FIELD(std::int64_t, gaming_head_tracking_output_gaze_yaw)
+    ORVEL_RECORD_FIELD(std::int64_t, gaming_head_tracking_output_gaze_pitch)
+};
+
+// The legacy record the built-in profile for the OpenTrack application is converted from.
+inline const LegacyGamingHeadTrackingOutputSettingsConfig& LEGACY_GAMING_HEAD_TRACKING_OUTPUT_SETTINGS_CONFIG_DEFAULT_FOR_OPENTRACK_APP()
+{
+    static const LegacyGamingHeadTrackingOutputSettingsConfig config(GamingHeadTrackingOutputMode::HeadAndGaze, 50, 50,
+                                                                     20, 20, 20);
+    return config;
+}
+
 // ---- Game install scopes ----------------------------------------------------------------------------------
 
 // Where an install scope comes from; the integers are fixed.
