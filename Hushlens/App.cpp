@@ -144,14 +144,15 @@ UserSettingsManager& _open_user_settings(const std::string& user_folder, const s
 {
     if (_settings_factory())
         return _settings_factory()(user_folder, analytics_id);
-    UserSettingsManager& store = UserSettingsManager::instance(_join(user_folder, "settings.bin"));
-    BackwardsCompatibilityManager::configure_backwards_compatibility_settings(store);
-    return store;
+    return UserSettingsManager::instance(user_folder,
+                                         UserSettingsManager::ConfigureBackwardsCompatibilitySettings(
+                                             &BackwardsCompatibilityManager::configure_backwards_compatibility_settings),
+                                         analytics_id);
 }
 
 QString _translation_language(UserSettingsManager& store)
 {
-    const orvel_json::Value stored = store.getProperty("Language");
+    const orvel_json::Value stored = std::get<orvel_json::Value>(store.getProperty(UserSettingsManager::Language));
     const QString default_language = UIStrings::LOCALIZATION_DEFAULT_LANGUAGE();
     const QString language = stored.is_string() ? QString::fromStdString(stored.get<std::string>()) : default_language;
     if (language != default_language)

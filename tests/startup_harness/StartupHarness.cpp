@@ -131,7 +131,8 @@ void on_entry_step(std::string_view step)
                         throw std::filesystem::filesystem_error(
                             "cannot write", path, std::make_error_code(std::errc::permission_denied));
                     }
-                    UserSettingsManager& store = UserSettingsManager::instance(path);
+                    UserSettingsManager& store = UserSettingsManager::instance(
+                        user_folder, UserSettingsManager::ConfigureBackwardsCompatibilitySettings(), "harness-id");
                     store._add("Language", language);
                     return store;
                 });

@@ -138,11 +138,12 @@ enum class TrackingProfile : int
     DESKTOP,
 };
 
+// The numbers are stored in users' settings files: never renumber.
 enum class TrackedEyesUsage : int
 {
-    USE_BOTH_EYES,
-    USE_LEFT_EYE_ONLY,
-    USE_RIGHT_EYE_ONLY,
+    USE_BOTH_EYES = 0,
+    USE_LEFT_EYE_ONLY = 1,
+    USE_RIGHT_EYE_ONLY = 2,
 };
 
 // The state of the engine's gaze calibration for one person.

@@ -58,7 +58,8 @@ protected:
 
     UserSettingsManager& store()
     {
-        return UserSettingsManager::instance((_scratch / "store" / "settings.bin").string());
+        return UserSettingsManager::instance((_scratch / "store").string(),
+                                             UserSettingsManager::ConfigureBackwardsCompatibilitySettings(), "test-id");
     }
 
     orvel_test::LogCapture log;
