@@ -21,3 +21,5 @@ int probe_analytics(const ProbeArguments& arguments);
 int probe_settings_records(const ProbeArguments& arguments);
 int probe_ui_to_param(const ProbeArguments& arguments);
 int probe_param_to_ui(const ProbeArguments& arguments);
+int probe_user_settings(const ProbeArguments& arguments);
+int probe_linux_input(const ProbeArguments& arguments);

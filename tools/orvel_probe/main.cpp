@@ -21,6 +21,7 @@ const std::map<std::string, Command>& _commands()
         {"info", probe_info},
         {"json-format", probe_json_format},
         {"json-write", probe_json_write},
+        {"linux-input", probe_linux_input},
         {"param-to-ui", probe_param_to_ui},
         {"resources", probe_resources},
         {"settings-load", probe_settings_load},
@@ -29,6 +30,7 @@ const std::map<std::string, Command>& _commands()
         {"share-url", probe_share_url},
         {"ui-to-param", probe_ui_to_param},
         {"uistrings", probe_uistrings},
+        {"user-settings", probe_user_settings},
         {"watchdog", probe_watchdog},
     };
     return COMMANDS;

@@ -1,0 +1,87 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "Common/Utils/Json.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the probe, as the user nobody when root (root ignores permission bits); no value when that is impossible.
+std::optional<orvel_test::ChildResult> _run_unprivileged(const std::vector<std::string>& arguments)
+{
+    if (::geteuid() != 0)
+        return orvel_test::run_child(ORVEL_PROBE_PATH, arguments);
+    const std::vector<std::string> drop = {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    if (orvel_test::run_child("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "true"}).exit_code != 0)
+        return std::nullopt;
+    std::vector<std::string> command = drop;
+    command.push_back(ORVEL_PROBE_PATH);
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return orvel_test::run_child("setpriv", command);
+}
+
+struct RefusedCase { const char* name; fs::perms folder_mode; fs::perms file_mode; };
+class UserSettingsProbeRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(UserSettingsProbeRefusedTest, StoreThatMayNotWriteItsFileFailsWithThePermissionErrorAndLeavesTheFile)
+{
+    orvel_test::ScratchFolder scratch;
+    const fs::path folder = scratch / "user";
+    const auto first = orvel_test::run_child(ORVEL_PROBE_PATH, {"user-settings", "--user-folder", folder.string(),
+                                                                "--analytics-id", "first"});
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    const std::string before = orvel_test::ScratchFolder::read_file(folder / "settings.bin");
+    fs::permissions(folder / "settings.bin", GetParam().file_mode);
+    fs::permissions(folder, GetParam().folder_mode);
+    fs::permissions(scratch.path(), fs::perms(0755));
+
+    const auto result = _run_unprivileged({"user-settings", "--user-folder", folder.string(), "--analytics-id", "x"});
+    fs::permissions(folder, fs::perms(0755));
+    if (!result)
+        GTEST_SKIP() << "cannot drop to the user nobody";
+    EXPECT_EQ(result->exit_code, 3) << result->out << result->err;
+    EXPECT_NE(result->err.find("permission error: "), std::string::npos) << result->err;
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(folder / "settings.bin"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserSettingsProbeRefusedTest, ::testing::Values(
+    RefusedCase{"ReadableFileNotWritable", fs::perms(0777), fs::perms(0644)},
+    RefusedCase{"UnwritableFolder", fs::perms(0555), fs::perms(0666)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UserSettingsProbeTest, PrintsTheFactsAndConvertedValues)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::vector<std::string> arguments = {"user-settings", "--user-folder", (scratch / "user").string(),
+                                                "--analytics-id", "abc", "--get", "InGameCameraCurrentProfileIdV2",
+                                                "--get", "MixpanelUniqueId"};
+    orvel_test::run_child(ORVEL_PROBE_PATH, arguments);
+    const auto result = orvel_test::run_child(ORVEL_PROBE_PATH, arguments);
+
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const orvel_json::Value printed = orvel_json::parse(result.out);
+    EXPECT_EQ(printed["settings_file_existed_at_startup"], true);
+    EXPECT_EQ(printed["app_version_at_startup"], "2.06.0003");
+    EXPECT_EQ(printed["values"]["InGameCameraCurrentProfileIdV2"],
+              orvel_json::parse(R"({"InGameCameraProfileId": {"source": "MEMORY", "id": "Default Profile"}})"));
+    EXPECT_EQ(printed["values"]["MixpanelUniqueId"], "abc");
+}
+
+TEST(LinuxInputProbeTest, MissingServerWarnsWithBareTextOnStandardError)
+{
+    const auto result = orvel_test::run_child(ORVEL_PROBE_PATH, {"linux-input", "server"});
+
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, "\n");
+    EXPECT_EQ(result.err, "Linux input: orvel-keyinput-server not found (neither $APPDIR, sys.executable parent, nor "
+                          "$OCULITH_SDK_ROOT expose a bin/orvel-keyinput-server).\n");
+}
+
+}   // namespace
