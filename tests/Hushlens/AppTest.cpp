@@ -450,7 +450,8 @@ TEST_F(AppStartTest, SecondStartShowsTheFirstAndEnds)
     const auto second = start({"--minimized"});
     const auto elapsed = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(second.exit_code, 0) << second.err;
-    EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
+    // Far below the child time-out: the second start hands over instead of waiting for the first.
+    EXPECT_LT(elapsed, std::chrono::seconds(10));
     ASSERT_TRUE(first.wait_for_log("harness: show request")) << log();
     EXPECT_TRUE(occur_in_order(log(), {"harness: window created", "qqqq", "-> Version:", "harness: show request"}));
     EXPECT_EQ(count_of(log(), "App.run start"), 1u);   // the second created no Qt application

@@ -3,11 +3,13 @@
 #include <dirent.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,18 @@ int threads_named(const std::string& name)
             count += text == name ? 1 : 0;
         }
         ::closedir(dir);
+    }
+    return count;
+}
+
+// A new thread names itself and a joined one leaves /proc a moment later: wait for the count to settle.
+int threads_named_once_settled(const std::string& name, int expected)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int count = threads_named(name);
+    while (count != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+        count = threads_named(name);
     }
     return count;
 }
@@ -401,11 +415,11 @@ TEST_F(TrackingManagerTest, RemoteToLocalDisconnectsThePhoneAndStopsTheKeepAlive
     auto& m = make();
     m.initialize_tracking(phone_device(), two_screens());
     EXPECT_TRUE(m.is_configured_for_network_tracking_and_actively_connected());
-    EXPECT_EQ(threads_named("orvel-keepalive"), 1);
+    EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 1), 1);
     m.initialize_tracking(camera_pair(), two_screens());
     EXPECT_FALSE(m.is_configured_for_network_tracking());
     EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "disconnect"), 1);
-    EXPECT_EQ(threads_named("orvel-keepalive"), 0);
+    EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 0), 0);
     EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
 }
 
@@ -827,9 +841,9 @@ TEST_F(TrackingManagerTest, ThereIsOnlyOneKeepAliveThread)
     auto& m = make();
     m.initialize_tracking(phone_device(), two_screens());
     m.initialize_tracking(phone_device(nullptr, "10.9.8.6"), two_screens());
-    EXPECT_EQ(threads_named("orvel-keepalive"), 1);
+    EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 1), 1);
     m.stop();
-    EXPECT_EQ(threads_named("orvel-keepalive"), 0);
+    EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 0), 0);
 }
 
 TEST_F(TrackingManagerTest, AThrowingAdapterCallInAPassIsLoggedOnceAndRetried)
