@@ -84,4 +84,32 @@ TEST(LinuxInputProbeTest, MissingServerWarnsWithBareTextOnStandardError)
                           "$OCULITH_SDK_ROOT expose a bin/orvel-keyinput-server).\n");
 }
 
+// Unreadable files need a user the permission bits apply to: the staging runs as nobody when root.
+TEST(LinuxInputProbeTest, UnreadableInstalledFileIsReplacedAndAnUnreadablePairCountsAsCurrent)
+{
+    orvel_test::ScratchFolder scratch;
+    const fs::path package = scratch.write_file("package/setup.sh", "package setup").parent_path();
+    const fs::path installed = scratch.write_file("user/install/setup.sh", "old setup");
+    for (const fs::path& folder : {scratch.path(), package, installed.parent_path().parent_path(), installed.parent_path()})
+        fs::permissions(folder, fs::perms(0777));
+    fs::permissions(installed, fs::perms(0));
+    const std::vector<std::string> stage = {"linux-input", "stage", "--user-folder", (scratch / "user").string(),
+                                            "--package-dir", package.string()};
+
+    const auto replaced = _run_unprivileged(stage);
+    if (!replaced)
+        GTEST_SKIP() << "cannot drop to the user nobody";
+    ASSERT_EQ(replaced->exit_code, 0) << replaced->err;
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(installed), "package setup");
+    EXPECT_EQ(fs::status(installed).permissions(), fs::perms(0755));
+
+    fs::permissions(installed, fs::perms(0));
+    fs::permissions(package / "setup.sh", fs::perms(0));
+    const auto current = _run_unprivileged(stage);
+    ASSERT_EQ(current->exit_code, 0) << current->err;
+    EXPECT_EQ(fs::status(installed).permissions(), fs::perms(0));   // counted as current, not touched
+    fs::permissions(installed, fs::perms(0644));
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(installed), "package setup");
+}
+
 }   // namespace
