@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <pwd.h>
 #include <set>
@@ -21,6 +23,16 @@ namespace {
 std::atomic<std::string*> g_name{nullptr};
 std::atomic<std::string*> g_folder_path{nullptr};
 std::atomic<UserFolderManager::SystemName> g_system_name{nullptr};
+
+// Every text ever published stays owned here (and so reachable) for the life of the process.
+std::string* _keep(std::string text)
+{
+    static std::mutex lock;
+    static auto* kept = new std::vector<std::unique_ptr<std::string>>();
+    const std::lock_guard<std::mutex> guard(lock);
+    kept->push_back(std::make_unique<std::string>(std::move(text)));
+    return kept->back().get();
+}
 
 std::string _running_system_name()
 {
@@ -110,7 +122,7 @@ void _remove_tree_ignoring_errors(const fs::path& path)
 
 bool UserFolderManager::setName(const std::string& name)
 {
-    g_name.store(new std::string(name));
+    g_name.store(_keep(name));
     try {
         const SystemName seam = g_system_name.load();
         const std::string system = seam != nullptr ? seam() : _running_system_name();
@@ -124,7 +136,7 @@ bool UserFolderManager::setName(const std::string& name)
             base = _join(_join(*home, ".local"), "share");
         else
             return false;
-        g_folder_path.store(new std::string(_join(base, name)));
+        g_folder_path.store(_keep(_join(base, name)));
         return true;
     } catch (...) {
         return false;
