@@ -175,6 +175,9 @@ std::optional<std::vector<StackFrame>> LinuxStackCapturer::capture()
         if (!_wait_recorded(slot, CAPTURE_TIMEOUT_MS))
             return std::nullopt;
     }
+    // The handler's store of RECORDED publishes the frames (ThreadSanitizer does not follow sem_clockwait).
+    if (slot.state.load(std::memory_order_acquire) != RECORDED)
+        return std::nullopt;
     std::vector<std::uintptr_t> addresses;
     for (int i = HANDLER_FRAMES; i < slot.count; ++i)
         addresses.push_back(reinterpret_cast<std::uintptr_t>(slot.frames[i]));
