@@ -9,9 +9,59 @@
 #include "Common/Backend/VirtualCamera.h"
 #include "Common/Backend/connection_manager.h"
 #include "Common/Backend/tracking_manager.h"
+#include "Common/Backend/tracking_result_server.h"
 #include "Common/Utils/OS/windows_os_notifications_manager.h"
 
 namespace {
+
+class RealTrackingResultServer : public TrackingResultServerPort
+{
+public:
+    RealTrackingResultServer(const ScreenInfosPtr& screen_infos, FreetrackGameTableCallback callback,
+                             const std::vector<corvane::network::SdkLaunchMethod>& sdk_launch_methods,
+                             const std::vector<corvane::network::SdkRuntimeVariant>& sdk_runtime_variants)
+        : _server(screen_infos, std::move(callback), TrackingResultServer::DEFAULT_TRACKING_COMMUNICATION_SERVER_PORT,
+                  sdk_launch_methods, sdk_runtime_variants)
+    {
+    }
+
+    void set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>& launch_methods) override
+    {
+        _server.set_sdk_launch_methods(launch_methods);
+    }
+    void set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>& runtime_variants) override
+    {
+        _server.set_sdk_runtime_variants(runtime_variants);
+    }
+    void start_listening_api_requests(AutoStartClientRequestCallback auto_start_client_request_callback,
+                                      RecenterRequestedCallback client_sim_game_camera_recenter_requested_cb) override
+    {
+        _server.start_listening_api_requests(std::move(auto_start_client_request_callback),
+                                             std::move(client_sim_game_camera_recenter_requested_cb));
+    }
+    void set_game_camera_output_configuration(bool freetrack_enabled, bool udp_enabled, int udp_port) override
+    {
+        _server.set_game_camera_output_configuration(freetrack_enabled, udp_enabled, udp_port);
+    }
+    void start_freetrack_output() override { _server.start_freetrack_output(); }
+    void stop_freetrack_output() override { _server.stop_freetrack_output(); }
+    void set_sensitivity_parameters(const InGameCameraSensitivities& sensitivities) override
+    {
+        _server.set_sensitivity_parameters(sensitivities);
+    }
+    bool start() override { return _server.start(); }
+    void stop() override { _server.stop(); }
+    void send_update(const TrackingInfo& tracking_info) override { _server.send_update(tracking_info); }
+    void update_screen_infos(const ScreenInfosPtr& screen_infos) override { _server.update_screen_infos(screen_infos); }
+    void set_filter_diff_to_cutoff_freq_map_override(
+        const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override) override
+    {
+        _server.set_filter_diff_to_cutoff_freq_map_override(filter_diff_to_cutoff_freq_map_override);
+    }
+
+private:
+    TrackingResultServer _server;
+};
 
 class RealScreenManager : public ScreenManagerPort
 {
@@ -250,11 +300,12 @@ public:
     }
     std::unique_ptr<ScreenLocker> make_screen_locker() override { return std::make_unique<ProcessScreenLocker>(); }
     std::shared_ptr<TrackingResultServerPort> make_tracking_result_server(
-        const ScreenInfosPtr& /*screen_infos*/, TrackingResultServerPort::FreetrackGameTableCallback /*callback*/,
-        const std::vector<corvane::network::SdkLaunchMethod>& /*sdk_launch_methods*/,
-        const std::vector<corvane::network::SdkRuntimeVariant>& /*sdk_runtime_variants*/) override
+        const ScreenInfosPtr& screen_infos, TrackingResultServerPort::FreetrackGameTableCallback callback,
+        const std::vector<corvane::network::SdkLaunchMethod>& sdk_launch_methods,
+        const std::vector<corvane::network::SdkRuntimeVariant>& sdk_runtime_variants) override
     {
-        throw std::logic_error("BackendManager: the tracking result server is not part of this build yet");
+        return std::make_shared<RealTrackingResultServer>(screen_infos, std::move(callback), sdk_launch_methods,
+                                                          sdk_runtime_variants);
     }
 };
 

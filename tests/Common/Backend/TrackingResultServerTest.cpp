@@ -1,0 +1,445 @@
+#include "Common/Backend/tracking_result_server.h"
+
+#include <cmath>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using corvane::network::NULL_DATA_TIMESTAMP;
+using corvane::network::SimGameCameraMapAndFilter;
+using corvane::oculith::Matrix3D;
+using corvane::oculith::TrackedPerson;
+using corvane::oculith::TrackingEvent;
+using corvane::oculith::Vector3D;
+using Geometry = corvane::network::OrvelEyeTrackerViewportGeometry;
+
+struct SentFrame {
+    corvane::network::SimGameCameraState filtered;
+    corvane::network::GameImmersiveHUDState hud;
+    corvane::network::FoveatedRenderingState foveated;
+    SimGameCameraMapAndFilter::Input input;
+    SimGameCameraMapAndFilter::Params params;
+    uint32_t hash = 0;
+    uint32_t generation = 0;
+    bool pending_full = false;
+    bool recenter_held = false;
+};
+
+class RecordingController : public ClientServiceController
+{
+public:
+    void set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>& methods) override
+    {
+        launch_methods = methods;
+    }
+    void set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>& variants) override
+    {
+        runtime_variants = variants;
+    }
+    void send_message_to_listener(const TrackingEvent&, const corvane::network::SimGameCameraState& filtered,
+                                  const corvane::network::GameImmersiveHUDState& hud,
+                                  const corvane::network::FoveatedRenderingState& foveated,
+                                  const MapAndFilter::Input& input, const MapAndFilter::Params& params, uint32_t hash,
+                                  uint32_t generation, bool pending_full, bool recenter_held) override
+    {
+        if (throw_on_send)
+            throw std::runtime_error("send failed");
+        std::lock_guard guard(lock);
+        frames.push_back({filtered, hud, foveated, input, params, hash, generation, pending_full, recenter_held});
+    }
+    void broadcast_sim_game_camera_recenter_now() override { ++recenter_broadcasts; }
+
+    std::mutex lock;
+    std::vector<SentFrame> frames;
+    std::vector<corvane::network::SdkLaunchMethod> launch_methods;
+    std::vector<corvane::network::SdkRuntimeVariant> runtime_variants;
+    int recenter_broadcasts = 0;
+    bool throw_on_send = false;
+    std::string request_endpoint;
+    std::string tracking_endpoint;
+    Callbacks callbacks;
+};
+
+OculithScreenConfig screen(int x, int y, int width, int height)
+{
+    corvane::oculith::ScreenConfig config;
+    config.resolution = {width, height};
+    config.top_left_on_unified_screen_x = x;
+    config.top_left_on_unified_screen_y = y;
+    return OculithScreenConfig(OculithScreenDescription("S", "Display S"), config);
+}
+
+std::shared_ptr<const ScreenInfos> screens(std::vector<OculithScreenConfig> tracking, int main_idx)
+{
+    return std::make_shared<const ScreenInfos>(tracking, std::vector<corvane::oculith_utils::Screen>{},
+                                               QList<QPointer<QScreen>>{}, std::nullopt, main_idx, -1, main_idx, -1,
+                                               std::vector<int>{}, std::vector<int>{}, std::vector<int>{},
+                                               std::vector<int>{}, AffineTransform3D(), ScreenLayoutsMm{},
+                                               QList<QRect>{}, QList<QRect>{});
+}
+
+TrackedPerson person(double gaze_x, double gaze_y, bool gaze_lost = false)
+{
+    TrackedPerson p;
+    p.tracking_info.head_pose.is_lost = false;
+    p.tracking_info.head_pose.transform =
+        AffineTransform3D(corvane::oculith::get_rotation_matrix_in_y(0.3), Vector3D{0.01, 0.02, 0.6});
+    corvane::oculith::ScreenGazeInfo gaze;
+    gaze.x_unclipped = gaze_x;
+    gaze.y_unclipped = gaze_y;
+    gaze.is_lost = gaze_lost;
+    p.tracking_info.screen_gaze = {gaze};
+    p.tracking_info.unified_screen_gaze.x_unclipped = gaze_x;
+    p.tracking_info.unified_screen_gaze.y_unclipped = gaze_y;
+    p.tracking_info.unified_screen_gaze.is_lost = gaze_lost;
+    p.model.rigid_left_eye_center_in_hcs = {-0.03, 0.0, 0.0};
+    p.model.rigid_right_eye_center_in_hcs = {0.03, 0.0, 0.0};
+    return p;
+}
+
+TrackingInfo frame(std::vector<TrackedPerson> people, double timestamp = 1.0)
+{
+    TrackingEvent event;
+    event.timestamp = timestamp;
+    event.people = std::move(people);
+    return TrackingInfo(0, {}, event, 0);
+}
+
+InGameCameraSensitivities sensitivities(double eyes_responsiveness = 0.5, double head_responsiveness = 0.5)
+{
+    const SimGameCameraCurveMappingParams curve{1.0, 0.0, 1.0, 2.0, 1.0};
+    return InGameCameraSensitivities(curve, curve, curve, curve, curve, curve, curve, curve, eyes_responsiveness,
+                                     head_responsiveness, 1.0, 0.5, false);
+}
+
+bool all_finite(const SentFrame& f)
+{
+    const auto channels = f.input.channels();
+    for (float c : channels)
+        if (!std::isfinite(c))
+            return false;
+    return std::isfinite(f.foveated.normalized_foveation_center.x) &&
+           std::isfinite(f.foveated.normalized_foveation_center.y) &&
+           std::isfinite(f.filtered.head_tracking_pose_component.yaw_in_radians) &&
+           std::isfinite(f.filtered.eye_tracking_pose_component.pitch_in_radians);
+}
+
+class TrackingResultServerTest : public orvel_test::ScratchHomeTest
+{
+protected:
+    void make_server(std::shared_ptr<const ScreenInfos> screen_infos)
+    {
+        controller = std::make_shared<RecordingController>();
+        server = std::make_unique<TrackingResultServer>(
+            std::move(screen_infos), [](int) { return std::string(8, '\0'); },
+            TrackingResultServer::DEFAULT_TRACKING_COMMUNICATION_SERVER_PORT, std::nullopt, std::nullopt,
+            [this](const std::string& request, const std::string& tracking,
+                   const std::vector<corvane::network::SdkLaunchMethod>& methods,
+                   const std::vector<corvane::network::SdkRuntimeVariant>& variants,
+                   ClientServiceController::Callbacks callbacks) {
+                controller->request_endpoint = request;
+                controller->tracking_endpoint = tracking;
+                controller->launch_methods = methods;
+                controller->runtime_variants = variants;
+                controller->callbacks = std::move(callbacks);
+                return controller;
+            });
+    }
+    void SetUp() override
+    {
+        UserFolderManager::reset_for_testing();
+        ASSERT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
+        make_server(screens({screen(0, 0, 1920, 1080)}, 0));
+    }
+    void listen()
+    {
+        server->start_listening_api_requests([](const std::string&) { return true; }, [](bool) { return true; });
+    }
+
+    void TearDown() override { UserFolderManager::reset_for_testing(); }
+
+    std::shared_ptr<RecordingController> controller;
+    std::unique_ptr<TrackingResultServer> server;
+};
+
+TEST(TrackingResultServerCurvesTest, WorkedValues)
+{
+    EXPECT_DOUBLE_EQ(HEAD_TRACKING_CUTOFF_FREQ_HZ_QUADRATIC_FACTOR, 7.6);
+    EXPECT_EQ(map_head_responsiveness_to_cutoff_freq_hz(1.0), 7.699999999999999);
+    EXPECT_EQ(map_head_responsiveness_to_cutoff_freq_hz(0.75), 4.374999999999999);
+    EXPECT_DOUBLE_EQ(map_head_responsiveness_to_cutoff_freq_hz(0.0), 0.1);
+    EXPECT_DOUBLE_EQ(map_head_responsiveness_to_cutoff_freq_hz(0.5), 2.0);
+    EXPECT_EQ(normalized_tunable_sigmoid(0.5, 0.42), 0.2282608695652174);
+    EXPECT_EQ(normalized_tunable_sigmoid(1.0, 0.42), 1.0000000000000002);
+    EXPECT_DOUBLE_EQ(normalized_tunable_sigmoid(0.5), 0.375);
+    EXPECT_DOUBLE_EQ(normalized_tunable_sigmoid(0.5, -1.5), 0.75);
+    EXPECT_DOUBLE_EQ(generalized_logistic_s_function(0.25), 0.1);
+    EXPECT_DOUBLE_EQ(generalized_logistic_s_function(0.75), 0.9);
+    EXPECT_DOUBLE_EQ(generalized_logistic_s_function_derivative(0.25), 0.96);
+    EXPECT_DOUBLE_EQ(generalized_logistic_s_function_derivative(0.5), 2.0);
+
+    const auto rotation = map_head_stability_and_responsiveness_to_head_rotation_cutoff_freq_map(1.0, 0.5);
+    EXPECT_DOUBLE_EQ(rotation.abs_max_input, 0.3490658503988659);
+    EXPECT_DOUBLE_EQ(rotation.max_output, 2.0);
+    EXPECT_DOUBLE_EQ(rotation.exponent, 3.0);
+    EXPECT_FLOAT_EQ(map_head_stability_and_responsiveness_to_head_translation_cutoff_freq_map(1.0, 0.0).abs_max_input, 0.05f);
+    EXPECT_FLOAT_EQ(map_head_stability_and_responsiveness_to_head_translation_cutoff_freq_map(0.0, 0.0).abs_max_input, 0.0f);
+    EXPECT_FLOAT_EQ(map_screen_gaze_stability_and_responsiveness_to_screen_gaze_cutoff_freq_map(0.7, 0.0).max_output, 0.0f);
+    EXPECT_FLOAT_EQ(map_screen_gaze_stability_and_responsiveness_to_screen_gaze_cutoff_freq_map(0.7, 0.0).abs_max_input, 0.7f);
+}
+
+TEST_F(TrackingResultServerTest, StartsWithDefaultsAndEmptyLists)
+{
+    EXPECT_EQ(server->params_generation(), 0u);
+    EXPECT_EQ(server->params_hash(), 0xEB50A7E8u);
+    EXPECT_TRUE(server->pending_full_params_broadcast());
+    EXPECT_TRUE(server->sdk_launch_methods().empty());
+    EXPECT_TRUE(server->sdk_runtime_variants().empty());
+    EXPECT_FALSE(server->is_running());
+}
+
+TEST_F(TrackingResultServerTest, SameSensitivitiesTwiceKeepTheHashAndBumpTheGenerationTwice)
+{
+    server->set_sensitivity_parameters(sensitivities());
+    const uint32_t hash = server->params_hash();
+    server->set_sensitivity_parameters(sensitivities());
+    EXPECT_EQ(server->params_hash(), hash);
+    EXPECT_EQ(server->params_generation(), 2u);
+    EXPECT_NE(hash, 0xEB50A7E8u);
+    const auto snapshot = server->_build_current_sim_game_camera_params_snapshot();
+    EXPECT_EQ(SimGameCameraMapAndFilter::compute_params_hash(snapshot.params), snapshot.hash);
+    EXPECT_FLOAT_EQ(snapshot.params.screen_gaze_rate_of_change_cutoff_freq_hz, 5.0f);
+}
+
+TEST_F(TrackingResultServerTest, OverrideStaysAcrossSensitivitiesUntilCleared)
+{
+    SimGameCameraCurveMappingParams override_map{9.0, 0.0, 1.0, 2.0, 1.0};
+    server->set_filter_diff_to_cutoff_freq_map_override(override_map);
+    server->set_sensitivity_parameters(sensitivities());
+    EXPECT_FLOAT_EQ(server->_build_current_sim_game_camera_params_snapshot().params.head_rotation_diff_to_cutoff_freq_map.max_output, 9.0f);
+    server->set_filter_diff_to_cutoff_freq_map_override(std::nullopt);
+    EXPECT_FLOAT_EQ(server->_build_current_sim_game_camera_params_snapshot().params.head_rotation_diff_to_cutoff_freq_map.max_output, 2.0f);
+    EXPECT_EQ(server->params_generation(), 3u);
+}
+
+TEST_F(TrackingResultServerTest, EyesOffsetOfExactlyTheThresholdIsIgnored)
+{
+    server->_check_and_apply_eyes_offset_to_sim_game_camera_map_and_filter_params({1e-05, 0.0, 0.0});
+    EXPECT_EQ(server->params_generation(), 0u);
+    server->_check_and_apply_eyes_offset_to_sim_game_camera_map_and_filter_params({2e-05, 0.0, 0.0});
+    EXPECT_EQ(server->params_generation(), 1u);
+}
+
+struct HudRow {
+    friend void PrintTo(const HudRow& row, std::ostream* out) { *out << row.name; }
+    const char* name;
+    double gaze_x;
+    double gaze_y;
+    std::vector<int> on;   // indexes into the eight anchors
+};
+
+class TrackingResultServerHudTest : public ::testing::TestWithParam<HudRow>
+{
+};
+
+std::vector<float> anchors(const corvane::network::GameImmersiveHUDState& s)
+{
+    return {s.looking_at_viewport_top_left,     s.looking_at_viewport_top_middle,
+            s.looking_at_viewport_top_right,    s.looking_at_viewport_center_left,
+            s.looking_at_viewport_center_right, s.looking_at_viewport_bottom_left,
+            s.looking_at_viewport_bottom_middle, s.looking_at_viewport_bottom_right};
+}
+
+TEST_P(TrackingResultServerHudTest, AnchorsOfAFullHdViewport)
+{
+    const HudRow& row = GetParam();
+    for (const Geometry& g : {Geometry{{0, 0}, {1919, 1079}}, Geometry{{1919, 1079}, {0, 0}}}) {
+        const auto state = TrackingResultServer::_generate_game_immersive_hud_state(
+            frame({person(row.gaze_x, row.gaze_y)}, 2.5), g);
+        EXPECT_EQ(state.timestamp_in_seconds, 2.5);
+        std::vector<float> expected(8, 0.0f);
+        for (int i : row.on)
+            expected[static_cast<size_t>(i)] = 1.0f;
+        EXPECT_EQ(anchors(state), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gazes, TrackingResultServerHudTest,
+                         ::testing::Values(HudRow{"TopLeftPixel", 0, 0, {0}}, HudRow{"Centre", 960, 540, {}},
+                                           HudRow{"TopMiddle", 960, 0, {1}},
+                                           HudRow{"BottomRightPixel", 1919, 1079, {7}},
+                                           HudRow{"LeftOfTheViewport", -100, 540, {3}},
+                                           HudRow{"QuarterAlongTheTop", 0.25 * 1919, 0, {0, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TrackingResultServerStatesTest, NullStatesAndFoveatedExtent)
+{
+    const Geometry full{{0, 0}, {1919, 1079}};
+    const auto foveated = TrackingResultServer::_generate_foveated_rendering_state(frame({person(960, 540)}), full);
+    EXPECT_DOUBLE_EQ(foveated.normalized_foveation_center.x, 0.5);
+    EXPECT_DOUBLE_EQ(foveated.normalized_foveation_center.y, 0.5);
+    EXPECT_EQ(foveated.normalized_radii, (corvane::network::FoveationRadii{0.3f, 0.4f, 0.5f, 0.6f}));
+
+    EXPECT_EQ(TrackingResultServer::_generate_game_immersive_hud_state(frame({}), full).timestamp_in_seconds,
+              NULL_DATA_TIMESTAMP);
+    EXPECT_EQ(TrackingResultServer::_generate_foveated_rendering_state(frame({person(1, 1, true)}), full)
+                  .timestamp_in_seconds,
+              NULL_DATA_TIMESTAMP);
+    EXPECT_EQ(TrackingResultServer::_generate_foveated_rendering_state(frame({person(1, 1)}), std::nullopt)
+                  .timestamp_in_seconds,
+              NULL_DATA_TIMESTAMP);
+    // One pixel wide: no HUD; zero inclusive extent: no foveated centre rather than an infinity.
+    EXPECT_EQ(TrackingResultServer::_generate_game_immersive_hud_state(frame({person(1, 1)}), Geometry{{10, 0}, {9, 500}})
+                  .timestamp_in_seconds,
+              NULL_DATA_TIMESTAMP);
+    EXPECT_EQ(TrackingResultServer::_generate_foveated_rendering_state(frame({person(1, 1)}), Geometry{{10, 0}, {9, 500}})
+                  .timestamp_in_seconds,
+              NULL_DATA_TIMESTAMP);
+    EXPECT_EQ(TrackingResultServer::_compute_looking_at_viewport_corner(0.8, 0.5, 0.5, 0.5), 0.0f);
+}
+
+TEST_F(TrackingResultServerTest, ViewportFallsBackToTheMainScreenUntilAClientReports)
+{
+    make_server(screens({screen(0, 0, 1920, 1080), screen(1920, 0, 2560, 1440)}, 1));
+    EXPECT_EQ(server->_get_current_viewport_geometry(), (Geometry{{1920, 0}, {4479, 1439}}));
+    server->_on_process_update_viewport_geometry_request(Geometry{{100, 100}, {100, 100}});
+    EXPECT_EQ(server->_get_current_viewport_geometry(), (Geometry{{1920, 0}, {4479, 1439}}));
+    server->_on_process_update_viewport_geometry_request(Geometry{{100, 100}, {100, 500}});
+    EXPECT_EQ(server->_get_current_viewport_geometry(), (Geometry{{100, 100}, {100, 500}}));
+    server->update_screen_infos(screens({}, -1));
+    EXPECT_EQ(server->_get_current_viewport_geometry(), (Geometry{{100, 100}, {100, 500}}));
+    make_server(screens({}, -1));
+    EXPECT_EQ(server->_get_current_viewport_geometry(), std::nullopt);
+}
+
+TEST_F(TrackingResultServerTest, ListeningCreatesTheControllerOnceWithTheUserFolderEndpoints)
+{
+    server->set_sdk_runtime_variants({corvane::network::SdkRuntimeVariant{}});
+    listen();
+    listen();
+    const std::string folder = UserFolderManager::userFolderPath();
+    EXPECT_EQ(controller->request_endpoint, "ipc://" + folder + "/comms1");
+    EXPECT_EQ(controller->tracking_endpoint, "ipc://" + folder + "/comms2");
+    EXPECT_EQ(controller->runtime_variants.size(), 1u);
+    server->set_sdk_launch_methods({corvane::network::SdkLaunchMethod{}, corvane::network::SdkLaunchMethod{}});
+    EXPECT_EQ(controller->launch_methods.size(), 2u);
+    EXPECT_EQ(SimGameCameraMapAndFilter::compute_params_hash(controller->callbacks.params_snapshot().params),
+              0xEB50A7E8u);
+}
+
+TEST_F(TrackingResultServerTest, NothingIsSentBeforeStartAndAfterStop)
+{
+    listen();
+    server->set_capturing_sim_game_camera_center_pose(true);
+    server->send_update(frame({person(960, 540)}));
+    EXPECT_TRUE(controller->frames.empty());
+    EXPECT_TRUE(server->recenter_requested());
+    server->start();
+    server->stop();
+    server->send_update(frame({person(960, 540)}));
+    EXPECT_TRUE(controller->frames.empty());
+}
+
+TEST_F(TrackingResultServerTest, FramesReachTheControllerAlthoughTheLegacySocketIsClosed)
+{
+    listen();
+    EXPECT_FALSE(server->start());
+    server->send_update(frame({person(0, 0)}, 1.0));
+    server->send_update(frame({person(0, 0)}, 1.1));
+    ASSERT_EQ(controller->frames.size(), 2u);
+    const SentFrame& first = controller->frames[0];
+    EXPECT_TRUE(first.pending_full);
+    EXPECT_FALSE(controller->frames[1].pending_full);
+    EXPECT_EQ(first.hash, 0xEB50A7E8u);
+    // First usable head pose: the centre; gaze at the top-left pixel.
+    EXPECT_FLOAT_EQ(first.input.head_translation_x_in_meters, 0.0f);
+    EXPECT_NEAR(first.input.freetrack_ordered_head_rotation_yaw_in_radians, 0.0f, 1e-6);
+    EXPECT_FLOAT_EQ(first.input.screen_gaze_pitch_input, -0.5f);
+    EXPECT_FLOAT_EQ(first.input.screen_gaze_yaw_input, 0.5f);
+    EXPECT_EQ(first.input.timestamp_in_seconds, 1.0);
+}
+
+TEST_F(TrackingResultServerTest, FrameWithoutAPersonCarriesTheSentinelAndConsumesTheRecentre)
+{
+    listen();
+    server->start();
+    server->set_capturing_sim_game_camera_center_pose(true);
+    server->set_capturing_sim_game_camera_center_pose(false);
+    EXPECT_EQ(controller->recenter_broadcasts, 1);
+    server->send_update(frame({}, 3.0));
+    ASSERT_EQ(controller->frames.size(), 1u);
+    EXPECT_EQ(controller->frames[0].input.timestamp_in_seconds, NULL_DATA_TIMESTAMP);
+    EXPECT_EQ(controller->frames[0].hud.timestamp_in_seconds, NULL_DATA_TIMESTAMP);
+    EXPECT_FALSE(server->recenter_requested());
+}
+
+TEST_F(TrackingResultServerTest, ZeroSizedScreensAndViewportsSendNoNonFiniteValue)
+{
+    make_server(screens({screen(0, 0, 0, 0)}, 0));
+    listen();
+    server->start();
+    server->_on_process_update_viewport_geometry_request(Geometry{{10, 0}, {9, 500}});
+    server->send_update(frame({person(5, 5)}, 1.0));
+    server->send_update(frame({person(5, 5)}, 1.1));
+    ASSERT_EQ(controller->frames.size(), 2u);
+    for (const auto& f : controller->frames) {
+        EXPECT_TRUE(all_finite(f));
+        EXPECT_EQ(f.input.screen_gaze_pitch_input, 0.0f);
+    }
+}
+
+TEST_F(TrackingResultServerTest, AFailedSendKeepsTheFullRecordAndTheRecentrePending)
+{
+    listen();
+    server->start();
+    server->set_capturing_sim_game_camera_center_pose(true);
+    server->set_capturing_sim_game_camera_center_pose(false);
+    controller->throw_on_send = true;
+    EXPECT_THROW(server->send_update(frame({person(1, 1)})), std::runtime_error);
+    EXPECT_TRUE(server->recenter_requested());
+    EXPECT_TRUE(server->pending_full_params_broadcast());
+    controller->throw_on_send = false;
+    server->send_update(frame({person(1, 1)}));
+    ASSERT_EQ(controller->frames.size(), 1u);
+    EXPECT_TRUE(controller->frames[0].pending_full);
+    EXPECT_FALSE(server->recenter_requested());
+}
+
+TEST_F(TrackingResultServerTest, StartClearsAPauseFromBefore)
+{
+    listen();
+    server->toggle_sim_game_camera_paused_to_zero();
+    EXPECT_TRUE(server->sim_game_camera_is_paused());
+    server->start();
+    EXPECT_FALSE(server->sim_game_camera_is_paused());
+}
+
+TEST_F(TrackingResultServerTest, ConcurrentChangesAndFramesStayConsistentAndTheLastChangeArrivesInFull)
+{
+    listen();
+    server->start();
+    std::thread changer([this] {
+        for (int i = 0; i < 200; ++i)
+            server->set_sensitivity_parameters(sensitivities(0.01 * (i % 100), 0.5));
+    });
+    for (int i = 0; i < 200; ++i) {
+        server->send_update(frame({person(960, 540)}, 1.0 + i * 0.01));
+        const auto snapshot = server->_build_current_sim_game_camera_params_snapshot();
+        EXPECT_EQ(SimGameCameraMapAndFilter::compute_params_hash(snapshot.params), snapshot.hash);
+    }
+    changer.join();
+    server->send_update(frame({person(960, 540)}, 5.0));
+    for (const auto& f : controller->frames)
+        EXPECT_EQ(SimGameCameraMapAndFilter::compute_params_hash(f.params), f.hash);
+    bool last_in_full = false;
+    for (const auto& f : controller->frames)
+        last_in_full = last_in_full || (f.pending_full && f.generation == 200u);
+    EXPECT_TRUE(last_in_full);
+}
+
+}   // namespace
