@@ -225,3 +225,74 @@ WorkshopProfileDownloadResult workshop_download_result_from_outcome(std::optiona
         return WorkshopProfileDownloadResult::OtherError;
     return fromInt<WorkshopProfileDownloadResult>(*outcome).value_or(WorkshopProfileDownloadResult::OtherError);
 }
+
+std::string without_non_ascii(std::string_view text)
+{
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            ascii.push_back(c);
+    }
+    return ascii;
+}
+
+bool SettingsConfig::is_complete() const
+{
+    return _tracker_settings && _tracker_settings->camera_settings() && _system_settings && _hotkeys_settings
+           && _gaze_overlay_settings && _in_game_camera_settings && _game_connections_settings
+           && _productivity_and_privacy_settings;
+}
+
+bool SettingsConfig::is_empty() const
+{
+    return !_tracker_settings && !_system_settings && !_hotkeys_settings && !_gaze_overlay_settings
+           && !_in_game_camera_settings && !_game_connections_settings && !_productivity_and_privacy_settings;
+}
+
+namespace {
+
+template <typename Part>
+std::optional<Part> _changed_part(const std::optional<Part>& filled_with, const std::optional<Part>& from_tabs)
+{
+    if (filled_with == from_tabs)
+        return std::nullopt;
+    return from_tabs;
+}
+
+}   // namespace
+
+SettingsConfig settings_dialog_modified_config(const SettingsConfig& filled_with, const SettingsConfig& from_tabs)
+{
+    std::optional<TrackerSettingsConfig> tracker =
+        _changed_part(filled_with.tracker_settings(), from_tabs.tracker_settings());
+    if (tracker && filled_with.tracker_settings()
+        && tracker->camera_settings() == filled_with.tracker_settings()->camera_settings())
+        tracker = tracker->with_camera_settings(std::nullopt);
+    return SettingsConfig(std::move(tracker), _changed_part(filled_with.system_settings(), from_tabs.system_settings()),
+                          _changed_part(filled_with.hotkeys_settings(), from_tabs.hotkeys_settings()),
+                          _changed_part(filled_with.gaze_overlay_settings(), from_tabs.gaze_overlay_settings()),
+                          _changed_part(filled_with.in_game_camera_settings(), from_tabs.in_game_camera_settings()),
+                          _changed_part(filled_with.game_connections_settings(), from_tabs.game_connections_settings()),
+                          _changed_part(filled_with.productivity_and_privacy_settings(),
+                                        from_tabs.productivity_and_privacy_settings()));
+}
+
+SettingsConfig setup_wizard_modified_config(const TrackerSettingsConfig& given_tracker_settings,
+                                            const HotkeysSettingsConfig& given_hotkeys_settings,
+                                            const CameraSettingsConfig& chosen_camera_settings,
+                                            const HotkeySpecification& chosen_recalibration_hotkey)
+{
+    std::optional<TrackerSettingsConfig> tracker;
+    if (given_tracker_settings.camera_settings() != chosen_camera_settings)
+        tracker = given_tracker_settings.with_camera_settings(chosen_camera_settings);
+
+    std::optional<HotkeysSettingsConfig> hotkeys;
+    const HotkeyActionHotkeys& recalibration = given_hotkeys_settings.quick_recalibration_hotkeys();
+    if (recalibration.hotkey_1() != chosen_recalibration_hotkey)
+        hotkeys = given_hotkeys_settings.with_quick_recalibration_hotkeys(
+            HotkeyActionHotkeys(chosen_recalibration_hotkey, recalibration.hotkey_2(), recalibration.hotkey_3()));
+
+    return SettingsConfig(std::move(tracker), std::nullopt, std::move(hotkeys), std::nullopt, std::nullopt,
+                          std::nullopt, std::nullopt);
+}

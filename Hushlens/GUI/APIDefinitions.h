@@ -1129,7 +1129,181 @@ public:
     ORVEL_RECORD_FIELD(std::optional<InGameCameraProfileInfo>, profile_info_from_orvel_2_5_2)
 };
 
+// ---- Settings dialog tabs -----------------------------------------------------------------------------------
+
+// The text without any character outside ASCII (every byte of a multi-byte UTF-8 sequence goes).
+std::string without_non_ascii(std::string_view text);
+
+// A connected camera as the camera pickers list it. The name keeps only its ASCII characters.
+class CameraDescription
+{
+public:
+    CameraDescription(std::string unique_id, std::string_view name, std::vector<std::string> formats)
+        : _unique_id(std::move(unique_id))
+        , _name(without_non_ascii(name))
+        , _formats(std::move(formats))
+    {
+    }
+
+    bool operator==(const CameraDescription&) const = default;
+
+    ORVEL_RECORD_FIELD(std::string, unique_id)
+    ORVEL_RECORD_FIELD(std::string, name)
+    ORVEL_RECORD_FIELD(std::vector<std::string>, formats)   // in the camera layer's order
+};
+
+// The camera part of the tracker tab.
+class CameraSettingsConfig
+{
+public:
+    CameraSettingsConfig(DeviceConfig device, std::string main_screen_uid, double camera_tilt,
+                         CameraPosition camera_position)
+        : _device(std::move(device))
+        , _main_screen_uid(std::move(main_screen_uid))
+        , _camera_tilt(camera_tilt)
+        , _camera_position(camera_position)
+    {
+    }
+
+    bool operator==(const CameraSettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(DeviceConfig, device)
+    ORVEL_RECORD_FIELD(std::string, main_screen_uid)   // empty when none has been chosen
+    ORVEL_RECORD_FIELD(double, camera_tilt)            // degrees
+    ORVEL_RECORD_FIELD(CameraPosition, camera_position)
+};
+
+// The user's values on the tracker tab. A negative head_stability_override leaves the adaptive head rotation
+// filter fields unused.
+class TrackerSettingsConfig
+{
+public:
+    TrackerSettingsConfig(std::int64_t head_tracking_filtering_amount, std::int64_t gaze_filtering_amount,
+                          double head_tracking_translation_beta, double head_tracking_translation_fcmin,
+                          double head_tracking_rotation_beta, double head_tracking_rotation_fcmin,
+                          double head_rotation_adaptive_exponent, double head_rotation_adaptive_importance,
+                          double head_rotation_adaptive_normalization_speed,
+                          double head_rotation_adaptive_max_cutoff_freq_hz, double head_stability_override,
+                          double head_rotation_adaptive_deadzone, TrackedEyesUsage eyes_selection,
+                          std::optional<CameraSettingsConfig> camera_settings,
+                          std::int64_t one_point_calibration_overlay_opacity_percentage)
+        : _head_tracking_filtering_amount(head_tracking_filtering_amount)
+        , _gaze_filtering_amount(gaze_filtering_amount)
+        , _head_tracking_translation_beta(head_tracking_translation_beta)
+        , _head_tracking_translation_fcmin(head_tracking_translation_fcmin)
+        , _head_tracking_rotation_beta(head_tracking_rotation_beta)
+        , _head_tracking_rotation_fcmin(head_tracking_rotation_fcmin)
+        , _head_rotation_adaptive_exponent(head_rotation_adaptive_exponent)
+        , _head_rotation_adaptive_importance(head_rotation_adaptive_importance)
+        , _head_rotation_adaptive_normalization_speed(head_rotation_adaptive_normalization_speed)
+        , _head_rotation_adaptive_max_cutoff_freq_hz(head_rotation_adaptive_max_cutoff_freq_hz)
+        , _head_stability_override(head_stability_override)
+        , _head_rotation_adaptive_deadzone(head_rotation_adaptive_deadzone)
+        , _eyes_selection(eyes_selection)
+        , _camera_settings(std::move(camera_settings))
+        , _one_point_calibration_overlay_opacity_percentage(one_point_calibration_overlay_opacity_percentage)
+    {
+    }
+
+    bool operator==(const TrackerSettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(std::int64_t, head_tracking_filtering_amount)
+    ORVEL_RECORD_FIELD(std::int64_t, gaze_filtering_amount)
+    ORVEL_RECORD_FIELD(double, head_tracking_translation_beta)
+    ORVEL_RECORD_FIELD(double, head_tracking_translation_fcmin)
+    ORVEL_RECORD_FIELD(double, head_tracking_rotation_beta)
+    ORVEL_RECORD_FIELD(double, head_tracking_rotation_fcmin)
+    ORVEL_RECORD_FIELD(double, head_rotation_adaptive_exponent)
+    ORVEL_RECORD_FIELD(double, head_rotation_adaptive_importance)
+    ORVEL_RECORD_FIELD(double, head_rotation_adaptive_normalization_speed)   // degrees
+    ORVEL_RECORD_FIELD(double, head_rotation_adaptive_max_cutoff_freq_hz)
+    ORVEL_RECORD_FIELD(double, head_stability_override)
+    ORVEL_RECORD_FIELD(double, head_rotation_adaptive_deadzone)   // degrees
+    ORVEL_RECORD_FIELD(TrackedEyesUsage, eyes_selection)
+    ORVEL_RECORD_FIELD(std::optional<CameraSettingsConfig>, camera_settings)   // absent: no camera part
+    ORVEL_RECORD_FIELD(std::int64_t, one_point_calibration_overlay_opacity_percentage)
+};
+
+// The user's values on the system tab.
+class SystemSettingsConfig
+{
+public:
+    SystemSettingsConfig(PowerMode power_mode, std::string graphics_device, bool run_at_startup,
+                         bool start_tracker_at_app_launch, std::string language_locale)
+        : _power_mode(power_mode)
+        , _graphics_device(std::move(graphics_device))
+        , _run_at_startup(run_at_startup)
+        , _start_tracker_at_app_launch(start_tracker_at_app_launch)
+        , _language_locale(std::move(language_locale))
+    {
+    }
+
+    bool operator==(const SystemSettingsConfig&) const = default;
+
+    ORVEL_RECORD_FIELD(PowerMode, power_mode)
+    ORVEL_RECORD_FIELD(std::string, graphics_device)   // empty: the default device
+    ORVEL_RECORD_FIELD(bool, run_at_startup)
+    ORVEL_RECORD_FIELD(bool, start_tracker_at_app_launch)
+    ORVEL_RECORD_FIELD(std::string, language_locale)   // a locale code, or "System Default"
+};
+
+// The user's values on the whole settings dialog, one part per tab. Complete: every part present, with the
+// tracker's camera part. Modified: only the parts that changed are present (within the tracker part, the camera
+// part only when it changed); an absent part is left as stored.
+class SettingsConfig
+{
+public:
+    SettingsConfig(std::optional<TrackerSettingsConfig> tracker_settings,
+                   std::optional<SystemSettingsConfig> system_settings,
+                   std::optional<HotkeysSettingsConfig> hotkeys_settings,
+                   std::optional<GazeOverlaySettingsConfig> gaze_overlay_settings,
+                   std::optional<InGameCameraSettingsConfig> in_game_camera_settings,
+                   std::optional<GameConnectionsSettingsConfig> game_connections_settings,
+                   std::optional<ProductivityAndPrivacySettingsConfig> productivity_and_privacy_settings)
+        : _tracker_settings(std::move(tracker_settings))
+        , _system_settings(std::move(system_settings))
+        , _hotkeys_settings(std::move(hotkeys_settings))
+        , _gaze_overlay_settings(std::move(gaze_overlay_settings))
+        , _in_game_camera_settings(std::move(in_game_camera_settings))
+        , _game_connections_settings(std::move(game_connections_settings))
+        , _productivity_and_privacy_settings(std::move(productivity_and_privacy_settings))
+    {
+    }
+
+    bool operator==(const SettingsConfig&) const = default;
+
+    // Every part present, and the tracker part with its camera part.
+    bool is_complete() const;
+    // No part present: nothing to save.
+    bool is_empty() const;
+
+    ORVEL_RECORD_FIELD(std::optional<TrackerSettingsConfig>, tracker_settings)
+    ORVEL_RECORD_FIELD(std::optional<SystemSettingsConfig>, system_settings)
+    ORVEL_RECORD_FIELD(std::optional<HotkeysSettingsConfig>, hotkeys_settings)
+    ORVEL_RECORD_FIELD(std::optional<GazeOverlaySettingsConfig>, gaze_overlay_settings)
+    ORVEL_RECORD_FIELD(std::optional<InGameCameraSettingsConfig>, in_game_camera_settings)
+    ORVEL_RECORD_FIELD(std::optional<GameConnectionsSettingsConfig>, game_connections_settings)
+    ORVEL_RECORD_FIELD(std::optional<ProductivityAndPrivacySettingsConfig>, productivity_and_privacy_settings)
+};
+
+// The settings dialog's form for saving: each part equal to the one the dialog was filled with becomes absent; in a
+// changed tracker part, an unchanged camera part becomes absent.
+SettingsConfig settings_dialog_modified_config(const SettingsConfig& filled_with, const SettingsConfig& from_tabs);
+
+// The quick setup wizard's form for saving: at most the tracker part (the given one with the chosen camera part,
+// when that differs from the given camera part) and the hotkeys part (the given one with the chosen recentre hotkey
+// as first slot, when it differs from the first slot given; the other two slots kept).
+SettingsConfig setup_wizard_modified_config(const TrackerSettingsConfig& given_tracker_settings,
+                                            const HotkeysSettingsConfig& given_hotkeys_settings,
+                                            const CameraSettingsConfig& chosen_camera_settings,
+                                            const HotkeySpecification& chosen_recalibration_hotkey);
+
 static_assert(!std::is_default_constructible_v<FeaturesEnabledConfig>);
+static_assert(!std::is_default_constructible_v<CameraDescription>);
+static_assert(!std::is_default_constructible_v<CameraSettingsConfig>);
+static_assert(!std::is_default_constructible_v<TrackerSettingsConfig>);
+static_assert(!std::is_default_constructible_v<SystemSettingsConfig>);
+static_assert(!std::is_default_constructible_v<SettingsConfig>);
 static_assert(!std::is_default_constructible_v<TraySettingsConfig>);
 static_assert(!std::is_default_constructible_v<GazeOverlaySettingsConfig>);
 static_assert(!std::is_default_constructible_v<ProductivityAndPrivacySettingsConfig>);
