@@ -12,6 +12,7 @@ namespace {
 struct Gate {
     std::mutex lock;
     std::condition_variable changed;
+    bool entered = false;
     bool open = false;
 };
 
@@ -19,6 +20,8 @@ struct Gate {
 __attribute__((noinline)) void blocking_function_for_capture_test(Gate& gate)
 {
     std::unique_lock held(gate.lock);
+    gate.entered = true;
+    gate.changed.notify_all();
     gate.changed.wait(held, [&] { return gate.open; });
     asm volatile("");
 }
@@ -29,6 +32,11 @@ TEST(LinuxStackCapturerTest, CapturesBlockedThreadOutermostFirst)
     Gate gate;
     std::optional<std::vector<StackFrame>> frames;
     std::thread monitor([&] {
+        {
+            // Once the lock is ours again, the test thread waits inside the blocking function.
+            std::unique_lock held(gate.lock);
+            gate.changed.wait(held, [&] { return gate.entered; });
+        }
         frames = capturer.capture();
         {
             std::lock_guard held(gate.lock);
