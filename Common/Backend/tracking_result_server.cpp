@@ -257,10 +257,20 @@ void TrackingResultServer::stop_freetrack_output()
 
 void TrackingResultServer::set_game_camera_output_configuration(bool freetrack_enabled, bool udp_enabled, int udp_port)
 {
-    if (freetrack_enabled || udp_enabled)
-        Logger::logw("TrackingResultServer.set_game_camera_output_configuration: the game-camera outputs are not "
-                     "available in this build (FreeTrack ", freetrack_enabled, ", UDP ", udp_enabled, " on port ",
-                     udp_port, ")");
+    const bool should_enable_any_output = freetrack_enabled || udp_enabled;
+    auto processor = _game_camera_output_processor.load();
+    if (should_enable_any_output && !processor) {
+        processor = std::make_shared<corvane::network::OrvelEyeTrackerGameCameraOutputProcessor>(
+            _sim_game_camera_map_and_filter, _get_freetrack_game_table_callback);
+        _game_camera_output_processor.store(processor);
+    }
+    if (!processor)
+        return;
+    processor->set_freetrack_output_enabled(freetrack_enabled);
+    processor->set_udp_output_enabled(udp_enabled);
+    processor->set_udp_output_port(udp_port);
+    if (!should_enable_any_output)
+        _game_camera_output_processor.store(nullptr);
 }
 
 // ---- parameters ----
@@ -383,6 +393,8 @@ void TrackingResultServer::_recenter_sim_game_camera_output_on_next_filtering()
 {
     // The state belongs to the road's thread; the road applies the request before its next smoothing step.
     _recenter_own_output_on_next_filtering.store(true);
+    if (const auto processor = _game_camera_output_processor.load())
+        processor->set_to_recenter_on_next_filtering();
     if (const auto controller = _orvel_eye_tracker_controller.load())
         controller->broadcast_sim_game_camera_recenter_now();
 }
@@ -623,7 +635,8 @@ void TrackingResultServer::send_update(const TrackingInfo& tracking_info)
 {
     Logger::logdf("TrackingResultServer.send_update: start.");
     const auto controller = _orvel_eye_tracker_controller.load();
-    if (!_started.load() || !controller) {
+    const auto processor = _game_camera_output_processor.load();
+    if (!_started.load() || (!controller && !processor)) {
         Logger::logdf("TrackingResultServer.send_update: no valid updates to be sent.");
         return;
     }
@@ -631,7 +644,11 @@ void TrackingResultServer::send_update(const TrackingInfo& tracking_info)
     try {
         const bool recentering = recenter_requested || _recentering_sim_game_camera_held.load();
         const auto input = _generate_sim_game_camera_map_and_filter_input(tracking_info, recentering);
+        if (processor && input)
+            processor->update(*input);
         const auto filtered = _filter_sim_game_camera_state(input, tracking_info.tracking_event().timestamp);
+        if (!controller)
+            return;
         const auto viewport = _get_current_viewport_geometry();
         const auto hud = _generate_game_immersive_hud_state(tracking_info, viewport);
         const auto foveated = _generate_foveated_rendering_state(tracking_info, viewport);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <corvane/network/client_service/client_service_types.h>
+#include <corvane/network/client_service/orvel_eye_tracker_game_camera_output_processor.h>
 #include <corvane/oculith/tracking_types.h>
 
 #include "Common/Backend/backend_api_definitions.h"
@@ -124,6 +125,10 @@ public:
     std::optional<MapAndFilter::Input> _generate_sim_game_camera_map_and_filter_input(const TrackingInfo& tracking_info,
                                                                                       bool recentering);
 
+    std::shared_ptr<corvane::network::OrvelEyeTrackerGameCameraOutputProcessor> game_camera_output_processor() const
+    {
+        return _game_camera_output_processor.load();
+    }
     uint32_t params_generation() const;
     uint32_t params_hash() const;
     bool pending_full_params_broadcast() const;
@@ -158,6 +163,7 @@ private:
     std::optional<corvane::oculith::Vector3D> _centered_head_pose_translation;   // under _lock
     const bool _support_deprecated_api_v1 = true;
     std::atomic<bool> _sim_game_camera_is_paused{false};
+    std::atomic<std::shared_ptr<corvane::network::OrvelEyeTrackerGameCameraOutputProcessor>> _game_camera_output_processor;
     std::atomic<bool> _started{false};
     std::mutex _lock;
 

@@ -1,5 +1,11 @@
 #include "Common/Backend/tracking_result_server.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <thread>
 
@@ -440,6 +446,116 @@ TEST_F(TrackingResultServerTest, ConcurrentChangesAndFramesStayConsistentAndTheL
     for (const auto& f : controller->frames)
         last_in_full = last_in_full || (f.pending_full && f.generation == 200u);
     EXPECT_TRUE(last_in_full);
+}
+
+// A UDP receiver on 127.0.0.1 with a port the system chose.
+class UdpReceiver
+{
+public:
+    UdpReceiver()
+    {
+        _fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~UdpReceiver() { ::close(_fd); }
+
+    // The datagram's size and bytes, or -1 when none arrives within the wait.
+    ssize_t receive(std::array<unsigned char, 64>& buffer, int wait_ms = 2000)
+    {
+        pollfd p{_fd, POLLIN, 0};
+        if (::poll(&p, 1, wait_ms) != 1)
+            return -1;
+        return ::recv(_fd, buffer.data(), buffer.size(), 0);
+    }
+
+    int port = 0;
+
+private:
+    int _fd = -1;
+};
+
+TrackedPerson turned_person(double yaw)
+{
+    TrackedPerson p = person(960, 540);
+    p.tracking_info.head_pose.transform = AffineTransform3D(corvane::oculith::get_rotation_matrix_in_y(yaw), Vector3D{0, 0, 0.6});
+    return p;
+}
+
+struct OutputRow {
+    const char* name;
+    bool freetrack;
+    bool udp;
+};
+
+class TrackingResultServerOutputTest : public TrackingResultServerTest, public ::testing::WithParamInterface<OutputRow>
+{
+};
+
+TEST_P(TrackingResultServerOutputTest, ProcessorExistsExactlyWhileAnOutputIsOn)
+{
+    const OutputRow& row = GetParam();
+    server->set_game_camera_output_configuration(row.freetrack, row.udp, 4243);
+    const auto processor = server->game_camera_output_processor();
+    ASSERT_EQ(processor != nullptr, row.freetrack || row.udp);
+    if (processor) {
+        EXPECT_EQ(processor->freetrack_output_enabled(), row.freetrack);
+        EXPECT_EQ(processor->udp_output_enabled(), row.udp);
+        EXPECT_EQ(processor->udp_output_port(), 4243);
+        server->start_freetrack_output();   // same processor, UDP off, port 4242
+        EXPECT_EQ(server->game_camera_output_processor(), processor);
+        EXPECT_FALSE(processor->udp_output_enabled());
+        EXPECT_EQ(processor->udp_output_port(), 4242);
+        server->stop_freetrack_output();
+        EXPECT_EQ(server->game_camera_output_processor(), nullptr);
+        EXPECT_FALSE(processor->freetrack_output_enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, TrackingResultServerOutputTest,
+                         ::testing::Values(OutputRow{"FreeTrack", true, false}, OutputRow{"Udp", false, true},
+                                           OutputRow{"Both", true, true}, OutputRow{"None", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackingResultServerTest, UdpGetsOneDatagramPerFrameWithoutTheLegacySocket)
+{
+    UdpReceiver receiver;
+    server->set_game_camera_output_configuration(false, true, receiver.port);
+    EXPECT_FALSE(server->start());
+    std::array<unsigned char, 64> buffer{};
+    for (int i = 0; i < 3; ++i) {
+        server->send_update(frame({turned_person(0.1 * i)}, 1.0 + 0.1 * i));
+        EXPECT_EQ(receiver.receive(buffer), 48);
+    }
+    server->send_update(frame({}, 2.0));   // no head pose: nothing for the game
+    EXPECT_EQ(receiver.receive(buffer, 100), -1);
+}
+
+TEST_F(TrackingResultServerTest, PauseStopStartLetsTheOutputMoveAgain)
+{
+    UdpReceiver receiver;
+    server->set_game_camera_output_configuration(false, true, receiver.port);
+    server->start();
+    std::array<unsigned char, 64> buffer{};
+    server->send_update(frame({turned_person(0.0)}, 1.0));
+    ASSERT_EQ(receiver.receive(buffer), 48);
+    server->toggle_sim_game_camera_paused();
+    server->stop();
+    server->start();
+    std::array<unsigned char, 64> before{};
+    server->send_update(frame({turned_person(0.0)}, 1.1));
+    ASSERT_EQ(receiver.receive(before), 48);
+    std::array<unsigned char, 64> after{};
+    for (int i = 2; i < 20; ++i) {
+        server->send_update(frame({turned_person(0.5)}, 1.0 + 0.1 * i));
+        ASSERT_EQ(receiver.receive(after), 48);
+    }
+    EXPECT_NE(before, after);
 }
 
 }   // namespace

@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "corvane/network/client_service/client_service_types.h"
+
+namespace corvane::network {
+
+// Game-camera outputs on the shared map-and-filter, with a filter state of their own.
+// UDP speaks the OpenTrack format: one 48-byte datagram per update, six little-endian doubles
+// x, y, z in centimetres, then yaw, pitch, roll in degrees, in FreeTrack's signs.
+// FreeTrack has no device interface on Linux; the latest mapped pose is kept instead.
+class OrvelEyeTrackerGameCameraOutputProcessor
+{
+public:
+    using FreetrackTableCallback = std::function<std::string(int game_id)>;
+    static constexpr std::size_t DATAGRAM_SIZE = 48;
+
+    OrvelEyeTrackerGameCameraOutputProcessor(const SimGameCameraMapAndFilter& map_and_filter,
+                                             FreetrackTableCallback get_freetrack_game_table_callback,
+                                             std::string udp_host = "127.0.0.1");
+    ~OrvelEyeTrackerGameCameraOutputProcessor();
+    OrvelEyeTrackerGameCameraOutputProcessor(const OrvelEyeTrackerGameCameraOutputProcessor&) = delete;
+    OrvelEyeTrackerGameCameraOutputProcessor& operator=(const OrvelEyeTrackerGameCameraOutputProcessor&) = delete;
+
+    void set_freetrack_output_enabled(bool enabled);
+    void set_udp_output_enabled(bool enabled);
+    void set_udp_output_port(int port);
+    void set_to_recenter_on_next_filtering();
+
+    void update(const SimGameCameraMapAndFilter::Input& input);   // engine reporting thread
+
+    bool freetrack_output_enabled() const;
+    bool udp_output_enabled() const;
+    int udp_output_port() const;
+    std::optional<KZ_ORV_SimCameraTransform3D> latest_freetrack_pose() const;
+
+    static std::array<unsigned char, DATAGRAM_SIZE> opentrack_datagram(const KZ_ORV_SimCameraTransform3D& freetrack_pose);
+
+private:
+    const SimGameCameraMapAndFilter& _map_and_filter;
+    FreetrackTableCallback _get_freetrack_game_table_callback;
+    const std::string _udp_host;
+    mutable std::mutex _lock;   // guards everything below
+    SimGameCameraMapAndFilter::State _state;
+    bool _freetrack_enabled = false;
+    bool _udp_enabled = false;
+    int _udp_port = 4242;
+    std::optional<KZ_ORV_SimCameraTransform3D> _latest_freetrack_pose;
+    int _socket = -1;
+};
+
+}   // namespace corvane::network
