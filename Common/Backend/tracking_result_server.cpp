@@ -552,6 +552,40 @@ FoveatedRenderingState TrackingResultServer::_generate_foveated_rendering_state(
     return state;
 }
 
+// ---- the old-API event ----
+
+corvane::oculith::TrackingEvent TrackingResultServer::_copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
+    const corvane::network::SimGameCameraState& s, const TrackingInfo& tracking_info)
+{
+    const auto& e = tracking_info.tracking_event();
+    corvane::oculith::TrackingEvent copy;
+    copy.frame_index = e.frame_index;
+    copy.timestamp = e.timestamp;
+    if (e.people.empty())
+        return copy;
+    copy.people = {e.people[0]};
+    auto& head_pose = copy.people[0].tracking_info.head_pose;
+    constexpr double epsilon = 1e-06;
+    constexpr double min_angle = -std::numbers::pi / 2 + epsilon;
+    constexpr double max_angle = std::numbers::pi / 2 - epsilon;
+    const double yaw = std::clamp(static_cast<double>(s.head_tracking_pose_component.yaw_in_radians) +
+                                      s.eye_tracking_pose_component.yaw_in_radians,
+                                  min_angle, max_angle);
+    const double pitch = std::clamp(static_cast<double>(s.head_tracking_pose_component.pitch_in_radians) +
+                                        s.eye_tracking_pose_component.pitch_in_radians,
+                                    min_angle, max_angle);
+    const Eigen::Matrix3f r = MapAndFilter::freetrack_ordered_euler_angles_as_rotation_matrix(
+        s.head_tracking_pose_component.roll_in_radians, static_cast<float>(pitch), static_cast<float>(yaw));
+    Matrix3D rotation;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            rotation.rows[i][j] = r(i, j);
+    const Vector3D translation{s.head_tracking_pose_component.x_in_meters, -s.head_tracking_pose_component.y_in_meters,
+                               -s.head_tracking_pose_component.z_in_meters};
+    head_pose.transform = AffineTransform3D(rotation, translation);
+    return copy;
+}
+
 // ---- the per-frame road ----
 
 std::optional<TrackingResultServer::MapAndFilter::Input>

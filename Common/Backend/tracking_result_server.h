@@ -122,6 +122,8 @@ public:
         const TrackingInfo& tracking_info, const std::optional<ViewportGeometry>& viewport_geometry);
     static float _compute_looking_at_viewport_corner(double normalized_gaze_x, double normalized_gaze_y,
                                                      double normalized_corner_point_x, double normalized_corner_point_y);
+    static corvane::oculith::TrackingEvent _copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
+        const corvane::network::SimGameCameraState& sim_game_camera_state, const TrackingInfo& tracking_info);
     std::optional<MapAndFilter::Input> _generate_sim_game_camera_map_and_filter_input(const TrackingInfo& tracking_info,
                                                                                       bool recentering);
 

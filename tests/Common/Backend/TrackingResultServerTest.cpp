@@ -558,4 +558,32 @@ TEST_F(TrackingResultServerTest, PauseStopStartLetsTheOutputMoveAgain)
     EXPECT_NE(before, after);
 }
 
+TEST(TrackingResultServerOldApiTest, CopyCarriesTheClampedGameCameraPoseAndLeavesTheFrameAlone)
+{
+    corvane::network::SimGameCameraState state;
+    state.head_tracking_pose_component.yaw_in_radians = 1.5f;
+    state.eye_tracking_pose_component.yaw_in_radians = 0.5f;   // beyond a quarter turn together
+    state.head_tracking_pose_component.x_in_meters = 0.1f;
+    state.head_tracking_pose_component.y_in_meters = 0.2f;
+    state.head_tracking_pose_component.z_in_meters = 0.3f;
+    const TrackingInfo info = frame({person(1, 2), person(3, 4)}, 4.0);
+    const auto copy = TrackingResultServer::_copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(state, info);
+    ASSERT_EQ(copy.people.size(), 1u);
+    EXPECT_EQ(copy.timestamp, 4.0);
+    const auto expected = SimGameCameraMapAndFilter::freetrack_ordered_euler_angles_as_rotation_matrix(
+        0.0f, 0.0f, static_cast<float>(M_PI / 2 - 1e-06));
+    const auto& rotation = copy.people[0].tracking_info.head_pose.transform.rotation;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_FLOAT_EQ(static_cast<float>(rotation.rows[i][j]), expected(i, j));
+    const auto& translation = copy.people[0].tracking_info.head_pose.transform.translation;
+    EXPECT_FLOAT_EQ(static_cast<float>(translation.x), 0.1f);
+    EXPECT_FLOAT_EQ(static_cast<float>(translation.y), -0.2f);
+    EXPECT_FLOAT_EQ(static_cast<float>(translation.z), -0.3f);
+    EXPECT_EQ(info.tracking_event().people[0], person(1, 2));
+    EXPECT_TRUE(TrackingResultServer::_copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
+                    state, frame({}, 5.0))
+                    .people.empty());
+}
+
 }   // namespace
