@@ -417,11 +417,15 @@ void TrackingResultServer::toggle_sim_game_camera_paused_to_zero()
 
 void TrackingResultServer::set_port(int port)
 {
+    Logger::logd("TrackingResultServer.set_port: start.");
+    if (port == _deprecated_api_v1_port.load())
+        return;
+    const bool was_started = _started.load();
+    stop();
     _deprecated_api_v1_port.store(port);
-    if (_started.load()) {
-        stop();
+    if (was_started)
         start();
-    }
+    Logger::logd("TrackingResultServer.set_port: done.");
 }
 
 void TrackingResultServer::update_screen_infos(ScreenInfosPtr screen_infos)
@@ -437,6 +441,7 @@ bool TrackingResultServer::is_running() const
 
 bool TrackingResultServer::start()
 {
+    Logger::logd("TrackingResultServer.start: start.");
     {
         std::lock_guard guard(_lock);
         _inv_centered_head_pose_rotation.reset();
@@ -446,12 +451,16 @@ bool TrackingResultServer::start()
     _sim_game_camera_is_paused.store(false);
     _sim_game_camera_map_and_filter.set_paused(false);
     _started.store(true);
-    return is_running();
+    const bool ret = is_running();
+    Logger::logd("TrackingResultServer.start: returning", ret);
+    return ret;
 }
 
 void TrackingResultServer::stop()
 {
+    Logger::logd("TrackingResultServer.stop: start.");
     _started.store(false);
+    Logger::logd("TrackingResultServer.stop: done.");
 }
 
 // ---- viewport, HUD and foveated rendering ----

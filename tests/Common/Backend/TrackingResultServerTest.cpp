@@ -586,4 +586,17 @@ TEST(TrackingResultServerOldApiTest, CopyCarriesTheClampedGameCameraPoseAndLeave
                     .people.empty());
 }
 
+TEST_F(TrackingResultServerTest, SetPortRestartsAStartedServerSoFramesKeepFlowing)
+{
+    listen();
+    server->start();
+    server->set_port(12011);
+    server->send_update(frame({person(1, 1)}));
+    EXPECT_EQ(controller->frames.size(), 1u);
+    server->stop();
+    server->set_port(12012);
+    server->send_update(frame({person(1, 1)}));
+    EXPECT_EQ(controller->frames.size(), 1u);
+}
+
 }   // namespace
