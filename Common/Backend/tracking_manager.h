@@ -20,6 +20,7 @@
 #include "Common/Backend/lerp_gaze_filter.h"
 #include "Common/Backend/screen_of_attention_tracker.h"
 #include "Common/Backend/single_person_presence_detector.h"
+#include "Common/Utils/SharedSlot.h"
 #include "Corvane/Core/engine_utils/oculith_kz_stream.h"
 #include "Corvane/Core/engine_utils/oculith_tracker.h"
 
@@ -111,31 +112,6 @@ private:
 
     using Held = std::unique_lock<std::mutex>;
 
-    // A shared value that the engine thread reads without _lock: each reader takes one copy per event.
-    template <typename T>
-    class SharedSlot
-    {
-    public:
-        std::shared_ptr<T> load() const
-        {
-            std::lock_guard held(_lock);
-            return _value;
-        }
-        void store(std::shared_ptr<T> value)
-        {
-            std::shared_ptr<T> previous;
-            {
-                std::lock_guard held(_lock);
-                previous = std::exchange(_value, std::move(value));
-            }
-            // `previous` goes here, outside the slot's lock.
-        }
-
-    private:
-        mutable std::mutex _lock;
-        std::shared_ptr<T> _value;
-    };
-
     // At most one line per interval for errors that can repeat on every event or pass.
     class RepeatedErrorLog
     {
@@ -175,6 +151,7 @@ private:
     const SteadyClock _clock;
     const double _keep_alive_period_sec;
     std::shared_ptr<OculithContext> _oc_context;
+    // Values the engine thread reads without _lock: each reader takes one copy per event.
     SharedSlot<OculithTracker> _oculith_tracker;
     SharedSlot<const ScreenInfos> _screens_config;
     SharedSlot<LerpGazeFilter> _network_tracker_filter;   // called only from the engine thread
