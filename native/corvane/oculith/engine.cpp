@@ -288,48 +288,88 @@ void _record_tuning(const std::string& name)
 
 }   // namespace
 
-#define ORVEL_ENGINE_TRACKER_METHODS(Tracker)                                                                          \
-    Tracker::Tracker(std::shared_ptr<EngineTrackerCore> core) : _core(std::move(core)) {}                             \
-    Tracker::~Tracker() = default;                                                                                     \
-    void Tracker::process_frame(const Image2d& texture, double timestamp, DataOrientation orientation,                 \
-                                const DetectionRectangle& rectangle)                                                   \
-    {                                                                                                                  \
-        _core->process(texture, nullptr, timestamp, nullptr, orientation, rectangle);                                 \
-    }                                                                                                                  \
-    void Tracker::process_frame(const Image2d& texture, const Image2d& depth, double timestamp,                       \
-                                DataOrientation orientation, const DetectionRectangle& rectangle)                     \
-    {                                                                                                                  \
-        _core->process(texture, &depth, timestamp, nullptr, orientation, rectangle);                                  \
-    }                                                                                                                  \
-    void Tracker::process_frame_with_calibration(const Image2d& texture, double timestamp,                            \
-                                                 const CalibrationPoint& point, DataOrientation orientation,          \
-                                                 const DetectionRectangle& rectangle)                                 \
-    {                                                                                                                  \
-        _core->process(texture, nullptr, timestamp, &point, orientation, rectangle);                                  \
-    }                                                                                                                  \
-    void Tracker::process_frame_with_calibration(const Image2d& texture, const Image2d& depth, double timestamp,       \
-                                                 const CalibrationPoint& point, DataOrientation orientation,          \
-                                                 const DetectionRectangle& rectangle)                                 \
-    {                                                                                                                  \
-        _core->process(texture, &depth, timestamp, &point, orientation, rectangle);                                   \
-    }                                                                                                                  \
-    void Tracker::register_tracker_listener(TrackerListener* listener) { _record("register_tracker_listener"); _core->set_listener(listener); } \
-    void Tracker::unregister_tracker_listener() { _record("unregister_tracker_listener"); _core->set_listener(nullptr); } \
-    void Tracker::save_calibration(const std::string& path) { _record("save_calibration"); _core->save(path); }       \
-    void Tracker::load_calibration(const std::string& path) { _record("load_calibration"); _core->load(path); }       \
-    void Tracker::reset_calibration() { _record("reset_calibration"); _core->reset(); }                               \
-    CalibrationState Tracker::get_calibration_state() const { return _core->state(); }                                \
-    CalibrationResult Tracker::get_last_calibration_result() const { return _core->last_result(); }                   \
-    int Tracker::get_calibration_sample_count() const { return _core->sample_count(); }                               \
-    double Tracker::get_calibration_timestamp() const { return _core->calibration_timestamp(); }                      \
-    void Tracker::set_power_mode(PowerMode) { _record_tuning("set_power_mode"); }                                      \
-    void Tracker::set_filtering(const Filtering&) { _record_tuning("set_filtering"); }                                 \
-    void Tracker::set_tracked_eyes_usage(TrackedEyesUsage) { _record_tuning("set_tracked_eyes_usage"); }               \
-    void Tracker::wait_idle() { _core->wait_idle(); }
-
-ORVEL_ENGINE_TRACKER_METHODS(SinglePersonTracker)
-ORVEL_ENGINE_TRACKER_METHODS(MultiPersonTracker)
-#undef ORVEL_ENGINE_TRACKER_METHODS
+PersonTracker::PersonTracker(std::shared_ptr<EngineTrackerCore> core)
+    : _core(std::move(core))
+{
+}
+PersonTracker::~PersonTracker() = default;
+void PersonTracker::process_frame(
+    const Image2d& texture, double timestamp, DataOrientation orientation, const DetectionRectangle& rectangle)
+{
+    _core->process(texture, nullptr, timestamp, nullptr, orientation, rectangle);
+}
+void PersonTracker::process_frame(const Image2d& texture, const Image2d& depth, double timestamp,
+    DataOrientation orientation, const DetectionRectangle& rectangle)
+{
+    _core->process(texture, &depth, timestamp, nullptr, orientation, rectangle);
+}
+void PersonTracker::process_frame_with_calibration(const Image2d& texture, double timestamp,
+    const CalibrationPoint& point, DataOrientation orientation, const DetectionRectangle& rectangle)
+{
+    _core->process(texture, nullptr, timestamp, &point, orientation, rectangle);
+}
+void PersonTracker::process_frame_with_calibration(const Image2d& texture, const Image2d& depth, double timestamp,
+    const CalibrationPoint& point, DataOrientation orientation, const DetectionRectangle& rectangle)
+{
+    _core->process(texture, &depth, timestamp, &point, orientation, rectangle);
+}
+void PersonTracker::register_tracker_listener(TrackerListener* listener)
+{
+    _record("register_tracker_listener");
+    _core->set_listener(listener);
+}
+void PersonTracker::unregister_tracker_listener()
+{
+    _record("unregister_tracker_listener");
+    _core->set_listener(nullptr);
+}
+void PersonTracker::save_calibration(const std::string& path)
+{
+    _record("save_calibration");
+    _core->save(path);
+}
+void PersonTracker::load_calibration(const std::string& path)
+{
+    _record("load_calibration");
+    _core->load(path);
+}
+void PersonTracker::reset_calibration()
+{
+    _record("reset_calibration");
+    _core->reset();
+}
+CalibrationState PersonTracker::get_calibration_state() const
+{
+    return _core->state();
+}
+CalibrationResult PersonTracker::get_last_calibration_result() const
+{
+    return _core->last_result();
+}
+int PersonTracker::get_calibration_sample_count() const
+{
+    return _core->sample_count();
+}
+double PersonTracker::get_calibration_timestamp() const
+{
+    return _core->calibration_timestamp();
+}
+void PersonTracker::set_power_mode(PowerMode)
+{
+    _record_tuning("set_power_mode");
+}
+void PersonTracker::set_filtering(const Filtering&)
+{
+    _record_tuning("set_filtering");
+}
+void PersonTracker::set_tracked_eyes_usage(TrackedEyesUsage)
+{
+    _record_tuning("set_tracked_eyes_usage");
+}
+void PersonTracker::wait_idle()
+{
+    _core->wait_idle();
+}
 
 OculithContext::OculithContext()
 {

@@ -71,12 +71,12 @@ struct CameraModelSummary;   // what the probe records of a camera
 
 class EngineTrackerCore;
 
-// Single-person tracker: tracks and calibrates. Any thread; calls serialise on the tracker.
-class SinglePersonTracker
+// What both trackers offer. Any thread; calls serialise on the tracker.
+class PersonTracker
 {
 public:
-    explicit SinglePersonTracker(std::shared_ptr<EngineTrackerCore> core);
-    ~SinglePersonTracker();
+    PersonTracker(const PersonTracker&) = delete;
+    PersonTracker& operator=(const PersonTracker&) = delete;
 
     void process_frame(const Image2d& texture, double timestamp, DataOrientation orientation,
                        const DetectionRectangle& detection_rectangle);
@@ -106,44 +106,26 @@ public:
 
     void wait_idle();   // every event of frames submitted so far has been delivered
 
+protected:
+    explicit PersonTracker(std::shared_ptr<EngineTrackerCore> core);
+    ~PersonTracker();
+
 private:
     std::shared_ptr<EngineTrackerCore> _core;
 };
 
-// Multi-person tracker: one person per face; it does not calibrate.
-class MultiPersonTracker
+// Single-person tracker: tracks and calibrates.
+class SinglePersonTracker : public PersonTracker
 {
 public:
-    explicit MultiPersonTracker(std::shared_ptr<EngineTrackerCore> core);
-    ~MultiPersonTracker();
+    explicit SinglePersonTracker(std::shared_ptr<EngineTrackerCore> core) : PersonTracker(std::move(core)) {}
+};
 
-    void process_frame(const Image2d& texture, double timestamp, DataOrientation orientation,
-                       const DetectionRectangle& detection_rectangle);
-    void process_frame(const Image2d& texture, const Image2d& depth, double timestamp, DataOrientation orientation,
-                       const DetectionRectangle& detection_rectangle);
-    void process_frame_with_calibration(const Image2d& texture, double timestamp, const CalibrationPoint& point,
-                                        DataOrientation orientation, const DetectionRectangle& detection_rectangle);
-    void process_frame_with_calibration(const Image2d& texture, const Image2d& depth, double timestamp,
-                                        const CalibrationPoint& point, DataOrientation orientation,
-                                        const DetectionRectangle& detection_rectangle);
-
-    void register_tracker_listener(TrackerListener* listener);
-    void unregister_tracker_listener();
-    void save_calibration(const std::string& path);
-    void load_calibration(const std::string& path);
-    void reset_calibration();
-    CalibrationState get_calibration_state() const;
-    CalibrationResult get_last_calibration_result() const;
-    int get_calibration_sample_count() const;
-    double get_calibration_timestamp() const;
-    void set_power_mode(PowerMode mode);
-    void set_filtering(const Filtering& filtering);
-    void set_tracked_eyes_usage(TrackedEyesUsage usage);
-
-    void wait_idle();
-
-private:
-    std::shared_ptr<EngineTrackerCore> _core;
+// Multi-person tracker: one person per face; it does not calibrate.
+class MultiPersonTracker : public PersonTracker
+{
+public:
+    explicit MultiPersonTracker(std::shared_ptr<EngineTrackerCore> core) : PersonTracker(std::move(core)) {}
 };
 
 class OculithContext
