@@ -436,7 +436,7 @@ void TrackingResultServer::update_screen_infos(ScreenInfosPtr screen_infos)
 
 bool TrackingResultServer::is_running() const
 {
-    return false;   // the legacy result socket is not part of this build
+    return _tracking_communication_server.load() != nullptr;
 }
 
 bool TrackingResultServer::start()
@@ -451,6 +451,15 @@ bool TrackingResultServer::start()
     _sim_game_camera_is_paused.store(false);
     _sim_game_camera_map_and_filter.set_paused(false);
     _started.store(true);
+    if (!is_running() && _support_deprecated_api_v1) {
+        try {
+            _tracking_communication_server.store(
+                std::make_shared<corvane::network::TrackingCommunicationServer>(_deprecated_api_v1_port.load()));
+        } catch (const corvane::network::NetworkException& exception) {
+            _tracking_communication_server.store(nullptr);
+            Logger::logd("TrackingResultServer.start: exception", exception.what(), ".");
+        }
+    }
     const bool ret = is_running();
     Logger::logd("TrackingResultServer.start: returning", ret);
     return ret;
@@ -460,6 +469,7 @@ void TrackingResultServer::stop()
 {
     Logger::logd("TrackingResultServer.stop: start.");
     _started.store(false);
+    _tracking_communication_server.store(nullptr);   // the last reference closes the socket
     Logger::logd("TrackingResultServer.stop: done.");
 }
 
@@ -679,7 +689,8 @@ void TrackingResultServer::send_update(const TrackingInfo& tracking_info)
     Logger::logdf("TrackingResultServer.send_update: start.");
     const auto controller = _orvel_eye_tracker_controller.load();
     const auto processor = _game_camera_output_processor.load();
-    if (!_started.load() || (!controller && !processor)) {
+    const auto legacy = _support_deprecated_api_v1 ? _tracking_communication_server.load() : nullptr;
+    if (!_started.load() || (!controller && !processor && !legacy)) {
         Logger::logdf("TrackingResultServer.send_update: no valid updates to be sent.");
         return;
     }
@@ -690,21 +701,24 @@ void TrackingResultServer::send_update(const TrackingInfo& tracking_info)
         if (processor && input)
             processor->update(*input);
         const auto filtered = _filter_sim_game_camera_state(input, tracking_info.tracking_event().timestamp);
-        if (!controller)
-            return;
-        const auto viewport = _get_current_viewport_geometry();
-        const auto hud = _generate_game_immersive_hud_state(tracking_info, viewport);
-        const auto foveated = _generate_foveated_rendering_state(tracking_info, viewport);
-        const ParamsCopy params = _take_params_copy();
-        controller->send_message_to_listener(tracking_info.tracking_event(), filtered, hud, foveated,
-                                             input.value_or(_sentinel_sim_game_camera_map_and_filter_input),
-                                             params.params, params.hash, params.generation, params.pending_full,
-                                             _recentering_sim_game_camera_held.load());
-        if (params.pending_full) {
-            std::lock_guard guard(_params_lock);
-            _full_params_broadcast_generation =
-                std::max(_full_params_broadcast_generation, static_cast<int64_t>(params.generation));
+        if (controller) {
+            const auto viewport = _get_current_viewport_geometry();
+            const auto hud = _generate_game_immersive_hud_state(tracking_info, viewport);
+            const auto foveated = _generate_foveated_rendering_state(tracking_info, viewport);
+            const ParamsCopy params = _take_params_copy();
+            controller->send_message_to_listener(tracking_info.tracking_event(), filtered, hud, foveated,
+                                                 input.value_or(_sentinel_sim_game_camera_map_and_filter_input),
+                                                 params.params, params.hash, params.generation, params.pending_full,
+                                                 _recentering_sim_game_camera_held.load());
+            if (params.pending_full) {
+                std::lock_guard guard(_params_lock);
+                _full_params_broadcast_generation =
+                    std::max(_full_params_broadcast_generation, static_cast<int64_t>(params.generation));
+            }
         }
+        if (legacy)
+            legacy->send_tracking_event(
+                _copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(filtered, tracking_info));
     } catch (...) {
         if (recenter_requested)
             _recenter_sim_game_camera_requested.store(true);

@@ -10,6 +10,7 @@
 
 #include <corvane/network/client_service/client_service_types.h>
 #include <corvane/network/client_service/orvel_eye_tracker_game_camera_output_processor.h>
+#include <corvane/network/client_service/tracking_communication_server.h>
 #include <corvane/oculith/tracking_types.h>
 
 #include "Common/Backend/backend_api_definitions.h"
@@ -104,9 +105,10 @@ public:
 
     void set_port(int port);
     void update_screen_infos(ScreenInfosPtr screen_infos);
-    // Whether the legacy result socket is open. The road runs while started, whatever the socket did.
+    // Whether the legacy result socket is open. The road runs while started, whatever the socket did: another
+    // program holding the port must not cut off SDK clients and games.
     bool is_running() const;
-    bool start();
+    bool start();   // true when the legacy result socket is open afterwards
     void stop();
 
     void send_update(const TrackingInfo& tracking_info);   // engine reporting thread
@@ -130,6 +132,11 @@ public:
     std::shared_ptr<corvane::network::OrvelEyeTrackerGameCameraOutputProcessor> game_camera_output_processor() const
     {
         return _game_camera_output_processor.load();
+    }
+    // The open legacy result socket (its port is the system's choice for port 0), or none.
+    std::shared_ptr<corvane::network::TrackingCommunicationServer> tracking_communication_server() const
+    {
+        return _tracking_communication_server.load();
     }
     uint32_t params_generation() const;
     uint32_t params_hash() const;
@@ -166,6 +173,7 @@ private:
     const bool _support_deprecated_api_v1 = true;
     std::atomic<bool> _sim_game_camera_is_paused{false};
     std::atomic<std::shared_ptr<corvane::network::OrvelEyeTrackerGameCameraOutputProcessor>> _game_camera_output_processor;
+    std::atomic<std::shared_ptr<corvane::network::TrackingCommunicationServer>> _tracking_communication_server;
     std::atomic<bool> _started{false};
     std::mutex _lock;
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "client_runtime/serialization/tracking_update.pb.h"
+#include "tests/support/LoopbackTcp.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -138,12 +140,12 @@ bool all_finite(const SentFrame& f)
 class TrackingResultServerTest : public orvel_test::ScratchHomeTest
 {
 protected:
-    void make_server(std::shared_ptr<const ScreenInfos> screen_infos)
+    // Port 0: the legacy result socket gets a port the system chooses.
+    void make_server(std::shared_ptr<const ScreenInfos> screen_infos, int legacy_port = 0)
     {
         controller = std::make_shared<RecordingController>();
         server = std::make_unique<TrackingResultServer>(
-            std::move(screen_infos), [](int) { return std::string(8, '\0'); },
-            TrackingResultServer::DEFAULT_TRACKING_COMMUNICATION_SERVER_PORT, std::nullopt, std::nullopt,
+            std::move(screen_infos), [](int) { return std::string(8, '\0'); }, legacy_port, std::nullopt, std::nullopt,
             [this](const std::string& request, const std::string& tracking,
                    const std::vector<corvane::network::SdkLaunchMethod>& methods,
                    const std::vector<corvane::network::SdkRuntimeVariant>& variants,
@@ -351,10 +353,13 @@ TEST_F(TrackingResultServerTest, NothingIsSentBeforeStartAndAfterStop)
     EXPECT_TRUE(controller->frames.empty());
 }
 
-TEST_F(TrackingResultServerTest, FramesReachTheControllerAlthoughTheLegacySocketIsClosed)
+TEST_F(TrackingResultServerTest, FramesReachTheControllerAlthoughAnotherProgramHoldsTheLegacyPort)
 {
+    orvel_test::HeldTcpPort held;
+    make_server(screens({screen(0, 0, 1920, 1080)}, 0), held.port());
     listen();
     EXPECT_FALSE(server->start());
+    EXPECT_FALSE(server->is_running());
     server->send_update(frame({person(0, 0)}, 1.0));
     server->send_update(frame({person(0, 0)}, 1.1));
     ASSERT_EQ(controller->frames.size(), 2u);
@@ -522,8 +527,10 @@ INSTANTIATE_TEST_SUITE_P(Outputs, TrackingResultServerOutputTest,
                                            OutputRow{"Both", true, true}, OutputRow{"None", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TrackingResultServerTest, UdpGetsOneDatagramPerFrameWithoutTheLegacySocket)
+TEST_F(TrackingResultServerTest, UdpGetsOneDatagramPerFrameWhileAnotherProgramHoldsTheLegacyPort)
 {
+    orvel_test::HeldTcpPort held;
+    make_server(screens({screen(0, 0, 1920, 1080)}, 0), held.port());
     UdpReceiver receiver;
     server->set_game_camera_output_configuration(false, true, receiver.port);
     EXPECT_FALSE(server->start());
@@ -586,17 +593,99 @@ TEST(TrackingResultServerOldApiTest, CopyCarriesTheClampedGameCameraPoseAndLeave
                     .people.empty());
 }
 
+TEST_F(TrackingResultServerTest, LegacyClientGetsTheGameCameraPoseOfEachFrameAfterTheController)
+{
+    listen();
+    ASSERT_TRUE(server->start());
+    ASSERT_TRUE(server->is_running());
+    const auto legacy = server->tracking_communication_server();
+    ASSERT_NE(legacy, nullptr);
+    orvel_test::LoopbackTcpClient client(legacy->port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(legacy->wait_for_clients(1, std::chrono::seconds(5)));
+
+    std::vector<TrackingInfo> frames;
+    for (int i = 0; i < 10; ++i)
+        frames.push_back(frame({turned_person(0.05 * i)}, 1.0 + 0.1 * i));
+    frames.push_back(frame({}, 2.5));
+    for (const auto& f : frames)
+        server->send_update(f);
+    ASSERT_EQ(controller->frames.size(), frames.size());
+    float last_c00 = 1.0f;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto update = client.read_length_prefixed_message<corvane::serialization::TrackingUpdate>();
+        ASSERT_TRUE(update);
+        EXPECT_EQ(update->timestamp(), frames[i].tracking_event().timestamp);
+        ASSERT_EQ(update->people_size(), 1);
+        const auto expected = TrackingResultServer::_copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
+            controller->frames[i].filtered, frames[i]);
+        const auto& state = update->people(0).user_state();
+        ASSERT_EQ(state.is_valid(), !expected.people.empty());
+        if (expected.people.empty())
+            continue;
+        const auto& r = expected.people[0].tracking_info.head_pose.transform.rotation.rows;
+        const auto& wire = state.head_pose().transform().rotation();
+        EXPECT_FLOAT_EQ(wire.c_00(), float(r[0][0]));
+        EXPECT_FLOAT_EQ(wire.c_02(), float(r[0][2]));
+        EXPECT_FLOAT_EQ(wire.c_20(), float(r[2][0]));
+        EXPECT_FLOAT_EQ(wire.c_11(), float(r[1][1]));
+        last_c00 = wire.c_00();
+    }
+    // The game camera followed the turning head, not the head pose of the frame.
+    EXPECT_LT(last_c00, 0.9999f);
+    EXPECT_NE(last_c00, float(corvane::oculith::get_rotation_matrix_in_y(0.45).rows[0][0]));
+}
+
+TEST_F(TrackingResultServerTest, StartTwiceKeepsTheSocketAndStopClosesIt)
+{
+    ASSERT_TRUE(server->start());
+    auto legacy = server->tracking_communication_server();
+    ASSERT_NE(legacy, nullptr);
+    const int port = legacy->port();
+    orvel_test::LoopbackTcpClient client(port);
+    ASSERT_TRUE(legacy->wait_for_clients(1, std::chrono::seconds(5)));
+    EXPECT_TRUE(server->start());
+    EXPECT_EQ(server->tracking_communication_server(), legacy);
+    server->send_update(frame({person(1, 1)}));   // the legacy socket alone opens the road
+    EXPECT_TRUE(client.read_length_prefixed().has_value());
+
+    server->stop();
+    EXPECT_FALSE(server->is_running());
+    EXPECT_EQ(server->tracking_communication_server(), nullptr);
+    legacy.reset();   // nothing else holds it: released, it closes
+    EXPECT_TRUE(client.wait_for_end_of_stream());
+    EXPECT_FALSE(orvel_test::LoopbackTcpClient(port).connected());
+}
+
 TEST_F(TrackingResultServerTest, SetPortRestartsAStartedServerSoFramesKeepFlowing)
 {
     listen();
-    server->start();
-    server->set_port(12011);
+    ASSERT_TRUE(server->start());
+    const int first_port = server->tracking_communication_server()->port();
+    orvel_test::LoopbackTcpClient old_client(first_port);
+    ASSERT_TRUE(server->tracking_communication_server()->wait_for_clients(1, std::chrono::seconds(5)));
+
+    // The port the system gave is a new value for set_port: the socket is reopened on it.
+    server->set_port(first_port);
+    EXPECT_TRUE(old_client.wait_for_end_of_stream());
+    ASSERT_TRUE(server->is_running());
+    EXPECT_EQ(server->tracking_communication_server()->port(), first_port);
     server->send_update(frame({person(1, 1)}));
     EXPECT_EQ(controller->frames.size(), 1u);
+
+    // Moved onto a port held elsewhere: no legacy socket, but the road still runs.
+    orvel_test::HeldTcpPort held;
+    server->set_port(held.port());
+    EXPECT_FALSE(server->is_running());
+    server->send_update(frame({person(1, 1)}));
+    EXPECT_EQ(controller->frames.size(), 2u);
+
     server->stop();
-    server->set_port(12012);
+    server->set_port(first_port);
+    EXPECT_FALSE(server->is_running());
     server->send_update(frame({person(1, 1)}));
-    EXPECT_EQ(controller->frames.size(), 1u);
+    EXPECT_EQ(controller->frames.size(), 2u);
 }
 
 }   // namespace

@@ -11,6 +11,7 @@
 #include "client_runtime/keys/application_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
 #include "client_runtime/serialization/updates.pb.h"
+#include "corvane/network/client_service/tracked_user_message.h"
 
 namespace corvane::network {
 
@@ -39,42 +40,14 @@ uint32_t _new_session_id()
     return id;
 }
 
-float _finite(float value)
-{
-    return std::isfinite(value) ? value : 0.0f;
-}
-
-int32_t _rounded(double value)
-{
-    if (!std::isfinite(value) || std::fabs(value) > 2.0e9)
-        return 0;
-    return static_cast<int32_t>(std::lround(value));
-}
-
-ser::TrackingConfidence _gaze_confidence(const oculith::UnifiedScreenGazeInfo& gaze)
-{
-    if (gaze.is_lost)
-        return ser::LOST_TRACKING;
-    switch (gaze.confidence) {
-    case oculith::TrackingConfidence::LOW:
-        return ser::LOW;
-    case oculith::TrackingConfidence::MEDIUM:
-        return ser::MEDIUM;
-    case oculith::TrackingConfidence::HIGH:
-        return ser::HIGH;
-    default:
-        return ser::LOST_TRACKING;
-    }
-}
-
 void _fill_transform(ser::SimGameCameraTransform3D* out, const SimCameraTransform3D& in)
 {
-    out->set_roll_in_radians(_finite(in.roll_in_radians));
-    out->set_pitch_in_radians(_finite(in.pitch_in_radians));
-    out->set_yaw_in_radians(_finite(in.yaw_in_radians));
-    out->set_x_in_meters(_finite(in.x_in_meters));
-    out->set_y_in_meters(_finite(in.y_in_meters));
-    out->set_z_in_meters(_finite(in.z_in_meters));
+    out->set_roll_in_radians(wire_finite(in.roll_in_radians));
+    out->set_pitch_in_radians(wire_finite(in.pitch_in_radians));
+    out->set_yaw_in_radians(wire_finite(in.yaw_in_radians));
+    out->set_x_in_meters(wire_finite(in.x_in_meters));
+    out->set_y_in_meters(wire_finite(in.y_in_meters));
+    out->set_z_in_meters(wire_finite(in.z_in_meters));
 }
 
 void _fill_curve(ser::SimGameCameraCurveMappingParams* out, const SimGameCameraMapAndFilter::CurveMap& in)
@@ -341,42 +314,7 @@ bool OrvelEyeTrackerController::send_message_to_listener(
 {
     ser::Update update;
     update.set_type(ser::UpdateType_TRACKING);
-    ser::TrackingUpdate* tracking = update.mutable_tracking_update();
-    tracking->set_timestamp(std::isfinite(tracking_event.timestamp) ? tracking_event.timestamp : 0.0);
-    ser::TrackedUser* user = tracking->add_people();
-
-    ser::UserState* state = user->mutable_user_state();
-    state->set_is_valid(!tracking_event.people.empty());
-    if (!tracking_event.people.empty()) {
-        const oculith::PersonTrackingInfo& person = tracking_event.people.front().tracking_info;
-        ser::HeadPoseInfo* head = state->mutable_head_pose();
-        const auto& rows = person.head_pose.transform.rotation.rows;
-        ser::Matrix3x3* rotation = head->mutable_transform()->mutable_rotation();
-        const float c[9] = {float(rows[0][0]), float(rows[0][1]), float(rows[0][2]), float(rows[1][0]), float(rows[1][1]),
-                            float(rows[1][2]), float(rows[2][0]), float(rows[2][1]), float(rows[2][2])};
-        rotation->set_c_00(_finite(c[0]));
-        rotation->set_c_01(_finite(c[1]));
-        rotation->set_c_02(_finite(c[2]));
-        rotation->set_c_10(_finite(c[3]));
-        rotation->set_c_11(_finite(c[4]));
-        rotation->set_c_12(_finite(c[5]));
-        rotation->set_c_20(_finite(c[6]));
-        rotation->set_c_21(_finite(c[7]));
-        rotation->set_c_22(_finite(c[8]));
-        const auto& t = person.head_pose.transform.translation;
-        ser::Vector3D* translation = head->mutable_transform()->mutable_translation();
-        translation->set_x(_finite(float(t.x)));
-        translation->set_y(_finite(float(t.y)));
-        translation->set_z(_finite(float(t.z)));
-        head->set_confidence(person.head_pose.is_lost ? ser::LOST_TRACKING : ser::HIGH);
-        const oculith::UnifiedScreenGazeInfo& gaze = person.unified_screen_gaze;
-        ser::UnifiedScreenGaze* unified = state->mutable_unified_screen_gaze();
-        unified->set_x(_rounded(gaze.x_unclipped));
-        unified->set_y(_rounded(gaze.y_unclipped));
-        unified->set_unbounded_x(_rounded(gaze.x_unclipped));
-        unified->set_unbounded_y(_rounded(gaze.y_unclipped));
-        unified->set_confidence(_gaze_confidence(gaze));
-    }
+    ser::TrackedUser* user = add_tracked_user(update.mutable_tracking_update(), tracking_event);
 
     ser::SimGameCameraInfo* camera = user->mutable_sim_game_camera();
     camera->set_is_valid(filtered.timestamp_in_seconds != NULL_DATA_TIMESTAMP);
@@ -384,14 +322,14 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     _fill_transform(camera->mutable_head_tracking_pose_component(), filtered.head_tracking_pose_component);
     if (input.timestamp_in_seconds != NULL_DATA_TIMESTAMP) {
         ser::SimGameCameraMapAndFilterInput* in = camera->mutable_input();
-        in->set_freetrack_ordered_head_rotation_roll_in_radians(_finite(input.freetrack_ordered_head_rotation_roll_in_radians));
-        in->set_freetrack_ordered_head_rotation_pitch_in_radians(_finite(input.freetrack_ordered_head_rotation_pitch_in_radians));
-        in->set_freetrack_ordered_head_rotation_yaw_in_radians(_finite(input.freetrack_ordered_head_rotation_yaw_in_radians));
-        in->set_head_translation_x_in_meters(_finite(input.head_translation_x_in_meters));
-        in->set_head_translation_y_in_meters(_finite(input.head_translation_y_in_meters));
-        in->set_head_translation_z_in_meters(_finite(input.head_translation_z_in_meters));
-        in->set_screen_gaze_pitch_input(_finite(input.screen_gaze_pitch_input));
-        in->set_screen_gaze_yaw_input(_finite(input.screen_gaze_yaw_input));
+        in->set_freetrack_ordered_head_rotation_roll_in_radians(wire_finite(input.freetrack_ordered_head_rotation_roll_in_radians));
+        in->set_freetrack_ordered_head_rotation_pitch_in_radians(wire_finite(input.freetrack_ordered_head_rotation_pitch_in_radians));
+        in->set_freetrack_ordered_head_rotation_yaw_in_radians(wire_finite(input.freetrack_ordered_head_rotation_yaw_in_radians));
+        in->set_head_translation_x_in_meters(wire_finite(input.head_translation_x_in_meters));
+        in->set_head_translation_y_in_meters(wire_finite(input.head_translation_y_in_meters));
+        in->set_head_translation_z_in_meters(wire_finite(input.head_translation_z_in_meters));
+        in->set_screen_gaze_pitch_input(wire_finite(input.screen_gaze_pitch_input));
+        in->set_screen_gaze_yaw_input(wire_finite(input.screen_gaze_yaw_input));
         in->set_timestamp_in_seconds(std::isfinite(input.timestamp_in_seconds) ? input.timestamp_in_seconds : 0.0);
     }
     auto* container = camera->mutable_params_container();
@@ -403,23 +341,23 @@ bool OrvelEyeTrackerController::send_message_to_listener(
 
     ser::GameImmersiveHUDInfo* hud_info = user->mutable_game_immersive_hud();
     hud_info->set_is_valid(hud.timestamp_in_seconds != NULL_DATA_TIMESTAMP);
-    hud_info->set_looking_at_viewport_top_left(_finite(hud.looking_at_viewport_top_left));
-    hud_info->set_looking_at_viewport_top_middle(_finite(hud.looking_at_viewport_top_middle));
-    hud_info->set_looking_at_viewport_top_right(_finite(hud.looking_at_viewport_top_right));
-    hud_info->set_looking_at_viewport_center_left(_finite(hud.looking_at_viewport_center_left));
-    hud_info->set_looking_at_viewport_center_right(_finite(hud.looking_at_viewport_center_right));
-    hud_info->set_looking_at_viewport_bottom_left(_finite(hud.looking_at_viewport_bottom_left));
-    hud_info->set_looking_at_viewport_bottom_middle(_finite(hud.looking_at_viewport_bottom_middle));
-    hud_info->set_looking_at_viewport_bottom_right(_finite(hud.looking_at_viewport_bottom_right));
+    hud_info->set_looking_at_viewport_top_left(wire_finite(hud.looking_at_viewport_top_left));
+    hud_info->set_looking_at_viewport_top_middle(wire_finite(hud.looking_at_viewport_top_middle));
+    hud_info->set_looking_at_viewport_top_right(wire_finite(hud.looking_at_viewport_top_right));
+    hud_info->set_looking_at_viewport_center_left(wire_finite(hud.looking_at_viewport_center_left));
+    hud_info->set_looking_at_viewport_center_right(wire_finite(hud.looking_at_viewport_center_right));
+    hud_info->set_looking_at_viewport_bottom_left(wire_finite(hud.looking_at_viewport_bottom_left));
+    hud_info->set_looking_at_viewport_bottom_middle(wire_finite(hud.looking_at_viewport_bottom_middle));
+    hud_info->set_looking_at_viewport_bottom_right(wire_finite(hud.looking_at_viewport_bottom_right));
 
     ser::FoveatedRenderingInfo* fov = user->mutable_foveated_rendering();
     fov->set_is_valid(foveated.timestamp_in_seconds != NULL_DATA_TIMESTAMP);
-    fov->set_normalized_foveation_center_x(_finite(float(foveated.normalized_foveation_center.x)));
-    fov->set_normalized_foveation_center_y(_finite(float(foveated.normalized_foveation_center.y)));
-    fov->set_normalized_radius_level_1(_finite(foveated.normalized_radii.level_1));
-    fov->set_normalized_radius_level_2(_finite(foveated.normalized_radii.level_2));
-    fov->set_normalized_radius_level_3(_finite(foveated.normalized_radii.level_3));
-    fov->set_normalized_radius_level_4(_finite(foveated.normalized_radii.level_4));
+    fov->set_normalized_foveation_center_x(wire_finite(float(foveated.normalized_foveation_center.x)));
+    fov->set_normalized_foveation_center_y(wire_finite(float(foveated.normalized_foveation_center.y)));
+    fov->set_normalized_radius_level_1(wire_finite(foveated.normalized_radii.level_1));
+    fov->set_normalized_radius_level_2(wire_finite(foveated.normalized_radii.level_2));
+    fov->set_normalized_radius_level_3(wire_finite(foveated.normalized_radii.level_3));
+    fov->set_normalized_radius_level_4(wire_finite(foveated.normalized_radii.level_4));
     return _publish(update);
 }
 

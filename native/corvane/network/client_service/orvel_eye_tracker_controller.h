@@ -26,9 +26,10 @@ namespace corvane::network {
 // Requests are answered on the thread "orv-comms1"; callbacks run there. Frames are published from the caller's
 // thread without blocking it: a slow subscriber loses frames.
 //
-// How a frame becomes an Update (our choice): user_state.is_valid when a person is present; the head transform
-// with c_ij = R[i][j], confidence LOST_TRACKING when the head is lost, else HIGH; unified_screen_gaze from the
-// unclipped values, rounded, confidence LOST_TRACKING when lost or UNRELIABLE; sim_game_camera valid once the
+// How a frame becomes an Update (our choice): one TrackedUser whose user state add_tracked_user fills
+// (tracked_user_message.h): user_state.is_valid when a person is present; the head transform with c_ij = R[i][j],
+// confidence LOST_TRACKING when the head is lost, else HIGH; unified_screen_gaze from the unclipped values,
+// rounded, confidence LOST_TRACKING when lost or UNRELIABLE; sim_game_camera valid once the
 // filtered state has a sample, its input only for a real input (not the sentinel), its parameters container
 // with the fingerprint and the parameters only when a full broadcast is pending; HUD and foveated states valid
 // when their timestamp is not NULL_DATA_TIMESTAMP. A frame without a person still carries one TrackedUser whose

@@ -1,0 +1,134 @@
+#include <corvane/network/client_service/client_service_types.h>
+#include <corvane/network/client_service/tracking_communication_server.h>
+
+#include <cerrno>
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "client_runtime/serialization/tracking_update.pb.h"
+#include "tests/support/LoopbackTcp.h"
+
+namespace {
+
+using corvane::network::NetworkException;
+using corvane::network::TrackingCommunicationServer;
+using corvane::oculith::TrackingEvent;
+using orvel_test::LoopbackTcpClient;
+using corvane::serialization::TrackingUpdate;
+using namespace std::chrono_literals;
+
+TrackingEvent event_with_head(double timestamp, double yaw)
+{
+    TrackingEvent event;
+    event.timestamp = timestamp;
+    event.people.resize(2);
+    auto& head = event.people[0].tracking_info.head_pose;
+    head.is_lost = false;
+    head.transform = corvane::oculith::AffineTransform3D(corvane::oculith::get_rotation_matrix_in_y(yaw),
+                                                         corvane::oculith::Vector3D{0.01, -0.02, 0.6});
+    event.people[0].tracking_info.unified_screen_gaze = {10.0, 20.0, 10.4, 19.6,
+                                                         corvane::oculith::TrackingConfidence::HIGH, false};
+    return event;
+}
+
+TEST(TrackingCommunicationServerTest, ClientReceivesLengthPrefixedUpdatesWithTheHeadPose)
+{
+    TrackingCommunicationServer server(0);
+    ASSERT_GT(server.port(), 0);
+    LoopbackTcpClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(server.wait_for_clients(1, 5s));
+
+    server.send_tracking_event(event_with_head(1.5, 0.3));
+    server.send_tracking_event(TrackingEvent{0, 1.6, {}});
+
+    const auto read_first = client.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(read_first);
+    const TrackingUpdate& first = *read_first;
+    EXPECT_EQ(first.timestamp(), 1.5);
+    ASSERT_EQ(first.people_size(), 1);   // only the first person
+    const auto& state = first.people(0).user_state();
+    EXPECT_TRUE(state.is_valid());
+    EXPECT_EQ(state.head_pose().confidence(), corvane::serialization::HIGH);
+    const auto& rotation = state.head_pose().transform().rotation();
+    const auto expected = corvane::oculith::get_rotation_matrix_in_y(0.3);
+    EXPECT_FLOAT_EQ(rotation.c_00(), float(expected.rows[0][0]));
+    EXPECT_FLOAT_EQ(rotation.c_02(), float(expected.rows[0][2]));
+    EXPECT_FLOAT_EQ(rotation.c_20(), float(expected.rows[2][0]));
+    EXPECT_FLOAT_EQ(state.head_pose().transform().translation().y(), -0.02f);
+    EXPECT_FLOAT_EQ(state.head_pose().transform().translation().z(), 0.6f);
+    EXPECT_EQ(state.unified_screen_gaze().x(), 10);
+    EXPECT_EQ(state.unified_screen_gaze().y(), 20);
+    EXPECT_FALSE(first.people(0).has_sim_game_camera());
+
+    const auto read_second = client.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(read_second);
+    const TrackingUpdate& second = *read_second;
+    EXPECT_EQ(second.timestamp(), 1.6);
+    ASSERT_EQ(second.people_size(), 1);   // a frame without a person still carries its user
+    EXPECT_FALSE(second.people(0).user_state().is_valid());
+}
+
+TEST(TrackingCommunicationServerTest, ListensOnTheLoopbackAddressOnly)
+{
+    TrackingCommunicationServer server(0);
+    LoopbackTcpClient other_loopback(server.port(), "127.0.0.2");
+    EXPECT_FALSE(other_loopback.connected());
+    EXPECT_EQ(other_loopback.error(), ECONNREFUSED);
+    EXPECT_TRUE(LoopbackTcpClient(server.port(), "127.0.0.1").connected());
+}
+
+TEST(TrackingCommunicationServerTest, PortThatCannotBeBoundRaisesWithTheSystemText)
+{
+    orvel_test::HeldTcpPort held;
+    ASSERT_GT(held.port(), 0);
+    try {
+        TrackingCommunicationServer server(held.port());
+        FAIL() << "bound a port held elsewhere";
+    } catch (const NetworkException& exception) {
+        EXPECT_NE(std::string(exception.what()).find("Address already in use"), std::string::npos) << exception.what();
+    }
+    for (int port : {-1, 65536})
+        EXPECT_THROW(TrackingCommunicationServer{port}, NetworkException) << port;
+}
+
+TEST(TrackingCommunicationServerTest, ClientThatDoesNotReadIsDroppedWhileOthersStay)
+{
+    TrackingCommunicationServer server(0);
+    LoopbackTcpClient idle(server.port(), "127.0.0.1", 4096);
+    ASSERT_TRUE(idle.connected());
+    ASSERT_TRUE(server.wait_for_clients(1, 5s));
+    // Every send returns at once; a blocking send would hang here on the first full buffer.
+    const TrackingEvent event = event_with_head(2.0, 0.1);
+    int sent = 0;
+    while (server.client_count() > 0 && sent < 1'000'000) {
+        server.send_tracking_event(event);
+        ++sent;
+    }
+    EXPECT_EQ(server.client_count(), 0u) << "after " << sent << " events";
+    EXPECT_TRUE(idle.wait_for_end_of_stream());
+
+    LoopbackTcpClient reader(server.port());
+    ASSERT_TRUE(server.wait_for_clients(1, 5s));
+    server.send_tracking_event(event);
+    const auto update = reader.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->timestamp(), 2.0);
+}
+
+TEST(TrackingCommunicationServerTest, ReleaseClosesClientsAndFreesThePort)
+{
+    auto server = std::make_unique<TrackingCommunicationServer>(0);
+    const int port = server->port();
+    LoopbackTcpClient client(port);
+    ASSERT_TRUE(server->wait_for_clients(1, 5s));
+    server.reset();
+    EXPECT_TRUE(client.wait_for_end_of_stream());
+    LoopbackTcpClient late(port);
+    EXPECT_FALSE(late.connected());
+    EXPECT_NO_THROW(TrackingCommunicationServer{port});
+}
+
+}   // namespace

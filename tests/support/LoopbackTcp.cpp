@@ -1,0 +1,112 @@
+#include "tests/support/LoopbackTcp.h"
+
+#include <cerrno>
+#include <chrono>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace orvel_test {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int _remaining_ms(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+}   // namespace
+
+HeldTcpPort::HeldTcpPort()
+{
+    _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (_fd >= 0 && ::bind(_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::listen(_fd, 1) == 0 && ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        _port = ntohs(address.sin_port);
+}
+
+HeldTcpPort::~HeldTcpPort()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+LoopbackTcpClient::LoopbackTcpClient(int port, const std::string& address, int receive_buffer_bytes)
+{
+    _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (_fd < 0) {
+        _error = errno;
+        return;
+    }
+    if (receive_buffer_bytes > 0)
+        ::setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &receive_buffer_bytes, sizeof receive_buffer_bytes);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, address.c_str(), &peer.sin_addr);
+    _connected = ::connect(_fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
+    if (!_connected)
+        _error = errno;
+}
+
+LoopbackTcpClient::~LoopbackTcpClient()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+std::optional<std::string> LoopbackTcpClient::read_exact(size_t size, int timeout_ms)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    std::string bytes(size, '\0');
+    size_t have = 0;
+    while (have < size) {
+        pollfd fd{_fd, POLLIN, 0};
+        if (::poll(&fd, 1, _remaining_ms(deadline)) <= 0)
+            return std::nullopt;
+        const ssize_t got = ::recv(_fd, bytes.data() + have, size - have, 0);
+        if (got <= 0)
+            return std::nullopt;
+        have += static_cast<size_t>(got);
+    }
+    return bytes;
+}
+
+std::optional<std::string> LoopbackTcpClient::read_length_prefixed(int timeout_ms)
+{
+    const auto prefix = read_exact(4, timeout_ms);
+    if (!prefix)
+        return std::nullopt;
+    uint32_t size = 0;
+    for (int i = 3; i >= 0; --i)
+        size = (size << 8) | static_cast<unsigned char>((*prefix)[static_cast<size_t>(i)]);
+    return read_exact(size, timeout_ms);
+}
+
+bool LoopbackTcpClient::wait_for_end_of_stream(int timeout_ms)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    char buffer[4096];
+    for (;;) {
+        pollfd fd{_fd, POLLIN, 0};
+        if (::poll(&fd, 1, _remaining_ms(deadline)) <= 0)
+            return false;
+        const ssize_t got = ::recv(_fd, buffer, sizeof buffer, 0);
+        if (got == 0)
+            return true;
+        if (got < 0)
+            return errno == ECONNRESET;
+    }
+}
+
+}   // namespace orvel_test
