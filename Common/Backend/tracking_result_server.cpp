@@ -103,6 +103,10 @@ public:
                                              params_generation, pending_full_params, recenter_held);
     }
     void broadcast_sim_game_camera_recenter_now() override { _controller.broadcast_sim_game_camera_recenter_now(); }
+    bool publish_raw_for_testing(const std::vector<std::string>& parts) override
+    {
+        return _controller.publish_raw_for_testing(parts);
+    }
 
 private:
     corvane::network::OrvelEyeTrackerController _controller;

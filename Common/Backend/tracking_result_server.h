@@ -66,6 +66,13 @@ public:
                                           uint32_t params_hash, uint32_t params_generation, bool pending_full_params,
                                           bool recenter_held) = 0;
     virtual void broadcast_sim_game_camera_recenter_now() = 0;
+    // Sends the parts as one message on the tracking stream, bytes as given (malformed frames for soak tests);
+    // false when not sent (the default: a controller without a stream).
+    virtual bool publish_raw_for_testing(const std::vector<std::string>& parts)
+    {
+        (void)parts;
+        return false;
+    }
 
     static Factory default_factory();
 };

@@ -1,9 +1,8 @@
-// Client soak (developer tool, not shipped): the network stand-in publishing tracking at 60 Hz in a scratch folder
-// (HOME there too, for the contract file) and N
-// client processes, each loading liborvel_eye_tracker_client_runtime through KZ_ORV_Runtime_GetExports and reading
-// head pose for T seconds, while the server is restarted and sends malformed and truncated frames. Asserts on
-// correctness only (no client crashes or reads a bad state, each receives again within the limit after every
-// restart) and prints the timing figures.
+// Client soak (developer tool, not shipped): the tracking result server publishing tracking at 60 Hz with a HOME
+// in a scratch folder (for its endpoints and the contract file) and N client processes, each loading
+// liborvel_eye_tracker_client_runtime through KZ_ORV_Runtime_GetExports and reading head pose for T seconds, while
+// the server is restarted and sends malformed and truncated frames. Asserts on correctness only (no client crashes
+// or reads a bad state, each receives again within the limit after every restart) and prints the timing figures.
 //
 //   client_soak --library LIB --server PROGRAM [--clients N] [--seconds T] [--restarts R] [--rate HZ]
 //               [--limit-seconds L] [--idle-seconds I]
@@ -45,7 +44,7 @@ std::int64_t _now_ns()
 
 constexpr std::int64_t GAP_NS = 250'000'000;   // pauses longer than this are reported with their ends
 
-// Clients report on their own descriptor: the library logs every refused frame to standard output.
+// Children report on their own descriptor: standard output carries logs (the library logs every refused frame).
 constexpr int REPORT_FD = 3;
 
 int run_client(const std::string& library, double seconds)
@@ -138,10 +137,10 @@ struct Process {
     int out = -1;   // the read end of its standard output
 };
 
-// `report_fd` 1: the child's standard output is the pipe; otherwise the pipe is that descriptor and standard
-// output goes nowhere.
-Process _spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-               int report_fd = STDOUT_FILENO)
+// The pipe is the child's descriptor `report_fd`; its standard output goes to our standard error when
+// `keep_output`, otherwise nowhere.
+Process _spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, int report_fd,
+               bool keep_output)
 {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -151,10 +150,8 @@ Process _spawn(const std::vector<std::string>& arguments, const std::vector<std:
         throw std::runtime_error("fork failed");
     if (pid == 0) {
         ::dup2(fds[1], report_fd);
-        if (report_fd != STDOUT_FILENO) {
-            const int nowhere = ::open("/dev/null", O_WRONLY);
-            ::dup2(nowhere, STDOUT_FILENO);
-        }
+        const int output = keep_output ? STDERR_FILENO : ::open("/dev/null", O_WRONLY);
+        ::dup2(output, STDOUT_FILENO);
         for (const auto& entry : environment)
             ::putenv(const_cast<char*>(entry.c_str()));
         std::vector<char*> argv;
@@ -207,8 +204,8 @@ public:
     // Starts a server and answers when it has put its contract in place (monotonic time), or fails.
     std::int64_t start()
     {
-        _process = _spawn({_options.server, "--folder", _folder.string(), "--rate", std::to_string(_options.rate)},
-                          {"HOME=" + (_folder / "home").string()});
+        _process = _spawn({_options.server, "--rate", std::to_string(_options.rate)},
+                          {"HOME=" + (_folder / "home").string()}, REPORT_FD, true);
         _buffer.clear();
         if (_read_line(_process.out, _buffer, 10000) != "ready")
             throw std::runtime_error("the server did not start");
@@ -299,7 +296,7 @@ int run_soak(const Options& options)
     for (int i = 0; i < options.clients; ++i) {
         clients.push_back(_spawn({"/proc/self/exe", "--client", options.library, std::to_string(client_seconds)},
                                  {"HOME=" + (folder / "home").string()},   // the contract's per-user folder
-                                 REPORT_FD));
+                                 REPORT_FD, false));
     }
     std::vector<std::string> loaded_figures;
     std::vector<std::int64_t> restarts_ready_ns;

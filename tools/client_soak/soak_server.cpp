@@ -1,11 +1,12 @@
-// The application side of the client soak (developer tool, not shipped): the network stand-in's controller
-// serving the request channel and the tracking stream in a scratch folder, fed frames at a fixed rate, with
-// malformed and truncated messages mixed into the stream. Head pose translation x carries the frame number, y and
-// z fixed values, so a client can tell a frame it was sent from anything else.
+// The application side of the client soak (developer tool, not shipped): a TrackingResultServer listening for
+// clients in a scratch HOME, fed tracking records at a fixed rate through send_update as the engine would feed
+// it, with malformed and truncated messages mixed into its stream. Head pose translation x carries the frame
+// number, y and z fixed values, so a client can tell a frame it was sent from anything else.
 //
-//   client_soak_server --folder DIR [--rate HZ] [--malformed-every N]
-// The contract goes to the per-user folder under HOME. Prints "ready" once it is in place; on SIGUSR1 prints the
-// publish-time figures so far and starts them afresh; on SIGTERM prints them and ends.
+//   client_soak_server [--rate HZ] [--malformed-every N]
+// The endpoints and the contract go to the per-user folders under HOME. Reports on descriptor 3 (standard output
+// carries the product's log): "ready" once clients can connect; on SIGUSR1 the publish-time figures so far,
+// which then start afresh; on SIGTERM those figures, then it ends.
 #include <signal.h>
 
 #include <algorithm>
@@ -13,21 +14,22 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Common/Backend/tracking_result_server.h"
+#include "Common/Utils/OS/UserFolderManager.h"
 #include "client_runtime/serialization/updates.pb.h"
-#include "corvane/network/client_service/orvel_eye_tracker_controller.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace net = corvane::network;
 namespace oculith = corvane::oculith;
 namespace ser = corvane::serialization;
 using Clock = std::chrono::steady_clock;
+
+constexpr int REPORT_FD = 3;
 
 std::atomic<bool> g_stop{false};
 std::atomic<bool> g_report{false};
@@ -40,7 +42,20 @@ void _on_signal(int signal_number)
         g_report.store(true);
 }
 
-oculith::TrackingEvent _frame(std::int64_t number, double timestamp)
+// One main screen, so the road computes gaze input as in the application instead of logging its absence.
+std::shared_ptr<const ScreenInfos> _one_screen()
+{
+    oculith::ScreenConfig config;
+    config.resolution = {1920, 1080};
+    const std::vector<OculithScreenConfig> tracking{OculithScreenConfig(OculithScreenDescription("S", "Soak"), config)};
+    return std::make_shared<const ScreenInfos>(tracking, std::vector<corvane::oculith_utils::Screen>{},
+                                               QList<QPointer<QScreen>>{}, std::nullopt, 0, -1, 0, -1,
+                                               std::vector<int>{}, std::vector<int>{}, std::vector<int>{},
+                                               std::vector<int>{}, AffineTransform3D(), ScreenLayoutsMm{},
+                                               QList<QRect>{}, QList<QRect>{});
+}
+
+TrackingInfo _frame(std::int64_t number, double timestamp)
 {
     oculith::TrackingEvent event;
     event.frame_index = number;
@@ -48,11 +63,19 @@ oculith::TrackingEvent _frame(std::int64_t number, double timestamp)
     oculith::TrackedPerson person;
     person.tracking_info.head_pose.is_lost = false;
     person.tracking_info.head_pose.transform.translation = {static_cast<double>(number), 0.25, 0.6};
+    oculith::ScreenGazeInfo gaze;
+    gaze.x_unclipped = 960.0;
+    gaze.y_unclipped = 540.0;
+    gaze.is_lost = false;
+    person.tracking_info.screen_gaze = {gaze};
+    person.tracking_info.unified_screen_gaze.x_unclipped = gaze.x_unclipped;
+    person.tracking_info.unified_screen_gaze.y_unclipped = gaze.y_unclipped;
+    person.tracking_info.unified_screen_gaze.is_lost = false;
     event.people.push_back(person);
-    return event;
+    return TrackingInfo(0, {}, event, 0);
 }
 
-void _print_figures(const char* label, std::vector<double>& publish_us, std::uint64_t malformed)
+void _print_figures(std::FILE* report, const char* label, std::vector<double>& publish_us, std::uint64_t malformed)
 {
     double p50 = 0.0;
     double p99 = 0.0;
@@ -61,15 +84,15 @@ void _print_figures(const char* label, std::vector<double>& publish_us, std::uin
         p50 = publish_us[publish_us.size() / 2];
         p99 = publish_us[std::min(publish_us.size() - 1, publish_us.size() * 99 / 100)];
     }
-    std::printf("publish %s frames %zu p50_us %.1f p99_us %.1f malformed %llu\n", label, publish_us.size(), p50, p99,
-                static_cast<unsigned long long>(malformed));
-    std::fflush(stdout);
+    std::fprintf(report, "publish %s frames %zu p50_us %.1f p99_us %.1f malformed %llu\n", label, publish_us.size(),
+                 p50, p99, static_cast<unsigned long long>(malformed));
+    std::fflush(report);
     publish_us.clear();
 }
 
 // Messages no client may take for tracking: a frame cut inside its nested fields, a wrong wire type, nothing,
 // and a good part followed by garbage (a message is taken whole or not at all).
-void _publish_malformed(net::OrvelEyeTrackerController& controller, std::uint64_t kind, std::int64_t number)
+void _publish_malformed(ClientServiceController& controller, std::uint64_t kind, std::int64_t number)
 {
     ser::Update update;
     update.set_type(ser::UpdateType_TRACKING);
@@ -99,19 +122,17 @@ void _publish_malformed(net::OrvelEyeTrackerController& controller, std::uint64_
 
 int main(int argc, char** argv)
 {
-    fs::path folder;
     double rate = 60.0;
     std::uint64_t malformed_every = 30;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--folder") == 0)
-            folder = argv[i + 1];
-        else if (std::strcmp(argv[i], "--rate") == 0)
+        if (std::strcmp(argv[i], "--rate") == 0)
             rate = std::stod(argv[i + 1]);
         else if (std::strcmp(argv[i], "--malformed-every") == 0)
             malformed_every = std::stoull(argv[i + 1]);
     }
-    if (folder.empty() || rate <= 0.0) {
-        std::fprintf(stderr, "usage: client_soak_server --folder DIR [--rate HZ] [--malformed-every N]\n");
+    std::FILE* report = ::fdopen(REPORT_FD, "w");
+    if (report == nullptr || rate <= 0.0) {
+        std::fprintf(stderr, "usage: client_soak_server [--rate HZ] [--malformed-every N] 3>REPORT\n");
         return 2;
     }
     struct sigaction action {};
@@ -120,19 +141,32 @@ int main(int argc, char** argv)
     for (int signal_number : {SIGTERM, SIGINT, SIGUSR1})
         ::sigaction(signal_number, &action, nullptr);
 
-    net::OrvelEyeTrackerController controller(
-        "ipc://" + (folder / "comms1").string(), "ipc://" + (folder / "comms2").string(), {}, {},
-        [](const std::string&) { return true; }, [](bool) { return true; },
-        [](const net::OrvelEyeTrackerViewportGeometry&) {}, [] { return net::SimGameCameraParamsSnapshot{}; },
-        [](std::uint32_t) { return std::string(); });
-    std::printf("ready\n");
-    std::fflush(stdout);
+    if (!UserFolderManager::setName("Orvel Soak")) {
+        std::fprintf(stderr, "client_soak_server: no user folder\n");
+        return 1;
+    }
+    // The controller the server makes, kept for the malformed frames, which only its stream can carry.
+    std::shared_ptr<ClientServiceController> controller;
+    // Port 0: the legacy result socket takes a port the system chooses, never the fixed one.
+    TrackingResultServer server(
+        _one_screen(), [](int) { return std::string(8, '\0'); }, 0, std::nullopt, std::nullopt,
+        [&controller](const std::string& request_endpoint, const std::string& tracking_endpoint,
+                      const std::vector<corvane::network::SdkLaunchMethod>& launch_methods,
+                      const std::vector<corvane::network::SdkRuntimeVariant>& runtime_variants,
+                      ClientServiceController::Callbacks callbacks) {
+            controller = ClientServiceController::default_factory()(request_endpoint, tracking_endpoint, launch_methods,
+                                                                    runtime_variants, std::move(callbacks));
+            return controller;
+        });
+    server.start_listening_api_requests([](const std::string&) { return true; }, [](bool) { return true; });
+    server.start();
+    if (!controller) {
+        std::fprintf(stderr, "client_soak_server: no client service\n");
+        return 1;
+    }
+    std::fprintf(report, "ready\n");
+    std::fflush(report);
 
-    const net::SimGameCameraState filtered;
-    const net::GameImmersiveHUDState hud;
-    const net::FoveatedRenderingState foveated;
-    const auto input = net::sentinel_sim_game_camera_map_and_filter_input();
-    const net::SimGameCameraMapAndFilter::Params params{};
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     const Clock::time_point start = Clock::now();
     std::vector<double> publish_us;
@@ -141,15 +175,16 @@ int main(int argc, char** argv)
     for (Clock::time_point next = start; !g_stop.load(); next += period) {
         std::this_thread::sleep_until(next);
         if (g_report.exchange(false))
-            _print_figures("idle", publish_us, malformed);
+            _print_figures(report, "idle", publish_us, malformed);
         ++number;
-        const oculith::TrackingEvent frame = _frame(number, std::chrono::duration<double>(Clock::now() - start).count());
+        const TrackingInfo frame = _frame(number, std::chrono::duration<double>(Clock::now() - start).count());
         const Clock::time_point before = Clock::now();
-        controller.send_message_to_listener(frame, filtered, hud, foveated, input, params, 0, 0, false, false);
+        server.send_update(frame);
         publish_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - before).count());
         if (malformed_every > 0 && number % malformed_every == 0)
-            _publish_malformed(controller, malformed++, number);
+            _publish_malformed(*controller, malformed++, number);
     }
-    _print_figures("loaded", publish_us, malformed);
+    _print_figures(report, "loaded", publish_us, malformed);
+    server.stop();
     return 0;
 }
