@@ -1,6 +1,8 @@
 /* Loads the client runtime library like a game does: dlopen, one symbol, everything else through the table.
  *   orvel_runtime_probe <library.so> exports
  *   orvel_runtime_probe <library.so> stream --seconds N [--start]
+ * The stream summary ends with the latest user state's head confidence and z and the seconds from creation to the first
+ * RECEIVING_TRACKING_DATA (-1 when it never came).
  */
 #include <dlfcn.h>
 #include <stdatomic.h>
@@ -14,12 +16,20 @@
 static atomic_int g_status_callbacks;
 static atomic_int g_data_callbacks;
 static atomic_int g_last_status;
+static atomic_llong g_created_us;
+static atomic_llong g_first_receiving_us = -1;
+
+static double now_seconds(void);
 
 static void on_status(int32_t status, void* user)
 {
     (void)user;
     atomic_fetch_add(&g_status_callbacks, 1);
     atomic_store(&g_last_status, status);
+    if (status == KZ_ORV_RECEIVING_TRACKING_DATA) {
+        long long none = -1;
+        atomic_compare_exchange_strong(&g_first_receiving_us, &none, (long long)(now_seconds() * 1e6));
+    }
     printf("status %d\n", (int)status);
     fflush(stdout);
 }
@@ -53,6 +63,7 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
 {
     KZ_ORV_ViewportGeometry geometry = {0, 0, 1919, 1079};
     void* handle = NULL;
+    atomic_store(&g_created_us, (long long)(now_seconds() * 1e6));
     int32_t created = table->runtime_api_create("orvel runtime probe", geometry, &handle);
     if (created != 0) {
         printf("create failed %d\n", (int)created);
@@ -83,11 +94,16 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
     const KZ_ORV_SimCameraTransform3D eye =
         table->runtime_api_compute_smooth_sim_game_camera_transform_parameters(handle, &camera, 1.0f, 0.0f);
     printf("summary status %d statuses %d callbacks %d last_timestamp %.3f user_timestamp %.3f "
-           "camera_timestamp %.3f head_roll %.6f eye_yaw %.6f transform_yaw %.6f\n",
+           "camera_timestamp %.3f head_roll %.6f eye_yaw %.6f transform_yaw %.6f "
+           "user_head_confidence %d user_head_z %.6f first_receiving_after %.3f\n",
            (int)table->runtime_api_get_tracking_data_reception_status(handle), atomic_load(&g_status_callbacks),
            atomic_load(&g_data_callbacks), last, user.timestamp_in_seconds, camera.timestamp_in_seconds,
            (double)camera.head_tracking_pose_component.roll_in_radians,
-           (double)camera.eye_tracking_pose_component.yaw_in_radians, (double)eye.yaw_in_radians);
+           (double)camera.eye_tracking_pose_component.yaw_in_radians, (double)eye.yaw_in_radians,
+           (int)user.head_pose.confidence, (double)user.head_pose.translation[2],
+           atomic_load(&g_first_receiving_us) < 0
+               ? -1.0
+               : (double)(atomic_load(&g_first_receiving_us) - atomic_load(&g_created_us)) / 1e6);
     table->runtime_api_unregister_tracking_callbacks(handle, listener);
     table->runtime_api_destroy(handle);
     return 0;
