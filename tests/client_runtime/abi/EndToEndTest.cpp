@@ -42,7 +42,7 @@ TEST(EndToEndTest, LibraryStartsTheApplicationAndReceivesItsFrames)
     std::string summary;
     while (std::getline(lines, line)) {
         if (line.rfind("status ", 0) == 0)
-            statuses.push_back(line);
+            statuses.push_back(line.substr(0, line.find(" at ")));
         if (line.rfind("summary ", 0) == 0)
             summary = line;
     }

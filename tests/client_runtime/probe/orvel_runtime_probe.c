@@ -1,8 +1,9 @@
 /* Loads the client runtime library like a game does: dlopen, one symbol, everything else through the table.
  *   orvel_runtime_probe <library.so> exports
- *   orvel_runtime_probe <library.so> stream --seconds N [--start]
- * The stream summary ends with the latest user state's head confidence and z and the seconds from creation to the first
- * RECEIVING_TRACKING_DATA (-1 when it never came).
+ *   orvel_runtime_probe <library.so> stream --seconds N [--start] [--freetrack PROFILE_ID]
+ * Status changes print as "status S at T" (T: seconds of the monotonic clock); the last line is the summary. It ends
+ * with the latest user state's head confidence and z, the seconds from creation to the first
+ * RECEIVING_TRACKING_DATA (-1 when it never came) and, with --freetrack, the received id and table.
  */
 #include <dlfcn.h>
 #include <stdatomic.h>
@@ -18,6 +19,8 @@ static atomic_int g_data_callbacks;
 static atomic_int g_last_status;
 static atomic_llong g_created_us;
 static atomic_llong g_first_receiving_us = -1;
+static KZ_ORV_AtomicInt32 g_freetrack_received_id;
+static volatile uint64_t g_freetrack_table;
 
 static double now_seconds(void);
 
@@ -30,7 +33,7 @@ static void on_status(int32_t status, void* user)
         long long none = -1;
         atomic_compare_exchange_strong(&g_first_receiving_us, &none, (long long)(now_seconds() * 1e6));
     }
-    printf("status %d\n", (int)status);
+    printf("status %d at %.3f\n", (int)status, now_seconds());
     fflush(stdout);
 }
 
@@ -59,8 +62,10 @@ static int print_exports(const KZ_ORV_RuntimeExports* table)
     return filled == 20 ? 0 : 1;
 }
 
-static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int start)
+static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int start, int32_t freetrack_id)
 {
+    if (freetrack_id != 0)
+        table->register_freetrack_program_profile_id(freetrack_id, &g_freetrack_received_id, &g_freetrack_table);
     KZ_ORV_ViewportGeometry geometry = {0, 0, 1919, 1079};
     void* handle = NULL;
     atomic_store(&g_created_us, (long long)(now_seconds() * 1e6));
@@ -95,7 +100,7 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
         table->runtime_api_compute_smooth_sim_game_camera_transform_parameters(handle, &camera, 1.0f, 0.0f);
     printf("summary status %d statuses %d callbacks %d last_timestamp %.3f user_timestamp %.3f "
            "camera_timestamp %.3f head_roll %.6f eye_yaw %.6f transform_yaw %.6f "
-           "user_head_confidence %d user_head_z %.6f first_receiving_after %.3f\n",
+           "user_head_confidence %d user_head_z %.6f first_receiving_after %.3f",
            (int)table->runtime_api_get_tracking_data_reception_status(handle), atomic_load(&g_status_callbacks),
            atomic_load(&g_data_callbacks), last, user.timestamp_in_seconds, camera.timestamp_in_seconds,
            (double)camera.head_tracking_pose_component.roll_in_radians,
@@ -104,15 +109,24 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
            atomic_load(&g_first_receiving_us) < 0
                ? -1.0
                : (double)(atomic_load(&g_first_receiving_us) - atomic_load(&g_created_us)) / 1e6);
+    if (freetrack_id != 0) {
+        /* The id is stored after the table, with release ordering. */
+        const int32_t received = atomic_load_explicit(&g_freetrack_received_id, memory_order_acquire);
+        printf(" freetrack_id %d freetrack_table %llu", (int)received, (unsigned long long)g_freetrack_table);
+    }
+    printf("\n");
     table->runtime_api_unregister_tracking_callbacks(handle, listener);
     table->runtime_api_destroy(handle);
+    if (freetrack_id != 0)
+        table->register_freetrack_program_profile_id(0, NULL, NULL);
     return 0;
 }
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: %s <library.so> exports | stream --seconds N [--start]\n", argv[0]);
+        fprintf(stderr, "usage: %s <library.so> exports | stream --seconds N [--start] [--freetrack PROFILE_ID]\n",
+                argv[0]);
         return 2;
     }
     void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -131,13 +145,16 @@ int main(int argc, char** argv)
     if (strcmp(argv[2], "stream") == 0) {
         double seconds = 5.0;
         int start = 0;
+        int32_t freetrack_id = 0;
         for (int i = 3; i < argc; ++i) {
             if (strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
                 seconds = atof(argv[++i]);
             else if (strcmp(argv[i], "--start") == 0)
                 start = 1;
+            else if (strcmp(argv[i], "--freetrack") == 0 && i + 1 < argc)
+                freetrack_id = (int32_t)atoi(argv[++i]);
         }
-        return run_stream(&table, seconds, start);
+        return run_stream(&table, seconds, start, freetrack_id);
     }
     return 2;
 }

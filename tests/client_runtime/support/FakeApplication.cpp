@@ -2,7 +2,6 @@
 
 #include <zmq_addon.hpp>
 
-#include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/keys/application_curve_keys.h"
 
 namespace orvel_test {
@@ -39,12 +38,17 @@ FakeApplication::~FakeApplication()
 
 std::string FakeApplication::contract_text_for(const std::filesystem::path& folder)
 {
+    return corvane::orvel_eye_tracker::serialize_sdk_contract(contract_for(folder));
+}
+
+corvane::orvel_eye_tracker::SdkContract FakeApplication::contract_for(const std::filesystem::path& folder)
+{
     corvane::orvel_eye_tracker::SdkContract contract;
     contract.comms1_endpoint = (folder / "comms1").string();
     contract.comms1_alt_endpoint = "ipc://" + contract.comms1_endpoint;
     contract.comms2_endpoint = (folder / "comms2").string();
     contract.comms2_alt_endpoint = "ipc://" + contract.comms2_endpoint;
-    return corvane::orvel_eye_tracker::serialize_sdk_contract(contract);
+    return contract;
 }
 
 void FakeApplication::set_session_id(uint32_t id)
@@ -79,11 +83,18 @@ void FakeApplication::set_responder(Responder responder)
 
 void FakeApplication::publish(const std::vector<ser::Update>& parts)
 {
+    std::vector<std::string> bytes;
+    bytes.reserve(parts.size());
+    for (const auto& part : parts)
+        bytes.push_back(part.SerializeAsString());
+    publish_bytes(bytes);
+}
+
+void FakeApplication::publish_bytes(const std::vector<std::string>& parts)
+{
     std::lock_guard held(_publisher_lock);
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string bytes = parts[i].SerializeAsString();
-        _publisher.send(zmq::buffer(bytes), i + 1 < parts.size() ? zmq::send_flags::sndmore : zmq::send_flags::none);
-    }
+    for (size_t i = 0; i < parts.size(); ++i)
+        _publisher.send(zmq::buffer(parts[i]), i + 1 < parts.size() ? zmq::send_flags::sndmore : zmq::send_flags::none);
 }
 
 std::vector<FakeApplication::LoggedRequest> FakeApplication::requests() const

@@ -12,6 +12,7 @@
 
 #include <zmq.hpp>
 
+#include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/serialization/requests.pb.h"
 #include "client_runtime/serialization/updates.pb.h"
 
@@ -37,9 +38,10 @@ public:
     std::string comms1_path() const { return (_folder / "comms1").string(); }
     std::string comms2_path() const { return (_folder / "comms2").string(); }
     const std::string& stream_public_key() const { return _stream_public_key; }
-    // The contract text naming this application's endpoints.
+    // The contract naming this application's endpoints, and its text.
     std::string contract_text() const { return contract_text_for(_folder); }
     static std::string contract_text_for(const std::filesystem::path& folder);
+    static corvane::orvel_eye_tracker::SdkContract contract_for(const std::filesystem::path& folder);
 
     void set_session_id(uint32_t id);
     void set_authorized(bool authorized);
@@ -48,6 +50,8 @@ public:
     void set_responder(Responder responder);   // runs after the default reply is filled
 
     void publish(const std::vector<corvane::serialization::Update>& parts);
+    // One multipart message of raw parts, so a part can be bytes that do not parse.
+    void publish_bytes(const std::vector<std::string>& parts);
 
     std::vector<LoggedRequest> requests() const;
     // Waits until `count` requests of the type arrived; false on time-out.
