@@ -211,6 +211,9 @@ APIImpl::~APIImpl()
     if (_request_thread.joinable())
         _request_thread.join();
     _request_socket.reset();
+    // The stream thread reads `_subscriber` in its status callback: stop it before the pointer is cleared.
+    if (_subscriber)
+        _subscriber->disconnect_zmq_subscriber();
     _subscriber.reset();
     if (_zmq_context)
         _zmq_context->close();

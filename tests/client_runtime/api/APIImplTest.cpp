@@ -351,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, APIImplNameTest, ::testing::Values(
 TEST(APIImplLifecycleTest, LastHandleJoinsThreadsAndANewOneStartsAfresh)
 {
     orvel_test::ScopedEnv comms("ORV_COMMS_FILE", "/nonexistent/orv_comms.json");
+    // ThreadSanitizer starts a helper thread along with a process's first thread: let that happen before counting.
+    std::thread([] {}).join();
     const int baseline = thread_count();
     {
         API api("first", GEOMETRY);

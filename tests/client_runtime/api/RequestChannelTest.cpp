@@ -1,6 +1,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <unistd.h>
@@ -455,8 +456,10 @@ TEST_F(RequestChannelTest, HeartbeatReportsRecentConsumption)
 TEST_F(RequestChannelTest, FingerprintAsksOnceAndAnOlderReplyOnlyClearsThePendingRequest)
 {
     start_application();
-    std::atomic<int> answered{0};
-    app->set_responder([&answered](const ser::Request& request, ser::Response& response) {
+    // Shared with the responder, which can still run on the application's thread after this body returns.
+    const auto answered_count = std::make_shared<std::atomic<int>>(0);
+    std::atomic<int>& answered = *answered_count;
+    app->set_responder([answered_count](const ser::Request& request, ser::Response& response) {
         if (request.type() != ser::RequestType_SEND_CURRENT_SIM_GAME_CAMERA_PARAMS)
             return true;
         std::this_thread::sleep_for(300ms);   // frames keep arriving while the request is pending
@@ -465,7 +468,7 @@ TEST_F(RequestChannelTest, FingerprintAsksOnceAndAnOlderReplyOnlyClearsThePendin
         container->mutable_fingerprint()->set_generation(4);   // older than the applied 5
         wire::fill_params(container->mutable_params());
         container->mutable_params()->set_global_translation_offset_in_hcs_x(0.5f);
-        answered.fetch_add(1);
+        answered_count->fetch_add(1);
         return true;
     });
     start_client();
