@@ -6,6 +6,7 @@
 
 #include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/keys/application_curve_keys.h"
@@ -125,6 +126,7 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _reply_socket.set(zmq::sockopt::curve_server, true);
         _reply_socket.set(zmq::sockopt::curve_secretkey, orvel_eye_tracker::application_keys::COMMS1_SECRET_KEY);
         _reply_socket.bind(request_endpoint);
+        _bound_files.push_back(_bound_file(_request_path));
         _reply_socket.bind("tcp://127.0.0.1:*");
         _request_alt_endpoint = _reply_socket.get(zmq::sockopt::last_endpoint);
 
@@ -133,6 +135,7 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _publish_socket.set(zmq::sockopt::curve_server, true);
         _publish_socket.set(zmq::sockopt::curve_secretkey, std::string(secret_key));
         _publish_socket.bind(tracking_endpoint);
+        _bound_files.push_back(_bound_file(_tracking_path));
         _publish_socket.bind("tcp://127.0.0.1:*");
         _tracking_alt_endpoint = _publish_socket.get(zmq::sockopt::last_endpoint);
         std::fill(std::begin(secret_key), std::end(secret_key), '\0');
@@ -150,6 +153,22 @@ OrvelEyeTrackerController::~OrvelEyeTrackerController()
     _running.store(false);
     if (_thread.joinable())
         _thread.join();
+    for (const BoundFile& file : _bound_files) {
+        struct stat info {};
+        if (::lstat(file.path.c_str(), &info) == 0 && info.st_dev == file.device && info.st_ino == file.inode)
+            ::unlink(file.path.c_str());
+    }
+}
+
+OrvelEyeTrackerController::BoundFile OrvelEyeTrackerController::_bound_file(const std::string& path)
+{
+    BoundFile file{path};
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) {
+        file.device = info.st_dev;
+        file.inode = info.st_ino;
+    }
+    return file;
 }
 
 void OrvelEyeTrackerController::set_sdk_launch_methods(std::vector<SdkLaunchMethod> launch_methods)

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <sys/types.h>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,6 +72,13 @@ public:
     const std::string& tracking_alt_endpoint() const { return _tracking_alt_endpoint; }
 
 private:
+    struct BoundFile {
+        std::string path;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
+    static BoundFile _bound_file(const std::string& path);
     void _write_contract();
     void _serve_requests();
     void _answer(const serialization::Request& request, serialization::Response& response);
@@ -81,6 +89,7 @@ private:
     std::string _request_alt_endpoint;
     std::string _tracking_alt_endpoint;
     std::string _stream_public_key;
+    std::vector<BoundFile> _bound_files;
     const uint32_t _session_id;
     AutoStartCallback _auto_start;
     RecenterCallback _recenter;

@@ -221,3 +221,29 @@ TEST_F(OrvelEyeTrackerControllerTest, RecentreBroadcastZeroesTheClientsCamera)
         [&] { return api->sample_smooth_sim_game_camera_state().head_tracking_pose_component.roll_in_radians == 0.0f; },
         5s));
 }
+
+TEST_F(OrvelEyeTrackerControllerTest, DestructionRemovesItsSocketFiles)
+{
+    start_controller();
+    ASSERT_TRUE(fs::exists(user_folder() / "comms1"));
+    ASSERT_TRUE(fs::exists(user_folder() / "comms2"));
+    controller.reset();
+    EXPECT_FALSE(fs::exists(user_folder() / "comms1"));
+    EXPECT_FALSE(fs::exists(user_folder() / "comms2"));
+}
+
+// A controller that outlives its replacement must not take the newer server's endpoints with it.
+TEST_F(OrvelEyeTrackerControllerTest, DestructionLeavesAPathBoundAgainByAnotherServer)
+{
+    start_controller();
+    fs::remove(user_folder() / "comms1");
+    fs::remove(user_folder() / "comms2");
+    auto newer = std::make_unique<OrvelEyeTrackerController>(
+        "ipc://" + (user_folder() / "comms1").string(), "ipc://" + (user_folder() / "comms2").string(),
+        std::vector<SdkLaunchMethod>{}, std::vector<SdkRuntimeVariant>{}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    controller.reset();
+    EXPECT_TRUE(fs::exists(user_folder() / "comms1"));
+    EXPECT_TRUE(fs::exists(user_folder() / "comms2"));
+    newer.reset();
+    EXPECT_FALSE(fs::exists(user_folder() / "comms1"));
+}
