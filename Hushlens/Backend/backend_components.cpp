@@ -17,11 +17,10 @@ namespace {
 class RealTrackingResultServer : public TrackingResultServerPort
 {
 public:
-    RealTrackingResultServer(const ScreenInfosPtr& screen_infos, FreetrackGameTableCallback callback,
+    RealTrackingResultServer(const ScreenInfosPtr& screen_infos, FreetrackGameTableCallback callback, int port,
                              const std::vector<corvane::network::SdkLaunchMethod>& sdk_launch_methods,
                              const std::vector<corvane::network::SdkRuntimeVariant>& sdk_runtime_variants)
-        : _server(screen_infos, std::move(callback), TrackingResultServer::DEFAULT_TRACKING_COMMUNICATION_SERVER_PORT,
-                  sdk_launch_methods, sdk_runtime_variants)
+        : _server(screen_infos, std::move(callback), port, sdk_launch_methods, sdk_runtime_variants)
     {
     }
 
@@ -267,6 +266,11 @@ private:
 class DefaultBackendComponentFactory : public BackendComponentFactory
 {
 public:
+    explicit DefaultBackendComponentFactory(int legacy_result_port)
+        : _legacy_result_port(legacy_result_port)
+    {
+    }
+
     std::unique_ptr<ConnectionManagerPort> make_connection_manager(ConnectionManagerPort::Callbacks callbacks) override
     {
         return std::make_unique<RealConnectionManager>(std::move(callbacks));
@@ -304,9 +308,12 @@ public:
         const std::vector<corvane::network::SdkLaunchMethod>& sdk_launch_methods,
         const std::vector<corvane::network::SdkRuntimeVariant>& sdk_runtime_variants) override
     {
-        return std::make_shared<RealTrackingResultServer>(screen_infos, std::move(callback), sdk_launch_methods,
-                                                          sdk_runtime_variants);
+        return std::make_shared<RealTrackingResultServer>(screen_infos, std::move(callback), _legacy_result_port,
+                                                          sdk_launch_methods, sdk_runtime_variants);
     }
+
+private:
+    const int _legacy_result_port;
 };
 
 }   // namespace
@@ -316,7 +323,8 @@ void BackendComponentFactory::sleep_for(std::chrono::duration<double> duration)
     std::this_thread::sleep_for(duration);
 }
 
-std::unique_ptr<BackendComponentFactory> make_default_backend_component_factory()
+std::unique_ptr<BackendComponentFactory> make_default_backend_component_factory(std::optional<int> legacy_result_port)
 {
-    return std::make_unique<DefaultBackendComponentFactory>();
+    return std::make_unique<DefaultBackendComponentFactory>(
+        legacy_result_port.value_or(TrackingResultServer::DEFAULT_TRACKING_COMMUNICATION_SERVER_PORT));
 }

@@ -216,5 +216,7 @@ public:
     virtual std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::now(); }
 };
 
-// The real components over their stand-ins.
-std::unique_ptr<BackendComponentFactory> make_default_backend_component_factory();
+// The real components over their stand-ins. `legacy_result_port`: the result server's legacy socket port, none
+// for the server's default; 0 lets the system choose (tests).
+std::unique_ptr<BackendComponentFactory> make_default_backend_component_factory(
+    std::optional<int> legacy_result_port = std::nullopt);
