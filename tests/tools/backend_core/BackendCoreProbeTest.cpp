@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "Corvane/Core/engine_utils/oculith_kz_stream.h"
@@ -28,6 +30,36 @@ TEST_F(BackendCoreProbeTest, PreviewsTheSyntheticCameraAndPublishesThePhoneAppLa
     EXPECT_EQ(report["devices"].back()["guid"], IOS_DEVICE_KZ_GUID);
     EXPECT_EQ(report["devices"].front()["driver"], "V4L2_WEBCAM");
     EXPECT_NE(result.err.find("Creating WindowsOSNotificationsManager"), std::string::npos);
+}
+
+// The tracking heart from the shell: a client of the result server receives what the camera's frames became,
+// and the endpoints go with the process.
+TEST_F(BackendCoreProbeTest, BackendHeartServesAClientAndRemovesItsEndpoints)
+{
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    options.environment["CORVANE_STREAMING_SCENARIO"] = std::nullopt;
+    const orvel_test::ChildResult result =
+        orvel_test::run_child(BACKEND_CORE_PROBE, {"backend-heart", "--seconds", "2", "--home", home().string()}, options);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["drivers"], true);
+    EXPECT_EQ(report["session"], true);
+    EXPECT_EQ(report["legacy_socket"], true);
+    EXPECT_EQ(report["camera_apply"], true);
+    EXPECT_GT(report["results"].get<int>(), 10);
+    EXPECT_GT(report["subscriber_updates"].get<int>(), 5);
+    EXPECT_LE(report["subscriber_updates"].get<int>(), report["results"].get<int>());
+    EXPECT_EQ(report["usages"], nlohmann::json({"DevicesOpen", "DevicesOpenAndUsedForTracking", "DevicesClosed"}));
+    EXPECT_EQ(report["last_device_guid"], IOS_DEVICE_KZ_GUID);
+    EXPECT_EQ(report["errors"], nlohmann::json::array());
+    EXPECT_EQ(report["terminated"], true);
+    EXPECT_EQ(report["endpoints_removed"], true);
+    const std::filesystem::path user_folder = home() / ".local/share/Orvel Eye Zevarez";
+    EXPECT_EQ(report["user_folder"], user_folder.string());
+    EXPECT_FALSE(std::filesystem::exists(user_folder / "comms1"));
+    EXPECT_FALSE(std::filesystem::exists(user_folder / "comms2"));
+    EXPECT_NE(result.err.find("backend-heart: user folder " + user_folder.string()), std::string::npos);
 }
 
 }   // namespace
