@@ -9,6 +9,7 @@
 
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 #include "client_runtime/api/orvel_eye_tracker_client_implementation.h"
+#include "bench/support/BenchTiming.h"
 #include "tests/client_runtime/support/WireBuilders.h"
 
 namespace {
@@ -65,7 +66,7 @@ namespace {
 using namespace corvane::orvel_eye_tracker;
 namespace ser = corvane::serialization;
 namespace wire = orvel_test::wire;
-using Clock = std::chrono::steady_clock;
+using orvel_bench::ns_per_call;
 
 // One recorded frame: one person with all four states, the camera parameters by fingerprint only.
 ser::Update recorded_frame(bool with_params)
@@ -79,15 +80,6 @@ ser::Update recorded_frame(bool with_params)
     person->mutable_foveated_rendering()->set_is_valid(true);
     person->mutable_foveated_rendering()->set_normalized_radius_level_1(0.1f);
     return update;
-}
-
-template <typename F>
-double ns_per_call(F&& f, int calls)
-{
-    const auto start = Clock::now();
-    for (int i = 0; i < calls; ++i)
-        f();
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / calls;
 }
 
 struct QuietRuntime {
