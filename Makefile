@@ -15,6 +15,7 @@ BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
 endif
 
 BENCH_DIR ?= build-release
+TSAN_DIR ?= build-thread
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_CC ?= clang-14
@@ -22,7 +23,7 @@ FUZZ_CXX ?= clang++-14
 # Lets ccache share objects between checkouts of the tree in different folders.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test test-heart-tsan bench fuzz clean
 
 all: build
 
@@ -46,6 +47,17 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+ifeq ($(SANITIZE),)
+	$(MAKE) --no-print-directory test-heart-tsan
+endif
+
+# The tracking heart under ThreadSanitizer in the thread tree (the one SANITIZE=thread uses), building only its
+# targets; a report fails the run. setarch -R: the kernel's address randomisation can break the TSan runtime.
+test-heart-tsan:
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DORVEL_SANITIZE=thread
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target orvel_tests_hushlens_backend_heart
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen setarch $$(uname -m) -R \
+		ctest --output-on-failure -R '^BackendManagerHeartTest\.'
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BUILD_TESTS=OFF
