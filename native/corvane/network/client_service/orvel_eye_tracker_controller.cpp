@@ -1,7 +1,9 @@
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include <pthread.h>
@@ -23,6 +25,11 @@ namespace {
 
 constexpr const char* LOGGER = "CORVANE_NETWORK";
 constexpr int REQUEST_POLL_MS = 100;
+// After a stop: how long the request socket must stay quiet, how long answering may go on at most, and how long
+// the last replies get to leave.
+constexpr int SHUTDOWN_QUIET_MS = 20;
+constexpr auto SHUTDOWN_DRAIN_TIME = std::chrono::milliseconds(200);
+constexpr int SHUTDOWN_LINGER_MS = 200;
 
 std::string _ipc_path(const std::string& endpoint)
 {
@@ -279,11 +286,23 @@ void OrvelEyeTrackerController::_serve_requests()
     pthread_setname_np(pthread_self(), "orv-comms1");
     ser::Request request;
     ser::Response response;
-    while (_running.load()) {
+    // Requests the transport took in before a stop are answered too: a client whose request is never answered
+    // waits out its whole reply time-out before it looks for the next server.
+    std::optional<std::chrono::steady_clock::time_point> drain_end;
+    for (;;) {
+        if (!drain_end && !_running.load()) {
+            drain_end = std::chrono::steady_clock::now() + SHUTDOWN_DRAIN_TIME;
+            _set_reply_socket_option(zmq::sockopt::rcvtimeo, SHUTDOWN_QUIET_MS);
+        }
+        if (drain_end && std::chrono::steady_clock::now() >= *drain_end)
+            break;
         zmq::message_t frame;
         try {
-            if (!_reply_socket.recv(frame, zmq::recv_flags::none))
+            if (!_reply_socket.recv(frame, zmq::recv_flags::none)) {
+                if (drain_end)
+                    break;
                 continue;
+            }
         } catch (const zmq::error_t& error) {
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: receive failed: %s", error.what());
             continue;
@@ -311,6 +330,17 @@ void OrvelEyeTrackerController::_serve_requests()
         } catch (const zmq::error_t& error) {
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: reply failed: %s", error.what());
         }
+    }
+    _set_reply_socket_option(zmq::sockopt::linger, SHUTDOWN_LINGER_MS);
+}
+
+template <typename Option>
+void OrvelEyeTrackerController::_set_reply_socket_option(Option option, int value)
+{
+    try {
+        _reply_socket.set(option, value);
+    } catch (const zmq::error_t& error) {
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: socket option failed: %s", error.what());
     }
 }
 

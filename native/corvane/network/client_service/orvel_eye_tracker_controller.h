@@ -81,6 +81,8 @@ private:
     static BoundFile _bound_file(const std::string& path);
     void _write_contract();
     void _serve_requests();
+    template <typename Option>
+    void _set_reply_socket_option(Option option, int value);   // request thread; logs a failure
     void _answer(const serialization::Request& request, serialization::Response& response);
     bool _publish(const serialization::Update& update);
 

@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
+#include "client_runtime/keys/client_curve_keys.h"
+#include "client_runtime/serialization/requests.pb.h"
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -246,4 +249,80 @@ TEST_F(OrvelEyeTrackerControllerTest, DestructionLeavesAPathBoundAgainByAnotherS
     EXPECT_TRUE(fs::exists(user_folder() / "comms2"));
     newer.reset();
     EXPECT_FALSE(fs::exists(user_folder() / "comms1"));
+}
+
+namespace {
+
+// A request socket as the client library sets it up, without the library's request thread.
+class RawRequester
+{
+public:
+    RawRequester(zmq::context_t& context, const std::string& endpoint) : _socket(context, zmq::socket_type::req)
+    {
+        auto text = [](const std::vector<uint8_t>& key) { return std::string(key.begin(), key.end()); };
+        _socket.set(zmq::sockopt::rcvtimeo, 5000);
+        _socket.set(zmq::sockopt::linger, 0);
+        _socket.set(zmq::sockopt::curve_serverkey, text(client::PUBLIC_KEY_AS_BYTES_OF_DESKTOP_NODE_FOR_COMMS_TO_THIRD_PARTY));
+        _socket.set(zmq::sockopt::curve_publickey, text(client::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+        _socket.set(zmq::sockopt::curve_secretkey, text(client::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+        _socket.connect(endpoint);
+    }
+    void send(corvane::serialization::RequestType type, int32_t pid)
+    {
+        corvane::serialization::Request request;
+        request.set_type(type);
+        request.mutable_client()->set_pid(pid);
+        request.mutable_viewport_update()->mutable_viewport_geometry()->set_point_11_x(99);
+        _socket.send(zmq::buffer(request.SerializeAsString()), zmq::send_flags::none);
+    }
+    // The answered pid, or -1 when no reply came.
+    int32_t reply_pid()
+    {
+        zmq::message_t reply;
+        corvane::serialization::Response response;
+        if (!_socket.recv(reply, zmq::recv_flags::none)
+            || !response.ParseFromArray(reply.data(), static_cast<int>(reply.size())))
+            return -1;
+        return response.client().pid();
+    }
+
+private:
+    zmq::socket_t _socket;
+};
+
+}   // namespace
+
+// A restarted application is found at once by a client whose request it answered; an unanswered one waits out
+// its reply time-out. So a stop answers what reached it: here one request in a callback and one queued behind it.
+TEST_F(OrvelEyeTrackerControllerTest, DestructionAnswersTheRequestsItTookIn)
+{
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
+    controller = std::make_unique<OrvelEyeTrackerController>(
+        request_endpoint, "ipc://" + (user_folder() / "comms2").string(), std::vector<SdkLaunchMethod>{},
+        std::vector<SdkRuntimeVariant>{}, nullptr, nullptr,
+        [&](const OrvelEyeTrackerViewportGeometry&) {
+            entered.set_value();
+            released.wait();
+        },
+        nullptr, nullptr);
+    zmq::context_t context;
+    RawRequester in_callback(context, request_endpoint);
+    RawRequester queued(context, request_endpoint);
+    in_callback.send(corvane::serialization::RequestType_UPDATE_VIEWPORT_GEOMETRY, 11);
+    entered.get_future().wait();
+    queued.send(corvane::serialization::RequestType_HEARTBEAT, 22);
+
+    std::promise<void> destroying;
+    std::thread destroyer([&] {
+        destroying.set_value();
+        controller.reset();
+    });
+    destroying.get_future().wait();
+    release.set_value();
+    EXPECT_EQ(in_callback.reply_pid(), 11);
+    EXPECT_EQ(queued.reply_pid(), 22);
+    destroyer.join();
 }
