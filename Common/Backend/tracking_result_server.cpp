@@ -205,6 +205,11 @@ TrackingResultServer::TrackingResultServer(ScreenInfosPtr screen_infos,
     _sim_game_camera_map_and_filter_params_hash = MapAndFilter::compute_params_hash(_sim_game_camera_map_and_filter_params);
 }
 
+TrackingResultServer::~TrackingResultServer()
+{
+    _orvel_eye_tracker_controller.store(nullptr);
+}
+
 // ---- client service ----
 
 void TrackingResultServer::set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>& sdk_launch_methods)

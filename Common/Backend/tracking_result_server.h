@@ -92,6 +92,8 @@ public:
                          std::optional<std::vector<corvane::network::SdkLaunchMethod>> sdk_launch_methods = std::nullopt,
                          std::optional<std::vector<corvane::network::SdkRuntimeVariant>> sdk_runtime_variants = std::nullopt,
                          ClientServiceController::Factory controller_factory = ClientServiceController::default_factory());
+    // Ends the client service first: until its request thread is joined it calls back into this object.
+    ~TrackingResultServer();
     TrackingResultServer(const TrackingResultServer&) = delete;
     TrackingResultServer& operator=(const TrackingResultServer&) = delete;
 

@@ -688,4 +688,35 @@ TEST_F(TrackingResultServerTest, SetPortRestartsAStartedServerSoFramesKeepFlowin
     EXPECT_EQ(controller->frames.size(), 2u);
 }
 
+// Until it is joined the client service's request thread calls back into the server (a late viewport report
+// here), so the server ends it while its own state still stands; under AddressSanitizer a store into the
+// already destroyed state shows as a leak.
+TEST_F(TrackingResultServerTest, DestructionEndsTheClientServiceBeforeItsOwnState)
+{
+    struct CallingBackController : RecordingController {
+        ~CallingBackController() override
+        {
+            callbacks.viewport(Geometry{{0.0, 0.0}, {639.0, 479.0}});
+            *generation_seen = callbacks.params_snapshot().generation;
+        }
+        std::shared_ptr<uint32_t> generation_seen;
+    };
+    auto generation_seen = std::make_shared<uint32_t>(0);
+    auto calling_back = std::make_unique<TrackingResultServer>(
+        screens({screen(0, 0, 1920, 1080)}, 0), [](int) { return std::string(8, '\0'); }, 0, std::nullopt,
+        std::nullopt,
+        [generation_seen](const std::string&, const std::string&, const std::vector<corvane::network::SdkLaunchMethod>&,
+                          const std::vector<corvane::network::SdkRuntimeVariant>&,
+                          ClientServiceController::Callbacks callbacks) {
+            auto made = std::make_shared<CallingBackController>();
+            made->callbacks = std::move(callbacks);
+            made->generation_seen = generation_seen;
+            return made;
+        });
+    calling_back->start_listening_api_requests([](const std::string&) { return true; }, [](bool) { return true; });
+    calling_back->set_sensitivity_parameters(sensitivities());
+    calling_back.reset();
+    EXPECT_EQ(*generation_seen, 1u);
+}
+
 }   // namespace
