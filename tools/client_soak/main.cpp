@@ -5,7 +5,7 @@
 // or reads a bad state, each receives again within the limit after every restart) and prints the timing figures.
 //
 //   client_soak --library LIB --server PROGRAM [--clients N] [--seconds T] [--restarts R] [--rate HZ]
-//               [--limit-seconds L] [--idle-seconds I]
+//               [--limit-seconds L] [--idle-seconds I] [--spread-seconds S]
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -38,6 +40,13 @@ std::int64_t _now_ns()
     timespec t{};
     ::clock_gettime(CLOCK_MONOTONIC, &t);   // shared by every process of the soak
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+void _sleep_until_ns(std::int64_t ns)
+{
+    const timespec t{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
 }
 
 // ---- client process ----
@@ -130,6 +139,9 @@ struct Options {
     // after the 10 s the request waits for its reply; then a new handshake follows at once.
     double limit_seconds = 12.0;
     double idle_seconds = 2.0;
+    // Clients start spread over one heartbeat period, so a restart meets every phase of their heartbeats rather
+    // than one phase for all.
+    double spread_seconds = 5.0;
 };
 
 struct Process {
@@ -204,6 +216,7 @@ public:
     // Starts a server and answers when it has put its contract in place (monotonic time), or fails.
     std::int64_t start()
     {
+        _stopped_ns = _now_ns();
         _process = _spawn({_options.server, "--rate", std::to_string(_options.rate)},
                           {"HOME=" + (_folder / "home").string()}, REPORT_FD, true);
         _buffer.clear();
@@ -219,6 +232,7 @@ public:
     // Ends the server; answers its last figures line.
     std::string stop()
     {
+        _stop_ns = _now_ns();
         ::kill(_process.pid, SIGTERM);
         const std::string line = _read_line(_process.out, _buffer, 10000);
         int signal_number = 0;
@@ -226,12 +240,17 @@ public:
         ::close(_process.out);
         return line;
     }
+    // From the last stop's signal to the process's end, and from there to the next server's "ready".
+    double stopping_ms() const { return static_cast<double>(_stopped_ns - _stop_ns) / 1e6; }
+    double starting_ms(std::int64_t ready_ns) const { return static_cast<double>(ready_ns - _stopped_ns) / 1e6; }
 
 private:
     const Options& _options;
     fs::path _folder;
     Process _process;
     std::string _buffer;
+    std::int64_t _stop_ns = 0;
+    std::int64_t _stopped_ns = 0;
 };
 
 struct ClientReport {
@@ -266,6 +285,21 @@ ClientReport _parse_report(const std::string& line)
     return report;
 }
 
+// How many waits fall in each half second, the empty bins left out.
+std::string _wait_histogram(const std::vector<double>& waits)
+{
+    std::map<int, int> bins;
+    for (double wait : waits)
+        ++bins[static_cast<int>(wait * 2.0)];
+    std::string text = "waits after restarts (s: count):";
+    for (const auto& [bin, count] : bins) {
+        char entry[48];
+        std::snprintf(entry, sizeof entry, " %.1f-%.1f: %d", bin / 2.0, (bin + 1) / 2.0, count);
+        text += entry;
+    }
+    return text;
+}
+
 // The client's wait for data after a restart: from the moment the new server was ready to its first frame.
 std::optional<double> _wait_after_restart(const ClientReport& report, std::int64_t ready_ns)
 {
@@ -291,20 +325,31 @@ int run_soak(const Options& options)
     std::this_thread::sleep_for(std::chrono::duration<double>(options.idle_seconds));
     const std::string idle_figures = server.figures_so_far();
 
-    const double client_seconds = options.seconds + 1.0;
+    // Every client ends a second after the last server run.
+    const double client_seconds = options.spread_seconds + options.seconds + 1.0;
     std::vector<Process> clients;
+    const std::int64_t first_start_ns = _now_ns();
     for (int i = 0; i < options.clients; ++i) {
-        clients.push_back(_spawn({"/proc/self/exe", "--client", options.library, std::to_string(client_seconds)},
+        const double offset = options.spread_seconds * i / options.clients;
+        _sleep_until_ns(first_start_ns + static_cast<std::int64_t>(offset * 1e9));
+        const std::string seconds = std::to_string(client_seconds - offset);
+        clients.push_back(_spawn({"/proc/self/exe", "--client", options.library, seconds},
                                  {"HOME=" + (folder / "home").string()},   // the contract's per-user folder
                                  REPORT_FD, false));
     }
+    _sleep_until_ns(first_start_ns + static_cast<std::int64_t>(options.spread_seconds * 1e9));
     std::vector<std::string> loaded_figures;
     std::vector<std::int64_t> restarts_ready_ns;
+    std::vector<std::string> restart_times;
     const double slice = options.seconds / (options.restarts + 1);
     for (int r = 0; r < options.restarts; ++r) {
         std::this_thread::sleep_for(std::chrono::duration<double>(slice));
         loaded_figures.push_back(server.stop());
         restarts_ready_ns.push_back(server.start());
+        char text[96];
+        std::snprintf(text, sizeof text, "restart %d: stopping %.0f ms, starting %.0f ms", r + 1, server.stopping_ms(),
+                      server.starting_ms(restarts_ready_ns.back()));
+        restart_times.push_back(text);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(slice));
     loaded_figures.push_back(server.stop());   // clients read on for a second without a server: no crash either
@@ -313,6 +358,7 @@ int run_soak(const Options& options)
     std::printf("client soak: %d clients, %.0f s, %d restarts, %.0f Hz\n", options.clients, options.seconds,
                 options.restarts, options.rate);
     double worst_wait = 0.0;
+    std::vector<double> all_waits;
     for (int i = 0; i < options.clients; ++i) {
         std::string buffer;
         const std::string line = _read_line(clients[i].out, buffer, static_cast<int>(client_seconds * 1000) + 20000);
@@ -341,6 +387,8 @@ int run_soak(const Options& options)
                                        + std::to_string(r + 1));
                 else
                     worst_wait = std::max(worst_wait, *wait);
+                if (wait)
+                    all_waits.push_back(*wait);
             }
         }
         std::printf("  client %2d: frames %ld, reconnects %ld, max gap %.0f ms, back after restarts (s):%s\n", i,
@@ -349,6 +397,9 @@ int run_soak(const Options& options)
     std::printf("server, 0 clients: %s\n", idle_figures.c_str());
     for (std::size_t i = 0; i < loaded_figures.size(); ++i)
         std::printf("server run %zu, %d clients: %s\n", i + 1, options.clients, loaded_figures[i].c_str());
+    for (const auto& line : restart_times)
+        std::printf("%s\n", line.c_str());
+    std::printf("%s\n", _wait_histogram(all_waits).c_str());
     std::printf("longest wait for data after a restart: %.2f s\n", worst_wait);
     fs::remove_all(folder);
     for (const auto& failure : failures)
@@ -361,7 +412,7 @@ int run_soak(const Options& options)
 int _usage()
 {
     std::fprintf(stderr, "usage: client_soak --library LIB --server PROGRAM [--clients N] [--seconds T] "
-                         "[--restarts R] [--rate HZ] [--limit-seconds L] [--idle-seconds I]\n");
+                         "[--restarts R] [--rate HZ] [--limit-seconds L] [--idle-seconds I] [--spread-seconds S]\n");
     return 2;
 }
 
@@ -394,11 +445,13 @@ int main(int argc, char** argv)
                 options.limit_seconds = std::stod(value);
             else if (argument == "--idle-seconds")
                 options.idle_seconds = std::stod(value);
+            else if (argument == "--spread-seconds")
+                options.spread_seconds = std::stod(value);
             else
                 return _usage();
         }
         if (options.library.empty() || options.server.empty() || options.clients < 1 || options.seconds <= 0
-            || options.restarts < 0)
+            || options.restarts < 0 || options.spread_seconds < 0)
             return _usage();
         ::signal(SIGPIPE, SIG_IGN);
         return run_soak(options);

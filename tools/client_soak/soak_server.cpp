@@ -145,8 +145,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "client_soak_server: no user folder\n");
         return 1;
     }
-    // The controller the server makes, kept for the malformed frames, which only its stream can carry.
-    std::shared_ptr<ClientServiceController> controller;
+    // The controller the server makes and owns, reached for the malformed frames, which only its stream carries.
+    ClientServiceController* controller = nullptr;
     // Port 0: the legacy result socket takes a port the system chooses, never the fixed one.
     TrackingResultServer server(
         _one_screen(), [](int) { return std::string(8, '\0'); }, 0, std::nullopt, std::nullopt,
@@ -154,9 +154,10 @@ int main(int argc, char** argv)
                       const std::vector<corvane::network::SdkLaunchMethod>& launch_methods,
                       const std::vector<corvane::network::SdkRuntimeVariant>& runtime_variants,
                       ClientServiceController::Callbacks callbacks) {
-            controller = ClientServiceController::default_factory()(request_endpoint, tracking_endpoint, launch_methods,
-                                                                    runtime_variants, std::move(callbacks));
-            return controller;
+            auto made = ClientServiceController::default_factory()(request_endpoint, tracking_endpoint, launch_methods,
+                                                                   runtime_variants, std::move(callbacks));
+            controller = made.get();
+            return made;
         });
     server.start_listening_api_requests([](const std::string&) { return true; }, [](bool) { return true; });
     server.start();
