@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "LogCapture.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/ScratchFolder.h"
@@ -656,6 +657,40 @@ TEST_F(TrackingResultServerTest, StartTwiceKeepsTheSocketAndStopClosesIt)
     legacy.reset();   // nothing else holds it: released, it closes
     EXPECT_TRUE(client.wait_for_end_of_stream());
     EXPECT_FALSE(orvel_test::LoopbackTcpClient(port).connected());
+}
+
+std::vector<std::string> life_cycle_lines(const LogCapture& log)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : log.lines())
+        for (const char* step : {"TrackingResultServer.start:", "TrackingResultServer.stop:", "TrackingResultServer.set_port:"})
+            if (line.find(step) != std::string::npos)
+                kept.push_back(line);
+    return kept;
+}
+
+TEST_F(TrackingResultServerTest, LifeCycleLogsItsStepsAndTheBindFailure)
+{
+    orvel_test::HeldTcpPort held;
+    make_server(screens({screen(0, 0, 1920, 1080)}, 0), held.port());
+    LogCapture log;
+    EXPECT_FALSE(server->start());
+    const auto started = life_cycle_lines(log);
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_EQ(started[0], "DEBUG TrackingResultServer.start: start.");
+    EXPECT_EQ(started[1].rfind("DEBUG TrackingResultServer.start: exception", 0), 0u) << started[1];
+    EXPECT_NE(started[1].find("Address already in use"), std::string::npos) << started[1];
+    EXPECT_EQ(started[2], "DEBUG TrackingResultServer.start: returning False");
+
+    log.clear();
+    server->set_port(held.port());   // the same port: nothing happens
+    EXPECT_EQ(life_cycle_lines(log), std::vector<std::string>{"DEBUG TrackingResultServer.set_port: start."});
+
+    server->stop();
+    log.clear();
+    server->stop();
+    EXPECT_EQ(life_cycle_lines(log), (std::vector<std::string>{"DEBUG TrackingResultServer.stop: start.",
+                                                                "DEBUG TrackingResultServer.stop: done."}));
 }
 
 TEST_F(TrackingResultServerTest, SetPortRestartsAStartedServerSoFramesKeepFlowing)
