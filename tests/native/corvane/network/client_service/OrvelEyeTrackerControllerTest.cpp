@@ -218,7 +218,10 @@ TEST_F(OrvelEyeTrackerControllerTest, RecentreBroadcastZeroesTheClientsCamera)
     start_client();
     ASSERT_TRUE(wait_until([&] { return api->impl().session_established(); }, 10s));
     ASSERT_TRUE(publish_until_receiving());
-    ASSERT_EQ(api->sample_smooth_sim_game_camera_state().head_tracking_pose_component.roll_in_radians, 1.0f);
+    // The status turns to receiving before the first frame reaches the client's filter.
+    ASSERT_TRUE(wait_until(
+        [&] { return api->sample_smooth_sim_game_camera_state().head_tracking_pose_component.roll_in_radians == 1.0f; },
+        5s));
     controller->broadcast_sim_game_camera_recenter_now();
     EXPECT_TRUE(wait_until(
         [&] { return api->sample_smooth_sim_game_camera_state().head_tracking_pose_component.roll_in_radians == 0.0f; },
