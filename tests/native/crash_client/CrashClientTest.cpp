@@ -175,25 +175,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrashClientUploadTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The client's state outlives static destruction, so exiting while the worker waits on a silent server is safe.
+// The child is a fresh run of this test with a server of its own: forking while a server thread runs is unsound.
 TEST_F(CrashClientTest, ProcessExitsWhileUploadIsPending)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    LocalHttpServer server([](const orvel_test::HttpRequest&) {
-        orvel_test::HttpResponse response;
-        response.never_answer = true;
-        return response;
-    });
-    const auto dsn = "http://key@127.0.0.1:" + std::to_string(server.port()) + "/1";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            crash_client::init(options(dsn));
+            LocalHttpServer server([](const orvel_test::HttpRequest&) {
+                orvel_test::HttpResponse response;
+                response.never_answer = true;
+                return response;
+            });
+            crash_client::init(options("http://key@127.0.0.1:" + std::to_string(server.port()) + "/1"));
             auto& client = crash_client::bind();
             client.capture_message("pending", "error");
             const bool flushed = client.flush(std::chrono::milliseconds(200));
-            std::exit(flushed ? 3 : 0);
+            // The server holds the upload unanswered through the exit.
+            const bool upload_pending = server.wait_for_requests(1);
+            std::exit(flushed ? 3 : upload_pending ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(server.wait_for_requests(1));
 }
 
 TEST_F(CrashClientTest, UnreadableDsnNamesNoKey)
