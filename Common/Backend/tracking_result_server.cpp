@@ -465,7 +465,6 @@ bool TrackingResultServer::start()
             _tracking_communication_server.store(
                 std::make_shared<corvane::network::TrackingCommunicationServer>(_deprecated_api_v1_port.load()));
         } catch (const corvane::network::NetworkException& exception) {
-            _tracking_communication_server.store(nullptr);
             Logger::logd("TrackingResultServer.start: exception", exception.what(), ".");
         }
     }
