@@ -1,0 +1,354 @@
+#include "Common/Utils/OS/ChildProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+#ifndef P_PIDFD
+#define P_PIDFD 3
+#endif
+
+namespace {
+
+class FdPair
+{
+public:
+    FdPair() = default;
+    ~FdPair()
+    {
+        close_read();
+        close_write();
+    }
+    FdPair(const FdPair&) = delete;
+    FdPair& operator=(const FdPair&) = delete;
+
+    void open()
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        read_end = fds[0];
+        write_end = fds[1];
+    }
+    int release_read()
+    {
+        const int fd = read_end;
+        read_end = -1;
+        return fd;
+    }
+    void close_read()
+    {
+        if (read_end >= 0)
+            ::close(read_end);
+        read_end = -1;
+    }
+    void close_write()
+    {
+        if (write_end >= 0)
+            ::close(write_end);
+        write_end = -1;
+    }
+
+    int read_end = -1;
+    int write_end = -1;
+};
+
+struct SpawnSetup {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    bool has_actions = false;
+    bool has_attr = false;
+
+    ~SpawnSetup()
+    {
+        if (has_actions)
+            posix_spawn_file_actions_destroy(&actions);
+        if (has_attr)
+            posix_spawnattr_destroy(&attr);
+    }
+};
+
+void _check(int error, const char* what)
+{
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), what);
+}
+
+int _decode_status(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return -WTERMSIG(status);
+    return -1;
+}
+
+}   // namespace
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessOptions& options)
+{
+    if (options.argv.empty() || options.argv.front().empty())
+        throw std::system_error(ENOENT, std::generic_category(), "no program given");
+
+    FdPair out_pipe, err_pipe;
+    if (options.capture_output) {
+        out_pipe.open();
+        err_pipe.open();
+    }
+
+    SpawnSetup setup;
+    _check(posix_spawn_file_actions_init(&setup.actions), "posix_spawn_file_actions_init");
+    setup.has_actions = true;
+    _check(posix_spawnattr_init(&setup.attr), "posix_spawnattr_init");
+    setup.has_attr = true;
+
+    if (!options.inherit_stdin)
+        _check(posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0),
+               "posix_spawn_file_actions_addopen");
+    if (options.capture_output) {
+        _check(posix_spawn_file_actions_adddup2(&setup.actions, out_pipe.write_end, STDOUT_FILENO),
+               "posix_spawn_file_actions_adddup2");
+        _check(posix_spawn_file_actions_adddup2(&setup.actions, err_pipe.write_end, STDERR_FILENO),
+               "posix_spawn_file_actions_adddup2");
+    }
+    if (!options.working_directory.empty())
+        _check(posix_spawn_file_actions_addchdir_np(&setup.actions, options.working_directory.c_str()),
+               "posix_spawn_file_actions_addchdir_np");
+
+    // The caller's threads may block or ignore signals; the child starts with the defaults.
+    sigset_t all_signals, no_signals;
+    sigfillset(&all_signals);
+    sigemptyset(&no_signals);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    _check(posix_spawnattr_setsigdefault(&setup.attr, &all_signals), "posix_spawnattr_setsigdefault");
+    _check(posix_spawnattr_setsigmask(&setup.attr, &no_signals), "posix_spawnattr_setsigmask");
+    if (options.own_process_group) {
+        flags |= POSIX_SPAWN_SETPGROUP;
+        _check(posix_spawnattr_setpgroup(&setup.attr, 0), "posix_spawnattr_setpgroup");
+    }
+    _check(posix_spawnattr_setflags(&setup.attr, flags), "posix_spawnattr_setflags");
+
+    std::vector<std::string> argv_text = options.argv;
+    std::vector<char*> argv;
+    for (auto& arg : argv_text)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env_text;
+    std::vector<char*> envp;
+    char** env = environ;
+    if (options.environment) {
+        for (const auto& [name, value] : *options.environment)
+            env_text.push_back(name + "=" + value);
+        for (auto& entry : env_text)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        env = envp.data();
+    }
+
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, argv_text.front().c_str(), &setup.actions, &setup.attr, argv.data(), env);
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), argv_text.front());
+
+    out_pipe.close_write();
+    err_pipe.close_write();
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, pidfd < 0 ? -1 : pidfd, out_pipe.release_read(),
+                                                          err_pipe.release_read(), options.own_process_group));
+}
+
+ChildProcess::ChildProcess(pid_t pid, int pidfd, int stdout_fd, int stderr_fd, bool own_group)
+    : _pid(pid), _pidfd(pidfd), _stdout_fd(stdout_fd), _stderr_fd(stderr_fd), _own_group(own_group)
+{
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (!exit_code()) {
+        kill();
+        wait();
+    }
+    for (int fd : {_pidfd, _stdout_fd, _stderr_fd}) {
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+bool ChildProcess::_try_reap_nolock(const std::unique_lock<std::mutex>&, bool block)
+{
+    if (_exit_code)
+        return true;
+    int status = 0;
+    pid_t reaped = -1;
+    do {
+        reaped = ::waitpid(_pid, &status, block ? 0 : WNOHANG);
+    } while (reaped < 0 && errno == EINTR);
+    if (reaped == _pid) {
+        _exit_code = _decode_status(status);
+        return true;
+    }
+    if (reaped < 0) {
+        // Someone else reaped it (a process-wide waitpid): it has ended, with an unknown code.
+        _exit_code = -1;
+        return true;
+    }
+    return false;
+}
+
+bool ChildProcess::running()
+{
+    std::unique_lock held(_lock);
+    return !_try_reap_nolock(held, false);
+}
+
+std::optional<int> ChildProcess::exit_code()
+{
+    std::unique_lock held(_lock);
+    if (_try_reap_nolock(held, false))
+        return _exit_code;
+    return std::nullopt;
+}
+
+void ChildProcess::_signal(int signal_number)
+{
+    // Under the lock the child is not reaped yet, so its id (and its group's) still names it.
+    std::unique_lock held(_lock);
+    if (_exit_code)
+        return;
+    if (_own_group && ::kill(-_pid, signal_number) == 0)
+        return;
+    ::kill(_pid, signal_number);
+}
+
+void ChildProcess::terminate()
+{
+    _signal(SIGTERM);
+}
+
+void ChildProcess::kill()
+{
+    _signal(SIGKILL);
+}
+
+int ChildProcess::wait()
+{
+    {
+        std::unique_lock held(_lock);
+        if (_exit_code)
+            return *_exit_code;
+    }
+    // Wait without reaping, so signals sent meanwhile still reach this child and no recycled id.
+    siginfo_t info;
+    int result = 0;
+    do {
+        std::memset(&info, 0, sizeof(info));
+        result = _pidfd >= 0 ? ::waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(_pidfd), &info,
+                                        WEXITED | WNOWAIT)
+                             : ::waitid(P_PID, static_cast<id_t>(_pid), &info, WEXITED | WNOWAIT);
+    } while (result < 0 && errno == EINTR);
+    std::unique_lock held(_lock);
+    _try_reap_nolock(held, true);
+    return *_exit_code;
+}
+
+std::optional<int> ChildProcess::wait_for(std::chrono::milliseconds time_limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + time_limit;
+    while (true) {
+        if (auto code = exit_code())
+            return code;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
+        if (_pidfd >= 0) {
+            pollfd fd{_pidfd, POLLIN, 0};
+            ::poll(&fd, 1, static_cast<int>(left.count()) + 1);
+        } else {
+            std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+        }
+    }
+}
+
+ChildProcessResult run_child_process(const ChildProcessOptions& options, std::chrono::milliseconds time_limit,
+                                     std::size_t max_output_bytes)
+{
+    ChildProcessResult result;
+    std::unique_ptr<ChildProcess> child;
+    try {
+        child = ChildProcess::start(options);
+    } catch (const std::system_error& error) {
+        result.start_error = error.what();
+        if (result.start_error.empty())
+            result.start_error = "could not start the program";
+        return result;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + time_limit;
+    auto left = [&deadline] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    };
+
+    int fds[2] = {child->stdout_fd(), child->stderr_fd()};
+    std::string* sinks[2] = {&result.out, &result.err};
+    bool open[2] = {fds[0] >= 0, fds[1] >= 0};
+    char buffer[65536];
+    while ((open[0] || open[1]) && !result.timed_out) {
+        const auto wait_ms = left().count();
+        if (wait_ms <= 0) {
+            result.timed_out = true;
+            break;
+        }
+        pollfd polled[2];
+        int slots[2];
+        int count = 0;
+        for (int i = 0; i < 2; ++i) {
+            if (open[i]) {
+                polled[count] = {fds[i], POLLIN, 0};
+                slots[count++] = i;
+            }
+        }
+        if (::poll(polled, static_cast<nfds_t>(count), static_cast<int>(wait_ms)) < 0 && errno != EINTR)
+            break;
+        for (int k = 0; k < count; ++k) {
+            if (polled[k].revents == 0)
+                continue;
+            const int i = slots[k];
+            const auto n = ::read(fds[i], buffer, sizeof(buffer));
+            if (n > 0) {
+                std::string& sink = *sinks[i];
+                const std::size_t room = max_output_bytes > sink.size() ? max_output_bytes - sink.size() : 0;
+                const std::size_t taken = std::min(room, static_cast<std::size_t>(n));
+                sink.append(buffer, taken);
+                if (taken < static_cast<std::size_t>(n))
+                    result.output_truncated = true;
+            } else if (n == 0 || errno != EINTR) {
+                open[i] = false;
+            }
+        }
+    }
+
+    if (!result.timed_out) {
+        const auto wait_ms = std::max<long long>(left().count(), 0);
+        if (auto code = child->wait_for(std::chrono::milliseconds(wait_ms))) {
+            result.exit_code = *code;
+            return result;
+        }
+        result.timed_out = true;
+    }
+    child->kill();
+    result.exit_code = child->wait();
+    return result;
+}

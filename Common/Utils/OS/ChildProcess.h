@@ -1,0 +1,82 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/types.h>
+
+// How a child program is started: never through a shell, so no argument is ever re-read as a command.
+struct ChildProcessOptions {
+    std::vector<std::string> argv;   // the program's path first (no PATH search), then its arguments
+    // The child's whole environment; nullopt inherits the caller's.
+    std::optional<std::vector<std::pair<std::string, std::string>>> environment;
+    std::string working_directory;   // empty: the caller's
+    bool capture_output = true;      // standard output and error as pipes; false: inherited
+    bool inherit_stdin = false;      // false: /dev/null
+    // The child leads its own process group, so terminate() and kill() reach the helpers it starts.
+    bool own_process_group = true;
+};
+
+// One started child process. terminate(), kill() and running() may be called from any thread while one other
+// thread waits; signals never reach a recycled process id, because the child is reaped only under the lock.
+// Destroying a child that still runs kills and reaps it.
+class ChildProcess
+{
+public:
+    // Throws std::system_error (the operating system's error) when the program cannot be started.
+    static std::unique_ptr<ChildProcess> start(const ChildProcessOptions& options);
+
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return _pid; }
+
+    // The read ends of the pipes (-1 without capture); the caller reads, the child process closes them.
+    int stdout_fd() const { return _stdout_fd; }
+    int stderr_fd() const { return _stderr_fd; }
+
+    bool running();
+    void terminate();   // SIGTERM
+    void kill();        // SIGKILL
+
+    // The exit code, or -N for a child ended by signal N.
+    int wait();
+    std::optional<int> wait_for(std::chrono::milliseconds time_limit);   // nullopt: still running
+    std::optional<int> exit_code();   // nullopt: not ended yet (does not wait)
+
+private:
+    ChildProcess(pid_t pid, int pidfd, int stdout_fd, int stderr_fd, bool own_group);
+
+    bool _try_reap_nolock(const std::unique_lock<std::mutex>& held, bool block);
+    void _signal(int signal_number);
+
+    const pid_t _pid;
+    const int _pidfd;   // -1 where the kernel has none
+    const int _stdout_fd;
+    const int _stderr_fd;
+    const bool _own_group;
+    std::mutex _lock;   // guards _exit_code and the reaping
+    std::optional<int> _exit_code;
+};
+
+struct ChildProcessResult {
+    std::string start_error;   // non-empty: the program did not start; the rest is empty
+    int exit_code = -1;        // as ChildProcess::wait
+    bool timed_out = false;    // killed at the time limit
+    std::string out;
+    std::string err;
+    bool output_truncated = false;   // a stream passed max_output_bytes; the rest was read and dropped
+
+    bool started() const { return start_error.empty(); }
+    bool success() const { return started() && !timed_out && exit_code == 0; }
+};
+
+// Runs a program to its end and collects both outputs. At the time limit its process group is killed and reaped.
+ChildProcessResult run_child_process(const ChildProcessOptions& options, std::chrono::milliseconds time_limit,
+                                     std::size_t max_output_bytes = 16 * 1024 * 1024);
