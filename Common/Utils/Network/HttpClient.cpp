@@ -189,6 +189,12 @@ HttpClient::Response _send(const HttpClient::Request& request)
         curl_easy_setopt(h, CURLOPT_CAINFO, bundle);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
+    if (request.idle_timeout.count() > 0) {
+        // Below one byte a second for the whole period counts as stalled.
+        const long seconds = static_cast<long>((request.idle_timeout.count() + 999) / 1000);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
+    }
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);

@@ -18,8 +18,10 @@ public:
         std::string url;   // http or https only
         std::vector<std::pair<std::string, std::string>> headers;
         std::string body;
-        std::chrono::milliseconds timeout{30000};   // the whole exchange
+        std::chrono::milliseconds timeout{30000};   // the whole exchange; 0: no limit on the whole
         std::chrono::milliseconds connect_timeout{10000};
+        // Fails a transfer that receives nothing for this long (whole seconds, rounded up); 0: off.
+        std::chrono::milliseconds idle_timeout{0};
         std::size_t max_response_bytes = DEFAULT_MAX_RESPONSE_BYTES;   // a longer body fails the request
         bool follow_redirects = false;
     };

@@ -98,6 +98,22 @@ TEST(HttpClientTest, SilentServerTimesOut)
     EXPECT_NE(response.error_text.find("/slow"), std::string::npos) << response.error_text;
 }
 
+TEST(HttpClientTest, IdleTimeoutEndsAStalledExchangeWithoutAWholeLimit)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        orvel_test::HttpResponse response;
+        response.never_answer = true;
+        return response;
+    });
+    HttpClient::Request request = _get(server.url("/stalled"));
+    request.timeout = std::chrono::milliseconds(0);
+    request.idle_timeout = std::chrono::milliseconds(1000);
+    const auto started = std::chrono::steady_clock::now();
+    const auto response = HttpClient().send(request);
+    EXPECT_EQ(response.error, Kind::Timeout) << response.error_text;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+}
+
 TEST(HttpClientTest, ResponseOverCapFails)
 {
     LocalHttpServer server([](const orvel_test::HttpRequest&) {
