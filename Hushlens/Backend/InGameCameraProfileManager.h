@@ -1,0 +1,190 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "Common/Utils/Json.h"
+#include "Hushlens/GUI/APIDefinitions.h"
+#include "Hushlens/SteamAppIds.h"
+
+class QTimer;
+
+inline constexpr int MAX_CACHED_PROFILES = 10;
+inline constexpr int PROFILE_SAVE_TO_DISK_DEBOUNCE_TIME_MS = 350;
+inline constexpr double MAX_REFRESH_PROFILES_FROM_DISK_INTERVAL_SEC = 1.0;
+inline constexpr std::int64_t STEAM_WORKSHOP_DEFAULT_APP_ID = STEAM_APPID_FULL_VERSION;
+
+// max(min_v, min(max_v, value)), compared in that order: NaN ends at max_v, min_v > max_v gives min_v.
+std::int64_t _clamp_int(std::int64_t value, double min_v, double max_v);
+double _clamp_float(double value, double min_v, double max_v);
+
+// Axis members "exponent" and "importance" become "curve_shape_0" and "curve_shape_1", the names on disk.
+void _rename_curve_shape_keys_in_known(orvel_json::Value& known);
+
+// The one store of immersive camera profiles: built-in profiles in memory, the user's own profile files, Steam
+// Workshop items read in place and downloaded Workshop items in a mirror folder, behind one id type. Reads go through
+// two bounded caches; saves reach the disk 350 ms after a profile's last save, on a single-shot timer per profile.
+// GUI thread only; no locks, no signals. File-system failures never leave the manager: they are logged and the
+// operation reports its refusal.
+class InGameCameraProfileManager : public QObject
+{
+public:
+    // Seconds of a monotonic clock; the folder refresh throttle reads it.
+    using MonotonicClock = std::function<double()>;
+
+    // Reads the user folder once (UserFolderManager's unless one is given), creates "profiles/ImmersiveCamera" in it
+    // and scans the folders. When the folder cannot be created the manager holds the built-in profiles only (a
+    // warning says why).
+    InGameCameraProfileManager(InGameCameraProfileId default_profile_id,
+                               InGameCameraProfileId default_profile_id_for_opentrack,
+                               std::optional<std::string> steam_installation_path = std::nullopt,
+                               QObject* parent = nullptr, MonotonicClock monotonic_clock = {},
+                               std::optional<std::filesystem::path> user_folder = std::nullopt);
+    // Writes every pending save.
+    ~InGameCameraProfileManager() override;
+
+    InGameCameraProfileManager(const InGameCameraProfileManager&) = delete;
+    InGameCameraProfileManager& operator=(const InGameCameraProfileManager&) = delete;
+
+    const InGameCameraProfileId DEFAULT_PROFILE_ID;
+    const InGameCameraProfileId DEFAULT_PROFILE_ID_FOR_OPENTRACK;
+    // (LOCAL, "") names no profile; set by add_profile, moved by rename_profile.
+    InGameCameraProfileId RECOMMENDED_PROFILE_ID_FOR_FREETRACK{InGameCameraProfileSource::LOCAL, std::string()};
+
+    // Queries, creation, copying and deletion. Every refusal is false.
+    bool profile_exists(const InGameCameraProfileId& profile_id);
+    bool add_profile(const InGameCameraProfileId& profile_id, const InGameCameraProfileSettingsConfig& profile_settings_config,
+                     bool is_recommended_profile_for_freetrack = false);
+    bool duplicate_profile(const InGameCameraProfileId& dst_profile_id, const InGameCameraProfileId& src_profile_id);
+    bool rename_profile(const InGameCameraProfileId& profile_id, const InGameCameraProfileId& new_name);
+    bool delete_profile(const InGameCameraProfileId& profile_id);
+    // In the order the ids became known.
+    std::vector<InGameCameraProfileInfo> get_profile_infos();
+
+    // Settings access. A save of a profile that may not be changed is ignored; the file follows 350 ms later.
+    void save_profile_settings_config(const InGameCameraProfileId& profile_id,
+                                      const InGameCameraProfileSettingsConfig& profile_settings_config);
+    std::optional<InGameCameraProfileSettingsConfig> get_profile_settings_config(const InGameCameraProfileId& profile_id);
+    // Stops every save timer and writes every pending save now: the quit order calls it before the event loop ends.
+    void flush_all_pending_saves();
+
+    bool is_profile_mutable(const InGameCameraProfileId& profile_id) const;
+    QString get_profiles_folder_path() const;
+
+    // Workshop. A download gives (true, path of the mirror file) or (false, ""); an upload folder gives
+    // (folder, none) or (none, message).
+    std::pair<bool, QString> saveSteamWorkshopDownloadedProfileJsonStr(const QString& json_str);
+    std::pair<std::optional<QString>, std::optional<QString>> prepare_profile_folder_for_workshop_upload(
+        const InGameCameraProfileId& profile_id);
+    void assign_steam_workshop_info_and_save(const InGameCameraProfileId& profile_id,
+                                             const std::optional<InGameCameraProfileSteamWorkshopInfo>& steam_workshop_info);
+
+    // Exposed for tests: the pure steps of reading and sanitising.
+    static bool _has_valid_profile_id_shape(const InGameCameraProfileId& profile_id);
+    static InGameCameraProfileSettingsConfig _profile_settings_config_from_json_dict(const orvel_json::Value& raw);
+    static InGameCameraProfileSettingsConfig _sanitize_profile_settings_config(const InGameCameraProfileSettingsConfig& cfg);
+
+    // Test view of the state.
+    std::vector<InGameCameraProfileId> _settings_cache_ids() const;
+    std::vector<InGameCameraProfileId> _raw_json_cache_ids() const;
+    bool _has_pending_save(const InGameCameraProfileId& profile_id) const;
+    void _refresh_profiles_folder(bool force = false);
+
+private:
+    struct _ProfileFileState {
+        double mtime;
+    };
+
+    // Insertion-ordered map with move-to-back; the maps it serves are small.
+    template <typename V>
+    class _OrderedMap
+    {
+    public:
+        V* find(const InGameCameraProfileId& id);
+        const V* find(const InGameCameraProfileId& id) const;
+        bool contains(const InGameCameraProfileId& id) const { return find(id) != nullptr; }
+        // An existing key keeps its place.
+        void set(const InGameCameraProfileId& id, V value);
+        bool erase(const InGameCameraProfileId& id);
+        void move_to_back(const InGameCameraProfileId& id);
+        void pop_front() { _entries.erase(_entries.begin()); }
+        std::size_t size() const { return _entries.size(); }
+        const std::vector<std::pair<InGameCameraProfileId, V>>& entries() const { return _entries; }
+
+    private:
+        std::vector<std::pair<InGameCameraProfileId, V>> _entries;
+    };
+
+    struct _FileEntry {
+        InGameCameraProfileId id;
+        std::filesystem::path path;
+        bool is_mutable;
+        QString display_name;
+        std::optional<std::int64_t> steam_published_file_id;
+    };
+    using _WorkshopListing = std::vector<std::pair<InGameCameraProfileId, std::pair<std::filesystem::path, QString>>>;
+
+    bool _is_memory_only_profile(const InGameCameraProfileId& profile_id) const;
+    bool _is_file_based_profile(const InGameCameraProfileId& profile_id) const;
+    std::filesystem::path _local_profile_path_from_basename(const std::string& basename) const;
+    std::filesystem::path _profile_path(const InGameCameraProfileId& profile_id) const;
+    void _mark_profile_as_recently_used_in_cache(const InGameCameraProfileId& profile_id);
+    void _enforce_cache_caps();
+
+    // Profile files.
+    bool _profile_path_needs_reload(const InGameCameraProfileId& profile_id) const;
+    std::pair<std::optional<InGameCameraProfileMetadata>, std::optional<InGameCameraProfileSteamWorkshopInfo>>
+    _read_profile_metadata_from_disk(const InGameCameraProfileId& profile_id,
+                                     const std::optional<std::filesystem::path>& path_override = std::nullopt);
+    std::optional<InGameCameraProfileSettingsConfig> _read_profile_from_disk(const InGameCameraProfileId& profile_id);
+    orvel_json::Value _load_raw_json_for_merge_prior_to_write_to_disk(const InGameCameraProfileId& profile_id);
+    // Throws std::filesystem::filesystem_error when the folder cannot be created; a failed write is logged.
+    void _write_profile_to_disk(const InGameCameraProfileId& profile_id, const InGameCameraProfileSettingsConfig& cfg);
+    // One warning per file version that does not read as JSON.
+    void _warn_unreadable_profile_file(const std::filesystem::path& path, const std::string& reason);
+    void _move_aside_unparsable_target(const std::filesystem::path& target);
+
+    // Folders and refresh.
+    std::vector<std::string> _list_local_profile_files();
+    std::optional<std::filesystem::path> _steam_workshop_content_root() const;
+    std::filesystem::path _steam_workshop_mirror_content_root() const;
+    static _WorkshopListing _list_workshop_style_profile_files(const std::filesystem::path& content_root,
+                                                               InGameCameraProfileSource profile_source);
+    _WorkshopListing _list_steam_workshop_profile_files() const;
+    _WorkshopListing _list_steam_workshop_mirror_profile_files() const;
+    void _refresh_profiles_folder_or_throw(bool force);
+
+    // Debounced saving.
+    void _schedule_debounced_save(const InGameCameraProfileId& profile_id);
+    void _cancel_timer_and_flush_pending_save(const InGameCameraProfileId& profile_id);
+    void _flush_pending_save(const InGameCameraProfileId& profile_id);
+    void _drop_timer(const InGameCameraProfileId& profile_id);
+
+    bool _copy_profile_file(const InGameCameraProfileId& src_profile_id, const InGameCameraProfileId& dst_profile_id,
+                            bool delete_src);
+
+    MonotonicClock _monotonic_clock;
+    _OrderedMap<InGameCameraProfileSettingsConfig> _profiles_settings_config_LRU_cache;
+    _OrderedMap<InGameCameraProfileInfo> _profiles_infos;
+    std::unordered_map<InGameCameraProfileId, _ProfileFileState> _profile_file_state;
+    _OrderedMap<orvel_json::Value> _profile_raw_json_LRU_cache;
+    std::unordered_map<InGameCameraProfileId, InGameCameraProfileSettingsConfig> _memory_only_profiles_settings_config;
+    std::unordered_map<InGameCameraProfileId, InGameCameraProfileSettingsConfig> _profiles_pending_to_save;
+    std::unordered_map<InGameCameraProfileId, QTimer*> _q_timers_to_save_pending_profiles;   // children of this
+    std::filesystem::path _local_profiles_dir;
+    double _last_time_profiles_were_refreshed_from_disk_sec = 0.0;
+    std::optional<std::string> _steam_installation_path;
+    std::int64_t _steam_workshop_app_id = STEAM_WORKSHOP_DEFAULT_APP_ID;
+    std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_profile_paths;
+    std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_mirror_profile_paths;
+    std::unordered_map<std::string, double> _unreadable_files_reported;   // path -> mtime already warned about
+    std::string _last_refresh_failure;
+};
