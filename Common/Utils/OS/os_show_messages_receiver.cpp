@@ -35,6 +35,13 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& main_window_name, 
         Logger::logw("OsShowMessagesReceiver: cannot listen at", path, ":", _server.errorString());
 }
 
+bool OsShowMessagesReceiver::handler(const QByteArray& eventType, void* message)
+{
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+    return false;
+}
+
 void OsShowMessagesReceiver::_onNewConnection()
 {
     while (QLocalSocket* socket = _server.nextPendingConnection()) {

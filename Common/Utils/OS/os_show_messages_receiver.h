@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,10 @@ public:
     explicit OsShowMessagesReceiver(const QString& main_window_name, QObject* parent = nullptr);
 
     bool is_listening() const { return _server.isListening(); }
+
+    // A native event of the main window; the request travels over the local socket here, so nothing is
+    // consumed and false is returned.
+    bool handler(const QByteArray& eventType, void* message);
 
 signals:
     void showMessageReceived();

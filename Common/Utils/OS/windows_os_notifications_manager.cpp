@@ -36,6 +36,13 @@ WindowsOSNotificationsManager::~WindowsOSNotificationsManager()
     terminate();
 }
 
+bool WindowsOSNotificationsManager::handler(const QByteArray& eventType, void* message)
+{
+    (void)eventType;
+    (void)message;
+    return false;
+}
+
 void WindowsOSNotificationsManager::update_window_id(std::int64_t window_id)
 {
     terminate();

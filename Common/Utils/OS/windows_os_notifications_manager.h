@@ -3,6 +3,8 @@
 #include <functional>
 #include <mutex>
 
+#include <QByteArray>
+
 // Tells the backend when the session is locked or unlocked and when the computer is about to sleep or has
 // woken up, remembering the lock state so that the wake-up can say whether the session is still locked.
 // Events arrive on the Qt thread. On Linux they come, for now, from OSSessionEventTestSource only; on macOS
@@ -18,6 +20,10 @@ public:
     ~WindowsOSNotificationsManager();
     WindowsOSNotificationsManager(const WindowsOSNotificationsManager&) = delete;
     WindowsOSNotificationsManager& operator=(const WindowsOSNotificationsManager&) = delete;
+
+    // A native event of the main window. Session and power events come from the session feed here, so
+    // nothing is consumed and false is returned.
+    bool handler(const QByteArray& eventType, void* message);
 
     void update_window_id(std::int64_t window_id);   // ends the registration, then registers the new id
     void terminate();                                // ends the registration; harmless when repeated
