@@ -1,6 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+
+#include <QMetaType>
 
 // Input bindings of the input module.
 namespace corvane::input {
@@ -74,4 +79,61 @@ struct HotkeySpecification
     bool operator==(const HotkeySpecification&) const = default;
 };
 
+// The platform's Escape key alone: evdev code 1 in the key part, no modifier flag.
+inline constexpr int KEYBOARD_ESCAPE_NATIVE_CODE = 1 << 16;
+
+// The result of one capture.
+struct CapturedInput
+{
+    HotkeySpecification spec;
+
+    bool operator==(const CapturedInput&) const = default;
+};
+
+// Where keyboard hotkeys come from. InApp: only key events of the application's own windows.
+enum class KeyboardBackendKind : int
+{
+    InApp = 0,
+    LinuxXRecord = 1,   // the X11 session's global backend
+    LinuxPortal = 2,    // never reported here: the desktop portal has no global shortcuts on this system
+    LinuxEvdev = 3,
+    MacOSEventTap = 4,
+    WindowsRawInput = 5,
+};
+
+enum class GamepadRuntimeStatus : int
+{
+    Available = 0,
+    AccessMissing = 1,   // input devices exist but cannot be read
+    NoSupport = 2,
+};
+
+// Member names, as written in logs and probes ("Keyboard", "LinuxXRecord", "GameInputLabelCross").
+std::string to_string(GameInputDeviceKind kind);
+std::string to_string(KzGameInputLabel label);
+std::string to_string(KeyboardBackendKind kind);
+std::string to_string(GamepadRuntimeStatus status);
+// "HotkeySpecification(kind=Keyboard, native_code=2949124, label=GameInputLabelUnknown, buttonMask=0, vendorId=0,
+// productId=0)"
+std::string to_string(const HotkeySpecification& spec);
+
+// Known kind and label; a keyboard code has a key part of 1 to 65535 and no low bit but the four modifier flags;
+// any other device has exactly one bit in buttonMask.
+bool hotkey_specification_is_well_formed(const HotkeySpecification& spec);
+
+// The printed name of a button ("A", "LB", "Cross"); "" for GameInputLabelNone and GameInputLabelUnknown.
+std::string kzGameInputLabelToUIString(KzGameInputLabel label);
+
+// Registers the value types for queued Qt connections; any thread, any number of times.
+void register_input_meta_types();
+
 }   // namespace corvane::input
+
+template <>
+struct std::hash<corvane::input::HotkeySpecification>
+{
+    std::size_t operator()(const corvane::input::HotkeySpecification& spec) const noexcept;
+};
+
+Q_DECLARE_METATYPE(corvane::input::HotkeySpecification)
+Q_DECLARE_METATYPE(corvane::input::CapturedInput)

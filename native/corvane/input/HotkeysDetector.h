@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hotkeys.h"
+
+namespace corvane::input {
+
+class EvdevAccess;
+
+// What a detector is built on; the defaults are the running system's.
+struct HotkeysDetectorOptions {
+    std::shared_ptr<EvdevAccess> evdev;   // none: /dev/input through libevdev
+    bool use_x11 = true;                   // false: never opens an X connection
+};
+
+// Watches keyboards, mice and game controllers and reports the registered bindings. The backends are chosen at
+// start() from the Qt platform name and the environment: the X11 session's own connection ("xcb"), the readable
+// /dev/input devices, and otherwise only the keys the application hands over from its windows.
+//
+// Threads: on_event and on_capture come from the detector's own named threads ("CorvaneInputX11",
+// "CorvaneInputEvdev", "CorvaneInputDispatch"), never from a caller's thread and never while the detector holds a
+// lock that any of its operations takes; so register_hotkey and unregister_hotkey may be called from inside
+// on_event. Every operation may be called from any thread.
+class HotkeysDetector
+{
+public:
+    struct Callbacks {
+        std::function<void(int hotkey_detection_id, bool pressed)> on_event;
+        std::function<void(const CapturedInput& capture)> on_capture;
+    };
+
+    explicit HotkeysDetector(Callbacks callbacks, HotkeysDetectorOptions options = {});
+    ~HotkeysDetector();   // stops
+    HotkeysDetector(const HotkeysDetector&) = delete;
+    HotkeysDetector& operator=(const HotkeysDetector&) = delete;
+
+    void set_qt_platform_name(const std::string& name);   // once, before start(); Qt's platform name or ""
+    bool start();
+    void stop();   // joins the threads with a time limit; may come twice
+
+    bool register_hotkey(int hotkey_detection_id, const HotkeySpecification& spec);
+    bool unregister_hotkey(int hotkey_detection_id);   // false for an id never registered
+    // The next press of any device becomes one on_capture and raises no on_event. Escape alone gives
+    // KEYBOARD_ESCAPE_NATIVE_CODE; modifier keys alone and the left mouse button are never captured.
+    bool begin_capture_next_input();
+    bool cancel_capture();   // false when nothing was pending
+
+    KeyboardBackendKind active_keyboard_backend() const;   // current on each call
+    GamepadRuntimeStatus gamepad_runtime_status() const;
+
+    // GUI thread, for each key press and release of the application's windows. Only with the InApp backend are
+    // these keys taken: true (consumed) for a key that matches a binding or ends a capture; the callbacks follow on
+    // the dispatch thread. Scan code - 8 is the evdev code; the X11 state bits give the modifiers.
+    bool inject_qt_key_event(std::uint32_t native_scan_code, std::uint32_t native_virtual_key,
+                             std::uint32_t native_modifiers, bool is_press, bool is_auto_repeat);
+
+    class Impl;
+
+private:
+    std::shared_ptr<Impl> _impl;
+};
+
+// X11 state bits of a key event -> the module's modifier flags.
+int modifier_flags_from_x11_state(std::uint32_t state);
+
+}   // namespace corvane::input

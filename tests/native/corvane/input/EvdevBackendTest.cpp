@@ -1,0 +1,261 @@
+#include <corvane/input/HotkeysDetector.h>
+#include <corvane/input/evdev_backend.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::input;
+using orvel_test::ScratchFolder;
+
+// A folder of pipes in place of /dev/input: the test writes recorded input_event records into them, and the
+// capability table says what each node is.
+class RecordedInput : public EvdevAccess
+{
+public:
+    explicit RecordedInput(std::filesystem::path dir) : _dir(std::move(dir)) { std::filesystem::create_directories(_dir); }
+    ~RecordedInput() override
+    {
+        for (auto& [name, fd] : _writers)
+            ::close(fd);
+    }
+
+    std::string input_dir() const override { return _dir.string(); }
+
+    int open_node(const std::string& path) override
+    {
+        if (_unreadable.count(std::filesystem::path(path).filename().string()) != 0)
+            return -EACCES;
+        return EvdevAccess::open_node(path);
+    }
+
+    std::optional<EvdevDeviceInfo> probe(int, const std::string& path) override
+    {
+        std::lock_guard held(_lock);
+        auto found = _table.find(std::filesystem::path(path).filename().string());
+        return found == _table.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    void devices_changed(std::size_t devices, int) override
+    {
+        std::lock_guard held(_lock);
+        _devices = devices;
+        ++_changes;
+        _changed.notify_all();
+    }
+
+    // Makes the node; the writing end stays open so the reader never sees a hang-up.
+    void plug(const std::string& name, const EvdevDeviceInfo& info, bool readable = true)
+    {
+        {
+            std::lock_guard held(_lock);
+            _table[name] = info;
+        }
+        if (!readable)
+            _unreadable.insert(name);
+        const std::string path = (_dir / name).string();
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        _writers[name] = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    }
+
+    void unplug(const std::string& name) { std::filesystem::remove(_dir / name); }
+
+    void key(const std::string& name, int code, int value)
+    {
+        input_event events[2] = {};
+        events[0].type = EV_KEY;
+        events[0].code = static_cast<std::uint16_t>(code);
+        events[0].value = value;
+        events[1].type = EV_SYN;
+        ASSERT_EQ(::write(_writers.at(name), events, sizeof events), static_cast<ssize_t>(sizeof events));
+    }
+
+    bool wait_devices(std::size_t count)
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, std::chrono::seconds(5), [&] { return _changes > 0 && _devices == count; });
+    }
+
+private:
+    std::filesystem::path _dir;
+    std::mutex _lock;   // guards the table and the counts
+    std::condition_variable _changed;
+    std::map<std::string, EvdevDeviceInfo> _table;
+    std::size_t _devices = 0;
+    int _changes = 0;
+    std::set<std::string> _unreadable;
+    std::map<std::string, int> _writers;
+};
+
+struct Events {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::pair<int, bool>> seen;
+    std::vector<CapturedInput> captures;
+
+    bool wait_for(std::size_t count)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, std::chrono::seconds(5), [&] { return seen.size() + captures.size() >= count; });
+    }
+};
+
+const EvdevDeviceInfo KEYBOARD{true, false, false, 0x046d, 0xc31c, "keyboard"};
+const EvdevDeviceInfo MOUSE{false, true, false, 0x046d, 0xc077, "mouse"};
+const EvdevDeviceInfo SONY_PAD{false, false, true, 0x054c, 0x0ce6, "DualSense"};
+const EvdevDeviceInfo XBOX_PAD{false, false, true, 0x045e, 0x028e, "Xbox 360 pad"};
+
+class EvdevBackendTest : public ::testing::Test
+{
+protected:
+    void start(const std::vector<std::pair<std::string, EvdevDeviceInfo>>& devices, std::size_t readable)
+    {
+        for (const auto& [name, info] : devices)
+            input->plug(name, info);
+        detector = std::make_unique<HotkeysDetector>(
+            HotkeysDetector::Callbacks{[this](int id, bool pressed) {
+                                           std::lock_guard held(events.lock);
+                                           events.seen.emplace_back(id, pressed);
+                                           events.changed.notify_all();
+                                       },
+                                       [this](const CapturedInput& capture) {
+                                           std::lock_guard held(events.lock);
+                                           events.captures.push_back(capture);
+                                           events.changed.notify_all();
+                                       }},
+            HotkeysDetectorOptions{input, false});
+        detector->set_qt_platform_name("wayland");
+        detector->start();
+        ASSERT_TRUE(input->wait_devices(readable));
+    }
+
+    ScratchFolder scratch;
+    std::shared_ptr<RecordedInput> input = std::make_shared<RecordedInput>(scratch.path() / "input");
+    Events events;
+    std::unique_ptr<HotkeysDetector> detector;
+};
+
+TEST_F(EvdevBackendTest, KeyboardCombinationMatchesOnlyWithExactModifiers)
+{
+    start({{"event0", KEYBOARD}}, 1);
+    EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::LinuxEvdev);
+    detector->register_hotkey(5, HotkeySpecification{GameInputDeviceKind::Keyboard,
+                                                     (KEY_X << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION});
+    input->key("event0", KEY_LEFTCTRL, 1);
+    input->key("event0", KEY_LEFTALT, 1);
+    input->key("event0", KEY_X, 1);   // Ctrl+Alt+X: no match
+    input->key("event0", KEY_X, 0);
+    input->key("event0", KEY_LEFTCTRL, 0);
+    input->key("event0", KEY_X, 1);   // Alt+X
+    input->key("event0", KEY_X, 2);   // repeat
+    input->key("event0", KEY_X, 0);
+    ASSERT_TRUE(events.wait_for(3));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{5, true}, {5, true}, {5, false}}));
+}
+
+struct PadCase { const char* name; EvdevDeviceInfo pad; int code; KzGameInputLabel label; std::uint32_t mask; };
+class EvdevControllerTest : public EvdevBackendTest, public ::testing::WithParamInterface<PadCase> {};
+
+TEST_P(EvdevControllerTest, CapturesAButtonWithLabelIdsAndMask)
+{
+    start({{"event3", GetParam().pad}}, 1);
+    detector->begin_capture_next_input();
+    input->key("event3", GetParam().code, 1);
+    ASSERT_TRUE(events.wait_for(1));
+    const HotkeySpecification spec = events.captures.at(0).spec;
+    EXPECT_EQ(spec.kind, GameInputDeviceKind::Gamepad);
+    EXPECT_EQ(spec.label, GetParam().label);
+    EXPECT_EQ(spec.buttonMask, GetParam().mask);
+    EXPECT_EQ(spec.vendorId, GetParam().pad.vendor);
+    EXPECT_EQ(spec.productId, GetParam().pad.product);
+    EXPECT_TRUE(hotkey_specification_is_well_formed(spec));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevControllerTest, ::testing::Values(
+    PadCase{"SonyCross", SONY_PAD, BTN_SOUTH, KzGameInputLabel::GameInputLabelCross, 1u << 0},
+    PadCase{"SonyTriangle", SONY_PAD, BTN_NORTH, KzGameInputLabel::GameInputLabelTriangle, 1u << 3},
+    PadCase{"SonySquare", SONY_PAD, BTN_WEST, KzGameInputLabel::GameInputLabelSquare, 1u << 4},
+    PadCase{"XboxA", XBOX_PAD, BTN_SOUTH, KzGameInputLabel::GameInputLabelXboxA, 1u << 0},
+    PadCase{"XboxRightShoulder", XBOX_PAD, BTN_TR, KzGameInputLabel::GameInputLabelXboxRightShoulder, 1u << 7},
+    PadCase{"XboxGuide", XBOX_PAD, BTN_MODE, KzGameInputLabel::GameInputLabelXboxGuide, 1u << 12},
+    PadCase{"UnknownButton", XBOX_PAD, BTN_THUMBL, KzGameInputLabel::GameInputLabelNone, 1u << 13},
+    PadCase{"JoystickTrigger", XBOX_PAD, BTN_TRIGGER, KzGameInputLabel::GameInputLabelNone, 1u << 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EvdevBackendTest, MouseSideButtonIsBoundAndLeftButtonIsNeverCaptured)
+{
+    start({{"event1", MOUSE}}, 1);
+    EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
+    detector->register_hotkey(9, HotkeySpecification{GameInputDeviceKind::Mouse, 0, KzGameInputLabel::GameInputLabelNone, 8});
+    input->key("event1", BTN_SIDE, 1);
+    input->key("event1", BTN_SIDE, 0);
+    ASSERT_TRUE(events.wait_for(2));
+    detector->begin_capture_next_input();
+    input->key("event1", BTN_LEFT, 1);
+    input->key("event1", BTN_LEFT, 0);
+    input->key("event1", BTN_EXTRA, 1);
+    ASSERT_TRUE(events.wait_for(3));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{9, true}, {9, false}}));
+    EXPECT_EQ(events.captures.at(0).spec.buttonMask, 16u);
+    EXPECT_EQ(events.captures.at(0).spec.kind, GameInputDeviceKind::Mouse);
+}
+
+TEST_F(EvdevBackendTest, FollowsPlugAndUnplug)
+{
+    start({}, 0);
+    EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
+    input->plug("event4", KEYBOARD);
+    ASSERT_TRUE(input->wait_devices(1));
+    EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::LinuxEvdev);
+    input->unplug("event4");
+    ASSERT_TRUE(input->wait_devices(0));
+    EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
+}
+
+TEST_F(EvdevBackendTest, UnreadableNodeMeansAccessMissing)
+{
+    input->plug("event9", SONY_PAD, false);
+    start({}, 0);
+    EXPECT_EQ(detector->gamepad_runtime_status(), GamepadRuntimeStatus::AccessMissing);
+    input->plug("event2", XBOX_PAD);
+    ASSERT_TRUE(input->wait_devices(1));
+    EXPECT_EQ(detector->gamepad_runtime_status(), GamepadRuntimeStatus::Available);
+}
+
+TEST(EvdevStatusTest, NoInputFolderMeansNoSupport)
+{
+    ScratchFolder scratch;
+    struct Missing : EvdevAccess {
+        std::string dir;
+        std::string input_dir() const override { return dir; }
+    };
+    auto access = std::make_shared<Missing>();
+    access->dir = (scratch.path() / "absent").string();
+    HotkeysDetector detector({}, HotkeysDetectorOptions{access, false});
+    EXPECT_EQ(detector.gamepad_runtime_status(), GamepadRuntimeStatus::NoSupport);
+    detector.set_qt_platform_name("wayland");
+    detector.start();
+    EXPECT_EQ(detector.gamepad_runtime_status(), GamepadRuntimeStatus::NoSupport);
+    EXPECT_EQ(detector.active_keyboard_backend(), KeyboardBackendKind::InApp);
+}
+
+}   // namespace

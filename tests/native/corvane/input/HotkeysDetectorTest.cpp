@@ -1,0 +1,233 @@
+#include <corvane/input/HotkeysDetector.h>
+#include <corvane/input/evdev_backend.h>
+#include <corvane/input/input_thread.h>
+#include <corvane/input/scripted_detector.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::input;
+using orvel_test::ScratchFolder;
+namespace script = corvane::input::testing;
+
+constexpr int ALT = KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+constexpr int CTRL = KEYBOARD_NATIVE_MODIFIER_CONTROL;
+constexpr std::uint32_t X11_ALT = 0x08;
+constexpr std::uint32_t X11_CTRL = 0x04;
+constexpr int KEY_X = 45;
+
+HotkeySpecification _key(int evdev, int flags = 0)
+{
+    return HotkeySpecification{GameInputDeviceKind::Keyboard, (evdev << 16) | flags};
+}
+
+// What the callbacks saw, with the thread each came on.
+struct Seen {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::string> lines;
+    std::vector<std::string> threads;
+    std::vector<CapturedInput> captures;
+
+    void add(const std::string& line, std::optional<CapturedInput> capture = {})
+    {
+        std::lock_guard held(lock);
+        lines.push_back(line);
+        threads.push_back(this_thread_name());
+        if (capture)
+            captures.push_back(*capture);
+        changed.notify_all();
+    }
+
+    bool wait_for(std::size_t count)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, std::chrono::seconds(5), [&] { return lines.size() >= count; });
+    }
+
+    std::vector<std::string> snapshot()
+    {
+        std::lock_guard held(lock);
+        return lines;
+    }
+};
+
+HotkeysDetector::Callbacks _callbacks(Seen& seen)
+{
+    return {[&seen](int id, bool pressed) { seen.add(std::to_string(id) + (pressed ? " down" : " up")); },
+            [&seen](const CapturedInput& capture) { seen.add("capture " + to_string(capture.spec), capture); }};
+}
+
+class ScriptedDetectorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { script::reset(); script::use_scripted_backend(true); }
+    void TearDown() override { script::reset(); }
+};
+
+TEST_F(ScriptedDetectorTest, EventsAndCapturesArriveOnTheScriptThread)
+{
+    Seen seen;
+    HotkeysDetector detector(_callbacks(seen));
+    ASSERT_TRUE(detector.start());
+    detector.register_hotkey(4, _key(KEY_X, ALT));
+    script::press(_key(KEY_X, ALT));
+    script::release(_key(KEY_X, ALT));
+    script::wait_idle();
+    detector.begin_capture_next_input();
+    script::press(_key(30, CTRL));
+    script::wait_idle();
+    EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"4 down", "4 up", "capture " + to_string(_key(30, CTRL))}));
+    for (const std::string& thread : seen.threads)
+        EXPECT_EQ(thread, "CorvaneInputScript");
+}
+
+TEST_F(ScriptedDetectorTest, RegisterAndUnregisterFromInsideOnEventDoNotDeadlock)
+{
+    Seen seen;
+    HotkeysDetector* self = nullptr;
+    HotkeysDetector detector({[&](int id, bool pressed) {
+                                  self->unregister_hotkey(id);
+                                  self->register_hotkey(id + 10, _key(KEY_X, ALT));
+                                  seen.add(std::to_string(id) + (pressed ? " down" : " up"));
+                              },
+                              {}});
+    self = &detector;
+    detector.start();
+    detector.register_hotkey(1, _key(KEY_X, ALT));
+    script::press(_key(KEY_X, ALT));
+    script::release(_key(KEY_X, ALT));
+    script::press(_key(KEY_X, ALT));
+    script::wait_idle();
+    EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"1 down", "11 down"}));
+}
+
+TEST_F(ScriptedDetectorTest, RecordsCallsAndOddCallsAreHarmless)
+{
+    Seen seen;
+    HotkeysDetector detector(_callbacks(seen));
+    detector.start();
+    EXPECT_FALSE(detector.unregister_hotkey(77));
+    EXPECT_FALSE(detector.cancel_capture());
+    detector.inject_qt_key_event(53, 120, X11_ALT, true, false);
+    detector.stop();
+    detector.stop();
+    std::vector<std::string> ops;
+    for (const auto& call : script::calls())
+        ops.push_back(call.op);
+    EXPECT_EQ(ops, (std::vector<std::string>{"start", "unregister", "cancel_capture", "inject", "stop"}));
+    EXPECT_EQ(script::calls()[3].scan_code, 53u);
+}
+
+TEST_F(ScriptedDetectorTest, StatesChangeInScriptOrderAndSwitchesThrow)
+{
+    Seen seen;
+    HotkeysDetector detector(_callbacks(seen));
+    detector.start();
+    script::set_keyboard_backend(KeyboardBackendKind::InApp);
+    script::set_gamepad_status(GamepadRuntimeStatus::AccessMissing);
+    script::wait_idle();
+    EXPECT_EQ(detector.active_keyboard_backend(), KeyboardBackendKind::InApp);
+    EXPECT_EQ(detector.gamepad_runtime_status(), GamepadRuntimeStatus::AccessMissing);
+    script::set_register_throws(true);
+    script::set_inject_throws(true);
+    EXPECT_THROW(detector.register_hotkey(1, _key(KEY_X)), std::runtime_error);
+    EXPECT_THROW(detector.inject_qt_key_event(53, 0, 0, true, false), std::runtime_error);
+    script::set_start_throws(true);
+    HotkeysDetector second(_callbacks(seen));
+    EXPECT_THROW(second.start(), std::runtime_error);
+}
+
+// The in-window backend on a Wayland session with no readable device.
+class InWindowDetectorTest : public ::testing::Test
+{
+protected:
+    InWindowDetectorTest()
+    {
+        auto access = std::make_shared<EmptyInput>((scratch.path() / "input").string());
+        detector = std::make_unique<HotkeysDetector>(_callbacks(seen), HotkeysDetectorOptions{access, false});
+        detector->set_qt_platform_name("wayland");
+        detector->start();
+    }
+
+    struct EmptyInput : EvdevAccess {
+        explicit EmptyInput(std::string dir) : dir(std::move(dir)) {}
+        std::string input_dir() const override { return dir; }
+        std::string dir;
+    };
+
+    ScratchFolder scratch;
+    Seen seen;
+    std::unique_ptr<HotkeysDetector> detector;
+};
+
+constexpr std::uint32_t SCAN_X = KEY_X + 8;
+
+TEST_F(InWindowDetectorTest, MatchingKeyIsConsumedAndReportedOnTheDispatchThread)
+{
+    ASSERT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
+    detector->register_hotkey(7, _key(KEY_X, ALT));
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false));
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, false, false));
+    ASSERT_TRUE(seen.wait_for(2));
+    EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"7 down", "7 up"}));
+    EXPECT_EQ(seen.threads[0], "CorvaneInputDispatch");
+}
+
+TEST_F(InWindowDetectorTest, KeyWithOtherModifiersIsNotConsumed)
+{
+    detector->register_hotkey(7, _key(KEY_X, ALT));
+    EXPECT_FALSE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT | X11_CTRL, true, false));
+    EXPECT_FALSE(detector->inject_qt_key_event(SCAN_X, 'x', 0, true, false));
+    EXPECT_FALSE(detector->inject_qt_key_event(56 + 8, 0, 0, true, false));   // Alt itself
+}
+
+TEST_F(InWindowDetectorTest, RepeatsWhileHeldArePresses)
+{
+    detector->register_hotkey(2, _key(KEY_X, ALT));
+    detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false);
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, false, true));   // X11's repeat pair
+    detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, true);
+    detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, false, false);
+    ASSERT_TRUE(seen.wait_for(3));
+    EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"2 down", "2 down", "2 up"}));
+}
+
+TEST_F(InWindowDetectorTest, EscapeCaptureGivesTheEscapeCode)
+{
+    detector->begin_capture_next_input();
+    EXPECT_FALSE(detector->inject_qt_key_event(29 + 8, 0, 0, true, false));   // Ctrl alone is no capture
+    EXPECT_TRUE(detector->inject_qt_key_event(1 + 8, 0, 0, true, false));
+    ASSERT_TRUE(seen.wait_for(1));
+    EXPECT_EQ(seen.captures.at(0).spec, _key(1));
+    EXPECT_EQ(seen.captures.at(0).spec.native_code, KEYBOARD_ESCAPE_NATIVE_CODE);
+}
+
+TEST_F(InWindowDetectorTest, CaptureConsumesItsKeyAndRaisesNoEvent)
+{
+    detector->register_hotkey(3, _key(KEY_X, ALT));
+    detector->begin_capture_next_input();
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false));
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, false, false));
+    detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false);   // the next press is a hotkey again
+    ASSERT_TRUE(seen.wait_for(2));
+    EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"capture " + to_string(_key(KEY_X, ALT)), "3 down"}));
+}
+
+TEST_F(InWindowDetectorTest, CancelledCaptureTakesNothing)
+{
+    detector->begin_capture_next_input();
+    EXPECT_TRUE(detector->cancel_capture());
+    EXPECT_FALSE(detector->inject_qt_key_event(SCAN_X, 'x', 0, true, false));
+}
+
+}   // namespace
