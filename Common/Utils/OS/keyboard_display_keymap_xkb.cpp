@@ -1,0 +1,135 @@
+#include "Common/Utils/OS/keyboard_display_keymap_xkb.h"
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+
+#include "Common/Utils/OS/Logger.h"
+
+namespace {
+
+void* _pointer(_XkbHandle handle)
+{
+    return reinterpret_cast<void*>(handle);
+}
+
+_XkbHandle _handle(void* pointer)
+{
+    return reinterpret_cast<_XkbHandle>(pointer);
+}
+
+}   // namespace
+
+_XkbNativeLibrary::_XkbNativeLibrary(bool with_x11, std::vector<std::string> xkb_names,
+                                     std::vector<std::string> x11_names)
+{
+    _xkb = _load_cdll(xkb_names);
+    functions.xkb_context_new = _xkb->function<decltype(functions.xkb_context_new)>("xkb_context_new");
+    functions.xkb_keymap_new_from_string
+        = _xkb->function<decltype(functions.xkb_keymap_new_from_string)>("xkb_keymap_new_from_string");
+    functions.xkb_keymap_unref = _xkb->function<decltype(functions.xkb_keymap_unref)>("xkb_keymap_unref");
+    functions.xkb_state_new = _xkb->function<decltype(functions.xkb_state_new)>("xkb_state_new");
+    functions.xkb_state_unref = _xkb->function<decltype(functions.xkb_state_unref)>("xkb_state_unref");
+    functions.xkb_state_key_get_utf8 = _xkb->function<decltype(functions.xkb_state_key_get_utf8)>("xkb_state_key_get_utf8");
+    functions.xkb_state_update_mask = _xkb->function<decltype(functions.xkb_state_update_mask)>("xkb_state_update_mask");
+    context = _handle(functions.xkb_context_new(_XKB_CONTEXT_NO_FLAGS));
+    if (context == 0)
+        throw std::runtime_error("xkb_context_new failed");
+    if (with_x11)
+        _configure_x11_bindings(x11_names);
+}
+
+void _XkbNativeLibrary::_configure_x11_bindings(const std::vector<std::string>& names)
+{
+    _x11 = _load_cdll(names);
+    functions.xkb_x11_setup_xkb_extension
+        = _x11->function<decltype(functions.xkb_x11_setup_xkb_extension)>("xkb_x11_setup_xkb_extension");
+    functions.xkb_x11_get_core_keyboard_device_id
+        = _x11->function<decltype(functions.xkb_x11_get_core_keyboard_device_id)>("xkb_x11_get_core_keyboard_device_id");
+    functions.xkb_x11_keymap_new_from_device
+        = _x11->function<decltype(functions.xkb_x11_keymap_new_from_device)>("xkb_x11_keymap_new_from_device");
+    functions.xkb_x11_state_new_from_device
+        = _x11->function<decltype(functions.xkb_x11_state_new_from_device)>("xkb_x11_state_new_from_device");
+}
+
+_XkbPair _XkbNativeLibrary::compile_keymap_string(const std::string& keymap_text)
+{
+    void* keymap = functions.xkb_keymap_new_from_string(_pointer(context), keymap_text.c_str(),
+                                                        _XKB_KEYMAP_FORMAT_TEXT_V1, _XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (keymap == nullptr)
+        return {0, 0};
+    void* state = functions.xkb_state_new(keymap);
+    if (state == nullptr) {
+        unref_keymap(_handle(keymap));
+        return {0, 0};
+    }
+    return {_handle(keymap), _handle(state)};
+}
+
+_XkbPair _XkbNativeLibrary::compile_keymap_from_x11(_XkbHandle display)
+{
+    if (_x11 == nullptr)
+        return {0, 0};
+    std::uint16_t major = 0;
+    std::uint16_t minor = 0;
+    std::uint8_t base_event = 0;
+    std::uint8_t base_error = 0;
+    if (functions.xkb_x11_setup_xkb_extension(_pointer(display), 1, 0, 0, &major, &minor, &base_event, &base_error) == 0) {
+        Logger::logw(std::string("xkbcommon-x11 setup extension failed"));
+        return {0, 0};
+    }
+    const std::int32_t device_id = functions.xkb_x11_get_core_keyboard_device_id(_pointer(display));
+    if (device_id < 0) {
+        Logger::logw("xkbcommon-x11 returned invalid keyboard device id: " + std::to_string(device_id));
+        return {0, 0};
+    }
+    void* keymap = functions.xkb_x11_keymap_new_from_device(_pointer(context), _pointer(display), device_id,
+                                                            _XKB_KEYMAP_COMPILE_NO_FLAGS);
+    if (keymap == nullptr) {
+        Logger::logw(std::string("xkbcommon-x11 keymap_new_from_device returned null"));
+        return {0, 0};
+    }
+    void* state = functions.xkb_x11_state_new_from_device(keymap, _pointer(display), device_id);
+    if (state == nullptr) {
+        Logger::logw(std::string("xkbcommon-x11 state_new_from_device returned null"));
+        unref_keymap(_handle(keymap));
+        return {0, 0};
+    }
+    return {_handle(keymap), _handle(state)};
+}
+
+std::string _XkbNativeLibrary::key_label(_XkbHandle state, int evdev_key_code)
+{
+    if (state == 0)
+        return "";
+    std::array<char, _XKB_UTF8_BUFFER_SIZE> buffer{};
+    const int written = functions.xkb_state_key_get_utf8(_pointer(state), static_cast<std::uint32_t>(evdev_key_code + 8),
+                                                         buffer.data(), buffer.size());
+    if (written > 0) {
+        buffer.back() = '\0';
+        return _normalize_key_label(_decode_utf8_replacing(std::string(buffer.data(), std::strlen(buffer.data()))),
+                                    evdev_key_code);
+    }
+    auto found = _NON_TEXT_EVDEV_DISPLAY().find(evdev_key_code);
+    return found != _NON_TEXT_EVDEV_DISPLAY().end() ? found->second : "";
+}
+
+void _XkbNativeLibrary::update_modifiers(_XkbHandle state, std::uint32_t mods_depressed, std::uint32_t mods_latched,
+                                         std::uint32_t mods_locked, std::uint32_t group)
+{
+    if (state == 0)
+        return;
+    functions.xkb_state_update_mask(_pointer(state), mods_depressed, mods_latched, mods_locked, 0, 0, group);
+}
+
+void _XkbNativeLibrary::unref_keymap(_XkbHandle keymap)
+{
+    if (keymap != 0)
+        functions.xkb_keymap_unref(_pointer(keymap));
+}
+
+void _XkbNativeLibrary::unref_state(_XkbHandle state)
+{
+    if (state != 0)
+        functions.xkb_state_unref(_pointer(state));
+}
