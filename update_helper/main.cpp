@@ -1,13 +1,51 @@
-// Command-line update helper started by the application.
-#include <cstdio>
+// OrvelUpdriftUpdater MODE OPTIONS...: drives the update framework for one job and reports JSON lines.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
-int main(int argc, char* argv[])
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <updrift_framework/update_framework.h>
+
+#include "update_helper/OrvelUpdriftDriver.h"
+#include "update_helper/UpdateHelperArguments.h"
+#include "update_helper/UpdateHelperEvents.h"
+
+namespace {
+
+// The only strong reference to the driver, for the whole life of the process.
+std::unique_ptr<OrvelUpdriftDriver> activeDriver;
+
+std::optional<std::string> _environment(const char* name)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s probe|download-in-background|install-staged-update --application-bundle PATH\n",
-                     argv[0]);
-        return 2;
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+}   // namespace
+
+// OrvelUpdriftUpdaterMain
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto parsed = parse_update_helper_arguments(arguments, &_environment);
+    if (const auto* error = std::get_if<ArgumentError>(&parsed)) {
+        EventOutput(&EventOutput::write_to_standard_error).emit("argument_error", {{"error", error->message}});
+        return 1;
     }
-    std::fprintf(stderr, "OrvelUpdriftUpdater: mode %s is not available on this platform\n", argv[1]);
-    return 1;
+
+    QCoreApplication application(argc, argv);
+    const auto framework = updrift::make_update_framework();
+    const Arguments accepted = std::get<Arguments>(parsed);
+    QTimer::singleShot(0, &application, [&framework, accepted] {
+        activeDriver = std::make_unique<OrvelUpdriftDriver>(accepted, *framework);
+        if (activeDriver)
+            activeDriver->run();
+    });
+    application.exec();
+    activeDriver.reset();
+    return 0;
 }
