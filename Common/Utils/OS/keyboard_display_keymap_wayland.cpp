@@ -97,6 +97,7 @@ void _seat_capabilities(void* data, void*, std::uint32_t capabilities)
                          + (s.keyboard == nullptr ? "wl_seat.get_keyboard returned null" : "listener already set"));
             s.set_failed();
         }
+        s.observe("get_keyboard");
     }
     s.observe("capabilities");
 }
