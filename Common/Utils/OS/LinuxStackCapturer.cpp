@@ -13,6 +13,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <dwarf.h>
+#include <elfutils/libdw.h>
 #include <elfutils/libdwfl.h>
 
 namespace {
@@ -115,17 +117,76 @@ std::unique_ptr<Dwfl, DwflDeleter> _open_dwfl()
     return dwfl;
 }
 
+// An optimised build inlines library templates into our functions: the line table then names the header of the
+// innermost inlined call. The function that holds the address is the enclosing scope that was not inlined; its own
+// line is the call site of the outermost inlined scope within it.
+bool _resolve_in_containing_function(Dwfl_Module* module, std::uintptr_t address, StackFrame& frame)
+{
+    Dwarf_Addr bias = 0;
+    Dwarf_Die* cu = dwfl_module_addrdie(module, address, &bias);
+    if (cu == nullptr)
+        return false;
+    Dwarf_Die* scopes = nullptr;
+    const int count = dwarf_getscopes(cu, address - bias, &scopes);
+    if (count <= 0)
+        return false;
+    std::unique_ptr<Dwarf_Die, decltype(&std::free)> owned_scopes(scopes, &std::free);
+    int innermost_inlined = -1;
+    for (int i = 0; i < count && innermost_inlined < 0; ++i) {
+        const int tag = dwarf_tag(&scopes[i]);
+        if (tag == DW_TAG_subprogram)
+            return false;   // not inlined: the line table already names the function's own line
+        if (tag == DW_TAG_inlined_subroutine)
+            innermost_inlined = i;
+    }
+    if (innermost_inlined < 0)
+        return false;
+    // The address scopes stop at the first inlined call; its parents in the concrete tree lead out to the function.
+    Dwarf_Die* chain = nullptr;
+    const int chain_count = dwarf_getscopes_die(&scopes[innermost_inlined], &chain);
+    if (chain_count <= 0)
+        return false;
+    std::unique_ptr<Dwarf_Die, decltype(&std::free)> owned_chain(chain, &std::free);
+    int outermost_inlined = -1;
+    for (int i = 0; i < chain_count; ++i) {
+        const int tag = dwarf_tag(&chain[i]);
+        if (tag == DW_TAG_inlined_subroutine)
+            outermost_inlined = i;
+        else if (tag == DW_TAG_subprogram || tag == DW_TAG_compile_unit)
+            break;
+    }
+    if (outermost_inlined < 0)
+        return false;
+    Dwarf_Attribute attribute;
+    Dwarf_Word call_file = 0;
+    Dwarf_Word call_line = 0;
+    if (dwarf_formudata(dwarf_attr(&chain[outermost_inlined], DW_AT_call_file, &attribute), &call_file) != 0
+        || dwarf_formudata(dwarf_attr(&chain[outermost_inlined], DW_AT_call_line, &attribute), &call_line) != 0)
+        return false;
+    Dwarf_Files* files = nullptr;
+    if (dwarf_getsrcfiles(cu, &files, nullptr) != 0)
+        return false;
+    const char* file = dwarf_filesrc(files, call_file, nullptr, nullptr);
+    if (file == nullptr)
+        return false;
+    frame.file = file;
+    frame.line = static_cast<int>(call_line);
+    return true;
+}
+
 StackFrame _symbolise(Dwfl* dwfl, std::uintptr_t address)
 {
     StackFrame frame;
     if (dwfl != nullptr) {
         if (Dwfl_Module* module = dwfl_addrmodule(dwfl, address)) {
             frame.function = _demangled(dwfl_module_addrname(module, address));
-            if (Dwfl_Line* line = dwfl_module_getsrc(module, address)) {
-                int line_number = 0;
-                if (const char* file = dwfl_lineinfo(line, nullptr, &line_number, nullptr, nullptr, nullptr)) {
-                    frame.file = file;
-                    frame.line = line_number;
+            if (!_resolve_in_containing_function(module, address, frame)) {
+                if (Dwfl_Line* line = dwfl_module_getsrc(module, address)) {
+                    int line_number = 0;
+                    if (const char* file = dwfl_lineinfo(line, nullptr, &line_number, nullptr, nullptr, nullptr)) {
+                        frame.file = file;
+                        frame.line = line_number;
+                    }
                 }
             }
             if (frame.file.empty()) {
