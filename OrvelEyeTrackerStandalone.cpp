@@ -5,18 +5,35 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include <corvane/logging/module_logs.h>
 #include <corvane/user_auth/logs.h>
 
 #include "Hushlens/App.h"
+#include "Hushlens/AppPrepare.h"
 #include "Hushlens/ImportTrace.h"
 #include "Hushlens/Runtime/PackageTree.h"
 #include "Hushlens/Variant/Tandel/AppVariantOrvelStandalone.h"
 #include "Hushlens/Variant/Tandel/AppVariantPrepare.h"
 
+namespace {
+
+// The one line a developer needs: which variable, and the value the make target uses.
+void _report_missing_engine_root()
+{
+    const std::string line = "OrvelEyeTracker: OCULITH_SDK_ROOT is not set; a development run needs the engine's "
+                             "resource root, e.g. OCULITH_SDK_ROOT="
+        + (PackageTree::get_executable_dir() / "oculith_sdk").string() + " (what make run sets)\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+}   // namespace
+
 int main(int argc, char* argv[])
 {
+    // Before anything else: a SIGTERM from here on ends the start between two steps with status 0.
+    App::install_early_termination_handling();
     App::install_terminate_handler();
     try {
         // 1. Process-wide settings everything below relies on.
@@ -35,11 +52,15 @@ int main(int argc, char* argv[])
             ::setenv("ORVEL_DISTRIBUTION_VARIANT", DISTRIBUTION_VARIANT.c_str(), 0);
 
         // 6. Log file, configuration and crash reporting before anything heavier.
+        if (App::termination_requested())
+            return 0;
         on_entry_step("variant preparation");
         AppVariantPrepare::initialize_module();
         AppVariantPrepare::prepare(print_logs_to_file, enable_debug_logs, PACKAGED_EXECUTABLE_NAME);
 
         // 7. The texts take the product names from Info, so the shell comes after the preparation.
+        if (App::termination_requested())
+            return 0;
         on_entry_step("variant shell");
         {
             ImportTrace trace("Hushlens.Variant.Tandel.AppVariantOrvelStandalone");
@@ -47,6 +68,8 @@ int main(int argc, char* argv[])
         }
 
         // 8-9.
+        if (App::termination_requested())
+            return 0;
         on_entry_step("application module");
         { ImportTrace trace("Hushlens.App"); }
         on_entry_step("account module");
@@ -56,16 +79,23 @@ int main(int argc, char* argv[])
         }
 
         // 10.
+        if (App::termination_requested())
+            return 0;
         on_entry_step("variant load");
         AppVariantOrvelStandalone::load();
 
         // 11-12. A second instance or an early end returns none: status 0.
+        if (App::termination_requested())
+            return 0;
         on_entry_step("application");
         const App::AuthLogModule auth_module{&corvane::user_auth::configure_logs};
         const std::optional<int> status =
             App::main(argc, argv, print_logs_to_file, PACKAGED_EXECUTABLE_NAME, standalone_main_window_factory(),
                       print_logs_to_file ? &auth_module : nullptr);
         return status.value_or(0);
+    } catch (const AppPrepare::MissingEngineRootError&) {
+        _report_missing_engine_root();
+        return 1;
     } catch (const std::exception& error) {
         App::write_error_report(error.what());
         return 1;

@@ -9,14 +9,19 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <execinfo.h>
+#include <fcntl.h>
+#include <pthread.h>
 #include <iostream>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -87,37 +92,51 @@ bool _is_permission_error(const fs::filesystem_error& error)
     return error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted;
 }
 
-// SIGTERM and SIGINT ask the application to quit, so the window's quit sequence runs and the status is 0.
+// Written by the signal handler, so plain lock-free words only.
+volatile std::sig_atomic_t g_termination_requested = 0;
+std::atomic<int> g_termination_write_fd{-1};
+std::atomic<int> g_terminal_fds[3] = {-1, -1, -1};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void _on_termination_signal(int)
+{
+    const int saved_errno = errno;
+    g_termination_requested = 1;
+    const int fd = g_termination_write_fd.load(std::memory_order_relaxed);
+    if (fd >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(fd, &byte, 1);
+    }
+    errno = saved_errno;
+}
+
+// While the event loop runs, SIGTERM and SIGINT ask the application to quit, so the window's quit sequence runs
+// and the status is 0. A signal that came during start-up is answered as soon as the loop runs.
 class TerminationSignals
 {
 public:
     explicit TerminationSignals(QObject* context)
     {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, _fds) != 0) {
-            Logger::logw("App.run: termination signals stay at their defaults:", std::strerror(errno));
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, _fds) != 0) {
+            Logger::logw("App.run: termination signals are only seen between start-up steps:", std::strerror(errno));
             return;
         }
-        g_write_fd = _fds[0];
         _notifier = std::make_unique<QSocketNotifier>(_fds[1], QSocketNotifier::Read);
         QObject::connect(_notifier.get(), &QSocketNotifier::activated, context, [this] {
-            char byte = 0;
-            [[maybe_unused]] const auto got = ::read(_fds[1], &byte, 1);
+            char bytes[16];
+            while (::read(_fds[1], bytes, sizeof bytes) > 0) {
+            }
             QApplication::quit();
         });
-        struct sigaction action {};
-        action.sa_handler = &TerminationSignals::_onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, &_old_term);
-        ::sigaction(SIGINT, &action, &_old_int);
+        g_termination_write_fd.store(_fds[0]);
+        if (g_termination_requested != 0)
+            _on_termination_signal(SIGTERM);
     }
     ~TerminationSignals()
     {
         if (_fds[0] < 0)
             return;
-        ::sigaction(SIGTERM, &_old_term, nullptr);
-        ::sigaction(SIGINT, &_old_int, nullptr);
-        g_write_fd = -1;
+        g_termination_write_fd.store(-1);
         _notifier.reset();
         ::close(_fds[0]);
         ::close(_fds[1]);
@@ -126,19 +145,17 @@ public:
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
 private:
-    static void _onSignal(int)
-    {
-        const char byte = 1;
-        // Only async-signal-safe work here; the event loop does the rest.
-        [[maybe_unused]] const auto written = ::write(g_write_fd, &byte, 1);
-    }
-
-    static inline volatile std::sig_atomic_t g_write_fd = -1;
     int _fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> _notifier;
-    struct sigaction _old_term {};
-    struct sigaction _old_int {};
 };
+
+bool _same_file(int a, int b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
 
 UserSettingsManager& _open_user_settings(const std::string& user_folder, const std::string& analytics_id)
 {
@@ -256,9 +273,14 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         std::fputs(parsed.err.c_str(), stderr);
         std::fflush(stdout);
         std::fflush(stderr);
+        // The user typed the command: the answer belongs on the terminal too, not only in the log.
+        write_to_terminal(STDOUT_FILENO, parsed.out);
+        write_to_terminal(STDERR_FILENO, parsed.err);
         return parsed.status;
     }
     const AppCommandLine& command_line = *parsed.arguments;
+    if (termination_requested())
+        return std::nullopt;
 
     configure_linux_process_identity_before_qt_application();
     QApplication app(argc, argv);
@@ -278,6 +300,8 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     }
     app.setStyleSheet(QString::fromUtf8(style_file.readAll()));
     QApplication::setQuitOnLastWindowClosed(false);
+    if (termination_requested())
+        return std::nullopt;
 
     Logger::log_startup("Loading settings");
     const std::string user_folder = UserFolderManager::userFolderPath();
@@ -297,12 +321,17 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         return std::nullopt;
     }
 
+    if (termination_requested())
+        return std::nullopt;
+
     QString translation_language = _translation_language(*store);
     Logger::log_startup("Setting up language " + translation_language.toStdString());
     QTranslator translator;
     if (translator.load(":/Translations/" + translation_language))
         QApplication::installTranslator(&translator);
 
+    if (termination_requested())
+        return std::nullopt;
     Logger::log_startup("Creating the main window");
     std::unique_ptr<MainWindow> window = create_variant_main_window_callback(config_ini, *store, command_line.minimized,
                                                                              application_executable_path);
@@ -338,6 +367,8 @@ std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_module
         app_instance_checker.try_activate_main_window_in_already_running_instance(activation_uri);
         return std::nullopt;
     }
+    if (termination_requested())
+        return std::nullopt;
     if (redirect_corvane_modules_logs_to_files)
         redirect_corvane_modules_log(AppPrepare::config(), corvane_auth_module_to_log);
 
@@ -354,6 +385,51 @@ void App::write_error_report(const char* what) noexcept
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, head.data(), head.size());
     void* frames[64];
     ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
+}
+
+void App::install_early_termination_handling()
+{
+    for (int fd = 0; fd < 3; ++fd) {
+        if (g_terminal_fds[fd].load() < 0)
+            g_terminal_fds[fd].store(::fcntl(fd, F_DUPFD_CLOEXEC, 3));
+    }
+    struct sigaction action {};
+    action.sa_handler = &_on_termination_signal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    // A parent may have started us with them blocked; now that they are handled they may come.
+    sigset_t handled;
+    sigemptyset(&handled);
+    sigaddset(&handled, SIGTERM);
+    sigaddset(&handled, SIGINT);
+    ::pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
+}
+
+bool App::termination_requested()
+{
+    return g_termination_requested != 0;
+}
+
+void App::write_to_terminal(int descriptor, const std::string& text) noexcept
+{
+    if (descriptor < 0 || descriptor > 2 || text.empty())
+        return;
+    const int terminal = g_terminal_fds[descriptor].load();
+    if (terminal < 0 || _same_file(terminal, descriptor))
+        return;
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(terminal, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
 }
 
 void App::install_terminate_handler()

@@ -202,7 +202,7 @@ void AppPrepare::initialize_module()
     } else if (std::getenv("OCULITH_SDK_ROOT") != nullptr) {
         facts.sentry_environment = "development";
     } else {
-        throw std::runtime_error("OCULITH_SDK_ROOT is not set and this is not a packaged build");
+        throw MissingEngineRootError();
     }
     facts.sentry_handler_path = PackageTree::get_crashpad_handler_path().string();
 

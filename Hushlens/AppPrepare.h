@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,13 @@ public:
     // The global configuration: defaults until prepare reads the file, then only read (any thread).
     static const ConfigIni& config();
 
+    // A development run started without OCULITH_SDK_ROOT: the user's set-up, not a fault of the program.
+    struct MissingEngineRootError : std::runtime_error {
+        MissingEngineRootError() : std::runtime_error("OCULITH_SDK_ROOT is not set and this is not a packaged build") {}
+    };
+
     // Module initialisation, explicit so that nothing happens before the entry asks for it. Throws
-    // std::runtime_error in a development run without OCULITH_SDK_ROOT. Runs its steps once.
+    // MissingEngineRootError in a development run without OCULITH_SDK_ROOT. Runs its steps once.
     static void initialize_module();
     static const std::string& SENTRY_ENVIRONMENT();
     static const std::string& SENTRY_HANDLER_PATH();

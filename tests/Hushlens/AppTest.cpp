@@ -1,6 +1,10 @@
 #include <chrono>
 #include <filesystem>
+#include <fcntl.h>
 #include <fstream>
+#include <map>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <regex>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -79,8 +83,23 @@ TEST_F(AppStartTest, DevelopmentRunWithoutSdkRootCreatesNothing)
 {
     const auto result = start({}, {{"OCULITH_SDK_ROOT", std::nullopt}});
     EXPECT_EQ(result.exit_code, 1);
+    // One line naming the variable and the value a development run takes, no call chain.
+    const std::string expected_root =
+        (fs::weakly_canonical(ORVEL_STARTUP_HARNESS).parent_path() / "oculith_sdk").string();
+    EXPECT_EQ(count_of(result.err, "\n"), 1u) << result.err;
     EXPECT_NE(result.err.find("OCULITH_SDK_ROOT is not set"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("OCULITH_SDK_ROOT=" + expected_root + " "), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("Call chain"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(user_folder()));
+}
+
+TEST_F(AppStartTest, UnexpectedErrorKeepsItsCallChainInTheLog)
+{
+    write_config();
+    const auto result = start({}, {{"ORVEL_HARNESS_THROW_IN", "variant shell"}});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(log().find("Unhandled error: harness: thrown in variant shell\nCall chain:\n"), std::string::npos)
+        << log();
 }
 
 TEST_F(AppStartTest, PackagedProgramOutsideBundleStopsFirst)
@@ -165,11 +184,14 @@ TEST_F(AppStartTest, BlockedPreviousStartIsWarnedAfterTheBanner)
 
 // ---- run ----
 
+enum class Terminal { Nothing, Out, Err };
+
 struct ArgumentsCase {
     const char* name;
     std::vector<std::string> arguments;
     int status;
     const char* recorded;   // the window's record, or the text the output must hold
+    Terminal terminal;      // where the started-from terminal shows that text too
 };
 
 class AppRunArgumentsTest : public AppStartTest, public ::testing::WithParamInterface<ArgumentsCase> {};
@@ -180,6 +202,13 @@ TEST_P(AppRunArgumentsTest, CommandLineDecidesTheRun)
     const auto result = start(GetParam().arguments);
     EXPECT_EQ(result.exit_code, GetParam().status);
     EXPECT_NE(log().find(GetParam().recorded), std::string::npos) << log();
+    EXPECT_EQ(result.out.find(GetParam().recorded) != std::string::npos, GetParam().terminal == Terminal::Out)
+        << result.out;
+    EXPECT_EQ(result.err.find(GetParam().recorded) != std::string::npos, GetParam().terminal == Terminal::Err)
+        << result.err;
+    if (GetParam().terminal == Terminal::Err) {
+        EXPECT_NE(result.err.find("usage: orvel_startup_harness [-h]"), std::string::npos) << result.err;
+    }
     if (GetParam().status != 0 || std::string(GetParam().recorded).starts_with("usage")) {
         EXPECT_EQ(log().find("Application font requested="), std::string::npos);   // no Qt application
         EXPECT_EQ(log().find("harness: window created"), std::string::npos);
@@ -187,14 +216,16 @@ TEST_P(AppRunArgumentsTest, CommandLineDecidesTheRun)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppRunArgumentsTest, ::testing::Values(
-    ArgumentsCase{"None", {}, 0, "harness: window created start_minimized=false"},
-    ArgumentsCase{"Min", {"--min"}, 0, "harness: window created start_minimized=true"},
-    ArgumentsCase{"Minimized", {"--minimized"}, 0, "harness: window created start_minimized=true"},
-    ArgumentsCase{"ShortHelp", {"-h"}, 0, "usage: orvel_startup_harness [-h] [--minimized] [activation_uri]\n\nRun"},
-    ArgumentsCase{"Help", {"--help"}, 0, "  --minimized  Start minimized\n"},
-    ArgumentsCase{"Bogus", {"--bogus"}, 2, "orvel_startup_harness: error: unrecognized arguments: --bogus\n"},
-    ArgumentsCase{"TwoPositionals", {"a", "b"}, 2, "error: unrecognized arguments: b\n"},
-    ArgumentsCase{"QtOption", {"-platform", "x"}, 2, "error: unrecognized arguments: -platform\n"}),
+    ArgumentsCase{"None", {}, 0, "harness: window created start_minimized=false", Terminal::Nothing},
+    ArgumentsCase{"Min", {"--min"}, 0, "harness: window created start_minimized=true", Terminal::Nothing},
+    ArgumentsCase{"Minimized", {"--minimized"}, 0, "harness: window created start_minimized=true", Terminal::Nothing},
+    ArgumentsCase{"ShortHelp", {"-h"}, 0, "usage: orvel_startup_harness [-h] [--minimized] [activation_uri]\n\nRun",
+                  Terminal::Out},
+    ArgumentsCase{"Help", {"--help"}, 0, "  --minimized  Start minimized\n", Terminal::Out},
+    ArgumentsCase{"Bogus", {"--bogus"}, 2, "orvel_startup_harness: error: unrecognized arguments: --bogus\n",
+                  Terminal::Err},
+    ArgumentsCase{"TwoPositionals", {"a", "b"}, 2, "error: unrecognized arguments: b\n", Terminal::Err},
+    ArgumentsCase{"QtOption", {"-platform", "x"}, 2, "error: unrecognized arguments: -platform\n", Terminal::Err}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppStartTest, ActivationUriReachesTheWindowOnceBeforeTheLoop)
@@ -523,4 +554,87 @@ TEST_F(AppStartTest, StandardStartupPrintsNoImportLines)
     ASSERT_EQ(start().exit_code, 0);
     EXPECT_EQ(log().find("(IMPORT "), std::string::npos);
     EXPECT_NE(log().find("(STARTUP "), std::string::npos);
+}
+
+// ---- termination signals ----
+
+namespace {
+
+// Starts the harness with SIGTERM held back until its main installs its handling (as the exec'd image of a
+// program with the handler already in place would be), sends SIGTERM after `delay` and waits for its end.
+int start_and_terminate_after(const std::map<std::string, std::optional<std::string>>& environment,
+                              std::chrono::milliseconds delay)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (environment.count(name) == 0)
+            entries.push_back(text);
+    }
+    for (const auto& [name, value] : environment) {
+        if (value)
+            entries.push_back(name + "=" + *value);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : entries)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = ORVEL_STARTUP_HARNESS;
+    char* argv[] = {program.data(), nullptr};
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGTERM);
+    posix_spawnattr_setsigmask(&attributes, &held);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), &files, &attributes, argv, envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0)
+        return -1000;
+    std::this_thread::sleep_for(delay);   // the delay under test, not a wait for the child
+    ::kill(pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -2000;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}   // namespace
+
+TEST_F(AppStartTest, SigtermAtAnyMomentOfTheStartEndsWithStatusZero)
+{
+    write_config();
+    Environment environment = base_environment();
+    environment["ORVEL_HARNESS_QUIT_AFTER_MS"] = std::nullopt;   // only the signal ends it
+    constexpr int STARTS = 30;
+    for (int i = 0; i < STARTS; ++i) {
+        const auto delay = std::chrono::milliseconds(i * 400 / (STARTS - 1));
+        EXPECT_EQ(start_and_terminate_after(environment, delay), 0) << "SIGTERM after " << delay.count() << " ms";
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(user_folder(), error)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.starts_with("settings.bin") && name != "settings.bin")
+                << name << " left after SIGTERM after " << delay.count() << " ms";
+        }
+    }
+    // What the interrupted starts left behind is read by a normal one.
+    const auto result = start();
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(log().find("Unhandled error"), std::string::npos) << log();
 }
