@@ -429,7 +429,7 @@ std::string record_text(const std::vector<Driver>& drivers)
 
 std::string record_text(const DeviceDescriptor& descriptor)
 {
-    return "DeviceDescriptor(driver=" + record_text(descriptor.driver) + ", device_id=" + _quoted(descriptor.device_id)
+    return "DeviceDescriptor(driver=" + record_text(descriptor.driver) + ", device_id=" + std::to_string(descriptor.device_id)
            + ", friendly_name=" + _quoted(descriptor.friendly_name) + ", guid=" + _quoted(descriptor.guid) + ")";
 }
 

@@ -476,7 +476,7 @@ std::vector<DriverInfo> BackendManager::get_supported_drivers() const
 
 DeviceInfo BackendManager::_get_ios_device_info()
 {
-    return DeviceInfo(DeviceDescriptor{Driver::UNKNOWN, "0", IOS_APP_DEVICE_FRIENDLY_NAME, IOS_DEVICE_KZ_GUID}, {});
+    return DeviceInfo(DeviceDescriptor{Driver::UNKNOWN, 0, IOS_APP_DEVICE_FRIENDLY_NAME, IOS_DEVICE_KZ_GUID}, {});
 }
 
 DevicesInfo BackendManager::get_available_devices()

@@ -72,8 +72,10 @@ nlohmann::json run_preview(const QTemporaryDir& scratch, double seconds)
         published = nlohmann::json::array();
         for (const DeviceInfo& device : devices.list())
             published.push_back({{"guid", device.descriptor().guid},
+                                 {"device_id", device.descriptor().device_id},
                                  {"friendly_name", device.descriptor().friendly_name},
-                                 {"driver", corvane::streaming::driver_member_name(device.descriptor().driver)}});
+                                 {"driver", corvane::streaming::driver_member_name(device.descriptor().driver)},
+                                 {"formats", device.formats()}});
     });
     report["activation"] = manager.activate_drivers({Driver::NETWORK_DEVICE, Driver::V4L2_WEBCAM});
     QCoreApplication::processEvents();

@@ -85,7 +85,7 @@ std::shared_ptr<Device> create_device_from_source(Context& context,
         return context.create_device(*descriptor);
     DeviceDescriptor descriptor;
     descriptor.driver = corvane::streaming::driver_from_code(std::get<int>(source_description));
-    descriptor.device_id = "0";
+    descriptor.device_id = 0;
     return context.create_device(descriptor);
 }
 

@@ -39,7 +39,7 @@ Driver driver_from_code(int code);
 struct DeviceDescriptor
 {
     Driver driver = Driver::UNKNOWN;
-    std::string device_id;
+    int device_id = 0;   // the driver's index of the device
     std::string friendly_name;
     std::string guid;
 

@@ -67,7 +67,7 @@ Scenario default_scenario()
     Scenario scenario;
     scenario.drivers = {Driver::NETWORK_DEVICE, Driver::V4L2_WEBCAM};
     ScenarioDevice webcam;
-    webcam.descriptor = {Driver::V4L2_WEBCAM, "0", "Synthetic Webcam", "SYN-WEBCAM-0001"};
+    webcam.descriptor = {Driver::V4L2_WEBCAM, 0, "Synthetic Webcam", "SYN-WEBCAM-0001"};
     webcam.formats = {"640x480@30", "1280x720@30", "1280x720@60"};
     scenario.devices = {webcam};
     ScenarioKeyframe start;
@@ -125,7 +125,7 @@ Scenario scenario_from_json(const std::string& text)
             if (device.descriptor.guid.empty())
                 _bad("a device needs a 'guid'");
             device.descriptor.driver = entry.contains("driver") ? _driver(entry["driver"], "a device") : Driver::V4L2_WEBCAM;
-            device.descriptor.device_id = "0";
+            device.descriptor.device_id = 0;
             device.descriptor.friendly_name = _value<std::string>(entry, "friendly_name", device.descriptor.guid, "a device");
             device.formats = _value<std::vector<std::string>>(entry, "formats", {"640x480@30"}, "a device");
             device.depth = _value<bool>(entry, "depth", false, "a device");

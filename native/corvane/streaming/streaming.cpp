@@ -69,7 +69,7 @@ oculith::SyntheticTruth _truth_at(const std::vector<ScenarioKeyframe>& script, i
 
 DeviceDescriptor _network_descriptor()
 {
-    return {Driver::NETWORK_DEVICE, "0", "Network Device", NETWORK_DEVICE_GUID};
+    return {Driver::NETWORK_DEVICE, 0, "Network Device", NETWORK_DEVICE_GUID};
 }
 
 }   // namespace

@@ -260,10 +260,10 @@ TEST_F(ConnectionManagerTest, NoWebcamWaitsFiftyOneStepsThenTimesOut)
     _cameras->refresh_listing();
     _cameras->wait_idle();
     EXPECT_EQ(_owner.snapshot().size(), 1u);
-    _cameras->plug(DeviceDescriptor{Driver::NETWORK_DEVICE, "0", "Other", "OTHER-1"});
+    _cameras->plug(DeviceDescriptor{Driver::NETWORK_DEVICE, 0, "Other", "OTHER-1"});
     _cameras->wait_idle();
     EXPECT_EQ(_owner.snapshot().size(), 1u);
-    _cameras->plug(DeviceDescriptor{Driver::V4L2_WEBCAM, "0", "Late cam", "LATE-1"});
+    _cameras->plug(DeviceDescriptor{Driver::V4L2_WEBCAM, 0, "Late cam", "LATE-1"});
     _cameras->wait_idle();
     EXPECT_EQ(_owner.snapshot().back(), "devices 1");
 }
@@ -307,7 +307,7 @@ TEST_F(ConnectionManagerTest, AvailabilityFollowsTheActiveDrivers)
     EXPECT_TRUE(m.is_device_available(WEBCAM));
     const auto devices = m.get_available_devices();
     ASSERT_EQ(devices.size(), 1u);
-    EXPECT_EQ(record_text(devices), "[DeviceInfo(descriptor=DeviceDescriptor(driver=Driver.V4L2_WEBCAM, device_id='0', "
+    EXPECT_EQ(record_text(devices), "[DeviceInfo(descriptor=DeviceDescriptor(driver=Driver.V4L2_WEBCAM, device_id=0, "
                                     "friendly_name='Synthetic Webcam', guid='SYN-WEBCAM-0001'), formats=['640x480@30', "
                                     "'1280x720@30', '1280x720@60'])]");
     m.refresh_available_devices();
@@ -322,7 +322,7 @@ TEST_F(ConnectionManagerTest, UpdatesPassUnfilteredOnceTheWebcamListed)
     _cameras->wait_idle();
     EXPECT_TRUE(_owner.snapshot().empty());
     m.activate_drivers({Driver::V4L2_WEBCAM});
-    _cameras->plug(DeviceDescriptor{Driver::REALSENSE, "0", "Depth", "DEPTH-1"});
+    _cameras->plug(DeviceDescriptor{Driver::REALSENSE, 0, "Depth", "DEPTH-1"});
     _cameras->wait_idle();
     std::lock_guard held(_owner.lock);
     EXPECT_EQ(_owner.lists.back().size(), 2u);   // a device of a driver that is not active, passed on

@@ -74,7 +74,7 @@ TEST(DeviceInfoTest, KeepsDescriptorAndFormatsInOrder)
 {
     DeviceDescriptor descriptor;
     descriptor.driver = Driver::UNKNOWN;
-    descriptor.device_id = "/dev/video0";
+    descriptor.device_id = 2;
     descriptor.friendly_name = "Webcam";
     descriptor.guid = "usb-1234";
     const DeviceInfo info(descriptor, {"1920x1080@30", "640x480@60"});

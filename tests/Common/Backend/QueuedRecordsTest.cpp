@@ -24,7 +24,7 @@ signals:
 DevicesInfo two_devices()
 {
     DeviceDescriptor webcam;
-    webcam.device_id = "/dev/video0";
+    webcam.device_id = 2;
     webcam.friendly_name = "Webcam";
     webcam.guid = "usb-1";
     DeviceDescriptor phone;

@@ -16,7 +16,7 @@ protected:
     static void expect_phone_app_entry(const DeviceInfo& info)
     {
         EXPECT_EQ(info.descriptor().driver, Driver::UNKNOWN);
-        EXPECT_EQ(info.descriptor().device_id, "0");
+        EXPECT_EQ(info.descriptor().device_id, 0);
         EXPECT_EQ(info.descriptor().friendly_name, "Orvel Eye Zevarez iOS app");
         EXPECT_EQ(info.descriptor().guid, IOS_DEVICE_KZ_GUID);
         EXPECT_TRUE(info.formats().empty());

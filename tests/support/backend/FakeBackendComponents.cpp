@@ -639,7 +639,7 @@ DeviceFrame make_frame(bool with_image, double timestamp)
 
 DeviceInfo make_device_info(Driver driver, const std::string& guid, const std::string& name)
 {
-    return DeviceInfo(DeviceDescriptor{driver, "1", name, guid}, {"640x480@30"});
+    return DeviceInfo(DeviceDescriptor{driver, 1, name, guid}, {"640x480@30"});
 }
 
 TrackingInfo make_tracking_info(std::vector<bool> people_lost)

@@ -29,6 +29,15 @@ TEST_F(BackendCoreProbeTest, PreviewsTheSyntheticCameraAndPublishesThePhoneAppLa
     ASSERT_FALSE(report["devices"].empty());
     EXPECT_EQ(report["devices"].back()["guid"], IOS_DEVICE_KZ_GUID);
     EXPECT_EQ(report["devices"].front()["driver"], "V4L2_WEBCAM");
+    // Every published device whole; the phone-app entry has the integer device id 0 and no formats.
+    EXPECT_EQ(report["devices"].back(), nlohmann::json({{"guid", IOS_DEVICE_KZ_GUID},
+                                                        {"device_id", 0},
+                                                        {"friendly_name", "Orvel Eye Zevarez iOS app"},
+                                                        {"driver", "UNKNOWN"},
+                                                        {"formats", nlohmann::json::array()}}));
+    EXPECT_EQ(report["devices"].front()["device_id"], 0);
+    EXPECT_EQ(report["devices"].front()["formats"],
+              nlohmann::json({"640x480@30", "1280x720@30", "1280x720@60"}));
     EXPECT_NE(result.err.find("Creating WindowsOSNotificationsManager"), std::string::npos);
 }
 
