@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <corvane/oculith/engine.h>
 #include <corvane/streaming/streaming.h>
 
 #include "Common/Backend/camera_utils.h"
 #include "Common/Backend/connection_manager.h"
+#include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Corvane/Core/engine_utils/oculith_tracker.h"
 
@@ -194,6 +197,8 @@ int _run(const Options& options)
 
 int main(int argc, char* argv[])
 {
+    // Standard output holds only result lines; the log's lines carry wall-clock stamps and go beside them.
+    Logger::set_output_fd_for_testing(STDERR_FILENO);
     const auto options = _parse(argc, argv);
     if (!options)
         return _usage();

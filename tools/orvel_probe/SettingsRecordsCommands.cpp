@@ -76,17 +76,20 @@ Json _texts(const QStringList& texts)
     return out;
 }
 
+Json _metadata(const InGameCameraProfileMetadata& metadata)
+{
+    return Json{{"description", metadata.description().toStdString()},
+                {"author", metadata.author().toStdString()},
+                {"games", _texts(metadata.games())},
+                {"genres", _texts(metadata.genres())}};
+}
+
 Json _profile(const InGameCameraProfileSettingsConfig& profile)
 {
-    const InGameCameraProfileMetadata& metadata = profile.metadata();
     Json workshop = nullptr;
     if (profile.steam_workshop_info())
         workshop = Json{{"published_file_id", profile.steam_workshop_info()->published_file_id()}};
-    return Json{{"metadata",
-                 {{"description", metadata.description().toStdString()},
-                  {"author", metadata.author().toStdString()},
-                  {"games", _texts(metadata.games())},
-                  {"genres", _texts(metadata.genres())}}},
+    return Json{{"metadata", _metadata(profile.metadata())},
                 {"basic_settings", _basic(profile.basic_settings())},
                 {"advanced_settings", _advanced(profile.advanced_settings())},
                 {"steam_workshop_info", workshop}};
@@ -100,12 +103,29 @@ Json _defaults()
         {"DEFAULT_SOFTWARE_UPDATE_SETTINGS_CONFIG",
          {{"automatic_software_updates_enabled", update.automatic_software_updates_enabled()},
           {"software_update_channel", update.software_update_channel().toStdString()}}},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_YAW",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_YAW())},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_PITCH",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_PITCH())},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_ROLL",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_ROLL())},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_X",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_X())},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_Y",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_Y())},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_Z",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_HEAD_Z())},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_EYES_YAW",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_EYES_YAW())},
+        {"DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_EYES_PITCH",
+         _axis(DEFAULT_IN_GAME_CAMERA_ADVANCED_DOF_SETTINGS_CONFIG_EYES_PITCH())},
         {"DEFAULT_IN_GAME_CAMERA_ADVANCED_SETTINGS_CONFIG", _advanced(DEFAULT_IN_GAME_CAMERA_ADVANCED_SETTINGS_CONFIG())},
         {"DEFAULT_IMMERSIVE_CAMERA_BASIC_CAMERA_POSITION_LINKED_TO_VIEW",
          DEFAULT_IMMERSIVE_CAMERA_BASIC_CAMERA_POSITION_LINKED_TO_VIEW},
         {"DEFAULT_IMMERSIVE_CAMERA_BASIC_ENABLE_HEAD_TRACKING", DEFAULT_IMMERSIVE_CAMERA_BASIC_ENABLE_HEAD_TRACKING},
         {"DEFAULT_IMMERSIVE_CAMERA_BASIC_ENABLE_EYE_TRACKING", DEFAULT_IMMERSIVE_CAMERA_BASIC_ENABLE_EYE_TRACKING},
         {"DEFAULT_IN_GAME_CAMERA_BASIC_SETTINGS_CONFIG", _basic(DEFAULT_IN_GAME_CAMERA_BASIC_SETTINGS_CONFIG())},
+        {"DEFAULT_IN_GAME_CAMERA_PROFILE_METADATA", _metadata(DEFAULT_IN_GAME_CAMERA_PROFILE_METADATA())},
         {"DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG", _profile(DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG())},
         {"DEFAULT_ONE_POINT_CALIBRATION_OVERLAY_OPACITY_PERCENTAGE", DEFAULT_ONE_POINT_CALIBRATION_OVERLAY_OPACITY_PERCENTAGE()},
         {"GAME_CONNECTIONS_OPENTRACK_UDP_PORT_MIN", GAME_CONNECTIONS_OPENTRACK_UDP_PORT_MIN},

@@ -7,7 +7,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <stdexcept>
 #include <thread>
+
+#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -29,8 +32,32 @@ struct Options
     std::optional<CalibrationNPointMode> calibration;
     std::optional<double> phone_silent_after_sec;
     double linger_sec = 0.0;   // keeps watching after the last frame
-    std::string calibration_file =
-        (std::filesystem::temp_directory_path() / "tracking_probe_calibration.json").string();
+    std::optional<std::string> calibration_file;   // none: a file of this run's own
+};
+
+// A run's own calibration file, in a scratch folder that goes with the run: no run loads what another saved.
+class ScratchCalibrationFile
+{
+public:
+    ScratchCalibrationFile()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tracking_probe-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a scratch folder for the calibration");
+        _folder = pattern;
+    }
+    ~ScratchCalibrationFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    ScratchCalibrationFile(const ScratchCalibrationFile&) = delete;
+    ScratchCalibrationFile& operator=(const ScratchCalibrationFile&) = delete;
+
+    std::string path() const { return (_folder / "calibration.json").string(); }
+
+private:
+    std::filesystem::path _folder;
 };
 
 int usage()
@@ -172,7 +199,17 @@ int main(int argc, char** argv)
     if (options->phone)
         phones::SimulatedPhones::add_phone({PHONE_HOST});
 
-    TrackingManager manager(options->calibration_file, TrackingProfile::DESKTOP, on_result, on_calibration, on_connection);
+    std::optional<ScratchCalibrationFile> scratch_calibration;
+    try {
+        if (!options->calibration_file)
+            scratch_calibration.emplace();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tracking_probe: %s\n", error.what());
+        return 1;
+    }
+    const std::string calibration_file =
+        options->calibration_file ? *options->calibration_file : scratch_calibration->path();
+    TrackingManager manager(calibration_file, TrackingProfile::DESKTOP, on_result, on_calibration, on_connection);
     const std::vector<OculithScreenConfig> screen_list = {OculithScreenConfig(
         OculithScreenDescription("probe", "Probe screen"),
         corvane::oculith::ScreenConfig{{1920, 1080}, 0.53, 0.30, AffineTransform3D()})};

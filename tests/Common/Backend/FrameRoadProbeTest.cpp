@@ -38,6 +38,22 @@ TEST(FrameRoadProbeTest, DefaultScenarioIsByteIdenticalWithOneLinePerFrame)
             << lines[n];
 }
 
+TEST(FrameRoadProbeTest, LogLinesStayOffTheResultLines)
+{
+    orvel_test::ScratchFolder scratch;
+    const auto scenario = scratch.write_file(
+        "bad_format.json", "{\"devices\": [{\"guid\": \"CAM-1\", \"formats\": [\"640x480@30\", \"bogus\"]}]}");
+    const auto first = probe({"--scenario", scenario.string(), "--frames", "3"});
+    const auto second = probe({"--scenario", scenario.string(), "--frames", "3"});
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    const auto lines = lines_of(first.out);
+    ASSERT_EQ(lines.size(), 3u) << first.out;
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.rfind("{\"n\": ", 0), 0u) << line;
+    EXPECT_NE(first.err.find("skipping malformed camera format 'bogus'"), std::string::npos) << first.err;
+}
+
 TEST(FrameRoadProbeTest, CalibrationSavedAndLoadedGivesTheSameGaze)
 {
     orvel_test::ScratchFolder scratch;

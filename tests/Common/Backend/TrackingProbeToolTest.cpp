@@ -10,11 +10,12 @@
 
 namespace {
 
-std::vector<nlohmann::json> run_probe(const std::vector<std::string>& arguments)
+std::vector<nlohmann::json> run_probe(const std::vector<std::string>& arguments, bool own_calibration_file = true)
 {
     orvel_test::ScratchFolder scratch;
     std::vector<std::string> all = arguments;
-    all.insert(all.end(), {"--calibration-file", (scratch / "calibration.json").string()});
+    if (own_calibration_file)
+        all.insert(all.end(), {"--calibration-file", (scratch / "calibration.json").string()});
     const auto result = orvel_test::run_child(TRACKING_PROBE, all);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     std::vector<nlohmann::json> lines;
@@ -71,4 +72,24 @@ TEST(TrackingProbeToolTest, ASilentPhoneIsReportedDisconnectedAfterOneSecond)
     const double gap = connections[1]["t"].get<double>() - results.back()["t"].get<double>();
     EXPECT_GT(gap, 1.0);
     EXPECT_LT(gap, 1.5);   // a pass every 0.2 s, on a shared machine
+}
+
+TEST(TrackingProbeToolTest, RunsWithoutACalibrationFileShareNoCalibration)
+{
+    const auto gaze = [](const std::vector<nlohmann::json>& lines) {
+        const auto results = of_kind(lines, "result");
+        return results.empty() ? nlohmann::json() : results.back()["unified_gaze"];
+    };
+    const std::vector<std::string> plain = {"--frames", "4", "--rate", "200"};
+    const std::vector<std::string> calibrate = {"--frames", "60", "--rate", "200", "--calibrate", "five"};
+    const auto uncalibrated = gaze(run_probe(plain, false));
+
+    // A saved calibration shows in the next run's gaze when both name one file.
+    orvel_test::ScratchFolder scratch;
+    const std::string file = (scratch / "shared.json").string();
+    run_probe({"--frames", "60", "--rate", "200", "--calibrate", "five", "--calibration-file", file}, false);
+    ASSERT_NE(gaze(run_probe({"--frames", "4", "--rate", "200", "--calibration-file", file}, false)), uncalibrated);
+
+    run_probe(calibrate, false);
+    EXPECT_EQ(gaze(run_probe(plain, false)), uncalibrated);
 }
