@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -26,6 +27,18 @@ int thread_count()
         while (const dirent* entry = ::readdir(dir))
             count += entry->d_name[0] != '.';
         ::closedir(dir);
+    }
+    return count;
+}
+
+// A joined thread can stay listed in /proc for a moment after its join: waits up to two seconds for the count.
+int thread_count_settled_at(int expected)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    int count = thread_count();
+    while (count != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        count = thread_count();
     }
     return count;
 }
@@ -358,7 +371,7 @@ TEST(APIImplLifecycleTest, LastHandleJoinsThreadsAndANewOneStartsAfresh)
         API api("first", GEOMETRY);
         EXPECT_GT(thread_count(), baseline);
     }
-    EXPECT_EQ(thread_count(), baseline);
+    EXPECT_EQ(thread_count_settled_at(baseline), baseline);
     EXPECT_FALSE(APIImpl::living());
     API again("second", GEOMETRY);
     EXPECT_EQ(again.impl().friendly_name(), "second");
