@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/PushButtonWithTooltip.h"
+#include "Common/GUI/RowBoxWidget.h"
 
 namespace {
 
@@ -104,9 +105,22 @@ TEST_F(PushButtonWithTooltipTest, ADeletedTooltipWidgetIsForgotten)
     auto* doomed = new QLabel("doomed");
     button->setToolTipWidget(doomed);
     delete doomed;
+    // Usually takes the freed address: a button that kept the bare pointer would show this one.
+    QLabel successor("successor");
+    successor.setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     enter();
+
+    QWidgetList shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            shown.append(top);
+    }
+    EXPECT_EQ(shown, QWidgetList{&window});
+    EXPECT_FALSE(successor.isVisible());
+    EXPECT_TRUE(button->toolTip().isEmpty());
+    EXPECT_TRUE(button->findChildren<QWidget*>().isEmpty());
     leave();
-    SUCCEED();
+    EXPECT_FALSE(successor.isVisible());
 }
 
 TEST_F(PushButtonWithTooltipTest, NeverTakesFocus)
@@ -122,6 +136,31 @@ TEST_F(PushButtonWithTooltipTest, NeverTakesFocus)
     EXPECT_FALSE(button->hasFocus());
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(button->hasMouseTracking());
+}
+
+// The application sheet's base push-button rule gives colour and corners only: a button is as large as its own
+// rules make it, with no padding added.
+TEST(PushButtonSheetSizeTest, RowInfoIconIsTwentyFourBySixteenWithFourPixelsBesideIt)
+{
+    auto* content = new QLabel("content");
+    RowBoxWidget row("Title", content, std::nullopt, [] {});
+    row.resize(400, 40);
+    row.show();
+    QPushButton* icon = row.iconWithTooltip();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->size(), QSize(24, 16));
+    EXPECT_EQ(content->geometry().left() - icon->geometry().right() - 1, 4);
+}
+
+TEST(PushButtonSheetSizeTest, TextButtonIsAsLargeAsItsText)
+{
+    QWidget window;
+    auto* button = new QPushButton("Continue", &window);
+    window.show();
+    const QFontMetrics metrics(button->font());
+    const QSize hint = button->sizeHint();
+    EXPECT_LE(hint.width(), metrics.horizontalAdvance("Continue") + 4) << hint.width();
+    EXPECT_LE(hint.height(), metrics.height() + 4) << hint.height();
 }
 
 }  // namespace
