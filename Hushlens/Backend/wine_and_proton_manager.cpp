@@ -1,0 +1,125 @@
+// Records, constants, compiled patterns and the text helpers the readers share.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include <QString>
+
+#include "Common/Utils/PyText.h"
+
+namespace wine_and_proton_manager {
+
+WinePrefixCandidatePtr make_candidate(std::string source, fs::path pfx_path, std::string display_name,
+                                      std::optional<std::string> appid, std::optional<fs::path> proton_or_wine_binary)
+{
+    return std::make_shared<WinePrefixCandidate>(WinePrefixCandidate{std::move(source), std::move(pfx_path),
+                                                                     std::move(display_name), std::move(appid),
+                                                                     std::move(proton_or_wine_binary)});
+}
+
+std::string WinePathValidationResult::untranslated_error_message() const
+{
+    if (error_ui_string.empty())
+        return {};
+    // "{0}", "{1}" ... name the arguments by position.
+    py_text::NamedFormatValues by_position;
+    for (std::size_t i = 0; i < error_args.size(); ++i)
+        by_position.emplace(std::to_string(i), error_args[i]);
+    return py_text::format(error_ui_string, error_args, by_position);
+}
+
+const fs::path& CROSSOVER_WRAPPER_WINE_RELATIVE_PATH()
+{
+    static const fs::path PATH = fs::path("Contents") / "SharedSupport" / "CrossOver"
+        / std::string(CROSSOVER_HOSTED_APPLICATION_DIR_NAME) / "wine";
+    return PATH;
+}
+
+const std::regex& _VDF_PATH_LINE_RE()
+{
+    static const std::regex PATTERN(R"re(^\s*"path"\s+"([^"]+)"\s*$)re", std::regex::ECMAScript);
+    return PATTERN;
+}
+
+const std::regex& _ACF_APPNAME_RE()
+{
+    static const std::regex PATTERN(R"re(^\s*"name"\s+"([^"]+)"\s*$)re", std::regex::ECMAScript);
+    return PATTERN;
+}
+
+const std::regex& CROSSOVER_BOTTLES_DIR_PATH_RE()
+{
+    static const std::regex PATTERN(R"re((/[^\0\"\n]*?/CrossOver/Bottles)(?:/|$))re", std::regex::ECMAScript);
+    return PATTERN;
+}
+
+const std::regex& CROSSOVER_CONFIG_VALUE_RE()
+{
+    static const std::regex PATTERN(R"re(^\s*"([^"]+)"\s*=\s*"([^"]*)"\s*$)re", std::regex::ECMAScript);
+    return PATTERN;
+}
+
+std::string _decode_utf8_replacing(std::string_view bytes)
+{
+    if (py_text::is_valid_utf8(bytes))
+        return std::string(bytes);
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+}
+
+std::vector<std::string> _split_text_file_lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string> _splitlines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        if (c == '\n' || c == '\r' || c == 0x0b || c == 0x0c || c == 0x1c || c == 0x1d || c == 0x1e) {
+            length = (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+        } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) {
+            length = 2;   // NEL
+        } else if (c == 0xe2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80
+                   && (static_cast<unsigned char>(text[i + 2]) == 0xa8
+                       || static_cast<unsigned char>(text[i + 2]) == 0xa9)) {
+            length = 3;   // LS, PS
+        }
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        lines.emplace_back(text.substr(start, i - start));
+        i += length;
+        start = i;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string _quoted_list(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += ", ";
+        out += py_text::str_repr(items[i]);
+    }
+    return out + "]";
+}
+
+}   // namespace wine_and_proton_manager

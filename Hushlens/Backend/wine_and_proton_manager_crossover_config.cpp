@@ -1,0 +1,174 @@
+// CrossOver's configuration files (quoted key and value lines), path templates and colon-separated path lists.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/PyText.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+bool _is_name_character(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::optional<std::string> _environment(const std::string& name)
+{
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr)
+        return std::nullopt;
+    return std::string(value);
+}
+
+// "$NAME" and "${NAME}" from the environment; unknown references stay as written.
+std::string _expand_environment_references(const std::string& text)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '$') {
+            out += text[i++];
+            continue;
+        }
+        std::string name;
+        std::size_t end = i + 1;
+        if (end < text.size() && text[end] == '{') {
+            const std::size_t close = text.find('}', end + 1);
+            if (close == std::string::npos) {
+                out += text[i++];
+                continue;
+            }
+            name = text.substr(end + 1, close - end - 1);
+            end = close + 1;
+        } else {
+            while (end < text.size() && _is_name_character(text[end]))
+                ++end;
+            name = text.substr(i + 1, end - i - 1);
+            if (name.empty()) {
+                out += text[i++];
+                continue;
+            }
+        }
+        const auto value = name.empty() ? std::nullopt : _environment(name);
+        out += value ? *value : text.substr(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+}   // namespace
+
+std::string _expand_crossover_path_template(const std::string& path)
+{
+    const char* user = std::getenv("USER");
+    const std::map<std::string, std::string> table = {
+        {"HOME", _home_folder_text()},
+        {"USER", user != nullptr ? std::string(user) : std::string()},
+    };
+    std::string replaced;
+    std::size_t i = 0;
+    while (i < path.size()) {
+        const std::size_t start = path.find("${", i);
+        const std::size_t close = start == std::string::npos ? std::string::npos : path.find('}', start + 2);
+        if (start == std::string::npos || close == std::string::npos) {
+            replaced += path.substr(i);
+            break;
+        }
+        replaced += path.substr(i, start - i);
+        const std::string name = path.substr(start + 2, close - start - 2);
+        if (name.empty()) {
+            // "${}" is no reference; the "}" may still close nothing.
+            replaced += "${";
+            i = start + 2;
+            continue;
+        }
+        if (const auto found = table.find(name); found != table.end())
+            replaced += found->second;
+        else if (const auto value = _environment(name))
+            replaced += *value;
+        else
+            replaced += path.substr(start, close - start + 1);
+        i = close + 1;
+    }
+    return _expand_environment_references(_expand_user_text(replaced));
+}
+
+std::vector<fs::path> _crossover_bottles_dir_paths_from_path_list(const std::string& path_list)
+{
+    std::vector<fs::path> paths;
+    std::size_t start = 0;
+    while (start <= path_list.size()) {
+        const std::size_t colon = path_list.find(':', start);
+        const std::size_t end = colon == std::string::npos ? path_list.size() : colon;
+        const std::string piece(py_text::strip(std::string_view(path_list).substr(start, end - start)));
+        const std::string expanded = _expand_crossover_path_template(piece);
+        if (!expanded.empty())
+            paths.push_back(_pure_path(expanded));
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    return paths;
+}
+
+std::vector<std::string> _crossover_config_values(const fs::path& config_path, std::string_view key)
+{
+    std::vector<std::string> values;
+    std::error_code error;
+    if (!fs::is_regular_file(config_path, error))
+        return values;
+    std::string text;
+    try {
+        text = _decode_utf8_replacing(read_file_bytes(config_path));
+    } catch (const std::exception&) {
+        return values;
+    }
+    for (const std::string& line : _splitlines(text)) {
+        const std::string_view stripped = py_text::strip(line);
+        if (stripped.empty() || stripped.front() == ';' || stripped.front() == '#')
+            continue;
+        std::smatch match;
+        if (std::regex_search(line, match, CROSSOVER_CONFIG_VALUE_RE()) && match[1].str() == key)
+            values.push_back(match[2].str());
+    }
+    return values;
+}
+
+std::vector<fs::path> _crossover_config_file_paths(const std::vector<fs::path>& app_bundles)
+{
+    std::vector<fs::path> candidates = {fs::path(_home_folder_text()) / "Library" / "Application Support"
+                                        / "CrossOver" / std::string(CROSSOVER_CONFIG_FILE_NAME)};
+    for (const fs::path& bundle : app_bundles)
+        candidates.push_back(bundle / "Contents" / "SharedSupport" / "CrossOver" / "etc"
+                             / std::string(CROSSOVER_CONFIG_FILE_NAME));
+    std::vector<fs::path> kept;
+    std::vector<fs::path> keys;
+    for (const fs::path& candidate : candidates) {
+        const fs::path key = _normalized_prefix_path(candidate);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            continue;
+        keys.push_back(key);
+        kept.push_back(candidate);
+    }
+    return kept;
+}
+
+std::vector<fs::path> _crossover_bottles_dir_paths_from_config_files(const std::vector<fs::path>& app_bundles)
+{
+    std::vector<fs::path> folders;
+    for (const fs::path& config : _crossover_config_file_paths(app_bundles)) {
+        for (const char* key : {"BottlePath", "CX_BOTTLE_PATH"}) {
+            for (const std::string& value : _crossover_config_values(config, key)) {
+                const auto found = _crossover_bottles_dir_paths_from_path_list(value);
+                folders.insert(folders.end(), found.begin(), found.end());
+            }
+        }
+    }
+    return folders;
+}
+
+}   // namespace wine_and_proton_manager

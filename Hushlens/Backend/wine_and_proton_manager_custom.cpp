@@ -1,0 +1,156 @@
+// The list of prefixes the user added by hand: custom_wine_prefixes.json in the user folder.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/Json.h"
+#include "Common/Utils/MoveAside.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+enum class ListFileState { Missing, Usable, Unusable };
+
+struct LoadedList {
+    ListFileState state = ListFileState::Missing;
+    std::vector<CustomPrefixRecord> records;
+};
+
+std::string _text_member(const orvel_json::Value& entry, const char* key)
+{
+    const auto found = entry.find(key);
+    if (found == entry.end() || !found->is_string())
+        return {};
+    return found->get<std::string>();
+}
+
+// A list that cannot be used is logged as a warning, not a debug line: the next write would otherwise replace
+// every prefix the user added without a trace.
+LoadedList _load(bool log)
+{
+    LoadedList loaded;
+    const fs::path path = _custom_prefixes_file_path();
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return loaded;
+    orvel_json::Value document;
+    try {
+        document = orvel_json::parse(read_file_bytes(path));
+    } catch (const std::exception& failure) {
+        if (log)
+            Logger::logw("WineCompat: failed to read custom prefixes file at " + path.string() + ": " + failure.what());
+        loaded.state = ListFileState::Unusable;
+        return loaded;
+    }
+    if (!document.is_array()) {
+        if (log)
+            Logger::logw("WineCompat: custom prefixes file at " + path.string() + " is not a list");
+        loaded.state = ListFileState::Unusable;
+        return loaded;
+    }
+    loaded.state = ListFileState::Usable;
+    for (const orvel_json::Value& entry : document) {
+        if (!entry.is_object())
+            continue;
+        const std::string pfx_path = _text_member(entry, "pfx_path");
+        if (pfx_path.empty())
+            continue;
+        loaded.records.push_back({pfx_path, _text_member(entry, "display_name"), _text_member(entry, "runner_path")});
+    }
+    return loaded;
+}
+
+std::string _serialized(const std::vector<CustomPrefixRecord>& records)
+{
+    orvel_json::Value list = orvel_json::Value::array();
+    for (const CustomPrefixRecord& record : records) {
+        orvel_json::Value entry = orvel_json::Value::object();
+        entry["display_name"] = record.display_name;
+        entry["pfx_path"] = record.pfx_path;
+        entry["runner_path"] = record.runner_path;
+        list.push_back(std::move(entry));
+    }
+    orvel_json::WriteOptions options;
+    options.indent = 2;
+    options.ensure_ascii = true;
+    options.sort_keys = true;
+    options.trailing_newline = false;
+    return orvel_json::dump(list, options);
+}
+
+}   // namespace
+
+fs::path _custom_prefixes_file_path()
+{
+    return fs::path(UserFolderManager::userFolderPath()) / std::string(CUSTOM_PREFIXES_FILE_NAME);
+}
+
+std::vector<CustomPrefixRecord> _load_custom_prefix_records()
+{
+    return _load(true).records;
+}
+
+void _write_custom_prefix_records(const std::vector<CustomPrefixRecord>& records)
+{
+    const fs::path path = _custom_prefixes_file_path();
+    fs::create_directories(path.parent_path());
+    if (_load(false).state == ListFileState::Unusable) {
+        const fs::path kept = move_aside(path, "corrupt");
+        Logger::logw("WineCompat: kept the unreadable custom prefixes file as " + kept.string());
+    }
+    atomic_write_file(path, _serialized(records));
+}
+
+void _upsert_custom_prefix_record(const fs::path& pfx_path, const std::string& display_name,
+                                  const std::string& runner_path)
+{
+    const fs::path candidate = _expand_user(_pure_path(pfx_path.string()));
+    const std::string key = _normalized_prefix_path(candidate).string();
+    std::vector<CustomPrefixRecord> records = _load_custom_prefix_records();
+    bool changed = false;
+    bool matched = false;
+    for (CustomPrefixRecord& record : records) {
+        if (_normalized_prefix_path(_pure_path(record.pfx_path)).string() != key)
+            continue;
+        matched = true;
+        if (!display_name.empty() && display_name != record.display_name) {
+            record.display_name = display_name;
+            changed = true;
+        }
+        if (runner_path != record.runner_path) {
+            record.runner_path = runner_path;
+            changed = true;
+        }
+        break;
+    }
+    if (!matched) {
+        records.push_back({candidate.string(), display_name, runner_path});
+        changed = true;
+    }
+    if (changed)
+        _write_custom_prefix_records(records);
+}
+
+WinePrefixCandidates _discover_custom_prefixes()
+{
+    WinePrefixCandidates candidates;
+    for (const CustomPrefixRecord& record : _load_custom_prefix_records()) {
+        const fs::path prefix = _expand_user(_pure_path(record.pfx_path));
+        if (!validate_wine_prefix_path(prefix.string()).valid) {
+            Logger::logd("WineCompat: custom prefix no longer looks valid and will be skipped: " + prefix.string());
+            continue;
+        }
+        std::optional<fs::path> runner;
+        if (!record.runner_path.empty())
+            runner = _pure_path(record.runner_path);
+        candidates.push_back(make_candidate("custom", prefix,
+                                            record.display_name.empty() ? prefix.string() : record.display_name,
+                                            std::nullopt, runner));
+    }
+    return candidates;
+}
+
+}   // namespace wine_and_proton_manager

@@ -1,0 +1,241 @@
+// Apple property lists (XML and binary) and the time-limited metadata-search command the CrossOver lookups share.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <plist/plist.h>
+
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/OS/ChildProcess.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+struct PlistHandle {
+    plist_t node = nullptr;
+    ~PlistHandle()
+    {
+        if (node != nullptr)
+            plist_free(node);
+    }
+};
+
+std::string _take_c_text(char* text)
+{
+    std::string out = text != nullptr ? std::string(text) : std::string();
+    std::free(text);
+    return out;
+}
+
+PlistValue _convert(plist_t node)
+{
+    PlistValue value;
+    switch (plist_get_node_type(node)) {
+    case PLIST_BOOLEAN: {
+        uint8_t flag = 0;
+        plist_get_bool_val(node, &flag);
+        value.kind = PlistValue::Kind::Boolean;
+        value.boolean = flag != 0;
+        break;
+    }
+    case PLIST_UINT: {
+        uint64_t number = 0;
+        plist_get_uint_val(node, &number);
+        value.kind = PlistValue::Kind::Integer;
+        value.integer = static_cast<std::int64_t>(number);
+        break;
+    }
+    case PLIST_REAL:
+        value.kind = PlistValue::Kind::Real;
+        plist_get_real_val(node, &value.real);
+        break;
+    case PLIST_DATE: {
+        int32_t seconds = 0;
+        int32_t microseconds = 0;
+        plist_get_date_val(node, &seconds, &microseconds);
+        value.kind = PlistValue::Kind::Date;
+        value.real = seconds + microseconds / 1e6;
+        break;
+    }
+    case PLIST_DATA: {
+        char* bytes = nullptr;
+        uint64_t length = 0;
+        plist_get_data_val(node, &bytes, &length);
+        value.kind = PlistValue::Kind::Data;
+        value.data.assign(bytes != nullptr ? bytes : "", bytes != nullptr ? length : 0);
+        std::free(bytes);
+        break;
+    }
+    case PLIST_UID: {
+        uint64_t number = 0;
+        plist_get_uid_val(node, &number);
+        value.kind = PlistValue::Kind::Uid;
+        value.integer = static_cast<std::int64_t>(number);
+        break;
+    }
+    case PLIST_ARRAY: {
+        value.kind = PlistValue::Kind::Array;
+        const uint32_t size = plist_array_get_size(node);
+        for (uint32_t i = 0; i < size; ++i)
+            value.array.push_back(_convert(plist_array_get_item(node, i)));
+        break;
+    }
+    case PLIST_DICT: {
+        value.kind = PlistValue::Kind::Dictionary;
+        plist_dict_iter iter = nullptr;
+        plist_dict_new_iter(node, &iter);
+        while (iter != nullptr) {
+            char* key = nullptr;
+            plist_t item = nullptr;
+            plist_dict_next_item(node, iter, &key, &item);
+            if (item == nullptr) {
+                std::free(key);
+                break;
+            }
+            std::string key_text = _take_c_text(key);
+            value.dictionary.emplace_back(std::move(key_text), _convert(item));
+        }
+        std::free(iter);
+        break;
+    }
+    case PLIST_STRING:
+    case PLIST_KEY:
+    default: {
+        char* text = nullptr;
+        plist_get_string_val(node, &text);
+        value.kind = PlistValue::Kind::Text;
+        value.text = _take_c_text(text);
+        break;
+    }
+    }
+    return value;
+}
+
+// The program as execvp would find it: a name with a "/" is taken as it is, any other is looked up on PATH.
+std::optional<std::string> _program_on_search_path(const std::string& program)
+{
+    if (program.find('/') != std::string::npos)
+        return program;
+    const char* path = std::getenv("PATH");
+    const std::string folders = path != nullptr ? path : "/bin:/usr/bin";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t colon = folders.find(':', start);
+        const std::size_t end = colon == std::string::npos ? folders.size() : colon;
+        std::string folder = folders.substr(start, end - start);
+        if (folder.empty())
+            folder = ".";
+        const std::string candidate = folder + "/" + program;
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    return std::nullopt;
+}
+
+std::string _seconds_text(double seconds)
+{
+    return py_text::float_repr(seconds);
+}
+
+}   // namespace
+
+std::optional<PlistValue> _read_macos_plist(const fs::path& path)
+{
+    std::error_code status_error;
+    if (!fs::is_regular_file(path, status_error))
+        return std::nullopt;
+    try {
+        const std::string bytes = read_file_bytes(path);
+        if (bytes.size() > std::numeric_limits<uint32_t>::max())
+            throw std::runtime_error("file too large for a property list");
+        PlistHandle root;
+        if (!bytes.empty())
+            plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root.node);
+        if (root.node == nullptr)
+            throw std::runtime_error("not a valid XML or binary property list");
+        return _convert(root.node);
+    } catch (const std::exception& failure) {
+        Logger::logd("WineCompat: failed to read macOS plist at " + path.string() + ": " + failure.what());
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> _strings_from_nested_plist_value(const PlistValue& value)
+{
+    std::vector<std::string> texts;
+    switch (value.kind) {
+    case PlistValue::Kind::Text:
+        texts.push_back(value.text);
+        break;
+    case PlistValue::Kind::Dictionary:
+        for (const auto& [key, item] : value.dictionary) {
+            texts.push_back(key);
+            const auto nested = _strings_from_nested_plist_value(item);
+            texts.insert(texts.end(), nested.begin(), nested.end());
+        }
+        break;
+    case PlistValue::Kind::Array:
+        for (const PlistValue& item : value.array) {
+            const auto nested = _strings_from_nested_plist_value(item);
+            texts.insert(texts.end(), nested.begin(), nested.end());
+        }
+        break;
+    default:
+        break;
+    }
+    return texts;
+}
+
+std::vector<std::string> _run_macos_metadata_command(const std::vector<std::string>& command, double timeout_seconds)
+{
+    const std::string shown = _quoted_list(command);
+    const auto failed = [&](const std::string& description) {
+        Logger::logd("WineCompat: macOS metadata command failed: " + shown + ": " + description);
+        return std::vector<std::string>{};
+    };
+    if (command.empty())
+        return failed("no program given");
+    const auto program = _program_on_search_path(command.front());
+    if (!program)
+        return failed("[Errno 2] No such file or directory: " + py_text::str_repr(command.front()));
+
+    ChildProcessOptions options;
+    options.argv = command;
+    options.argv.front() = *program;
+    const auto limit = std::chrono::milliseconds(static_cast<long long>(std::max(0.0, timeout_seconds) * 1000.0));
+    const ChildProcessResult result = run_child_process(options, limit);
+    if (!result.started())
+        return failed(result.start_error);
+    if (result.timed_out)
+        return failed("Command " + py_text::str_repr(shown) + " timed out after " + _seconds_text(timeout_seconds)
+                      + " seconds");
+    if (result.exit_code != 0) {
+        const std::string error_text(py_text::strip(_decode_utf8_replacing(result.err)));
+        if (!error_text.empty())
+            Logger::logd("WineCompat: macOS metadata command returned " + std::to_string(result.exit_code) + ": "
+                         + shown + ": " + error_text);
+        return {};
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : _splitlines(_decode_utf8_replacing(result.out))) {
+        const std::string_view stripped = py_text::strip(line);
+        if (!stripped.empty())
+            lines.emplace_back(stripped);
+    }
+    return lines;
+}
+
+}   // namespace wine_and_proton_manager

@@ -1,0 +1,139 @@
+// Steam installations, their library folders and the Proton prefixes of Windows games in them.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include <algorithm>
+
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/OS/Logger.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+bool _is_dir(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool _is_file(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+}   // namespace
+
+std::vector<fs::path> _find_steam_roots()
+{
+    const fs::path home(_home_folder_text());
+    const std::vector<fs::path> candidates = {
+        home / ".steam" / "steam",
+        home / ".local" / "share" / "Steam",
+        home / ".steam" / "debian-installation",
+        home / ".var" / "app" / "com.valvesoftware.Steam" / "data" / "Steam",
+        home / "snap" / "steam" / "common" / ".local" / "share" / "Steam",
+    };
+    std::vector<fs::path> roots;
+    std::vector<fs::path> seen;
+    for (const fs::path& candidate : candidates) {
+        std::error_code error;
+        const fs::path resolved = fs::weakly_canonical(candidate, error);
+        if (error)
+            continue;
+        const fs::path key = _pure_path(resolved.string());
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            continue;
+        seen.push_back(key);
+        if (_is_dir(key / "steamapps") || _is_file(key / "config" / "libraryfolders.vdf"))
+            roots.push_back(key);
+    }
+    return roots;
+}
+
+std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders_vdf)
+{
+    std::vector<fs::path> libraries;
+    if (!_is_file(libraryfolders_vdf))
+        return libraries;
+    std::string text;
+    try {
+        text = _decode_utf8_replacing(read_file_bytes(libraryfolders_vdf));
+    } catch (const std::exception& failure) {
+        Logger::logd("WineCompat: failed to parse " + libraryfolders_vdf.string() + ": " + failure.what());
+        return libraries;
+    }
+    for (const std::string& line : _split_text_file_lines(text)) {
+        std::smatch match;
+        if (std::regex_search(line, match, _VDF_PATH_LINE_RE()))
+            libraries.push_back(_expand_user(_pure_path(match[1].str())));
+    }
+    return libraries;
+}
+
+std::string _read_steam_appid_name(const fs::path& acf_file)
+{
+    if (!_is_file(acf_file))
+        return {};
+    std::string text;
+    try {
+        text = _decode_utf8_replacing(read_file_bytes(acf_file));
+    } catch (const std::exception&) {
+        return {};
+    }
+    for (const std::string& line : _split_text_file_lines(text)) {
+        std::smatch match;
+        if (std::regex_search(line, match, _ACF_APPNAME_RE()))
+            return match[1].str();
+    }
+    return {};
+}
+
+bool _is_steam_tool_manifest_name(std::string_view name)
+{
+    for (const std::string_view tool : _STEAM_PROTON_TOOL_NAMES) {
+        if (name == tool)
+            return true;
+        if (name.size() > tool.size() && name.substr(0, tool.size()) == tool && name[tool.size()] == ' ')
+            return true;
+    }
+    return false;
+}
+
+WinePrefixCandidates _discover_steam_proton_prefixes()
+{
+    WinePrefixCandidates candidates;
+    for (const fs::path& root : _find_steam_roots()) {
+        std::vector<fs::path> libraries = _parse_steam_libraryfolders(root / "config" / "libraryfolders.vdf");
+        if (std::find(libraries.begin(), libraries.end(), root) == libraries.end())
+            libraries.insert(libraries.begin(), root);
+        for (const fs::path& library : libraries) {
+            const fs::path compatdata = library / "steamapps" / "compatdata";
+            if (!_is_dir(compatdata))
+                continue;
+            std::vector<std::string> names;
+            for (const fs::directory_entry& entry : fs::directory_iterator(compatdata))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            for (const std::string& appid : names) {
+                const fs::path entry = compatdata / appid;
+                if (!_is_dir(entry))
+                    continue;
+                const fs::path pfx = entry / "pfx";
+                if (!validate_wine_prefix_path(pfx.string()).valid)
+                    continue;
+                std::string name = _read_steam_appid_name(library / "steamapps" / ("appmanifest_" + appid + ".acf"));
+                if (name.empty())
+                    name = "Steam appid " + appid;
+                if (_is_steam_tool_manifest_name(name)) {
+                    Logger::logd("WineCompat: skipping Steam tool compat prefix: " + name + " (appid=" + appid + ")");
+                    continue;
+                }
+                candidates.push_back(make_candidate("steam-proton", pfx, name, appid));
+            }
+        }
+    }
+    return candidates;
+}
+
+}   // namespace wine_and_proton_manager

@@ -1,0 +1,121 @@
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+namespace wpm = wine_and_proton_manager;
+
+TEST(WineAndProtonManagerTest, RecordDefaults)
+{
+    const auto candidate = wpm::make_candidate("custom", "/p");
+    EXPECT_EQ(candidate->display_name, "");
+    EXPECT_FALSE(candidate->appid.has_value());
+    EXPECT_FALSE(candidate->proton_or_wine_binary.has_value());
+
+    const wpm::WinePathValidationResult result{.valid = true};
+    EXPECT_EQ(result.error_ui_string, "");
+    EXPECT_TRUE(result.error_args.empty());
+
+    const wpm::WineRunnerCandidate runner{.label = "System: wine", .path = "/usr/bin/wine"};
+    EXPECT_EQ(runner.source, "");
+
+    const wpm::PrefixNPClientState state{.intended_mode = NPClientInterfaceMode::OPTIMIZED, .actual_mode = std::nullopt, .ready = true};
+    EXPECT_FALSE(state.intentionally_not_installed);
+    EXPECT_EQ(state.actual_npclient_path, "");
+}
+
+TEST(WineAndProtonManagerTest, OutcomesNeverShareTheirProcessMaps)
+{
+    wpm::PrefixApplyOutcome first{.prefix = wpm::make_candidate("custom", "/a"), .success = true};
+    const wpm::PrefixApplyOutcome second{.prefix = wpm::make_candidate("custom", "/b"), .success = true};
+    first.running_processes["game.exe"].push_back(42);
+    EXPECT_TRUE(second.running_processes.empty());
+}
+
+TEST(WineAndProtonManagerTest, BinarySetThroughAListReachesTheCallersRecord)
+{
+    const auto held = wpm::make_candidate("steam-proton", "/lib/steamapps/compatdata/20/pfx", "Game", "20");
+    wpm::WinePrefixCandidates list{held};
+    list.front()->proton_or_wine_binary = "/proton/files/bin/wine64";
+    EXPECT_EQ(held->proton_or_wine_binary, std::filesystem::path("/proton/files/bin/wine64"));
+}
+
+TEST(WineAndProtonManagerTest, UntranslatedMessageFillsPlaceholders)
+{
+    EXPECT_EQ(wpm::WinePathValidationResult{.valid = false}.untranslated_error_message(), "");
+    EXPECT_EQ((wpm::WinePathValidationResult{.valid = false, .error_ui_string = "Plain."}).untranslated_error_message(), "Plain.");
+    const wpm::WinePathValidationResult filled{.valid = false,
+                                               .error_ui_string = "{} then {1} and {0} {{x}}",
+                                               .error_args = {std::string("a"), std::int64_t{7}}};
+    EXPECT_EQ(filled.untranslated_error_message(), "a then 7 and a {x}");
+}
+
+TEST(WineAndProtonManagerTest, WrapperRelativePathJoinsTheBundleComponents)
+{
+    EXPECT_EQ(wpm::CROSSOVER_WRAPPER_WINE_RELATIVE_PATH(),
+              std::filesystem::path("Contents/SharedSupport/CrossOver/CrossOver-Hosted Application/wine"));
+}
+
+struct PatternCase {
+    const char* name;
+    const std::regex& (*pattern)();
+    const char* text;
+    bool matches;
+    const char* group1;
+    const char* group2;
+};
+
+class WineAndProtonManagerPatternTest : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(WineAndProtonManagerPatternTest, MatchesAndCaptures)
+{
+    const PatternCase& c = GetParam();
+    std::smatch match;
+    const std::string text = c.text;
+    ASSERT_EQ(std::regex_search(text, match, c.pattern()), c.matches);
+    if (!c.matches)
+        return;
+    EXPECT_EQ(match[1].str(), c.group1);
+    if (c.group2 != nullptr) {
+        EXPECT_EQ(match[2].str(), c.group2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerPatternTest, ::testing::Values(
+    PatternCase{"VdfTabsAndQuotedFolder", wpm::_VDF_PATH_LINE_RE, "\t\t\"path\"\t\t\"/mnt/games\"", true, "/mnt/games", nullptr},
+    PatternCase{"VdfCapitalKey", wpm::_VDF_PATH_LINE_RE, "\t\"Path\"\t\"/mnt/games\"", false, "", nullptr},
+    PatternCase{"VdfSingleQuotes", wpm::_VDF_PATH_LINE_RE, "\t\"path\"\t'/mnt/games'", false, "", nullptr},
+    PatternCase{"VdfTextAfterValue", wpm::_VDF_PATH_LINE_RE, "\"path\" \"/a\" x", false, "", nullptr},
+    PatternCase{"AcfName", wpm::_ACF_APPNAME_RE, "  \"name\"  \"Proton 9.0\"  ", true, "Proton 9.0", nullptr},
+    PatternCase{"BottlesFolderBeforeABottle", wpm::CROSSOVER_BOTTLES_DIR_PATH_RE,
+                "x=\"/Users/a/Library/Application Support/CrossOver/Bottles/Steam\"", true,
+                "/Users/a/Library/Application Support/CrossOver/Bottles", nullptr},
+    PatternCase{"BottlesFolderAtTheEnd", wpm::CROSSOVER_BOTTLES_DIR_PATH_RE, "/u/CrossOver/Bottles", true,
+                "/u/CrossOver/Bottles", nullptr},
+    PatternCase{"NameMerelyBeginsWithBottles", wpm::CROSSOVER_BOTTLES_DIR_PATH_RE, "/u/CrossOver/BottlesOld/x", false,
+                "", nullptr},
+    PatternCase{"NeverSpansADoubleQuote", wpm::CROSSOVER_BOTTLES_DIR_PATH_RE, "/a\"/u/CrossOver/Bottles", true,
+                "/u/CrossOver/Bottles", nullptr},
+    PatternCase{"NeverSpansALineBreak", wpm::CROSSOVER_BOTTLES_DIR_PATH_RE, "/a\n/u/CrossOver/Bottles", true,
+                "/u/CrossOver/Bottles", nullptr},
+    PatternCase{"ConfigEmptyValue", wpm::CROSSOVER_CONFIG_VALUE_RE, "\"BottlePath\" = \"\"", true, "BottlePath", ""},
+    PatternCase{"ConfigNoBlanks", wpm::CROSSOVER_CONFIG_VALUE_RE, "  \"BottlePath\"=\"/b\"", true, "BottlePath", "/b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WineAndProtonManagerTest, BottlesPatternNeverSpansANul)
+{
+    const std::string text("/a\0/u/CrossOver/Bottles", 23);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(text, match, wpm::CROSSOVER_BOTTLES_DIR_PATH_RE()));
+    EXPECT_EQ(match[1].str(), "/u/CrossOver/Bottles");
+}
+
+TEST(WineAndProtonManagerTest, TextFileLinesEndAtLfCrOrCrlf)
+{
+    EXPECT_EQ(wpm::_split_text_file_lines("a\r\nb\rc\nd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(wpm::_split_text_file_lines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(wpm::_splitlines("a\x0b" "b\xe2\x80\xa8" "c"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(wpm::_decode_utf8_replacing("a\xff" "b"), "a\xef\xbf\xbd" "b");
+}

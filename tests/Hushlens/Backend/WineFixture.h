@@ -1,0 +1,78 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+#include "Hushlens/Info.h"
+#include "tests/Hushlens/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace wine_test {
+
+namespace fs = std::filesystem;
+namespace wpm = wine_and_proton_manager;
+
+// A scratch HOME with the application's user folder below it, debug lines captured, no WINEPREFIX.
+class WineTest : public orvel_test::ScratchHomeTest
+{
+protected:
+    WineTest()
+        : _wineprefix("WINEPREFIX", std::nullopt)
+    {
+        if (!Info::is_initialized())
+            Info::initialize({{"app_product_name", QStringLiteral("Orvel Eye Zevarez")}});
+        UserFolderManager::reset_for_testing();
+        EXPECT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
+        Logger::ENABLE_DEBUG_LOG = true;
+    }
+    ~WineTest() override { UserFolderManager::reset_for_testing(); }
+
+    fs::path user_folder() const { return home() / ".local" / "share" / "Orvel Eye Zevarez"; }
+    std::string log() const { return _log.text(); }
+
+    // A folder that passes the prefix check: drive_c and user.reg.
+    static fs::path make_prefix(const fs::path& folder)
+    {
+        fs::create_directories(folder / "drive_c");
+        write(folder / "user.reg", "WINE REGISTRY Version 2\n");
+        return folder;
+    }
+
+    static fs::path write(const fs::path& path, const std::string& content)
+    {
+        fs::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << content;
+        return path;
+    }
+
+    static fs::path make_executable(const fs::path& path, const std::string& content = "#!/bin/sh\nexit 0\n")
+    {
+        write(path, content);
+        fs::permissions(path, fs::perms(0755));
+        return path;
+    }
+
+    static std::string read(const fs::path& path) { return orvel_test::ScratchFolder::read_file(path); }
+
+    orvel_test::LogCapture _log;
+
+private:
+    orvel_test::ScopedEnv _wineprefix;
+};
+
+inline std::vector<std::string> describe(const wpm::WinePrefixCandidates& candidates)
+{
+    std::vector<std::string> out;
+    for (const auto& candidate : candidates)
+        out.push_back(candidate->source + "|" + candidate->pfx_path.string() + "|" + candidate->display_name + "|"
+                      + candidate->appid.value_or("-"));
+    return out;
+}
+
+}   // namespace wine_test
