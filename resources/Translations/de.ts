@@ -36,14 +36,6 @@
         <translation>Schnellzugriff öffnen</translation>
     </message>
     <message>
-        <source>Start Tracker</source>
-        <translation>Tracker starten</translation>
-    </message>
-    <message>
-        <source>Stop Tracker</source>
-        <translation>Tracker stoppen</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3447,6 +3439,14 @@ Response to head movements is disabled.</source>
     <message>
         <source>The most the in-game camera will move. This is achieved once you reach the Max Head Position.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Zevarez</source>
+        <translation>Zevarez starten</translation>
+    </message>
+    <message>
+        <source>Stop Zevarez</source>
+        <translation>Zevarez stoppen</translation>
     </message>
 </context>
 </TS>

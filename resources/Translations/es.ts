@@ -36,14 +36,6 @@
         <translation>Abrir acceso rápido</translation>
     </message>
     <message>
-        <source>Start Tracker</source>
-        <translation>Iniciar rastreador</translation>
-    </message>
-    <message>
-        <source>Stop Tracker</source>
-        <translation>Detener rastreador</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3447,6 +3439,14 @@ Response to head movements is disabled.</source>
     <message>
         <source>The most the in-game camera will move. This is achieved once you reach the Max Head Position.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Zevarez</source>
+        <translation>Iniciar Zevarez</translation>
+    </message>
+    <message>
+        <source>Stop Zevarez</source>
+        <translation>Detener Zevarez</translation>
     </message>
 </context>
 </TS>

@@ -36,14 +36,6 @@
         <translation>Ouvrir l&apos;accès rapide</translation>
     </message>
     <message>
-        <source>Start Tracker</source>
-        <translation>Démarrer le suivi</translation>
-    </message>
-    <message>
-        <source>Stop Tracker</source>
-        <translation>Arrêter le suivi</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3447,6 +3439,14 @@ Response to head movements is disabled.</source>
     <message>
         <source>The most the in-game camera will move. This is achieved once you reach the Max Head Position.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Zevarez</source>
+        <translation>Démarrer Zevarez</translation>
+    </message>
+    <message>
+        <source>Stop Zevarez</source>
+        <translation>Arrêter Zevarez</translation>
     </message>
 </context>
 </TS>

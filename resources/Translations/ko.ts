@@ -36,14 +36,6 @@
         <translation>빠른 실행 열기</translation>
     </message>
     <message>
-        <source>Start Tracker</source>
-        <translation>트래커 시작</translation>
-    </message>
-    <message>
-        <source>Stop Tracker</source>
-        <translation>트래커 중지</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3447,6 +3439,14 @@ Response to head movements is disabled.</source>
     <message>
         <source>The most the in-game camera will move. This is achieved once you reach the Max Head Position.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Zevarez</source>
+        <translation>Zevarez 시작</translation>
+    </message>
+    <message>
+        <source>Stop Zevarez</source>
+        <translation>Zevarez 중지</translation>
     </message>
 </context>
 </TS>

@@ -36,14 +36,6 @@
         <translation>打开快速访问</translation>
     </message>
     <message>
-        <source>Start Tracker</source>
-        <translation>启动追踪器</translation>
-    </message>
-    <message>
-        <source>Stop Tracker</source>
-        <translation>停止追踪器</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3447,6 +3439,14 @@ Response to head movements is disabled.</source>
     <message>
         <source>The most the in-game camera will move. This is achieved once you reach the Max Head Position.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Zevarez</source>
+        <translation>启动 Zevarez</translation>
+    </message>
+    <message>
+        <source>Stop Zevarez</source>
+        <translation>停止 Zevarez</translation>
     </message>
 </context>
 </TS>

@@ -115,3 +115,119 @@ void _validate_default_hotkey_table(const DefaultHotkeyTable& table)
     for (const auto& [qt_key, codes] : table)
         _default_hotkey_native_key_code(qt_key, _DEFAULT_HOTKEY_PLATFORM_KEYS[0], table);
 }
+
+namespace {
+
+bool is_unbound(const corvane::input::HotkeySpecification& specification)
+{
+    return specification.kind == corvane::input::GameInputDeviceKind::Keyboard && specification.native_code == 0;
+}
+
+}   // namespace
+
+GlobalHotkeysManager::GlobalHotkeysManager(const GlobalHotkeysManagerUIStrings&)
+{
+}
+
+GlobalHotkeysManager::~GlobalHotkeysManager()
+{
+    stop();
+}
+
+bool GlobalHotkeysManager::register_hotkeys_for_hotkey_action(
+    int action_id, const std::vector<corvane::input::HotkeySpecification>& hotkey_specifications,
+    Callback callback_pressed, Callback callback_released)
+{
+    std::lock_guard held(_lock);
+    ActionBindings& bindings = _actions[action_id];
+    bindings = ActionBindings{};
+    for (std::size_t slot = 0; slot < hotkey_specifications.size() && slot < MAX_BINDINGS_PER_ACTION; ++slot)
+        bindings.specifications.push_back(hotkey_specifications[slot]);
+    bindings.pressed = std::move(callback_pressed);
+    bindings.released = std::move(callback_released);
+    return true;
+}
+
+bool GlobalHotkeysManager::unregister_hotkey_bindings(int action_id)
+{
+    std::lock_guard held(_lock);
+    _actions.erase(action_id);
+    return true;
+}
+
+void GlobalHotkeysManager::clear()
+{
+    std::lock_guard held(_lock);
+    _actions.clear();
+}
+
+void GlobalHotkeysManager::block_all_hotkeys_callbacks(bool block)
+{
+    std::lock_guard held(_lock);
+    _callbacks_blocked = block;
+}
+
+void GlobalHotkeysManager::stop()
+{
+    std::lock_guard held(_lock);
+    _stopped = true;
+}
+
+std::vector<int> GlobalHotkeysManager::registered_action_ids() const
+{
+    std::lock_guard held(_lock);
+    std::vector<int> ids;
+    for (const auto& [action_id, bindings] : _actions)
+        ids.push_back(action_id);
+    return ids;
+}
+
+std::vector<corvane::input::HotkeySpecification> GlobalHotkeysManager::hotkey_specifications_of_action(int action_id) const
+{
+    std::lock_guard held(_lock);
+    const auto found = _actions.find(action_id);
+    return found == _actions.end() ? std::vector<corvane::input::HotkeySpecification>{} : found->second.specifications;
+}
+
+bool GlobalHotkeysManager::callbacks_blocked() const
+{
+    std::lock_guard held(_lock);
+    return _callbacks_blocked;
+}
+
+bool GlobalHotkeysManager::is_stopped() const
+{
+    std::lock_guard held(_lock);
+    return _stopped;
+}
+
+void GlobalHotkeysManager::_on_hotkey_detector_event(int hotkey_detection_id, bool pressed)
+{
+    if (hotkey_detection_id < 0)
+        return;
+    const int action_id = hotkey_detection_id / MAX_BINDINGS_PER_ACTION;
+    const std::size_t slot = static_cast<std::size_t>(hotkey_detection_id % MAX_BINDINGS_PER_ACTION);
+    Callback to_call;
+    {
+        std::lock_guard held(_lock);
+        if (_stopped || _callbacks_blocked)
+            return;
+        const auto found = _actions.find(action_id);
+        if (found == _actions.end() || slot >= found->second.specifications.size()
+            || is_unbound(found->second.specifications[slot]))
+            return;
+        ActionBindings& bindings = found->second;
+        const bool was_idle = bindings.pressed_detection_ids.empty();
+        if (pressed) {
+            bindings.pressed_detection_ids.insert(hotkey_detection_id);
+            if (was_idle)
+                to_call = bindings.pressed;
+        } else {
+            bindings.pressed_detection_ids.erase(hotkey_detection_id);
+            if (!was_idle && bindings.pressed_detection_ids.empty())
+                to_call = bindings.released;
+        }
+    }
+    if (to_call)
+        to_call();
+}

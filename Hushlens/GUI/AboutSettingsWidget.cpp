@@ -1,0 +1,6 @@
+#include "Hushlens/GUI/AboutSettingsWidget.h"
+
+AboutSettingsWidget::AboutSettingsWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
