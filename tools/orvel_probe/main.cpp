@@ -18,10 +18,15 @@ const std::map<std::string, Command>& _commands()
         {"anr", probe_anr},
         {"coerce", probe_coerce},
         {"colors", probe_colors},
+        {"crossover-config", probe_crossover_config},
+        {"crossover-path-list", probe_crossover_path_list},
+        {"crossover-template", probe_crossover_template},
         {"info", probe_info},
         {"json-format", probe_json_format},
         {"json-write", probe_json_write},
         {"linux-input", probe_linux_input},
+        {"macos-metadata", probe_macos_metadata},
+        {"macos-plist", probe_macos_plist},
         {"param-to-ui", probe_param_to_ui},
         {"resources", probe_resources},
         {"settings-load", probe_settings_load},
@@ -32,6 +37,11 @@ const std::map<std::string, Command>& _commands()
         {"uistrings", probe_uistrings},
         {"user-settings", probe_user_settings},
         {"watchdog", probe_watchdog},
+        {"wine-custom", probe_wine_custom},
+        {"wine-path", probe_wine_path},
+        {"wine-prefixes", probe_wine_prefixes},
+        {"wine-proton-binary", probe_wine_proton_binary},
+        {"wine-steam-roots", probe_wine_steam_roots},
     };
     return COMMANDS;
 }

@@ -1,0 +1,260 @@
+// Probe subcommands for the Wine and Proton layer: prefixes by source, path forms, the custom list, Proton and
+// CrossOver lookups, property lists and the metadata command. JSON lines on standard output; debug lines (--debug)
+// on standard error. HOME and the environment decide, as in the application.
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Common/Utils/Json.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+#include "Hushlens/Info.h"
+#include "Hushlens/Variant/Tandel/AppInfo.h"
+#include "tools/orvel_probe/ProbeCommands.h"
+
+namespace {
+
+namespace wpm = wine_and_proton_manager;
+using orvel_json::Value;
+
+void _print(const Value& value)
+{
+    std::printf("%s\n", value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace).c_str());
+}
+
+Value _optional_path(const std::optional<std::filesystem::path>& path)
+{
+    return path ? Value(path->string()) : Value(nullptr);
+}
+
+Value _candidate(const wpm::WinePrefixCandidate& candidate)
+{
+    Value out = Value::object();
+    out["source"] = candidate.source;
+    out["pfx_path"] = candidate.pfx_path.string();
+    out["display_name"] = candidate.display_name;
+    out["appid"] = candidate.appid ? Value(*candidate.appid) : Value(nullptr);
+    out["proton_or_wine_binary"] = _optional_path(candidate.proton_or_wine_binary);
+    return out;
+}
+
+Value _plist(const wpm::PlistValue& value)
+{
+    Value out = Value::array();
+    for (const std::string& text : wpm::_strings_from_nested_plist_value(value))
+        out.push_back(text);
+    return out;
+}
+
+// Removes --debug wherever it stands (before a "--"), switches the debug lines on and sends them to stderr; sets
+// the user folder from HOME as the application does.
+ProbeArguments _prepare(const ProbeArguments& arguments)
+{
+    ProbeArguments rest;
+    bool debug = false;
+    bool after_separator = false;
+    for (const std::string& argument : arguments) {
+        if (!after_separator && argument == "--debug") {
+            debug = true;
+            continue;
+        }
+        if (argument == "--")
+            after_separator = true;
+        rest.push_back(argument);
+    }
+    if (debug) {
+        Logger::set_output_fd_for_testing(2);
+        Logger::ENABLE_DEBUG_LOG = true;
+    }
+    if (!Info::is_initialized())
+        Info::initialize(AppInfo());
+    if (!UserFolderManager::setName(Info::app_product_name().toStdString()))
+        throw std::runtime_error("cannot determine the user folder");
+    return rest;
+}
+
+void _need(const ProbeArguments& arguments, std::size_t count, const char* usage)
+{
+    if (arguments.size() != count)
+        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+}
+
+Value _validation(const wpm::WinePathValidationResult& result)
+{
+    return Value{{"valid", result.valid}, {"error_ui_string", result.error_ui_string}};
+}
+
+}   // namespace
+
+// wine-prefixes --source steam-proton|vanilla-wine|lutris|bottles|heroic|custom [--debug]
+int probe_wine_prefixes(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    static const std::map<std::string, std::function<wpm::WinePrefixCandidates()>> SOURCES = {
+        {"steam-proton", wpm::_discover_steam_proton_prefixes}, {"vanilla-wine", wpm::_discover_vanilla_wine_prefixes},
+        {"lutris", wpm::_discover_lutris_prefixes},             {"bottles", wpm::_discover_bottles_prefixes},
+        {"heroic", wpm::_discover_heroic_prefixes},             {"custom", wpm::_discover_custom_prefixes},
+    };
+    const char* usage = "wine-prefixes --source steam-proton|vanilla-wine|lutris|bottles|heroic|custom [--debug]";
+    _need(arguments, 2, usage);
+    const auto found = SOURCES.find(arguments[1]);
+    if (arguments[0] != "--source" || found == SOURCES.end())
+        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+    for (const auto& candidate : found->second())
+        _print(_candidate(*candidate));
+    return 0;
+}
+
+// wine-path stable-id|z-drive|normalize|validate-prefix|validate-runner PATH, wine-path runner-label LABEL PATH
+int probe_wine_path(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    const char* usage = "wine-path stable-id|z-drive|normalize|validate-prefix|validate-runner PATH | "
+                        "wine-path runner-label LABEL PATH";
+    if (arguments.empty())
+        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+    const std::string& operation = arguments[0];
+    if (operation == "runner-label") {
+        _need(arguments, 3, usage);
+        _print(Value{{"result", wpm::_runner_label(arguments[1], arguments[2])}});
+        return 0;
+    }
+    _need(arguments, 2, usage);
+    const std::string& path = arguments[1];
+    if (operation == "stable-id")
+        _print(Value{{"result", wpm::stable_id_for_path(path)}});
+    else if (operation == "z-drive")
+        _print(Value{{"result", wpm::_host_path_to_wine_z_drive(path)}});
+    else if (operation == "normalize")
+        _print(Value{{"result", wpm::normalized_wine_path(path)}});
+    else if (operation == "validate-prefix")
+        _print(Value{{"result", _validation(wpm::validate_wine_prefix_path(path))}});
+    else if (operation == "validate-runner")
+        _print(Value{{"result", _validation(wpm::validate_wine_runner_path(path))}});
+    else
+        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+    return 0;
+}
+
+// wine-custom upsert PFX [--name N] [--runner R] | wine-custom list
+int probe_wine_custom(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    const char* usage = "wine-custom upsert PFX [--name N] [--runner R] | wine-custom list";
+    if (arguments.size() == 1 && arguments[0] == "list") {
+        for (const auto& record : wpm::_load_custom_prefix_records())
+            _print(Value{{"pfx_path", record.pfx_path}, {"display_name", record.display_name},
+                         {"runner_path", record.runner_path}});
+        return 0;
+    }
+    if (arguments.size() < 2 || arguments[0] != "upsert")
+        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+    std::string name;
+    std::string runner;
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        if (i + 1 >= arguments.size())
+            throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+        if (arguments[i] == "--name")
+            name = arguments[++i];
+        else if (arguments[i] == "--runner")
+            runner = arguments[++i];
+        else
+            throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+    }
+    wpm::_upsert_custom_prefix_record(arguments[1], name, runner);
+    return 0;
+}
+
+// wine-proton-binary PFX
+int probe_wine_proton_binary(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    _need(arguments, 1, "wine-proton-binary PFX");
+    _print(Value{{"binary", _optional_path(wpm::_resolve_proton_wine_binary(arguments[0]))}});
+    return 0;
+}
+
+// wine-steam-roots
+int probe_wine_steam_roots(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    _need(arguments, 0, "wine-steam-roots");
+    for (const auto& root : wpm::_find_steam_roots())
+        _print(Value{{"path", root.string()}});
+    return 0;
+}
+
+// crossover-config values FILE KEY
+int probe_crossover_config(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    _need(arguments, 3, "crossover-config values FILE KEY");
+    if (arguments[0] != "values")
+        throw std::invalid_argument("usage: orvel_probe crossover-config values FILE KEY");
+    Value values = Value::array();
+    for (const std::string& value : wpm::_crossover_config_values(arguments[1], arguments[2]))
+        values.push_back(value);
+    _print(Value{{"values", values}});
+    return 0;
+}
+
+// crossover-template TEXT
+int probe_crossover_template(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    _need(arguments, 1, "crossover-template TEXT");
+    _print(Value{{"result", wpm::_expand_crossover_path_template(arguments[0])}});
+    return 0;
+}
+
+// crossover-path-list TEXT
+int probe_crossover_path_list(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    _need(arguments, 1, "crossover-path-list TEXT");
+    Value paths = Value::array();
+    for (const auto& path : wpm::_crossover_bottles_dir_paths_from_path_list(arguments[0]))
+        paths.push_back(path.string());
+    _print(Value{{"paths", paths}});
+    return 0;
+}
+
+// macos-plist FILE
+int probe_macos_plist(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    _need(arguments, 1, "macos-plist FILE");
+    const auto value = wpm::_read_macos_plist(arguments[0]);
+    if (value)
+        _print(Value{{"strings", _plist(*value)}});
+    else
+        _print(Value{{"value", nullptr}});
+    return 0;
+}
+
+// macos-metadata [--timeout S] -- PROGRAM ARGS...
+int probe_macos_metadata(const ProbeArguments& raw)
+{
+    const ProbeArguments arguments = _prepare(raw);
+    const char* usage = "usage: orvel_probe macos-metadata [--timeout S] -- PROGRAM ARGS...";
+    double timeout = wpm::MACOS_METADATA_COMMAND_TIMEOUT_SECONDS;
+    std::size_t i = 0;
+    if (i < arguments.size() && arguments[i] == "--timeout") {
+        if (i + 1 >= arguments.size())
+            throw std::invalid_argument(usage);
+        timeout = std::stod(arguments[i + 1]);
+        i += 2;
+    }
+    if (i >= arguments.size() || arguments[i] != "--" || i + 1 >= arguments.size())
+        throw std::invalid_argument(usage);
+    const std::vector<std::string> command(arguments.begin() + static_cast<std::ptrdiff_t>(i + 1), arguments.end());
+    Value lines = Value::array();
+    for (const std::string& line : wpm::_run_macos_metadata_command(command, timeout))
+        lines.push_back(line);
+    _print(Value{{"lines", lines}});
+    return 0;
+}
