@@ -91,6 +91,9 @@ public:
     static bool _has_valid_profile_id_shape(const InGameCameraProfileId& profile_id);
     static InGameCameraProfileSettingsConfig _profile_settings_config_from_json_dict(const orvel_json::Value& raw);
     static InGameCameraProfileSettingsConfig _sanitize_profile_settings_config(const InGameCameraProfileSettingsConfig& cfg);
+    // Integers as they are, reals cut toward zero, booleans 0 or 1, whole decimal texts (sign and blanks allowed);
+    // none for anything else and for numbers beyond 64 bits or infinite.
+    static std::optional<std::int64_t> _integer_of_json(const orvel_json::Value& value);
 
     // Test view of the state.
     std::vector<InGameCameraProfileId> _settings_cache_ids() const;
@@ -171,6 +174,13 @@ private:
     bool _copy_profile_file(const InGameCameraProfileId& src_profile_id, const InGameCameraProfileId& dst_profile_id,
                             bool delete_src);
 
+    double _now_sec() const;
+    // Seconds since the epoch, fractional; none when the file cannot be queried.
+    static std::optional<double> _file_mtime(const std::filesystem::path& path);
+    // Contents, permission bits, access and modification times; replaces the target. Throws filesystem_error.
+    static void _copy_file_keeping_times(const std::filesystem::path& src, const std::filesystem::path& dst);
+    static void _log_filesystem_failure(const char* operation, const std::exception& error);
+
     MonotonicClock _monotonic_clock;
     _OrderedMap<InGameCameraProfileSettingsConfig> _profiles_settings_config_LRU_cache;
     _OrderedMap<InGameCameraProfileInfo> _profiles_infos;
@@ -188,3 +198,57 @@ private:
     std::unordered_map<std::string, double> _unreadable_files_reported;   // path -> mtime already warned about
     std::string _last_refresh_failure;
 };
+
+template <typename V>
+V* InGameCameraProfileManager::_OrderedMap<V>::find(const InGameCameraProfileId& id)
+{
+    for (auto& entry : _entries) {
+        if (entry.first == id)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+template <typename V>
+const V* InGameCameraProfileManager::_OrderedMap<V>::find(const InGameCameraProfileId& id) const
+{
+    for (const auto& entry : _entries) {
+        if (entry.first == id)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+template <typename V>
+void InGameCameraProfileManager::_OrderedMap<V>::set(const InGameCameraProfileId& id, V value)
+{
+    if (V* existing = find(id))
+        *existing = std::move(value);
+    else
+        _entries.emplace_back(id, std::move(value));
+}
+
+template <typename V>
+bool InGameCameraProfileManager::_OrderedMap<V>::erase(const InGameCameraProfileId& id)
+{
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        if (it->first == id) {
+            _entries.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename V>
+void InGameCameraProfileManager::_OrderedMap<V>::move_to_back(const InGameCameraProfileId& id)
+{
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        if (it->first == id) {
+            auto entry = std::move(*it);
+            _entries.erase(it);
+            _entries.push_back(std::move(entry));
+            return;
+        }
+    }
+}

@@ -1,0 +1,1055 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "Common/Utils/Json.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
+#include "Hushlens/GUI/APIDefinitionsDefaults.h"
+#include "Hushlens/GUI/SettingsConstants.h"
+#include "Hushlens/Info.h"
+#include "Hushlens/UIStrings.h"
+#include "tests/Common/Utils/Template/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+using orvel_json::Value;
+using Source = InGameCameraProfileSource;
+
+namespace {
+
+// What json.dumps(document, indent=2, ensure_ascii=False) writes for the sample profile saved as "Race".
+const char* const RACE_FILE = R"JSON({
+  "metadata": {
+    "description": "Café racing",
+    "author": "Ana",
+    "games": [
+      "F1"
+    ],
+    "genres": []
+  },
+  "basic_settings": {
+    "head_tracking_stability": 40,
+    "eye_tracking_stability": 45,
+    "head_tracking_sensitivity": 120,
+    "head_tracking_responsiveness": 55,
+    "eye_tracking_sensitivity": 90,
+    "eye_tracking_responsiveness": 35,
+    "position_linked_to_view": true,
+    "enable_response_to_head_tracking": false,
+    "enable_response_to_eye_tracking": true
+  },
+  "advanced_settings": {
+    "head_yaw": {
+      "abs_max_input": 30.0,
+      "enabled": true,
+      "deadzone": 0.0,
+      "max_output": 160.0,
+      "curve_shape_0": 58,
+      "curve_shape_1": 50
+    },
+    "head_pitch": {
+      "abs_max_input": 15.0,
+      "enabled": true,
+      "deadzone": 1.5,
+      "max_output": -90.0,
+      "curve_shape_0": 58,
+      "curve_shape_1": 50
+    },
+    "head_roll": {
+      "abs_max_input": 30.0,
+      "enabled": false,
+      "deadzone": 0.0,
+      "max_output": 60.0,
+      "curve_shape_0": 58,
+      "curve_shape_1": 50
+    },
+    "head_x": {
+      "abs_max_input": 25.0,
+      "enabled": true,
+      "deadzone": 0.0,
+      "max_output": 25.0,
+      "curve_shape_0": 56,
+      "curve_shape_1": 50
+    },
+    "head_y": {
+      "abs_max_input": 25.0,
+      "enabled": true,
+      "deadzone": 0.0,
+      "max_output": 25.0,
+      "curve_shape_0": 56,
+      "curve_shape_1": 50
+    },
+    "head_z": {
+      "abs_max_input": 15.0,
+      "enabled": true,
+      "deadzone": 0.0,
+      "max_output": 25.0,
+      "curve_shape_0": 56,
+      "curve_shape_1": 50
+    },
+    "eyes_yaw": {
+      "abs_max_input": 40.0,
+      "enabled": true,
+      "deadzone": 15.0,
+      "max_output": 50.0,
+      "curve_shape_0": 56,
+      "curve_shape_1": 50
+    },
+    "eyes_pitch": {
+      "abs_max_input": 40.0,
+      "enabled": true,
+      "deadzone": 15.0,
+      "max_output": 35.0,
+      "curve_shape_0": 56,
+      "curve_shape_1": 67
+    }
+  }
+})JSON";
+
+// The same file with the link 123: RACE_FILE without its last "\n}", then this.
+const char* const RACE_LINK_TAIL = R"JSON(,
+  "steam_workshop_info": {
+    "published_file_id": 123
+  }
+})JSON";
+
+InGameCameraProfileSettingsConfig sample_config()
+{
+    using Axis = InGameCameraAdvancedDoFSettingsConfig;
+    return InGameCameraProfileSettingsConfig(
+        InGameCameraProfileMetadata(QStringLiteral("Café racing"), QStringLiteral("Ana"), {QStringLiteral("F1")}, {}),
+        InGameCameraBasicSettingsConfig(40, 45, 120, 55, 90, 35, true, false, true),
+        InGameCameraAdvancedSettingsConfig(Axis(30.0, true, 0.0, 160.0, 58, 50), Axis(15.0, true, 1.5, -90.0, 58, 50),
+                                           Axis(30.0, false, 0.0, 60.0, 58, 50), Axis(25.0, true, 0.0, 25.0, 56, 50),
+                                           Axis(25.0, true, 0.0, 25.0, 56, 50), Axis(15.0, true, 0.0, 25.0, 56, 50),
+                                           Axis(40.0, true, 15.0, 50.0, 56, 50), Axis(40.0, true, 15.0, 35.0, 56, 67)));
+}
+
+InGameCameraProfileSettingsConfig with_head_stability(std::int64_t value)
+{
+    const InGameCameraProfileSettingsConfig cfg = sample_config();
+    return cfg.with_basic_settings(cfg.basic_settings().with_head_tracking_stability(value));
+}
+
+InGameCameraProfileId local(const std::string& name)
+{
+    return InGameCameraProfileId(Source::LOCAL, name);
+}
+
+InGameCameraProfileId memory(const std::string& name)
+{
+    return InGameCameraProfileId(Source::MEMORY, name);
+}
+
+void run_event_loop_ms(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool wait_until(const std::function<bool()>& condition, int timeout_ms = 3000)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition()) {
+        if (elapsed.elapsed() > timeout_ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+ino_t inode_of(const fs::path& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+struct timespec mtime_of(const fs::path& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mtim;
+}
+
+void set_mtime(const fs::path& path, struct timespec mtime)
+{
+    const struct timespec times[2] = {mtime, mtime};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+std::vector<std::string> ids_text(const std::vector<InGameCameraProfileInfo>& infos)
+{
+    std::vector<std::string> out;
+    for (const InGameCameraProfileInfo& info : infos)
+        out.push_back(std::to_string(toInt(info.id().source())) + ":" + info.id().text());
+    return out;
+}
+
+class InGameCameraProfileManagerTest : public orvel_test::ScratchHomeTest
+{
+protected:
+    void SetUp() override
+    {
+        Info::initialize({{"app_product_name", QStringLiteral("Orvel Eye Zevarez")}, {"version", QStringLiteral("2.6.3")}});
+        UIStrings::reset_for_testing();
+        SettingsConstants::reset_for_testing();
+    }
+    void TearDown() override
+    {
+        SettingsConstants::reset_for_testing();
+        UIStrings::reset_for_testing();
+        Info::reset_for_testing();
+    }
+
+    fs::path user_folder() const { return home() / "user"; }
+    fs::path profiles_dir() const { return user_folder() / "profiles" / "ImmersiveCamera"; }
+    fs::path mirror_root() const { return profiles_dir() / "steam_workshop" / "content" / "0"; }
+    fs::path steam_root() const { return home() / "steam"; }
+    fs::path steam_content() const { return steam_root() / "steamapps" / "workshop" / "content" / "0"; }
+
+    std::unique_ptr<InGameCameraProfileManager> make(bool with_steam = false)
+    {
+        return std::make_unique<InGameCameraProfileManager>(
+            memory("Default Profile"), memory("Default Profile for Opentrack"),
+            with_steam ? std::optional<std::string>(steam_root().string()) : std::nullopt, nullptr,
+            [this] { return clock_sec; }, user_folder());
+    }
+
+    static void write(const fs::path& path, const std::string& text)
+    {
+        fs::create_directories(path.parent_path());
+        FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    static std::string read(const fs::path& path) { return orvel_test::ScratchFolder::read_file(path); }
+    static Value read_json(const fs::path& path) { return orvel_json::parse(read(path)); }
+
+    double clock_sec = 100.0;
+    orvel_test::LogCapture log;
+};
+
+// ---- Profile files -----------------------------------------------------------------------------------------------
+
+TEST_F(InGameCameraProfileManagerTest, NewLocalProfileFileHasRecordOrderCurveNamesRawUtf8AndNoTrailingLineBreak)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), RACE_FILE);
+    EXPECT_EQ(manager->get_profile_settings_config(local("Race")), sample_config());
+}
+
+TEST_F(InGameCameraProfileManagerTest, WorkshopLinkIsAppendedAtTheEndAndRemovedWholeWithItsUnknownMembers)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    manager->save_profile_settings_config(local("Race"),
+                                          sample_config().with_steam_workshop_info(InGameCameraProfileSteamWorkshopInfo(123)));
+    manager->flush_all_pending_saves();
+    const std::string race = RACE_FILE;
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), race.substr(0, race.size() - 2) + RACE_LINK_TAIL);
+
+    // A member only another program knows: kept while a link is set, gone with the link.
+    clock_sec += 5.0;
+    Value document = read_json(profiles_dir() / "Race.json");
+    document["steam_workshop_info"]["note"] = "theirs";
+    write(profiles_dir() / "Race.json", orvel_json::dump(document));
+    ASSERT_TRUE(manager->get_profile_settings_config(local("Race")).has_value());
+    manager->save_profile_settings_config(local("Race"),
+                                          sample_config().with_steam_workshop_info(InGameCameraProfileSteamWorkshopInfo(77)));
+    manager->flush_all_pending_saves();
+    EXPECT_EQ(read_json(profiles_dir() / "Race.json")["steam_workshop_info"],
+              orvel_json::parse(R"({"published_file_id": 77, "note": "theirs"})"));
+
+    manager->assign_steam_workshop_info_and_save(local("Race"), std::nullopt);
+    manager->flush_all_pending_saves();
+    EXPECT_FALSE(read_json(profiles_dir() / "Race.json").contains("steam_workshop_info"));
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), RACE_FILE);
+}
+
+TEST_F(InGameCameraProfileManagerTest, MembersTheSystemDoesNotKnowStayInTheirPlaces)
+{
+    write(profiles_dir() / "Race.json", R"({"extra": [1, 2], "basic_settings": {"mine": "x", "head_tracking_stability": 10},
+        "advanced_settings": {"head_yaw": {"exponent": 70, "importance": 20}}})");
+    auto manager = make();
+    const std::optional<InGameCameraProfileSettingsConfig> read_back = manager->get_profile_settings_config(local("Race"));
+    ASSERT_TRUE(read_back.has_value());
+    // Only the curve names are read: the default exponent and importance.
+    EXPECT_EQ(read_back->advanced_settings().head_yaw().exponent(),
+              DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().advanced_settings().head_yaw().exponent());
+
+    manager->save_profile_settings_config(local("Race"), sample_config());
+    manager->flush_all_pending_saves();
+    const Value document = read_json(profiles_dir() / "Race.json");
+    std::vector<std::string> top;
+    for (const auto& [key, value] : document.items())
+        top.push_back(key);
+    EXPECT_EQ(top, (std::vector<std::string>{"extra", "basic_settings", "advanced_settings", "metadata"}));
+    EXPECT_EQ(document["extra"], orvel_json::parse("[1, 2]"));
+    EXPECT_EQ(document["basic_settings"].begin().key(), "mine");
+    EXPECT_EQ(document["basic_settings"]["head_tracking_stability"], 40);
+    std::vector<std::string> yaw;
+    for (const auto& [key, value] : document["advanced_settings"]["head_yaw"].items())
+        yaw.push_back(key);
+    EXPECT_EQ(yaw, (std::vector<std::string>{"exponent", "importance", "abs_max_input", "enabled", "deadzone",
+                                             "max_output", "curve_shape_0", "curve_shape_1"}));
+    EXPECT_EQ(document["advanced_settings"]["head_yaw"]["exponent"], 70);
+}
+
+TEST_F(InGameCameraProfileManagerTest, TopLevelArrayIsKeptAsideAndReplacedByWhatTheSystemWrites)
+{
+    write(profiles_dir() / "Race.json", "[1, 2, 3]");
+    auto manager = make();
+    manager->save_profile_settings_config(local("Race"), sample_config());
+    manager->flush_all_pending_saves();
+
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), RACE_FILE);
+    std::vector<std::string> aside;
+    for (const auto& entry : fs::directory_iterator(profiles_dir())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Race.json.corrupt-", 0) == 0)
+            aside.push_back(read(entry.path()));
+    }
+    EXPECT_EQ(aside, std::vector<std::string>{"[1, 2, 3]"});
+}
+
+TEST_F(InGameCameraProfileManagerTest, UnreadableFileShowsDefaultsWarnsOncePerVersionAndIsKeptAsideBeforeTheSave)
+{
+    write(profiles_dir() / "Race.json", "{");
+    auto manager = make();
+    ASSERT_TRUE(manager->profile_exists(local("Race")));
+    EXPECT_EQ(manager->get_profile_infos().front().metadata(), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata());
+    EXPECT_EQ(manager->get_profile_settings_config(local("Race")),
+              InGameCameraProfileManager::_sanitize_profile_settings_config(DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG()));
+    clock_sec += 5.0;
+    manager->get_profile_infos();
+    manager->get_profile_settings_config(local("Race"));
+    EXPECT_EQ(log.count("profile file cannot be read"), 1) << log.text();
+    EXPECT_EQ(log.count((profiles_dir() / "Race.json").string()), 1);
+
+    write(profiles_dir() / "Race.json", std::string("{\"metadata\": \"\xff\"}"));   // not UTF-8: a new version
+    set_mtime(profiles_dir() / "Race.json", {1000, 0});
+    clock_sec += 5.0;
+    manager->get_profile_infos();
+    EXPECT_EQ(log.count("profile file cannot be read"), 2);
+
+    manager->save_profile_settings_config(local("Race"), sample_config());
+    manager->flush_all_pending_saves();
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), RACE_FILE);
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(profiles_dir()))
+        kept += entry.path().filename().string().rfind("Race.json.corrupt-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(kept, 1);
+    clock_sec += 5.0;
+    EXPECT_EQ(ids_text(manager->get_profile_infos()), std::vector<std::string>{"0:Race"});
+}
+
+TEST_F(InGameCameraProfileManagerTest, ChangeCheckFollowsTheRecordedTimeAfterOwnAndOutsideWrites)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    const fs::path path = profiles_dir() / "Race.json";
+
+    // Same time as the manager's own write: not read again.
+    const struct timespec own = mtime_of(path);
+    Value document = read_json(path);
+    document["basic_settings"]["head_tracking_stability"] = 1;
+    write(path, orvel_json::dump(document));
+    set_mtime(path, own);
+    EXPECT_EQ(manager->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), 40);
+
+    set_mtime(path, {own.tv_sec + 10, own.tv_nsec});
+    EXPECT_EQ(manager->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), 1);
+
+    // A time set back counts as a change too.
+    document["basic_settings"]["head_tracking_stability"] = 2;
+    write(path, orvel_json::dump(document));
+    set_mtime(path, {own.tv_sec - 100, 0});
+    EXPECT_EQ(manager->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), 2);
+}
+
+TEST_F(InGameCameraProfileManagerTest, FailedWriteLeavesTheTargetNoTemporaryFileAndOneWarning)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    // A folder in the file's place: the rename over it fails, for root too.
+    fs::remove(profiles_dir() / "Race.json");
+    write(profiles_dir() / "Race.json" / "inside.txt", "x");
+    manager->save_profile_settings_config(local("Race"), with_head_stability(5));
+    manager->flush_all_pending_saves();
+
+    EXPECT_EQ(read(profiles_dir() / "Race.json" / "inside.txt"), "x");
+    for (const auto& entry : fs::directory_iterator(profiles_dir()))
+        EXPECT_NE(entry.path().filename().string().rfind("profile_", 0), 0u) << entry.path();
+    EXPECT_EQ(log.count("InGameCameraProfileManager._write_profile_to_disk:"), 1) << log.text();
+    EXPECT_FALSE(manager->_has_pending_save(local("Race")));   // not retried
+}
+
+// ---- Settings from JSON ----------------------------------------------------------------------------------------
+
+struct FromJsonCase {
+    const char* name;
+    const char* document;
+    std::function<Value(const InGameCameraProfileSettingsConfig&)> field;
+    const char* expected;   // JSON; "default" for the default record's field
+};
+
+class FromJsonTest : public InGameCameraProfileManagerTest, public ::testing::WithParamInterface<FromJsonCase> {};
+
+Value head_stability(const InGameCameraProfileSettingsConfig& cfg)
+{
+    return cfg.basic_settings().head_tracking_stability();
+}
+Value linked(const InGameCameraProfileSettingsConfig& cfg)
+{
+    return cfg.basic_settings().position_linked_to_view();
+}
+Value yaw_enabled(const InGameCameraProfileSettingsConfig& cfg)
+{
+    return cfg.advanced_settings().head_yaw().enabled();
+}
+Value yaw_input(const InGameCameraProfileSettingsConfig& cfg)
+{
+    return cfg.advanced_settings().head_yaw().abs_max_input();
+}
+Value yaw_exponent(const InGameCameraProfileSettingsConfig& cfg)
+{
+    return cfg.advanced_settings().head_yaw().exponent();
+}
+Value games(const InGameCameraProfileSettingsConfig& cfg)
+{
+    Value out = Value::array();
+    for (const QString& game : cfg.metadata().games())
+        out.push_back(game.toStdString());
+    return out;
+}
+Value link(const InGameCameraProfileSettingsConfig& cfg)
+{
+    return cfg.steam_workshop_info() ? Value(cfg.steam_workshop_info()->published_file_id()) : Value(nullptr);
+}
+
+TEST_P(FromJsonTest, ReadsEachMemberOnItsOwnWithTheDefaultAsFallback)
+{
+    const FromJsonCase& row = GetParam();
+    const InGameCameraProfileSettingsConfig cfg =
+        InGameCameraProfileManager::_profile_settings_config_from_json_dict(orvel_json::parse(row.document));
+    const Value expected = std::string(row.expected) == "default" ? row.field(DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG())
+                                                                  : orvel_json::parse(row.expected);
+    EXPECT_EQ(row.field(cfg), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FromJsonTest, ::testing::Values(
+    FromJsonCase{"StabilityText", R"({"basic_settings": {"head_tracking_stability": "7"}})", head_stability, "7"},
+    FromJsonCase{"StabilityReal", R"({"basic_settings": {"head_tracking_stability": 7.9}})", head_stability, "7"},
+    FromJsonCase{"StabilityNegativeReal", R"({"basic_settings": {"head_tracking_stability": -7.9}})", head_stability, "-7"},
+    FromJsonCase{"StabilityTrue", R"({"basic_settings": {"head_tracking_stability": true}})", head_stability, "1"},
+    FromJsonCase{"StabilityWord", R"({"basic_settings": {"head_tracking_stability": "seven"}})", head_stability, "default"},
+    FromJsonCase{"StabilityNull", R"({"basic_settings": {"head_tracking_stability": null}})", head_stability, "default"},
+    FromJsonCase{"StabilityBeyond64Bits", R"({"basic_settings": {"head_tracking_stability": 1e300}})", head_stability,
+                 "9223372036854775807"},
+    FromJsonCase{"LinkedYes", R"({"basic_settings": {"position_linked_to_view": " Yes "}})", linked, "true"},
+    FromJsonCase{"LinkedMaybe", R"({"basic_settings": {"position_linked_to_view": "maybe"}})", linked, "default"},
+    FromJsonCase{"LinkedTwo", R"({"basic_settings": {"position_linked_to_view": 2}})", linked, "true"},
+    FromJsonCase{"LinkedZeroReal", R"({"basic_settings": {"position_linked_to_view": 0.0}})", linked, "false"},
+    FromJsonCase{"EnabledOff", R"({"advanced_settings": {"head_yaw": {"enabled": "off"}}})", yaw_enabled, "false"},
+    FromJsonCase{"InputText", R"({"advanced_settings": {"head_yaw": {"abs_max_input": "12.5"}}})", yaw_input, "12.5"},
+    FromJsonCase{"InputTrue", R"({"advanced_settings": {"head_yaw": {"abs_max_input": true}}})", yaw_input, "1.0"},
+    FromJsonCase{"InputArray", R"({"advanced_settings": {"head_yaw": {"abs_max_input": [1]}}})", yaw_input, "default"},
+    FromJsonCase{"CurveNameWins", R"({"advanced_settings": {"head_yaw": {"curve_shape_0": 40, "exponent": 70}}})",
+                 yaw_exponent, "40"},
+    FromJsonCase{"RecordNameIgnored", R"({"advanced_settings": {"head_yaw": {"exponent": 70}}})", yaw_exponent, "default"},
+    FromJsonCase{"AxisArray", R"({"advanced_settings": {"head_yaw": [1, 2]}})", yaw_input, "default"},
+    FromJsonCase{"GamesSingleText", R"({"metadata": {"games": "A"}})", games, "[]"},
+    FromJsonCase{"GamesMixed", R"({"metadata": {"games": ["A", null, 3]}})", games, R"(["A", "3"])"},
+    FromJsonCase{"LinkText", R"({"steam_workshop_info": {"published_file_id": "123"}})", link, "123"},
+    FromJsonCase{"LinkReal", R"({"steam_workshop_info": {"published_file_id": 123.9}})", link, "123"},
+    FromJsonCase{"LinkWord", R"({"steam_workshop_info": {"published_file_id": "abc"}})", link, "null"},
+    FromJsonCase{"LinkHalfText", R"({"steam_workshop_info": {"published_file_id": "7.5"}})", link, "null"},
+    FromJsonCase{"LinkArray", R"({"steam_workshop_info": {"published_file_id": [1]}})", link, "null"},
+    FromJsonCase{"LinkNull", R"({"steam_workshop_info": {"published_file_id": null}})", link, "null"},
+    FromJsonCase{"LinkBeyond64Bits", R"({"steam_workshop_info": {"published_file_id": 1e20}})", link, "null"},
+    FromJsonCase{"LinkInfinite", R"({"steam_workshop_info": {"published_file_id": 1e400}})", link, "null"},
+    FromJsonCase{"LinkNotAnObject", R"({"steam_workshop_info": 5})", link, "null"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InGameCameraProfileManagerTest, DocumentThatIsNoObjectGivesTheDefaults)
+{
+    for (const char* text : {"[1]", "3", "\"x\"", "null"})
+        EXPECT_EQ(InGameCameraProfileManager::_profile_settings_config_from_json_dict(orvel_json::parse(text)),
+                  DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG())
+            << text;
+}
+
+// ---- Sanitising ------------------------------------------------------------------------------------------------
+
+struct ClampFunctionCase {
+    const char* name;
+    double value;
+    double min_v;
+    double max_v;
+    double expected;
+    bool integer;
+};
+
+class ClampFunctionTest : public ::testing::TestWithParam<ClampFunctionCase> {};
+
+TEST_P(ClampFunctionTest, KeepsTheValueInRange)
+{
+    const ClampFunctionCase& row = GetParam();
+    if (row.integer)
+        EXPECT_EQ(_clamp_int(static_cast<std::int64_t>(row.value), row.min_v, row.max_v), static_cast<std::int64_t>(row.expected));
+    else
+        EXPECT_EQ(_clamp_float(row.value, row.min_v, row.max_v), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClampFunctionTest, ::testing::Values(
+    ClampFunctionCase{"IntAbove", 150, 0, 100, 100, true},
+    ClampFunctionCase{"IntBelow", -3, 0, 100, 0, true},
+    ClampFunctionCase{"IntInvertedBounds", 5, 10, 0, 10, true},
+    ClampFunctionCase{"FloatAbove", 95.5, 1.0, 90.0, 90.0, false},
+    ClampFunctionCase{"FloatInvertedBounds", 5.0, 10.0, 0.0, 10.0, false},
+    ClampFunctionCase{"FloatNan", std::numeric_limits<double>::quiet_NaN(), 1.0, 90.0, 90.0, false},
+    ClampFunctionCase{"FloatPlusInfinity", std::numeric_limits<double>::infinity(), 1.0, 90.0, 90.0, false},
+    ClampFunctionCase{"FloatMinusInfinity", -std::numeric_limits<double>::infinity(), 1.0, 90.0, 1.0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SanitizeCase {
+    const char* name;
+    std::function<InGameCameraProfileSettingsConfig(const InGameCameraProfileSettingsConfig&)> change;
+    std::function<double(const InGameCameraProfileSettingsConfig&)> field;
+    double expected;
+};
+
+class SanitizeTest : public InGameCameraProfileManagerTest, public ::testing::WithParamInterface<SanitizeCase> {};
+
+TEST_P(SanitizeTest, BringsTheValueIntoItsSliderRange)
+{
+    const SanitizeCase& row = GetParam();
+    const InGameCameraProfileSettingsConfig cfg =
+        InGameCameraProfileManager::_sanitize_profile_settings_config(row.change(sample_config()));
+    EXPECT_EQ(row.field(cfg), row.expected);
+}
+
+InGameCameraProfileSettingsConfig with_axis(const InGameCameraProfileSettingsConfig& cfg, std::string_view axis,
+                                            const std::function<InGameCameraAdvancedDoFSettingsConfig(
+                                                const InGameCameraAdvancedDoFSettingsConfig&)>& change)
+{
+    return cfg.with_advanced_settings(cfg.advanced_settings().with_axis(axis, change(cfg.advanced_settings().axis(axis))));
+}
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+#define ORVEL_AXIS_CASE(row_name, axis_name, setter, value, getter, expected)                                          \
+    SanitizeCase{row_name,                                                                                         \
+                 [](const InGameCameraProfileSettingsConfig& cfg) {                                                \
+                     return with_axis(cfg, axis_name, [](const auto& dof) { return dof.setter(value); });               \
+                 },                                                                                                \
+                 [](const InGameCameraProfileSettingsConfig& cfg) {                                                \
+                     return static_cast<double>(cfg.advanced_settings().axis(axis_name).getter());                      \
+                 },                                                                                                \
+                 expected}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SanitizeTest, ::testing::Values(
+    ORVEL_AXIS_CASE("YawInputNan", "head_yaw", with_abs_max_input, NaN, abs_max_input, 90.0),
+    ORVEL_AXIS_CASE("YawInputPlusInfinity", "head_yaw", with_abs_max_input, INF, abs_max_input, 90.0),
+    ORVEL_AXIS_CASE("YawInputMinusInfinity", "head_yaw", with_abs_max_input, -INF, abs_max_input, 1.0),
+    ORVEL_AXIS_CASE("YawOutputBelowRange", "head_yaw", with_max_output, -200.0, max_output, -180.0),
+    ORVEL_AXIS_CASE("YawOutputInvertedStays", "head_yaw", with_max_output, -90.0, max_output, -90.0),
+    ORVEL_AXIS_CASE("XOutputSmallPositive", "head_x", with_max_output, 0.5, max_output, 0.5),
+    ORVEL_AXIS_CASE("XOutputSmallNegative", "head_x", with_max_output, -0.5, max_output, -0.5),
+    ORVEL_AXIS_CASE("XOutputAbove", "head_x", with_max_output, 80.0, max_output, 50.0),
+    ORVEL_AXIS_CASE("EyeInputBelow", "eyes_yaw", with_abs_max_input, 5.0, abs_max_input, 10.0),
+    ORVEL_AXIS_CASE("EyeInputAbove", "eyes_pitch", with_abs_max_input, 60.0, abs_max_input, 50.0),
+    ORVEL_AXIS_CASE("EyeInputNan", "eyes_pitch", with_abs_max_input, NaN, abs_max_input, 50.0),
+    ORVEL_AXIS_CASE("EyeInputInsideRange", "eyes_yaw", with_abs_max_input, 10.0, abs_max_input, 10.0),
+    ORVEL_AXIS_CASE("ExponentAbove", "head_roll", with_exponent, 150, exponent, 100.0),
+    ORVEL_AXIS_CASE("ImportanceBelow", "head_z", with_importance, -1, importance, 0.0),
+    ORVEL_AXIS_CASE("DeadzoneAbove", "head_pitch", with_deadzone, 1e30, deadzone, 40.0),
+    SanitizeCase{"SensitivityAbove",
+                 [](const auto& cfg) { return cfg.with_basic_settings(cfg.basic_settings().with_head_tracking_sensitivity(250)); },
+                 [](const auto& cfg) { return static_cast<double>(cfg.basic_settings().head_tracking_sensitivity()); }, 200.0},
+    SanitizeCase{"SensitivityFarBeyond",
+                 [](const auto& cfg) {
+                     return cfg.with_basic_settings(
+                         cfg.basic_settings().with_head_tracking_sensitivity(std::numeric_limits<std::int64_t>::max()));
+                 },
+                 [](const auto& cfg) { return static_cast<double>(cfg.basic_settings().head_tracking_sensitivity()); }, 200.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InGameCameraProfileManagerTest, SanitisedProfileInRangeIsEqualAndSanitisingTwiceChangesNothing)
+{
+    const InGameCameraProfileSettingsConfig once = InGameCameraProfileManager::_sanitize_profile_settings_config(sample_config());
+    EXPECT_EQ(once, sample_config());
+    EXPECT_EQ(InGameCameraProfileManager::_sanitize_profile_settings_config(once), once);
+}
+
+TEST_F(InGameCameraProfileManagerTest, ValuesFromAFileAreClampedWhenRead)
+{
+    write(profiles_dir() / "Wild.json", R"({"basic_settings": {"head_tracking_sensitivity": 1e30},
+        "advanced_settings": {"head_yaw": {"abs_max_input": "NaN", "max_output": -1e9, "curve_shape_0": 57.9}}})");
+    auto manager = make();
+    const InGameCameraProfileSettingsConfig cfg = *manager->get_profile_settings_config(local("Wild"));
+    EXPECT_EQ(cfg.basic_settings().head_tracking_sensitivity(), 200);
+    EXPECT_EQ(cfg.advanced_settings().head_yaw().abs_max_input(), 90.0);
+    EXPECT_EQ(cfg.advanced_settings().head_yaw().max_output(), -180.0);
+    EXPECT_EQ(cfg.advanced_settings().head_yaw().exponent(), 57);
+}
+
+// ---- Folders and refresh ---------------------------------------------------------------------------------------
+
+TEST_F(InGameCameraProfileManagerTest, RefreshIsThrottledToOnePerSecondAndRunsAtExactlyOneSecond)
+{
+    auto manager = make();
+    write(profiles_dir() / "A.json", "{}");
+    clock_sec += 0.5;
+    EXPECT_FALSE(manager->profile_exists(local("A")));
+    clock_sec += 0.4999;
+    EXPECT_FALSE(manager->profile_exists(local("A")));
+    clock_sec = 101.0;
+    EXPECT_TRUE(manager->profile_exists(local("A")));
+
+    write(profiles_dir() / "B.json", "{}");
+    clock_sec += 0.2;
+    EXPECT_FALSE(manager->profile_exists(local("B")));
+    manager->_refresh_profiles_folder(true);
+    EXPECT_TRUE(manager->profile_exists(local("B")));
+}
+
+TEST_F(InGameCameraProfileManagerTest, ListOrderIsScanFindsThenBuiltInsThenLaterFilesAndReturnsAreAppended)
+{
+    write(profiles_dir() / "First.json", "{}");
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(memory("Default Profile"), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG(), true));
+    ASSERT_TRUE(manager->add_profile(memory("Default Profile for Opentrack"), sample_config()));
+    write(profiles_dir() / "Later.json", "{}");
+    write(profiles_dir() / "Last.json", "{}");
+    clock_sec += 1.0;
+    const std::vector<std::string> listed = ids_text(manager->get_profile_infos());
+    ASSERT_EQ(listed.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 3),
+              (std::vector<std::string>{"0:First", "2:Default Profile", "2:Default Profile for Opentrack"}));
+
+    fs::rename(profiles_dir() / "First.json", home() / "First.json");
+    clock_sec += 1.0;
+    EXPECT_FALSE(manager->profile_exists(local("First")));
+    fs::rename(home() / "First.json", profiles_dir() / "First.json");
+    clock_sec += 1.0;
+    EXPECT_EQ(ids_text(manager->get_profile_infos()).back(), "0:First");
+    EXPECT_EQ(manager->RECOMMENDED_PROFILE_ID_FOR_FREETRACK, memory("Default Profile"));
+}
+
+TEST_F(InGameCameraProfileManagerTest, LocalListingTakesJsonFilesOfAnyCaseAndNothingElse)
+{
+    write(profiles_dir() / "Race.JSON", R"({"metadata": {"author": "upper"}})");
+    write(profiles_dir() / ".json", "{}");
+    write(profiles_dir() / "notes.txt", "{}");
+    fs::create_directories(profiles_dir() / "folder.json");
+    write(mirror_root() / "5" / "M.json", "{}");
+    auto manager = make();
+
+    std::vector<std::string> listed = ids_text(manager->get_profile_infos());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"0:", "0:Race", "3:5"}));
+    // Its path has the lower-case suffix, which names no file here: default metadata.
+    for (const InGameCameraProfileInfo& info : manager->get_profile_infos()) {
+        if (info.id() == local("Race"))
+            EXPECT_EQ(info.metadata(), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata());
+    }
+}
+
+TEST_F(InGameCameraProfileManagerTest, WorkshopItemFoldersGiveOneImmutableLinkedProfileEach)
+{
+    write(steam_content() / "123" / "Flight.json", R"({"steam_workshop_info": {"published_file_id": 9}, "metadata": {"author": "pilot"}})");
+    write(steam_content() / "0123" / "Other.json", "{}");
+    write(steam_content() / "77" / "A.json", "{}");
+    write(steam_content() / "77" / "B.json", "{}");
+    write(steam_content() / "12a" / "X.json", "{}");
+    write(steam_content() / "abc" / "X.json", "{}");
+    write(steam_content() / "88" / ".json", "{}");
+    write(steam_content() / "88" / "sub" / "Deep.json", "{}");
+    auto manager = make(true);
+
+    std::map<std::string, InGameCameraProfileInfo> by_id;
+    for (const InGameCameraProfileInfo& info : manager->get_profile_infos())
+        by_id.emplace(std::to_string(toInt(info.id().source())) + ":" + info.id().text(), info);
+    ASSERT_EQ(by_id.size(), 2u) << testing::PrintToString(ids_text(manager->get_profile_infos()));
+    const InGameCameraProfileInfo& item = by_id.at("1:123");
+    EXPECT_TRUE(item.display_name() == QStringLiteral("Flight") || item.display_name() == QStringLiteral("Other"));
+    EXPECT_FALSE(item.is_mutable());
+    EXPECT_EQ(item.steam_workshop_info(), InGameCameraProfileSteamWorkshopInfo(123));
+    EXPECT_TRUE(by_id.at("1:77").display_name() == QStringLiteral("A") || by_id.at("1:77").display_name() == QStringLiteral("B"));
+    EXPECT_FALSE(manager->is_profile_mutable(InGameCameraProfileId(Source::STEAM, std::int64_t{77})));
+
+    // The link in the list wins over the file's.
+    EXPECT_EQ(manager->get_profile_settings_config(InGameCameraProfileId(Source::STEAM, std::int64_t{123}))
+                  ->steam_workshop_info(),
+              InGameCameraProfileSteamWorkshopInfo(123));
+}
+
+TEST_F(InGameCameraProfileManagerTest, ProfilesOfAVanishedSteamInstallationAreDroppedAtTheNextScan)
+{
+    write(steam_content() / "5" / "Flight.json", "{}");
+    auto manager = make(true);
+    ASSERT_TRUE(manager->profile_exists(InGameCameraProfileId(Source::STEAM, std::int64_t{5})));
+    fs::remove_all(steam_root());
+    clock_sec += 1.0;
+    EXPECT_FALSE(manager->profile_exists(InGameCameraProfileId(Source::STEAM, std::int64_t{5})));
+}
+
+TEST_F(InGameCameraProfileManagerTest, IdsOfTheWrongShapeAreRefusedEverywhere)
+{
+    auto manager = make();
+    const InGameCameraProfileId bad_local(Source::LOCAL, std::int64_t{3});
+    const InGameCameraProfileId bad_steam(Source::STEAM, std::string("3"));
+    for (const InGameCameraProfileId& bad : {bad_local, bad_steam, InGameCameraProfileId(static_cast<Source>(9), "x")}) {
+        EXPECT_FALSE(InGameCameraProfileManager::_has_valid_profile_id_shape(bad));
+        EXPECT_FALSE(manager->profile_exists(bad));
+        EXPECT_FALSE(manager->add_profile(bad, sample_config()));
+        EXPECT_FALSE(manager->delete_profile(bad));
+        EXPECT_FALSE(manager->is_profile_mutable(bad));
+        EXPECT_FALSE(manager->get_profile_settings_config(bad).has_value());
+    }
+    EXPECT_TRUE(InGameCameraProfileManager::_has_valid_profile_id_shape(local("")));
+    EXPECT_TRUE(manager->is_profile_mutable(local("Unknown")));
+    EXPECT_EQ(manager->get_profiles_folder_path().toStdString(), profiles_dir().string());
+    EXPECT_TRUE(fs::is_directory(profiles_dir()));
+}
+
+// ---- Settings access and debounced saving ----------------------------------------------------------------------
+
+TEST_F(InGameCameraProfileManagerTest, TenSavesAHundredMillisecondsApartGiveOneWriteOfTheLastSettings)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    const fs::path path = profiles_dir() / "Race.json";
+    const ino_t first = inode_of(path);
+    for (int i = 1; i <= 10; ++i) {
+        manager->save_profile_settings_config(local("Race"), with_head_stability(i));
+        EXPECT_EQ(manager->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), i);
+        run_event_loop_ms(100);
+        EXPECT_EQ(inode_of(path), first) << "written early, after save " << i;
+    }
+    ASSERT_TRUE(wait_until([&] { return inode_of(path) != first; }));
+    const ino_t written = inode_of(path);
+    EXPECT_EQ(read_json(path)["basic_settings"]["head_tracking_stability"], 10);
+    run_event_loop_ms(500);
+    EXPECT_EQ(inode_of(path), written);
+    EXPECT_FALSE(manager->_has_pending_save(local("Race")));
+}
+
+TEST_F(InGameCameraProfileManagerTest, EachProfileHasItsOwnTimer)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("A"), sample_config()));
+    ASSERT_TRUE(manager->add_profile(local("B"), sample_config()));
+    manager->save_profile_settings_config(local("A"), with_head_stability(1));
+    // B keeps being saved: A's write is not held back by it.
+    for (int i = 0; i < 6; ++i) {
+        manager->save_profile_settings_config(local("B"), with_head_stability(2));
+        run_event_loop_ms(100);
+    }
+    EXPECT_EQ(read_json(profiles_dir() / "A.json")["basic_settings"]["head_tracking_stability"], 1);
+    EXPECT_EQ(read_json(profiles_dir() / "B.json")["basic_settings"]["head_tracking_stability"], 40);
+    EXPECT_TRUE(wait_until([&] { return read_json(profiles_dir() / "B.json")["basic_settings"]["head_tracking_stability"] == 2; }));
+}
+
+TEST_F(InGameCameraProfileManagerTest, SavesOfProfilesThatMayNotChangeAreIgnored)
+{
+    write(steam_content() / "5" / "Flight.json", "{}");
+    write(mirror_root() / "6" / "Copy.json", "{}");
+    auto manager = make(true);
+    ASSERT_TRUE(manager->add_profile(memory("Built in"), sample_config()));
+    const std::vector<InGameCameraProfileInfo> before = manager->get_profile_infos();
+    for (const InGameCameraProfileId& id : {InGameCameraProfileId(Source::STEAM, std::int64_t{5}),
+                                            InGameCameraProfileId(Source::STEAM_WORKSHOP_MIRROR, std::int64_t{6}),
+                                            memory("Built in"), local("Unknown")}) {
+        manager->save_profile_settings_config(id, with_head_stability(1));
+        EXPECT_FALSE(manager->_has_pending_save(id));
+    }
+    EXPECT_EQ(manager->get_profile_infos(), before);
+    EXPECT_EQ(manager->get_profile_settings_config(memory("Built in")), sample_config());
+    EXPECT_EQ(read(steam_content() / "5" / "Flight.json"), "{}");
+    EXPECT_FALSE(fs::exists(profiles_dir() / "Unknown.json"));
+}
+
+TEST_F(InGameCameraProfileManagerTest, ElevenReadsEvictTheFirstAndItsNextReadReadsTheFile)
+{
+    for (int i = 0; i < 11; ++i)
+        write(profiles_dir() / ("P" + std::to_string(i) + ".json"), R"({"basic_settings": {"head_tracking_stability": 3}})");
+    auto manager = make();
+    for (int i = 0; i < 11; ++i)
+        ASSERT_TRUE(manager->get_profile_settings_config(local("P" + std::to_string(i))).has_value());
+    std::vector<InGameCameraProfileId> cached = manager->_settings_cache_ids();
+    ASSERT_EQ(cached.size(), 10u);
+    EXPECT_EQ(cached.front(), local("P1"));
+    EXPECT_EQ(manager->_raw_json_cache_ids().size(), 10u);
+
+    // Same time as before: only the eviction makes it read the file.
+    const struct timespec before = mtime_of(profiles_dir() / "P0.json");
+    write(profiles_dir() / "P0.json", R"({"basic_settings": {"head_tracking_stability": 9}})");
+    set_mtime(profiles_dir() / "P0.json", before);
+    EXPECT_EQ(manager->get_profile_settings_config(local("P0"))->basic_settings().head_tracking_stability(), 9);
+    EXPECT_EQ(manager->_settings_cache_ids().back(), local("P0"));
+}
+
+TEST_F(InGameCameraProfileManagerTest, DuplicatingAProfileWithAPendingSaveWritesItFirstAndCopiesTheEdit)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("A"), sample_config()));
+    manager->save_profile_settings_config(local("A"), with_head_stability(7));
+    ASSERT_TRUE(manager->duplicate_profile(local("B"), local("A")));
+
+    EXPECT_FALSE(manager->_has_pending_save(local("A")));
+    EXPECT_EQ(read_json(profiles_dir() / "A.json")["basic_settings"]["head_tracking_stability"], 7);
+    EXPECT_EQ(manager->get_profile_settings_config(local("B"))->basic_settings().head_tracking_stability(), 7);
+    // The old timer does not fire for it again.
+    const ino_t written = inode_of(profiles_dir() / "A.json");
+    run_event_loop_ms(500);
+    EXPECT_EQ(inode_of(profiles_dir() / "A.json"), written);
+}
+
+TEST_F(InGameCameraProfileManagerTest, DeletingWithinTheDebounceLeavesNoFile)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    manager->save_profile_settings_config(local("Race"), with_head_stability(7));
+    ASSERT_TRUE(manager->delete_profile(local("Race")));
+    run_event_loop_ms(500);
+    EXPECT_FALSE(fs::exists(profiles_dir() / "Race.json"));
+    EXPECT_FALSE(manager->profile_exists(local("Race")));
+}
+
+TEST_F(InGameCameraProfileManagerTest, SaveFollowedAtOnceByTheQuitPathReachesTheDisk)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    manager->save_profile_settings_config(local("Race"), with_head_stability(7));
+    manager->flush_all_pending_saves();
+    EXPECT_EQ(read_json(profiles_dir() / "Race.json")["basic_settings"]["head_tracking_stability"], 7);
+
+    // The manager's end writes what is still pending too.
+    manager->save_profile_settings_config(local("Race"), with_head_stability(8));
+    manager.reset();
+    EXPECT_EQ(read_json(profiles_dir() / "Race.json")["basic_settings"]["head_tracking_stability"], 8);
+}
+
+TEST_F(InGameCameraProfileManagerTest, FileDeletedOutsideBeforeTheTimerIsWrittenAgain)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    manager->save_profile_settings_config(local("Race"), with_head_stability(7));
+    fs::remove(profiles_dir() / "Race.json");
+    ASSERT_TRUE(wait_until([&] { return fs::exists(profiles_dir() / "Race.json"); }));
+    EXPECT_EQ(read_json(profiles_dir() / "Race.json")["basic_settings"]["head_tracking_stability"], 7);
+}
+
+// ---- Workshop ----------------------------------------------------------------------------------------------------
+
+struct DownloadCase {
+    const char* name;
+    std::string document;
+    const char* expected_relative_path;   // below the mirror root; nullptr: refused
+};
+
+class DownloadTest : public InGameCameraProfileManagerTest, public ::testing::WithParamInterface<DownloadCase> {};
+
+TEST_P(DownloadTest, StoresTheItemInTheMirrorOrRefusesIt)
+{
+    auto manager = make();
+    const auto [ok, path] = manager->saveSteamWorkshopDownloadedProfileJsonStr(QString::fromStdString(GetParam().document));
+    if (GetParam().expected_relative_path == nullptr) {
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(path.isEmpty());
+        EXPECT_FALSE(fs::exists(mirror_root()) && !fs::is_empty(mirror_root()));
+        return;
+    }
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(path.toStdString(), (mirror_root() / GetParam().expected_relative_path).string());
+    EXPECT_EQ(read_json(path.toStdString()), orvel_json::parse(GetParam().document)["result"]["data"]);
+}
+
+std::string item(const std::string& basename, const std::string& id, const std::string& data = R"({"metadata": {"author": "x"}, "z": 1})")
+{
+    return R"({"result": {"metadata": {"orvel_file_basename": )" + basename + R"(, "publishedfileid": )" + id
+           + R"(}, "data": )" + data + "}}";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadTest, ::testing::Values(
+    DownloadCase{"TrimmedNameAndTextId", item(R"(" My Profile ")", R"("123")"), "123/My Profile.json"},
+    DownloadCase{"UpperCaseSuffixKept", item(R"("Race.JSON")", "5"), "5/Race.JSON"},
+    DownloadCase{"LeadingZerosDropped", item(R"("A")", R"("007")"), "7/A.json"},
+    DownloadCase{"RealIdCut", item(R"("A")", "123.9"), "123/A.json"},
+    DownloadCase{"ArrayData", item(R"("A")", "8", "[1, 2]"), "8/A.json"},
+    DownloadCase{"IdWithLetters", item(R"("A")", R"("12a")"), nullptr},
+    DownloadCase{"IdNull", item(R"("A")", "null"), nullptr},
+    DownloadCase{"IdInfinite", item(R"("A")", "1e400"), nullptr},
+    DownloadCase{"BlankName", item(R"("  ")", "5"), nullptr},
+    DownloadCase{"NameNotText", item("5", "5"), nullptr},
+    DownloadCase{"NameWithSlash", item(R"("a/b")", "5"), nullptr},
+    DownloadCase{"NameWithBackslash", item(R"("a\\b")", "5"), nullptr},
+    DownloadCase{"NameWithNul", item(R"("a\u0000b")", "5"), nullptr},
+    DownloadCase{"NameWithLineBreak", item(R"("a\nb")", "5"), nullptr},
+    DownloadCase{"DataNotObjectOrArray", item(R"("A")", "5", "3"), nullptr},
+    DownloadCase{"MembersAtTopLevel", R"({"metadata": {"orvel_file_basename": "A", "publishedfileid": 5}, "data": {}})", nullptr},
+    DownloadCase{"NotJson", "{", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InGameCameraProfileManagerTest, DownloadedItemIsListedAsMirrorAndAnotherNameKeepsTheFirstFile)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->saveSteamWorkshopDownloadedProfileJsonStr(QString::fromStdString(item(R"("A")", "9"))).first);
+    const InGameCameraProfileId id(Source::STEAM_WORKSHOP_MIRROR, std::int64_t{9});
+    ASSERT_TRUE(manager->profile_exists(id));
+    EXPECT_FALSE(manager->is_profile_mutable(id));
+    ASSERT_TRUE(manager->saveSteamWorkshopDownloadedProfileJsonStr(QString::fromStdString(item(R"("B")", "9"))).first);
+    EXPECT_TRUE(fs::exists(mirror_root() / "9" / "A.json"));
+    EXPECT_TRUE(fs::exists(mirror_root() / "9" / "B.json"));
+}
+
+TEST_F(InGameCameraProfileManagerTest, UploadFolderIsPrivateHoldsACopyWithItsTimesAndTheLatestSave)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    manager->save_profile_settings_config(local("Race"), with_head_stability(7));
+    const auto [folder, error] = manager->prepare_profile_folder_for_workshop_upload(local("Race"));
+    ASSERT_TRUE(folder.has_value()) << error->toStdString();
+    EXPECT_FALSE(error.has_value());
+    const fs::path root(folder->toStdString());
+    EXPECT_EQ(root.filename().string().rfind("orvel_workshop_", 0), 0u);
+    EXPECT_EQ(fs::status(root).permissions() & fs::perms::all, fs::perms::owner_all);
+    const fs::path copy = root / "Race.json";
+    EXPECT_EQ(read(copy), read(profiles_dir() / "Race.json"));
+    EXPECT_EQ(read_json(copy)["basic_settings"]["head_tracking_stability"], 7);
+    EXPECT_EQ(mtime_of(copy).tv_sec, mtime_of(profiles_dir() / "Race.json").tv_sec);
+    EXPECT_EQ(mtime_of(copy).tv_nsec, mtime_of(profiles_dir() / "Race.json").tv_nsec);
+    EXPECT_EQ(fs::status(copy).permissions(), fs::status(profiles_dir() / "Race.json").permissions());
+    fs::remove_all(root);
+}
+
+TEST_F(InGameCameraProfileManagerTest, UploadFolderRefusalsNameTheirReason)
+{
+    write(mirror_root() / "6" / "Copy.json", "{}");
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Gone"), sample_config()));
+    fs::remove(profiles_dir() / "Gone.json");
+    const auto message = [&manager](const InGameCameraProfileId& id) {
+        const auto [folder, error] = manager->prepare_profile_folder_for_workshop_upload(id);
+        EXPECT_FALSE(folder.has_value());
+        return error.value_or(QString()).toStdString();
+    };
+    EXPECT_EQ(message(InGameCameraProfileId(Source::LOCAL, std::int64_t{1})), "Invalid profile id.");
+    EXPECT_EQ(message(local("Never")), "The selected profile no longer exists.");
+    EXPECT_EQ(message(InGameCameraProfileId(Source::STEAM_WORKSHOP_MIRROR, std::int64_t{6})),
+              "Can't publish profiles not managed by the user.");
+    // Known until the next scan, but its file is gone; a pending save is not written by that check.
+    manager->save_profile_settings_config(local("Gone"), with_head_stability(3));
+    EXPECT_EQ(message(local("Gone")), "Profile file not found. Save the profile and try again.");
+    EXPECT_TRUE(manager->_has_pending_save(local("Gone")));
+}
+
+// ---- Queries, creation, copying and deletion -------------------------------------------------------------------
+
+TEST_F(InGameCameraProfileManagerTest, AddingKnownIdsChangesNothingAndBuiltInsWriteNoFile)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(memory("X"), sample_config()));
+    EXPECT_FALSE(manager->add_profile(memory("X"), sample_config(), true));
+    EXPECT_EQ(manager->RECOMMENDED_PROFILE_ID_FOR_FREETRACK, local(""));
+    EXPECT_FALSE(manager->add_profile(InGameCameraProfileId(Source::STEAM, std::int64_t{1}), sample_config()));
+    EXPECT_TRUE(fs::is_empty(profiles_dir()));
+    const InGameCameraProfileInfo info = manager->get_profile_infos().front();
+    EXPECT_EQ(info.display_name(), QStringLiteral("X"));
+    EXPECT_FALSE(info.is_mutable());
+    EXPECT_TRUE(manager->profile_exists(memory("X")));
+    EXPECT_FALSE(manager->delete_profile(memory("X")));
+
+    ASSERT_TRUE(manager->add_profile(local("My profile"), sample_config()));
+    EXPECT_TRUE(fs::exists(profiles_dir() / "My profile.json"));
+    EXPECT_EQ(ids_text(manager->get_profile_infos()).back(), "0:My profile");
+    EXPECT_TRUE(manager->is_profile_mutable(local("My profile")));
+}
+
+TEST_F(InGameCameraProfileManagerTest, RenameMovesTheFileWithItsTimeAppendsTheProfileAndMovesTheFreetrackMark)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("A"), sample_config(), true));
+    ASSERT_TRUE(manager->add_profile(local("Z"), sample_config()));
+    const std::string content = read(profiles_dir() / "A.json");
+    const struct timespec mtime = mtime_of(profiles_dir() / "A.json");
+
+    ASSERT_TRUE(manager->rename_profile(local("A"), local("B")));
+    EXPECT_FALSE(fs::exists(profiles_dir() / "A.json"));
+    EXPECT_EQ(read(profiles_dir() / "B.json"), content);
+    EXPECT_EQ(mtime_of(profiles_dir() / "B.json").tv_nsec, mtime.tv_nsec);
+    EXPECT_EQ(ids_text(manager->get_profile_infos()), (std::vector<std::string>{"0:Z", "0:B"}));
+    EXPECT_EQ(manager->RECOMMENDED_PROFILE_ID_FOR_FREETRACK, local("B"));
+
+    EXPECT_FALSE(manager->rename_profile(local("B"), local("Z")));
+    EXPECT_FALSE(manager->rename_profile(local("B"), local("B")));
+    EXPECT_FALSE(manager->rename_profile(local("B"), memory("B2")));
+}
+
+TEST_F(InGameCameraProfileManagerTest, DuplicatesOfWorkshopAndBuiltInProfilesAreLocalAndUnlinked)
+{
+    write(mirror_root() / "6" / "Copy.json",
+          R"({"basic_settings": {"head_tracking_stability": 12}, "steam_workshop_info": {"published_file_id": 6}})");
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(memory("Built in"), sample_config()));
+    const InGameCameraProfileId mirror(Source::STEAM_WORKSHOP_MIRROR, std::int64_t{6});
+
+    ASSERT_TRUE(manager->duplicate_profile(local("Mine"), mirror));
+    EXPECT_EQ(manager->get_profile_settings_config(local("Mine"))->basic_settings().head_tracking_stability(), 12);
+    EXPECT_FALSE(manager->get_profile_settings_config(local("Mine"))->steam_workshop_info().has_value());
+    manager->flush_all_pending_saves();
+    EXPECT_FALSE(read_json(profiles_dir() / "Mine.json").contains("steam_workshop_info"));
+
+    ASSERT_TRUE(manager->duplicate_profile(local("FromBuiltIn"), memory("Built in")));
+    EXPECT_EQ(read(profiles_dir() / "FromBuiltIn.json"), RACE_FILE);
+    ASSERT_TRUE(manager->duplicate_profile(memory("Second"), memory("Built in")));
+    EXPECT_FALSE(fs::exists(profiles_dir() / "Second.json"));
+    EXPECT_FALSE(manager->duplicate_profile(memory("M"), mirror));
+    EXPECT_FALSE(manager->duplicate_profile(InGameCameraProfileId(Source::STEAM, std::int64_t{8}), local("Mine")));
+}
+
+TEST_F(InGameCameraProfileManagerTest, DeletingAMirrorItemRemovesItsFolderOnlyWhenEmptied)
+{
+    write(mirror_root() / "6" / "Only.json", "{}");
+    write(mirror_root() / "7" / "One.json", "{}");
+    write(mirror_root() / "7" / "readme.txt", "x");
+    auto manager = make();
+    ASSERT_TRUE(manager->delete_profile(InGameCameraProfileId(Source::STEAM_WORKSHOP_MIRROR, std::int64_t{6})));
+    ASSERT_TRUE(manager->delete_profile(InGameCameraProfileId(Source::STEAM_WORKSHOP_MIRROR, std::int64_t{7})));
+    EXPECT_FALSE(fs::exists(mirror_root() / "6"));
+    EXPECT_TRUE(fs::exists(mirror_root() / "7" / "readme.txt"));
+    EXPECT_TRUE(fs::exists(mirror_root()));
+    EXPECT_TRUE(manager->get_profile_infos().empty());
+}
+
+TEST_F(InGameCameraProfileManagerTest, ProfilesFolderThatCannotBeMadeLeavesTheBuiltInsWorking)
+{
+    write(user_folder() / "profiles", "a file where the folder belongs");
+    auto manager = make();
+    EXPECT_EQ(log.count("InGameCameraProfileManager.constructor:"), 1) << log.text();
+    EXPECT_TRUE(manager->add_profile(memory("Default Profile"), sample_config()));
+    EXPECT_FALSE(manager->add_profile(local("Mine"), sample_config()));
+    EXPECT_EQ(ids_text(manager->get_profile_infos()), std::vector<std::string>{"2:Default Profile"});
+    EXPECT_EQ(manager->get_profile_settings_config(memory("Default Profile")), sample_config());
+}
+
+}   // namespace
