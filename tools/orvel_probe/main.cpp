@@ -16,6 +16,7 @@ const std::map<std::string, Command>& _commands()
     static const std::map<std::string, Command> COMMANDS{
         {"analytics", probe_analytics},
         {"anr", probe_anr},
+        {"autostart", probe_autostart},
         {"coerce", probe_coerce},
         {"colors", probe_colors},
         {"crossover-config", probe_crossover_config},

@@ -4,7 +4,7 @@
 
 class WindowsOSNotificationsManager;
 
-// The only session and power feed on Linux so far: tests (and probes) deliver the events here, on the Qt
+// A stand-in feed beside logind for tests (and probes): they deliver the events here, on the Qt
 // thread, to every registered notifications manager, in the order of registration.
 class OSSessionEventTestSource
 {

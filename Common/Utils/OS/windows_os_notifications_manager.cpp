@@ -1,32 +1,88 @@
 #include "Common/Utils/OS/windows_os_notifications_manager.h"
 
-#include <sys/utsname.h>
+#include <unistd.h>
 
-#include <cstring>
 #include <exception>
 #include <utility>
 
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QVariant>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_session_event_test_source.h"
+#include "Common/Utils/OS/os_system_name.h"
 
 namespace {
 
-bool running_on_macos()
+const QString LOGIN1_SERVICE = QStringLiteral("org.freedesktop.login1");
+const QString LOGIN1_PATH = QStringLiteral("/org/freedesktop/login1");
+const QString LOGIN1_MANAGER = QStringLiteral("org.freedesktop.login1.Manager");
+const QString LOGIN1_SESSION = QStringLiteral("org.freedesktop.login1.Session");
+
+QString& _bus_name_for_testing()
 {
-    struct utsname name {};
-    return ::uname(&name) == 0 && std::strcmp(name.sysname, "Darwin") == 0;
+    static QString name;
+    return name;
+}
+
+QDBusConnection _bus()
+{
+    if (!_bus_name_for_testing().isEmpty())
+        return QDBusConnection(_bus_name_for_testing());
+    return QDBusConnection::systemBus();
+}
+
+// A callback's failure on the Linux path is one line without details; the next signal is handled as usual.
+void _linux_guarded(const char* error_line, const std::function<void()>& call)
+{
+    try {
+        if (call)
+            call();
+    } catch (...) {
+        Logger::loge(error_line);
+    }
 }
 
 }   // namespace
 
+_LinuxDBusHandler::_LinuxDBusHandler(WindowsOSNotificationsManager* notifications_manager)
+    : QObject(nullptr)
+    , _mgr(notifications_manager)
+{
+}
+
+void _LinuxDBusHandler::onPrepareSleep(bool before)
+{
+    _mgr->_onPrepareSleep(before);
+}
+
+void _LinuxDBusHandler::onSessionLock()
+{
+    _mgr->_onSessionLock();
+}
+
+void _LinuxDBusHandler::onSessionUnlock()
+{
+    _mgr->_onSessionUnlock();
+}
+
 WindowsOSNotificationsManager::WindowsOSNotificationsManager(std::int64_t win_id, Callback system_lock_callback,
                                                              Callback system_unlock_callback,
                                                              Callback system_suspended_callback,
-                                                             ResumedCallback system_resumed_callback)
+                                                             ResumedCallback system_resumed_callback,
+                                                             std::string system_name)
     : _system_lock_callback(std::move(system_lock_callback))
     , _system_unlock_callback(std::move(system_unlock_callback))
     , _system_suspended_callback(std::move(system_suspended_callback))
     , _system_resumed_callback(std::move(system_resumed_callback))
+    , _system_name(system_name.empty() ? os_system_name() : std::move(system_name))
 {
     _set_window_id(win_id);
 }
@@ -38,8 +94,21 @@ WindowsOSNotificationsManager::~WindowsOSNotificationsManager()
 
 bool WindowsOSNotificationsManager::handler(const QByteArray& eventType, void* message)
 {
+    if (_system_name != "Windows" || message == nullptr)
+        return false;
+#ifdef _WIN32
+    if (eventType != "windows_generic_MSG" && eventType != "windows_dispatcher_MSG")
+        return false;
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (reinterpret_cast<std::int64_t>(msg->hwnd) != _win_id || !is_registered())
+        return false;
+    if (msg->message == _WM_WTSSESSION_CHANGE)
+        _onSessionChangeEvent(static_cast<std::intptr_t>(msg->wParam), static_cast<std::intptr_t>(msg->lParam));
+    else if (msg->message == _WM_POWERBROADCAST)
+        _onPowerBroadcastEvent(static_cast<std::intptr_t>(msg->wParam), static_cast<std::intptr_t>(msg->lParam));
+#else
     (void)eventType;
-    (void)message;
+#endif
     return false;
 }
 
@@ -51,7 +120,22 @@ void WindowsOSNotificationsManager::update_window_id(std::int64_t window_id)
 
 void WindowsOSNotificationsManager::terminate()
 {
-    OSSessionEventTestSource::_unregister(this);
+    if (_system_name == "Darwin")
+        return;
+    if (_system_name == "Windows") {
+#ifdef _WIN32
+        if (_registered) {
+            WTSUnRegisterSessionNotification(reinterpret_cast<HWND>(_win_id));
+            if (_suspend_resume_notification_handle)
+                UnregisterSuspendResumeNotification(
+                    reinterpret_cast<HPOWERNOTIFY>(*_suspend_resume_notification_handle));
+        }
+#endif
+        _suspend_resume_notification_handle.reset();
+    } else {
+        OSSessionEventTestSource::_unregister(this);
+        _teardown_linux_dbus();
+    }
     std::lock_guard held(_lock);
     _registered = false;
 }
@@ -68,16 +152,79 @@ bool WindowsOSNotificationsManager::system_locked() const
     return _system_locked;
 }
 
+void WindowsOSNotificationsManager::set_linux_bus_connection_name_for_testing(const QString& connection_name)
+{
+    _bus_name_for_testing() = connection_name;
+}
+
 void WindowsOSNotificationsManager::_set_window_id(std::int64_t window_id)
 {
     _win_id = window_id;
-    if (running_on_macos())
+    if (_system_name == "Darwin")
         return;
-    {
-        std::lock_guard held(_lock);
-        _registered = true;
+    if (_system_name == "Windows") {
+#ifdef _WIN32
+        const HWND window = reinterpret_cast<HWND>(window_id);
+        WTSRegisterSessionNotification(window, NOTIFY_FOR_THIS_SESSION);
+        if (HPOWERNOTIFY handle = RegisterSuspendResumeNotification(window, DEVICE_NOTIFY_WINDOW_HANDLE))
+            _suspend_resume_notification_handle = reinterpret_cast<std::intptr_t>(handle);
+#endif
+    } else {
+        _setup_linux_dbus();
+        OSSessionEventTestSource::_register(this);
     }
-    OSSessionEventTestSource::_register(this);
+    std::lock_guard held(_lock);
+    _registered = true;
+}
+
+void WindowsOSNotificationsManager::_setup_linux_dbus()
+{
+    try {
+        _linux_dbus_handler = std::make_unique<_LinuxDBusHandler>(this);
+        QDBusConnection bus = _bus();
+        bus.connect(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("PrepareForSleep"),
+                    _linux_dbus_handler.get(), SLOT(onPrepareSleep(bool)));
+        if (!bus.isConnected())
+            return;   // nothing would answer the session lookup
+        QDBusInterface login_manager(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER, bus);
+        const QDBusMessage reply =
+            login_manager.call(QStringLiteral("GetSessionByPID"), QVariant::fromValue(static_cast<uint>(::getpid())));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return;
+        const QVariant first = reply.arguments().constFirst();
+        _linux_session_path = first.metaType() == QMetaType::fromType<QDBusObjectPath>()
+                                  ? first.value<QDBusObjectPath>().path()
+                                  : first.toString();
+        bus.connect(LOGIN1_SERVICE, *_linux_session_path, LOGIN1_SESSION, QStringLiteral("Lock"),
+                    _linux_dbus_handler.get(), SLOT(onSessionLock()));
+        bus.connect(LOGIN1_SERVICE, *_linux_session_path, LOGIN1_SESSION, QStringLiteral("Unlock"),
+                    _linux_dbus_handler.get(), SLOT(onSessionUnlock()));
+    } catch (...) {
+        Logger::logw(
+            "WindowsOSNotificationsManager: Linux D-Bus setup failed; session lock/sleep events unavailable.");
+        _linux_dbus_handler.reset();
+        _linux_session_path.reset();
+    }
+}
+
+void WindowsOSNotificationsManager::_teardown_linux_dbus()
+{
+    if (!_linux_dbus_handler)
+        return;
+    try {
+        QDBusConnection bus = _bus();
+        bus.disconnect(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("PrepareForSleep"),
+                       _linux_dbus_handler.get(), SLOT(onPrepareSleep(bool)));
+        if (_linux_session_path && !_linux_session_path->isEmpty()) {
+            bus.disconnect(LOGIN1_SERVICE, *_linux_session_path, LOGIN1_SESSION, QStringLiteral("Lock"),
+                           _linux_dbus_handler.get(), SLOT(onSessionLock()));
+            bus.disconnect(LOGIN1_SERVICE, *_linux_session_path, LOGIN1_SESSION, QStringLiteral("Unlock"),
+                           _linux_dbus_handler.get(), SLOT(onSessionUnlock()));
+        }
+    } catch (...) {
+    }
+    _linux_dbus_handler.reset();
+    _linux_session_path.reset();
 }
 
 void WindowsOSNotificationsManager::_guarded(const char* error_line, const std::function<void()>& call)
@@ -92,14 +239,73 @@ void WindowsOSNotificationsManager::_guarded(const char* error_line, const std::
     }
 }
 
+void WindowsOSNotificationsManager::_windows_session_block(const char* start_line, const char* end_line,
+                                                           const char* error_line, bool locked,
+                                                           const Callback& callback)
+{
+    _guarded(error_line, [&] {
+        Logger::logd(start_line);
+        {
+            std::lock_guard held(_lock);
+            _system_locked = locked;
+        }
+        if (callback)
+            callback();
+        Logger::logd(end_line);
+    });
+}
+
+void WindowsOSNotificationsManager::_onSessionChangeEvent(std::intptr_t w_param, std::intptr_t /*l_param*/)
+{
+    if (w_param == _WTS_SESSION_LOCK) {
+        _windows_session_block(
+            "WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_LOCK callback start",
+            "WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_LOCK callback end",
+            "WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_LOCK callback encountered runtime error",
+            true, _system_lock_callback);
+    } else if (w_param == _WTS_SESSION_UNLOCK) {
+        _windows_session_block(
+            "WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_UNLOCK callback start",
+            "WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_UNLOCK callback end",
+            "WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_UNLOCK callback encountered runtime "
+            "error",
+            false, _system_unlock_callback);
+    }
+}
+
+void WindowsOSNotificationsManager::_onPowerBroadcastEvent(std::intptr_t w_param, std::intptr_t /*l_param*/)
+{
+    if (w_param == _PBT_APMSUSPEND) {
+        _guarded("WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMSUSPEND callback encountered runtime "
+                 "error",
+                 [this] {
+                     Logger::logd("WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMSUSPEND callback start");
+                     if (_system_suspended_callback)
+                         _system_suspended_callback();
+                     Logger::logd("WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMSUSPEND callback end");
+                 });
+    } else if (w_param == _PBT_APMRESUMEAUTOMATIC) {
+        _guarded("WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMRESUMEAUTOMATIC callback encountered "
+                 "runtime error",
+                 [this] {
+                     Logger::logd("WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMRESUMEAUTOMATIC "
+                                  "callback start");
+                     const bool locked = system_locked();
+                     if (_system_resumed_callback)
+                         _system_resumed_callback(locked);
+                     Logger::logd("WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMRESUMEAUTOMATIC "
+                                  "callback end");
+                 });
+    }
+}
+
 void WindowsOSNotificationsManager::_onSessionLock()
 {
     {
         std::lock_guard held(_lock);
         _system_locked = true;
     }
-    _guarded("WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_LOCK callback encountered runtime error",
-             _system_lock_callback);
+    _linux_guarded("WindowsOSNotificationsManager: Linux lock callback error", _system_lock_callback);
 }
 
 void WindowsOSNotificationsManager::_onSessionUnlock()
@@ -108,24 +314,18 @@ void WindowsOSNotificationsManager::_onSessionUnlock()
         std::lock_guard held(_lock);
         _system_locked = false;
     }
-    _guarded(
-        "WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_UNLOCK callback encountered runtime error",
-        _system_unlock_callback);
+    _linux_guarded("WindowsOSNotificationsManager: Linux unlock callback error", _system_unlock_callback);
 }
 
 void WindowsOSNotificationsManager::_onPrepareSleep(bool before)
 {
     if (before) {
-        _guarded(
-            "WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMSUSPEND callback encountered runtime error",
-            _system_suspended_callback);
+        _linux_guarded("WindowsOSNotificationsManager: Linux suspend callback error", _system_suspended_callback);
         return;
     }
     const bool locked = system_locked();
-    _guarded("WindowsOSNotificationsManager._onPowerBroadcastEvent: _PBT_APMRESUMEAUTOMATIC callback encountered "
-             "runtime error",
-             [this, locked] {
-                 if (_system_resumed_callback)
-                     _system_resumed_callback(locked);
-             });
+    _linux_guarded("WindowsOSNotificationsManager: Linux resume callback error", [this, locked] {
+        if (_system_resumed_callback)
+            _system_resumed_callback(locked);
+    });
 }

@@ -1,28 +1,61 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class WindowsOSNotificationsManager;
+
+// Receives logind's sleep signal and the session's lock signals; the subscriptions name the slots as text.
+class _LinuxDBusHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit _LinuxDBusHandler(WindowsOSNotificationsManager* notifications_manager);
+
+public slots:
+    void onPrepareSleep(bool before);
+    void onSessionLock();
+    void onSessionUnlock();
+
+private:
+    WindowsOSNotificationsManager* _mgr;
+};
 
 // Tells the backend when the session is locked or unlocked and when the computer is about to sleep or has
 // woken up, remembering the lock state so that the wake-up can say whether the session is still locked.
-// Events arrive on the Qt thread. On Linux they come, for now, from OSSessionEventTestSource only; on macOS
-// nothing is registered and no callback is ever called. An error raised by a callback is logged, never passed on.
+// Linux listens to logind on the system bus; Windows gets the session-change and power-broadcast messages of
+// the main window through handler(); macOS has no feed. Everything runs on the GUI thread, and an error
+// raised by a callback is logged, never passed on.
 class WindowsOSNotificationsManager
 {
 public:
     using Callback = std::function<void()>;
     using ResumedCallback = std::function<void(bool system_locked)>;
 
+    static constexpr int _WM_WTSSESSION_CHANGE = 0x2B1;
+    static constexpr int _WTS_SESSION_LOCK = 7;
+    static constexpr int _WTS_SESSION_UNLOCK = 8;
+    static constexpr int _WM_POWERBROADCAST = 0x218;
+    static constexpr int _PBT_APMRESUMEAUTOMATIC = 0x12;
+    static constexpr int _PBT_APMSUSPEND = 4;
+
+    // `system_name` chooses the platform branch ("Windows", "Darwin", "Linux"); empty means the running system.
     WindowsOSNotificationsManager(std::int64_t win_id, Callback system_lock_callback, Callback system_unlock_callback,
-                                  Callback system_suspended_callback, ResumedCallback system_resumed_callback);
+                                  Callback system_suspended_callback, ResumedCallback system_resumed_callback,
+                                  std::string system_name = {});
     ~WindowsOSNotificationsManager();
     WindowsOSNotificationsManager(const WindowsOSNotificationsManager&) = delete;
     WindowsOSNotificationsManager& operator=(const WindowsOSNotificationsManager&) = delete;
 
-    // A native event of the main window. Session and power events come from the session feed here, so
-    // nothing is consumed and false is returned.
+    // A native event of the main window; true when it was consumed. Always false off Windows.
     bool handler(const QByteArray& eventType, void* message);
 
     void update_window_id(std::int64_t window_id);   // ends the registration, then registers the new id
@@ -31,23 +64,41 @@ public:
     std::int64_t window_id() const { return _win_id; }
     bool is_registered() const;
     bool system_locked() const;
+    const std::string& system_name() const { return _system_name; }
+    bool has_linux_dbus_handler() const { return _linux_dbus_handler != nullptr; }
+    std::optional<QString> linux_session_path() const { return _linux_session_path; }
 
-    // The session and power feeds (Qt thread): the session's lock and unlock, and the sleep signal with
-    // true before sleeping and false after resuming.
+    // The Windows messages, by their first parameter; the second is not used.
+    void _onSessionChangeEvent(std::intptr_t w_param, std::intptr_t l_param);
+    void _onPowerBroadcastEvent(std::intptr_t w_param, std::intptr_t l_param);
+
+    // The Linux events, as the D-Bus receiver (and the test event source) hand them over.
     void _onSessionLock();
     void _onSessionUnlock();
     void _onPrepareSleep(bool before);
 
+    void _setup_linux_dbus();
+    void _teardown_linux_dbus();
+
+    // Test seam: the name of a Qt D-Bus connection used instead of the system bus; empty restores the system bus.
+    static void set_linux_bus_connection_name_for_testing(const QString& connection_name);
+
 private:
     void _set_window_id(std::int64_t window_id);
     static void _guarded(const char* error_line, const std::function<void()>& call);
+    void _windows_session_block(const char* start_line, const char* end_line, const char* error_line, bool locked,
+                                const Callback& callback);
 
     std::int64_t _win_id = 0;
     const Callback _system_lock_callback;
     const Callback _system_unlock_callback;
     const Callback _system_suspended_callback;
     const ResumedCallback _system_resumed_callback;
-    mutable std::mutex _lock;   // guards the two fields below; never held around a callback
+    const std::string _system_name;
+    mutable std::mutex _lock;   // guards _system_locked and _registered; never held around a callback
     bool _system_locked = false;
     bool _registered = false;
+    std::optional<std::intptr_t> _suspend_resume_notification_handle;
+    std::unique_ptr<_LinuxDBusHandler> _linux_dbus_handler;
+    std::optional<QString> _linux_session_path;
 };

@@ -1,24 +1,149 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
 #include "Common/Utils/OS/os_session_event_test_source.h"
 #include "Common/Utils/OS/windows_os_notifications_manager.h"
 #include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const QString SESSION_PATH = QStringLiteral("/org/freedesktop/login1/session/_31");
+const QString FAKE_CONNECTION = QStringLiteral("orvel-fake-login1");
+
+// logind's manager object as far as the notifications use it.
+class FakeLogin1Manager : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    std::atomic<bool> answer_error{false};
+    std::atomic<uint> asked_pid{0};
+    std::atomic<int> calls{0};
+
+public slots:
+    QDBusObjectPath GetSessionByPID(uint pid)
+    {
+        asked_pid = pid;
+        ++calls;
+        if (answer_error) {
+            sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("no session"));
+            return {};
+        }
+        return QDBusObjectPath(SESSION_PATH);
+    }
+};
+
+// A private bus daemon stands in for the system bus; the fake logind answers on its own thread, because the
+// manager's session lookup blocks the test thread.
+class PrivateSystemBus : public ::testing::Environment
+{
+public:
+    static PrivateSystemBus* instance;
+
+    void SetUp() override
+    {
+        instance = this;
+        _daemon.setProgram(QStringLiteral("dbus-daemon"));
+        _daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                              QStringLiteral("--address=unix:path=") +
+                                  QString::fromStdString((_scratch / "system_bus").string())});
+        _daemon.start();
+        if (!_daemon.waitForStarted(5000) || !_daemon.waitForReadyRead(5000))
+            return;
+        _address = QString::fromUtf8(_daemon.readLine()).trimmed();
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", _address.toUtf8());
+        QDBusConnection fake = QDBusConnection::connectToBus(_address, FAKE_CONNECTION);
+        _thread.start();
+        manager.moveToThread(&_thread);
+        fake.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots);
+        fake.registerService(QStringLiteral("org.freedesktop.login1"));
+    }
+
+    void TearDown() override
+    {
+        QDBusConnection::disconnectFromBus(FAKE_CONNECTION);
+        _thread.quit();
+        _thread.wait();
+        _daemon.terminate();
+        _daemon.waitForFinished(5000);
+    }
+
+    bool running() const { return !_address.isEmpty(); }
+
+    static void send(const QString& path, const QString& interface, const QString& name, const QVariantList& args = {})
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(path, interface, name);
+        signal.setArguments(args);
+        QDBusConnection(FAKE_CONNECTION).send(signal);
+    }
+    static void prepare_for_sleep(bool before)
+    {
+        send(QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+             QStringLiteral("PrepareForSleep"), {before});
+    }
+    static void lock() { send(SESSION_PATH, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Lock")); }
+    static void unlock()
+    {
+        send(SESSION_PATH, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Unlock"));
+    }
+
+    FakeLogin1Manager manager;
+
+private:
+    orvel_test::ScratchFolder _scratch;
+    QProcess _daemon;
+    QThread _thread;
+    QString _address;
+};
+
+PrivateSystemBus* PrivateSystemBus::instance = nullptr;
+const auto* const g_bus_environment = ::testing::AddGlobalTestEnvironment(new PrivateSystemBus);
+
+// A round trip on the manager's bus: the match rules it sent before are in place at the daemon afterwards.
+void sync_system_bus()
+{
+    QDBusConnection::systemBus().call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
+}
 
 class WindowsOSNotificationsManagerTest : public ::testing::Test
 {
 protected:
-    WindowsOSNotificationsManager make(bool lock_throws = false)
+    void SetUp() override
     {
-        return WindowsOSNotificationsManager(
+        ASSERT_TRUE(PrivateSystemBus::instance->running()) << "dbus-daemon did not start";
+        fake().answer_error = false;
+    }
+    void TearDown() override { WindowsOSNotificationsManager::set_linux_bus_connection_name_for_testing({}); }
+
+    static FakeLogin1Manager& fake() { return PrivateSystemBus::instance->manager; }
+
+    std::unique_ptr<WindowsOSNotificationsManager> make(const std::string& system = "Linux", bool lock_throws = false)
+    {
+        auto manager = std::make_unique<WindowsOSNotificationsManager>(
             7,
             [this, lock_throws] {
                 events.push_back("lock");
@@ -26,61 +151,214 @@ protected:
                     throw std::runtime_error("handler failed");
             },
             [this] { events.push_back("unlock"); }, [this] { events.push_back("suspend"); },
-            [this](bool locked) { events.push_back(locked ? "resume(locked)" : "resume(unlocked)"); });
+            [this](bool locked) { events.push_back(locked ? "resume(locked)" : "resume(unlocked)"); }, system);
+        sync_system_bus();
+        return manager;
     }
+
+    bool wait_for_events(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return events.size() >= count; }, 5000);
+    }
+
     std::vector<std::string> events;
 };
 
-TEST_F(WindowsOSNotificationsManagerTest, ReportsTheEventsWithTheLockStateAtResume)
+TEST_F(WindowsOSNotificationsManagerTest, LockThenResumeReportsTheLockedState)
 {
-    WindowsOSNotificationsManager manager = make();
-    EXPECT_FALSE(manager.system_locked());
-    OSSessionEventTestSource::deliver_session_lock();
-    OSSessionEventTestSource::deliver_prepare_for_sleep(true);
-    OSSessionEventTestSource::deliver_prepare_for_sleep(false);
-    OSSessionEventTestSource::deliver_session_unlock();
-    OSSessionEventTestSource::deliver_prepare_for_sleep(false);
-    EXPECT_THAT(events, ElementsAre("lock", "suspend", "resume(locked)", "unlock", "resume(unlocked)"));
-    EXPECT_FALSE(manager.system_locked());
+    auto manager = make();
+    EXPECT_EQ(fake().asked_pid, static_cast<uint>(::getpid()));
+    EXPECT_EQ(manager->linux_session_path(), SESSION_PATH);
+    PrivateSystemBus::lock();
+    PrivateSystemBus::prepare_for_sleep(false);
+    ASSERT_TRUE(wait_for_events(2));
+    EXPECT_THAT(events, ElementsAre("lock", "resume(locked)"));
+    EXPECT_TRUE(manager->system_locked());
 }
 
-TEST_F(WindowsOSNotificationsManagerTest, ACallbackErrorIsLoggedAndTheNextEventStillArrives)
+TEST_F(WindowsOSNotificationsManagerTest, SleepOnlyCallsSuspendedAndKeepsTheLockState)
+{
+    auto manager = make();
+    PrivateSystemBus::prepare_for_sleep(true);
+    ASSERT_TRUE(wait_for_events(1));
+    EXPECT_THAT(events, ElementsAre("suspend"));
+    EXPECT_FALSE(manager->system_locked());
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, UnlockWithoutLockStillCallsUnlock)
+{
+    auto manager = make();
+    PrivateSystemBus::unlock();
+    ASSERT_TRUE(wait_for_events(1));
+    EXPECT_THAT(events, ElementsAre("unlock"));
+    EXPECT_FALSE(manager->system_locked());
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, AThrowingLockCallbackIsLoggedAndTheStateStaysLocked)
 {
     LogCapture capture;
-    WindowsOSNotificationsManager manager = make(true);
-    OSSessionEventTestSource::deliver_session_lock();
-    OSSessionEventTestSource::deliver_session_unlock();
-    EXPECT_THAT(events, ElementsAre("lock", "unlock"));
-    EXPECT_EQ(capture.count_containing("ERROR WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_LOCK "
-                                       "callback encountered runtime error handler failed"),
-              1u);
+    auto manager = make("Linux", true);
+    PrivateSystemBus::lock();
+    PrivateSystemBus::prepare_for_sleep(false);
+    ASSERT_TRUE(wait_for_events(2));
+    EXPECT_THAT(events, ElementsAre("lock", "resume(locked)"));
+    EXPECT_THAT(capture.lines(), ElementsAre("ERROR WindowsOSNotificationsManager: Linux lock callback error"));
 }
 
-TEST_F(WindowsOSNotificationsManagerTest, TerminateEndsDeliveryAndUpdateWindowIdRegistersAgain)
+TEST_F(WindowsOSNotificationsManagerTest, AnErrorReplyToTheSessionLookupLeavesSleepOnly)
 {
-    WindowsOSNotificationsManager manager = make();
-    manager.terminate();
-    manager.terminate();
-    EXPECT_FALSE(manager.is_registered());
-    OSSessionEventTestSource::deliver_session_lock();
-    EXPECT_TRUE(events.empty());
-    manager.update_window_id(99);
-    EXPECT_EQ(manager.window_id(), 99);
-    EXPECT_EQ(OSSessionEventTestSource::registered_count(), 1u);
-    OSSessionEventTestSource::deliver_session_lock();
-    EXPECT_THAT(events, ElementsAre("lock"));
-    EXPECT_TRUE(manager.system_locked());
+    LogCapture capture;
+    fake().answer_error = true;
+    auto manager = make();
+    EXPECT_TRUE(manager->has_linux_dbus_handler());
+    EXPECT_FALSE(manager->linux_session_path().has_value());
+    PrivateSystemBus::lock();
+    PrivateSystemBus::prepare_for_sleep(true);
+    ASSERT_TRUE(wait_for_events(1));
+    EXPECT_THAT(events, ElementsAre("suspend"));
+    manager->terminate();
+    EXPECT_FALSE(manager->has_linux_dbus_handler());
+    EXPECT_THAT(capture.lines(), IsEmpty());
 }
 
-TEST_F(WindowsOSNotificationsManagerTest, ADestroyedManagerIsNoLongerRegistered)
+TEST_F(WindowsOSNotificationsManagerTest, WithoutAReachableBusNothingIsLogged)
+{
+    LogCapture capture;
+    QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/orvel/bus"), QStringLiteral("orvel-no-bus"));
+    WindowsOSNotificationsManager::set_linux_bus_connection_name_for_testing(QStringLiteral("orvel-no-bus"));
+    auto manager = make();
+    EXPECT_TRUE(manager->has_linux_dbus_handler());
+    EXPECT_FALSE(manager->linux_session_path().has_value());
+    EXPECT_THAT(capture.lines(), IsEmpty());
+    manager.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("orvel-no-bus"));
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, AfterUpdateWindowIdEachSignalArrivesOnce)
+{
+    auto manager = make();
+    manager->update_window_id(99);
+    sync_system_bus();
+    EXPECT_EQ(manager->window_id(), 99);
+    PrivateSystemBus::lock();
+    PrivateSystemBus::prepare_for_sleep(false);
+    PrivateSystemBus::prepare_for_sleep(true);   // marks the end: a doubled signal would arrive before it
+    ASSERT_TRUE(wait_for_events(3));
+    EXPECT_THAT(events, ElementsAre("lock", "resume(locked)", "suspend"));
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, TerminateTwiceEndsTheFeed)
+{
+    auto manager = make();
+    manager->terminate();
+    manager->terminate();
+    EXPECT_FALSE(manager->is_registered());
+    EXPECT_FALSE(manager->has_linux_dbus_handler());
+    sync_system_bus();
+    OSSessionEventTestSource::deliver_session_lock();
+    // A listening manager on the same bus tells when the signals have gone by.
+    std::vector<std::string> witness;
+    WindowsOSNotificationsManager listening(1, {}, {}, [&] { witness.push_back("suspend"); }, {}, "Linux");
+    sync_system_bus();
+    PrivateSystemBus::lock();
+    PrivateSystemBus::prepare_for_sleep(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.empty(); }, 5000));
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, TheTestEventSourceReachesOnlyListeningManagers)
 {
     {
-        WindowsOSNotificationsManager manager = make();
+        auto manager = make();
         EXPECT_EQ(OSSessionEventTestSource::registered_count(), 1u);
+        OSSessionEventTestSource::deliver_session_lock();
+        OSSessionEventTestSource::deliver_prepare_for_sleep(false);
     }
     EXPECT_EQ(OSSessionEventTestSource::registered_count(), 0u);
+    OSSessionEventTestSource::deliver_session_unlock();
+    EXPECT_THAT(events, ElementsAre("lock", "resume(locked)"));
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, MacOSHasNoFeed)
+{
+    const int calls_before = fake().calls;
+    auto manager = make("Darwin");
+    EXPECT_FALSE(manager->has_linux_dbus_handler());
+    EXPECT_EQ(fake().calls, calls_before);
+    int native_event = 0;
+    EXPECT_FALSE(manager->handler("mac_generic_NSEvent", &native_event));
     OSSessionEventTestSource::deliver_session_lock();
-    EXPECT_TRUE(events.empty());
+    manager->update_window_id(3);
+    manager->terminate();
+    EXPECT_THAT(events, IsEmpty());
+}
+
+// The Windows messages, by event code.
+struct WindowsMessageCase
+{
+    const char* name;
+    bool power;   // power broadcast, else session change
+    int code;
+    bool locked_before;
+    std::vector<std::string> events;
+    std::vector<std::string> lines;
+    bool locked_after;
+};
+
+class WindowsMessageTest : public WindowsOSNotificationsManagerTest,
+                           public ::testing::WithParamInterface<WindowsMessageCase>
+{
+};
+
+TEST_P(WindowsMessageTest, ActsOnTheKnownCodesOnly)
+{
+    const WindowsMessageCase& c = GetParam();
+    auto manager = make("Windows");
+    EXPECT_FALSE(manager->has_linux_dbus_handler());
+    if (c.locked_before)
+        manager->_onSessionChangeEvent(WindowsOSNotificationsManager::_WTS_SESSION_LOCK, 0);
+    events.clear();
+    LogCapture capture;
+    if (c.power)
+        manager->_onPowerBroadcastEvent(c.code, 5);
+    else
+        manager->_onSessionChangeEvent(c.code, 5);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(capture.lines(), c.lines);
+    EXPECT_EQ(manager->system_locked(), c.locked_after);
+    EXPECT_FALSE(manager->handler("windows_generic_MSG", nullptr));
+}
+
+const std::string SESSION = "DEBUG WindowsOSNotificationsManager._onSessionChangeEvent: ";
+const std::string POWER = "DEBUG WindowsOSNotificationsManager._onPowerBroadcastEvent: ";
+
+INSTANTIATE_TEST_SUITE_P(Codes, WindowsMessageTest, ::testing::Values(
+    WindowsMessageCase{"Lock", false, 7, false, {"lock"},
+                       {SESSION + "_WTS_SESSION_LOCK callback start", SESSION + "_WTS_SESSION_LOCK callback end"}, true},
+    WindowsMessageCase{"Unlock", false, 8, true, {"unlock"},
+                       {SESSION + "_WTS_SESSION_UNLOCK callback start", SESSION + "_WTS_SESSION_UNLOCK callback end"},
+                       false},
+    WindowsMessageCase{"OtherSessionCode", false, 1, true, {}, {}, true},
+    WindowsMessageCase{"Suspend", true, 4, false, {"suspend"},
+                       {POWER + "_PBT_APMSUSPEND callback start", POWER + "_PBT_APMSUSPEND callback end"}, false},
+    WindowsMessageCase{"ResumeAfterLock", true, 18, true, {"resume(locked)"},
+                       {POWER + "_PBT_APMRESUMEAUTOMATIC callback start", POWER + "_PBT_APMRESUMEAUTOMATIC callback end"},
+                       true},
+    WindowsMessageCase{"ResumeByUserInputIgnored", true, 7, true, {}, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsOSNotificationsManagerTest, AWindowsCallbackErrorSkipsTheEndLineAndKeepsTheState)
+{
+    auto manager = make("Windows", true);
+    LogCapture capture;
+    manager->_onSessionChangeEvent(WindowsOSNotificationsManager::_WTS_SESSION_LOCK, 0);
+    EXPECT_THAT(capture.lines(),
+                ElementsAre(SESSION + "_WTS_SESSION_LOCK callback start",
+                            "ERROR WindowsOSNotificationsManager._onSessionChangeEvent: _WTS_SESSION_LOCK callback "
+                            "encountered runtime error handler failed"));
+    EXPECT_TRUE(manager->system_locked());
 }
 
 }   // namespace
+
+#include "WindowsOSNotificationsManagerTest.moc"

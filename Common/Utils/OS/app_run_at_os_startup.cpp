@@ -1,0 +1,492 @@
+#include "Common/Utils/OS/app_run_at_os_startup.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/os_system_name.h"
+
+namespace {
+
+const QString LAUNCH_AGENT_PREFIX = QStringLiteral("com.corvane.");
+const QString DESKTOP_RESERVED = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+
+#ifdef _WIN32
+// HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run.
+class WindowsRunAtStartupRegistry : public RunAtStartupRegistry
+{
+public:
+    bool open(bool full_access) override
+    {
+        return RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0,
+                             full_access ? KEY_ALL_ACCESS : KEY_READ, &_key) == ERROR_SUCCESS;
+    }
+    bool set_value(const std::string& name, const std::string& data) override
+    {
+        const std::wstring value = QString::fromStdString(data).toStdWString();
+        return RegSetValueExW(_key, QString::fromStdString(name).toStdWString().c_str(), 0, REG_SZ,
+                              reinterpret_cast<const BYTE*>(value.c_str()),
+                              static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    }
+    std::optional<std::string> query_value(const std::string& name) override
+    {
+        const std::wstring wide_name = QString::fromStdString(name).toStdWString();
+        DWORD type = 0;
+        DWORD size = 0;
+        if (RegQueryValueExW(_key, wide_name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+            type != REG_SZ)
+            return std::nullopt;
+        std::wstring data(size / sizeof(wchar_t) + 1, L'\0');
+        if (RegQueryValueExW(_key, wide_name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+                             &size) != ERROR_SUCCESS)
+            return std::nullopt;
+        data.resize(wcsnlen(data.c_str(), data.size()));
+        return QString::fromStdWString(data).toStdString();
+    }
+    bool delete_value(const std::string& name) override
+    {
+        return RegDeleteValueW(_key, QString::fromStdString(name).toStdWString().c_str()) == ERROR_SUCCESS;
+    }
+    void close() override
+    {
+        if (_key != nullptr)
+            RegCloseKey(_key);
+        _key = nullptr;
+    }
+
+private:
+    HKEY _key = nullptr;
+};
+#endif
+
+RunAtStartupRegistry& _registry(const RunAtStartupPlatform& platform)
+{
+    if (platform.registry != nullptr)
+        return *platform.registry;
+#ifdef _WIN32
+    static WindowsRunAtStartupRegistry registry;
+#else
+    static InMemoryRunAtStartupRegistry registry;
+#endif
+    return registry;
+}
+
+std::string _system(const RunAtStartupPlatform& platform)
+{
+    return platform.system_name.empty() ? os_system_name() : platform.system_name;
+}
+
+// The Desktop Entry string escapes, applied after the argument quoting.
+QString _escape_desktop_string(const QString& value)
+{
+    QString out;
+    for (const QChar c : value) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<QString> _unescape_desktop_string(const QString& value)
+{
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\') {
+            out += value[i];
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        switch (value[i].unicode()) {
+        case u's': out += u' '; break;
+        case u'n': out += u'\n'; break;
+        case u't': out += u'\t'; break;
+        case u'r': out += u'\r'; break;
+        case u'\\': out += u'\\'; break;
+        default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
+QString _quote_desktop_argument(const QString& argument)
+{
+    QString text = argument;
+    text.replace(u'%', QStringLiteral("%%"));
+    const bool reserved = argument.isEmpty() ||
+                          std::any_of(argument.begin(), argument.end(), [](QChar c) { return DESKTOP_RESERVED.contains(c); });
+    if (!reserved)
+        return text;
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+QString _quote_windows_argument(const QString& argument)
+{
+    static const QString SPECIAL = QStringLiteral(" \t\n\v\"");
+    if (!argument.isEmpty() && std::none_of(argument.begin(), argument.end(), [](QChar c) { return SPECIAL.contains(c); }))
+        return argument;
+    QString quoted = QStringLiteral("\"");
+    int backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == u'"')
+            quoted += QString(backslashes * 2 + 1, u'\\');
+        else
+            quoted += QString(backslashes, u'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted += QString(backslashes * 2, u'\\');
+    return quoted + u'"';
+}
+
+void _write_file(const QString& path, const QByteArray& content)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw std::runtime_error("cannot create the folder of " + path.toStdString());
+    // Beside the target, flushed and renamed: a reader never sees half an entry.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+// true when a file was removed.
+bool _remove_file(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    QFile file(path);
+    if (!file.remove())
+        throw std::runtime_error("cannot remove " + path.toStdString() + ": " + file.errorString().toStdString());
+    return true;
+}
+
+bool _set_macos_autostart(const QString& application_name, const QStringList& arguments, bool run_at_startup)
+{
+    const QString path = _launchagent_path(application_name);
+    if (run_at_startup) {
+        _write_file(path, launch_agent_plist_text(application_name, arguments).toUtf8());
+        Logger::logd("set_app_to_run_at_startup: created LaunchAgent for " + application_name);
+        return true;
+    }
+    if (_remove_file(path))
+        Logger::logd("set_app_to_run_at_startup: removed LaunchAgent for " + application_name);
+    return true;
+}
+
+bool _set_linux_autostart(const QString& application_name, const QStringList& arguments, bool run_at_startup)
+{
+    const QString path = _xdg_autostart_path(application_name);
+    if (run_at_startup) {
+        _write_file(path, xdg_autostart_entry_text(application_name, arguments).toUtf8());
+        Logger::logd("set_app_to_run_at_startup: created XDG autostart entry for " + application_name);
+        return true;
+    }
+    if (_remove_file(path))
+        Logger::logd("set_app_to_run_at_startup: removed XDG autostart entry for " + application_name);
+    return true;
+}
+
+bool _set_windows_autostart(const QString& application_name, const QStringList& arguments, bool run_at_startup,
+                            RunAtStartupRegistry& registry)
+{
+    if (!registry.open(true)) {
+        Logger::loge("Failed to access run at startup registry");
+        return false;
+    }
+    bool outcome = false;
+    const std::string name = application_name.toStdString();
+    if (run_at_startup) {
+        if (registry.set_value(name, windows_run_command(arguments).toStdString())) {
+            outcome = true;
+            Logger::logd("set_app_to_run_at_startup: registered " + name + " to run at startup");
+        } else {
+            Logger::loge("Failed to configure running at startup True");
+        }
+    } else if (!registry.query_value(name).has_value()) {
+        Logger::logd("set_app_to_run_at_startup: key value does not exist. no need to remove");
+        outcome = true;
+    } else if (registry.delete_value(name)) {
+        outcome = true;
+        Logger::logd("set_app_to_run_at_startup: deregistered " + name + " from running at startup");
+    } else {
+        Logger::loge("Failed to configure running at startup False");
+    }
+    registry.close();
+    return outcome;
+}
+
+bool _is_macos_autostart(const QString& application_name, const QStringList& arguments)
+{
+    QFile file(_launchagent_path(application_name));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QStringList> stored = parse_launch_agent_program_arguments(file.readAll());
+    return stored.has_value() && *stored == arguments;
+}
+
+std::optional<QString> _desktop_entry_exec(const QString& text)
+{
+    bool in_entry_group = false;
+    for (const QString& raw : text.split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[')) {
+            in_entry_group = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        if (!in_entry_group || line.startsWith(u'#'))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0 && line.left(equals).trimmed() == QStringLiteral("Exec"))
+            return line.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+bool _is_linux_autostart(const QString& application_name, const QStringList& arguments)
+{
+    QFile file(_xdg_autostart_path(application_name));
+    // An entry that cannot be read starts nothing we know of: not registered.
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QString> exec = _desktop_entry_exec(QString::fromUtf8(file.readAll()));
+    if (!exec.has_value())
+        return false;
+    const std::optional<QStringList> stored = parse_desktop_exec_value(*exec);
+    return stored.has_value() && *stored == arguments;
+}
+
+}   // namespace
+
+bool InMemoryRunAtStartupRegistry::open(bool /*full_access*/)
+{
+    _open = !refuse_open;
+    return _open;
+}
+
+bool InMemoryRunAtStartupRegistry::set_value(const std::string& name, const std::string& data)
+{
+    if (!_open || refuse_writes)
+        return false;
+    values[name] = data;
+    return true;
+}
+
+std::optional<std::string> InMemoryRunAtStartupRegistry::query_value(const std::string& name)
+{
+    const auto found = values.find(name);
+    if (!_open || found == values.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool InMemoryRunAtStartupRegistry::delete_value(const std::string& name)
+{
+    if (!_open || refuse_writes)
+        return false;
+    return values.erase(name) == 1;
+}
+
+QString _launchagent_path(const QString& application_name)
+{
+    return QDir::homePath() + QStringLiteral("/Library/LaunchAgents/") + LAUNCH_AGENT_PREFIX + application_name +
+           QStringLiteral(".plist");
+}
+
+QString _xdg_autostart_path(const QString& application_name)
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/autostart/") + application_name + QStringLiteral(".desktop");
+}
+
+QString launch_agent_plist_text(const QString& application_name, const QStringList& arguments)
+{
+    QString text = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n<dict>\n");
+    text += QStringLiteral("\t<key>Label</key>\n\t<string>") + (LAUNCH_AGENT_PREFIX + application_name).toHtmlEscaped() +
+            QStringLiteral("</string>\n\t<key>ProgramArguments</key>\n\t<array>\n");
+    for (const QString& argument : arguments)
+        text += QStringLiteral("\t\t<string>") + argument.toHtmlEscaped() + QStringLiteral("</string>\n");
+    text += QStringLiteral("\t</array>\n\t<key>RunAtLoad</key>\n\t<true/>\n</dict>\n</plist>\n");
+    return text;
+}
+
+QString xdg_autostart_entry_text(const QString& application_name, const QStringList& arguments)
+{
+    QStringList quoted;
+    for (const QString& argument : arguments)
+        quoted << _quote_desktop_argument(argument);
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + _escape_desktop_string(application_name) +
+           QStringLiteral("\nExec=") + _escape_desktop_string(quoted.join(u' ')) +
+           QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
+}
+
+QString windows_run_command(const QStringList& arguments)
+{
+    QStringList quoted;
+    for (const QString& argument : arguments)
+        quoted << _quote_windows_argument(argument);
+    return quoted.join(u' ');
+}
+
+std::optional<QStringList> parse_desktop_exec_value(const QString& exec_value)
+{
+    const std::optional<QString> value = _unescape_desktop_string(exec_value);
+    if (!value.has_value())
+        return std::nullopt;
+    QStringList arguments;
+    QString current;
+    bool in_argument = false;
+    bool in_quotes = false;
+    for (qsizetype i = 0; i < value->size(); ++i) {
+        const QChar c = value->at(i);
+        if (c == u'%') {
+            if (i + 1 < value->size() && value->at(i + 1) == u'%')
+                ++i;
+            current += u'%';
+            in_argument = true;
+        } else if (in_quotes) {
+            if (c == u'"') {
+                in_quotes = false;
+            } else if (c == u'\\') {
+                if (++i == value->size())
+                    return std::nullopt;
+                current += value->at(i);
+            } else {
+                current += c;
+            }
+        } else if (c == u' ' || c == u'\t') {
+            if (in_argument)
+                arguments << current;
+            current.clear();
+            in_argument = false;
+        } else if (c == u'"') {
+            in_quotes = true;
+            in_argument = true;
+        } else {
+            current += c;
+            in_argument = true;
+        }
+    }
+    if (in_quotes)
+        return std::nullopt;
+    if (in_argument)
+        arguments << current;
+    return arguments;
+}
+
+std::optional<QStringList> parse_launch_agent_program_arguments(const QByteArray& plist)
+{
+    QXmlStreamReader reader(plist);
+    if (!reader.readNextStartElement() || reader.name() != QStringLiteral("plist"))
+        return std::nullopt;
+    if (!reader.readNextStartElement() || reader.name() != QStringLiteral("dict"))
+        return std::nullopt;
+    QStringList arguments;
+    QString key;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QStringLiteral("key")) {
+            key = reader.readElementText();
+            continue;
+        }
+        if (key != QStringLiteral("ProgramArguments")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        if (reader.name() != QStringLiteral("array"))
+            return std::nullopt;
+        while (reader.readNextStartElement()) {
+            if (reader.name() != QStringLiteral("string"))
+                return std::nullopt;
+            arguments << reader.readElementText();
+        }
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return arguments;
+}
+
+bool set_app_to_run_at_startup(const QString& application_name, const QStringList& arguments, bool run_at_startup,
+                               const RunAtStartupPlatform& platform)
+{
+    const std::string system = _system(platform);
+    if (system == "Windows")
+        return _set_windows_autostart(application_name, arguments, run_at_startup, _registry(platform));
+    if (system == "Darwin") {
+        try {
+            return _set_macos_autostart(application_name, arguments, run_at_startup);
+        } catch (const std::exception&) {
+            Logger::loge("Failed to configure macOS LaunchAgent for " + application_name);
+            return false;
+        }
+    }
+    if (system == "Linux") {
+        try {
+            return _set_linux_autostart(application_name, arguments, run_at_startup);
+        } catch (const std::exception&) {
+            Logger::loge("Failed to configure XDG autostart for " + application_name);
+            return false;
+        }
+    }
+    return false;
+}
+
+bool is_app_set_to_run_at_startup(const QString& application_name, const QStringList& arguments,
+                                  const RunAtStartupPlatform& platform)
+{
+    const std::string system = _system(platform);
+    if (system == "Windows") {
+        RunAtStartupRegistry& registry = _registry(platform);
+        if (!registry.open(false))
+            return false;
+        const std::optional<std::string> stored = registry.query_value(application_name.toStdString());
+        registry.close();
+        return stored.has_value() && *stored == windows_run_command(arguments).toStdString();
+    }
+    if (system == "Darwin")
+        return _is_macos_autostart(application_name, arguments);
+    if (system == "Linux")
+        return _is_linux_autostart(application_name, arguments);
+    return false;
+}
+
+QStringList run_at_startup_launch_arguments()
+{
+    const QString appimage = qEnvironmentVariable("APPIMAGE");
+    if (!appimage.isEmpty() && QDir::isAbsolutePath(appimage))
+        return {appimage};
+    return {QCoreApplication::applicationFilePath()};
+}

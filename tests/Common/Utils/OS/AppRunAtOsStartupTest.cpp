@@ -1,0 +1,249 @@
+#include "Common/Utils/OS/app_run_at_os_startup.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const QString NAME = QStringLiteral("Orvel Eye Zevarez");
+const QStringList SIMPLE = {QStringLiteral("/opt/orvel/OrvelEyeTracker")};
+const QStringList AWKWARD = {QStringLiteral("/home/u/Orvel Eye Zevarez $HOME/100% \"best\"\\bin/OrvelEyeTracker"),
+                             QStringLiteral("--flag=a b"), QStringLiteral("plain")};
+
+class RunAtStartupTest : public orvel_test::ScratchHomeTest
+{
+protected:
+    RunAtStartupPlatform on(const std::string& system) { return {system, &registry}; }
+    InMemoryRunAtStartupRegistry registry;
+};
+
+class RunAtStartupPerSystemTest : public RunAtStartupTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RunAtStartupPerSystemTest, RegisteringTwiceKeepsTheSecondCommand)
+{
+    const RunAtStartupPlatform platform = on(GetParam());
+    EXPECT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, platform));
+    EXPECT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, true, platform));
+    EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, AWKWARD, platform));
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, platform));
+}
+
+TEST_P(RunAtStartupPerSystemTest, AnExtraArgumentIsNotTheRegisteredCommand)
+{
+    const RunAtStartupPlatform platform = on(GetParam());
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, platform));
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE + QStringList{QStringLiteral("--extra")}, platform));
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, {}, platform));
+}
+
+TEST_P(RunAtStartupPerSystemTest, UnregisteringRemovesAndUnregisteringNothingSucceeds)
+{
+    const RunAtStartupPlatform platform = on(GetParam());
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, true, platform));
+    EXPECT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, false, platform));
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, AWKWARD, platform));
+    EXPECT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, false, platform));
+    EXPECT_TRUE(registry.values.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, RunAtStartupPerSystemTest, ::testing::Values("Linux", "Darwin", "Windows"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(RunAtStartupTest, LinuxWritesTheEntryUnderTheConfigFolderWithItsLines)
+{
+    LogCapture capture;
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+    const fs::path file = home() / ".config/autostart/Orvel Eye Zevarez.desktop";
+    EXPECT_EQ(_xdg_autostart_path(NAME).toStdString(), file.string());
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(file),
+              "[Desktop Entry]\nType=Application\nName=Orvel Eye Zevarez\nExec=/opt/orvel/OrvelEyeTracker\n"
+              "X-GNOME-Autostart-enabled=true\n");
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, false, on("Linux")));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_THAT(capture.lines(),
+                ElementsAre("DEBUG set_app_to_run_at_startup: created XDG autostart entry for Orvel Eye Zevarez",
+                            "DEBUG set_app_to_run_at_startup: removed XDG autostart entry for Orvel Eye Zevarez"));
+}
+
+TEST_F(RunAtStartupTest, LinuxQuotesReservedCharactersAndTheEntryValidates)
+{
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, true, on("Linux")));
+    const std::string text = orvel_test::ScratchFolder::read_file(home() / ".config/autostart/Orvel Eye Zevarez.desktop");
+    EXPECT_NE(text.find("Exec=\"/home/u/Orvel Eye Zevarez \\\\$HOME/100%% \\\\\"best\\\\\"\\\\\\\\bin/OrvelEyeTracker\" "
+                        "\"--flag=a b\" plain\n"),
+              std::string::npos)
+        << text;
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed (scripts/install-deps.sh)";
+    QProcess validate;
+    validate.start(validator, {_xdg_autostart_path(NAME)});
+    ASSERT_TRUE(validate.waitForFinished(10000));
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    EXPECT_EQ(validate.readAllStandardOutput().toStdString(), "");
+}
+
+TEST_F(RunAtStartupTest, LinuxTakesAnAbsoluteXdgConfigHomeOnly)
+{
+    {
+        orvel_test::ScopedEnv config("XDG_CONFIG_HOME", (home() / "elsewhere").string());
+        EXPECT_EQ(_xdg_autostart_path(NAME).toStdString(), (home() / "elsewhere/autostart/Orvel Eye Zevarez.desktop").string());
+    }
+    orvel_test::ScopedEnv config("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(_xdg_autostart_path(NAME).toStdString(), (home() / ".config/autostart/Orvel Eye Zevarez.desktop").string());
+}
+
+TEST_F(RunAtStartupTest, LinuxFailureIsLoggedAndFalse)
+{
+    _scratch.write_file(".config/autostart", "not a folder");
+    LogCapture capture;
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+    EXPECT_THAT(capture.lines(), ElementsAre("ERROR Failed to configure XDG autostart for Orvel Eye Zevarez"));
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
+}
+
+TEST_F(RunAtStartupTest, LinuxCheckParsesTheExecKeyOfTheEntryGroup)
+{
+    const fs::path file = home() / ".config/autostart/Orvel Eye Zevarez.desktop";
+    _scratch.write_file(".config/autostart/Orvel Eye Zevarez.desktop",
+                        "# Exec=/opt/orvel/OrvelEyeTracker\n[Desktop Entry]\nName=x\nExec = \"/opt/orvel/OrvelEyeTracker\"\n"
+                        "[Other]\nExec=/elsewhere\n");
+    EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
+    _scratch.write_file(".config/autostart/Orvel Eye Zevarez.desktop",
+                        "[Desktop Entry]\nComment=Exec=/opt/orvel/OrvelEyeTracker\nExec=\"/opt/orvel/OrvelEye\n");
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
+}
+
+TEST_F(RunAtStartupTest, MacOSWritesALaunchAgentThatParsesBack)
+{
+    LogCapture capture;
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, true, on("Darwin")));
+    const fs::path file = home() / "Library/LaunchAgents/com.corvane.Orvel Eye Zevarez.plist";
+    EXPECT_EQ(_launchagent_path(NAME).toStdString(), file.string());
+    const std::string text = orvel_test::ScratchFolder::read_file(file);
+    EXPECT_NE(text.find("<key>Label</key>\n\t<string>com.corvane.Orvel Eye Zevarez</string>"), std::string::npos);
+    EXPECT_NE(text.find("<key>RunAtLoad</key>\n\t<true/>"), std::string::npos);
+    EXPECT_EQ(parse_launch_agent_program_arguments(QByteArray::fromStdString(text)), AWKWARD);
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, false, on("Darwin")));
+    EXPECT_THAT(capture.lines(),
+                ElementsAre("DEBUG set_app_to_run_at_startup: created LaunchAgent for Orvel Eye Zevarez",
+                            "DEBUG set_app_to_run_at_startup: removed LaunchAgent for Orvel Eye Zevarez"));
+}
+
+struct PlistCase
+{
+    const char* name;
+    const char* text;
+    std::optional<QStringList> arguments;
+};
+
+class LaunchAgentParseTest : public ::testing::TestWithParam<PlistCase>
+{
+};
+
+TEST_P(LaunchAgentParseTest, ReadsProgramArguments)
+{
+    EXPECT_EQ(parse_launch_agent_program_arguments(GetParam().text), GetParam().arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LaunchAgentParseTest, ::testing::Values(
+    PlistCase{"NoProgramArguments", "<plist><dict><key>Label</key><string>x</string></dict></plist>", QStringList{}},
+    PlistCase{"Elements", "<plist><dict><key>ProgramArguments</key><array><string>a b</string><string>&amp;</string>"
+                          "</array></dict></plist>", QStringList{"a b", "&"}},
+    PlistCase{"NotText", "<plist><dict><key>ProgramArguments</key><array><integer>1</integer></array></dict></plist>",
+              std::nullopt},
+    PlistCase{"TopLevelNotDict", "<plist><array/></plist>", std::nullopt},
+    PlistCase{"NotXml", "garbage", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunAtStartupTest, WindowsStoresTheQuotedCommandAndComparesExactly)
+{
+    LogCapture capture;
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, {QStringLiteral("C:\\Program Files\\Orvel\\Orvel.exe")}, true, on("Windows")));
+    EXPECT_EQ(registry.values.at(NAME.toStdString()), "\"C:\\Program Files\\Orvel\\Orvel.exe\"");
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, {QStringLiteral("C:\\program files\\Orvel\\Orvel.exe")}, on("Windows")));
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, {}, false, on("Windows")));
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, {}, false, on("Windows")));
+    EXPECT_THAT(capture.lines(),
+                ElementsAre("DEBUG set_app_to_run_at_startup: registered Orvel Eye Zevarez to run at startup",
+                            "DEBUG set_app_to_run_at_startup: deregistered Orvel Eye Zevarez from running at startup",
+                            "DEBUG set_app_to_run_at_startup: key value does not exist. no need to remove"));
+}
+
+TEST_F(RunAtStartupTest, WindowsRegistryFailuresAreLogged)
+{
+    LogCapture capture;
+    registry.refuse_open = true;
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Windows")));
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Windows")));
+    registry.refuse_open = false;
+    registry.values[NAME.toStdString()] = "old";
+    registry.refuse_writes = true;
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Windows")));
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, false, on("Windows")));
+    EXPECT_THAT(capture.lines(), ElementsAre("ERROR Failed to access run at startup registry",
+                                             "ERROR Failed to configure running at startup True",
+                                             "ERROR Failed to configure running at startup False"));
+}
+
+TEST_F(RunAtStartupTest, AnotherSystemIsFalseWithoutALine)
+{
+    LogCapture capture;
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Plan9")));
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, false, on("Plan9")));
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Plan9")));
+    EXPECT_THAT(capture.lines(), IsEmpty());
+    EXPECT_FALSE(fs::exists(home() / ".config/autostart"));
+}
+
+struct QuoteCase
+{
+    const char* name;
+    QStringList arguments;
+    QString windows;
+    QString exec;
+};
+
+class CommandQuotingTest : public ::testing::TestWithParam<QuoteCase>
+{
+};
+
+TEST_P(CommandQuotingTest, QuotesByEachStoresRulesAndParsesBack)
+{
+    const QuoteCase& c = GetParam();
+    EXPECT_EQ(windows_run_command(c.arguments), c.windows);
+    const QString entry = xdg_autostart_entry_text(QStringLiteral("n"), c.arguments);
+    const qsizetype at = entry.indexOf(QStringLiteral("Exec=")) + 5;
+    const QString exec = entry.mid(at, entry.indexOf(u'\n', at) - at);
+    EXPECT_EQ(exec, c.exec);
+    EXPECT_EQ(parse_desktop_exec_value(exec), c.arguments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandQuotingTest, ::testing::Values(
+    QuoteCase{"Plain", {"/usr/bin/orvel", "-v"}, "/usr/bin/orvel -v", "/usr/bin/orvel -v"},
+    QuoteCase{"Blank", {"/opt/Orvel Eye/run"}, "\"/opt/Orvel Eye/run\"", "\"/opt/Orvel Eye/run\""},
+    QuoteCase{"Empty", {"a", ""}, "a \"\"", "a \"\""},
+    QuoteCase{"Percent", {"50%"}, "50%", "50%%"},
+    QuoteCase{"Dollar", {"$HOME"}, "$HOME", "\"\\\\$HOME\""},
+    QuoteCase{"QuoteAndBackslashes", {"a\\\"b\\"}, "\"a\\\\\\\"b\\\\\"", "\"a\\\\\\\\\\\\\"b\\\\\\\\\""},
+    QuoteCase{"TrailingBackslashWithBlank", {"C:\\Program Files\\"}, "\"C:\\Program Files\\\\\"",
+              "\"C:\\\\\\\\Program Files\\\\\\\\\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
