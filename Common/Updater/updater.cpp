@@ -1,0 +1,184 @@
+#include "Common/Updater/updater.h"
+
+#include <system_error>
+
+#include "Common/Utils/OS/ChildProcess.h"
+#include "Common/Utils/OS/Logger.h"
+
+namespace {
+
+std::filesystem::path _running_executable()
+{
+    try {
+        return PackageTree::process_context().resolved_executable;
+    } catch (const std::exception&) {
+        std::error_code error;
+        return std::filesystem::read_symlink("/proc/self/exe", error);
+    }
+}
+
+void _register_meta_types()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<MetadataRefreshStatus>("MetadataRefreshStatus");
+        qRegisterMetaType<UpdateCheckStatus>("UpdateCheckStatus");
+        qRegisterMetaType<UpdateStageStatus>("UpdateStageStatus");
+        qRegisterMetaType<UpdateStageProgressStatus>("UpdateStageProgressStatus");
+        qRegisterMetaType<UpdateApplyStatus>("UpdateApplyStatus");
+        return true;
+    }();
+    (void)registered;
+}
+
+}   // namespace
+
+namespace updater {
+
+void _cleanup_windows_updater_handoff_directories(const std::filesystem::path& state_dir)
+{
+    const auto runtime_dir = state_dir / std::string(WINDOWS_UPDATER_RUNTIME_DIRECTORY_NAME);
+    std::error_code error;
+    if (!std::filesystem::exists(runtime_dir, error))
+        return;
+    std::vector<std::filesystem::path> stale;
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(runtime_dir))
+            if (entry.path().filename().string().rfind("handoff-", 0) == 0)
+                stale.push_back(entry.path());
+    } catch (const std::filesystem::filesystem_error& failure) {
+        Logger::logw("Unable to inspect stale Windows updater runtimes:", failure.what());
+        return;
+    }
+    for (const auto& path : stale) {
+        std::error_code removal;
+        std::filesystem::remove_all(path, removal);
+        if (removal)
+            Logger::logw("Unable to remove stale Windows updater runtime:",
+                         std::filesystem::filesystem_error(removal.message(), path, removal).what());
+    }
+}
+
+}   // namespace updater
+
+SoftwareUpdateController::SoftwareUpdateController(const ConfigIni& config_ini, QObject* parent, StatePath state_dir,
+                                                   std::string release_notes_locale,
+                                                   StatePath application_executable_path)
+    : QObject(parent),
+      _feed_config(update_feed_config_from_config_ini(config_ini)),
+      _state_dir(std::move(state_dir)),
+      _release_notes_locale(std::move(release_notes_locale)),
+      _application_executable_path(application_executable_path ? *application_executable_path : _running_executable()),
+      _periodic_check_timer(new QTimer(this)),
+      _system_name_value(updater::_build_system_name())
+{
+    _register_meta_types();
+    _periodic_check_timer->setSingleShot(false);
+    _periodic_check_timer->setInterval(static_cast<int>(_feed_config.check_interval_minutes() * 60 * 1000));
+    connect(_periodic_check_timer, &QTimer::timeout, this, &SoftwareUpdateController::_check_automatically_if_due);
+    if (_state_dir) {
+        updater::_cleanup_windows_updater_handoff_directories(*_state_dir);
+        _migrate_pending_release_notes_document();
+    }
+}
+
+SoftwareUpdateController::~SoftwareUpdateController()
+{
+    // A running QThread must not be destroyed; an owner that forgot stop() still gets a clean end.
+    stop();
+}
+
+void SoftwareUpdateController::set_system_name_for_testing(std::string system_name)
+{
+    _system_name_value = std::move(system_name);
+}
+
+std::string SoftwareUpdateController::_system_name() const
+{
+    return _system_name_value;
+}
+
+std::string SoftwareUpdateController::_sanitize_error_message(const std::string& message) const
+{
+    return redact_sas_token_from_text(message, _feed_config.sas_token());
+}
+
+std::shared_ptr<const UpdateMetadata> SoftwareUpdateController::_current_metadata() const
+{
+    std::lock_guard held(_held_lock);
+    return _metadata;
+}
+
+std::shared_ptr<const UpdateCheckResult> SoftwareUpdateController::_current_last_check_result() const
+{
+    std::lock_guard held(_held_lock);
+    return _last_check_result;
+}
+
+void SoftwareUpdateController::_set_metadata(UpdateMetadata metadata)
+{
+    auto replacement = std::make_shared<const UpdateMetadata>(std::move(metadata));
+    std::lock_guard held(_held_lock);
+    _metadata = std::move(replacement);
+}
+
+std::optional<UpdateMetadata> SoftwareUpdateController::metadata() const
+{
+    const auto held = _current_metadata();
+    return held ? std::optional<UpdateMetadata>(*held) : std::nullopt;
+}
+
+std::optional<UpdateCheckResult> SoftwareUpdateController::last_check_result() const
+{
+    const auto held = _current_last_check_result();
+    return held ? std::optional<UpdateCheckResult>(*held) : std::nullopt;
+}
+
+void SoftwareUpdateController::stop()
+{
+    _shutdown_requested.store(true);
+    _automatic_updates_enabled = false;
+    _pending_stage_channel_id.reset();
+    _periodic_check_timer->stop();
+
+    std::vector<std::shared_ptr<ChildProcess>> processes;
+    {
+        std::lock_guard held(_native_processes_lock);
+        processes.assign(_native_processes.begin(), _native_processes.end());
+    }
+    std::vector<std::shared_ptr<ChildProcess>> terminated;
+    for (const auto& process : processes) {
+        try {
+            if (process->running()) {
+                process->terminate();
+                terminated.push_back(process);
+            }
+        } catch (const std::exception& error) {
+            Logger::logw("Unable to stop software updater helper:", error.what());
+        }
+    }
+    // A helper that ignores the request would keep its worker, and so the quit, waiting for ever.
+    const auto deadline = std::chrono::steady_clock::now() + updater::HELPER_TERMINATION_GRACE_SEC;
+    for (const auto& process : terminated) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (!process->wait_for(std::max(left, std::chrono::milliseconds(0)))) {
+            Logger::logw("Software updater helper ignored the termination request; killing it:", process->pid());
+            process->kill();
+        }
+    }
+
+    const std::vector<updater::FunctionWorker*> workers = _workers;
+    for (auto* worker : workers)
+        worker->requestInterruption();
+    for (auto* worker : workers) {
+        worker->wait();
+        _remove_worker(worker);
+    }
+}
+
+void SoftwareUpdateController::_terminate_helper(const std::shared_ptr<ChildProcess>& process)
+{
+    process->terminate();
+    if (!process->wait_for(updater::HELPER_TERMINATION_GRACE_SEC))
+        process->kill();
+    process->wait();
+}

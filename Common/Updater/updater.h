@@ -1,0 +1,341 @@
+#pragma once
+#include <any>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+
+#include "Common/Updater/feed_config.h"
+#include "Common/Updater/updater_records.h"
+#include "Hushlens/ConfigIni.h"
+#include "Hushlens/Runtime/PackageTree.h"
+
+class ChildProcess;
+
+// Constants and free functions of the update module.
+namespace updater {
+
+inline constexpr std::string_view CHANNELS_JSON_NAME = "channels.json";
+inline constexpr std::string_view DETACHED_SIGNATURE_SUFFIX = ".sig";
+inline constexpr std::string_view WINDOWS_UPDATER_HELPER_NAME = "OrvelWinUpdriftUpdater.exe";
+inline constexpr std::string_view WINDOWS_UPDATER_RUNTIME_FILE_NAMES[] = {WINDOWS_UPDATER_HELPER_NAME, "WinUpdrift.dll",
+                                                                         "winupdrift-tool.exe"};
+inline constexpr std::string_view MACOS_UPDATER_HELPER_NAME = "OrvelUpdriftUpdater";
+inline constexpr std::string_view APPIMAGE_UPDATE_TOOL_NAMES[] = {PackageTree::LINUX_APPIMAGE_UPDATE_HELPER_NAME};
+inline constexpr std::string_view APPIMAGEUPDATETOOL_PROGRESS_PATTERN =
+    R"((\d+(?:\.\d+)?)% done(?: \((\d+(?:\.\d+)?) of (\d+(?:\.\d+)?) MiB\))?)";
+inline constexpr std::int64_t MEBIBYTE = 1048576;
+inline constexpr std::size_t MAX_RELEASE_NOTES_BYTES = 524288;
+// Signed documents are read whole before their signature is checked, so their size is bounded too.
+inline constexpr std::size_t MAX_SIGNED_DOCUMENT_BYTES = 4 * 1024 * 1024;
+inline constexpr std::string_view PENDING_RELEASE_NOTES_FILE_NAME = "pending-release-notes.json";
+inline constexpr std::string_view PENDING_RELEASE_NOTES_DOCUMENT_FILE_NAME = "pending-release-notes.html";
+inline constexpr std::string_view VIEWED_RELEASE_NOTES_FILE_NAME = "viewed-release-notes.json";
+inline constexpr std::string_view STAGED_UPDATE_FILE_NAME = "staged-update.json";
+inline constexpr std::string_view WINDOWS_UPDATE_HANDOFF_LOG_FILE_NAME = "windows-update-handoff.log";
+inline constexpr std::string_view WINDOWS_UPDATER_RUNTIME_DIRECTORY_NAME = "windows-updater-runtime";
+inline constexpr std::string_view UPDATE_CHECK_STATE_FILE_NAME = "update-check-state.json";
+inline constexpr std::string_view LAST_RUN_STATE_FILE_NAME = "last-run.json";
+inline constexpr int AUTOMATIC_UPDATE_INITIAL_DELAY_MS = 30000;
+inline constexpr int MACOS_UPDATER_HANDOFF_TIMEOUT_SECONDS = 30;
+inline constexpr std::string_view UPDRIFT_XML_NAMESPACE = "http://www.andymatuschak.org/xml-namespaces/sparkle";
+// Feed requests give up after this long without connecting or without data.
+inline constexpr std::chrono::seconds FEED_REQUEST_TIMEOUT_SEC{20};
+// A helper that ignores the termination request is killed this long after it.
+inline constexpr std::chrono::seconds HELPER_TERMINATION_GRACE_SEC{5};
+// Beside the AppImage while the tool rewrites it; restored when the result does not match the signed digest.
+inline constexpr std::string_view APPIMAGE_PREVIOUS_SUFFIX = ".orvel-previous";
+inline constexpr std::string_view LINUX_APPIMAGE_SHA256_KEY = "sha256";
+
+// A failure of known kind raised by background work.
+class SoftwareUpdaterError : public std::runtime_error
+{
+public:
+    SoftwareUpdaterError(const std::string& message, SoftwareUpdateFailureKind failure_kind)
+        : std::runtime_error(message), failure_kind(failure_kind)
+    {
+    }
+    SoftwareUpdateFailureKind failure_kind;
+};
+
+// Background work ends with this when the controller stops; it is reported as nothing.
+class SoftwareUpdaterShutdown : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "Software updater is shutting down"; }
+};
+
+// Runs one function on a thread of its own; the result is kept type-erased until the controller takes it.
+// completed() or failed() is emitted on the worker thread, or neither when the function ended with a shutdown.
+class FunctionWorker : public QThread
+{
+    Q_OBJECT
+public:
+    using Function = std::function<std::any()>;
+    using Sanitizer = std::function<std::string(const std::string&)>;
+
+    FunctionWorker(Function function, Sanitizer error_sanitizer, QObject* parent = nullptr);
+
+    // Throws std::runtime_error before the function has returned.
+    const std::any& result() const;
+    SoftwareUpdateFailureKind failure_kind() const { return _failure_kind; }
+
+signals:
+    void completed();
+    void failed(const QString& message);
+
+protected:
+    void run() override;
+
+private:
+    Function _function;
+    Sanitizer _error_sanitizer;
+    std::any _result;
+    bool _has_result = false;
+    SoftwareUpdateFailureKind _failure_kind = SoftwareUpdateFailureKind::GENERAL;
+};
+
+// 0 for a text without a base-10 integer reading (white space and a sign allowed).
+std::int64_t _build_id_to_int(std::string_view build_id);
+std::string _release_notes_url_for_locale(const UpdateJson& release_notes_metadata, std::string_view requested_locale);
+// "macos" for "Darwin", "linux" for "Linux", "windows" for "Windows"; the build's own system without an argument.
+std::string _platform_metadata_key(std::string_view system_name);
+std::string _platform_metadata_key();
+// The system this build runs on, as staging branches on it: "Linux" here.
+std::string _build_system_name();
+// The payload's tool; the PATH only for a run from the source tree.
+std::optional<std::filesystem::path> _linux_appimageupdatetool_path(
+    const std::optional<std::filesystem::path>& payload_dir, PackageTree::RuntimePackageKind kind,
+    const std::optional<std::string>& path_variable);
+std::optional<std::filesystem::path> _linux_appimageupdatetool_path();
+// Device, inode, size, modification time in nanoseconds. Throws std::filesystem::filesystem_error.
+std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t> _file_identity(const std::filesystem::path& path);
+std::optional<UpdateJson> _appimageupdatetool_progress_event(std::string_view line);
+// Lower-case hex SHA-256 of a file's bytes. Throws std::filesystem::filesystem_error.
+std::string _file_sha256_hex(const std::filesystem::path& path);
+bool _path_is_within(std::string_view path, std::string_view directory);
+// Python's truth of a JSON value: empty texts, containers, 0, false and null are false.
+bool _json_truthy(const UpdateJson& value);
+// The text form of a JSON value as the module shows it: texts as they are, numbers by their digits.
+std::string _json_text(const UpdateJson& value);
+// A UI text with its "{}" slots filled in order; not translated.
+std::string _fill(const QString& templ, const std::vector<std::string>& values);
+// A state file's bytes: two-blank indentation, ASCII with \u escapes, insertion order, one final line feed.
+std::string _state_json_text(const UpdateJson& state);
+// Removes the "handoff-" entries left in the state folder's Windows runtime folder; logs, never throws.
+void _cleanup_windows_updater_handoff_directories(const std::filesystem::path& state_dir);
+
+}   // namespace updater
+
+// The one object through which the application keeps itself up to date: feed metadata, checks, staging,
+// installation, the schedule and release notes. Lives on the GUI thread; every long operation runs on a
+// FunctionWorker of its own and reports back on the GUI thread through the status signals, except
+// updateStageProgressChanged, which is emitted on the thread that reads the helper's output.
+class SoftwareUpdateController : public QObject
+{
+    Q_OBJECT
+public:
+    using StatePath = std::optional<std::filesystem::path>;
+    using EventCallback = std::function<void(const UpdateJson&)>;
+    using TextEventParser = std::function<std::optional<UpdateJson>(std::string_view)>;
+    using Environment = std::vector<std::pair<std::string, std::string>>;
+
+    explicit SoftwareUpdateController(const ConfigIni& config_ini, QObject* parent = nullptr, StatePath state_dir = std::nullopt,
+                                      std::string release_notes_locale = "en_US",
+                                      StatePath application_executable_path = std::nullopt);
+    ~SoftwareUpdateController() override;
+
+    void refresh_metadata();
+    void check_now(const std::string& channel_id, bool background = false);
+    void stage_update(const std::string& channel_id, bool background = false);
+    void install_staged_update(bool relaunch_application = true);
+    void configure_automatic_updates(bool enabled, const std::string& channel_id);
+    void prepare_staged_update_for_quit();
+    // Ends all update activity; returns once every worker has exited. A helper that ignores the termination
+    // request is killed after HELPER_TERMINATION_GRACE_SEC.
+    void stop();
+    std::optional<StagedUpdate> staged_update(const std::optional<std::string>& channel_id = std::nullopt);
+    bool detect_manual_downgrade(const std::string& channel_id);
+    bool manual_downgrade_detected_for_current_run() const;
+    std::optional<UpdateMetadata> metadata() const;   // any thread
+    bool channel_is_published_for_current_platform(const std::string& channel_id) const;
+    std::optional<UpdateCheckResult> last_check_result() const;
+    std::optional<ReleaseNotesDocument> installed_release_notes();
+    void mark_installed_release_notes_shown();
+    void mark_release_notes_viewed(const std::string& channel_id, const std::string& build_id);
+    bool release_notes_were_viewed(const std::string& channel_id, const std::string& build_id) const;
+
+    const UpdateFeedConfig& feed_config() const { return _feed_config; }
+    const std::filesystem::path& application_executable_path() const { return _application_executable_path; }
+    int periodic_check_interval_ms() const { return _periodic_check_timer->interval(); }
+
+    // The system name that chooses the platform key and the staging branch ("Linux" by default); a seam for
+    // tests and the probe, set before any operation.
+    void set_system_name_for_testing(std::string system_name);
+
+signals:
+    void metadataRefreshStatusChanged(const MetadataRefreshStatus& status);
+    void updateCheckStatusChanged(const UpdateCheckStatus& status);
+    void updateStageStatusChanged(const UpdateStageStatus& status);
+    void updateStageProgressChanged(const UpdateStageProgressStatus& status);
+    void updateApplyStatusChanged(const UpdateApplyStatus& status);
+    void applicationShutdownRequested();
+
+protected:
+    using FailureCallback = std::function<void(const std::string&, SoftwareUpdateFailureKind)>;
+
+    // Release-notes state.
+    bool _release_notes_were_viewed(const std::string& channel_id, const std::string& build_id) const;
+    void _remove_pending_release_notes(const UpdateJson& metadata);
+    void _migrate_pending_release_notes_document();
+
+    // Workers. The success callback receives exactly what the function returned (nothing for void).
+    template <typename Function, typename Success>
+    void _start_worker(Function function, Success success_callback, FailureCallback failure_callback);
+
+    // Feed access (worker threads).
+    UpdateMetadata _fetch_metadata();
+    UpdateJson _fetch_signed_json(const std::string& relative_path);
+    std::string _fetch_signed_bytes(const std::string& relative_path);
+    std::string _fetch_url_bytes(const std::string& relative_path);
+
+    // Completion handlers (GUI thread).
+    void _on_metadata_refresh_finished(const UpdateMetadata& metadata);
+    void _on_metadata_refresh_failed(const std::string& message);
+    void _on_update_check_finished(const UpdateCheckResult& result, bool background = false);
+    void _discard_staged_update_if_it_does_not_match(const UpdateCheckResult& result);
+    void _on_update_check_failed(const std::string& channel_id, const std::string& message, bool background = false);
+    void _on_update_stage_finished(const StagedUpdate& result, bool background = false);
+    void _on_update_stage_failed(const std::string& channel_id, const std::string& message,
+                                 SoftwareUpdateFailureKind failure_kind = SoftwareUpdateFailureKind::GENERAL,
+                                 bool background = false);
+    void _on_native_update_stage_event(const std::string& channel_id, const UpdateJson& payload);   // any thread
+    void _start_pending_update_stage();
+    void _on_update_apply_finished(const UpdateApplyResult& result);
+    void _on_update_apply_failed(const std::string& message);
+
+    // Schedule.
+    void _check_automatically_if_due();
+    void _check_once_after_startup();
+    bool _automatic_check_is_due(const std::string& channel_id);
+    void _record_successful_check(const std::string& channel_id);
+
+    // Background bodies.
+    std::string _sanitize_error_message(const std::string& message) const;   // any thread
+    UpdateCheckResult _check_for_updates(const std::string& channel_id);
+    StagedUpdate _stage_update(const std::string& channel_id);
+    UpdateApplyResult _install_staged_update(const StagedUpdate& staged_update, bool relaunch_application);
+    std::string _fetch_release_notes(const std::string& release_notes_url);
+    void _mark_release_notes_pending(const UpdateCheckResult& check_result);
+    void _write_staged_update(const StagedUpdate& staged_update);
+
+    // State files.
+    std::optional<UpdateJson> _read_state_json(std::string_view file_name) const;
+    void _write_state_json(std::string_view file_name, const UpdateJson& state);
+    void _remove_state_file(std::string_view file_name);
+
+    // Metadata lookups (worker threads).
+    UpdateJson _find_channel(const std::string& channel_id) const;
+    UpdateJson _platform_entry(const UpdateJson& channel) const;
+
+    // Platform installers.
+    std::tuple<std::string, std::string, std::string> _stage_windows_update(const UpdateCheckResult& check_result);
+    UpdateApplyResult _schedule_windows_staged_update(const StagedUpdate& staged_update, bool relaunch_application);
+    void _stage_macos_update(const UpdateCheckResult& check_result);
+    UpdateApplyResult _launch_macos_staged_update(const StagedUpdate& staged_update);
+    // The AppImage path, once the rewritten image matches the signed entry's "sha256".
+    std::string _stage_linux_update(const std::string& channel_id, const UpdateJson& platform_entry);
+    UpdateApplyResult _launch_linux_staged_update(bool relaunch_application);
+
+    // Helper processes: registered from start to end so stop() can end them.
+    std::shared_ptr<ChildProcess> _start_native_process(const std::vector<std::string>& command,
+                                                        const std::optional<Environment>& env, bool capture_output);
+    void _forget_native_process(const std::shared_ptr<ChildProcess>& process);
+    UpdateApplyResult _run_native_updater(const std::vector<std::string>& command,
+                                          const std::optional<Environment>& env = std::nullopt,
+                                          EventCallback event_callback = nullptr,
+                                          TextEventParser text_event_parser = nullptr);
+
+    std::string _system_name() const;
+    std::shared_ptr<const UpdateMetadata> _current_metadata() const;
+    std::shared_ptr<const UpdateCheckResult> _current_last_check_result() const;
+    void _set_metadata(UpdateMetadata metadata);
+
+private slots:
+    void _on_worker_completed();
+    void _on_worker_failed(const QString& message);
+    void _remove_finished_worker();
+
+private:
+    void _start_worker_any(updater::FunctionWorker::Function function, std::function<void(const std::any&)> success,
+                           FailureCallback failure);
+    void _remove_worker(updater::FunctionWorker* worker);
+    std::optional<std::filesystem::path> _state_file(std::string_view file_name) const;
+    void _terminate_helper(const std::shared_ptr<ChildProcess>& process);
+
+    const UpdateFeedConfig _feed_config;
+    mutable std::mutex _held_lock;   // guards _metadata and _last_check_result (the pointers, not the records)
+    std::shared_ptr<const UpdateMetadata> _metadata;
+    std::shared_ptr<const UpdateCheckResult> _last_check_result;
+    std::vector<updater::FunctionWorker*> _workers;   // Qt children, in start order
+    std::map<updater::FunctionWorker*, std::function<void(const std::any&)>> _worker_success_callbacks;
+    std::map<updater::FunctionWorker*, FailureCallback> _worker_failure_callbacks;
+    std::atomic<bool> _shutdown_requested{false};
+    std::mutex _native_processes_lock;   // guards _native_processes
+    std::set<std::shared_ptr<ChildProcess>> _native_processes;
+    const StatePath _state_dir;
+    const std::string _release_notes_locale;
+    const std::filesystem::path _application_executable_path;
+    bool _automatic_updates_enabled = false;
+    std::string _automatic_channel_id = "stable";
+    std::atomic<bool> _staged_install_scheduled{false};
+    bool _update_check_in_progress = false;
+    bool _update_stage_in_progress = false;
+    bool _update_apply_in_progress = false;
+    std::optional<std::string> _pending_stage_channel_id;
+    bool _pending_stage_background = false;
+    bool _manual_downgrade_detected = false;
+    bool _scheduled_checks_started = false;
+    QTimer* _periodic_check_timer = nullptr;   // child
+    std::string _system_name_value;
+};
+
+template <typename Function, typename Success>
+void SoftwareUpdateController::_start_worker(Function function, Success success_callback,
+                                             FailureCallback failure_callback)
+{
+    using Result = std::invoke_result_t<Function>;
+    if constexpr (std::is_void_v<Result>) {
+        _start_worker_any(
+            [function = std::move(function)]() -> std::any {
+                function();
+                return {};
+            },
+            [success = std::move(success_callback)](const std::any&) { success(); }, std::move(failure_callback));
+    } else {
+        _start_worker_any([function = std::move(function)]() -> std::any { return std::any(function()); },
+                          [success = std::move(success_callback)](const std::any& value) {
+                              success(std::any_cast<const Result&>(value));
+                          },
+                          std::move(failure_callback));
+    }
+}

@@ -1,0 +1,127 @@
+#include "Common/Updater/updater.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Hushlens/UIStrings.h"
+
+extern char** environ;
+
+namespace {
+
+std::string _os_error_text(const std::exception& error)
+{
+    return error.what();
+}
+
+// The signed entry's digest of the new AppImage: 64 hex digits, compared in lower case.
+std::optional<std::string> _signed_digest(const UpdateJson& platform_entry)
+{
+    if (!platform_entry.is_object())
+        return std::nullopt;
+    const auto it = platform_entry.find(std::string(updater::LINUX_APPIMAGE_SHA256_KEY));
+    if (it == platform_entry.end() || !it->is_string())
+        return std::nullopt;
+    std::string digest = it->get<std::string>();
+    if (digest.size() != 64)
+        return std::nullopt;
+    for (char& c : digest) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return digest;
+}
+
+SoftwareUpdateController::Environment _tool_environment()
+{
+    SoftwareUpdateController::Environment env;
+    bool extract_and_run_set = false;
+    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        const auto equals = text.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string name = text.substr(0, equals);
+        extract_and_run_set = extract_and_run_set || name == "APPIMAGE_EXTRACT_AND_RUN";
+        env.emplace_back(name, text.substr(equals + 1));
+    }
+    if (!extract_and_run_set)
+        env.emplace_back("APPIMAGE_EXTRACT_AND_RUN", "1");
+    return env;
+}
+
+// Puts the kept copy back over the AppImage; a failure leaves both files and is logged.
+void _restore_previous(const std::filesystem::path& previous, const std::filesystem::path& appimage)
+{
+    std::error_code error;
+    std::filesystem::rename(previous, appimage, error);
+    if (error)
+        Logger::logw("Unable to restore the previous AppImage:",
+                     std::filesystem::filesystem_error(error.message(), previous, appimage, error).what());
+}
+
+}   // namespace
+
+std::string SoftwareUpdateController::_stage_linux_update(const std::string& channel_id, const UpdateJson& platform_entry)
+{
+    const char* appimage_value = std::getenv("APPIMAGE");
+    if (appimage_value == nullptr || appimage_value[0] == '\0')
+        throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_LINUX_REQUIRES_APPIMAGE().toStdString());
+    const std::string appimage_text = appimage_value;
+    const std::filesystem::path appimage(appimage_text);
+    const auto before_update = updater::_file_identity(appimage);
+
+    // The tool is trusted with the file the next launch runs: it has to produce exactly the signed build.
+    const auto expected_digest = _signed_digest(platform_entry);
+    if (!expected_digest)
+        throw std::runtime_error("Linux update metadata has no AppImage digest.");
+
+    const auto tool = updater::_linux_appimageupdatetool_path();
+    if (!tool)
+        throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_MISSING_APPIMAGEUPDATE().toStdString());
+
+    std::filesystem::path previous = appimage;
+    previous += std::string(updater::APPIMAGE_PREVIOUS_SUFFIX);
+    std::filesystem::copy_file(appimage, previous, std::filesystem::copy_options::overwrite_existing);
+
+    try {
+        _run_native_updater(
+            {tool->string(), "--overwrite", "--remove-old", appimage_text}, _tool_environment(),
+            [this, channel_id](const UpdateJson& event) { _on_native_update_stage_event(channel_id, event); },
+            [](std::string_view line) { return updater::_appimageupdatetool_progress_event(line); });
+    } catch (...) {
+        _restore_previous(previous, appimage);
+        throw;
+    }
+
+    std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t> after_update;
+    std::string digest;
+    try {
+        after_update = updater::_file_identity(appimage);
+        if (after_update != before_update)
+            digest = updater::_file_sha256_hex(appimage);
+    } catch (...) {
+        _restore_previous(previous, appimage);
+        throw;
+    }
+    if (after_update == before_update) {
+        std::error_code ignored;
+        std::filesystem::remove(previous, ignored);
+        throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_NOT_INSTALLED().toStdString());
+    }
+    if (digest != *expected_digest) {
+        _restore_previous(previous, appimage);
+        throw std::runtime_error("Updated AppImage does not match the signed update metadata.");
+    }
+    std::error_code removal;
+    std::filesystem::remove(previous, removal);
+    if (removal)
+        Logger::logw("Unable to remove the previous AppImage:", _os_error_text(std::filesystem::filesystem_error(
+                                                                    removal.message(), previous, removal)));
+    return appimage_text;
+}

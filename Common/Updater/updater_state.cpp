@@ -1,0 +1,73 @@
+#include "Common/Updater/updater.h"
+
+#include <system_error>
+
+#include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/OS/Logger.h"
+
+namespace updater {
+
+// The state files' form: two-blank indentation, ASCII with \u escapes, insertion order, one final line feed.
+std::string _state_json_text(const UpdateJson& state)
+{
+    orvel_json::WriteOptions options;
+    options.indent = 2;
+    options.ensure_ascii = true;
+    options.trailing_newline = true;
+    return orvel_json::dump(state, options);
+}
+
+}   // namespace updater
+
+std::optional<std::filesystem::path> SoftwareUpdateController::_state_file(std::string_view file_name) const
+{
+    if (!_state_dir)
+        return std::nullopt;
+    return *_state_dir / std::string(file_name);
+}
+
+std::optional<UpdateJson> SoftwareUpdateController::_read_state_json(std::string_view file_name) const
+{
+    const auto path = _state_file(file_name);
+    if (!path)
+        return std::nullopt;
+    try {
+        UpdateJson value = orvel_json::parse(read_file_bytes(*path));
+        if (!value.is_object())
+            return std::nullopt;
+        return value;
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory)
+            return std::nullopt;
+        Logger::logw("Unable to load software update state '" + std::string(file_name) + "':", error.what());
+    } catch (const std::exception& error) {
+        Logger::logw("Unable to load software update state '" + std::string(file_name) + "':", error.what());
+    }
+    return std::nullopt;
+}
+
+void SoftwareUpdateController::_write_state_json(std::string_view file_name, const UpdateJson& state)
+{
+    const auto path = _state_file(file_name);
+    if (!path)
+        return;
+    try {
+        std::filesystem::create_directories(*_state_dir);
+        atomic_write_file(*path, updater::_state_json_text(state));
+    } catch (const std::exception& error) {
+        Logger::logw("Unable to persist software update state '" + std::string(file_name) + "':", error.what());
+    }
+}
+
+void SoftwareUpdateController::_remove_state_file(std::string_view file_name)
+{
+    const auto path = _state_file(file_name);
+    if (!path)
+        return;
+    std::error_code error;
+    std::filesystem::remove(*path, error);
+    if (error)
+        Logger::logw("Unable to remove software update state '" + std::string(file_name) + "':",
+                     std::filesystem::filesystem_error(error.message(), *path, error).what());
+}

@@ -1,0 +1,244 @@
+// update_probe: drives the software update pieces from the shell for review.
+//   sign --private-key B64 FILE                 prints the detached signature text of FILE
+//   verify --public-key B64 FILE SIGFILE        exit 0, or 1 with the error on stderr
+//   feed-url --base URL [--token T] PATH        prints build_url and build_url_for_logging
+//   redact [--token T] TEXT                     prints the redacted text
+//   check CHANNEL | stage CHANNEL --config-ini FILE --state-dir DIR --public-key B64 [--build-id N]
+//         [--version V] [--locale L] [--system NAME]
+//     runs one controller and prints every record it emits as one JSON line with sorted keys; exit 0 after the
+//     operation's FINISHED or FAILED, 3 after 60 s without one. Debug lines go to the user folder's log.txt.
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+
+#include "Common/Updater/feed_config.h"
+#include "Common/Updater/metadata_signature.h"
+#include "Common/Updater/updater.h"
+#include "Common/Utils/FileRead.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Hushlens/AppPrepare.h"
+#include "Hushlens/Info.h"
+#include "Hushlens/Variant/Tandel/AppInfo.h"
+
+namespace {
+
+constexpr int PROBE_TIME_LIMIT_MS = 60000;
+
+struct Arguments {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+};
+
+// "--name value" pairs and positional words; false when an option lacks its value.
+bool _parse(int argc, char** argv, int first, Arguments& out)
+{
+    for (int i = first; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word.rfind("--", 0) == 0) {
+            if (i + 1 >= argc) {
+                std::cerr << word << " requires a value\n";
+                return false;
+            }
+            out.options[word.substr(2)] = argv[++i];
+        } else {
+            out.positional.push_back(word);
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> _option(const Arguments& arguments, const std::string& name)
+{
+    const auto it = arguments.options.find(name);
+    return it == arguments.options.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+int _usage()
+{
+    std::cerr << "usage: update_probe sign|verify|feed-url|redact|check|stage ...\n";
+    return 2;
+}
+
+int _sign(const Arguments& arguments)
+{
+    const auto key = _option(arguments, "private-key");
+    if (!key || arguments.positional.size() != 1)
+        return _usage();
+    try {
+        std::cout << metadata_signature::sign_bytes(read_file_bytes(arguments.positional[0]), *key) << "\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+}
+
+int _verify(const Arguments& arguments)
+{
+    const auto key = _option(arguments, "public-key");
+    if (!key || arguments.positional.size() != 2)
+        return _usage();
+    try {
+        metadata_signature::verify_bytes(read_file_bytes(arguments.positional[0]),
+                                         read_file_bytes(arguments.positional[1]), *key);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+}
+
+int _feed_url(const Arguments& arguments)
+{
+    const auto base = _option(arguments, "base");
+    if (!base || arguments.positional.size() != 1)
+        return _usage();
+    const UpdateFeedConfig config(*base, _option(arguments, "token").value_or(""));
+    try {
+        std::cout << config.build_url(arguments.positional[0]) << "\n"
+                  << config.build_url_for_logging(arguments.positional[0]) << "\n";
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+}
+
+int _redact(const Arguments& arguments)
+{
+    if (arguments.positional.size() != 1)
+        return _usage();
+    std::cout << redact_sas_token_from_text(arguments.positional[0], _option(arguments, "token").value_or("")) << "\n";
+    return 0;
+}
+
+void _print(const char* signal_name, const UpdateJson& fields)
+{
+    UpdateJson line = fields;
+    line["signal"] = signal_name;
+    // Through the sorted kind of JSON value: one line, keys in order at every level.
+    std::cout << nlohmann::json::parse(line.dump()).dump() << std::endl;
+}
+
+// The user folder's log.txt under $HOME, debug lines included.
+void _log_into_user_folder()
+{
+    Logger::ENABLE_DEBUG_LOG = true;
+    if (!UserFolderManager::setName(Info::app_product_name().toStdString()))
+        return;
+    try {
+        UserFolderManager::createUserFolderIfNonExisting();
+    } catch (const std::exception& error) {
+        std::cerr << "update_probe: " << error.what() << "\n";
+        return;
+    }
+    const int fd = ::open(UserFolderManager::logFilePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        Logger::set_output_fd_for_testing(fd);
+}
+
+int _run_controller(const std::string& operation, int argc, char** argv, const Arguments& arguments)
+{
+    const auto config_path = _option(arguments, "config-ini");
+    const auto state_dir = _option(arguments, "state-dir");
+    const auto public_key = _option(arguments, "public-key");
+    if (!config_path || !state_dir || !public_key || arguments.positional.size() != 1)
+        return _usage();
+    const std::string channel = arguments.positional[0];
+
+    // A test tool: only here may the key, build and version of the process come from options.
+    NamedValues info = AppInfo();
+    info["UPDATE_METADATA_PUBLIC_KEY_BASE64"] = QString::fromStdString(*public_key);
+    if (const auto build = _option(arguments, "build-id"))
+        info["BUILD_ID"] = QString::fromStdString(*build);
+    if (const auto version = _option(arguments, "version"))
+        info["version"] = QString::fromStdString(*version);
+    Info::initialize(info);
+
+    QCoreApplication app(argc, argv);
+    _log_into_user_folder();
+    std::optional<std::string> ini_text;
+    try {
+        ini_text = read_file_bytes(*config_path);
+    } catch (const std::exception& error) {
+        std::cerr << "update_probe: " << error.what() << "\n";
+    }
+    const ConfigIni config = AppPrepare::config_from_ini_text(ini_text);
+
+    SoftwareUpdateController controller(config, nullptr, std::filesystem::path(*state_dir),
+                                        _option(arguments, "locale").value_or("en_US"));
+    if (const auto system = _option(arguments, "system"))
+        controller.set_system_name_for_testing(*system);
+
+    int exit_code = 3;
+    auto finish_on = [&](SoftwareUpdateOperationPhase phase) {
+        if (phase != SoftwareUpdateOperationPhase::STARTED) {
+            exit_code = 0;
+            app.quit();
+        }
+    };
+    QObject::connect(&controller, &SoftwareUpdateController::metadataRefreshStatusChanged, &app,
+                     [](const MetadataRefreshStatus& s) { _print("metadataRefreshStatusChanged", to_json(s)); });
+    QObject::connect(&controller, &SoftwareUpdateController::updateCheckStatusChanged, &app,
+                     [&](const UpdateCheckStatus& s) {
+                         _print("updateCheckStatusChanged", to_json(s));
+                         if (operation == "check")
+                             finish_on(s.phase());
+                     });
+    QObject::connect(&controller, &SoftwareUpdateController::updateStageStatusChanged, &app,
+                     [&](const UpdateStageStatus& s) {
+                         _print("updateStageStatusChanged", to_json(s));
+                         if (operation == "stage")
+                             finish_on(s.phase());
+                     });
+    QObject::connect(&controller, &SoftwareUpdateController::updateStageProgressChanged, &app,
+                     [](const UpdateStageProgressStatus& s) { _print("updateStageProgressChanged", to_json(s)); });
+    QObject::connect(&controller, &SoftwareUpdateController::updateApplyStatusChanged, &app,
+                     [](const UpdateApplyStatus& s) { _print("updateApplyStatusChanged", to_json(s)); });
+    QObject::connect(&controller, &SoftwareUpdateController::applicationShutdownRequested, &app,
+                     [] { _print("applicationShutdownRequested", UpdateJson::object()); });
+
+    QTimer::singleShot(0, &app, [&] {
+        if (operation == "check")
+            controller.check_now(channel);
+        else
+            controller.stage_update(channel);
+    });
+    QTimer::singleShot(PROBE_TIME_LIMIT_MS, &app, [&] { app.quit(); });
+    app.exec();
+    controller.stop();
+    return exit_code;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return _usage();
+    const std::string command = argv[1];
+    Arguments arguments;
+    if (!_parse(argc, argv, 2, arguments))
+        return 2;
+    if (command == "sign")
+        return _sign(arguments);
+    if (command == "verify")
+        return _verify(arguments);
+    if (command == "feed-url")
+        return _feed_url(arguments);
+    if (command == "redact")
+        return _redact(arguments);
+    if (command == "check" || command == "stage")
+        return _run_controller(command, argc, argv, arguments);
+    return _usage();
+}
