@@ -89,3 +89,80 @@ TEST(DefaultHotkeyTableTest, NamesAndPlatform)
 // Stored in settings files: the flags are distinct bits below bit 16 and never change.
 static_assert(KEYBOARD_NATIVE_MODIFIER_SHIFT == 0x1 && KEYBOARD_NATIVE_MODIFIER_CONTROL == 0x2
               && KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION == 0x4 && KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META == 0x8);
+
+namespace {
+
+using corvane::input::GameInputDeviceKind;
+using corvane::input::HotkeySpecification;
+
+const HotkeySpecification KEY_A{GameInputDeviceKind::Keyboard, 0x00410000};
+const HotkeySpecification KEY_B{GameInputDeviceKind::Keyboard, 0x00420000};
+const HotkeySpecification UNBOUND{GameInputDeviceKind::Keyboard, 0};
+
+// A manager with action 7 bound to A (slot 0) and B (slot 2), counting its notifications.
+class GlobalHotkeysManagerDispatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manager.register_hotkeys_for_hotkey_action(
+            7, {KEY_A, UNBOUND, KEY_B}, [this] { ++pressed; }, [this] { ++released; });
+    }
+
+    GlobalHotkeysManager manager{GlobalHotkeysManagerUIStrings{}};
+    int pressed = 0;
+    int released = 0;
+};
+
+TEST_F(GlobalHotkeysManagerDispatchTest, OnePressAndOneReleasePerActionWhateverBindingsGoDown)
+{
+    manager._on_hotkey_detector_event(21, true);   // action 7, slot 0
+    manager._on_hotkey_detector_event(23, true);   // action 7, slot 2
+    EXPECT_EQ(pressed, 1);
+    manager._on_hotkey_detector_event(21, false);
+    EXPECT_EQ(released, 0);
+    manager._on_hotkey_detector_event(23, false);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(GlobalHotkeysManagerDispatchTest, UnboundSlotsAndUnknownActionsNotifyNothing)
+{
+    manager._on_hotkey_detector_event(22, true);   // action 7, unbound slot 1
+    manager._on_hotkey_detector_event(3, true);    // action 1, not registered
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(GlobalHotkeysManagerDispatchTest, BlockedOrStoppedManagerNotifiesNothing)
+{
+    manager.block_all_hotkeys_callbacks(true);
+    EXPECT_TRUE(manager.callbacks_blocked());
+    manager._on_hotkey_detector_event(21, true);
+    EXPECT_EQ(pressed, 0);
+    manager.block_all_hotkeys_callbacks(false);
+    manager.stop();
+    EXPECT_TRUE(manager.is_stopped());
+    manager._on_hotkey_detector_event(21, true);
+    EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(GlobalHotkeysManagerDispatchTest, RegisteringAgainReplacesBindingsAndClearRemovesAll)
+{
+    manager.register_hotkeys_for_hotkey_action(7, {KEY_B}, [this] { pressed += 10; });
+    EXPECT_EQ(manager.hotkey_specifications_of_action(7), std::vector<HotkeySpecification>{KEY_B});
+    manager._on_hotkey_detector_event(21, true);
+    EXPECT_EQ(pressed, 10);
+    manager.register_hotkeys_for_hotkey_action(2, {KEY_A}, [] {});
+    EXPECT_EQ(manager.registered_action_ids(), (std::vector<int>{2, 7}));
+    manager.clear();
+    EXPECT_TRUE(manager.registered_action_ids().empty());
+}
+
+TEST(GlobalHotkeysManagerRegistrationTest, KeepsAtMostThreeBindings)
+{
+    GlobalHotkeysManager manager{GlobalHotkeysManagerUIStrings{}};
+    manager.register_hotkeys_for_hotkey_action(0, {KEY_A, KEY_B, KEY_A, KEY_B}, [] {});
+    EXPECT_EQ(manager.hotkey_specifications_of_action(0).size(), 3u);
+}
+
+}   // namespace
