@@ -1,0 +1,117 @@
+#include <corvane/input/HotkeysDetector.h>
+#include <corvane/input/evdev_backend.h>
+#include <corvane/input/input_thread.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "XvfbServer.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::input;
+
+struct NoDevices : EvdevAccess {
+    std::string dir;
+    std::string input_dir() const override { return dir; }
+};
+
+struct Seen {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::string> events;
+
+    bool wait_for(std::size_t count)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, std::chrono::seconds(10), [&] { return events.size() >= count; });
+    }
+};
+
+class X11BackendXvfbTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.running());
+        auto access = std::make_shared<NoDevices>();
+        access->dir = (scratch.path() / "input").string();
+        detector = std::make_unique<HotkeysDetector>(
+            HotkeysDetector::Callbacks{[this](int id, bool pressed) {
+                                           std::lock_guard held(seen.lock);
+                                           seen.events.push_back(std::to_string(id) + (pressed ? " down " : " up ")
+                                                                 + this_thread_name());
+                                           seen.changed.notify_all();
+                                       },
+                                       [this](const CapturedInput& capture) {
+                                           std::lock_guard held(seen.lock);
+                                           seen.events.push_back("capture " + std::to_string(capture.spec.native_code));
+                                           seen.changed.notify_all();
+                                       }},
+            HotkeysDetectorOptions{access, true});
+        detector->set_qt_platform_name("xcb");
+        ASSERT_TRUE(detector->start());
+    }
+
+    XvfbServer x;
+    orvel_test::ScratchFolder scratch;
+    Seen seen;
+    std::unique_ptr<HotkeysDetector> detector;
+};
+
+constexpr int ALT_X = (45 << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+
+TEST_F(X11BackendXvfbTest, AltXReportsPressAndReleaseOnTheX11Thread)
+{
+    EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::LinuxXRecord);
+    detector->register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, ALT_X});
+    ASSERT_EQ(x.run("xdotool key alt+x"), 0);
+    ASSERT_TRUE(seen.wait_for(2));
+    std::lock_guard held(seen.lock);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"3 down CorvaneInputX11", "3 up CorvaneInputX11"}));
+}
+
+TEST_F(X11BackendXvfbTest, ControlAltXDoesNotMatchAnAltXBinding)
+{
+    detector->register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, ALT_X});
+    ASSERT_EQ(x.run("xdotool key ctrl+alt+x"), 0);
+    ASSERT_EQ(x.run("xdotool key alt+x"), 0);   // in order after the first: only this one counts
+    ASSERT_TRUE(seen.wait_for(2));
+    std::lock_guard held(seen.lock);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"3 down CorvaneInputX11", "3 up CorvaneInputX11"}));
+}
+
+TEST_F(X11BackendXvfbTest, CapturesTheNextCombinationAndMouseButton)
+{
+    detector->begin_capture_next_input();
+    ASSERT_EQ(x.run("xdotool key ctrl+shift+a"), 0);
+    ASSERT_TRUE(seen.wait_for(1));
+    detector->begin_capture_next_input();
+    ASSERT_EQ(x.run("xdotool click 1 click 3"), 0);   // the left button is never captured
+    ASSERT_TRUE(seen.wait_for(2));
+    std::lock_guard held(seen.lock);
+    EXPECT_EQ(seen.events.at(0), "capture " + std::to_string((30 << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL | KEYBOARD_NATIVE_MODIFIER_SHIFT));
+    EXPECT_EQ(seen.events.at(1), "capture 0");
+}
+
+TEST(X11BackendStopTest, StopsTwiceAndFallsBackWithoutServer)
+{
+    orvel_test::ScratchFolder scratch;
+    auto access = std::make_shared<NoDevices>();
+    access->dir = (scratch.path() / "input").string();
+    orvel_test::ScopedEnv display("DISPLAY", ":99998");
+    HotkeysDetector detector({}, HotkeysDetectorOptions{access, true});
+    detector.set_qt_platform_name("xcb");
+    detector.start();
+    EXPECT_EQ(detector.active_keyboard_backend(), KeyboardBackendKind::InApp);
+    detector.stop();
+    detector.stop();
+}
+
+}   // namespace
