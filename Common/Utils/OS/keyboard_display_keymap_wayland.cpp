@@ -31,6 +31,7 @@ struct _WaylandKeymapProvider::State {
     bool thread_started = false;
     bool failed = false;
     std::shared_ptr<std::atomic<bool>> ready_flag = std::make_shared<std::atomic<bool>>(false);
+    std::weak_ptr<State> self;   // handed to the dispatch thread
 
     void observe(const std::string& what)
     {
@@ -58,7 +59,7 @@ void _keymap_from_fd(State& s, std::uint32_t format, int fd, std::uint32_t size)
 void _modifiers(State& s, std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked, std::uint32_t group);
 
 // Listener tables: the library calls slot n for event n of the interface.
-void _kb_keymap(void* data, void*, std::uint32_t format, std::int32_t fd, std::uint32_t size)
+void _on_wayland_keyboard_keymap(void* data, void*, std::uint32_t format, std::int32_t fd, std::uint32_t size)
 {
     auto& s = *static_cast<State*>(data);
     try {
@@ -68,25 +69,25 @@ void _kb_keymap(void* data, void*, std::uint32_t format, std::int32_t fd, std::u
     }
     s.observe("keymap");
 }
-void _kb_enter(void*, void*, std::uint32_t, void*, void*) {}
-void _kb_leave(void*, void*, std::uint32_t, void*) {}
-void _kb_key(void*, void*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
-void _kb_modifiers(void* data, void*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
+void _on_wayland_keyboard_enter(void*, void*, std::uint32_t, void*, void*) {}
+void _on_wayland_keyboard_leave(void*, void*, std::uint32_t, void*) {}
+void _on_wayland_keyboard_key(void*, void*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) {}
+void _on_wayland_keyboard_modifiers(void* data, void*, std::uint32_t, std::uint32_t depressed, std::uint32_t latched,
                    std::uint32_t locked, std::uint32_t group)
 {
     auto& s = *static_cast<State*>(data);
     _modifiers(s, depressed, latched, locked, group);
     s.observe("modifiers");
 }
-void _kb_repeat_info(void*, void*, std::int32_t, std::int32_t) {}
+void _on_wayland_keyboard_repeat_info(void*, void*, std::int32_t, std::int32_t) {}
 
 void (*KEYBOARD_LISTENER[])(void) = {
-    reinterpret_cast<void (*)(void)>(&_kb_keymap), reinterpret_cast<void (*)(void)>(&_kb_enter),
-    reinterpret_cast<void (*)(void)>(&_kb_leave), reinterpret_cast<void (*)(void)>(&_kb_key),
-    reinterpret_cast<void (*)(void)>(&_kb_modifiers), reinterpret_cast<void (*)(void)>(&_kb_repeat_info),
+    reinterpret_cast<void (*)(void)>(&_on_wayland_keyboard_keymap), reinterpret_cast<void (*)(void)>(&_on_wayland_keyboard_enter),
+    reinterpret_cast<void (*)(void)>(&_on_wayland_keyboard_leave), reinterpret_cast<void (*)(void)>(&_on_wayland_keyboard_key),
+    reinterpret_cast<void (*)(void)>(&_on_wayland_keyboard_modifiers), reinterpret_cast<void (*)(void)>(&_on_wayland_keyboard_repeat_info),
 };
 
-void _seat_capabilities(void* data, void*, std::uint32_t capabilities)
+void _on_wayland_seat_capabilities(void* data, void*, std::uint32_t capabilities)
 {
     auto& s = *static_cast<State*>(data);
     if ((capabilities & _WL_SEAT_CAPABILITY_KEYBOARD) != 0 && s.keyboard == nullptr) {
@@ -101,13 +102,13 @@ void _seat_capabilities(void* data, void*, std::uint32_t capabilities)
     }
     s.observe("capabilities");
 }
-void _seat_name(void*, void*, const char*) {}
+void _on_wayland_seat_name(void*, void*, const char*) {}
 
 void (*SEAT_LISTENER[])(void) = {
-    reinterpret_cast<void (*)(void)>(&_seat_capabilities), reinterpret_cast<void (*)(void)>(&_seat_name),
+    reinterpret_cast<void (*)(void)>(&_on_wayland_seat_capabilities), reinterpret_cast<void (*)(void)>(&_on_wayland_seat_name),
 };
 
-void _registry_global(void* data, void* registry, std::uint32_t name, const char* interface, std::uint32_t version)
+void _on_wayland_global(void* data, void* registry, std::uint32_t name, const char* interface, std::uint32_t version)
 {
     auto& s = *static_cast<State*>(data);
     if (interface != nullptr && std::strcmp(interface, "wl_seat") == 0 && s.seat == nullptr) {
@@ -123,10 +124,10 @@ void _registry_global(void* data, void* registry, std::uint32_t name, const char
     }
     s.observe("global");
 }
-void _registry_global_remove(void*, void*, std::uint32_t) {}
+void _on_wayland_global_remove(void*, void*, std::uint32_t) {}
 
 void (*REGISTRY_LISTENER[])(void) = {
-    reinterpret_cast<void (*)(void)>(&_registry_global), reinterpret_cast<void (*)(void)>(&_registry_global_remove),
+    reinterpret_cast<void (*)(void)>(&_on_wayland_global), reinterpret_cast<void (*)(void)>(&_on_wayland_global_remove),
 };
 
 void _keymap_from_fd(State& s, std::uint32_t format, int fd, std::uint32_t size)
@@ -174,6 +175,31 @@ void _modifiers(State& s, std::uint32_t depressed, std::uint32_t latched, std::u
     s.xkb->update_modifiers(s.state, depressed, latched, locked, group);
 }
 
+void _dispatch_loop(const std::shared_ptr<State>& s);
+
+// Handlers of what has already arrived run here, on this thread, which holds the lock.
+void _dispatch_until_ready(State& s)
+{
+    if (s.display == nullptr)
+        return;
+    if (s.wl.wl_display_dispatch_pending(s.display) < 0) {
+        Logger::logw("Wayland keymap provider dispatch failed: " + _wl_error(s, "wl_display_dispatch_pending"));
+        s.failed = true;
+    }
+}
+
+void _start_dispatch_thread(State& s)
+{
+    s.thread_started = true;   // before the thread exists
+    std::shared_ptr<State> shared = s.self.lock();
+    std::thread([shared] {
+        try {
+            _dispatch_loop(shared);
+        } catch (...) {
+        }
+    }).detach();   // lives with the process, like the provider
+}
+
 bool _connect_wayland_client_locked(State& s)
 {
     try {
@@ -207,11 +233,9 @@ bool _connect_wayland_client_locked(State& s)
         s.registry = nullptr;
         return false;
     }
-    // Handlers of what has already arrived run here, on this thread, which holds the lock.
-    if (s.wl.wl_display_dispatch_pending(s.display) < 0) {
-        Logger::logw("Wayland keymap provider dispatch failed: " + _wl_error(s, "wl_display_dispatch_pending"));
-        s.failed = true;
-    }
+    _dispatch_until_ready(s);
+    if (!s.thread_started)
+        _start_dispatch_thread(s);
     return true;
 }
 
@@ -230,11 +254,18 @@ void _dispatch_loop(const std::shared_ptr<State>& s)
     }
 }
 
+// The connection step's result decides the failure flag; a failed first dispatch inside it does not last.
+void _connect_locked(State& s)
+{
+    s.failed = !_connect_wayland_client_locked(s);
+}
+
 }   // namespace
 
 _WaylandKeymapProvider::_WaylandKeymapProvider(_WaylandProviderOptions options)
     : _state(std::make_shared<State>(std::move(options)))
 {
+    _state->self = _state;
     _state->xkb = std::make_unique<_XkbNativeLibrary>(false);
     refresh();
 }
@@ -249,18 +280,7 @@ void _WaylandKeymapProvider::refresh()
         return;
     if (s.display != nullptr)
         return;
-    const bool connected = _connect_wayland_client_locked(s);
-    if (connected && !s.thread_started) {
-        s.thread_started = true;
-        std::shared_ptr<State> shared = _state;
-        std::thread([shared] {
-            try {
-                _dispatch_loop(shared);
-            } catch (...) {
-            }
-        }).detach();   // lives with the process, like the provider
-    }
-    s.failed = !connected;
+    _connect_locked(s);
 }
 
 std::string _WaylandKeymapProvider::key_label(int evdev_key_code)
