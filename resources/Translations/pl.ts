@@ -1268,18 +1268,6 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About automatic.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About beta.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This AppImage receives {} updates.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1468,19 +1456,11 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Check Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Prepare Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Install And Relaunch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1500,19 +1480,7 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>See Whats New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release Notes Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Version {} installed successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release Notes Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1536,19 +1504,11 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Notification Later</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings Link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable notifications for update alerts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notification Permission Open Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3447,6 +3407,42 @@ Response to head movements is disabled.</source>
     <message>
         <source>Stop Zevarez</source>
         <translation>Zatrzymaj Zevarez</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Orvel up to date with the latest improvements and fixes. Updates download in the background and are ready to install when you close Orvel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beta Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try new Orvel features and improvements before their general release. Beta updates may be less stable than regular updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install and Relaunch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See What&apos;s New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Notification Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
