@@ -115,20 +115,21 @@ struct Recorder {
     std::vector<UpdateStageProgressStatus> progress;
     std::vector<UpdateApplyStatus> applies;
     int shutdown_requests = 0;
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();   // ends the connections with the recorder
 
     void attach(SoftwareUpdateController& controller)
     {
-        QObject::connect(&controller, &SoftwareUpdateController::metadataRefreshStatusChanged, &controller,
+        QObject::connect(&controller, &SoftwareUpdateController::metadataRefreshStatusChanged, context.get(),
                          [this](const MetadataRefreshStatus& s) { metadata.push_back(s); });
-        QObject::connect(&controller, &SoftwareUpdateController::updateCheckStatusChanged, &controller,
+        QObject::connect(&controller, &SoftwareUpdateController::updateCheckStatusChanged, context.get(),
                          [this](const UpdateCheckStatus& s) { checks.push_back(s); });
-        QObject::connect(&controller, &SoftwareUpdateController::updateStageStatusChanged, &controller,
+        QObject::connect(&controller, &SoftwareUpdateController::updateStageStatusChanged, context.get(),
                          [this](const UpdateStageStatus& s) { stages.push_back(s); });
-        QObject::connect(&controller, &SoftwareUpdateController::updateStageProgressChanged, &controller,
+        QObject::connect(&controller, &SoftwareUpdateController::updateStageProgressChanged, context.get(),
                          [this](const UpdateStageProgressStatus& s) { progress.push_back(s); }, Qt::QueuedConnection);
-        QObject::connect(&controller, &SoftwareUpdateController::updateApplyStatusChanged, &controller,
+        QObject::connect(&controller, &SoftwareUpdateController::updateApplyStatusChanged, context.get(),
                          [this](const UpdateApplyStatus& s) { applies.push_back(s); });
-        QObject::connect(&controller, &SoftwareUpdateController::applicationShutdownRequested, &controller,
+        QObject::connect(&controller, &SoftwareUpdateController::applicationShutdownRequested, context.get(),
                          [this] { ++shutdown_requests; });
     }
 };
@@ -175,5 +176,32 @@ protected:
     FeedServer feed;
     orvel_test::LogCapture log;
 };
+
+}   // namespace updater_test
+
+namespace updater_test {
+
+// A channels document with one "stable" channel whose entry for `platform_key` is `entry`.
+inline std::string channels_document(const UpdateJson& entry, const std::string& platform_key = "linux")
+{
+    UpdateJson channel = UpdateJson::object();
+    channel["id"] = "stable";
+    channel["display"] = "Stable";
+    channel["platforms"] = UpdateJson::object({{platform_key, entry}});
+    UpdateJson document = UpdateJson::object();
+    document["channels"] = UpdateJson::array({channel});
+    document["default"] = "stable";
+    return document.dump(2) + "\n";
+}
+
+inline UpdateJson linux_entry(const std::string& build_id, const std::string& version = "2.7.0")
+{
+    UpdateJson entry = UpdateJson::object();
+    entry["build_id"] = build_id;
+    if (!version.empty())
+        entry["version"] = version;
+    entry["zsync_url"] = "Orvel.AppImage.zsync";
+    return entry;
+}
 
 }   // namespace updater_test

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "tests/Common/Updater/UpdaterTestSupport.h"
+
+using namespace updater_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LifecycleTest : public UpdaterTest {};
+
+TEST_F(LifecycleTest, ConstructionKeepsTheFeedAndTheExecutable)
+{
+    ConfigIni ini = config();
+    ini.update_check_interval_minutes = 1;
+    TestController one_minute(ini);
+    EXPECT_EQ(one_minute.periodic_check_interval_ms(), 60000);
+    EXPECT_EQ(one_minute.application_executable_path(), fs::canonical("/proc/self/exe"));
+    ini.update_check_interval_minutes = 35791;
+    TestController longest(ini, nullptr, std::nullopt, "en_US", fs::path("/opt/orvel/OrvelEyeTracker"));
+    EXPECT_EQ(longest.periodic_check_interval_ms(), 35791 * 60000);
+    EXPECT_EQ(longest.application_executable_path(), fs::path("/opt/orvel/OrvelEyeTracker"));
+    EXPECT_FALSE(fs::exists(state_dir()));
+}
+
+TEST_F(LifecycleTest, ConstructionClearsStaleWindowsHandoffCopies)
+{
+    _scratch.write_file("updates/windows-updater-runtime/handoff-1/OrvelWinUpdriftUpdater.exe", "x");
+    _scratch.write_file("updates/windows-updater-runtime/keep.txt", "x");
+    TestController controller(config(), nullptr, state_dir());
+    EXPECT_FALSE(fs::exists(state_dir() / "windows-updater-runtime" / "handoff-1"));
+    EXPECT_TRUE(fs::exists(state_dir() / "windows-updater-runtime" / "keep.txt"));
+}
+
+TEST_F(LifecycleTest, VoidWorkReachesTheSuccessCallback)
+{
+    TestController controller(config());
+    bool succeeded = false;
+    controller._start_worker([] {}, [&] { succeeded = true; }, [](const std::string&, SoftwareUpdateFailureKind) {});
+    EXPECT_TRUE(wait_until([&] { return succeeded; }));
+}
+
+struct FailureCase {
+    const char* name;
+    bool known_kind;
+    SoftwareUpdateFailureKind kind;
+};
+
+class WorkerFailureTest : public LifecycleTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WorkerFailureTest, FailureTextIsSanitizedAndKeepsItsKind)
+{
+    TestController controller(config("sv=1&sig=SECRETSIG"));
+    std::optional<std::pair<std::string, SoftwareUpdateFailureKind>> failure;
+    const bool known = GetParam().known_kind;
+    const auto kind = GetParam().kind;
+    controller._start_worker(
+        [known, kind]() -> int {
+            const std::string text = "GET https://h/x?sv=1&sig=SECRETSIG failed; other?sig=abc";
+            if (known)
+                throw updater::SoftwareUpdaterError(text, kind);
+            throw std::runtime_error(text);
+        },
+        [](int) {}, [&](const std::string& message, SoftwareUpdateFailureKind k) { failure.emplace(message, k); });
+    ASSERT_TRUE(wait_until([&] { return failure.has_value(); }));
+    EXPECT_EQ(failure->first, "GET https://h/x?<redacted-sas-token> failed; other?sig=<redacted-sas-signature>");
+    EXPECT_EQ(failure->second, known ? kind : SoftwareUpdateFailureKind::GENERAL);
+    EXPECT_EQ(log.count("Software updater worker failed: GET https://h/x?<redacted-sas-token> failed"), 1) << log.text();
+    EXPECT_EQ(log.text().find("SECRETSIG"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkerFailureTest, ::testing::Values(
+    FailureCase{"PlainError", false, SoftwareUpdateFailureKind::GENERAL},
+    FailureCase{"DownloadError", true, SoftwareUpdateFailureKind::DOWNLOAD}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, ShutdownInWorkReportsNothing)
+{
+    TestController controller(config());
+    bool reported = false;
+    bool done = false;
+    controller._start_worker([]() -> int { throw updater::SoftwareUpdaterShutdown(); }, [&](int) { reported = true; },
+                             [&](const std::string&, SoftwareUpdateFailureKind) { reported = true; });
+    controller._start_worker([] {}, [&] { done = true; }, [](const std::string&, SoftwareUpdateFailureKind) {});
+    ASSERT_TRUE(wait_until([&] { return done; }));
+    controller.stop();
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(log.text().find("worker failed"), std::string::npos);
+}
+
+TEST_F(LifecycleTest, ResultCompletedDuringStopIsDropped)
+{
+    TestController controller(config());
+    std::atomic<bool> release{false};
+    bool reported = false;
+    controller._start_worker([&] { while (!release.load()) std::this_thread::yield(); return 1; },
+                             [&](int) { reported = true; }, [](const std::string&, SoftwareUpdateFailureKind) {});
+    release = true;
+    controller.stop();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(reported);
+    controller.stop();   // twice is harmless
+}
+
+TEST_F(LifecycleTest, OperationsAfterStopEmitNothing)
+{
+    feed.put_signed("/orvel/channels.json", channels_document(linux_entry("53113")));
+    TestController controller(config(), nullptr, state_dir());
+    Recorder recorder;
+    recorder.attach(controller);
+    controller.stop();
+    controller.refresh_metadata();
+    controller.check_now("stable");
+    controller.stage_update("stable");
+    controller.install_staged_update();
+    controller.configure_automatic_updates(true, "stable");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.metadata.empty() && recorder.checks.empty() && recorder.stages.empty() && recorder.applies.empty());
+    EXPECT_TRUE(feed.targets().empty());
+    EXPECT_FALSE(fs::exists(state_dir() / "last-run.json"));
+    EXPECT_EQ(log.count("Software update check skipped: updater is shutting down."), 1);
+}
+
+}   // namespace

@@ -1,0 +1,151 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Common/Updater/updater.h"
+#include "tests/support/ScratchFolder.h"
+
+using namespace updater;
+using orvel_test::ScratchFolder;
+
+namespace {
+
+struct BuildIdCase {
+    const char* name;
+    std::string text;
+    std::int64_t value;
+};
+
+class BuildIdToIntTest : public ::testing::TestWithParam<BuildIdCase> {};
+
+TEST_P(BuildIdToIntTest, ReadsBaseTenOrZero)
+{
+    EXPECT_EQ(_build_id_to_int(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuildIdToIntTest, ::testing::Values(
+    BuildIdCase{"Digits", "53112", 53112}, BuildIdCase{"WhiteSpace", " 53113\n", 53113},
+    BuildIdCase{"Plus", "+7", 7}, BuildIdCase{"Minus", "-7", -7}, BuildIdCase{"Empty", "", 0},
+    BuildIdCase{"Letters", "abc", 0}, BuildIdCase{"Fraction", "1.5", 0}, BuildIdCase{"TwoSigns", "+-1", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LocaleCase {
+    const char* name;
+    std::string release_notes;
+    std::string locale;
+    std::string url;
+};
+
+class ReleaseNotesUrlForLocaleTest : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(ReleaseNotesUrlForLocaleTest, ChoosesTheAddress)
+{
+    EXPECT_EQ(_release_notes_url_for_locale(orvel_json::parse(GetParam().release_notes), GetParam().locale),
+              GetParam().url);
+}
+
+const std::string DE_EN = R"({"locales": {"de_DE": "A", "en_US": "B"}})";
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesUrlForLocaleTest, ::testing::Values(
+    LocaleCase{"SameLanguage", DE_EN, "de-CH", "A"},
+    LocaleCase{"ExactIgnoringCase", DE_EN, "EN-us", "B"},
+    LocaleCase{"DefaultFallback", DE_EN, "fr_FR", "B"},
+    LocaleCase{"FallbackUnavailable", R"({"locales": {"de_DE": "A"}})", "fr_FR", ""},
+    LocaleCase{"ExplicitFallback", R"({"locales": {"de_DE": "A"}, "fallback_locale": "de_DE"})", "fr_FR", "A"},
+    LocaleCase{"HyphenKeyNeverMatches", R"({"locales": {"en-US": "H", "de_DE": "A"}})", "en_US", ""},
+    LocaleCase{"HyphenKeyAsFallback", R"({"locales": {"en-US": "H"}, "fallback_locale": "en-US"})", "en_US", "H"},
+    LocaleCase{"EmptyLocales", R"({"locales": {}})", "en_US", ""},
+    LocaleCase{"LocalesList", R"({"locales": ["en_US"]})", "en_US", ""},
+    LocaleCase{"NotAnObject", R"("https://x")", "en_US", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ProgressCase {
+    const char* name;
+    std::string line;
+    bool matches;
+    std::int64_t percent;
+    std::int64_t bytes;
+    std::int64_t total;
+};
+
+class AppImageProgressTest : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(AppImageProgressTest, TurnsToolLinesIntoProgressEvents)
+{
+    const auto& c = GetParam();
+    const auto event = _appimageupdatetool_progress_event(c.line);
+    ASSERT_EQ(event.has_value(), c.matches);
+    if (!c.matches)
+        return;
+    EXPECT_EQ((*event)["event"], "download_progress");
+    EXPECT_EQ((*event)["percent"], c.percent);
+    EXPECT_EQ((*event)["bytes"], c.bytes);
+    EXPECT_EQ((*event)["total_bytes"], c.total);
+    EXPECT_EQ(event->begin().key(), "event");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppImageProgressTest, ::testing::Values(
+    ProgressCase{"AllGroups", "12.5% done (1.25 of 10.00 MiB)\n", true, 12, 1310720, 10485760},
+    ProgressCase{"PercentOnly", "42% done", true, 42, 0, 0},
+    ProgressCase{"Truncated", "99.9% done", true, 99, 0, 0},
+    ProgressCase{"TextBefore", "zsync: 7% done (0.5 of 2 MiB)", true, 7, 524288, 2097152},
+    ProgressCase{"NoNumber", "% done", false, 0, 0, 0},
+    ProgressCase{"Plain", "Checking for updates...", false, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UpdaterFunctionsTest, PlatformKeysBySystemName)
+{
+    EXPECT_EQ(_platform_metadata_key("Darwin"), "macos");
+    EXPECT_EQ(_platform_metadata_key("Linux"), "linux");
+    EXPECT_EQ(_platform_metadata_key("Windows"), "windows");
+    EXPECT_EQ(_platform_metadata_key(), "linux");
+    EXPECT_EQ(_build_system_name(), "Linux");
+}
+
+class AppImageToolPathTest : public ::testing::Test
+{
+protected:
+    std::filesystem::path _tool(const std::string& folder)
+    {
+        const auto path = scratch.write_file(folder + "/appimageupdatetool", "#!/bin/sh\nexit 0\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    }
+    ScratchFolder scratch;
+};
+
+TEST_F(AppImageToolPathTest, PayloadToolIsPreferred)
+{
+    const auto payload_tool = _tool("appdir/usr/libexec/orvel-updater");
+    _tool("bin");
+    const auto path = (scratch / "bin").string();
+    EXPECT_EQ(_linux_appimageupdatetool_path(scratch / "appdir/usr", PackageTree::RuntimePackageKind::Source, path),
+              payload_tool);
+}
+
+TEST_F(AppImageToolPathTest, PathIsSearchedOnlyForASourceRun)
+{
+    const auto path_tool = _tool("bin");
+    const std::string path = (scratch / "empty").string() + ":" + (scratch / "bin").string();
+    EXPECT_EQ(_linux_appimageupdatetool_path(std::nullopt, PackageTree::RuntimePackageKind::Source, path), path_tool);
+    EXPECT_EQ(_linux_appimageupdatetool_path(std::nullopt, PackageTree::RuntimePackageKind::LinuxAppImage, path),
+              std::nullopt);
+    EXPECT_EQ(_linux_appimageupdatetool_path(scratch / "appdir/usr", PackageTree::RuntimePackageKind::LinuxAppImage, path),
+              std::nullopt);
+}
+
+TEST(UpdaterFunctionsTest, FileIdentityFollowsContentAndTime)
+{
+    ScratchFolder scratch;
+    const auto file = scratch.write_file("a", "1");
+    const auto before = _file_identity(file);
+    EXPECT_EQ(_file_identity(file), before);
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+    EXPECT_NE(_file_identity(file), before);
+    EXPECT_THROW(_file_identity(scratch / "absent"), std::filesystem::filesystem_error);
+    EXPECT_EQ(_file_sha256_hex(scratch.write_file("abc", "abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+}   // namespace
