@@ -1,6 +1,8 @@
 # make run   : installs what is missing, builds, starts the application (under Xvfb when there is no display)
 # make test  : installs what is missing, builds everything, runs every test
 # make bench : builds in release mode and runs the benchmarks
+# make bench-smoke : builds the benchmarks as make bench does and runs each once, briefly (budgets not judged),
+#              then the stack-capture and watchdog tests in a release build
 # SANITIZE=address,undefined or SANITIZE=thread builds and tests with those sanitizers in a separate folder.
 # make fuzz  : builds the fuzz targets with clang, libFuzzer and ASan/UBSan, runs each FUZZ_SECONDS (crashes in fuzz/crashes/)
 
@@ -15,6 +17,8 @@ BUILD_DIR ?= build-$(subst $(comma),-,$(SANITIZE))
 endif
 
 BENCH_DIR ?= build-release
+RELEASE_TEST_DIR ?= build-release-tests
+BENCH_SMOKE_MIN_TIME ?= 0.01
 TSAN_DIR ?= build-thread
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -23,7 +27,7 @@ FUZZ_CXX ?= clang++-14
 # Lets ccache share objects between checkouts of the tree in different folders.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: all deps configure build run test test-heart-tsan bench fuzz clean
+.PHONY: all deps configure build run test test-heart-tsan bench-build bench bench-smoke fuzz clean
 
 all: build
 
@@ -59,12 +63,28 @@ test-heart-tsan:
 	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen setarch $$(uname -m) -R \
 		ctest --output-on-failure -R '^BackendManagerHeartTest\.'
 
-bench: deps
+bench-build: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+bench: bench-build
 	@set -e; for b in $$(find $(BENCH_DIR)/bench -maxdepth 3 -type f -executable -name '*_bench' | sort); do \
 		echo "== $$b"; $$b; \
 	done
+
+# Each benchmark once with the shortest run (fixed-iteration ones run their iterations); a program that fails to
+# build, run or finish fails the target. The release test tree shares the bench tree's compiler flags, so ccache
+# serves it what the bench tree built.
+bench-smoke: bench-build
+	@set -e; found=0; for b in $$(find $(BENCH_DIR)/bench -maxdepth 3 -type f -executable -name '*_bench' | sort); do \
+		echo "== $$b"; found=$$((found + 1)); \
+		ORVEL_BENCH_SMOKE=1 $$b --benchmark_min_time=$(BENCH_SMOKE_MIN_TIME) || { echo "bench-smoke: $$b failed"; exit 1; }; \
+	done; \
+	[ $$found -gt 0 ] || { echo "bench-smoke: no benchmark was built"; exit 1; }
+	cmake -S . -B $(RELEASE_TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BUILD_BENCH=OFF
+	cmake --build $(RELEASE_TEST_DIR) -j $(JOBS) --target orvel_tests_common_utils_os
+	cd $(RELEASE_TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
+		-R '(^|/)(LinuxStackCapturerTest|UIWatchdog[A-Za-z]*Test)\.'
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=$(FUZZ_CC) \

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include "bench/support/BenchTiming.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "tests/support/backend/FakeBackendComponents.h"
 
@@ -76,5 +77,5 @@ int main(int argc, char** argv)
         return 0;   // filtered out
     const double ratio = frame / baseline;
     std::printf("frame path not due / baseline: %.2f (budget %.1f)\n", ratio, BUDGET_RATIO);
-    return ratio <= BUDGET_RATIO ? 0 : 1;
+    return orvel_bench::budget_exit_status(ratio <= BUDGET_RATIO);
 }

@@ -15,6 +15,7 @@
 #include <zmq.hpp>
 
 #include "bench/support/BenchTiming.h"
+#include "bench/support/CurveClient.h"
 #include "client_runtime/keys/application_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
@@ -31,18 +32,8 @@ constexpr int PUBLISH_CALLS = 1000;
 constexpr int LATENCY_FRAMES = 1000;
 constexpr double FRAME_RATE_HZ = 60.0;
 
-struct KeyPair {
-    KeyPair()
-    {
-        char p[41];
-        char s[41];
-        zmq_curve_keypair(p, s);
-        public_key = p;
-        secret_key = s;
-    }
-    std::string public_key;
-    std::string secret_key;
-};
+using orvel_bench::Drain;
+using orvel_bench::KeyPair;
 
 // A frame as the road hands it over: one tracked person, every state valid, parameters by fingerprint only.
 struct Frame {
@@ -94,7 +85,8 @@ public:
         controller = std::make_unique<net::OrvelEyeTrackerController>(
             "ipc://" + _folder + "/c1", "ipc://" + _folder + "/c2", std::vector<net::SdkLaunchMethod>{},
             std::vector<net::SdkRuntimeVariant>{}, nullptr, nullptr, nullptr, nullptr, nullptr);
-        _connect(controller_subscriber, _controller_stream_key(), "ipc://" + _folder + "/c2");
+        _connect(controller_subscriber, orvel_bench::handshake_stream_key(context, "ipc://" + _folder + "/c1"),
+                 "ipc://" + _folder + "/c2");
 
         const KeyPair bare_server;
         bare.set(zmq::sockopt::linger, 0);
@@ -145,65 +137,15 @@ public:
     bool ready = false;
 
 private:
-    // What a client learns in its handshake: the stream's public key.
-    std::string _controller_stream_key()
-    {
-        const KeyPair client;
-        zmq::socket_t request(context, zmq::socket_type::req);
-        request.set(zmq::sockopt::linger, 0);
-        request.set(zmq::sockopt::rcvtimeo, 5000);
-        request.set(zmq::sockopt::curve_serverkey, corvane::orvel_eye_tracker::application_keys::COMMS1_PUBLIC_KEY);
-        request.set(zmq::sockopt::curve_publickey, client.public_key);
-        request.set(zmq::sockopt::curve_secretkey, client.secret_key);
-        request.connect("ipc://" + _folder + "/c1");
-        ser::Request handshake;
-        handshake.set_type(ser::RequestType_HANDSHAKING);
-        handshake.mutable_client()->set_pid(static_cast<int32_t>(::getpid()));
-        handshake.mutable_handshake()->set_friendly_name("bench");
-        request.send(zmq::buffer(handshake.SerializeAsString()));
-        zmq::message_t reply;
-        ser::Response response;
-        if (!request.recv(reply) || !response.ParseFromArray(reply.data(), static_cast<int>(reply.size())))
-            return {};
-        return response.handshake().curve_serverkey();
-    }
-
     void _connect(zmq::socket_t& subscriber, const std::string& server_key, const std::string& endpoint)
     {
-        const KeyPair client;
-        subscriber.set(zmq::sockopt::linger, 0);
+        orvel_bench::set_client_keys(subscriber, server_key);
         subscriber.set(zmq::sockopt::rcvtimeo, 1000);
-        subscriber.set(zmq::sockopt::curve_serverkey, server_key);
-        subscriber.set(zmq::sockopt::curve_publickey, client.public_key);
-        subscriber.set(zmq::sockopt::curve_secretkey, client.secret_key);
         subscriber.set(zmq::sockopt::subscribe, "");
         subscriber.connect(endpoint);
     }
 
     std::string _folder;
-};
-
-// Reads and drops every frame of one subscriber on a thread of its own, so the publishers never meet a full queue.
-class Drain
-{
-public:
-    explicit Drain(zmq::socket_t& subscriber)
-        : _thread([this, &subscriber] {
-              zmq::message_t message;
-              while (!_stop.load())
-                  (void)subscriber.recv(message, zmq::recv_flags::none);
-          })
-    {
-    }
-    ~Drain()
-    {
-        _stop.store(true);
-        _thread.join();
-    }
-
-private:
-    std::atomic<bool> _stop{false};
-    std::thread _thread;
 };
 
 void BM_PublishPathAgainstBareSend(benchmark::State& state)

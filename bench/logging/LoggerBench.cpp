@@ -8,6 +8,7 @@
 
 #include <crash_client/crash_client.h>
 
+#include "bench/support/BenchTiming.h"
 #include "Common/Utils/OS/Logger.h"
 
 namespace {
@@ -72,5 +73,5 @@ int main(int argc, char** argv)
         return 0;   // filtered out
     const double ratio = logdf / format;
     std::printf("suppressed logdf / formatting: %.2f (budget %.1f)\n", ratio, BUDGET_RATIO);
-    return ratio <= BUDGET_RATIO ? 0 : 1;
+    return orvel_bench::budget_exit_status(ratio <= BUDGET_RATIO);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace orvel_bench {
@@ -20,6 +22,19 @@ inline double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
     return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+// A benchmark program's status: 1 when a budget was missed, except in a smoke run (ORVEL_BENCH_SMOKE set), whose
+// runs are too short to judge a budget by; it only shows that the program builds and runs.
+inline int budget_exit_status(bool within_budget)
+{
+    if (within_budget)
+        return 0;
+    if (std::getenv("ORVEL_BENCH_SMOKE") != nullptr) {
+        std::printf("smoke run: budget not judged\n");
+        return 0;
+    }
+    return 1;
 }
 
 }   // namespace orvel_bench
