@@ -323,6 +323,28 @@ def icon_app():
     return _ico((16, 24, 32, 48, 256), _app_icon_shade), "5 images: 16 24 32 48 256"
 
 
+def _png_rgba(rows):
+    """An 8-bit RGBA PNG of rows of (r, g, b, a)."""
+    raw = bytearray()
+    for row in rows:
+        raw.append(0)
+        for pixel in row:
+            raw += bytes(pixel)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + \
+        chunk(b"IEND", b"")
+
+
+def installer_icon():
+    """The application icon at 64 x 64: the Linux desktop notifications show it."""
+    return _png_rgba(_sampled(64, 64, _app_icon_shade)), "64x64 RGBA"
+
+
 def _lzw(indices, min_code_size):
     """GIF's variable-width LZW, packed into sub-blocks."""
     clear, end = 1 << min_code_size, (1 << min_code_size) + 1
@@ -555,9 +577,26 @@ ENCODED = {
 }
 
 
+# Pictures that live outside resources/Icons: name -> (path below the project root, function).
+ELSEWHERE = {
+    "installer_icon": ("Hushlens/Variant/Tandel/Assets/Installer/app_icon_64x64.png", installer_icon),
+}
+
+
 def main(argv):
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Icons")
-    for name in argv[1:] or list(PICTURES) + list(ENCODED):
+    project = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    root = os.path.join(project, "resources", "Icons")
+    for name in argv[1:] or list(PICTURES) + list(ENCODED) + list(ELSEWHERE):
+        if name in ELSEWHERE:
+            relative, make = ELSEWHERE[name]
+            data, description = make()
+            path = os.path.join(project, relative)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path + ".tmp", "wb") as out:
+                out.write(data)
+            os.replace(path + ".tmp", path)
+            print(f"{relative} {description}")
+            continue
         if name in ENCODED:
             extension, make = ENCODED[name]
             data, description = make()

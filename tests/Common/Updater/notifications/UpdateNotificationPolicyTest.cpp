@@ -124,3 +124,15 @@ TEST_F(WindowsNotificationWaitTest, LogsTheSubmittingProcesssOutcome)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(SoftwareUpdateNotificationPolicyTest, SourceRunFindsTheInstallerIconOfTheCheckout)
+{
+    const orvel_test::ScopedEnv no_appdir("APPDIR", std::nullopt);
+    const std::string icon = _linux_notification_icon();
+    EXPECT_TRUE(icon.ends_with("Hushlens/Variant/Tandel/Assets/Installer/app_icon_64x64.png")) << icon;
+    EXPECT_TRUE(std::filesystem::is_regular_file(icon));
+}
+
+}   // namespace
