@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "tests/Common/Updater/UpdaterTestSupport.h"
+
+using namespace updater_test;
+using orvel_test::ScopedEnv;
+using orvel_test::ScratchFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the fake tool does, by ORVEL_FAKE_TOOL_MODE: "write" the signed build, "wrong" bytes, leave the file
+// ("touch" nothing), or "fail" half-way. It records its arguments and APPIMAGE_EXTRACT_AND_RUN.
+const std::string FAKE_TOOL = R"(#!/bin/sh
+printf '%s\n' "$@" > "$ORVEL_FAKE_TOOL_LOG"
+printf 'extract=%s\n' "${APPIMAGE_EXTRACT_AND_RUN-unset}" >> "$ORVEL_FAKE_TOOL_LOG"
+for last; do :; done
+printf 'Checking for updates...\n'
+printf '10%% done (1.00 of 10.00 MiB)\r50%% done (5.00 of 10.00 MiB)\r'
+case "$ORVEL_FAKE_TOOL_MODE" in
+  write) printf 'NEW BUILD' > "$last.new" && mv "$last.new" "$last" ;;
+  wrong) printf 'EVIL BUILD' > "$last.new" && mv "$last.new" "$last" ;;
+  fail) printf 'half' > "$last"; echo 'zsync failed' >&2; exit 4 ;;
+esac
+printf '100%% done (10.00 of 10.00 MiB)\n'
+)";
+
+std::string _sha256(const std::string& text)
+{
+    ScratchFolder scratch;
+    return updater::_file_sha256_hex(scratch.write_file("x", text));
+}
+
+class LinuxStageTest : public UpdaterTest
+{
+protected:
+    LinuxStageTest()
+    {
+        appimage = _scratch.write_file("apps/Orvel.AppImage", "OLD BUILD");
+        const auto tool = _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool", FAKE_TOOL);
+        fs::permissions(tool, fs::perms::owner_all);
+        entry = linux_entry("53113");
+        entry["sha256"] = _sha256("NEW BUILD");
+        recorder.attach(controller);
+    }
+
+    std::string stage() { return controller._stage_linux_update("stable", entry); }
+    std::string tool_log() { return ScratchFolder::read_file(home() / "tool.log"); }
+    std::string failure()
+    {
+        try {
+            stage();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "staged";
+    }
+
+    fs::path appimage;
+    UpdateJson entry;
+    TestController controller{config(), nullptr, state_dir()};
+    Recorder recorder;
+    ScopedEnv appimage_env{"APPIMAGE", (home() / "apps/Orvel.AppImage").string()};
+    ScopedEnv appdir_env{"APPDIR", (home() / "appdir").string()};
+    ScopedEnv tool_log_env{"ORVEL_FAKE_TOOL_LOG", (home() / "tool.log").string()};
+    ScopedEnv mode_env{"ORVEL_FAKE_TOOL_MODE", std::string("write")};
+    ScopedEnv extract_env{"APPIMAGE_EXTRACT_AND_RUN", std::nullopt};
+};
+
+TEST_F(LinuxStageTest, SignedBuildReplacesTheAppImage)
+{
+    EXPECT_EQ(stage(), appimage.string());
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
+    EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
+    EXPECT_EQ(tool_log(), "--overwrite\n--remove-old\n" + appimage.string() + "\nextract=1\n");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.progress.size(), 3u);
+    EXPECT_EQ(recorder.progress[0], UpdateStageProgressStatus("stable", 10, 1048576, 10485760));
+    EXPECT_EQ(recorder.progress[1], UpdateStageProgressStatus("stable", 50, 5242880, 10485760));
+    EXPECT_EQ(log.count("done"), 0) << log.text();
+    EXPECT_EQ(log.count("Software updater helper: Checking for updates..."), 1) << log.text();
+}
+
+TEST_F(LinuxStageTest, ExtractAndRunAlreadySetIsKept)
+{
+    ScopedEnv zero("APPIMAGE_EXTRACT_AND_RUN", std::string("0"));
+    stage();
+    EXPECT_NE(tool_log().find("extract=0\n"), std::string::npos) << tool_log();
+}
+
+TEST_F(LinuxStageTest, MismatchingBuildIsRolledBack)
+{
+    ScopedEnv wrong("ORVEL_FAKE_TOOL_MODE", std::string("wrong"));
+    EXPECT_EQ(failure(), "Updated AppImage does not match the signed update metadata.");
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "OLD BUILD");
+    EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
+}
+
+TEST_F(LinuxStageTest, FailedToolRunIsRolledBack)
+{
+    ScopedEnv fail("ORVEL_FAKE_TOOL_MODE", std::string("fail"));
+    EXPECT_EQ(failure(), "Native updater exited with code 4: zsync failed");
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "OLD BUILD");
+}
+
+TEST_F(LinuxStageTest, UnchangedFileIsNotInstalled)
+{
+    ScopedEnv touch("ORVEL_FAKE_TOOL_MODE", std::string("touch"));
+    EXPECT_EQ(failure(), "Update was not installed.");
+    EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
+}
+
+struct RequirementCase {
+    const char* name;
+    const char* appimage;   // "fixture", "unset", "empty" or "missing"
+    std::string digest;                    // "keep", "absent" or a value
+    bool with_payload_tool;
+    std::string error_part;
+};
+
+class LinuxStageRequirementTest : public LinuxStageTest, public ::testing::WithParamInterface<RequirementCase> {};
+
+TEST_P(LinuxStageRequirementTest, FailsBeforeTheToolRuns)
+{
+    const auto& c = GetParam();
+    const std::string which = c.appimage;
+    std::optional<ScopedEnv> appimage_override;
+    if (which == "unset")
+        appimage_override.emplace("APPIMAGE", std::nullopt);
+    else if (which == "empty")
+        appimage_override.emplace("APPIMAGE", std::string());
+    else if (which == "missing")
+        appimage_override.emplace("APPIMAGE", (home() / "nothing").string());
+    if (c.digest == "absent")
+        entry.erase("sha256");
+    else if (c.digest != "keep")
+        entry["sha256"] = c.digest;
+    if (!c.with_payload_tool)
+        fs::remove_all(home() / "appdir");
+    EXPECT_NE(failure().find(c.error_part), std::string::npos) << failure();
+    EXPECT_FALSE(fs::exists(home() / "tool.log"));
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "OLD BUILD");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinuxStageRequirementTest, ::testing::Values(
+    RequirementCase{"NoAppImage", "unset", "keep", true, "Linux AppImage update requires running from an AppImage."},
+    RequirementCase{"EmptyAppImage", "empty", "keep", true, "Linux AppImage update requires running from an AppImage."},
+    RequirementCase{"MissingFile", "missing", "keep", true, "No such file or directory"},
+    RequirementCase{"NoDigest", "fixture", "absent", true, "Linux update metadata has no AppImage digest."},
+    RequirementCase{"ShortDigest", "fixture", "abc123", true, "Linux update metadata has no AppImage digest."},
+    RequirementCase{"NoPayloadTool", "fixture", "keep", false, "AppImageUpdate tool was not found on PATH."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinuxStageTest, StagingRecordsTheAppImage)
+{
+    feed.put_signed("/orvel/channels.json", channels_document(entry));
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
+    ASSERT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
+    const StagedUpdate expected("stable", "53113", "2.7.0", "Linux", entry, appimage.string());
+    EXPECT_EQ(recorder.stages[1].staged_update(), expected);
+    EXPECT_EQ(controller.staged_update("stable"), expected);
+}
+
+TEST_F(LinuxStageTest, FailedStagedFileWriteStillFinishes)
+{
+    feed.put_signed("/orvel/channels.json", channels_document(entry));
+    fs::create_directories(state_dir() / "staged-update.json.tmp" / "blocker");
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
+    EXPECT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED);
+    EXPECT_EQ(log.count("Unable to persist software update state 'staged-update.json':"), 1) << log.text();
+    EXPECT_FALSE(fs::exists(state_dir() / "staged-update.json"));
+}
+
+}   // namespace
