@@ -11,6 +11,10 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "Common/Utils/OS/Logger.h"
 
 namespace {
 
@@ -31,6 +35,27 @@ std::optional<std::string> _read_file(const std::filesystem::path& path)
     if (in.bad())
         return std::nullopt;
     return content;
+}
+
+std::optional<QList<Monitor>>& _monitors_for_testing()
+{
+    static std::optional<QList<Monitor>> monitors;
+    return monitors;
+}
+
+QString _text(const QRect& rect)
+{
+    return QStringLiteral("QRect(%1, %2, %3, %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+QString _text(const QSize& size)
+{
+    return QStringLiteral("QSize(%1, %2)").arg(size.width()).arg(size.height());
+}
+
+QString _text(const QWidget* widget)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
 }
 
 QString _device_id(const QString& name)
@@ -72,6 +97,8 @@ QString get_monitor_device_id_from_screen(const QScreen* qscreen)
 
 QList<Monitor> get_monitors()
 {
+    if (_monitors_for_testing().has_value())
+        return *_monitors_for_testing();
     QList<Monitor> monitors;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -101,6 +128,45 @@ QList<QRect> get_screens_os_geometry(const QList<QScreen*>& qt_screens)
         }
     }
     return geometries;
+}
+
+QSize get_screen_resolution_in_device_pixels(QScreen* qt_screen)
+{
+    // A screen that went away may already be destroyed: only a pointer still among the screens is touched.
+    if (qt_screen == nullptr || !QGuiApplication::screens().contains(qt_screen))
+        return QSize(1280, 720);
+    const QString name = qt_screen->name();
+    for (const Monitor& monitor : get_monitors()) {
+        if (monitor.name == name)
+            return QSize(monitor.width_px, monitor.height_px);
+    }
+    const QSize resolution = qt_screen->size() * qt_screen->devicePixelRatio();
+    Logger::logd("logical_resolution_px * dpr", _text(resolution));
+    return resolution;
+}
+
+void move_frameless_window_to_screen_and_set_fullscreen(QWidget* widget, QScreen* screen)
+{
+    Logger::logd("move_frameless_window_to_screen_and_set_fullscreen start. widget:", _text(widget),
+                 _text(widget->geometry()), "target screen: ", screen != nullptr ? _text(screen->geometry()) : QStringLiteral("None"));
+    widget->setWindowState(Qt::WindowNoState);
+    Logger::logd("move_frameless_window_to_screen_and_set_fullscreen. After invalidating windowstate",
+                 _text(widget->geometry()));
+    if (screen != nullptr) {
+        widget->move(screen->geometry().topLeft());
+        if (QWindow* window = widget->windowHandle())
+            window->setScreen(screen);
+    }
+    Logger::logd("move_frameless_window_to_screen_and_set_fullscreen. After moving and assigning screen",
+                 _text(widget->geometry()));
+    widget->setWindowState(Qt::WindowFullScreen);
+    Logger::logd("move_frameless_window_to_screen_and_set_fullscreen. After Qt.WindowFullScreen",
+                 _text(widget->geometry()));
+}
+
+void set_monitors_for_testing(const std::optional<QList<Monitor>>& monitors)
+{
+    _monitors_for_testing() = monitors;
 }
 
 void set_drm_sysfs_root_for_testing(const std::filesystem::path& root)

@@ -1,12 +1,15 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QScreen;
+class QWidget;
 
 // Physical displays as the operating system places them. GUI thread only; nothing is cached.
 
@@ -30,7 +33,15 @@ QString get_monitor_device_id_from_screen(const QScreen* qscreen);
 QList<Monitor> get_monitors();
 // One rectangle per input screen, in input order.
 QList<QRect> get_screens_os_geometry(const QList<QScreen*>& qt_screens);
+// The size in device pixels of the monitor with the screen's name, else the logical size times the ratio
+// (rounded, with a debug line). A screen that is no longer among the application's screens gives 1280 x 720.
+QSize get_screen_resolution_in_device_pixels(QScreen* qt_screen);
+// Puts a frameless top-level window (native handle created) full screen on `screen`, or where it is when none.
+// It neither shows nor raises the window.
+void move_frameless_window_to_screen_and_set_fullscreen(QWidget* widget, QScreen* screen = nullptr);
 
 // The folder holding the DRM connectors ("/sys/class/drm"); tests point it at fixtures.
 void set_drm_sysfs_root_for_testing(const std::filesystem::path& root);
 void reset_drm_sysfs_root_for_testing();
+// The monitor list the functions above use instead of the screens'; none restores the screens'.
+void set_monitors_for_testing(const std::optional<QList<Monitor>>& monitors);

@@ -1,30 +1,42 @@
 #pragma once
+#include <cstddef>
+
 #include <QByteArray>
+#include <QDialog>
 #include <QLocalServer>
-#include <QObject>
 #include <QString>
 
-// The running instance's end of the single-instance channel: listens at the channel path and turns a "show"
-// request of a second instance into a signal. GUI thread.
-class OsShowMessagesReceiver : public QObject
+// Milliseconds between taking a connection on the channel and the show request it raises.
+inline constexpr int SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS = 500;
+
+// The running instance's end of the single-instance channel: an invisible 1 x 1 top-level window titled with
+// the window name, which a later start reaches through the channel socket (macOS, Linux) or by window
+// messages (Windows). Every connection on the socket is one show request; nothing is read from it.
+// GUI thread; a child of the main window.
+class OsShowMessagesReceiver : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit OsShowMessagesReceiver(const QString& main_window_name, QObject* parent = nullptr);
+    explicit OsShowMessagesReceiver(const QString& window_os_name, QWidget* parent = nullptr);
 
-    bool is_listening() const { return _server.isListening(); }
-
-    // A native event of the main window; the request travels over the local socket here, so nothing is
-    // consumed and false is returned.
+    // A native event of the GUI thread; true only when it was consumed. Always false off Windows.
     bool handler(const QByteArray& eventType, void* message);
+
+    bool is_listening() const { return _local_server->isListening(); }
+    QString channel_path() const { return _local_server->fullServerName(); }
 
 signals:
     void showMessageReceived();
     void actionMessageReceived(const QString& action_message);
 
-private:
-    void _onNewConnection();
+private slots:
+    void _onNewLocalConnection();
+    void _ensureHiddenState();
 
-    QLocalServer _server;
+private:
+    QLocalServer* _local_server = nullptr;
 };
+
+// The text of a copy-data payload: UTF-16-LE, at most `cb_data` bytes, ending at the first NUL.
+QString decode_copy_data_text(const void* data, std::size_t cb_data);

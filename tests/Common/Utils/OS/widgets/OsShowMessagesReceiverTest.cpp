@@ -1,0 +1,173 @@
+#include "Common/Utils/OS/os_show_messages_receiver.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/app_instance_checker.h"
+#include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString WINDOW = QStringLiteral("Orvel Eye Zevarez");
+
+class OsShowMessagesReceiverTest : public orvel_test::ScratchHomeTest
+{
+protected:
+    OsShowMessagesReceiverTest()
+    {
+        UserFolderManager::reset_for_testing();
+        EXPECT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
+        UserFolderManager::createUserFolderIfNonExisting();
+    }
+    ~OsShowMessagesReceiverTest() override { UserFolderManager::reset_for_testing(); }
+
+    static fs::path channel() { return single_instance_channel_path(WINDOW.toStdString()); }
+
+    static bool connect_and_write(const QByteArray& bytes)
+    {
+        QLocalSocket socket;
+        socket.connectToServer(QString::fromStdString(channel().string()));
+        if (!socket.waitForConnected(2000))
+            return false;
+        socket.write(bytes);
+        socket.waitForBytesWritten(500);
+        socket.disconnectFromServer();
+        return true;
+    }
+};
+
+TEST_F(OsShowMessagesReceiverTest, IsAHiddenOnePixelFramelessTitledWindow)
+{
+    OsShowMessagesReceiver receiver(WINDOW);
+    EXPECT_FALSE(receiver.isVisible());
+    EXPECT_EQ(receiver.size(), QSize(1, 1));
+    EXPECT_EQ(receiver.minimumSize(), QSize(1, 1));
+    EXPECT_EQ(receiver.maximumSize(), QSize(1, 1));
+    EXPECT_EQ(receiver.windowTitle(), WINDOW);
+    EXPECT_EQ(receiver.focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(receiver.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(receiver.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(receiver.testAttribute(Qt::WA_TranslucentBackground));
+    const Qt::WindowFlags flags = receiver.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_TRUE(receiver.isWindow());
+    EXPECT_TRUE(receiver.is_listening());
+}
+
+TEST_F(OsShowMessagesReceiverTest, AWindowShownFromOutsideIsHiddenWithinOneTick)
+{
+    OsShowMessagesReceiver receiver(WINDOW);
+    receiver.show();
+    ASSERT_TRUE(receiver.isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver.isVisible(); }, 1000));
+    EXPECT_LE(clock.elapsed(), 300);   // one 100 ms tick, with room for a loaded machine
+}
+
+TEST_F(OsShowMessagesReceiverTest, EachConnectionRaisesOneShowRequestHalfASecondLater)
+{
+    OsShowMessagesReceiver receiver(WINDOW);
+    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+    QSignalSpy actions(&receiver, &OsShowMessagesReceiver::actionMessageReceived);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(connect_and_write("anything but the word"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 1; }, 3000));
+    EXPECT_GE(clock.elapsed(), SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS - 20);
+    EXPECT_EQ(actions.count(), 0);
+}
+
+TEST_F(OsShowMessagesReceiverTest, ASecondStartGivesTwoShowRequests)
+{
+    OsShowMessagesReceiver receiver(WINDOW);
+    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+    const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+    EXPECT_TRUE(second.instance_already_running());
+    second.try_activate_main_window_in_already_running_instance("orvel://update");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, 3000));
+    QTest::qWait(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS + 100);   // nothing more follows
+    EXPECT_EQ(shows.count(), 2);
+}
+
+TEST_F(OsShowMessagesReceiverTest, AStaleSocketOfOursIsReplaced)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, channel().c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    OsShowMessagesReceiver receiver(WINDOW);
+    EXPECT_TRUE(receiver.is_listening());
+    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+    ASSERT_TRUE(connect_and_write("show"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 1; }, 3000));
+}
+
+TEST_F(OsShowMessagesReceiverTest, ALiveServerKeepsThePathAndAWarningSaysSo)
+{
+    QLocalServer first;
+    ASSERT_TRUE(first.listen(QString::fromStdString(channel().string())));
+    LogCapture capture;
+    OsShowMessagesReceiver receiver(WINDOW);
+    EXPECT_FALSE(receiver.is_listening());
+    EXPECT_EQ(capture.count_containing("WARNING OsShowMessagesReceiver: the channel path is taken"), 1u);
+    ASSERT_TRUE(connect_and_write("show"));
+    EXPECT_TRUE(first.waitForNewConnection(2000));
+}
+
+TEST_F(OsShowMessagesReceiverTest, TheNativeHandlerConsumesNothingHere)
+{
+    OsShowMessagesReceiver receiver(WINDOW);
+    int event = 0;
+    EXPECT_FALSE(receiver.handler("xcb_generic_event_t", &event));
+    EXPECT_FALSE(receiver.handler("windows_generic_MSG", nullptr));
+}
+
+struct CopyDataCase
+{
+    const char* name;
+    QByteArray bytes;
+    std::size_t cb_data;
+    QString text;
+};
+
+class CopyDataDecodeTest : public ::testing::TestWithParam<CopyDataCase>
+{
+};
+
+TEST_P(CopyDataDecodeTest, ReadsUtf16UpToTheFirstNulWithinCbData)
+{
+    const CopyDataCase& c = GetParam();
+    EXPECT_EQ(decode_copy_data_text(c.bytes.constData(), c.cb_data), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Payloads, CopyDataDecodeTest, ::testing::Values(
+    CopyDataCase{"Abc", QByteArray("a\0b\0c\0\0\0", 8), 8, QStringLiteral("abc")},
+    CopyDataCase{"CutAtNul", QByteArray("a\0\0\0z\0\0\0", 8), 8, QStringLiteral("a")},
+    CopyDataCase{"NeverBeyondCbData", QByteArray("a\0b\0c\0\0\0", 8), 4, QStringLiteral("ab")},
+    CopyDataCase{"OddByteLeftOut", QByteArray("a\0b\0c\0\0\0", 8), 5, QStringLiteral("ab")},
+    CopyDataCase{"NonAscii", QByteArray("\xe9\0\x20\x26\0\0", 6), 6, QString::fromUtf8("é☠")},
+    CopyDataCase{"Empty", QByteArray("\0\0", 2), 0, QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
