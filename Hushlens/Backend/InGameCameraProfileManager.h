@@ -90,6 +90,8 @@ public:
     // Exposed for tests: the pure steps of reading and sanitising.
     static bool _has_valid_profile_id_shape(const InGameCameraProfileId& profile_id);
     static InGameCameraProfileSettingsConfig _profile_settings_config_from_json_dict(const orvel_json::Value& raw);
+    // The profile file's layout of a record: field order, curve names on disk, no member for an absent link.
+    static orvel_json::Value _profile_settings_config_to_json_dict(const InGameCameraProfileSettingsConfig& cfg);
     static InGameCameraProfileSettingsConfig _sanitize_profile_settings_config(const InGameCameraProfileSettingsConfig& cfg);
     // Integers as they are, reals cut toward zero, booleans 0 or 1, whole decimal texts (sign and blanks allowed);
     // none for anything else and for numbers beyond 64 bits or infinite.

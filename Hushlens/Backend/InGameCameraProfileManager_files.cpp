@@ -209,6 +209,15 @@ void _rename_curve_shape_keys_in_known(Value& known)
     }
 }
 
+Value InGameCameraProfileManager::_profile_settings_config_to_json_dict(const InGameCameraProfileSettingsConfig& cfg)
+{
+    Value document = _settings_to_json(cfg);
+    _rename_curve_shape_keys_in_known(document);
+    if (!cfg.steam_workshop_info())
+        document.erase("steam_workshop_info");
+    return document;
+}
+
 // ---- Settings from JSON and sanitising -------------------------------------------------------------------------
 
 InGameCameraProfileSettingsConfig InGameCameraProfileManager::_profile_settings_config_from_json_dict(const Value& raw)

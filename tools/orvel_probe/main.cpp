@@ -29,6 +29,7 @@ const std::map<std::string, Command>& _commands()
         {"macos-metadata", probe_macos_metadata},
         {"macos-plist", probe_macos_plist},
         {"param-to-ui", probe_param_to_ui},
+        {"profiles", probe_profiles},
         {"resources", probe_resources},
         {"settings-load", probe_settings_load},
         {"settings-save", probe_settings_save},
