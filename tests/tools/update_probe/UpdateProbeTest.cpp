@@ -1,0 +1,89 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Common/Updater/metadata_signature.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchFolder.h"
+
+using orvel_test::ScratchFolder;
+
+namespace {
+
+const std::string SEED = "T3J2ZWwgdXBkYXRlIHRlc3Qgc2VlZCAtIDMyIGJ5dGU=";
+
+orvel_test::ChildResult _probe(const std::vector<std::string>& arguments, const ScratchFolder& home)
+{
+    orvel_test::ChildOptions options;
+    options.environment["HOME"] = home.path().string();
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    return orvel_test::run_child(UPDATE_PROBE, arguments, options);
+}
+
+std::vector<nlohmann::json> _lines(const std::string& out)
+{
+    std::vector<nlohmann::json> lines;
+    std::size_t start = 0;
+    for (auto end = out.find('\n'); end != std::string::npos; start = end + 1, end = out.find('\n', start))
+        lines.push_back(nlohmann::json::parse(out.substr(start, end - start)));
+    return lines;
+}
+
+TEST(UpdateProbeTest, SignsAndVerifies)
+{
+    ScratchFolder home;
+    const auto document = home.write_file("channels.json", "{}\n");
+    const auto signed_run = _probe({"sign", "--private-key", SEED, document.string()}, home);
+    ASSERT_EQ(signed_run.exit_code, 0) << signed_run.err;
+    EXPECT_EQ(signed_run.out, metadata_signature::sign_bytes("{}\n", SEED) + "\n");
+    const auto signature = home.write_file("channels.json.sig", signed_run.out);
+    const std::string key = metadata_signature::public_key_for_private_key(SEED);
+    EXPECT_EQ(_probe({"verify", "--public-key", key, document.string(), signature.string()}, home).exit_code, 0);
+    home.write_file("channels.json", "{ }\n");
+    const auto refused = _probe({"verify", "--public-key", key, document.string(), signature.string()}, home);
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_NE(refused.err.find("verification failed"), std::string::npos) << refused.err;
+}
+
+TEST(UpdateProbeTest, BuildsAndRedactsFeedAddresses)
+{
+    ScratchFolder home;
+    const auto urls = _probe({"feed-url", "--base", "https://f/orvel/", "--token", "?sv=1&sig=S", "/a.json"}, home);
+    EXPECT_EQ(urls.out, "https://f/orvel/a.json?sv=1&sig=S\nhttps://f/orvel/a.json<redacted-sas-token>\n");
+    EXPECT_EQ(_probe({"redact", "x?sig=abc"}, home).out, "x?sig=<redacted-sas-signature>\n");
+}
+
+TEST(UpdateProbeTest, CheckPrintsEveryRecordAndLogsIntoTheUserFolder)
+{
+    const std::string channels = R"({"channels": [{"id": "stable", "platforms": {"linux": {"build_id": "53113", "version": "2.7.0"}}}]})";
+    orvel_test::LocalHttpServer server([&](const orvel_test::HttpRequest& request) {
+        if (request.target == "/orvel/channels.json")
+            return orvel_test::HttpResponse{200, "OK", {}, channels};
+        if (request.target == "/orvel/channels.json.sig")
+            return orvel_test::HttpResponse{200, "OK", {}, metadata_signature::sign_bytes(channels, SEED) + "\n"};
+        return orvel_test::HttpResponse{404, "Not Found", {}, ""};
+    });
+    ScratchFolder home;
+    const auto ini = home.write_file("config.ini", "[Updates]\nFeedBaseUrl = " + server.url("/orvel") + "\n");
+    const auto run = _probe({"check", "stable", "--config-ini", ini.string(), "--state-dir", (home / "updates").string(),
+                             "--public-key", metadata_signature::public_key_for_private_key(SEED), "--build-id",
+                             "53112", "--version", "2.6.3"},
+                            home);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto lines = _lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0]["signal"], "updateCheckStatusChanged");
+    EXPECT_EQ(lines[0]["phase"], "STARTED");
+    EXPECT_TRUE(lines[0]["result"].is_null());
+    EXPECT_EQ(lines[1]["phase"], "FINISHED");
+    EXPECT_EQ(lines[1]["result"]["message"], "Update available: 2.7.0 (build 53113)");
+    EXPECT_EQ(lines[1].begin().key(), "background");
+    const std::string log = ScratchFolder::read_file(home / ".local/share/Orvel Eye Zevarez/log.txt");
+    EXPECT_NE(log.find("(DEBUG"), std::string::npos) << log;
+    EXPECT_NE(log.find("Software update check finished: channel= stable"), std::string::npos) << log;
+}
+
+}   // namespace
