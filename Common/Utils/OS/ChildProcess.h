@@ -22,9 +22,9 @@ struct ChildProcessOptions {
     bool own_process_group = true;
 };
 
-// One started child process. terminate(), kill() and running() may be called from any thread while one other
-// thread waits; signals never reach a recycled process id, because the child is reaped only under the lock.
-// Destroying a child that still runs kills and reaps it.
+// One started child process. Every operation may be called from any thread, waits included (one thread may wait
+// for the end while another waits with a time limit and then kills); signals never reach a recycled process id,
+// because the child is reaped only under the lock. Destroying a child that still runs kills and reaps it.
 class ChildProcess
 {
 public:
