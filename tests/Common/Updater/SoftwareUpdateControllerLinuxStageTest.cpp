@@ -15,12 +15,12 @@ const std::string FAKE_TOOL = R"(#!/bin/sh
 printf '%s\n' "$@" > "$ORVEL_FAKE_TOOL_LOG"
 printf 'extract=%s\n' "${APPIMAGE_EXTRACT_AND_RUN-unset}" >> "$ORVEL_FAKE_TOOL_LOG"
 for last; do :; done
+if [ "$ORVEL_FAKE_TOOL_MODE" = fail ]; then printf 'half' > "$last"; echo 'zsync failed' >&2; exit 4; fi
 printf 'Checking for updates...\n'
 printf '10%% done (1.00 of 10.00 MiB)\r50%% done (5.00 of 10.00 MiB)\r'
 case "$ORVEL_FAKE_TOOL_MODE" in
   write) printf 'NEW BUILD' > "$last.new" && mv "$last.new" "$last" ;;
   wrong) printf 'EVIL BUILD' > "$last.new" && mv "$last.new" "$last" ;;
-  fail) printf 'half' > "$last"; echo 'zsync failed' >&2; exit 4 ;;
 esac
 printf '100%% done (10.00 of 10.00 MiB)\n'
 )";
