@@ -258,6 +258,7 @@ public:
 
     void update_window_id(std::int64_t window_id) override { _manager.update_window_id(window_id); }
     void terminate() override { _manager.terminate(); }
+    bool handler(const QByteArray& event_type, void* message) override { return _manager.handler(event_type, message); }
 
 private:
     WindowsOSNotificationsManager _manager;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QObject>
 
 #include <corvane/oculith/engine.h>
@@ -150,6 +151,13 @@ public:
 
     virtual void update_window_id(std::int64_t window_id) = 0;
     virtual void terminate() = 0;
+    // A native event of the main window (GUI thread); true: consumed.
+    virtual bool handler(const QByteArray& event_type, void* message)
+    {
+        (void)event_type;
+        (void)message;
+        return false;
+    }
 };
 
 // Used from the Qt thread only, except send_update on the engine's reporting thread.

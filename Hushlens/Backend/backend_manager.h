@@ -108,6 +108,8 @@ public:
     void stop_tracking_result_server();
     bool tracking_result_server_exists() const;
     void update_main_window_id(std::int64_t main_window_id);
+    // The OS session and power notifications manager, whose handler the main window's native filter calls.
+    OSNotificationsManagerPort* windows_os_notifications_manager() const { return _windows_os_notifications_manager.get(); }
     // The controller's thread; waits up to 8 s (0.2 s polls) for the GUI's answer.
     bool _process_tracking_auto_start_request_by_client(const std::string& client_friendly_name);
     // The GUI's answer to a client's request (any thread); none while it is pending.

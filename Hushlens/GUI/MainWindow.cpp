@@ -1,31 +1,329 @@
+// Construction and the deferred start.
 #include "Hushlens/GUI/MainWindow.h"
 
-#include <QApplication>
+#include <QAbstractEventDispatcher>
+#include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
 
+#include <chrono>
+
+#include "Common/Backend/mouse_jump_manager.h"
+#include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/MultiScreenPointerWidget.h"
+#include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Common/Utils/OS/GlobalTouchpadManager.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
-#include "Common/Utils/PyText.h"
+#include "Common/Utils/OS/ui_watchdog.h"
+#include "Hushlens/AppPrepare.h"
+#include "Hushlens/Backend/FreetrackGameDataProvider.h"
+#include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
+#include "Hushlens/Backend/GameConnectionRuntimeAssetsManager.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
+#include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/Backend/backend_manager.h"
+#include "Hushlens/GUI/AppIcon.h"
+#include "Hushlens/GUI/CameraConfigurationWidgets.h"
+#include "Hushlens/GUI/LocalizedUIStrings.h"
+#include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/SystemSettingsWidget.h"
+#include "Hushlens/GUI/TrayIcon.h"
+#include "Hushlens/GUI/TrayMenu.h"
 #include "Hushlens/Info.h"
+#include "Hushlens/UIStrings.h"
+#include "Hushlens/Utils/BackwardsCompatibility.h"
 
-MainWindow::MainWindow(const ConfigIni& config_ini, UserSettingsManager& user_settings_manager, bool start_minimized)
-    : QMainWindow(nullptr)
-    , _config_ini(config_ini)
-    , _user_settings_manager(user_settings_manager)
-    , _start_minimized(start_minimized)
-    , _created_at(std::chrono::steady_clock::now())
+namespace {
+
+std::function<void(int)>& _construction_step_hook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+std::optional<corvane::graphics_effects::GraphicsEffectsBinding>& _graphics_effects_decision()
+{
+    static std::optional<corvane::graphics_effects::GraphicsEffectsBinding> decision;
+    return decision;
+}
+
+double _wall_clock_seconds()
+{
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void _register_queued_types()
+{
+    qRegisterMetaType<TrackingInfo>("TrackingInfo");
+    qRegisterMetaType<ScreenInfos>("ScreenInfos");
+    qRegisterMetaType<DeviceInfo>("DeviceInfo");
+    qRegisterMetaType<DevicesInfo>("DevicesInfo");
+    qRegisterMetaType<DeviceFailureType>("DeviceFailureType");
+    qRegisterMetaType<DeviceUsage>("DeviceUsage");
+    qRegisterMetaType<CalibrationInfo>("CalibrationInfo");
+    qRegisterMetaType<PersonPresenceStatus>("PersonPresenceStatus");
+    qRegisterMetaType<GameInstallScopeConfig>("GameInstallScopeConfig");
+    qRegisterMetaType<GameInstallScopeConfigList>("GameInstallScopeConfigList");
+    qRegisterMetaType<NPClientInterfaceMode>("NPClientInterfaceMode");
+    qRegisterMetaType<std::optional<DeviceConfig>>("std::optional<DeviceConfig>");
+}
+
+}   // namespace
+
+const corvane::graphics_effects::GraphicsEffectsBinding& _graphics_effects()
+{
+    std::optional<corvane::graphics_effects::GraphicsEffectsBinding>& decision = _graphics_effects_decision();
+    if (!decision.has_value()) {
+        // Inside Wine or Proton the module is never even asked for.
+        decision = is_running_in_proton() ? corvane::graphics_effects::GraphicsEffectsBinding {}
+                                          : corvane::graphics_effects::bind_graphics_effects(
+                                              corvane::graphics_effects::load_graphics_effects_module());
+    }
+    return *decision;
+}
+
+bool GRAPHICS_EFFECTS_AVAILABLE()
+{
+    return _graphics_effects().available;
+}
+
+void _reset_graphics_effects_decision_for_testing()
+{
+    _graphics_effects_decision().reset();
+}
+
+WinEventFilter::WinEventFilter(Handler manager)
+    : manager(std::move(manager))
 {
 }
 
-MainWindow::~MainWindow() = default;
+bool WinEventFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result)
+{
+    const bool consumed = manager ? manager(eventType, message) : false;
+    if (result != nullptr)
+        *result = 0;
+    return consumed;
+}
+
+MainWindow::MainWindow(const ConfigIni& config_ini, UserSettingsManager& user_settings_manager, bool start_minimized)
+    : QMainWindow(nullptr)
+    , _user_settings_manager(user_settings_manager)
+    , _start_minimized(start_minimized)
+    , _config_ini(config_ini)
+    , _app_start_time(_wall_clock_seconds())
+{
+}
+
+MainWindow::~MainWindow()
+{
+    if (_event_dispatcher != nullptr) {
+        if (_os_show_messages_filter && !_is_quitting)
+            _event_dispatcher->removeNativeEventFilter(_os_show_messages_filter.get());
+        if (_windows_os_notifications_manager_filter)
+            _event_dispatcher->removeNativeEventFilter(_windows_os_notifications_manager_filter.get());
+    }
+    delete _tray_menu;
+}
+
+void MainWindow::set_construction_step_hook_for_testing(std::function<void(int step)> hook)
+{
+    _construction_step_hook() = std::move(hook);
+}
+
+void MainWindow::_construction_step(int step)
+{
+    if (_construction_step_hook())
+        _construction_step_hook()(step);
+}
+
+GraphicsDeviceSelectionUIMapping& MainWindow::_graphics_devices_monitor()
+{
+    static GraphicsDeviceSelectionUIMapping monitor;
+    return monitor;
+}
 
 void MainWindow::initialize()
 {
-    if (_os_show_messages_receiver != nullptr)
+    if (_initialized)
         return;
+    _initialized = true;
+    _register_queued_types();
+    (void)_graphics_effects();
+
+    _construction_step(1);   // the arguments are stored by the constructor
+    _construction_step(2);
+    setWindowIcon(get_app_window_icon());
+    _construction_step(3);
+    _localized_ui_strings = _createLocalizedUIStrings();
+    _construction_step(4);
     _os_show_messages_receiver = new OsShowMessagesReceiver(Info::os_show_messages_window_title_name(), this);
     connect(_os_show_messages_receiver, &OsShowMessagesReceiver::showMessageReceived, this,
-            &MainWindow::_onShowRequested);
-    _critical_initialization_error = _initialize_backend();
+        &MainWindow::_onOSShowMessageReceived);
+    _construction_step(5);
+    _tray_icon = _createTrayMenuIcon();
+    _tray_menu = _createTrayMenuWindow();
+    _construction_step(6);
+    _tray_icon_trigger_debounce_timer = new QTimer(this);
+    _tray_icon_trigger_debounce_timer->setSingleShot(true);
+    connect(_tray_icon_trigger_debounce_timer, &QTimer::timeout, this, [this] { _handleTrayIconTriggerReason(); });
+    _construction_step(7);   // the four locks are members
+    _construction_step(8);
+    _stashed_tracker_active_state.reset();
+    _game_install_scopes_refresh_in_progress = false;
+    _game_install_scope_configs_by_id.clear();
+    _pending_game_install_scope_mode_changes.clear();
+    _is_quitting = false;
+    _construction_step(9);
+    (void)winId();
+    _construction_step(10);
+    connect(this, &MainWindow::_reconfigurationMenuRequired, this,
+        &MainWindow::_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu, Qt::QueuedConnection);
+    _construction_step(11);
+    BackwardsCompatibilityManager::convert_hotkeys_legacy_settings_to_this_version(_user_settings_manager);
+    BackwardsCompatibilityManager::clean_legacy_opentrack_startup_registry_entries();
+    _construction_step(12);
+    _critical_initialization_error = _createBackendManager();
+    _construction_step(13);
+    _initTrayMenu();
+    installEventFilter(this);
+    _construction_step(14);
+    _single_point_calibration_dialog = nullptr;
+    _construction_step(15);
+    _multiscreen_pointer_widget = new MultiScreenPointerWidget(this);
+    _construction_step(16);
+    _mouse_jump_manager = std::make_unique<MouseJumpManager>(
+        0.1, [this] { return _onMultiScreenMouseIsAboutToJump(); }, [this] { _onMultiScreenMouseJumped(); },
+        [this] { _onMouseWarpingJumped(); });
+    _construction_step(17);
+    Logger::logd("get_current_screens_configuration: 3");
+    const ScreenInfosPtr first_screen_infos = _backend_manager->get_current_screens_configuration();
+    QScreen* main_qt_screen = nullptr;
+    if (!_critical_initialization_error.has_value() && first_screen_infos
+        && first_screen_infos->has_valid_main_tracking_screen())
+        main_qt_screen = first_screen_infos->get_main_qt_screen();
+    _construction_step(18);
+    _in_game_camera_profile_settings_debounce_timer = std::make_unique<QTimer>();
+    connect(_in_game_camera_profile_settings_debounce_timer.get(), &QTimer::timeout, this,
+        &MainWindow::_saveInGameCameraProfileSettings);
+    _in_game_camera_profile_settings_debounce_timer->setSingleShot(true);
+    _game_install_scope_mode_change_debounce_timer = std::make_unique<QTimer>();
+    connect(_game_install_scope_mode_change_debounce_timer.get(), &QTimer::timeout, this,
+        &MainWindow::_applyPendingGameInstallScopeModeChanges);
+    _game_install_scope_mode_change_debounce_timer->setSingleShot(true);
+    _construction_step(19);
+    if (_critical_initialization_error.has_value())
+        return;
+    _construction_step(20);
+    _initOpentrackAndGameInstallScopeManagers();
+    _construction_step(21);
+    _hotkeys_manager = std::make_unique<GlobalHotkeysManager>(_localized_ui_strings->global_hotkeys_manager_ui_strings);
+    _updateHotkeys();
+    _construction_step(22);
+    _touchpad_manager = new GlobalTouchpadManager(this);
+    _construction_step(23);
+    _os_show_messages_filter
+        = std::make_unique<WinEventFilter>([receiver = _os_show_messages_receiver](const QByteArray& event_type,
+                                               void* message) { return receiver->handler(event_type, message); });
+    _windows_os_notifications_manager_filter = std::make_unique<WinEventFilter>(
+        [backend = _backend_manager.get()](const QByteArray& event_type, void* message) {
+            OSNotificationsManagerPort* manager = backend->windows_os_notifications_manager();
+            return manager != nullptr && manager->handler(event_type, message);
+        });
+    _event_dispatcher = QAbstractEventDispatcher::instance();
+    if (_event_dispatcher != nullptr) {
+        _event_dispatcher->installNativeEventFilter(_os_show_messages_filter.get());
+        _event_dispatcher->installNativeEventFilter(_windows_os_notifications_manager_filter.get());
+    }
+    _construction_step(24);
+    _gaze_overlay = new GazeOverlayWidget(
+        QCoreApplication::translate("global", Info::gaze_overlay_window_title_name().toUtf8().constData()), this);
+    _construction_step(25);
+    if (GRAPHICS_EFFECTS_AVAILABLE())
+        _window_switcher = _graphics_effects().window_switching_gaze_effect();
+    else
+        Logger::logw(
+            "Graphics effects disabled (Proton or import failure). Privacy guard and window switcher are NOOP.");
+    _construction_step(26);
+    _single_point_calibration_dialog = new SinglePointCalibrationDialog(main_qt_screen, true,
+        QColor(Info::Colors().CalibrationInternalCircleColor()),
+        QColor(Info::Colors().CalibrationInternalCircleConfirmedColor()),
+        QColor(Info::Colors().CalibrationExternalCircleColor()), this);
+    _single_point_calibration_dialog->setMaximumOverlayOpacityPercentage(static_cast<int>(main_window_store::stored_int(
+        _user_settings_manager, UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage)));
+    connect(_single_point_calibration_dialog, &SinglePointCalibrationDialog::Finished, this,
+        &MainWindow::_onSinglePointCalibrationDialogFinished);
+    _single_point_calibration_dialog->preparePassiveOverlay();
+    _construction_step(27);
+    const auto queued = Qt::QueuedConnection;
+    connect(this, &MainWindow::_quickRecalibrationHotkeyPressed, this, &MainWindow::_onQuickRecalibrationHotkeyPressed,
+        queued);
+    connect(this, &MainWindow::_quickRecalibrationHotkeyRelease, this, &MainWindow::_onQuickRecalibrationHotkeyReleased,
+        queued);
+    connect(this, &MainWindow::_openTrayHotkeyPressed, this, &MainWindow::_onOpenTrayHotkeyPressed, queued);
+    connect(this, &MainWindow::_privacyViewHotkeyPressed, this, &MainWindow::_onPrivacyViewHotkeyPressed, queued);
+    connect(this, &MainWindow::_mouseWarpHotkeyPressed, this, &MainWindow::_onMouseWarpHotkeyPressed, queued);
+    connect(this, &MainWindow::_toggleInGameCameraActiveHotkeyPressed, this,
+        &MainWindow::_onToggleInGameCameraActiveHotkeyPressed, queued);
+    connect(this, &MainWindow::_toggleInGameCameraZeroedHotkeyPressed, this,
+        &MainWindow::_onToggleInGameCameraZeroedHotkeyPressed, queued);
+    connect(this, &MainWindow::_toggleEyeTrackingOverlayHotkeyPressed, this,
+        &MainWindow::_onToggleEyeTrackingOverlayHotkeyPressed, queued);
+    connect(this, &MainWindow::_toggleInGameCameraEyeTrackingEnabledHotkeyPressed, this,
+        &MainWindow::_onToggleInGameCameraEyeTrackingEnabledHotkeyPressed, queued);
+    connect(this, &MainWindow::_toggleInGameCameraHeadTrackingEnabledHotkeyPressed, this,
+        &MainWindow::_onToggleInGameCameraHeadTrackingEnabledHotkeyPressed, queued);
+    connect(this, &MainWindow::_toggleTrackerHotkeyPressed, this, &MainWindow::_onToggleTrackerHotkeyPressed, queued);
+    _construction_step(28);
+    const bool show_privacy_info_once
+        = !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
+    const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration();
+    _reconfiguration_menu = nullptr;
+    _construction_step(29);
+    _settings_dialog = std::make_unique<SettingsDialog>(_tray_icon, _localized_ui_strings.get(), show_privacy_info_once,
+        _config_ini.debug_detailed_filters_mode, _systemSettingsWidgetType(), _aboutSettingsWidgetType());
+    _construction_step(30);
+    const InGameCameraProfileId profile_id_from_orvel_2_4_5(InGameCameraProfileSource::LOCAL,
+        QCoreApplication::translate("global", "Your Settings for Opentrack").toStdString());
+    _initInGameCameraProfiles(*screen_infos, profile_id_from_orvel_2_4_5);
+    _updateUIInGameCameraToCurrentProfileSettings();
+    _construction_step(31);
+    _initSettingsDialog();
+    Logger::logd("get_current_screens_configuration: 4");
+    _settings_dialog->updateScreensStatus(
+        screen_infos->all_qt_screens(), screen_infos->all_qt_screens_physical_2d_layouts_mm());
+    _construction_step(32);
+    _quick_setup = new QuickSetupDialog(*_localized_ui_strings, show_privacy_info_once, this);
+    connect(
+        _quick_setup, &QuickSetupDialog::saveModifiedSettings, this, &MainWindow::_onSaveModifiedQuickSetupSettings);
+    _construction_step(33);
+    _quick_setup->updateScreensStatus(
+        screen_infos->all_qt_screens(), screen_infos->all_qt_screens_physical_2d_layouts_mm());
+    connect(_quick_setup->_panels._camera_setup_panel->cameraSetupWidgets(),
+        &CameraConfigurationWidgets::requestCameraPreview, this, &MainWindow::_onCameraPreviewRequest, queued);
+    _quick_setup->updateWithUserSettings(_getTrackerSettingsConfig(), _getHotkeysSettingsConfig());
+    _construction_step(34);
+    connect(_quick_setup, &QuickSetupDialog::calibrationCalled, this, &MainWindow::_onCalibrationButtonClicked);
+    connect(_quick_setup, &QuickSetupDialog::enableHotkeys, this, &MainWindow::_onQuickSetupEnableHotkeysRequested);
+    connect(_quick_setup, &QuickSetupDialog::afterHiding, this, &MainWindow::_onQuickSetupClosed);
+    connect(_quick_setup, &QuickSetupDialog::requestTracking, this, &MainWindow::_onTrackingRequestedOnQuickSetup);
+    connect(_quick_setup, &QuickSetupDialog::closePrivacyInfoOverlayRequested, this,
+        &MainWindow::_onClosePrivacyInfoOverlayRequested);
+    connect(_quick_setup, &QuickSetupDialog::requestOpenGamesList, this, &MainWindow::_onRequestOpenGamesList);
+    _construction_step(35);
+    _disableAllShadowEffects(true);
+    _updateToCurrentScreenConfiguration(*screen_infos);
+    _updateFiltering();
+    _updateEyesSelection();
+    _updateRunAtStartup();
+    _construction_step(36);
+    QTimer::singleShot(0, this, [this] { _init_functionality(); });
 }
 
 std::optional<QString> MainWindow::get_critical_initialization_error_preventing_app_startup() const
@@ -33,29 +331,59 @@ std::optional<QString> MainWindow::get_critical_initialization_error_preventing_
     return _critical_initialization_error;
 }
 
-void MainWindow::_onApplicationAboutToQuit()
+void MainWindow::_set_critical_initialization_error_and_prevent_app_startup(const QString& error)
 {
-    if (!_is_quitting)
-        _onQuit();
+    if (!_critical_initialization_error.has_value())
+        _critical_initialization_error = error;
 }
 
-void MainWindow::_onQuit()
+std::unique_ptr<LocalizedUIStrings> MainWindow::_createLocalizedUIStrings()
 {
-    Logger::logi("MainWindow._onQuit: start");
-    if (_is_quitting) {
-        Logger::logi("MainWindow._onQuit: already quitting");
+    return std::make_unique<LocalizedUIStrings>();
+}
+
+void MainWindow::_init_functionality()
+{
+    _init_app_as_access_has_been_granted_and_show();
+    _ui_watchdog = std::make_unique<UIWatchdog>();
+    _ui_watchdog->start_assuming_called_from_main_qt_thread(this);
+}
+
+void MainWindow::_init_app_as_access_has_been_granted_and_show()
+{
+    Logger::logd("MainWindow._init_app_as_access_has_been_granted_and_show: start");
+    const std::string camera_uid
+        = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid);
+    const std::string main_screen_uid
+        = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::MainScreenUid);
+    if (camera_uid.empty() || main_screen_uid.empty()) {
+        _showQuickSetupDialog();
+    } else if (_start_minimized) {
+        _start_minimized = false;
+        // Without a tray icon the quick-access window is the only way back into the application.
+        if (!QSystemTrayIcon::isSystemTrayAvailable() && _tray_menu != nullptr)
+            _tray_menu->show();
         return;
+    } else {
+        _tray_menu->show();
     }
-    _is_quitting = true;
-    QApplication::exit(0);
-    const double ran_sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - _created_at).count();
-    Logger::logi("MainWindow._onQuit: application ran for", py_text::fixed_text(ran_sec, 1), "seconds");
+    _tray_menu->setTrackerChecked(
+        main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::StartTrackerAtAppLaunch));
+    Logger::logd("MainWindow._init_app_as_access_has_been_granted_and_show: done");
 }
 
-void MainWindow::_onShowRequested()
+void MainWindow::_onOSShowMessageReceived()
 {
-    Logger::logi("MainWindow: show requested");
-    show();
-    raise();
-    activateWindow();
+    // The receiver has no window of its own here: the request arrives over its local socket.
+    _onTrayIconClicked(QSystemTrayIcon::Unknown);
+}
+
+bool MainWindow::eventFilter(QObject* source, QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange && source == this) {
+        Logger::logd("MainWindow.eventFilter: window id changed to", static_cast<std::int64_t>(effectiveWinId()));
+        if (_backend_manager)
+            _backend_manager->update_main_window_id(static_cast<std::int64_t>(effectiveWinId()));
+    }
+    return QMainWindow::eventFilter(source, event);
 }

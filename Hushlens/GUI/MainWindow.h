@@ -1,54 +1,432 @@
 #pragma once
-#include <chrono>
-#include <optional>
-
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QSystemTrayIcon>
 
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Common/Backend/backend_api_definitions.h"
+#include "Common/Backend/single_person_presence_detector.h"
+#include "Hushlens/Backend/GameInstallScopeManager.h"
 #include "Hushlens/ConfigIni.h"
+#include "Hushlens/GUI/APIDefinitions.h"
+#include <corvane/graphics_effects/graphics_effects.h>
 
+class AboutSettingsWidget;
+class AppInTrayPopupWidget;
+class BackendManager;
+class BackwardsCompatibilityManager;
+class FeatureEnabledNotificationWidget;
+class FreetrackGameDataProvider;
+class GameConnectionPresenceProcessManager;
+class GameConnectionRuntimeAssetsManager;
+class GazeOverlayWidget;
+class GlobalHotkeysManager;
+class GlobalTouchpadManager;
+class GraphicsDeviceSelectionUIMapping;
+class InGameCameraProfileManager;
+class LocalizedUIStrings;
+class MouseJumpManager;
+class MultiScreenPointerWidget;
+class MultiplePointCalibrationDialog;
 class OsShowMessagesReceiver;
+class PresenseDetectionNotificationWidget;
+class QAbstractEventDispatcher;
+class QTimer;
+class QuestionPopupDialog;
+class QuickSetupDialog;
+class SettingsDialog;
+class SinglePointCalibrationDialog;
+class SystemSettingsWidget;
+class TrayIcon;
+class TrayMenu;
+class UIWatchdog;
 class UserSettingsManager;
+struct TrackingRequest;
 
-// Base of the application's main windows. Built in two phases: the constructor keeps its arguments, and
-// initialize() (called once by whoever creates the window) builds what a derived window may override, so
-// virtual calls reach the derived class. GUI thread only.
+// What the settings dialog instantiates as its system and about pages.
+using SystemSettingsWidgetType = std::function<SystemSettingsWidget*(QWidget* parent)>;
+using AboutSettingsWidgetType = std::function<AboutSettingsWidget*(QWidget* parent)>;
+using DeviceFramePtr = std::shared_ptr<const DeviceFrame>;
+
+inline constexpr int TRAY_ICON_TRIGGER_DEBOUNCE_MS = 250;
+inline constexpr int GAME_INSTALL_SCOPE_MODE_CHANGE_DEBOUNCE_MS = 400;
+
+// The desktop graphics effects (privacy view, window switcher): bound once per process, before the first main
+// window, and never inside Wine or Proton. Every user tests GRAPHICS_EFFECTS_AVAILABLE(), never the effect names.
+const corvane::graphics_effects::GraphicsEffectsBinding& _graphics_effects();
+bool GRAPHICS_EFFECTS_AVAILABLE();
+// Test seam: the next _graphics_effects() decides again (tests install a module first).
+void _reset_graphics_effects_decision_for_testing();
+
+// The camera drivers the window activates on a system ("Linux", "Darwin", "Windows").
+std::vector<Driver> _camera_drivers_to_activate(const std::string& system_name);
+
+// Forwards the native events of the GUI thread's dispatcher to a manager's handler; consumes what it consumes.
+class WinEventFilter : public QAbstractNativeEventFilter
+{
+public:
+    using Handler = std::function<bool(const QByteArray& event_type, void* message)>;
+
+    explicit WinEventFilter(Handler manager);
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+    const Handler manager;
+};
+
+// The controller of the GUI: a never-shown main window that owns and wires the backend manager, the tray icon and
+// tray menu, every dialog and overlay, the hotkey, touchpad and pointer-jump managers, the in-game camera profiles and
+// the game-connection managers. Built in two phases: the constructor stores its arguments, initialize() runs the
+// construction steps (each overridable step virtual, so a derived window's versions run) and arms the deferred start.
+// GUI thread, except the mailbox producers and the hotkey callbacks, which run on backend and input threads.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    MainWindow(const ConfigIni& config_ini, UserSettingsManager& user_settings_manager, bool start_minimized);
+    inline static const QStringList PRIVACY_GUARD_EXCLUDED_WINDOWS
+        = { "Shell_TrayWnd", "Shell_SecondaryTrayWnd", "NotifyIconOverflowWindow", "TaskManagerWindow" };
+
+    MainWindow(const ConfigIni& config_ini, UserSettingsManager& user_settings_manager, bool start_minimized = false);
     ~MainWindow() override;
 
-    void initialize();
+    // The construction steps; once, right after construction (a derived window's runs this one first).
+    virtual void initialize();
 
-    // The error recorded while the window was initialised that must stop the start; none when it succeeded.
     std::optional<QString> get_critical_initialization_error_preventing_app_startup() const;
 
-    bool start_minimized() const { return _start_minimized; }
     bool is_quitting() const { return _is_quitting; }
+    bool start_minimized() const { return _start_minimized; }
 
-    // Listens for show requests of a second instance; created by initialize().
+    // Test seam: called with each construction step's number as it begins (nullptr: none).
+    static void set_construction_step_hook_for_testing(std::function<void(int step)> hook);
+
+    // Receives show requests of a second instance; the application entry forwards an activation URI through it.
     OsShowMessagesReceiver* _os_show_messages_receiver = nullptr;
 
-public slots:
-    void _onApplicationAboutToQuit();
-    // The quit sequence, at most once: stops what the window runs and asks the application to exit with 0.
+signals:
+    void _reconfigurationMenuRequired(const QString& label_text);
+    void _quickRecalibrationHotkeyPressed();
+    void _quickRecalibrationHotkeyRelease();
+    void _privacyViewHotkeyPressed();
+    void _openTrayHotkeyPressed();
+    void _mouseWarpHotkeyPressed();
+    void _toggleInGameCameraActiveHotkeyPressed();
+    void _toggleInGameCameraZeroedHotkeyPressed();
+    void _toggleEyeTrackingOverlayHotkeyPressed();
+    void _toggleInGameCameraEyeTrackingEnabledHotkeyPressed();
+    void _toggleInGameCameraHeadTrackingEnabledHotkeyPressed();
+    void _toggleTrackerHotkeyPressed();
+    void _trackingInfoAvailableToProcess();
+    void _cameraPreviewRequestToProcess();
+    void _previewDeviceRgb24FrameAvailableToProcess();
+    void _showCustomOpentrackDeregisteredWindow();
+
+public:
+    // ---- Construction, start-up and its error ----
+    virtual std::unique_ptr<LocalizedUIStrings> _createLocalizedUIStrings();
+    virtual void _init_functionality();
+    virtual void _set_critical_initialization_error_and_prevent_app_startup(const QString& error);
+    virtual void _init_app_as_access_has_been_granted_and_show();
+    bool eventFilter(QObject* source, QEvent* event) override;
+
+    // ---- Backend manager, tray and settings dialog creation ----
+    virtual void _onOSShowMessageReceived();
+    virtual std::optional<QString> _createBackendManager();
+    virtual TrayMenu* _createTrayMenuWindow();
+    virtual void _initTrayMenu();
+    virtual void _onTrackerActivationStateChanged(bool tracker_enabled);
+    virtual SystemSettingsWidgetType _systemSettingsWidgetType();
+    virtual AboutSettingsWidgetType _aboutSettingsWidgetType();
+    virtual void _initSettingsDialog();
+    virtual TrayIcon* _createTrayMenuIcon();
+
+    // ---- In-game camera profiles ----
+    virtual std::unique_ptr<InGameCameraProfileManager> _createInGameCameraProfilesManager(
+        const InGameCameraProfileId& default_profile_id, const InGameCameraProfileId& default_profile_id_for_opentrack);
+    virtual void _initInGameCameraProfiles(
+        const ScreenInfos& screen_infos, const InGameCameraProfileId& profile_id_from_orvel_2_4_5);
+    virtual void _onProfileModificationRequested(const ProfileEditResult& result);
+    virtual void _onOpenProfilesFolderRequested();
+    virtual void _changeSelectedProfile(const InGameCameraProfileId& profile_id);
+
+    // ---- Game-connection managers and the FreeTrack-not-installed popup ----
+    virtual GameConnectionRuntimeAssetsManager* _initOpentrackAndGameInstallScopeManagers();
+    virtual void _checkForDeregistrationOfFreetrackInSystemOnTrackingStart();
+    virtual std::string _get_freetrack_game_table(int game_id);
+    virtual QuestionPopupDialog* _createAndShowCustomOpentrackDeregisteredWindow();
+    virtual void _onCustomOpentrackDeregisteredWindowManageButtonClicked(bool dont_show_again);
+    virtual void _setCustomOpentrackDeregisteredDontShowAgain(bool dont_show_again);
+
+    // ---- Quick setup and the in-tray popup ----
+    virtual void _onRequestOpenGamesList();
+    virtual void _onTrackingRequestedOnQuickSetup(const TrackingRequest& request);
+    virtual void _showQuickSetupDialog();
+    virtual void _onSettingsDialogClosed();
+    virtual void _onQuickSetupClosed();
+    virtual void _showUserThatOrvelIsInTrayPopupIfNeeded();
+    virtual void _onAppInTrayPopupCloseButtonClicked(bool dont_show_again);
+    virtual void _onQuickSetupEnableHotkeysRequested(bool enable);
+
+    // ---- Reconfiguration popup and configuration checks ----
+    virtual QuestionPopupDialog* _createReconfigurationMenuWindow(const QString& label_text);
+    virtual void _disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(const QString& label_text);
+    virtual bool _selectedDeviceMissing();
+    virtual bool _selectedScreenMissing();
+    virtual bool _selectedDeviceOrScreenIsMissing();
+
+    // ---- Toasts ----
+    virtual void _toastNotifyPrivacyViewEnabled();
+    virtual void _closeAndDeletePrivacyViewEnabledNotificationWidget();
+    virtual void _closeAndDeletePresenceDetectionNotificationWidget();
+    virtual void _onPresenceDetectionCountdown(double time_left, PersonPresenceStatus person_presence_status);
+    virtual void _toastNotifyPresenceDetection(double time_left);
+
+    // ---- Feature appliers ----
+    virtual void _disableAllShadowEffects(bool disable);
+    virtual void _updateConfigurationRequiredInfo();
+    virtual void _updateSelectedCameraAndScreenInBackendManager();
+    virtual void _updatePrivacyGuardToCurrentScreenInfos(const ScreenInfos& screen_infos);
+    virtual void _updatePrivacyGuardEnabled();
+    virtual void _updatePrivacyGuardGeometry();
+    virtual void _updatePrivacyGuardModeAndParameters();
+    virtual void _updateWindowSwitcherFromUserSettings();
+    virtual void _updateWindowSwitcherToCurrentScreenInfos(const ScreenInfos& screen_infos);
+    virtual void _updatePresenceDetectionConfig();
+    virtual bool _updateGazeOverlay(const std::optional<ScreenInfos>& screen_infos = std::nullopt);
+    virtual bool _updateExtensionsAPI();
+    virtual void _updateFiltering();
+    virtual void _updateEyesSelection();
+    virtual void _updateMouseJump();
+    virtual void _updateMouseWarping();
+    virtual void _updateGraphicsDevice();
+    virtual void _updatePowerMode();
+    virtual void _updateHotkeys();
+    virtual void _updateRunAtStartup();
+
+    // ---- Game install scopes ----
+    virtual void _updateGameConnectionMethodsSettingsDialog(const GameInstallScopeConfigList& install_scope_configs);
+    virtual void _syncGameConnectionMethodsSettingsDialogState();
+    virtual void _onGameInstallScopesRefreshRequested();
+    virtual void _onGameInstallScopesRefreshStarted();
+    virtual void _onGameInstallScopesRefreshFinished(const GameInstallScopeConfigList& install_scope_configs);
+    virtual void _onGameInstallScopeDiscoveredOrChanged(const GameInstallScopeConfig& install_scope);
+    virtual void _onGameInstallScopeModeChanged(const QString& install_scope_id, NPClientInterfaceMode mode);
+    virtual void _applyPendingGameInstallScopeModeChanges();
+    virtual void _onGameInstallScopeInstallRequested(const QString& install_scope_id);
+    virtual void _onGameInstallScopeRunnerChanged(const QString& install_scope_id, const QString& display_name,
+        const QString& runner, NPClientInterfaceMode mode);
+    virtual void _onGameInstallScopeRemoveRequested(const QString& install_scope_id);
+    virtual void _onCompatibilityEnvironmentAddRequested(
+        const QString& location, const QString& display_name, const QString& runner, NPClientInterfaceMode mode);
+
+    // ---- Tray icon and window visibility ----
+    virtual void _onAnyChangeOnTrayMenu();
+    virtual void _hideAllExceptThisWindow(QWidget* window);
+    virtual void _onTrayIconClicked(QSystemTrayIcon::ActivationReason reason);
+    virtual void _handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason reason = QSystemTrayIcon::Trigger);
+    virtual void _onTrayShown();
+    virtual void _onOpenSettingsTrayButtonClicked();
+    virtual void _openAndShowSettingsDialog(bool open_in_game_camera_tab = false);
+
+    // ---- Configuration builders ----
+    virtual FeaturesEnabledConfig _getFeaturesEnabledConfig();
+    virtual TraySettingsConfig _getTraySettingsConfig(
+        const std::optional<FeaturesEnabledConfig>& features_enabled_config = std::nullopt);
+    virtual ProductivityAndPrivacySettingsConfig _getProductivityAndPrivacySettingsConfig();
+    virtual SettingsConfig _getSettingsConfig();
+    virtual CameraSettingsConfig _getCameraSettingsConfig();
+    virtual TrackerSettingsConfig _getTrackerSettingsConfig();
+    virtual SystemSettingsConfig _getSystemSettingsConfig();
+    virtual HotkeyActionHotkeys _load_and_sanitize_hotkey_action_hotkeys(const std::string& property_name);
+    virtual HotkeysSettingsConfig _getHotkeysSettingsConfig();
+    virtual GazeOverlaySettingsConfig _getGazeOverlaySettingsConfig();
+    virtual InGameCameraSettingsConfig _getInGameCameraSettingsConfig();
+    virtual GameConnectionsSettingsConfig _getGameConnectionsSettingsConfig();
+    virtual std::optional<TraySettingsConfig> _getTraySettingsConfigFromSettingsConfigIfSomethingChanged(
+        const SettingsConfig& settings_config);
+
+    // ---- Zevarez switch for features ----
+    virtual void _disableTrackingForFeaturesUsage();
+    virtual void _stashThenDisableTrackingForFeaturesUsage();
+    virtual void _restoreStashedTrackerActiveState();
+
+    // ---- Saving ----
+    virtual void _onSaveModifiedQuickSetupSettings();
+    virtual void _onSaveModifiedSettingsDialogSettings();
+    virtual void _onSaveModifiedSettings(const SettingsConfig& settings_config);
+
+    // ---- Mailboxes ----
+    virtual void _onCameraPreviewRequest(const std::optional<DeviceConfig>& device);
+    virtual void _processCameraPreviewRequest();
+    virtual void _onPreviewDeviceNewFrameCallback(const DeviceFramePtr& frame);   // camera driver thread
+    virtual void _onPreviewDeviceFrameAvailableToProcess();
+    virtual void _onTrackingResultCallback(const TrackingInfo& tracking_info);   // engine reporting thread
+    virtual void _onTrackingInfoAvailableToProcess();
+
+    // ---- Calibration ----
+    virtual void _onCalibrationButtonClicked();
+    virtual void _onUserClickedEscKeyOnCalibration();
+    virtual void _abortMultiplePointCalibration();
+    virtual void _onCalibrationDialogClosed();
+    virtual void _onCalibrationPointClicked();
+    virtual void _onCalibrationStateChanged(const CalibrationInfo& calibration_info);
+    virtual void _onSinglePointCalibrationDialogFinished();
+
+    // ---- Tray toggles and the privacy info overlay ----
+    virtual void _onClosePrivacyInfoOverlayRequested(bool dont_show_again);
+    virtual void _onPrivacyGuardToggledOnTrayMenu(bool checked);
+    virtual void _onPrivacyModeToggledOnTrayMenu(PrivacyMode value);
+    virtual void _onVisibleAreaModeToggledOnTrayMenu(VisibleAreaMode value);
+    virtual void _onPresenceDetectionToggledOnTrayMenu(bool checked);
+    virtual void _onWindowSwitchingToggledOnTrayMenu(bool checked);
+    virtual bool _onGazeOverlayToggledOnTrayMenu(bool checked);
+    virtual void _onMouseJumpToggledOnTrayMenu(bool checked);
+    virtual void _onMouseWarpingToggledOnTrayMenu(bool checked);
+
+    // ---- Quit ----
+    virtual void _onApplicationAboutToQuit();
     virtual void _onQuit();
 
-protected:
-    // The backend's start: an error text stops the application start. Nothing to start here.
-    virtual std::optional<QString> _initialize_backend() { return std::nullopt; }
-    // A second instance asked this one to show itself.
-    virtual void _onShowRequested();
+    // ---- In-game camera profiles in the settings dialog ----
+    virtual void _updateUIWithCurrentInGameCameraProfilesList();
+    virtual void _updateUIInGameCameraToCurrentProfileSettings();
+    virtual void _updateCurrentGameConnectionStatusCard(
+        const std::optional<InGameCameraProfileSettingsConfig>& profile_settings_config = std::nullopt);
+    virtual void _onInGameCameraSelectedProfileSettingsChanged(const InGameCameraProfileId& profile_id);
+    virtual void _saveInGameCameraProfileSettings();
+    virtual void _onInGameCameraProfileListRefreshRequested();
 
-    const ConfigIni _config_ini;
+    // ---- Cameras, screens and devices ----
+    virtual void _onDeviceConnection(const DeviceInfo& device);
+    virtual void _onDevicesUpdated(const DevicesInfo& devices_info);
+    virtual void _selectAndSaveAvailableWebcamForUnconfiguredSettings(
+        const std::vector<CameraDescription>& connected_cameras);
+    virtual void _mirrorWebcam();
+    virtual void _onDeviceDisconnection(const DeviceInfo& device);
+    virtual void _onReconfigurationMenuOKButtonClicked();
+    virtual void _onReconfigurationMenuManageButtonClicked();
+    virtual void _onDeviceRuntimeConfigurationFailure(
+        const DeviceInfo& device_info, DeviceFailureType device_failure_type);
+    virtual void _onPreviewDeviceRuntimeConfigurationFailure(
+        const DeviceInfo& device_info, DeviceFailureType device_failure_type);
+    virtual void _onPreviewDeviceDisconnection(const DeviceInfo& device_info);
+    virtual void _updateToCurrentScreenConfiguration(const ScreenInfos& screen_infos);
+    virtual void _setDevicesAsClosed(bool devices_as_closed);
+    virtual bool _getDevicesClosed();
+    virtual void _onDeviceUsageChanged(DeviceUsage usage);
+    virtual void _onNetworkTrackerConnectionChanged(bool connected);
+
+    // ---- System events ----
+    virtual void _onSystemLock();
+    virtual void _onSystemUnlock();
+    virtual void _onSystemResumed(bool system_locked);
+    virtual void _onSystemSuspended();
+
+    // ---- Hotkey slots and the tracker toggle ----
+    virtual void _onToggleTrackerHotkeyPressed();
+    virtual void _onToggleTrackerRequested();
+    virtual void _onQuickRecalibrationHotkeyPressed();
+    virtual void _onQuickRecalibrationHotkeyReleased();
+    virtual void _onPrivacyViewHotkeyPressedCallback();   // input thread
+    virtual void _onPrivacyViewHotkeyPressed();
+    virtual void _onOpenTrayHotkeyPressed();
+    virtual void _onMouseWarpHotkeyPressed();
+    virtual void _onToggleInGameCameraActiveHotkeyPressed();
+    virtual void _onToggleInGameCameraZeroedHotkeyPressed();
+    virtual void _onToggleEyeTrackingOverlayHotkeyPressed();
+    virtual void _onToggleInGameCameraEyeTrackingEnabledHotkeyPressed();
+    virtual void _onToggleInGameCameraHeadTrackingEnabledHotkeyPressed();
+
+    // ---- Pointer-jump callbacks (the caller's thread, under the pointer-jump manager's lock) ----
+    virtual bool _onMultiScreenMouseIsAboutToJump();
+    virtual void _onMultiScreenMouseJumped();
+    virtual void _onMouseWarpingJumped();
+
+    // ---- State: public so that derived windows, the application entry and tests reach it ----
     UserSettingsManager& _user_settings_manager;
+    bool _start_minimized = false;
+    std::atomic<bool> _privacy_view_toggling_in_progress { false };
+    std::optional<TrackingInfo> _latest_tracking_info;
+    std::mutex _tracking_info_lock;   // guards _latest_tracking_info
+    std::mutex _camera_preview_request_lock;   // guards the two fields below
+    std::optional<DeviceConfig> _latest_camera_preview_request_device;
+    bool _latest_camera_preview_request_valid = false;
+    std::optional<Image2d> _latest_preview_device_frame_image;
+    std::mutex _preview_device_rgb_24_frame_lock;   // guards _latest_preview_device_frame_image
+    bool _wait_for_user_to_release_single_calibration_key = false;
+    std::unique_ptr<corvane::graphics_effects::DesktopOverlayGazeEffect> _privacy_guard;
+    TrayMenu* _tray_menu = nullptr;
+    GazeOverlayWidget* _gaze_overlay = nullptr;
+    bool _show_gaze_overlay_activated_by_quick_setup = false;
+    std::unique_ptr<SettingsDialog> _settings_dialog;
+    QPointer<MultiplePointCalibrationDialog> _multiple_point_calibration_dialog;
+    QPointer<QWidget> _multiple_point_calibration_dialog_calling_widget;
+    MultiScreenPointerWidget* _multiscreen_pointer_widget = nullptr;
+    std::unique_ptr<GlobalHotkeysManager> _hotkeys_manager;
+    GlobalTouchpadManager* _touchpad_manager = nullptr;
+    std::unique_ptr<WinEventFilter> _os_show_messages_filter;
+    std::unique_ptr<WinEventFilter> _windows_os_notifications_manager_filter;
+    std::unique_ptr<MouseJumpManager> _mouse_jump_manager;
+    QPointer<QuestionPopupDialog> _reconfiguration_menu;
+    QPointer<FeatureEnabledNotificationWidget> _privacy_view_enabled_notification;
+    QPointer<PresenseDetectionNotificationWidget> _presence_detection_notification;
+    QPointer<AppInTrayPopupWidget> _app_in_tray_popup;
+    bool _app_in_tray_popup_showed_once_this_session = false;
+    bool _devices_closed = true;
+    std::mutex _devices_as_closed_lock;   // guards _devices_closed
+    std::optional<bool> _stashed_tracker_active_state;
+    static GraphicsDeviceSelectionUIMapping& _graphics_devices_monitor();   // one for the process
+    const ConfigIni _config_ini;
+    // Declared before its users, which keep a pointer to it until they are gone.
+    std::unique_ptr<GameConnectionRuntimeAssetsManager> _game_connection_runtime_assets_manager;
+    std::unique_ptr<FreetrackGameDataProvider> _freetrack_game_data_provider;
+    std::unique_ptr<GameInstallScopeManager> _game_install_scope_manager;
+    std::unique_ptr<GameConnectionPresenceProcessManager> _game_connection_presence_process_manager;
+    bool _game_install_scopes_refresh_in_progress = false;
+    std::map<QString, GameInstallScopeConfig> _game_install_scope_configs_by_id;
+    std::map<QString, NPClientInterfaceMode> _pending_game_install_scope_mode_changes;
+    QPointer<QuestionPopupDialog> _custom_opentrack_deregistered_window;
+    std::optional<InGameCameraProfileId> _in_game_camera_profile_id_with_modified_settings;
+    std::unique_ptr<LocalizedUIStrings> _localized_ui_strings;
+    std::optional<QString> _critical_initialization_error;
+    QPointer<SinglePointCalibrationDialog> _single_point_calibration_dialog;
+    std::unique_ptr<UIWatchdog> _ui_watchdog;
+    double _app_start_time = 0.0;   // wall-clock seconds since the epoch
+
+    // Created by the construction steps.
+    TrayIcon* _tray_icon = nullptr;
+    QTimer* _tray_icon_trigger_debounce_timer = nullptr;
+    bool _is_quitting = false;
+    std::unique_ptr<QTimer> _in_game_camera_profile_settings_debounce_timer;
+    std::unique_ptr<QTimer> _game_install_scope_mode_change_debounce_timer;
+    QAbstractEventDispatcher* _event_dispatcher = nullptr;
+    std::unique_ptr<corvane::graphics_effects::WindowSwitchingGazeEffect> _window_switcher;
+    std::unique_ptr<BackendManager> _backend_manager;
+    std::unique_ptr<InGameCameraProfileManager> _in_game_camera_profiles_manager;
+    std::unique_ptr<BackwardsCompatibilityManager> _backwards_compatibility_manager;
+    QPointer<QuickSetupDialog> _quick_setup;
+
+    // True once the quit order terminated the backend: results taken afterwards are dropped.
+    bool _backend_manager_terminated = false;
 
 private:
-    bool _start_minimized;
-    bool _is_quitting = false;
-    std::optional<QString> _critical_initialization_error;
-    std::chrono::steady_clock::time_point _created_at;
+    bool _tracker_active_for_features() const;
+    void _construction_step(int step);
+    void _connectBackendManagerSignals();
+    void _routeTrackingInfo(const TrackingInfo& tracking_info);
+    bool _initialized = false;
 };

@@ -61,9 +61,10 @@ class ScriptedMainWindow : public MainWindow
 public:
     using MainWindow::MainWindow;
 
-protected:
-    std::optional<QString> _initialize_backend() override
+public:
+    std::optional<QString> _createBackendManager() override
     {
+        const std::optional<QString> backend_error = MainWindow::_createBackendManager();
         Logger::logi("harness: window created start_minimized=" + std::string(start_minimized() ? "true" : "false"));
         Logger::logi("harness: translated Quit=" + QCoreApplication::translate("global", "Quit").toStdString());
         const char* variant = std::getenv("ORVEL_DISTRIBUTION_VARIANT");
@@ -88,13 +89,13 @@ protected:
         const std::string error = _switch("CRITICAL_ERROR");
         if (!error.empty())
             return QString::fromStdString(error);
-        return std::nullopt;
+        return backend_error;
     }
 
-    void _onShowRequested() override
+    void _onOSShowMessageReceived() override
     {
         Logger::logi("harness: show request");
-        MainWindow::_onShowRequested();
+        MainWindow::_onOSShowMessageReceived();
     }
 };
 

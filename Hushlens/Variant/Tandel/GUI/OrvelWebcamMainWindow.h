@@ -1,8 +1,8 @@
 #pragma once
 #include "Hushlens/GUI/MainWindow.h"
 
-// The variant's main window. Its wiring (tray, client API, profiles, analytics) comes with the main-window
-// subsystems; until then it is a placeholder that shows itself when a second instance asks.
+// The variant's main window: the base window's flow, to which the variant's own wiring (client API, analytics,
+// its tray additions) comes later.
 class OrvelWebcamMainWindow : public MainWindow
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -195,7 +196,9 @@ TEST_F(AppVariantTest, StandaloneCallbackPassesThePathAndLogsNothing)
     const auto* standalone = dynamic_cast<const OrvelWebcamMainWindowStandalone*>(window.get());
     ASSERT_NE(standalone, nullptr);
     EXPECT_EQ(standalone->application_executable_path(), "/opt/orvel/OrvelEyeTracker");
-    EXPECT_EQ(_startup_breadcrumbs().size(), before);
+    // The window's components leave start-up lines of their own; the factory adds none.
+    const std::vector<std::string> crumbs = _startup_breadcrumbs();
+    EXPECT_EQ(std::count(crumbs.begin() + static_cast<std::ptrdiff_t>(before), crumbs.end(), "Creating mainwindow"), 0);
 }
 
 TEST_F(AppVariantTest, VariantCallbackLogsAndIgnoresThePath)
@@ -205,7 +208,8 @@ TEST_F(AppVariantTest, VariantCallbackLogsAndIgnoresThePath)
         const auto window = AppVariant::create_orvel_webcam_main_window_callback(AppPrepare::config(), store(), false,
                                                                                  path);
         EXPECT_EQ(dynamic_cast<const OrvelWebcamMainWindowStandalone*>(window.get()), nullptr);
-        EXPECT_EQ(_startup_breadcrumbs().back(), "Creating mainwindow");
+        const std::vector<std::string> crumbs = _startup_breadcrumbs();
+        EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "Creating mainwindow"), crumbs.end());
     }
     EXPECT_NE(log.text().find("Creating mainwindow"), std::string::npos);
 }

@@ -1,0 +1,97 @@
+// The quit order: consumers of backend data first, then the backend, then the event loop.
+#include "Hushlens/GUI/MainWindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cmath>
+
+#include "Common/GUI/MultiScreenPointerWidget.h"
+#include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/ui_watchdog.h"
+#include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
+#include "Hushlens/Backend/GameInstallScopeManager.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
+#include "Hushlens/Backend/backend_manager.h"
+#include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrayIcon.h"
+#include "Hushlens/GUI/TrayMenu.h"
+
+void MainWindow::_onApplicationAboutToQuit()
+{
+    if (!_is_quitting)
+        _onQuit();
+}
+
+void MainWindow::_onQuit()
+{
+    Logger::logi("MainWindow._onQuit: start");
+    if (_is_quitting) {
+        Logger::logi("MainWindow._onQuit: already quitting");
+        return;
+    }
+    _is_quitting = true;
+
+    if (_ui_watchdog)
+        _ui_watchdog->stop();
+    if (_tray_icon_trigger_debounce_timer != nullptr && _tray_icon_trigger_debounce_timer->isActive())
+        _tray_icon_trigger_debounce_timer->stop();
+    if (_tray_icon != nullptr)
+        _tray_icon->hide();
+    if (_single_point_calibration_dialog)
+        _single_point_calibration_dialog->hide();
+    if (_privacy_guard) {
+        _privacy_guard->stop();
+        _privacy_guard.reset();
+    }
+    if (_game_install_scope_mode_change_debounce_timer && _game_install_scope_mode_change_debounce_timer->isActive()) {
+        _game_install_scope_mode_change_debounce_timer->stop();
+        _applyPendingGameInstallScopeModeChanges();
+    }
+    if (_settings_dialog)
+        _settings_dialog->flushPendingAutoSaveSettings();
+    if (_game_install_scope_manager)
+        _game_install_scope_manager->stop();
+    if (_game_connection_presence_process_manager)
+        _game_connection_presence_process_manager->stop();
+    if (_hotkeys_manager)
+        _hotkeys_manager->stop();
+    if (_event_dispatcher != nullptr && _os_show_messages_filter)
+        _event_dispatcher->removeNativeEventFilter(_os_show_messages_filter.get());
+    if (_settings_dialog)
+        _settings_dialog->hide();
+    if (_multiscreen_pointer_widget != nullptr)
+        _multiscreen_pointer_widget->hide();
+    if (_quick_setup) {
+        if (!disconnect(_quick_setup, &QuickSetupDialog::afterHiding, this, &MainWindow::_onQuickSetupClosed))
+            Logger::logi("MainWindow._onQuit: afterHiding had troubles disconnecting");
+        _quick_setup->hide();
+    }
+    if (_reconfiguration_menu)
+        _reconfiguration_menu->close();
+    if (_tray_menu != nullptr)
+        _tray_menu->close();
+    // Saves still waiting for their debounce must reach the disk before the event loop ends.
+    if (_in_game_camera_profiles_manager)
+        _in_game_camera_profiles_manager->flush_all_pending_saves();
+
+    Logger::logi("MainWindow._onQuit: terminating BackendManager");
+    if (_backend_manager)
+        _backend_manager->terminate();
+    _backend_manager_terminated = true;
+
+    Logger::logi("MainWindow._onQuit: quit instance");
+    QCoreApplication::exit(0);
+    Logger::logi("MainWindow._onQuit: done");
+
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto seconds = static_cast<long long>(std::floor(std::max(0.0, now - _app_start_time)));
+    Logger::logi("App session duration: ", seconds / 3600, "h ", (seconds % 3600) / 60, "m ", seconds % 60, "s");
+    Logger::logi("--------------------------------------------------------");
+}

@@ -1,0 +1,169 @@
+// The tray icon, the tray menu and the tracker switch; tray clicks and which window they bring to the front.
+#include "Hushlens/GUI/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QTimer>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Hushlens/Backend/backend_manager.h"
+#include "Hushlens/GUI/AppInTrayPopupWidget.h"
+#include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
+#include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrayIcon.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/UIStrings.h"
+
+TrayIcon* MainWindow::_createTrayMenuIcon()
+{
+    auto* tray_icon = new TrayIcon(QIcon(":/Icons/icon_tray"), this);
+    connect(tray_icon, &QSystemTrayIcon::activated, this, &MainWindow::_onTrayIconClicked);
+    connect(tray_icon, &TrayIcon::ToggleTrackerRequested, this, &MainWindow::_onToggleTrackerRequested);
+    connect(tray_icon, &TrayIcon::QuitActionCalled, this, &MainWindow::_onQuit);
+    return tray_icon;
+}
+
+TrayMenu* MainWindow::_createTrayMenuWindow()
+{
+    auto* tray_menu = new TrayMenu(_tray_icon);
+    // Without a tray icon nothing could bring the window back once focus-out had hidden it.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        tray_menu->setSignalFocusOut(false);
+    return tray_menu;
+}
+
+void MainWindow::_initTrayMenu()
+{
+    // Filled before it is connected, so filling runs none of the handlers below.
+    _tray_menu->updateWithUserSettings(_getTraySettingsConfig());
+    connect(_tray_menu, &TrayMenu::SettingsDialogCalled, this, &MainWindow::_onOpenSettingsTrayButtonClicked);
+    connect(_tray_menu, &TrayMenu::CalibrationCalled, this, &MainWindow::_onCalibrationButtonClicked);
+    connect(_tray_menu, &TrayMenu::PrivacyViewToggled, this, &MainWindow::_onPrivacyGuardToggledOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::ModeToggled, this, &MainWindow::_onPrivacyModeToggledOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::VisibleAreaToggled, this, &MainWindow::_onVisibleAreaModeToggledOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::PresenceDetectionToggled, this, &MainWindow::_onPresenceDetectionToggledOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::WindowSwitchingToggled, this, &MainWindow::_onWindowSwitchingToggledOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::GazeOverlayToggled, this, &MainWindow::_onGazeOverlayToggledOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::MouseJumpToggled, this, &MainWindow::_onMouseJumpToggledOnTrayMenu);
+    connect(_tray_menu, &TrayWidget::showCalled, this, &MainWindow::_onTrayShown);
+    connect(_tray_menu, &TrayMenu::TrackerActivationStateChanged, this, &MainWindow::_onTrackerActivationStateChanged);
+}
+
+void MainWindow::_onTrackerActivationStateChanged(bool tracker_enabled)
+{
+    const bool started = _backend_manager->set_tracker_active_for_features_usage(tracker_enabled);
+    _tray_icon->setTrackerActive(tracker_enabled && started);
+    _updateGazeOverlay();
+    _updateExtensionsAPI();
+    _updateMouseJump();
+    _updateMouseWarping();
+    _updateCurrentGameConnectionStatusCard();
+    _updatePrivacyGuardEnabled();
+    _updatePresenceDetectionConfig();
+    _updateWindowSwitcherFromUserSettings();
+    if (started && tracker_enabled)
+        _checkForDeregistrationOfFreetrackInSystemOnTrackingStart();
+    if (tracker_enabled && !started)
+        emit _reconfigurationMenuRequired(UIStrings::SYSTEM_CONFIGURATION_RECONFIGURATION_NEEDED_TEXT());
+}
+
+void MainWindow::_onToggleTrackerRequested()
+{
+    _tray_menu->toggleTracker();
+}
+
+void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
+{
+    if (_is_quitting)
+        return;
+    Logger::logi("MainWindow._onTrayIconClicked: reason=", static_cast<int>(reason));
+    if (reason == QSystemTrayIcon::DoubleClick) {
+        _tray_icon_trigger_debounce_timer->stop();
+        _hideAllExceptThisWindow(_settings_dialog.get());
+        _openAndShowSettingsDialog();
+    } else if (reason == QSystemTrayIcon::Trigger) {
+        _tray_icon_trigger_debounce_timer->start(TRAY_ICON_TRIGGER_DEBOUNCE_MS);
+    } else if (reason == QSystemTrayIcon::Unknown) {
+        _handleTrayIconTriggerReason();
+    }
+}
+
+void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason reason)
+{
+    (void)reason;
+    Logger::logi("MainWindow._handleTrayIconTriggerReason: start");
+    if (_app_in_tray_popup)
+        _onAppInTrayPopupCloseButtonClicked(false);
+    QWidget* window = nullptr;
+    if (_reconfiguration_menu)
+        window = _reconfiguration_menu;
+    else if (_custom_opentrack_deregistered_window)
+        window = _custom_opentrack_deregistered_window;
+    else if (_multiple_point_calibration_dialog)
+        window = _multiple_point_calibration_dialog;
+    else if (_settings_dialog && _settings_dialog->isVisible())
+        window = _settings_dialog.get();
+    else if (_quick_setup && _quick_setup->isVisible())
+        window = _quick_setup;
+    else
+        window = _tray_menu;
+    _hideAllExceptThisWindow(window);
+    if (window == _tray_menu) {
+        _tray_menu->show();   // places, raises and activates itself
+    } else {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    Logger::logi("MainWindow._handleTrayIconTriggerReason: done");
+}
+
+void MainWindow::_onTrayShown()
+{
+    Logger::logi("MainWindow._onTrayShown: start");
+    if (_settings_dialog && _settings_dialog->isVisible())
+        _settings_dialog->hide();
+    if (_quick_setup && _quick_setup->isVisible())
+        _quick_setup->hide();
+    if (_multiple_point_calibration_dialog) {
+        _multiple_point_calibration_dialog_calling_widget = nullptr;
+        _multiple_point_calibration_dialog->close();
+    }
+    Logger::logi("MainWindow._onTrayShown: done");
+}
+
+void MainWindow::_onOpenSettingsTrayButtonClicked()
+{
+    Logger::logi("MainWindow._onOpenSettingsTrayButtonClicked: start");
+    _openAndShowSettingsDialog();
+}
+
+void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
+{
+    Logger::logi("MainWindow._openAndShowSettingsDialog: start");
+    if (!_settings_dialog)
+        return;
+    if (_quick_setup && _quick_setup->isVisible())
+        _quick_setup->hide();
+    _syncGameConnectionMethodsSettingsDialogState();
+    _settings_dialog->attemptShowNormalOnPrimary();
+    _settings_dialog->raise();
+    _settings_dialog->activateWindow();
+    if (open_in_game_camera_tab)
+        QTimer::singleShot(500, _settings_dialog.get(),
+            [dialog = _settings_dialog.get()] { dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera); });
+}
+
+void MainWindow::_hideAllExceptThisWindow(QWidget* window)
+{
+    const auto hide_unless = [window](QWidget* candidate) {
+        if (candidate != nullptr && candidate != window)
+            candidate->hide();
+    };
+    hide_unless(_settings_dialog.get());
+    hide_unless(_quick_setup);
+    hide_unless(_reconfiguration_menu);
+    hide_unless(_custom_opentrack_deregistered_window);
+}

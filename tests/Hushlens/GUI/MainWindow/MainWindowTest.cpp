@@ -1,0 +1,340 @@
+// The declaration, the construction steps and the deferred start of the main window.
+#include <QAbstractEventDispatcher>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "Common/Utils/JsonFileUtils.h"
+
+#include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Common/Utils/OS/os_show_messages_receiver.h"
+#include "Common/Utils/OS/ui_watchdog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+// ---- declaration ----
+
+TEST_F(MainWindowTest, MembersStartWithTheirDeclaredValues)
+{
+    RecordingMainWindow fresh(ConfigIni {}, store());
+    EXPECT_FALSE(fresh._start_minimized);
+    EXPECT_FALSE(fresh._privacy_view_toggling_in_progress.load());
+    EXPECT_FALSE(fresh._latest_tracking_info.has_value());
+    EXPECT_FALSE(fresh._latest_camera_preview_request_device.has_value());
+    EXPECT_FALSE(fresh._latest_camera_preview_request_valid);
+    EXPECT_FALSE(fresh._latest_preview_device_frame_image.has_value());
+    EXPECT_FALSE(fresh._wait_for_user_to_release_single_calibration_key);
+    EXPECT_EQ(fresh._privacy_guard, nullptr);
+    EXPECT_FALSE(fresh._show_gaze_overlay_activated_by_quick_setup);
+    EXPECT_EQ(fresh._settings_dialog, nullptr);
+    EXPECT_TRUE(fresh._multiple_point_calibration_dialog.isNull());
+    EXPECT_TRUE(fresh._multiple_point_calibration_dialog_calling_widget.isNull());
+    EXPECT_EQ(fresh._hotkeys_manager, nullptr);
+    EXPECT_EQ(fresh._touchpad_manager, nullptr);
+    EXPECT_EQ(fresh._os_show_messages_filter, nullptr);
+    EXPECT_EQ(fresh._windows_os_notifications_manager_filter, nullptr);
+    EXPECT_TRUE(fresh._reconfiguration_menu.isNull());
+    EXPECT_TRUE(fresh._privacy_view_enabled_notification.isNull());
+    EXPECT_TRUE(fresh._presence_detection_notification.isNull());
+    EXPECT_TRUE(fresh._app_in_tray_popup.isNull());
+    EXPECT_FALSE(fresh._app_in_tray_popup_showed_once_this_session);
+    EXPECT_TRUE(fresh._devices_closed);
+    EXPECT_FALSE(fresh._stashed_tracker_active_state.has_value());
+    EXPECT_EQ(fresh._freetrack_game_data_provider, nullptr);
+    EXPECT_EQ(fresh._game_install_scope_manager, nullptr);
+    EXPECT_EQ(fresh._game_connection_presence_process_manager, nullptr);
+    EXPECT_FALSE(fresh._game_install_scopes_refresh_in_progress);
+    EXPECT_TRUE(fresh._game_install_scope_configs_by_id.empty());
+    EXPECT_TRUE(fresh._pending_game_install_scope_mode_changes.empty());
+    EXPECT_TRUE(fresh._custom_opentrack_deregistered_window.isNull());
+    EXPECT_FALSE(fresh._in_game_camera_profile_id_with_modified_settings.has_value());
+    EXPECT_FALSE(fresh._critical_initialization_error.has_value());
+    EXPECT_TRUE(fresh._single_point_calibration_dialog.isNull());
+    EXPECT_EQ(fresh._ui_watchdog, nullptr);
+    EXPECT_FALSE(fresh._is_quitting);
+    EXPECT_EQ(fresh._backend_manager, nullptr);
+    EXPECT_EQ(&fresh._graphics_devices_monitor(), &MainWindow::_graphics_devices_monitor());
+    EXPECT_EQ(MainWindow::PRIVACY_GUARD_EXCLUDED_WINDOWS,
+        (QStringList { "Shell_TrayWnd", "Shell_SecondaryTrayWnd", "NotifyIconOverflowWindow", "TaskManagerWindow" }));
+    EXPECT_EQ(TRAY_ICON_TRIGGER_DEBOUNCE_MS, 250);
+    EXPECT_EQ(GAME_INSTALL_SCOPE_MODE_CHANGE_DEBOUNCE_MS, 400);
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(fresh._app_start_time, now, 5.0);
+}
+
+TEST_F(MainWindowTest, TheNoOpHooksDoNothing)
+{
+    RecordingMainWindow fresh(ConfigIni {}, store());
+    EXPECT_FALSE(fresh.MainWindow::_updateExtensionsAPI());
+    fresh.MainWindow::_updateRunAtStartup();
+    fresh.MainWindow::_onMouseWarpingJumped();
+    EXPECT_TRUE(fresh.calls.empty());
+}
+
+struct EffectsCase {
+    const char* name;
+    const char* proton_variable;   // present (empty) at the decision, or nullptr
+    bool module_installed;
+    bool module_with_screen;
+    bool available;
+};
+
+class GraphicsEffectsDecisionTest : public MainWindowTest, public ::testing::WithParamInterface<EffectsCase>
+{
+};
+
+TEST_P(GraphicsEffectsDecisionTest, AvailableOnlyWithTheWholeModuleOutsideProton)
+{
+    const EffectsCase& c = GetParam();
+    corvane::graphics_effects::RecordingGraphicsEffects effects;
+    if (c.module_installed)
+        corvane::graphics_effects::install_graphics_effects_module_for_testing(effects.module(c.module_with_screen));
+    std::optional<ScopedEnv> proton;
+    if (c.proton_variable != nullptr)
+        proton.emplace(c.proton_variable, std::string());
+    _reset_graphics_effects_decision_for_testing();
+    EXPECT_EQ(GRAPHICS_EFFECTS_AVAILABLE(), c.available);
+    EXPECT_EQ(corvane::graphics_effects::graphics_effects_load_count(), c.proton_variable != nullptr ? 0 : 1);
+    (void)GRAPHICS_EFFECTS_AVAILABLE();   // decided once
+    EXPECT_EQ(corvane::graphics_effects::graphics_effects_load_count(), c.proton_variable != nullptr ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GraphicsEffectsDecisionTest,
+    ::testing::Values(EffectsCase { "ModuleAbsent", nullptr, false, true, false },
+        EffectsCase { "FullModule", nullptr, true, true, true },
+        EffectsCase { "ModuleWithoutScreen", nullptr, true, false, false },
+        EffectsCase { "SteamCompatDataPath", "STEAM_COMPAT_DATA_PATH", true, true, false },
+        EffectsCase { "SteamCompatClientInstallPath", "STEAM_COMPAT_CLIENT_INSTALL_PATH", true, true, false },
+        EffectsCase { "ProtonVersion", "PROTON_VERSION", true, true, false },
+        EffectsCase { "ProtonLog", "PROTON_LOG", true, true, false },
+        EffectsCase { "WinePrefix", "WINEPREFIX", true, true, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- construction ----
+
+TEST_F(MainWindowTest, ConstructionRunsTheStepsInOrderAndTheOverridesAtTheirPlace)
+{
+    std::vector<int> steps;
+    std::vector<std::string>* calls = nullptr;
+    std::vector<std::pair<int, std::string>> overrides_at_step;
+    MainWindow::set_construction_step_hook_for_testing([&](int step) { steps.push_back(step); });
+    window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store(), false);
+    calls = &window->calls;
+    MainWindow::set_construction_step_hook_for_testing([&](int step) {
+        steps.push_back(step);
+        for (const std::string& call : *calls)
+            overrides_at_step.emplace_back(step, call);
+        calls->clear();
+    });
+    window->initialize();
+    std::vector<int> expected;
+    for (int step = 1; step <= 36; ++step)
+        expected.push_back(step);
+    EXPECT_EQ(steps, expected);
+    // A call made during step N shows up at the hook of step N + 1.
+    const auto step_of = [&](const std::string& name) {
+        for (const auto& [step, call] : overrides_at_step) {
+            if (call == name)
+                return step - 1;
+        }
+        return -1;
+    };
+    EXPECT_EQ(step_of("_createBackendManager"), 12);
+    EXPECT_EQ(step_of("_initTrayMenu"), 13);
+    EXPECT_EQ(step_of("_initOpentrackAndGameInstallScopeManagers"), 20);
+    EXPECT_EQ(step_of("_updateHotkeys"), 21);
+    EXPECT_EQ(step_of("_systemSettingsWidgetType"), 29);
+    EXPECT_EQ(step_of("_initSettingsDialog"), 31);
+    std::vector<std::string> appliers;
+    for (const auto& [step, call] : overrides_at_step) {
+        if (step - 1 == 35)
+            appliers.push_back(call);
+    }
+    EXPECT_EQ(appliers,
+        (std::vector<std::string> { "_disableAllShadowEffects", "_updateToCurrentScreenConfiguration",
+            "_updateFiltering", "_updateEyesSelection", "_updateRunAtStartup" }));
+    EXPECT_FALSE(window->_critical_initialization_error.has_value());
+    EXPECT_NE(window->_settings_dialog, nullptr);
+    EXPECT_NE(window->_hotkeys_manager, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    // The screen reads come first and fourth in the log.
+    const std::string text = log.text();
+    EXPECT_LT(text.find("get_current_screens_configuration: 3"), text.find("get_current_screens_configuration: 4"));
+}
+
+struct PrivacyInfoCase {
+    const char* name;
+    bool dont_show_again;
+    bool show_once;
+};
+
+class PrivacyInfoFlagTest : public MainWindowTest, public ::testing::WithParamInterface<PrivacyInfoCase>
+{
+};
+
+TEST_P(PrivacyInfoFlagTest, BothDialogsShowThePrivacyInfoOnlyWhileAllowed)
+{
+    store().setProperty(UserSettingsManager::DontShowAgainPrivacyInfo, orvel_json::Value(GetParam().dont_show_again));
+    make_window();
+    EXPECT_EQ(window->_settings_dialog->showsPrivacyInfoOnce(), GetParam().show_once);
+    EXPECT_EQ(window->_quick_setup->showsPrivacyInfoOnce(), GetParam().show_once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivacyInfoFlagTest,
+    ::testing::Values(
+        PrivacyInfoCase { "DontShowAgain", true, false }, PrivacyInfoCase { "NotYetDismissed", false, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, WithoutAMainScreenTheCalibrationOverlayHasNoScreen)
+{
+    make_window();
+    ASSERT_FALSE(window->_single_point_calibration_dialog.isNull());
+    EXPECT_EQ(window->_single_point_calibration_dialog->calibrationScreen(), nullptr);
+}
+
+TEST_F(MainWindowTest, WithoutTheEffectsModuleTheSwitcherIsAbsentAndOneWarningSaysSo)
+{
+    make_window();
+    EXPECT_EQ(window->_window_switcher, nullptr);
+    EXPECT_EQ(
+        log.count("Graphics effects disabled (Proton or import failure). Privacy guard and window switcher are NOOP."),
+        1);
+}
+
+TEST_F(MainWindowTest, WithTheEffectsModuleTheSwitcherIsBuiltAndNothingIsWarned)
+{
+    corvane::graphics_effects::RecordingGraphicsEffects effects;
+    corvane::graphics_effects::install_graphics_effects_module_for_testing(effects.module());
+    _reset_graphics_effects_decision_for_testing();
+    make_window();
+    EXPECT_NE(window->_window_switcher, nullptr);
+    EXPECT_EQ(log.count("Graphics effects disabled"), 0);
+}
+
+TEST_F(MainWindowTest, TheNativeFiltersAreInstalledAndConsumeNothing)
+{
+    make_window();
+    ASSERT_NE(window->_os_show_messages_filter, nullptr);
+    ASSERT_NE(window->_windows_os_notifications_manager_filter, nullptr);
+    EXPECT_EQ(window->_event_dispatcher, QAbstractEventDispatcher::instance());
+    qintptr result = 7;
+    EXPECT_FALSE(window->_os_show_messages_filter->nativeEventFilter("xcb_generic_event_t", nullptr, &result));
+    EXPECT_EQ(result, 0);
+    result = 7;
+    EXPECT_FALSE(
+        window->_windows_os_notifications_manager_filter->nativeEventFilter("xcb_generic_event_t", nullptr, &result));
+    EXPECT_EQ(result, 0);
+    bool called = false;
+    WinEventFilter consuming([&called](const QByteArray&, void*) { return called = true; });
+    EXPECT_TRUE(consuming.nativeEventFilter("any", nullptr, &result));
+    EXPECT_TRUE(called);
+}
+
+// ---- deferred start ----
+
+struct DisplayCase {
+    const char* name;
+    bool camera;
+    bool screen;
+    bool start_minimized;
+    bool start_tracker;
+    bool quick_setup_shown;
+    bool tray_menu_shown;
+    bool minimized_after;
+    bool done_logged;
+};
+
+class DisplayDecisionTest : public MainWindowTest, public ::testing::WithParamInterface<DisplayCase>
+{
+};
+
+TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
+{
+    const DisplayCase& c = GetParam();
+    if (c.camera)
+        store().setProperty(UserSettingsManager::CameraUid, orvel_json::Value(SYNTHETIC_WEBCAM_GUID));
+    if (c.screen)
+        store().setProperty(UserSettingsManager::MainScreenUid, orvel_json::Value(primary_screen_uid()));
+    store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(c.start_tracker));
+    make_window(c.start_minimized);
+    EXPECT_EQ(window->count("_init_app_as_access_has_been_granted_and_show"), 0u);   // not before the loop runs
+    process_posted();
+    EXPECT_EQ(window->count("_showQuickSetupDialog"), c.quick_setup_shown ? 1u : 0u);
+    EXPECT_EQ(window->_quick_setup->isVisible(), c.quick_setup_shown);
+    // Without a system tray (offscreen) a minimised start still shows the quick-access window.
+    const bool tray_expected
+        = c.tray_menu_shown || (c.start_minimized && !c.quick_setup_shown && !QSystemTrayIcon::isSystemTrayAvailable());
+    EXPECT_EQ(window->_tray_menu->isVisible(), tray_expected);
+    EXPECT_EQ(window->_start_minimized, c.minimized_after);
+    EXPECT_EQ(log.count("MainWindow._init_app_as_access_has_been_granted_and_show: done"), c.done_logged ? 1 : 0);
+    // The tracker switch follows the setting except on a minimised, configured start.
+    const bool tracker_applied = c.done_logged;
+    EXPECT_EQ(window->count("_onTrackerActivationStateChanged(true)"), tracker_applied && c.start_tracker ? 1u : 0u);
+    ASSERT_NE(window->_ui_watchdog, nullptr);
+    const std::string text = log.text();
+    EXPECT_LT(
+        text.find("MainWindow._init_app_as_access_has_been_granted_and_show: start"), text.find("UI watchdog started"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisplayDecisionTest,
+    ::testing::Values(DisplayCase { "NothingConfigured", false, false, false, false, true, false, false, true },
+        DisplayCase { "CameraOnly", true, false, false, false, true, false, false, true },
+        DisplayCase { "ConfiguredNormalStart", true, true, false, false, false, true, false, true },
+        DisplayCase { "ConfiguredMinimisedStart", true, true, true, true, false, false, false, false },
+        DisplayCase { "MinimisedStartWithoutCamera", false, true, true, false, true, false, true, true },
+        DisplayCase { "QuickSetupAppliesStartTracker", false, false, false, true, true, false, false, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, StartTrackerSettingSwitchesTheTrackerOnANormalStart)
+{
+    configure_camera_and_screen();
+    store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(true));
+    make_window();
+    process_posted();
+    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_EQ(window->count("_onTrackerActivationStateChanged(true)"), 1u);
+    EXPECT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
+}
+
+TEST_F(MainWindowTest, TheFirstCriticalErrorStays)
+{
+    RecordingMainWindow fresh(ConfigIni {}, store());
+    fresh._set_critical_initialization_error_and_prevent_app_startup("first");
+    fresh._set_critical_initialization_error_and_prevent_app_startup("second");
+    EXPECT_EQ(fresh.get_critical_initialization_error_preventing_app_startup(), QString("first"));
+}
+
+TEST_F(MainWindowTest, AShowRequestActsAsATrayClickOfReasonUnknown)
+{
+    configure_camera_and_screen();
+    make_window(true);
+    process_posted();
+    window->_tray_menu->hide();
+    window->calls.clear();
+    emit window->_os_show_messages_receiver->showMessageReceived();
+    EXPECT_EQ(window->calls.front(),
+        "_onTrayIconClicked(" + std::to_string(static_cast<int>(QSystemTrayIcon::Unknown)) + ")");
+    EXPECT_TRUE(window->_tray_menu->isVisible());   // at once, without the click debounce
+}
+
+TEST_F(MainWindowTest, AWindowIdChangeReachesTheBackend)
+{
+    make_window();
+    window->calls.clear();
+    QEvent change(QEvent::WinIdChange);
+    EXPECT_FALSE(window->eventFilter(window.get(), &change));
+    EXPECT_EQ(log.count("MainWindow.eventFilter: window id changed to"), 1);
+    QEvent other(QEvent::WinIdChange);
+    window->eventFilter(window->_tray_menu, &other);   // not the window itself
+    EXPECT_EQ(log.count("MainWindow.eventFilter: window id changed to"), 1);
+}
+
+}   // namespace
+}   // namespace orvel_test
