@@ -55,7 +55,7 @@ TEST_F(AppStartTest, FirstOccurrencesComeInStartOrder)
                                        "Application font requested=", "Preparing style", "Loading settings",
                                        "Setting up language ", "Creating the main window", "harness: window created",
                                        "Running application...", "harness: quit timer", "MainWindow._onQuit: start",
-                                       "MainWindow._onQuit: application ran for"}))
+                                       "App session duration: "}))
         << log();
     EXPECT_EQ(count_of(log(), "MainWindow._onQuit: start"), 1u);
 }
@@ -261,7 +261,7 @@ TEST_F(AppStartTest, CriticalErrorRunsTheQuitSequenceAndEndsEarly)
     write_config();
     EXPECT_EQ(start({}, {{"ORVEL_HARNESS_CRITICAL_ERROR", "Unable to enable drivers."}}).exit_code, 0);
     EXPECT_TRUE(occur_in_order(log(), {"Creating the main window", ") Unable to enable drivers.\n", ") Quitting the app.\n",
-                                       "MainWindow._onQuit: start\n", "MainWindow._onQuit: application ran for"}))
+                                       "MainWindow._onQuit: start\n", "App session duration: "}))
         << log();
     EXPECT_EQ(log().find("Running application..."), std::string::npos);
     EXPECT_EQ(count_of(log(), "MainWindow._onQuit: start"), 1u);
