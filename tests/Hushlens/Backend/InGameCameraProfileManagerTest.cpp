@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +21,7 @@
 #include "Hushlens/GUI/SettingsConstants.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
-#include "tests/Common/Utils/Template/LogCapture.h"
+#include "Common/Utils/OS/Logger.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -199,6 +200,38 @@ std::vector<std::string> ids_text(const std::vector<InGameCameraProfileInfo>& in
     return out;
 }
 
+// The logger's lines in a scratch file. Its own name: this program links several test log captures.
+class ProfileLogCapture
+{
+public:
+    ProfileLogCapture()
+        : _fd(::open((_scratch / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600))
+    {
+        Logger::set_output_fd_for_testing(_fd);
+    }
+    ~ProfileLogCapture()
+    {
+        Logger::reset_for_testing();
+        ::close(_fd);
+    }
+    ProfileLogCapture(const ProfileLogCapture&) = delete;
+    ProfileLogCapture& operator=(const ProfileLogCapture&) = delete;
+
+    std::string text() const { return orvel_test::ScratchFolder::read_file(_scratch / "log.txt"); }
+    int count(const std::string& part) const
+    {
+        int found = 0;
+        const std::string all = text();
+        for (std::size_t pos = all.find(part); pos != std::string::npos; pos = all.find(part, pos + part.size()))
+            ++found;
+        return found;
+    }
+
+private:
+    orvel_test::ScratchFolder _scratch;
+    int _fd = -1;
+};
+
 class InGameCameraProfileManagerTest : public orvel_test::ScratchHomeTest
 {
 protected:
@@ -240,7 +273,7 @@ protected:
     static Value read_json(const fs::path& path) { return orvel_json::parse(read(path)); }
 
     double clock_sec = 100.0;
-    orvel_test::LogCapture log;
+    ProfileLogCapture log;
 };
 
 // ---- Profile files -----------------------------------------------------------------------------------------------
@@ -961,6 +994,7 @@ TEST_F(InGameCameraProfileManagerTest, UploadFolderRefusalsNameTheirReason)
     manager->save_profile_settings_config(local("Gone"), with_head_stability(3));
     EXPECT_EQ(message(local("Gone")), "Profile file not found. Save the profile and try again.");
     EXPECT_TRUE(manager->_has_pending_save(local("Gone")));
+
 }
 
 // ---- Queries, creation, copying and deletion -------------------------------------------------------------------
