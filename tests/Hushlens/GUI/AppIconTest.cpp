@@ -1,0 +1,54 @@
+#include "Hushlens/GUI/AppIcon.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "Hushlens/Info.h"
+
+namespace {
+
+struct IconPathCase
+{
+    const char* system;
+    const char* path;
+};
+
+class AppIconPathTest : public ::testing::TestWithParam<IconPathCase>
+{
+protected:
+    void TearDown() override { set_app_icon_system_name_for_testing(""); }
+};
+
+TEST_P(AppIconPathTest, ChoosesTheResourceBySystem)
+{
+    set_app_icon_system_name_for_testing(GetParam().system);
+    EXPECT_EQ(get_app_window_icon_resource_path(), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, AppIconPathTest, ::testing::Values(
+    IconPathCase{"Windows", ":/Icons/icon_app"},
+    IconPathCase{"Darwin", ":/Icons/icon_app"},
+    IconPathCase{"Linux", ":/Icons/window_app_icon"}),
+    [](const auto& info) { return std::string(info.param.system); });
+
+TEST(AppIconTest, EveryCallGetsTheOneCachedIcon)
+{
+    const QIcon first = get_app_window_icon();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(get_app_window_icon().cacheKey(), first.cacheKey());
+    configure_qt_application_identity(*qApp);
+    configure_qt_application_identity(*qApp);
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), first.cacheKey());
+    EXPECT_EQ(QApplication::applicationName(), Info::app_product_name());
+    EXPECT_EQ(QApplication::organizationName(), Info::app_company_name());
+}
+
+TEST(AppIconTest, TheSvgDrawsLargeSizesAndTheIconFileKeepsItsFive)
+{
+    const QIcon svg(":/Icons/window_app_icon");
+    EXPECT_EQ(svg.pixmap(QSize(128, 128)).size(), QSize(128, 128));
+    EXPECT_EQ(QIcon(":/Icons/icon_app").availableSizes(),
+              (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
+}
+
+}   // namespace
