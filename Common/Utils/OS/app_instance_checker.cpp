@@ -1,5 +1,6 @@
 #include "Common/Utils/OS/app_instance_checker.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,7 +12,15 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <QString>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <tlhelp32.h>
+#endif
+
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/os_system_name.h"
 
 namespace {
 
@@ -105,7 +114,139 @@ bool _send_all(int fd, const char* data, std::size_t size, int timeout_ms)
     return true;
 }
 
+// The development host's console and windowless executables; a packaged build never runs under one.
+const std::vector<std::string> DEVELOPMENT_HOST_EXECUTABLES = {};
+
+#ifdef _WIN32
+class SystemInstanceCheckerWindowsCalls : public InstanceCheckerWindowsCalls
+{
+public:
+    ~SystemInstanceCheckerWindowsCalls() override { close_mutex(); }
+
+    bool create_mutex_already_exists(const std::string& name) override
+    {
+        _mutex = CreateMutexW(nullptr, TRUE, QString::fromStdString(name).toStdWString().c_str());
+        return GetLastError() == ERROR_ALREADY_EXISTS;
+    }
+    void close_mutex() override
+    {
+        if (_mutex != nullptr)
+            CloseHandle(_mutex);
+        _mutex = nullptr;
+    }
+    std::string own_executable_filename() override
+    {
+        wchar_t path[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        return std::filesystem::path(path).filename().string();
+    }
+    std::vector<std::uint32_t> process_ids_by_name(const std::string& executable_filename) override
+    {
+        std::vector<std::uint32_t> ids;
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        if (snapshot == INVALID_HANDLE_VALUE)
+            return ids;
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof entry;
+        const DWORD own = GetCurrentProcessId();
+        for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+            if (entry.th32ProcessID != own && QString::fromWCharArray(entry.szExeFile).toStdString() == executable_filename)
+                ids.push_back(entry.th32ProcessID);
+        }
+        CloseHandle(snapshot);
+        return ids;
+    }
+    std::vector<std::intptr_t> windows_of_process(std::uint32_t pid, const std::string& title) override
+    {
+        struct Search
+        {
+            std::uint32_t pid;
+            std::wstring title;
+            std::vector<std::intptr_t> found;
+        } search{pid, QString::fromStdString(title).toStdWString(), {}};
+        EnumWindows(
+            [](HWND window, LPARAM data) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(data);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == s->pid) {
+                    wchar_t text[512] = {};
+                    GetWindowTextW(window, text, 512);
+                    if (s->title == text)
+                        s->found.push_back(reinterpret_cast<std::intptr_t>(window));
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    void send_copy_data(std::intptr_t window, const CopyDataPayload& payload) override
+    {
+        COPYDATASTRUCT copy{payload.dwData, payload.cbData, const_cast<char*>(payload.bytes.data())};
+        SendMessageW(reinterpret_cast<HWND>(window), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+    }
+    void restore_and_bring_to_foreground(std::intptr_t window) override
+    {
+        const HWND handle = reinterpret_cast<HWND>(window);
+        ShowWindow(handle, SW_RESTORE);
+        // An Alt press lets this process hand the foreground over.
+        INPUT alt[2] = {};
+        alt[0].type = alt[1].type = INPUT_KEYBOARD;
+        alt[0].ki.wVk = alt[1].ki.wVk = VK_MENU;
+        alt[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, alt, sizeof(INPUT));
+        SetForegroundWindow(handle);
+    }
+
+private:
+    HANDLE _mutex = nullptr;
+};
+#else
+// Outside Windows there is no mutex and no window to find.
+class NoInstanceCheckerWindowsCalls : public InstanceCheckerWindowsCalls
+{
+public:
+    bool create_mutex_already_exists(const std::string&) override { return false; }
+    void close_mutex() override {}
+    std::string own_executable_filename() override { return {}; }
+    std::vector<std::uint32_t> process_ids_by_name(const std::string&) override { return {}; }
+    std::vector<std::intptr_t> windows_of_process(std::uint32_t, const std::string&) override { return {}; }
+    void send_copy_data(std::intptr_t, const CopyDataPayload&) override {}
+    void restore_and_bring_to_foreground(std::intptr_t) override {}
+};
+#endif
+
 }   // namespace
+
+std::vector<std::string> _candidate_process_executable_filenames(const std::string& executable_filename,
+                                                                 const std::string& own_executable_filename)
+{
+    std::vector<std::string> candidates;
+    if (!executable_filename.empty())
+        candidates.push_back(executable_filename);
+    const QString own = QString::fromStdString(own_executable_filename).toLower();
+    const bool under_host = std::any_of(DEVELOPMENT_HOST_EXECUTABLES.begin(), DEVELOPMENT_HOST_EXECUTABLES.end(),
+                                        [&](const std::string& host) { return own.toStdString() == host; });
+    if (under_host) {
+        for (const std::string& host : DEVELOPMENT_HOST_EXECUTABLES) {
+            if (std::find(candidates.begin(), candidates.end(), host) == candidates.end())
+                candidates.push_back(host);
+        }
+    }
+    return candidates;
+}
+
+CopyDataPayload copy_data_payload(const std::string& action_message)
+{
+    const std::u16string text = QString::fromStdString(action_message).toStdU16String() + u'\0';
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return CopyDataPayload{1, static_cast<std::uint32_t>(bytes.size()), bytes};
+}
 
 std::string single_instance_channel_path(const std::string& main_window_name)
 {
@@ -119,15 +260,46 @@ std::string single_instance_channel_path(const std::string& main_window_name)
 }
 
 AppInstanceChecker::AppInstanceChecker(std::string app_name, std::string executable_filename,
-                                       std::string main_window_name)
+                                       std::string main_window_name, AppInstanceCheckerPlatform platform)
     : _mutex_name("Global" + app_name)
     , _executable_filename(std::move(executable_filename))
     , _main_window_name(std::move(main_window_name))
+    , _platform(std::move(platform))
 {
+}
+
+AppInstanceChecker::~AppInstanceChecker()
+{
+    if (_mutex_open)
+        _windows().close_mutex();
+}
+
+bool AppInstanceChecker::_is_windows() const
+{
+    return (_platform.system_name.empty() ? os_system_name() : _platform.system_name) == "Windows";
+}
+
+InstanceCheckerWindowsCalls& AppInstanceChecker::_windows() const
+{
+    if (_platform.windows_calls != nullptr)
+        return *_platform.windows_calls;
+    if (!_own_windows_calls) {
+#ifdef _WIN32
+        _own_windows_calls = std::make_unique<SystemInstanceCheckerWindowsCalls>();
+#else
+        _own_windows_calls = std::make_unique<NoInstanceCheckerWindowsCalls>();
+#endif
+    }
+    return *_own_windows_calls;
 }
 
 bool AppInstanceChecker::instance_already_running() const
 {
+    if (_is_windows()) {
+        const bool exists = _windows().create_mutex_already_exists(_mutex_name);
+        _mutex_open = true;
+        return exists;
+    }
     const std::string path = single_instance_channel_path(_main_window_name);
     if (path.empty())
         return false;
@@ -146,8 +318,29 @@ bool AppInstanceChecker::instance_already_running() const
 }
 
 bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
-    [[maybe_unused]] const std::string& action_message) const
+    const std::string& action_message) const
 {
+    if (_is_windows()) {
+        InstanceCheckerWindowsCalls& windows = _windows();
+        _main_window_handle_per_open_process.clear();
+        std::vector<std::uint32_t> pids;
+        for (const std::string& candidate :
+             _candidate_process_executable_filenames(_executable_filename, windows.own_executable_filename())) {
+            for (std::uint32_t pid : windows.process_ids_by_name(candidate))
+                pids.push_back(pid);
+        }
+        for (std::uint32_t pid : pids) {
+            for (std::intptr_t window : windows.windows_of_process(pid, _main_window_name))
+                _main_window_handle_per_open_process.push_back(window);
+        }
+        for (std::intptr_t window : _main_window_handle_per_open_process) {
+            if (!action_message.empty())
+                windows.send_copy_data(window, copy_data_payload(action_message));
+            else
+                windows.restore_and_bring_to_foreground(window);
+        }
+        return !_main_window_handle_per_open_process.empty();
+    }
     const std::string path = single_instance_channel_path(_main_window_name);
     const SocketHandle socket;
     if (_connect(socket, path, ACTIVATE_TIMEOUT_MS) != ConnectOutcome::Connected)

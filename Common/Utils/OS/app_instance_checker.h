@@ -1,5 +1,41 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+// WM_COPYDATA's record of the action message: `bytes` is what lpData points at.
+struct CopyDataPayload
+{
+    std::uintptr_t dwData;
+    std::uint32_t cbData;
+    std::string bytes;
+};
+
+// The Windows calls of the single-instance guard; the real ones exist only in the Windows build.
+class InstanceCheckerWindowsCalls
+{
+public:
+    virtual ~InstanceCheckerWindowsCalls() = default;
+    // CreateMutex with initial ownership, kept open until close_mutex; true when it existed already.
+    virtual bool create_mutex_already_exists(const std::string& name) = 0;
+    virtual void close_mutex() = 0;
+    virtual std::string own_executable_filename() = 0;
+    virtual std::vector<std::uint32_t> process_ids_by_name(const std::string& executable_filename) = 0;
+    // The top-level windows (hidden ones included) of the process whose title is exactly `title`.
+    virtual std::vector<std::intptr_t> windows_of_process(std::uint32_t pid, const std::string& title) = 0;
+    virtual void send_copy_data(std::intptr_t window, const CopyDataPayload& payload) = 0;
+    // ShowWindow(SW_RESTORE), an Alt keystroke, SetForegroundWindow.
+    virtual void restore_and_bring_to_foreground(std::intptr_t window) = 0;
+};
+
+// Which branch runs: the system name ("Windows" takes the window-message branch, any other the local socket;
+// empty is the running system) and the Windows calls (null: the real ones, or none found outside Windows).
+struct AppInstanceCheckerPlatform
+{
+    std::string system_name;
+    InstanceCheckerWindowsCalls* windows_calls = nullptr;
+};
 
 // Tells whether another instance of the application runs for this user, and asks it to show itself.
 // The channel is a local socket in the user folder (mode 0700), so no other account can take or block it.
@@ -8,27 +44,50 @@ class AppInstanceChecker
 {
 public:
     explicit AppInstanceChecker(std::string app_name, std::string executable_filename = "",
-                                std::string main_window_name = "");
+                                std::string main_window_name = "", AppInstanceCheckerPlatform platform = {});
+    ~AppInstanceChecker();
+    AppInstanceChecker(const AppInstanceChecker&) = delete;
+    AppInstanceChecker& operator=(const AppInstanceChecker&) = delete;
 
     // false for an empty main window name, an unusable path or nothing listening. A socket file of ours that
     // refuses connections is stale and removed; a listener that does not answer in time counts as running.
     bool instance_already_running() const;
 
-    // Sends the four bytes "show"; the action message travels only on Windows. false on any system error.
+    // Sends the four bytes "show"; the action message travels only on Windows (where a non-empty one replaces
+    // the show request). false on any system error, or on Windows when no window was found.
     bool try_activate_main_window_in_already_running_instance(const std::string& action_message = "") const;
 
     const std::string& mutex_name() const { return _mutex_name; }
     const std::string& executable_filename() const { return _executable_filename; }
     const std::string& main_window_name() const { return _main_window_name; }
+    // The windows the last Windows activation found.
+    const std::vector<std::intptr_t>& main_window_handle_per_open_process() const
+    {
+        return _main_window_handle_per_open_process;
+    }
 
     static constexpr int PROBE_TIMEOUT_MS = 200;
     static constexpr int ACTIVATE_TIMEOUT_MS = 500;
 
 private:
+    bool _is_windows() const;
+    InstanceCheckerWindowsCalls& _windows() const;
+
     std::string _mutex_name;
     std::string _executable_filename;
     std::string _main_window_name;
+    AppInstanceCheckerPlatform _platform;
+    mutable std::unique_ptr<InstanceCheckerWindowsCalls> _own_windows_calls;
+    mutable bool _mutex_open = false;
+    mutable std::vector<std::intptr_t> _main_window_handle_per_open_process;
 };
+
+// The executable names whose processes the Windows search examines: the given one, and the development
+// host's two forms when this process runs under it (none are known for this build).
+std::vector<std::string> _candidate_process_executable_filenames(const std::string& executable_filename,
+                                                                 const std::string& own_executable_filename);
+// The action message as WM_COPYDATA carries it: UTF-16-LE with a NUL, dwData 1, cbData its byte length.
+CopyDataPayload copy_data_payload(const std::string& action_message);
 
 // The one place both ends take the channel path from: the user folder joined with the main window name.
 // Empty when the user folder is not known yet or the name is empty.

@@ -47,7 +47,7 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
     _local_server->setSocketOptions(QLocalServer::UserAccessOption);
     // The probe removes a socket of ours that refuses connections (an instance that died). Anything still at
     // the path is left alone: listening would replace a live instance's socket.
-    AppInstanceChecker("", "", window_os_name.toStdString()).instance_already_running();
+    AppInstanceChecker("", "", window_os_name.toStdString(), {"Linux", nullptr}).instance_already_running();
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         Logger::logw("OsShowMessagesReceiver: the channel path is taken, show requests are not received:", path);

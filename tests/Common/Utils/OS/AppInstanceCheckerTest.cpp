@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -127,3 +129,130 @@ TEST_F(AppInstanceCheckerTest, PathTooLongForSocketAddressIsNoInstance)
     EXPECT_FALSE(AppInstanceChecker("a", "b", long_name).instance_already_running());
     EXPECT_FALSE(AppInstanceChecker("a", "b", long_name).try_activate_main_window_in_already_running_instance());
 }
+
+namespace {
+
+// The Windows calls, with processes and windows set up by the test and every delivery recorded.
+class FakeWindowsCalls : public InstanceCheckerWindowsCalls
+{
+public:
+    bool create_mutex_already_exists(const std::string& name) override
+    {
+        mutex_names.push_back(name);
+        const bool existed = existing_mutexes.count(name) > 0;
+        existing_mutexes.insert(name);
+        return existed;
+    }
+    void close_mutex() override { ++closed; }
+    std::string own_executable_filename() override { return own; }
+    std::vector<std::uint32_t> process_ids_by_name(const std::string& name) override
+    {
+        const auto found = processes.find(name);
+        return found == processes.end() ? std::vector<std::uint32_t>{} : found->second;
+    }
+    std::vector<std::intptr_t> windows_of_process(std::uint32_t pid, const std::string& title) override
+    {
+        std::vector<std::intptr_t> found;
+        for (const auto& [window, owner_and_title] : windows)
+            if (owner_and_title.first == pid && owner_and_title.second == title)
+                found.push_back(window);
+        return found;
+    }
+    void send_copy_data(std::intptr_t window, const CopyDataPayload& payload) override
+    {
+        copies.emplace_back(window, payload);
+    }
+    void restore_and_bring_to_foreground(std::intptr_t window) override { restored.push_back(window); }
+
+    std::set<std::string> existing_mutexes;
+    std::vector<std::string> mutex_names;
+    int closed = 0;
+    std::string own = "orveleyetracker.exe";
+    std::map<std::string, std::vector<std::uint32_t>> processes;
+    std::map<std::intptr_t, std::pair<std::uint32_t, std::string>> windows;
+    std::vector<std::pair<std::intptr_t, CopyDataPayload>> copies;
+    std::vector<std::intptr_t> restored;
+};
+
+class AppInstanceCheckerWindowsTest : public ::testing::Test
+{
+protected:
+    AppInstanceChecker checker(const std::string& executable = "OrvelEyeTracker.exe",
+                               const std::string& window = "Orvel Eye Zevarez")
+    {
+        return AppInstanceChecker("Orvel Eye Zevarez", executable, window, {"Windows", &calls});
+    }
+    FakeWindowsCalls calls;
+};
+
+TEST_F(AppInstanceCheckerWindowsTest, TheMutexIsGlobalAndTheNameAndASecondCheckFindsIt)
+{
+    {
+        const AppInstanceChecker first = checker();
+        EXPECT_FALSE(first.instance_already_running());
+        EXPECT_TRUE(first.instance_already_running());
+    }
+    EXPECT_EQ(calls.mutex_names, (std::vector<std::string>{"GlobalOrvel Eye Zevarez", "GlobalOrvel Eye Zevarez"}));
+    EXPECT_GE(calls.closed, 1);
+}
+
+TEST_F(AppInstanceCheckerWindowsTest, AnActionMessageTravelsAsCopyDataOnly)
+{
+    calls.processes["OrvelEyeTracker.exe"] = {40, 41};
+    calls.windows = {{7, {40, "Orvel Eye Zevarez"}}, {8, {40, "orvel eye zevarez"}}, {9, {41, "Orvel Eye Zevarez"}},
+                     {10, {99, "Orvel Eye Zevarez"}}};
+    const AppInstanceChecker second = checker();
+    EXPECT_TRUE(second.try_activate_main_window_in_already_running_instance("abc"));
+    EXPECT_EQ(second.main_window_handle_per_open_process(), (std::vector<std::intptr_t>{7, 9}));
+    ASSERT_EQ(calls.copies.size(), 2u);
+    EXPECT_EQ(calls.copies[0].first, 7);
+    EXPECT_EQ(calls.copies[0].second.bytes, std::string("a\0b\0c\0\0\0", 8));
+    EXPECT_EQ(calls.copies[0].second.cbData, 8u);
+    EXPECT_EQ(calls.copies[0].second.dwData, 1u);
+    EXPECT_TRUE(calls.restored.empty());
+}
+
+TEST_F(AppInstanceCheckerWindowsTest, WithoutAMessageEveryFoundWindowIsBroughtForward)
+{
+    calls.processes["OrvelEyeTracker.exe"] = {40};
+    calls.windows = {{7, {40, "Orvel Eye Zevarez"}}, {8, {40, "Orvel Eye Zevarez"}}};
+    EXPECT_TRUE(checker().try_activate_main_window_in_already_running_instance());
+    EXPECT_EQ(calls.restored, (std::vector<std::intptr_t>{7, 8}));
+    EXPECT_TRUE(calls.copies.empty());
+}
+
+TEST_F(AppInstanceCheckerWindowsTest, NoCandidateOrNoWindowIsFalse)
+{
+    calls.processes["OrvelEyeTracker.exe"] = {40};
+    calls.windows = {{7, {40, "Orvel Eye Zevarez"}}};
+    EXPECT_FALSE(checker("").try_activate_main_window_in_already_running_instance());
+    EXPECT_FALSE(checker("orveleyetracker.exe").try_activate_main_window_in_already_running_instance());
+    EXPECT_FALSE(checker("OrvelEyeTracker.exe", "Other").try_activate_main_window_in_already_running_instance());
+    EXPECT_TRUE(calls.restored.empty());
+}
+
+TEST_F(AppInstanceCheckerWindowsTest, AnEmptyWindowNameMatchesUntitledWindows)
+{
+    calls.processes["OrvelEyeTracker.exe"] = {40};
+    calls.windows = {{7, {40, ""}}, {8, {40, "Orvel Eye Zevarez"}}};
+    EXPECT_TRUE(checker("OrvelEyeTracker.exe", "").try_activate_main_window_in_already_running_instance());
+    EXPECT_EQ(calls.restored, (std::vector<std::intptr_t>{7}));
+}
+
+TEST(CandidateExecutablesTest, TheGivenNameAloneOutsideADevelopmentHost)
+{
+    EXPECT_EQ(_candidate_process_executable_filenames("OrvelEyeTracker.exe", "OrvelEyeTracker.exe"),
+              (std::vector<std::string>{"OrvelEyeTracker.exe"}));
+    EXPECT_TRUE(_candidate_process_executable_filenames("", "OrvelEyeTracker.exe").empty());
+}
+
+TEST(CopyDataPayloadTest, IsUtf16LittleEndianWithItsTerminator)
+{
+    const CopyDataPayload empty = copy_data_payload("");
+    EXPECT_EQ(empty.bytes, std::string("\0\0", 2));
+    EXPECT_EQ(empty.cbData, 2u);
+    const CopyDataPayload accented = copy_data_payload("é");
+    EXPECT_EQ(accented.bytes, std::string("\xE9\0\0\0", 4));
+}
+
+}   // namespace
