@@ -1,10 +1,12 @@
 #include "Hushlens/GUI/QuickSetupDialog.h"
 
 #include <QHideEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/Info.h"
+#include "Hushlens/UIStrings.h"
 
 QuickSetupCameraSetupPanel::QuickSetupCameraSetupPanel(QWidget* parent)
     : QWidget(parent)
@@ -22,8 +24,12 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings&, bool show_privacy_
     setWindowTitle(Info::quick_setup_window_title_name());
     auto* central_widget = new QWidget(this);
     auto* layout = new QVBoxLayout(central_widget);
+    auto* title_label = new QLabel(tr_global(UIStrings::QUICK_SETUP()), central_widget);
+    title_label->setObjectName("QuickSetupTitleLabel");
+    layout->addWidget(title_label);
     _panels._camera_setup_panel = new QuickSetupCameraSetupPanel(central_widget);
     layout->addWidget(_panels._camera_setup_panel);
+    layout->addStretch();
     setCentralWidget(central_widget);
     setResizable(true);
     resetToStart();

@@ -50,6 +50,11 @@ TrayMenu::TrayMenu(QSystemTrayIcon* tray_icon, QWidget* parent)
     _toggle_mouse_warping = new AnimatedToggle(this);
     connect(_toggle_mouse_warping, &QCheckBox::toggled, this, &TrayMenu::MouseWarpingToggled);
 
+    _tracker_activation_toggle = new AnimatedToggle(this);
+    _tracker_activation_widget = new RowBoxWidget(tr_global(UIStrings::TRACKER()), _tracker_activation_toggle,
+                                                  std::nullopt, {}, nullptr, nullptr, this);
+    connect(_tracker_activation_toggle, &QCheckBox::toggled, this, &TrayMenu::setTrackerChecked);
+
     _settings_button = new QPushButton(tr_global(UIStrings::SETTINGS()), this);
     _settings_button->setObjectName("TrayMenuSettingsButton");
     _settings_button->setFocusPolicy(Qt::NoFocus);
@@ -61,6 +66,7 @@ TrayMenu::TrayMenu(QSystemTrayIcon* tray_icon, QWidget* parent)
     _features_layout = new QVBoxLayout();
     _features_layout->setContentsMargins(0, 0, 0, 0);
     _features_layout->setSpacing(0);
+    _content_layout->addWidget(_tracker_activation_widget);
     _content_layout->addLayout(_features_layout);
     _addFeaturesWidgetsToLayout(_features_layout);
     _content_layout->addWidget(_settings_button);
@@ -136,6 +142,8 @@ void TrayMenu::setTrackerChecked(bool checked)
     if (checked == _tracker_checked)
         return;
     _tracker_checked = checked;
+    // Re-enters through the switch's signal and stops at the check above.
+    _tracker_activation_toggle->setChecked(checked);
     emit TrackerActivationStateChanged(checked);
 }
 

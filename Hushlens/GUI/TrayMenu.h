@@ -62,6 +62,8 @@ public:
     AnimatedToggle* _toggle_gaze_overlay = nullptr;
     AnimatedToggle* _toggle_mouse_jump = nullptr;
     AnimatedToggle* _toggle_mouse_warping = nullptr;
+    AnimatedToggle* _tracker_activation_toggle = nullptr;
+    QWidget* _tracker_activation_widget = nullptr;
     QFrame* _main_frame = nullptr;                     // object name "TrayMenuMainFrame"
     QWidget* _powered_by_and_logo_widget = nullptr;    // object name "TrayPoweredByCorvaneWidget"
     QVBoxLayout* _content_layout = nullptr;

@@ -179,3 +179,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrayWidgetTitleBarTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
+
+namespace {
+
+TEST_F(TrayMenuTest, TheTrackerRowSwitchAndTheWindowFollowEachOther)
+{
+    QSignalSpy changes(&menu, &TrayMenu::TrackerActivationStateChanged);
+    menu._tracker_activation_toggle->setChecked(true);
+    EXPECT_TRUE(menu.isTrackerChecked());
+    menu.setTrackerChecked(false);
+    EXPECT_FALSE(menu._tracker_activation_toggle->isChecked());
+    ASSERT_EQ(changes.count(), 2);
+    EXPECT_TRUE(changes.at(0).at(0).toBool());
+    EXPECT_FALSE(changes.at(1).at(0).toBool());
+}
+
+}   // namespace
