@@ -3,15 +3,19 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Common/Utils/Json.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/GUI/APIDefinitions.h"
 
@@ -200,6 +204,200 @@ std::vector<std::string> _strings_from_nested_plist_value(const PlistValue& valu
 std::vector<std::string> _run_macos_metadata_command(const std::vector<std::string>& command,
                                                      double timeout_seconds = MACOS_METADATA_COMMAND_TIMEOUT_SECONDS);
 
+// --- CrossOver bottles, application bundles and versions -------------------------------------------------------
+
+std::optional<std::string> _crossover_bottle_name_from_prefix_path(const fs::path& pfx_path);
+std::optional<fs::path> _crossover_bottles_dir_from_prefix_path(const fs::path& pfx_path);
+bool _prefix_should_use_crossover_invocation(const WinePrefixCandidate& prefix);
+std::vector<fs::path> _macos_crossover_preferences_file_paths();
+std::vector<fs::path> _crossover_bottles_dir_paths_from_preferences();
+// Home-expanded, each folder once by its normalised form; the default bottles folder always last.
+std::vector<fs::path> _known_crossover_bottles_dir_paths();
+
+std::vector<fs::path> _crossover_app_bundle_paths_from_spotlight();
+std::vector<fs::path> _crossover_exact_installed_app_bundle_paths();
+std::optional<fs::path> _crossover_wrapper_wine_binary_for_app_bundle(const fs::path& app_bundle);
+bool _is_crossover_app_bundle(const fs::path& app_bundle);
+bool _wine_binary_is_crossover_wrapper(const fs::path& wine_binary);
+std::vector<fs::path> _known_crossover_app_bundle_paths();
+std::optional<fs::path> _find_crossover_wrapper_wine_binary();
+// May store the wrapper found into prefix.proton_or_wine_binary.
+std::optional<fs::path> _resolve_crossover_wine_binary(WinePrefixCandidate& prefix);
+
+using VersionTuple = std::array<std::int64_t, 4>;
+struct CrossoverAppBundleSortKey {
+    int rank = 0;
+    VersionTuple negative_version{};
+    double mtime_sort_value = 0.0;
+    std::string path{};
+    auto operator<=>(const CrossoverAppBundleSortKey&) const = default;
+};
+
+std::string _crossover_bottle_display_name(const fs::path& pfx_path);
+std::string _crossover_config_value(const fs::path& pfx_path, std::string_view key);
+std::string _crossover_bottle_version(const fs::path& pfx_path);
+std::string _crossover_app_bundle_version(const fs::path& app_bundle);
+VersionTuple _version_tuple(std::string_view version);
+VersionTuple _negative_version_tuple(std::string_view version);
+int _crossover_app_location_rank(const fs::path& app_bundle);
+double _crossover_app_mtime_sort_value(const fs::path& app_bundle);
+CrossoverAppBundleSortKey _crossover_app_bundle_sort_key(const fs::path& app_bundle);
+std::optional<fs::path> _select_crossover_app_bundle_for_bottle(const fs::path& pfx_path,
+                                                                const std::vector<fs::path>& app_bundles);
+std::optional<fs::path> _select_crossover_wrapper_wine_binary_for_bottle(const fs::path& pfx_path,
+                                                                         const std::vector<fs::path>& app_bundles);
+WinePrefixCandidates _discover_crossover_prefixes();
+
+// --- Every prefix once, pruning, runners --------------------------------------------------------------------------
+
+// The seven sources in order; a failing source is logged and skipped. The list holds the sources' own records.
+WinePrefixCandidates discover_all_wine_prefixes();
+WinePrefixCandidates _deduplicate_prefix_candidates(const WinePrefixCandidates& prefixes);
+// Test seam: replaces one source by its operation name ("_discover_lutris_prefixes"); an empty function restores it.
+void _replace_discovery_source_for_testing(const std::string& name, std::function<WinePrefixCandidates()> source);
+const WinePrefixCandidatePtr& _prefix_with_persisted_runner(const WinePrefixCandidatePtr& prefix);
+void prune_install_scope_manifest_for_discovered_prefixes(const WinePrefixCandidates& prefixes);
+std::vector<WineRunnerCandidate> discover_known_wine_runners();
+
+// --- Wine binary of a prefix and the running-game check ---------------------------------------------------------
+
+using ProcessMap = std::map<std::string, std::vector<int>>;
+
+// The first executable file of that name in the folders of the process's PATH, as found (not resolved).
+std::optional<fs::path> _find_program_on_search_path(const std::string& name);
+std::optional<fs::path> _resolve_system_wine_binary();
+// May store the binary found into prefix.proton_or_wine_binary.
+std::optional<fs::path> _resolve_wine_binary(WinePrefixCandidate& prefix);
+// Linux: the processes whose WINEPREFIX resolves to the prefix, by command name; empty on other systems.
+ProcessMap _processes_for_prefix(const fs::path& pfx_path);
+bool _is_game_running_in_prefix(const ProcessMap& processes);
+// Test seams: the /proc folder and the system name ("Linux", "Darwin"); empty values restore the real ones.
+void _set_process_table_for_testing(const fs::path& proc_root, const std::string& system_name);
+
+// --- Child environment, wine reg and wineserver -----------------------------------------------------------------
+
+using WineEnvironment = std::map<std::string, std::string>;
+
+WineEnvironment _sanitized_wine_subprocess_env(const fs::path& pfx_path);
+void _add_pressure_vessel_host_library_paths_for_wine_subprocess_env(WineEnvironment& env);
+std::string _wine_subprocess_env_summary(const WineEnvironment& env);
+// Test seam: the host library folders are looked for below this root (empty: the real root).
+void _set_pressure_vessel_host_root_for_testing(const fs::path& root);
+
+inline constexpr double WINE_REG_TIMEOUT_SECONDS = 30.0;
+inline constexpr double WINESERVER_STOP_TIMEOUT_SECONDS = 15.0;
+
+// A wine command that ran to its end, whatever its exit status. Line endings are "\n".
+struct CompletedCommand {
+    int returncode = 0;
+    std::string stdout_text{};
+    std::string stderr_text{};
+};
+
+// A wine command that could not run to its end: not started, unreadable output.
+class WineCommandError : public std::runtime_error
+{
+public:
+    WineCommandError(std::string kind, const std::string& message)
+        : std::runtime_error(message)
+        , kind(std::move(kind))
+    {
+    }
+    std::string kind;
+};
+
+// A wine command killed at its time limit, with every helper it started.
+class WineCommandTimeout : public WineCommandError
+{
+public:
+    WineCommandTimeout(std::vector<std::string> command, double timeout_seconds);
+    std::vector<std::string> command;
+    double timeout_seconds;
+};
+
+bool _wine_reg_command_should_log(const std::vector<std::string>& args);
+// Throws WineCommandError (WineCommandTimeout at the time limit); a non-zero exit status is no failure.
+CompletedCommand _run_wine_reg(const fs::path& pfx_path, const fs::path& wine_binary,
+                               const std::vector<std::string>& args, double timeout_seconds = WINE_REG_TIMEOUT_SECONDS);
+void _stop_wineserver(const fs::path& pfx_path, const fs::path& wine_binary,
+                      double timeout_seconds = WINESERVER_STOP_TIMEOUT_SECONDS);
+
+// --- Registry values ----------------------------------------------------------------------------------------------
+
+// One planned text value: "key", "value_name" (empty: the default value) and "orvel_value".
+using RegistryEdit = std::map<std::string, std::string>;
+
+std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const fs::path& wine_binary,
+                                                 const std::string& key, const std::string& value_name);
+std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
+                                                       const std::string& key, const std::string& value_name);
+CompletedCommand _write_registry_value(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key,
+                                       const std::string& value_name, const std::string& value);
+std::string _registry_value_for_reg_add(const fs::path& wine_binary, const std::string& value);
+CompletedCommand _write_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
+                                             const std::string& key, const std::string& value_name,
+                                             const std::string& value);
+CompletedCommand _delete_registry_value(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key,
+                                        const std::string& value_name);
+CompletedCommand _delete_registry_key(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key);
+bool _registry_key_exists(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key);
+std::optional<std::string> _verify_registry_edits(const WinePrefixCandidate& prefix, const fs::path& wine_binary,
+                                                  const std::vector<RegistryEdit>& edits);
+std::string _registry_edit_mismatch_message(const RegistryEdit& edit, const std::optional<std::string>& current_value);
+
+// --- Install-scope manifest -----------------------------------------------------------------------------------------
+
+inline constexpr std::string_view GAME_INSTALL_SCOPES_DIR_NAME = "game_install_scopes";
+inline constexpr std::string_view MANIFEST_FILE_NAME = "manifest.json";
+inline constexpr std::string_view ORVEL_MANAGED_DIR_NAME = ".orvel-managed";
+inline constexpr int MANIFEST_SCHEMA_VERSION = 1;
+inline constexpr std::string_view MANIFEST_INTENDED_NPCLIENT_MODE_KEY = "intended_npclient_mode";
+inline constexpr std::string_view MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY = "intentionally_not_installed";
+inline constexpr std::string_view MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY =
+    "last_full_verification_unix_seconds";
+inline constexpr std::string_view MANIFEST_PREVIOUS_NPCLIENT_PATH_KEY = "previous_npclient_path";
+inline constexpr std::string_view MANIFEST_PREVIOUS_ORV_COMMS_FILE_KEY = "previous_orv_comms_file";
+inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_DESCRIPTION_KEY = "previous_orvel_uri_description";
+inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY = "previous_orvel_uri_url_protocol";
+inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY = "previous_orvel_uri_open_command";
+
+// Holds the one lock of the central manifest file. Every read-modify-write of the file (record writes and
+// deletions, the legacy import, the pruning, a caller's own read-change-write of a record) runs under it, from the
+// read to the rename, so writes from the GUI thread and the install-scope worker never lose each other's change.
+// Not recursive: operations called while it is held take it as an argument.
+class ManifestTransaction
+{
+public:
+    ManifestTransaction();
+    ManifestTransaction(const ManifestTransaction&) = delete;
+    ManifestTransaction& operator=(const ManifestTransaction&) = delete;
+
+private:
+    std::unique_lock<std::mutex> _held;
+};
+
+using ManifestDocument = orvel_json::Value;
+
+fs::path _game_install_scopes_manifest_path();
+ManifestDocument _empty_game_install_scopes_manifest();
+// Never fails for a missing or bad file; a file that cannot be parsed is moved aside (never overwritten).
+ManifestDocument _read_game_install_scopes_manifest();
+// Throws std::filesystem::filesystem_error (or orvel_json::JsonError) when the file cannot be written.
+void _write_game_install_scopes_manifest(ManifestDocument& document);
+std::string _install_scope_manifest_key_for_prefix(const WinePrefixCandidate& prefix);
+fs::path _manifest_path(const fs::path& pfx_path);
+std::optional<orvel_json::Value> _read_legacy_prefix_manifest(const fs::path& pfx_path);
+void _delete_legacy_prefix_manifest(const fs::path& pfx_path);
+std::optional<orvel_json::Value> _read_manifest(const WinePrefixCandidate& prefix);
+std::optional<orvel_json::Value> _read_manifest(const WinePrefixCandidate& prefix, const ManifestTransaction& held);
+void _write_manifest(const WinePrefixCandidate& prefix, const orvel_json::Value& record);
+void _write_manifest(const WinePrefixCandidate& prefix, const orvel_json::Value& record,
+                     const ManifestTransaction& held);
+void _delete_manifest(const WinePrefixCandidate& prefix);
+void _delete_manifest(const WinePrefixCandidate& prefix, const ManifestTransaction& held);
+std::string _prefix_debug_label(const WinePrefixCandidate& prefix);
+std::string _prefix_log_label(const WinePrefixCandidate& prefix);
+
 // --- Text helpers shared by the readers ---------------------------------------------------------------------------
 
 // UTF-8 with undecodable bytes replaced by U+FFFD.
@@ -208,6 +406,8 @@ std::string _decode_utf8_replacing(std::string_view bytes);
 std::vector<std::string> _split_text_file_lines(std::string_view text);
 // Python's str.splitlines(): also VT, FF, FS, GS, RS, NEL, LS and PS.
 std::vector<std::string> _splitlines(std::string_view text);
+// The paths in order, each normalised form kept once, in the form of its first occurrence.
+std::vector<fs::path> _unique_by_normalized_path(const std::vector<fs::path>& paths);
 // A bracketed list of quoted texts: ['a', 'b'].
 std::string _quoted_list(const std::vector<std::string>& items);
 

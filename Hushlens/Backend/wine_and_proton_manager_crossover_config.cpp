@@ -145,14 +145,19 @@ std::vector<fs::path> _crossover_config_file_paths(const std::vector<fs::path>& 
     for (const fs::path& bundle : app_bundles)
         candidates.push_back(bundle / "Contents" / "SharedSupport" / "CrossOver" / "etc"
                              / std::string(CROSSOVER_CONFIG_FILE_NAME));
+    return _unique_by_normalized_path(candidates);
+}
+
+std::vector<fs::path> _unique_by_normalized_path(const std::vector<fs::path>& paths)
+{
     std::vector<fs::path> kept;
     std::vector<fs::path> keys;
-    for (const fs::path& candidate : candidates) {
-        const fs::path key = _normalized_prefix_path(candidate);
+    for (const fs::path& path : paths) {
+        const fs::path key = _normalized_prefix_path(path);
         if (std::find(keys.begin(), keys.end(), key) != keys.end())
             continue;
         keys.push_back(key);
-        kept.push_back(candidate);
+        kept.push_back(path);
     }
     return kept;
 }

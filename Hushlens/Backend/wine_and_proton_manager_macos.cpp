@@ -120,31 +120,6 @@ PlistValue _convert(plist_t node)
     return value;
 }
 
-// The program as execvp would find it: a name with a "/" is taken as it is, any other is looked up on PATH.
-std::optional<std::string> _program_on_search_path(const std::string& program)
-{
-    if (program.find('/') != std::string::npos)
-        return program;
-    const char* path = std::getenv("PATH");
-    const std::string folders = path != nullptr ? path : "/bin:/usr/bin";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        const std::size_t colon = folders.find(':', start);
-        const std::size_t end = colon == std::string::npos ? folders.size() : colon;
-        std::string folder = folders.substr(start, end - start);
-        if (folder.empty())
-            folder = ".";
-        const std::string candidate = folder + "/" + program;
-        std::error_code error;
-        if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        if (colon == std::string::npos)
-            break;
-        start = colon + 1;
-    }
-    return std::nullopt;
-}
-
 std::string _seconds_text(double seconds)
 {
     return py_text::float_repr(seconds);
@@ -208,13 +183,15 @@ std::vector<std::string> _run_macos_metadata_command(const std::vector<std::stri
     };
     if (command.empty())
         return failed("no program given");
-    const auto program = _program_on_search_path(command.front());
+    const auto program = command.front().find('/') != std::string::npos
+        ? std::optional<fs::path>(command.front())
+        : _find_program_on_search_path(command.front());
     if (!program)
         return failed("[Errno 2] No such file or directory: " + py_text::str_repr(command.front()));
 
     ChildProcessOptions options;
     options.argv = command;
-    options.argv.front() = *program;
+    options.argv.front() = program->string();
     const auto limit = std::chrono::milliseconds(static_cast<long long>(std::max(0.0, timeout_seconds) * 1000.0));
     const ChildProcessResult result = run_child_process(options, limit);
     if (!result.started())

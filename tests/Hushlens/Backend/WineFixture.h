@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Utils/Json.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
@@ -59,6 +60,28 @@ protected:
     }
 
     static std::string read(const fs::path& path) { return orvel_test::ScratchFolder::read_file(path); }
+
+    // The stand-in wine of the tests, copied into `folder` under `name`; it records its calls in calls.jsonl there.
+    static fs::path install_fake_wine(const fs::path& folder, const std::string& name = "wine")
+    {
+        fs::create_directories(folder);
+        const fs::path target = folder / name;
+        fs::copy_file(ORVEL_FAKE_WINE, target, fs::copy_options::overwrite_existing);
+        fs::permissions(target, fs::perms(0755));
+        return target;
+    }
+
+    static std::vector<orvel_json::Value> fake_wine_calls(const fs::path& folder)
+    {
+        std::vector<orvel_json::Value> calls;
+        if (!fs::exists(folder / "calls.jsonl"))
+            return calls;
+        const std::string text = read(folder / "calls.jsonl");
+        std::size_t start = 0;
+        for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
+            calls.push_back(orvel_json::parse(text.substr(start, end - start)));
+        return calls;
+    }
 
     orvel_test::LogCapture _log;
 

@@ -1,0 +1,241 @@
+// The install-scope manifest: one JSON file in the user folder with a record per prefix, its legacy per-prefix
+// predecessor, and the labels that name a prefix in log lines.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include <chrono>
+
+#include "Common/Utils/JsonFileUtils.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+std::mutex g_manifest_lock;
+
+using orvel_json::Value;
+
+// "manifest.corrupt-<seconds>.json"; "-1", "-2", ... before ".json" when that name is taken, so every corrupt copy
+// survives.
+fs::path _kept_aside_path(const fs::path& file)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    std::string stem = file.filename().string();
+    if (stem.size() >= 5 && stem.compare(stem.size() - 5, 5, ".json") == 0)
+        stem.resize(stem.size() - 5);
+    const std::string base = stem + ".corrupt-" + std::to_string(seconds);
+    fs::path candidate = file.parent_path() / (base + ".json");
+    for (int n = 1; fs::exists(fs::symlink_status(candidate)); ++n)
+        candidate = file.parent_path() / (base + "-" + std::to_string(n) + ".json");
+    return candidate;
+}
+
+std::string _text_or_empty(const std::optional<std::string>& text)
+{
+    return text.value_or("");
+}
+
+}   // namespace
+
+ManifestTransaction::ManifestTransaction()
+    : _held(g_manifest_lock)
+{
+}
+
+fs::path _game_install_scopes_manifest_path()
+{
+    return fs::path(UserFolderManager::userFolderPath()) / std::string(GAME_INSTALL_SCOPES_DIR_NAME)
+        / std::string(MANIFEST_FILE_NAME);
+}
+
+ManifestDocument _empty_game_install_scopes_manifest()
+{
+    Value document = Value::object();
+    document["schema_version"] = MANIFEST_SCHEMA_VERSION;
+    document["scopes"] = Value::object();
+    return document;
+}
+
+ManifestDocument _read_game_install_scopes_manifest()
+{
+    const fs::path path = _game_install_scopes_manifest_path();
+    std::error_code status_error;
+    if (!fs::is_regular_file(path, status_error))
+        return _empty_game_install_scopes_manifest();
+    Value document;
+    try {
+        document = JsonFileUtils::read_json_file(path);
+    } catch (const std::exception& failure) {
+        Logger::logd("WineCompat: install-scope manifest at " + path.string() + " is unreadable (" + failure.what()
+                     + "); treating as empty");
+        // A rename never overwrites: the kept-aside name is free when it is chosen, and a race with another
+        // reader at worst fails this move, which leaves the file for the next read.
+        try {
+            const fs::path kept = _kept_aside_path(path);
+            fs::rename(path, kept);
+        } catch (const std::exception& move_failure) {
+            Logger::logd("WineCompat: failed to preserve corrupt install-scope manifest at " + path.string() + ": "
+                         + move_failure.what());
+        }
+        return _empty_game_install_scopes_manifest();
+    }
+    if (!document.is_object())
+        return _empty_game_install_scopes_manifest();
+    if (!document.contains("scopes") || !document["scopes"].is_object())
+        document["scopes"] = Value::object();
+    document["schema_version"] = MANIFEST_SCHEMA_VERSION;
+    return document;
+}
+
+void _write_game_install_scopes_manifest(ManifestDocument& document)
+{
+    document["schema_version"] = MANIFEST_SCHEMA_VERSION;
+    if (!document.contains("scopes"))
+        document["scopes"] = Value::object();
+    JsonFileUtils::atomic_write_json_file(_game_install_scopes_manifest_path(), document, "game-install-scopes-", 2,
+                                          false, true, true);
+}
+
+std::string _install_scope_manifest_key_for_prefix(const WinePrefixCandidate& prefix)
+{
+    if (prefix.source == "steam-proton" && prefix.appid && !prefix.appid->empty())
+        return "steam-" + *prefix.appid;
+    return prefix.source + "-" + stable_id_for_path(prefix.pfx_path);
+}
+
+fs::path _manifest_path(const fs::path& pfx_path)
+{
+    return pfx_path / "drive_c" / std::string(ORVEL_MANAGED_DIR_NAME) / std::string(MANIFEST_FILE_NAME);
+}
+
+std::optional<Value> _read_legacy_prefix_manifest(const fs::path& pfx_path)
+{
+    const fs::path path = _manifest_path(pfx_path);
+    std::error_code status_error;
+    if (!fs::is_regular_file(path, status_error))
+        return std::nullopt;
+    try {
+        return JsonFileUtils::read_json_file(path);
+    } catch (const std::exception& failure) {
+        Logger::logd("WineCompat: manifest at " + path.string() + " is unreadable (" + failure.what()
+                     + "); treating as absent");
+        return std::nullopt;
+    }
+}
+
+void _delete_legacy_prefix_manifest(const fs::path& pfx_path)
+{
+    const fs::path folder = pfx_path / "drive_c" / std::string(ORVEL_MANAGED_DIR_NAME);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (error)
+        return;
+    // A link in the folder's place is removed itself, never what it points to.
+    if (fs::is_symlink(status)) {
+        std::error_code target_error;
+        if (!fs::is_directory(folder, target_error))
+            return;
+        if (!fs::remove(folder, error) || error)
+            Logger::logd("WineCompat: failed to remove " + folder.string() + ": " + error.message());
+        return;
+    }
+    if (!fs::is_directory(status))
+        return;
+    fs::remove_all(folder, error);
+    if (error)
+        Logger::logd("WineCompat: failed to remove " + folder.string() + ": " + error.message());
+}
+
+std::optional<Value> _read_manifest(const WinePrefixCandidate& prefix)
+{
+    // A plain read needs no lock (the file is replaced whole); the lock is taken only for a legacy import.
+    {
+        const Value document = _read_game_install_scopes_manifest();
+        const auto found = document["scopes"].find(_install_scope_manifest_key_for_prefix(prefix));
+        if (found != document["scopes"].end() && found->is_object())
+            return *found;
+        if (!_read_legacy_prefix_manifest(prefix.pfx_path))
+            return std::nullopt;
+    }
+    const ManifestTransaction held;
+    return _read_manifest(prefix, held);
+}
+
+std::optional<Value> _read_manifest(const WinePrefixCandidate& prefix, const ManifestTransaction& held)
+{
+    const Value document = _read_game_install_scopes_manifest();
+    const auto found = document["scopes"].find(_install_scope_manifest_key_for_prefix(prefix));
+    if (found != document["scopes"].end() && found->is_object())
+        return *found;
+    const auto legacy = _read_legacy_prefix_manifest(prefix.pfx_path);
+    if (!legacy || !legacy->is_object())
+        return std::nullopt;
+    Logger::logd("WineCompat: importing legacy prefix manifest for " + prefix.pfx_path.string());
+    _write_manifest(prefix, *legacy, held);
+    _delete_legacy_prefix_manifest(prefix.pfx_path);
+    return legacy;
+}
+
+void _write_manifest(const WinePrefixCandidate& prefix, const Value& record)
+{
+    const ManifestTransaction held;
+    _write_manifest(prefix, record, held);
+}
+
+void _write_manifest(const WinePrefixCandidate& prefix, const Value& record, const ManifestTransaction&)
+{
+    Value document = _read_game_install_scopes_manifest();
+    const std::string key = _install_scope_manifest_key_for_prefix(prefix);
+    Value copy = record.is_object() ? record : Value::object();
+    copy.erase("registry_changes");
+    copy.erase("files");
+    copy["schema_version"] = MANIFEST_SCHEMA_VERSION;
+    copy["stable_id"] = key;
+    copy["source"] = prefix.source;
+    copy["origin"] = prefix.source == "custom" ? "custom" : "auto-discovered";
+    copy["prefix_or_bottle_path"] = _normalized_prefix_path(prefix.pfx_path).string();
+    copy["display_name"] = prefix.display_name;
+    copy["appid"] = _text_or_empty(prefix.appid);
+    copy["runner_path"] = prefix.proton_or_wine_binary ? prefix.proton_or_wine_binary->string() : std::string();
+    if (prefix.proton_or_wine_binary)
+        copy["resolved_runner_path"] = _canonical_runner_path(prefix.proton_or_wine_binary->string());
+    else
+        copy.erase("resolved_runner_path");
+    document["scopes"][key] = std::move(copy);
+    _write_game_install_scopes_manifest(document);
+}
+
+void _delete_manifest(const WinePrefixCandidate& prefix)
+{
+    const ManifestTransaction held;
+    _delete_manifest(prefix, held);
+}
+
+void _delete_manifest(const WinePrefixCandidate& prefix, const ManifestTransaction&)
+{
+    Value document = _read_game_install_scopes_manifest();
+    document["scopes"].erase(_install_scope_manifest_key_for_prefix(prefix));
+    _write_game_install_scopes_manifest(document);
+    _delete_legacy_prefix_manifest(prefix.pfx_path);
+}
+
+std::string _prefix_debug_label(const WinePrefixCandidate& prefix)
+{
+    return "display_name=" + prefix.display_name + ", appid=" + _text_or_empty(prefix.appid)
+        + ", source=" + prefix.source + ", path=" + prefix.pfx_path.string();
+}
+
+std::string _prefix_log_label(const WinePrefixCandidate& prefix)
+{
+    std::string label;
+    if (!prefix.display_name.empty())
+        label += prefix.display_name + ", ";
+    if (prefix.appid && !prefix.appid->empty())
+        label += "Steam appid " + *prefix.appid + ", ";
+    return label + "source=" + prefix.source + ", path=" + prefix.pfx_path.string();
+}
+
+}   // namespace wine_and_proton_manager

@@ -1,0 +1,359 @@
+// The reduced environment of wine child processes, `wine reg` and `wineserver -k`, and the typed registry values.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include <cstdlib>
+
+#include "Common/Utils/OS/ChildProcess.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+std::mutex g_host_root_lock;
+fs::path g_host_root;   // empty: "/"
+
+std::optional<std::string> _environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr)
+        return std::nullopt;
+    return std::string(value);
+}
+
+std::string _command_text(const std::vector<std::string>& command)
+{
+    return _quoted_list(command);
+}
+
+std::string _lf_line_endings(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out.push_back('\n');
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::string _decoded(const std::string& bytes, const char* stream)
+{
+    if (!py_text::is_valid_utf8(bytes))
+        throw WineCommandError("UnicodeDecodeError", std::string("'utf-8' codec can't decode the ") + stream
+                                                         + " of the command");
+    return _lf_line_endings(bytes);
+}
+
+std::chrono::milliseconds _limit(double seconds)
+{
+    return std::chrono::milliseconds(static_cast<long long>(std::max(0.0, seconds) * 1000.0));
+}
+
+ChildProcessOptions _child_options(const std::vector<std::string>& command, const fs::path& pfx_path,
+                                   const WineEnvironment& env)
+{
+    ChildProcessOptions options;
+    options.argv = command;
+    options.environment = std::vector<std::pair<std::string, std::string>>(env.begin(), env.end());
+    options.working_directory = pfx_path.string();
+    options.capture_output = true;
+    options.inherit_stdin = false;
+    options.own_process_group = true;   // the group is killed at the time-out, wine's helpers with it
+    return options;
+}
+
+std::string _escape_for_pattern(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<std::string> _value_selector(const std::string& value_name)
+{
+    if (value_name == REGISTRY_DEFAULT_VALUE_NAME)
+        return {"/ve"};
+    return {"/v", value_name};
+}
+
+std::optional<std::string> _first_match(const std::string& output, const std::regex& pattern)
+{
+    for (const std::string& line : _splitlines(output)) {
+        std::smatch match;
+        if (std::regex_search(line, match, pattern, std::regex_constants::match_continuous))
+            return match[1].str();
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> _joined(std::vector<std::string> first, const std::vector<std::string>& rest)
+{
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
+}   // namespace
+
+// --- Environment ----------------------------------------------------------------------------------------------------
+
+void _set_pressure_vessel_host_root_for_testing(const fs::path& root)
+{
+    std::lock_guard held(g_host_root_lock);
+    g_host_root = root;
+}
+
+WineEnvironment _sanitized_wine_subprocess_env(const fs::path& pfx_path)
+{
+    WineEnvironment env;
+    env["HOME"] = _environment("HOME").value_or(_home_folder_text());
+    env["PATH"] = _environment("PATH").value_or("/usr/local/bin:/usr/bin:/bin");
+    env["WINEPREFIX"] = pfx_path.string();
+    env["WINEDEBUG"] = "-all";
+    env["DISPLAY"] = "";
+    for (const char* name : {"USER", "LOGNAME", "TMPDIR"}) {
+        if (const auto value = _environment(name))
+            env[name] = *value;
+    }
+    const auto bottle = _crossover_bottle_name_from_prefix_path(pfx_path);
+    const auto bottles_dir = _crossover_bottles_dir_from_prefix_path(pfx_path);
+    if (bottle && !bottle->empty() && bottles_dir) {
+        env["CX_BOTTLE"] = *bottle;
+        env["CX_BOTTLE_PATH"] = bottles_dir->string();
+    }
+    _add_pressure_vessel_host_library_paths_for_wine_subprocess_env(env);
+    return env;
+}
+
+void _add_pressure_vessel_host_library_paths_for_wine_subprocess_env(WineEnvironment& env)
+{
+    const auto container = _environment("container");
+    const auto runtime = _environment("PRESSURE_VESSEL_RUNTIME");
+    if (!(container && *container == "pressure-vessel") && !(runtime && !runtime->empty()))
+        return;
+    fs::path root;
+    {
+        std::lock_guard held(g_host_root_lock);
+        root = g_host_root;
+    }
+    std::vector<std::string> host_folders;
+    for (const std::string_view folder : PRESSURE_VESSEL_HOST_LIBRARY_DIRS) {
+        std::error_code error;
+        const fs::path probed = root.empty() ? fs::path(folder) : root / fs::path(folder).relative_path();
+        if (fs::is_directory(probed, error))
+            host_folders.emplace_back(folder);
+    }
+    if (host_folders.empty())
+        return;
+    std::vector<std::string> list;
+    const std::string own = _environment("LD_LIBRARY_PATH").value_or("");
+    std::size_t start = 0;
+    while (start <= own.size()) {
+        const std::size_t colon = own.find(':', start);
+        const std::size_t end = colon == std::string::npos ? own.size() : colon;
+        if (end > start)
+            list.push_back(own.substr(start, end - start));
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    for (const std::string& folder : host_folders) {
+        if (std::find(list.begin(), list.end(), folder) == list.end())
+            list.push_back(folder);
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        joined += (i > 0 ? ":" : "") + list[i];
+    env["LD_LIBRARY_PATH"] = joined;
+}
+
+std::string _wine_subprocess_env_summary(const WineEnvironment& env)
+{
+    std::string out = "{";
+    bool first = true;
+    for (const char* key :
+         {"HOME", "PATH", "WINEPREFIX", "CX_BOTTLE", "CX_BOTTLE_PATH", "WINEDEBUG", "DISPLAY", "LD_LIBRARY_PATH"}) {
+        const auto found = env.find(key);
+        out += (first ? "" : ", ") + py_text::str_repr(key) + ": "
+            + py_text::str_repr(found == env.end() ? std::string() : found->second);
+        first = false;
+    }
+    return out + "}";
+}
+
+// --- Commands -------------------------------------------------------------------------------------------------------
+
+WineCommandTimeout::WineCommandTimeout(std::vector<std::string> command_words, double seconds)
+    : WineCommandError("TimeoutExpired", "Command " + py_text::str_repr(_command_text(command_words)) + " timed out after "
+                                             + py_text::float_repr(seconds) + " seconds")
+    , command(std::move(command_words))
+    , timeout_seconds(seconds)
+{
+}
+
+bool _wine_reg_command_should_log(const std::vector<std::string>& args)
+{
+    return !args.empty() && (args.front() == "add" || args.front() == "delete");
+}
+
+CompletedCommand _run_wine_reg(const fs::path& pfx_path, const fs::path& wine_binary,
+                               const std::vector<std::string>& args, double timeout_seconds)
+{
+    const std::vector<std::string> command = _joined({wine_binary.string(), "reg"}, args);
+    const WineEnvironment env = _sanitized_wine_subprocess_env(pfx_path);
+    const bool should_log = _wine_reg_command_should_log(args);
+    const std::string context = "cwd=" + pfx_path.string() + ", wine_binary=" + wine_binary.string()
+        + ", args=" + _quoted_list(args);
+    if (should_log)
+        Logger::logd("WineCompat: running wine reg command: " + context + ", env=" + _wine_subprocess_env_summary(env));
+
+    CompletedCommand completed;
+    try {
+        const ChildProcessResult result = run_child_process(_child_options(command, pfx_path, env),
+                                                            _limit(timeout_seconds));
+        if (!result.started())
+            throw WineCommandError("OSError", result.start_error);
+        if (result.timed_out)
+            throw WineCommandTimeout(command, timeout_seconds);
+        completed.returncode = result.exit_code;
+        completed.stdout_text = _decoded(result.out, "standard output");
+        completed.stderr_text = _decoded(result.err, "standard error");
+    } catch (const WineCommandError& failure) {
+        Logger::logd("WineCompat: wine reg command raised: " + context + ", env=" + _wine_subprocess_env_summary(env)
+                     + ", error=" + failure.kind + ": " + failure.what() + "\n  in _run_wine_reg running "
+                     + _command_text(command));
+        throw;
+    }
+    if (should_log && completed.returncode != 0)
+        Logger::logd("WineCompat: wine reg command failed: " + context + ", rc=" + std::to_string(completed.returncode)
+                     + ", stdout=" + py_text::str_repr(py_text::strip(completed.stdout_text))
+                     + ", stderr=" + py_text::str_repr(py_text::strip(completed.stderr_text)));
+    return completed;
+}
+
+void _stop_wineserver(const fs::path& pfx_path, const fs::path& wine_binary, double timeout_seconds)
+{
+    fs::path candidate = wine_binary.parent_path() / "wineserver";
+    std::error_code error;
+    if (!fs::is_regular_file(candidate, error)) {
+        if (const auto found = _find_program_on_search_path("wineserver"))
+            candidate = *found;
+    }
+    if (!fs::is_regular_file(candidate, error)) {
+        Logger::logd("WineCompat: no wineserver binary found for " + wine_binary.string()
+                     + "; continuing without idle flush");
+        return;
+    }
+    const std::vector<std::string> command = {candidate.string(), "-k"};
+    const ChildProcessResult result = run_child_process(
+        _child_options(command, pfx_path, _sanitized_wine_subprocess_env(pfx_path)), _limit(timeout_seconds));
+    if (!result.started())
+        throw WineCommandError("OSError", result.start_error);
+    if (result.timed_out)
+        Logger::logd("WineCompat: wineserver -k for " + pfx_path.string() + " raised: "
+                     + WineCommandTimeout(command, timeout_seconds).what());
+}
+
+// --- Registry values ------------------------------------------------------------------------------------------------
+
+std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const fs::path& wine_binary,
+                                                 const std::string& key, const std::string& value_name)
+{
+    const CompletedCommand completed =
+        _run_wine_reg(pfx_path, wine_binary, _joined({"query", key}, _value_selector(value_name)));
+    if (completed.returncode != 0)
+        return std::nullopt;
+    const std::string name = value_name == REGISTRY_DEFAULT_VALUE_NAME ? std::string(R"re((?:\(Default\)|@))re")
+                                                                       : _escape_for_pattern(value_name);
+    const std::regex pattern(R"re(^\s+)re" + name + R"re(\s+REG_SZ\s*(.*?)\s*$)re", std::regex::ECMAScript);
+    return _first_match(completed.stdout_text, pattern);
+}
+
+std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
+                                                       const std::string& key, const std::string& value_name)
+{
+    const CompletedCommand completed = _run_wine_reg(pfx_path, wine_binary, {"query", key, "/v", value_name});
+    if (completed.returncode != 0)
+        return std::nullopt;
+    const std::regex pattern(R"re(^\s+)re" + _escape_for_pattern(value_name) + R"re(\s+REG_DWORD\s+(.*?)\s*$)re",
+                             std::regex::ECMAScript);
+    return _first_match(completed.stdout_text, pattern);
+}
+
+std::string _registry_value_for_reg_add(const fs::path& wine_binary, const std::string& value)
+{
+    // CrossOver's wrapper drops one trailing backslash of a /d value; the folder value needs its own kept.
+    if (_wine_binary_is_crossover_wrapper(wine_binary) && !value.empty() && value.back() == '\\')
+        return value + "\\";
+    return value;
+}
+
+CompletedCommand _write_registry_value(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key,
+                                       const std::string& value_name, const std::string& value)
+{
+    std::vector<std::string> args = _joined({"add", key}, _value_selector(value_name));
+    args = _joined(args, {"/t", "REG_SZ", "/d", _registry_value_for_reg_add(wine_binary, value), "/f"});
+    return _run_wine_reg(pfx_path, wine_binary, args);
+}
+
+CompletedCommand _write_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
+                                             const std::string& key, const std::string& value_name,
+                                             const std::string& value)
+{
+    return _run_wine_reg(pfx_path, wine_binary,
+                         {"add", key, "/v", value_name, "/t", "REG_DWORD", "/d", value, "/f"});
+}
+
+CompletedCommand _delete_registry_value(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key,
+                                        const std::string& value_name)
+{
+    return _run_wine_reg(pfx_path, wine_binary, _joined(_joined({"delete", key}, _value_selector(value_name)), {"/f"}));
+}
+
+CompletedCommand _delete_registry_key(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key)
+{
+    return _run_wine_reg(pfx_path, wine_binary, {"delete", key, "/f"});
+}
+
+bool _registry_key_exists(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key)
+{
+    return _run_wine_reg(pfx_path, wine_binary, {"query", key}).returncode == 0;
+}
+
+std::string _registry_edit_mismatch_message(const RegistryEdit& edit, const std::optional<std::string>& current_value)
+{
+    const auto field = [&](const char* name) {
+        const auto found = edit.find(name);
+        return found == edit.end() ? std::string() : found->second;
+    };
+    return "Wine registry value " + field("key") + "\\" + field("value_name")
+        + " did not persist after writing. Expected " + py_text::str_repr(field("orvel_value")) + ", found "
+        + (current_value ? py_text::str_repr(*current_value) : std::string(py_text::NONE_TEXT)) + ".";
+}
+
+std::optional<std::string> _verify_registry_edits(const WinePrefixCandidate& prefix, const fs::path& wine_binary,
+                                                  const std::vector<RegistryEdit>& edits)
+{
+    for (const RegistryEdit& edit : edits) {
+        const auto field = [&](const char* name) {
+            const auto found = edit.find(name);
+            return found == edit.end() ? std::string() : found->second;
+        };
+        const auto current = _query_registry_value(prefix.pfx_path, wine_binary, field("key"), field("value_name"));
+        if (!current || *current != field("orvel_value"))
+            return _registry_edit_mismatch_message(edit, current);
+    }
+    return std::nullopt;
+}
+
+}   // namespace wine_and_proton_manager

@@ -1,0 +1,261 @@
+#include <set>
+#include <thread>
+
+#include "Common/Utils/JsonFileUtils.h"
+
+#include "tests/Hushlens/Backend/WineFixture.h"
+
+using namespace wine_test;
+using orvel_json::Value;
+
+class WineAndProtonManagerManifestTest : public WineTest
+{
+protected:
+    fs::path manifest() const { return user_folder() / "game_install_scopes" / "manifest.json"; }
+    fs::path folder() const { return manifest().parent_path(); }
+
+    std::vector<std::string> kept_aside() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("manifest.corrupt-", 0) == 0)
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    Value stored() const { return orvel_json::parse(read(manifest())); }
+};
+
+TEST_F(WineAndProtonManagerManifestTest, NoFileReadsEmptyAndCreatesNothing)
+{
+    const auto prefix = wpm::make_candidate("custom", make_prefix(home() / "pfx"));
+    EXPECT_EQ(wpm::_read_game_install_scopes_manifest().dump(), wpm::_empty_game_install_scopes_manifest().dump());
+    EXPECT_FALSE(wpm::_read_manifest(*prefix).has_value());
+    EXPECT_FALSE(fs::exists(folder()));
+    wpm::_delete_manifest(*prefix);
+    EXPECT_EQ(read(manifest()), "{\n  \"schema_version\": 1,\n  \"scopes\": {}\n}\n");
+}
+
+TEST_F(WineAndProtonManagerManifestTest, SchemaVersionIsOneAndExtraKeysStay)
+{
+    write(manifest(), R"({"schema_version": 7, "extra": "kept", "scopes": {}})");
+    EXPECT_EQ(wpm::_read_game_install_scopes_manifest().dump(),
+              Value({{"schema_version", 1}, {"extra", "kept"}, {"scopes", Value::object()}}).dump());
+    wpm::_write_manifest(*wpm::make_candidate("custom", home() / "pfx", "\xc3\xa9"), Value::object());
+    const Value document = stored();
+    EXPECT_EQ(document["schema_version"], 1);
+    EXPECT_EQ(document["extra"], "kept");
+    EXPECT_NE(read(manifest()).find("\"display_name\": \"\xc3\xa9\""), std::string::npos);   // non-ASCII as itself
+}
+
+struct UnusableManifestCase {
+    const char* name;
+    const char* content;
+    bool kept_aside;
+};
+
+class WineAndProtonManagerUnusableManifestTest : public WineAndProtonManagerManifestTest,
+                                                 public ::testing::WithParamInterface<UnusableManifestCase> {};
+
+TEST_P(WineAndProtonManagerUnusableManifestTest, ReadsEmpty)
+{
+    write(manifest(), GetParam().content);
+    EXPECT_EQ(wpm::_read_game_install_scopes_manifest()["scopes"], Value::object());
+    EXPECT_EQ(kept_aside().size(), GetParam().kept_aside ? 1u : 0u);
+    EXPECT_EQ(fs::exists(manifest()), !GetParam().kept_aside);
+    EXPECT_EQ(log().find("WineCompat: install-scope manifest at " + manifest().string() + " is unreadable (")
+                  != std::string::npos,
+              GetParam().kept_aside)
+        << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerUnusableManifestTest, ::testing::Values(
+    UnusableManifestCase{"Empty", "", true},
+    UnusableManifestCase{"Broken", "{\"scopes\": ", true},
+    UnusableManifestCase{"List", "[1, 2]", false},
+    UnusableManifestCase{"ScopesAList", "{\"scopes\": [1]}", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerManifestTest, KeptAsideNameIsTheUnixSecondsAndNeverReused)
+{
+    for (int i = 0; i < 3; ++i) {
+        write(manifest(), "broken " + std::to_string(i));
+        wpm::_read_game_install_scopes_manifest();
+    }
+    const auto names = kept_aside();
+    ASSERT_EQ(names.size(), 3u);
+    std::set<std::string> contents;
+    for (const std::string& name : names) {
+        EXPECT_TRUE(std::regex_match(name, std::regex(R"(manifest\.corrupt-\d+(-\d+)?\.json)"))) << name;
+        contents.insert(read(folder() / name));
+    }
+    EXPECT_EQ(contents.size(), 3u);   // every corrupt copy survives, even within one second
+}
+
+TEST_F(WineAndProtonManagerManifestTest, ScopeKeys)
+{
+    EXPECT_EQ(wpm::_install_scope_manifest_key_for_prefix(*wpm::make_candidate("steam-proton", "/l/pfx", "", "20")),
+              "steam-20");
+    EXPECT_EQ(wpm::_install_scope_manifest_key_for_prefix(*wpm::make_candidate("steam-proton", "/l/pfx", "", "")),
+              "steam-proton-" + wpm::stable_id_for_path("/l/pfx"));
+    EXPECT_EQ(wpm::_install_scope_manifest_key_for_prefix(*wpm::make_candidate("vanilla-wine", home() / ".wine")),
+              "vanilla-wine-" + wpm::stable_id_for_path(home() / ".wine"));
+    EXPECT_EQ(wpm::stable_id_for_path(home() / ".wine").substr(0, 5), "wine-");
+}
+
+TEST_F(WineAndProtonManagerManifestTest, RecordWriteReplacesEverythingButIdentity)
+{
+    const fs::path pfx = make_prefix(home() / "pfx");
+    make_executable(home() / "bin" / "wine64");
+    fs::create_symlink(home() / "bin" / "wine64", home() / "bin" / "wine");
+    auto prefix = wpm::make_candidate("lutris", pfx, "Game", std::nullopt, home() / "bin" / "wine");
+    Value record = {{"stable_id", "wrong"}, {"source", "wrong"}, {"intended_npclient_mode", 2},
+                    {"registry_changes", Value::array()}, {"files", Value::array()}};
+    wpm::_write_manifest(*prefix, record);
+    EXPECT_TRUE(record.contains("registry_changes"));   // the caller's object is left alone
+    const std::string key = wpm::_install_scope_manifest_key_for_prefix(*prefix);
+    Value stored_record = stored()["scopes"][key];
+    const auto sorted = [](const Value& value) { return orvel_json::dump(value, {.sort_keys = true}); };
+    EXPECT_EQ(sorted(stored_record), sorted(Value({{"stable_id", key},
+                                           {"source", "lutris"},
+                                           {"intended_npclient_mode", 2},
+                                           {"schema_version", 1},
+                                           {"origin", "auto-discovered"},
+                                           {"prefix_or_bottle_path", pfx.string()},
+                                           {"display_name", "Game"},
+                                           {"appid", ""},
+                                           {"runner_path", (home() / "bin" / "wine").string()},
+                                           {"resolved_runner_path", (home() / "bin" / "wine64").string()}})));
+    prefix->proton_or_wine_binary.reset();
+    wpm::_write_manifest(*prefix, Value::object());
+    stored_record = stored()["scopes"][key];
+    EXPECT_EQ(stored_record["runner_path"], "");
+    EXPECT_FALSE(stored_record.contains("resolved_runner_path"));
+    EXPECT_FALSE(stored_record.contains("intended_npclient_mode"));
+    EXPECT_EQ(wpm::_read_manifest(*wpm::make_candidate("custom", pfx)), std::nullopt);   // another source, another key
+    wpm::_write_manifest(*wpm::make_candidate("custom", pfx), Value::object());
+    EXPECT_EQ(stored()["scopes"][wpm::_install_scope_manifest_key_for_prefix(*wpm::make_candidate("custom", pfx))]
+                  ["origin"],
+              "custom");
+}
+
+TEST_F(WineAndProtonManagerManifestTest, LegacyImportOnceThenTheCentralRecord)
+{
+    const fs::path pfx = make_prefix(home() / "pfx");
+    const auto prefix = wpm::make_candidate("bottles", pfx, "B");
+    write(wpm::_manifest_path(pfx), R"({"intended_npclient_mode": 1, "registry_changes": [{"key": "K"}], "files": []})");
+    const auto imported = wpm::_read_manifest(*prefix);
+    ASSERT_TRUE(imported);
+    EXPECT_TRUE(imported->contains("registry_changes"));
+    EXPECT_FALSE(imported->contains("stable_id"));
+    EXPECT_NE(log().find("WineCompat: importing legacy prefix manifest for " + pfx.string()), std::string::npos);
+    EXPECT_FALSE(fs::exists(pfx / "drive_c" / ".orvel-managed"));
+    const auto second = wpm::_read_manifest(*prefix);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->contains("registry_changes"));
+    EXPECT_EQ((*second)["intended_npclient_mode"], 1);
+    EXPECT_EQ((*second)["stable_id"], wpm::_install_scope_manifest_key_for_prefix(*prefix));
+}
+
+TEST_F(WineAndProtonManagerManifestTest, LegacyFileBesideACentralRecordStaysUntilTheDelete)
+{
+    const fs::path pfx = make_prefix(home() / "pfx");
+    const auto prefix = wpm::make_candidate("bottles", pfx, "B");
+    wpm::_write_manifest(*prefix, Value{{"central", true}});
+    write(wpm::_manifest_path(pfx), R"({"legacy": true})");
+    EXPECT_EQ((*wpm::_read_manifest(*prefix))["central"], true);
+    EXPECT_TRUE(fs::exists(wpm::_manifest_path(pfx)));
+    wpm::_delete_manifest(*prefix);
+    EXPECT_FALSE(fs::exists(pfx / "drive_c" / ".orvel-managed"));
+    EXPECT_FALSE(stored()["scopes"].contains(wpm::_install_scope_manifest_key_for_prefix(*prefix)));
+}
+
+struct BadLegacyCase {
+    const char* name;
+    const char* content;
+    bool logged;
+};
+
+class WineAndProtonManagerBadLegacyTest : public WineAndProtonManagerManifestTest,
+                                          public ::testing::WithParamInterface<BadLegacyCase> {};
+
+TEST_P(WineAndProtonManagerBadLegacyTest, AbsentEveryTimeAndLeftInPlace)
+{
+    const fs::path pfx = make_prefix(home() / "pfx");
+    write(wpm::_manifest_path(pfx), GetParam().content);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(wpm::_read_manifest(*wpm::make_candidate("heroic", pfx)).has_value());
+    EXPECT_TRUE(fs::exists(wpm::_manifest_path(pfx)));
+    EXPECT_EQ(log().find("WineCompat: manifest at " + wpm::_manifest_path(pfx).string() + " is unreadable (")
+                  != std::string::npos,
+              GetParam().logged);
+    EXPECT_FALSE(fs::exists(manifest()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerBadLegacyTest, ::testing::Values(
+    BadLegacyCase{"InvalidJson", "{", true},
+    BadLegacyCase{"List", "[]", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerManifestTest, LegacyFolderThatIsALinkIsRemovedItselfNotItsTarget)
+{
+    const fs::path pfx = make_prefix(home() / "pfx");
+    const fs::path elsewhere = home() / "elsewhere";
+    write(elsewhere / "manifest.json", R"({"intended_npclient_mode": 2})");
+    write(elsewhere / "keep.txt", "mine");
+    fs::create_directory_symlink(elsewhere, pfx / "drive_c" / ".orvel-managed");
+    ASSERT_TRUE(wpm::_read_manifest(*wpm::make_candidate("heroic", pfx)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pfx / "drive_c" / ".orvel-managed")));
+    EXPECT_EQ(read(elsewhere / "keep.txt"), "mine");
+}
+
+TEST_F(WineAndProtonManagerManifestTest, Labels)
+{
+    const auto steam = wpm::make_candidate("steam-proton", "/l/pfx", "My Game", "12345");
+    EXPECT_EQ(wpm::_prefix_log_label(*steam), "My Game, Steam appid 12345, source=steam-proton, path=/l/pfx");
+    EXPECT_EQ(wpm::_prefix_debug_label(*steam), "display_name=My Game, appid=12345, source=steam-proton, path=/l/pfx");
+    const auto plain = wpm::make_candidate("custom", "/home/user/games/pfx");
+    EXPECT_EQ(wpm::_prefix_debug_label(*plain), "display_name=, appid=, source=custom, path=/home/user/games/pfx");
+    EXPECT_EQ(wpm::_prefix_log_label(*plain), "source=custom, path=/home/user/games/pfx");
+}
+
+TEST_F(WineAndProtonManagerManifestTest, WritesFromTwoThreadsLoseNoRecord)
+{
+    constexpr int WRITES = 40;
+    const auto a = wpm::make_candidate("custom", home() / "a");
+    const auto b = wpm::make_candidate("custom", home() / "b");
+    const auto worker = [](const wpm::WinePrefixCandidatePtr& prefix, int thread) {
+        for (int i = 0; i < WRITES; ++i) {
+            // A caller's own read-change-write holds the store's lock from the read to the rename.
+            const wpm::ManifestTransaction held;
+            Value record = wpm::_read_manifest(*prefix, held).value_or(Value::object());
+            record["count"] = JsonFileUtils::coerce_int(JsonFileUtils::member(record, "count")) + 1;
+            record["thread"] = thread;
+            wpm::_write_manifest(*prefix, record, held);
+        }
+    };
+    std::thread first(worker, a, 1);
+    std::thread second(worker, b, 2);
+    first.join();
+    second.join();
+    const Value scopes = stored()["scopes"];
+    EXPECT_EQ(scopes[wpm::_install_scope_manifest_key_for_prefix(*a)]["count"], WRITES);
+    EXPECT_EQ(scopes[wpm::_install_scope_manifest_key_for_prefix(*b)]["count"], WRITES);
+}
+
+TEST_F(WineAndProtonManagerManifestTest, PlainRecordWritesFromTwoThreadsKeepEveryRecord)
+{
+    constexpr int WRITES = 30;
+    const auto worker = [this](const char* name) {
+        for (int i = 0; i < WRITES; ++i)
+            wpm::_write_manifest(*wpm::make_candidate("custom", home() / (name + std::to_string(i))), Value::object());
+    };
+    std::thread first(worker, "a");
+    std::thread second(worker, "b");
+    first.join();
+    second.join();
+    EXPECT_EQ(stored()["scopes"].size(), 2u * WRITES);
+}
