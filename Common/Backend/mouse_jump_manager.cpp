@@ -12,10 +12,11 @@ MouseJumpManager::MouseJumpManager(double minimum_elapsed_to_trigger_mouse_jump_
 {
 }
 
-void MouseJumpManager::update(const TrackingInfo&, int)
+void MouseJumpManager::update(const TrackingInfo&, int touchpad_contact_points_count)
 {
     std::lock_guard held(_lock);
     ++_update_count;
+    _last_touchpad_contact_points_count = touchpad_contact_points_count;
 }
 
 void MouseJumpManager::reinitialize(const ScreenInfos& screen_infos)
@@ -91,6 +92,12 @@ int MouseJumpManager::update_count() const
 {
     std::lock_guard held(_lock);
     return _update_count;
+}
+
+int MouseJumpManager::last_touchpad_contact_points_count() const
+{
+    std::lock_guard held(_lock);
+    return _last_touchpad_contact_points_count;
 }
 
 int MouseJumpManager::screen_count() const

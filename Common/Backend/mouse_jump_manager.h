@@ -37,6 +37,7 @@ public:
     bool warp_on_touchpad() const;
     bool jump_to_gaze_armed() const;
     int update_count() const;
+    int last_touchpad_contact_points_count() const;
     int screen_count() const;
 
 private:
@@ -52,5 +53,6 @@ private:
     bool _warp_on_touchpad = false;
     bool _jump_to_gaze_armed = false;
     int _update_count = 0;
+    int _last_touchpad_contact_points_count = 0;
     std::vector<QRect> _screen_geometries;
 };

@@ -51,6 +51,7 @@ SettingsConfig QuickSetupDialog::getModifiedUserSettingsConfig() const
 
 void QuickSetupDialog::updateScreensStatus(const QList<QPointer<QScreen>>&, const ScreenLayoutsMm&)
 {
+    ++_screens_status_update_count;
 }
 
 void QuickSetupDialog::updateCamerasList(const std::vector<CameraDescription>& cameras)
@@ -58,8 +59,16 @@ void QuickSetupDialog::updateCamerasList(const std::vector<CameraDescription>& c
     _panels._camera_setup_panel->cameraSetupWidgets()->updateCamerasList(cameras);
 }
 
-void QuickSetupDialog::updateTracking(const corvane::oculith::HeadPose&, const corvane::oculith::PersonModel&)
+void QuickSetupDialog::updateTracking(const corvane::oculith::HeadPose& head_pose_info,
+                                      const corvane::oculith::PersonModel&)
 {
+    _last_head_pose = head_pose_info;
+    ++_tracking_update_count;
+}
+
+const std::vector<CameraDescription>& QuickSetupDialog::camerasList() const
+{
+    return _panels._camera_setup_panel->cameraSetupWidgets()->camerasList();
 }
 
 void QuickSetupDialog::setMainScreenAvailable(bool available)

@@ -79,6 +79,10 @@ public:
     bool isPrivacyInfoOverlayVisible() const { return _privacy_info_overlay_visible; }
     const std::optional<TrackerSettingsConfig>& trackerSettingsConfig() const { return _tracker_settings_config; }
     const std::optional<HotkeysSettingsConfig>& hotkeysSettingsConfig() const { return _hotkeys_settings_config; }
+    const std::optional<corvane::oculith::HeadPose>& lastHeadPose() const { return _last_head_pose; }
+    int trackingUpdateCount() const { return _tracking_update_count; }
+    int screensStatusUpdateCount() const { return _screens_status_update_count; }
+    const std::vector<CameraDescription>& camerasList() const;
 
     QuickSetupPanels _panels;
 
@@ -103,6 +107,9 @@ private:
     bool _privacy_info_overlay_visible = false;
     std::optional<TrackerSettingsConfig> _tracker_settings_config;
     std::optional<HotkeysSettingsConfig> _hotkeys_settings_config;
+    std::optional<corvane::oculith::HeadPose> _last_head_pose;
+    int _tracking_update_count = 0;
+    int _screens_status_update_count = 0;
 };
 
 Q_DECLARE_METATYPE(TrackingRequest)

@@ -70,6 +70,7 @@ SettingsConfig SettingsDialog::getModifiedUserSettingsConfig() const
 
 void SettingsDialog::updateScreensStatus(const QList<QPointer<QScreen>>&, const ScreenLayoutsMm&)
 {
+    ++_screens_status_update_count;
 }
 
 void SettingsDialog::updateTracking(const corvane::oculith::HeadPose& head_pose_info,
@@ -121,8 +122,11 @@ std::optional<InGameCameraProfileSettingsConfig> SettingsDialog::getInGameCamera
     return _in_game_camera_settings_widget->getInGameCameraProfileSettingsConfig();
 }
 
-void SettingsDialog::updateCurrentGameConnectionStatus(bool, const QString&, const GameConnectionsSettingsConfig&)
+void SettingsDialog::updateCurrentGameConnectionStatus(bool tracker_enabled, const QString& profile_display_name,
+                                                       const GameConnectionsSettingsConfig& game_connections_settings_config)
 {
+    _game_connection_status = GameConnectionStatus{tracker_enabled, profile_display_name,
+                                                   game_connections_settings_config.game_camera_output_mode()};
 }
 
 void SettingsDialog::setConfigurationNeededStatus(bool selected_camera_missing, bool selected_screen_missing,

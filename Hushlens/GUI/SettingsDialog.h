@@ -82,6 +82,14 @@ public:
     const std::optional<SettingsConfig>& referenceSettingsConfig() const { return _reference_settings_config; }
     bool isAutoSavePending() const;
     const std::optional<ConfigurationNeededStatus>& configurationNeededStatus() const { return _configuration_needed_status; }
+    int screensStatusUpdateCount() const { return _screens_status_update_count; }
+    struct GameConnectionStatus
+    {
+        bool tracker_enabled = false;
+        QString profile_display_name;
+        GameCameraOutputMode game_camera_output_mode{};
+    };
+    const std::optional<GameConnectionStatus>& currentGameConnectionStatus() const { return _game_connection_status; }
 
     TrackerSettingsWidget* _tracker_settings_widget = nullptr;
     SystemSettingsWidget* _system_settings_widget = nullptr;
@@ -107,4 +115,6 @@ private:
     bool _privacy_info_overlay_visible = false;
     std::optional<SettingsConfig> _reference_settings_config;
     std::optional<ConfigurationNeededStatus> _configuration_needed_status;
+    std::optional<GameConnectionStatus> _game_connection_status;
+    int _screens_status_update_count = 0;
 };

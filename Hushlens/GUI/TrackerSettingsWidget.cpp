@@ -27,6 +27,9 @@ void TrackerSettingsWidget::updateWithUserSettings(const TrackerSettingsConfig& 
     _tracker_settings_config = tracker_settings_config;
 }
 
-void TrackerSettingsWidget::updateTracking(const corvane::oculith::HeadPose&, const corvane::oculith::PersonModel&)
+void TrackerSettingsWidget::updateTracking(const corvane::oculith::HeadPose& head_pose_info,
+                                           const corvane::oculith::PersonModel&)
 {
+    _last_head_pose = head_pose_info;
+    ++_tracking_update_count;
 }

@@ -27,6 +27,8 @@ public:
 
     const std::optional<TrackerSettingsConfig>& trackerSettingsConfig() const { return _tracker_settings_config; }
     bool showsDetailedFilterUi() const { return _show_detailed_filter_ui; }
+    const std::optional<corvane::oculith::HeadPose>& lastHeadPose() const { return _last_head_pose; }
+    int trackingUpdateCount() const { return _tracking_update_count; }
 
 signals:
     void calibrationButtonClicked();
@@ -36,4 +38,6 @@ private:
     CameraConfigurationWidgets* _camera_setup_widgets = nullptr;
     std::optional<TrackerSettingsConfig> _tracker_settings_config;
     bool _show_detailed_filter_ui = false;
+    std::optional<corvane::oculith::HeadPose> _last_head_pose;
+    int _tracking_update_count = 0;
 };

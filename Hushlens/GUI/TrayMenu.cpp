@@ -110,8 +110,10 @@ void TrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
     features_layout->addWidget(mouse_warping_row);
 }
 
-void TrayMenu::updateTracking(const corvane::oculith::HeadPose&, const corvane::oculith::PersonModel&)
+void TrayMenu::updateTracking(const corvane::oculith::HeadPose& head_pose_info, const corvane::oculith::PersonModel&)
 {
+    _last_head_pose = head_pose_info;
+    ++_tracking_update_count;
 }
 
 bool TrayMenu::isGazeOverlayChecked() const

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QFrame>
 #include <QString>
 
@@ -54,6 +56,9 @@ public:
     // The mode choices as last set or chosen.
     PrivacyMode privacyMode() const { return _privacy_mode; }
     VisibleAreaMode visibleAreaMode() const { return _visible_area_mode; }
+    // The head pose last handed to the eyes indicator, and how many were.
+    const std::optional<corvane::oculith::HeadPose>& lastHeadPose() const { return _last_head_pose; }
+    int trackingUpdateCount() const { return _tracking_update_count; }
 
     TrayWidgetTitleBar* _tray_menu_title_bar = nullptr;
     AnimatedToggle* _toggle_privacy_view = nullptr;
@@ -91,4 +96,6 @@ private:
     bool _tracker_checked = false;
     PrivacyMode _privacy_mode = PrivacyMode::Blur;
     VisibleAreaMode _visible_area_mode = VisibleAreaMode::Circular;
+    std::optional<corvane::oculith::HeadPose> _last_head_pose;
+    int _tracking_update_count = 0;
 };

@@ -17,6 +17,8 @@ GazeOverlayWidget::GazeOverlayWidget(const QString& window_title_name, QWidget* 
 void GazeOverlayWidget::setCenter(double x, double y, bool lost)
 {
     std::lock_guard held(_lock);
+    _last_center_call = CenterCall{x, y, lost};
+    ++_center_call_count;
     if (lost || _screen.isNull())
         return;
     _bubble_center = QPointF(x, y);
@@ -65,6 +67,18 @@ QColor GazeOverlayWidget::bubbleColor() const
 {
     std::lock_guard held(_lock);
     return _bubble_color;
+}
+
+std::optional<GazeOverlayWidget::CenterCall> GazeOverlayWidget::lastCenterCall() const
+{
+    std::lock_guard held(_lock);
+    return _last_center_call;
+}
+
+int GazeOverlayWidget::centerCallCount() const
+{
+    std::lock_guard held(_lock);
+    return _center_call_count;
 }
 
 double GazeOverlayWidget::bubblePhysicalRadiusPercentage() const

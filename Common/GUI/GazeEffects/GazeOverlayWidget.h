@@ -29,6 +29,17 @@ public:
     bool isVisibleOnlyForStreaming() const;
     QColor bubbleColor() const;
     double bubblePhysicalRadiusPercentage() const;
+    struct CenterCall
+    {
+        double x = 0.0;
+        double y = 0.0;
+        bool lost = false;
+
+        bool operator==(const CenterCall&) const = default;
+    };
+    // The last setCenter call, lost or not, and how many there were.
+    std::optional<CenterCall> lastCenterCall() const;
+    int centerCallCount() const;
 
 private:
     mutable std::mutex _lock;   // guards everything below
@@ -37,4 +48,6 @@ private:
     std::optional<QPointF> _bubble_center;
     QColor _bubble_color = QColor(255, 255, 255, 128);
     double _bubble_physical_radius_percentage = 0.0;
+    std::optional<CenterCall> _last_center_call;
+    int _center_call_count = 0;
 };

@@ -41,4 +41,14 @@ TEST(MouseJumpManagerTest, StartsStopsAndKeepsTheDestinationMode)
     EXPECT_FALSE(manager.multiscreen_jumps_started());
 }
 
+TEST(MouseJumpManagerTest, CountsUpdatesWithTheirTouchpadContacts)
+{
+    MouseJumpManager manager;
+    const TrackingInfo info(0, {}, TrackingEvent{}, 0);
+    manager.update(info, 2);
+    manager.update(info, 1);
+    EXPECT_EQ(manager.update_count(), 2);
+    EXPECT_EQ(manager.last_touchpad_contact_points_count(), 1);
+}
+
 }   // namespace

@@ -141,3 +141,17 @@ TEST_F(SettingsDialogTest, HidingDiscardingChangesHidesTheWindow)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(SettingsDialogTest, HandsTheHeadPoseToTheTrackerPage)
+{
+    const auto dialog = make_dialog(false);
+    corvane::oculith::HeadPose pose;
+    pose.is_lost = false;
+    dialog->updateTracking(pose, corvane::oculith::PersonModel{});
+    EXPECT_EQ(dialog->_tracker_settings_widget->trackingUpdateCount(), 1);
+    EXPECT_EQ(dialog->_tracker_settings_widget->lastHeadPose(), pose);
+}
+
+}   // namespace

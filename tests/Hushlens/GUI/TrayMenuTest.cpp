@@ -195,3 +195,18 @@ TEST_F(TrayMenuTest, TheTrackerRowSwitchAndTheWindowFollowEachOther)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(TrayMenuTest, KeepsTheLastHeadPoseForItsIndicator)
+{
+    EXPECT_FALSE(menu.lastHeadPose().has_value());
+    corvane::oculith::HeadPose pose;
+    pose.is_lost = false;
+    menu.updateTracking(pose, corvane::oculith::PersonModel{});
+    menu.updateTracking(pose, corvane::oculith::PersonModel{});
+    EXPECT_EQ(menu.trackingUpdateCount(), 2);
+    EXPECT_EQ(menu.lastHeadPose(), pose);
+}
+
+}   // namespace

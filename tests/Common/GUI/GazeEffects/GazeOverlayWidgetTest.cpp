@@ -31,6 +31,9 @@ TEST(GazeOverlayWidgetTest, PlacesTheBubbleOnlyOnAConfiguredScreenAndWhileTracke
     EXPECT_EQ(overlay.bubbleCenter(), QPointF(10, 20));
     overlay.setCenter(30, 40, true);
     EXPECT_EQ(overlay.bubbleCenter(), QPointF(10, 20));
+    // Every call is kept for the routing's readers, a lost one too.
+    EXPECT_EQ(overlay.lastCenterCall(), (GazeOverlayWidget::CenterCall{30, 40, true}));
+    EXPECT_EQ(overlay.centerCallCount(), 3);
 }
 
 TEST(GazeOverlayWidgetTest, ClampsTheBubbleColour)
