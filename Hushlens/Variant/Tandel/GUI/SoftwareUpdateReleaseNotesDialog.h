@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+#include <QString>
+#include <QUrl>
+
+#include "Hushlens/GUI/ScrollableContentDialog.h"
+
+class QLabel;
+class QTextBrowser;
+
+// The release notes of one version in the application's look: links in the accent colour, only https and
+// mailto links handed to the desktop. The notes come from the network unsigned, so the document loads no
+// resource it names except the application's own qrc: pictures. GUI thread.
+class SoftwareUpdateReleaseNotesDialog : public ScrollableContentDialog
+{
+    Q_OBJECT
+
+public:
+    SoftwareUpdateReleaseNotesDialog(const QString& version, const QString& release_notes_html,
+                                     QWidget* parent = nullptr, bool installed = false);
+
+    QTextBrowser* _release_notes_browser = nullptr;
+    QLabel* _release_notes_context_label = nullptr;   // null unless installed
+
+    // Where an allowed link goes; tests replace the desktop.
+    using LinkOpener = std::function<void(const QUrl&)>;
+    static void set_link_opener_for_testing(LinkOpener opener);
+
+public slots:
+    void _openExternalLink(const QUrl& url);
+};
