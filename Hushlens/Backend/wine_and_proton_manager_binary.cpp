@@ -1,6 +1,7 @@
 // The wine program of a prefix and the processes running in it.
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
@@ -106,16 +107,21 @@ ProcessMap _processes_for_prefix(const fs::path& pfx_path)
     fs::directory_iterator entries(root, error);
     if (error)
         return processes;
+    std::vector<int> pids;
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
+        if (!name.empty() && name.size() < 10 && name.find_first_not_of("0123456789") == std::string::npos)
+            pids.push_back(std::stoi(name));
+    }
+    std::sort(pids.begin(), pids.end());
+    for (const int pid : pids) {
+        const fs::path folder = root / std::to_string(pid);
         // A process may end, or belong to another user, between the listing and the reads: it is passed over.
         std::string environ;
         std::string command;
         try {
-            environ = read_file_bytes(entry.path() / "environ");
-            command = read_file_bytes(entry.path() / "comm");
+            environ = read_file_bytes(folder / "environ");
+            command = read_file_bytes(folder / "comm");
         } catch (const std::exception&) {
             continue;
         }
@@ -126,7 +132,7 @@ ProcessMap _processes_for_prefix(const fs::path& pfx_path)
             continue;
         while (!command.empty() && (command.back() == '\n' || command.back() == '\0'))
             command.pop_back();
-        processes[_decode_utf8_replacing(command)].push_back(std::stoi(name));
+        processes[_decode_utf8_replacing(command)].push_back(pid);
     }
     return processes;
 }

@@ -11,6 +11,7 @@
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/Info.h"
 #include "tests/Hushlens/LogCapture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace wine_test {
@@ -69,6 +70,18 @@ protected:
         fs::copy_file(ORVEL_FAKE_WINE, target, fs::copy_options::overwrite_existing);
         fs::permissions(target, fs::perms(0755));
         return target;
+    }
+
+    // Python's plistlib writes property lists in either form ("XML" or "BINARY") from a Python expression.
+    static void write_plist(const fs::path& path, const std::string& value_expression, const std::string& form)
+    {
+        fs::create_directories(path.parent_path());
+        const std::string script = "import plistlib, sys, datetime\n"
+                                   "value = " + value_expression + "\n"
+                                   "with open(sys.argv[1], 'wb') as f:\n"
+                                   "    plistlib.dump(value, f, fmt=plistlib.FMT_" + form + ", sort_keys=False)\n";
+        const auto result = orvel_test::run_child("/usr/bin/python3", {"-c", script, path.string()});
+        ASSERT_EQ(result.exit_code, 0) << result.err;
     }
 
     static std::vector<orvel_json::Value> fake_wine_calls(const fs::path& folder)
