@@ -85,7 +85,7 @@ std::string _serialized(const std::vector<CustomPrefixRecord>& records)
 
 fs::path _custom_prefixes_file_path()
 {
-    return fs::path(UserFolderManager::userFolderPath()) / std::string(CUSTOM_PREFIXES_FILE_NAME);
+    return fs::path(UserFolderManager::userFolderPath()).lexically_normal() / std::string(CUSTOM_PREFIXES_FILE_NAME);
 }
 
 std::vector<CustomPrefixRecord> _load_custom_prefix_records()

@@ -47,7 +47,7 @@ ManifestTransaction::ManifestTransaction()
 
 fs::path _game_install_scopes_manifest_path()
 {
-    return fs::path(UserFolderManager::userFolderPath()) / std::string(GAME_INSTALL_SCOPES_DIR_NAME)
+    return fs::path(UserFolderManager::userFolderPath()).lexically_normal() / std::string(GAME_INSTALL_SCOPES_DIR_NAME)
         / std::string(MANIFEST_FILE_NAME);
 }
 

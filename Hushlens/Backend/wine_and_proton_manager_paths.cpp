@@ -129,7 +129,7 @@ fs::path _pure_path(std::string_view text)
 
 fs::path get_sdk_contract_file_path_on_host()
 {
-    return fs::path(UserFolderManager::userFolderPath()) / std::string(SDK_CONTRACT_FILE_NAME);
+    return fs::path(UserFolderManager::userFolderPath()).lexically_normal() / std::string(SDK_CONTRACT_FILE_NAME);
 }
 
 std::string _host_path_to_wine_z_drive(const fs::path& host_path)

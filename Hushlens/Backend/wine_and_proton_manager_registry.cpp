@@ -194,7 +194,7 @@ std::string _wine_subprocess_env_summary(const WineEnvironment& env)
 // --- Commands -------------------------------------------------------------------------------------------------------
 
 WineCommandTimeout::WineCommandTimeout(std::vector<std::string> command_words, double seconds)
-    : WineCommandError("TimeoutExpired", "Command " + py_text::str_repr(_command_text(command_words)) + " timed out after "
+    : WineCommandError("TimeoutExpired", "Command '" + _command_text(command_words) + "' timed out after "
                                              + py_text::float_repr(seconds) + " seconds")
     , command(std::move(command_words))
     , timeout_seconds(seconds)

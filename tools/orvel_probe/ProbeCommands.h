@@ -35,3 +35,4 @@ int probe_crossover_template(const ProbeArguments& arguments);
 int probe_crossover_path_list(const ProbeArguments& arguments);
 int probe_macos_plist(const ProbeArguments& arguments);
 int probe_macos_metadata(const ProbeArguments& arguments);
+int probe_wine(const ProbeArguments& arguments);

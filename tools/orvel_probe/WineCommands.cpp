@@ -2,6 +2,8 @@
 // CrossOver lookups, property lists and the metadata command. JSON lines on standard output; debug lines (--debug)
 // on standard error. HOME and the environment decide, as in the application.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -257,4 +259,248 @@ int probe_macos_metadata(const ProbeArguments& raw)
         lines.push_back(line);
     _print(Value{{"lines", lines}});
     return 0;
+}
+
+namespace {
+
+struct WineOptions {
+    std::optional<std::string> prefix;
+    std::optional<std::string> source;
+    std::optional<std::string> binary;
+    std::optional<std::string> appid;
+    std::optional<std::string> display_name;
+    std::optional<double> timeout;
+    bool prune = false;
+    std::vector<std::string> rest;   // positional words, and everything after "--"
+};
+
+WineOptions _wine_options(const ProbeArguments& arguments, std::size_t first)
+{
+    WineOptions options;
+    for (std::size_t i = first; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= arguments.size())
+                throw std::invalid_argument(argument + " needs a value");
+            return arguments[++i];
+        };
+        if (argument == "--") {
+            options.rest.insert(options.rest.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                arguments.end());
+            break;
+        }
+        if (argument == "--prefix")
+            options.prefix = value();
+        else if (argument == "--source")
+            options.source = value();
+        else if (argument == "--binary")
+            options.binary = value();
+        else if (argument == "--appid")
+            options.appid = value();
+        else if (argument == "--display-name")
+            options.display_name = value();
+        else if (argument == "--timeout")
+            options.timeout = std::stod(value());
+        else if (argument == "--prune")
+            options.prune = true;
+        else
+            options.rest.push_back(argument);
+    }
+    return options;
+}
+
+wpm::WinePrefixCandidatePtr _probe_prefix(const WineOptions& options)
+{
+    if (!options.prefix || !options.source)
+        throw std::invalid_argument("--prefix DIR and --source S are needed");
+    std::optional<std::filesystem::path> binary;
+    if (options.binary)
+        binary = *options.binary;
+    return wpm::make_candidate(*options.source, *options.prefix, options.display_name.value_or(""), options.appid,
+                               binary);
+}
+
+Value _completed(const wpm::CompletedCommand& completed)
+{
+    return Value{{"returncode", completed.returncode}, {"stdout", completed.stdout_text},
+                 {"stderr", completed.stderr_text}};
+}
+
+std::filesystem::path _wine_binary_of(wpm::WinePrefixCandidate& prefix)
+{
+    const auto binary = wpm::_resolve_wine_binary(prefix);
+    if (!binary)
+        throw wpm::WineCommandError("NoWineBinary", "no wine binary available for prefix " + prefix.pfx_path.string());
+    return *binary;
+}
+
+Value _read_json_argument(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::invalid_argument("cannot read " + path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return orvel_json::parse(text);
+}
+
+Value _wine_value(const WineOptions& options)
+{
+    const auto prefix = _probe_prefix(options);
+    const std::filesystem::path wine = _wine_binary_of(*prefix);
+    const std::vector<std::string>& words = options.rest;
+    const auto need = [&](std::size_t count) {
+        if (words.size() != count)
+            throw std::invalid_argument("usage: orvel_probe wine value --prefix DIR --source S [--binary PATH] OP ARG...");
+    };
+    const auto text_or_null = [](const std::optional<std::string>& text) { return text ? Value(*text) : Value(nullptr); };
+    if (words.empty())
+        need(1);
+    const std::string& op = words[0];
+    if (op == "get") {
+        need(3);
+        return text_or_null(wpm::_query_registry_value(prefix->pfx_path, wine, words[1], words[2]));
+    }
+    if (op == "get-dword") {
+        need(3);
+        return text_or_null(wpm::_query_registry_dword_value(prefix->pfx_path, wine, words[1], words[2]));
+    }
+    if (op == "set") {
+        need(4);
+        return _completed(wpm::_write_registry_value(prefix->pfx_path, wine, words[1], words[2], words[3]));
+    }
+    if (op == "set-dword") {
+        need(4);
+        return _completed(wpm::_write_registry_dword_value(prefix->pfx_path, wine, words[1], words[2], words[3]));
+    }
+    if (op == "delete") {
+        need(3);
+        return _completed(wpm::_delete_registry_value(prefix->pfx_path, wine, words[1], words[2]));
+    }
+    if (op == "delete-key") {
+        need(2);
+        return _completed(wpm::_delete_registry_key(prefix->pfx_path, wine, words[1]));
+    }
+    if (op == "key-exists") {
+        need(2);
+        return wpm::_registry_key_exists(prefix->pfx_path, wine, words[1]);
+    }
+    if (op == "verify") {
+        need(2);
+        std::vector<wpm::RegistryEdit> edits;
+        for (const Value& edit : _read_json_argument(words[1])) {
+            wpm::RegistryEdit converted;
+            for (const auto& [key, value] : edit.items())
+                converted[key] = value.is_string() ? value.get<std::string>() : value.dump();
+            edits.push_back(std::move(converted));
+        }
+        return text_or_null(wpm::_verify_registry_edits(*prefix, wine, edits));
+    }
+    need(0);
+    return nullptr;
+}
+
+Value _wine_command(const ProbeArguments& arguments)
+{
+    if (arguments.empty())
+        throw std::invalid_argument("usage: orvel_probe wine discover|runners|reg|value|stop-server|manifest ...");
+    const std::string& command = arguments[0];
+    if (command == "discover") {
+        const WineOptions options = _wine_options(arguments, 1);
+        const auto prefixes = wpm::discover_all_wine_prefixes();
+        if (options.prune)
+            wpm::prune_install_scope_manifest_for_discovered_prefixes(prefixes);
+        Value list = Value::array();
+        for (const auto& prefix : prefixes)
+            list.push_back(_candidate(*prefix));
+        return list;
+    }
+    if (command == "runners") {
+        Value list = Value::array();
+        for (const auto& runner : wpm::discover_known_wine_runners())
+            list.push_back(Value{{"label", runner.label}, {"path", runner.path}, {"source", runner.source}});
+        return list;
+    }
+    if (command == "reg") {
+        const WineOptions options = _wine_options(arguments, 1);
+        const auto prefix = _probe_prefix(options);
+        const std::filesystem::path wine = _wine_binary_of(*prefix);
+        const auto completed = wpm::_run_wine_reg(prefix->pfx_path, wine, options.rest,
+                                                  options.timeout.value_or(wpm::WINE_REG_TIMEOUT_SECONDS));
+        Value out = _completed(completed);
+        out["wine_binary"] = wine.string();
+        return out;
+    }
+    if (command == "value")
+        return Value{{"result", _wine_value(_wine_options(arguments, 1))}};
+    if (command == "stop-server") {
+        const WineOptions options = _wine_options(arguments, 1);
+        if (!options.prefix || !options.binary)
+            throw std::invalid_argument("usage: orvel_probe wine stop-server --prefix DIR --binary PATH");
+        wpm::_stop_wineserver(*options.prefix, *options.binary,
+                              options.timeout.value_or(wpm::WINESERVER_STOP_TIMEOUT_SECONDS));
+        return Value{{"result", nullptr}};
+    }
+    if (command == "manifest" && arguments.size() >= 2) {
+        const WineOptions options = _wine_options(arguments, 2);
+        const auto prefix = _probe_prefix(options);
+        const std::string& op = arguments[1];
+        if (op == "get") {
+            const auto record = wpm::_read_manifest(*prefix);
+            return Value{{"result", record ? *record : Value(nullptr)}};
+        }
+        if (op == "put" && options.rest.size() == 1) {
+            wpm::_write_manifest(*prefix, _read_json_argument(options.rest[0]));
+            return Value{{"result", nullptr}};
+        }
+        if (op == "delete") {
+            wpm::_delete_manifest(*prefix);
+            return Value{{"result", nullptr}};
+        }
+    }
+    throw std::invalid_argument("usage: orvel_probe wine discover [--prune] | runners | reg ... | value ... | "
+                                "stop-server ... | manifest get|put|delete ...");
+}
+
+}   // namespace
+
+// wine discover|runners|reg|value|stop-server|manifest [--user-folder DIR] [--debug] ...: one JSON document; a call
+// that raised ends with 3 and {"error", "message"} (a time-out adds "command" and "timeout_seconds").
+int probe_wine(const ProbeArguments& raw)
+{
+    ProbeArguments arguments;
+    std::optional<std::string> user_folder;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == "--")
+            arguments.insert(arguments.end(), raw.begin() + static_cast<std::ptrdiff_t>(i), raw.end()), i = raw.size();
+        else if (raw[i] == "--user-folder" && i + 1 < raw.size())
+            user_folder = raw[++i];
+        else
+            arguments.push_back(raw[i]);
+    }
+    arguments = _prepare(arguments);
+    if (user_folder) {
+        // The user folder is named below HOME's data folder; a relative name reaches any folder.
+        const std::filesystem::path base = std::filesystem::path(UserFolderManager::userFolderPath()).parent_path();
+        const std::filesystem::path wanted = std::filesystem::absolute(*user_folder);
+        if (!UserFolderManager::setName(wanted.lexically_relative(base).string()))
+            throw std::runtime_error("cannot use the user folder " + *user_folder);
+    }
+    try {
+        const Value out = _wine_command(arguments);
+        std::printf("%s\n", orvel_json::dump(out).c_str());
+        return 0;
+    } catch (const wpm::WineCommandTimeout& timeout) {
+        Value command = Value::array();
+        for (const std::string& word : timeout.command)
+            command.push_back(word);
+        _print(Value{{"error", timeout.kind}, {"message", timeout.what()}, {"command", command},
+                     {"timeout_seconds", timeout.timeout_seconds}});
+    } catch (const wpm::WineCommandError& failure) {
+        _print(Value{{"error", failure.kind}, {"message", failure.what()}});
+    } catch (const std::filesystem::filesystem_error& failure) {
+        _print(Value{{"error", "OSError"}, {"message", failure.what()}});
+    } catch (const orvel_json::JsonError& failure) {
+        _print(Value{{"error", "JSONDecodeError"}, {"message", failure.what()}});
+    }
+    return 3;
 }

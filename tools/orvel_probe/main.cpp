@@ -39,6 +39,7 @@ const std::map<std::string, Command>& _commands()
         {"uistrings", probe_uistrings},
         {"user-settings", probe_user_settings},
         {"watchdog", probe_watchdog},
+        {"wine", probe_wine},
         {"wine-custom", probe_wine_custom},
         {"wine-path", probe_wine_path},
         {"wine-prefixes", probe_wine_prefixes},

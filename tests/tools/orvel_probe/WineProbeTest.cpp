@@ -119,3 +119,59 @@ TEST_F(WineProbeTest, UnknownSourceIsAUsageError)
 {
     EXPECT_NE(probe({"wine-prefixes", "--source", "nowhere"}).exit_code, 0);
 }
+
+TEST_F(WineProbeTest, WineRegistryValuesThroughTheStandIn)
+{
+    const fs::path pfx = make_prefix("pfx");
+    const fs::path wine = _home.path() / "bin" / "wine";
+    fs::create_directories(wine.parent_path());
+    fs::copy_file(ORVEL_FAKE_WINE, wine);
+    fs::permissions(wine, fs::perms(0755));
+    const std::vector<std::string> common = {"--prefix", pfx.string(), "--source", "custom", "--binary", wine.string()};
+    const auto run = [&](std::vector<std::string> words) {
+        std::vector<std::string> arguments = {"wine", "value"};
+        arguments.insert(arguments.end(), common.begin(), common.end());
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        const auto result = probe(arguments);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        return orvel_json::parse(result.out)["result"];
+    };
+    EXPECT_EQ(run({"set", "HKCU\\Environment", "", "d"})["returncode"], 0);
+    EXPECT_EQ(run({"get", "HKCU\\Environment", ""}), "d");
+    EXPECT_EQ(run({"key-exists", "HKCU\\Missing"}), false);
+    _home.write_file("edits.json", R"([{"key": "HKCU\\Environment", "value_name": "", "orvel_value": "e"}])");
+    EXPECT_EQ(run({"verify", (_home.path() / "edits.json").string()}),
+              "Wine registry value HKCU\\Environment\\ did not persist after writing. Expected 'e', found 'd'.");
+
+    _home.write_file("pfx/fake_wine_control.json", R"({"hang": true})");
+    std::vector<std::string> reg = {"wine", "reg"};
+    reg.insert(reg.end(), common.begin(), common.end());
+    reg.insert(reg.end(), {"--timeout", "1", "--", "query", "K"});
+    const auto result = probe(reg);
+    EXPECT_EQ(result.exit_code, 3);
+    const auto error = orvel_json::parse(result.out);
+    EXPECT_EQ(error["error"], "TimeoutExpired");
+    EXPECT_EQ(error["timeout_seconds"], 1.0);
+    EXPECT_EQ(error["command"], orvel_json::Value::array({wine.string(), "reg", "query", "K"}));
+}
+
+TEST_F(WineProbeTest, ManifestRecordsInAGivenUserFolder)
+{
+    const fs::path pfx = make_prefix("pfx");
+    const fs::path folder = _home.path() / "elsewhere";
+    _home.write_file("record.json", R"({"intended_npclient_mode": 2})");
+    EXPECT_EQ(probe({"wine", "manifest", "put", "--prefix", pfx.string(), "--source", "bottles", "--user-folder",
+                     folder.string(), (_home.path() / "record.json").string()})
+                  .exit_code,
+              0);
+    EXPECT_TRUE(fs::exists(folder / "game_install_scopes" / "manifest.json"));
+    const auto got = orvel_json::parse(probe({"wine", "manifest", "get", "--prefix", pfx.string(), "--source",
+                                              "bottles", "--user-folder", folder.string()})
+                                           .out);
+    EXPECT_EQ(got["result"]["intended_npclient_mode"], 2);
+    EXPECT_EQ(got["result"]["origin"], "auto-discovered");
+    const auto discovered = orvel_json::parse(probe({"wine", "discover", "--prune", "--user-folder", folder.string()}).out);
+    EXPECT_EQ(discovered, orvel_json::Value::array());
+    const auto pruned = orvel_json::parse(orvel_test::ScratchFolder::read_file(folder / "game_install_scopes" / "manifest.json"));
+    EXPECT_TRUE(pruned["scopes"].empty());
+}
