@@ -4,6 +4,7 @@
 
 #include "Common/Utils/OS/ChildProcess.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Hushlens/Info.h"
 
 namespace {
 
@@ -67,6 +68,9 @@ SoftwareUpdateController::SoftwareUpdateController(const ConfigIni& config_ini, 
       _feed_config(update_feed_config_from_config_ini(config_ini)),
       _state_dir(std::move(state_dir)),
       _release_notes_locale(std::move(release_notes_locale)),
+      _running_build_id(Info::BUILD_ID().toStdString()),
+      _running_version(Info::version().toStdString()),
+      _update_metadata_public_key(Info::UPDATE_METADATA_PUBLIC_KEY_BASE64().toStdString()),
       _application_executable_path(application_executable_path ? *application_executable_path : _running_executable()),
       _periodic_check_timer(new QTimer(this)),
       _system_name_value(updater::_build_system_name())

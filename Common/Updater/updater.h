@@ -304,6 +304,10 @@ private:
     std::set<std::shared_ptr<ChildProcess>> _native_processes;
     const StatePath _state_dir;
     const std::string _release_notes_locale;
+    // Copied at construction, so the workers read nothing shared: the build's identity and its metadata key.
+    const std::string _running_build_id;
+    const std::string _running_version;
+    const std::string _update_metadata_public_key;
     const std::filesystem::path _application_executable_path;
     bool _automatic_updates_enabled = false;
     std::string _automatic_channel_id = "stable";

@@ -1,7 +1,6 @@
 #include "Common/Updater/updater.h"
 
 #include "Common/Utils/OS/Logger.h"
-#include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 
 namespace updater {
@@ -64,7 +63,7 @@ UpdateCheckResult SoftwareUpdateController::_check_for_updates(const std::string
     const auto notes_it = entry.find("release_notes");
     const std::string release_notes_url =
         notes_it != entry.end() ? updater::_release_notes_url_for_locale(*notes_it, _release_notes_locale) : "";
-    const std::string current_build_id = Info::BUILD_ID().toStdString();
+    const std::string current_build_id = _running_build_id;
     const bool update_available =
         updater::_build_id_to_int(available_build_id) > updater::_build_id_to_int(current_build_id);
 
@@ -83,7 +82,7 @@ UpdateCheckResult SoftwareUpdateController::_check_for_updates(const std::string
         update_available
             ? updater::_fill(UIStrings::SOFTWARE_UPDATES_STATUS_UPDATE_AVAILABLE(), {display_version, available_build_id})
             : updater::_fill(UIStrings::SOFTWARE_UPDATES_STATUS_UP_TO_DATE(),
-                             {Info::version().toStdString(), current_build_id});
+                             {_running_version, current_build_id});
     std::string found_id = channel_id;
     if (const auto id = channel.find("id"); id != channel.end())
         found_id = updater::_json_text(*id);

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "Common/Utils/OS/Logger.h"
-#include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 
 namespace {
@@ -64,7 +63,7 @@ std::optional<StagedUpdate> SoftwareUpdateController::staged_update(const std::o
                               text("installer_arguments"));
     const bool readable_build = _is_build_number(file["build_id"]);
     if (!readable_build
-        || updater::_build_id_to_int(record.build_id()) <= updater::_build_id_to_int(Info::BUILD_ID().toStdString())) {
+        || updater::_build_id_to_int(record.build_id()) <= updater::_build_id_to_int(_running_build_id)) {
         _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
         return std::nullopt;
     }

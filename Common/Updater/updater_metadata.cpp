@@ -3,7 +3,6 @@
 #include "Common/Updater/metadata_signature.h"
 #include "Common/Utils/Network/HttpClient.h"
 #include "Common/Utils/OS/Logger.h"
-#include "Hushlens/Info.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ std::string SoftwareUpdateController::_fetch_url_bytes(const std::string& relati
 
 std::string SoftwareUpdateController::_fetch_signed_bytes(const std::string& relative_path)
 {
-    const std::string public_key = Info::UPDATE_METADATA_PUBLIC_KEY_BASE64().toStdString();
+    const std::string public_key = _update_metadata_public_key;
     if (public_key.empty())
         throw std::runtime_error(
             "Update metadata public key is missing from Hushlens.Info.UPDATE_METADATA_PUBLIC_KEY_BASE64.");

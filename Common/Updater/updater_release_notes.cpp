@@ -9,7 +9,6 @@
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/Network/HttpClient.h"
 #include "Common/Utils/OS/Logger.h"
-#include "Hushlens/Info.h"
 
 namespace {
 
@@ -173,7 +172,7 @@ std::optional<ReleaseNotesDocument> SoftwareUpdateController::installed_release_
         if (!metadata.is_object())
             throw std::runtime_error("The pending release notes are not a JSON object");
         const std::string build_id = _member_text(metadata, "build_id");
-        if (build_id != Info::BUILD_ID().toStdString())
+        if (build_id != _running_build_id)
             return std::nullopt;
         const std::string channel_id = _member_text(metadata, "channel_id");
         if (_release_notes_were_viewed(channel_id, build_id)) {

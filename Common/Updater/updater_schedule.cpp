@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "Common/Utils/OS/Logger.h"
-#include "Hushlens/Info.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void SoftwareUpdateController::configure_automatic_updates(bool enabled, const s
     _automatic_updates_enabled = enabled;
     _automatic_channel_id = channel_id.empty() ? "stable" : channel_id;
     UpdateJson last_run = UpdateJson::object();
-    last_run["build_id"] = Info::BUILD_ID().toStdString();
+    last_run["build_id"] = _running_build_id;
     last_run["channel_id"] = _automatic_channel_id;
     _write_state_json(updater::LAST_RUN_STATE_FILE_NAME, last_run);
     if (_scheduled_checks_started)
@@ -101,7 +100,7 @@ bool SoftwareUpdateController::detect_manual_downgrade(const std::string& channe
     const auto build_it = last_run.find("build_id");
     const std::string previous_build_id = build_it != last_run.end() ? updater::_json_text(*build_it) : "0";
     _manual_downgrade_detected = !channel_id.empty() && channel_id == previous_channel_id
-                                 && updater::_build_id_to_int(Info::BUILD_ID().toStdString())
+                                 && updater::_build_id_to_int(_running_build_id)
                                         < updater::_build_id_to_int(previous_build_id);
     return _manual_downgrade_detected;
 }

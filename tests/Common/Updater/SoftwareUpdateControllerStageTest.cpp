@@ -81,6 +81,30 @@ TEST_F(StageTest, FailureKeepsAnEarlierStagedUpdate)
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(state_dir() / "staged-update.json"), earlier);
 }
 
+struct PlatformCase {
+    const char* name;
+    std::string system;
+};
+
+class StagePlatformTest : public UpdaterTest, public ::testing::WithParamInterface<PlatformCase> {};
+
+TEST_P(StagePlatformTest, InstallersOfOtherSystemsAreNotBuiltYet)
+{
+    const std::string system = GetParam().system;
+    feed.put_signed(CHANNELS, channels_document(linux_entry("53113"), updater::_platform_metadata_key(system)));
+    TestController controller(config(), nullptr, state_dir());
+    controller.set_system_name_for_testing(system);
+    Recorder recorder;
+    recorder.attach(controller);
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
+    EXPECT_EQ(recorder.stages[1].error(), "Unsupported updater platform: " + system);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StagePlatformTest, ::testing::Values(PlatformCase{"Darwin", "Darwin"},
+                                                                     PlatformCase{"Windows", "Windows"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ProgressCase {
     const char* name;
     std::string payload;
