@@ -13,7 +13,7 @@ PACKAGES=(
     libxcb-xinput-dev libevdev-dev xdotool x11-xkb-utils
     libcurl4-openssl-dev libssl-dev libdw-dev libplist-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth python3 util-linux openssl desktop-file-utils libnotify-bin
+    xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin
     fonts-noto-core
     clang-14 libclang-rt-14-dev
 )

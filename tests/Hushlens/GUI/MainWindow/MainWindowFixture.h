@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -191,6 +192,33 @@ public:
     {
         record("_onTrayIconClicked(" + std::to_string(static_cast<int>(reason)) + ")");
         MainWindow::_onTrayIconClicked(reason);
+    }
+    void _onPrivacyGuardToggledOnTrayMenu(bool checked) override
+    {
+        record("_onPrivacyGuardToggledOnTrayMenu");
+        MainWindow::_onPrivacyGuardToggledOnTrayMenu(checked);
+    }
+    bool _onGazeOverlayToggledOnTrayMenu(bool checked) override
+    {
+        record("_onGazeOverlayToggledOnTrayMenu");
+        return MainWindow::_onGazeOverlayToggledOnTrayMenu(checked);
+    }
+    void _onMouseWarpingToggledOnTrayMenu(bool checked) override
+    {
+        record("_onMouseWarpingToggledOnTrayMenu");
+        MainWindow::_onMouseWarpingToggledOnTrayMenu(checked);
+    }
+    void _onQuickSetupClosed() override
+    {
+        record("_onQuickSetupClosed");
+        MainWindow::_onQuickSetupClosed();
+    }
+    // Counted before the take, so a deposit can only follow a counted take.
+    std::atomic<int> tracking_takes { 0 };
+    void _onTrackingInfoAvailableToProcess() override
+    {
+        ++tracking_takes;
+        MainWindow::_onTrackingInfoAvailableToProcess();
     }
     void _applyPendingGameInstallScopeModeChanges() override
     {

@@ -1,0 +1,144 @@
+// The program with a scratch HOME: what a fresh start logs, how SIGTERM ends it, and a camera layer without drivers.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScratchFolder.h"
+
+extern char** environ;
+
+namespace orvel_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool _in_order(const std::string& text, const std::vector<std::string>& parts)
+{
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        at = text.find(part, at);
+        if (at == std::string::npos)
+            return false;
+        at += part.size();
+    }
+    return true;
+}
+
+class MainWindowBlackBoxTest : public ScratchHomeTest
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(user_folder());
+        _scratch.write_file(".local/share/Orvel Eye Zevarez/config.ini", "[Debug]\nExecution = Standard\n");
+    }
+
+    fs::path user_folder() const { return home() / ".local/share/Orvel Eye Zevarez"; }
+    std::string log() const { return ScratchFolder::read_file(user_folder() / "log.txt"); }
+
+    // Starts the program; answers its process id.
+    pid_t start(const std::map<std::string, std::string>& environment = {})
+    {
+        std::map<std::string, std::string> values = {{"HOME", home().string()},
+                                                     {"QT_QPA_PLATFORM", "offscreen"},
+                                                     {"OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT}};
+        for (const auto& [name, value] : environment)
+            values[name] = value;
+        std::vector<std::string> entries;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (values.count(text.substr(0, text.find('='))) == 0)
+                entries.push_back(text);
+        }
+        for (const auto& [name, value] : values)
+            entries.push_back(name + "=" + value);
+        std::vector<char*> envp;
+        for (std::string& entry : entries)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = ORVEL_PROGRAM;
+        char* argv[] = {program.data(), nullptr};
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&files);
+        return spawned == 0 ? pid : -1;
+    }
+
+    // The exit status, or -1 when it had to be killed after 60 s.
+    static int wait_for_end(pid_t pid)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the child, not synchronising
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    bool log_shows(const std::string& part) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (log().find(part) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file
+        }
+        return true;
+    }
+};
+
+TEST_F(MainWindowBlackBoxTest, AFreshStartShowsTheQuickSetupAndSigtermQuitsInOrder)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    const bool started = log_shows("UI watchdog started");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(started) << log();
+    EXPECT_TRUE(_in_order(log(), {"get_current_screens_configuration: 3", "get_current_screens_configuration: 4",
+                                  "MainWindow._init_app_as_access_has_been_granted_and_show: start",
+                                  "MainWindow._init_app_as_access_has_been_granted_and_show: done",
+                                  "UI watchdog started"}))
+        << log();
+    EXPECT_TRUE(_in_order(log(), {"UI watchdog started", "MainWindow._onQuit: start",
+                                  "MainWindow._onQuit: terminating BackendManager", "BackendManager: terminating",
+                                  "MainWindow._onQuit: quit instance", "MainWindow._onQuit: done",
+                                  "App session duration: ", "--------------------------------------------------------"}))
+        << log();
+}
+
+TEST_F(MainWindowBlackBoxTest, WithoutTheWebcamDriverTheStartEndsWithTheErrorAndStatusZero)
+{
+    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", ORVEL_NO_DRIVERS_SCENARIO}});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    EXPECT_TRUE(_in_order(log(), {"(ERROR ", ") Unable to enable drivers.\n", "(ERROR ", ") Quitting the app.\n",
+                                  "MainWindow._onQuit: start", "MainWindow._onQuit: terminating BackendManager",
+                                  "MainWindow._onQuit: done", "App session duration: "}))
+        << log();
+    EXPECT_EQ(log().find("Running application..."), std::string::npos) << log();
+}
+
+}   // namespace
+}   // namespace orvel_test
