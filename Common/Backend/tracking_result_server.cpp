@@ -584,13 +584,24 @@ FoveatedRenderingState TrackingResultServer::_generate_foveated_rendering_state(
 corvane::oculith::TrackingEvent TrackingResultServer::_copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
     const corvane::network::SimGameCameraState& s, const TrackingInfo& tracking_info)
 {
-    const auto& e = tracking_info.tracking_event();
     corvane::oculith::TrackingEvent copy;
+    _fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(s, tracking_info, copy);
+    return copy;
+}
+
+void TrackingResultServer::_fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
+    const corvane::network::SimGameCameraState& s, const TrackingInfo& tracking_info, corvane::oculith::TrackingEvent& copy)
+{
+    const auto& e = tracking_info.tracking_event();
     copy.frame_index = e.frame_index;
     copy.timestamp = e.timestamp;
-    if (e.people.empty())
-        return copy;
-    copy.people = {e.people[0]};
+    if (e.people.empty()) {
+        copy.people.clear();
+        return;
+    }
+    // Assigned into what the last frame left, so the vectors keep their storage.
+    copy.people.resize(1);
+    copy.people[0] = e.people[0];
     auto& head_pose = copy.people[0].tracking_info.head_pose;
     constexpr double epsilon = 1e-06;
     constexpr double min_angle = -std::numbers::pi / 2 + epsilon;
@@ -610,7 +621,6 @@ corvane::oculith::TrackingEvent TrackingResultServer::_copy_tracking_event_repla
     const Vector3D translation{s.head_tracking_pose_component.x_in_meters, -s.head_tracking_pose_component.y_in_meters,
                                -s.head_tracking_pose_component.z_in_meters};
     head_pose.transform = AffineTransform3D(rotation, translation);
-    return copy;
 }
 
 // ---- the per-frame road ----
@@ -724,9 +734,12 @@ void TrackingResultServer::send_update(const TrackingInfo& tracking_info)
                     std::max(_full_params_broadcast_generation, static_cast<int64_t>(params.generation));
             }
         }
-        if (legacy)
-            legacy->send_tracking_event(
-                _copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(filtered, tracking_info));
+        if (legacy) {
+            std::lock_guard held(_legacy_event_lock);
+            _fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(filtered, tracking_info,
+                                                                                          _legacy_event);
+            legacy->send_tracking_event(_legacy_event);
+        }
     } catch (...) {
         if (recenter_requested)
             _recenter_sim_game_camera_requested.store(true);

@@ -135,6 +135,10 @@ public:
                                                      double normalized_corner_point_x, double normalized_corner_point_y);
     static corvane::oculith::TrackingEvent _copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
         const corvane::network::SimGameCameraState& sim_game_camera_state, const TrackingInfo& tracking_info);
+    // The same into an event that an earlier frame filled, reusing its storage.
+    static void _fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
+        const corvane::network::SimGameCameraState& sim_game_camera_state, const TrackingInfo& tracking_info,
+        corvane::oculith::TrackingEvent& into);
     std::optional<MapAndFilter::Input> _generate_sim_game_camera_map_and_filter_input(const TrackingInfo& tracking_info,
                                                                                       bool recentering);
 
@@ -185,6 +189,8 @@ private:
     std::atomic<std::shared_ptr<corvane::network::TrackingCommunicationServer>> _tracking_communication_server;
     std::atomic<bool> _started{false};
     std::mutex _lock;
+    std::mutex _legacy_event_lock;   // guards _legacy_event, the legacy socket's copy of the last frame
+    corvane::oculith::TrackingEvent _legacy_event;
 
     // Record, hash, generation and what was last broadcast in full, kept consistent under one lock.
     mutable std::mutex _params_lock;

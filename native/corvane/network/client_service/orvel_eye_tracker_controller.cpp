@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <google/protobuf/arena.h>
+
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/keys/application_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
@@ -30,6 +32,8 @@ constexpr int REQUEST_POLL_MS = 100;
 constexpr int SHUTDOWN_QUIET_MS = 20;
 constexpr auto SHUTDOWN_DRAIN_TIME = std::chrono::milliseconds(200);
 constexpr int SHUTDOWN_LINGER_MS = 200;
+// Room for a frame's whole message, with the full parameter record, several times over.
+constexpr std::size_t FRAME_ARENA_BLOCK_BYTES = 64 * 1024;
 
 std::string _ipc_path(const std::string& endpoint)
 {
@@ -361,7 +365,16 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     const SimGameCameraMapAndFilter::Params& params, uint32_t params_hash, uint32_t params_generation,
     bool pending_full_params, bool recenter_held)
 {
-    ser::Update update;
+    std::lock_guard frame_held(_frame_lock);
+    if (!_frame_arena) {
+        _frame_arena_block = std::make_unique<char[]>(FRAME_ARENA_BLOCK_BYTES);
+        google::protobuf::ArenaOptions options;
+        options.initial_block = _frame_arena_block.get();
+        options.initial_block_size = FRAME_ARENA_BLOCK_BYTES;
+        _frame_arena = std::make_unique<google::protobuf::Arena>(options);
+    }
+    _frame_arena->Reset();
+    ser::Update& update = *google::protobuf::Arena::CreateMessage<ser::Update>(_frame_arena.get());
     update.set_type(ser::UpdateType_TRACKING);
     ser::TrackedUser* user = add_tracked_user(update.mutable_tracking_update(), tracking_event);
 
@@ -407,7 +420,13 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     fov->set_normalized_radius_level_2(wire_finite(foveated.normalized_radii.level_2));
     fov->set_normalized_radius_level_3(wire_finite(foveated.normalized_radii.level_3));
     fov->set_normalized_radius_level_4(wire_finite(foveated.normalized_radii.level_4));
-    return _publish(update);
+    update.SerializeToString(&_frame_bytes);
+    std::lock_guard held(_publish_lock);
+    try {
+        return _publish_socket.send(zmq::buffer(_frame_bytes), zmq::send_flags::dontwait).has_value();
+    } catch (const zmq::error_t&) {
+        return false;
+    }
 }
 
 bool OrvelEyeTrackerController::publish_raw_for_testing(const std::vector<std::string>& parts)

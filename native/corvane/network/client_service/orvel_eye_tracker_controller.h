@@ -2,6 +2,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sys/types.h>
 #include <mutex>
 #include <string>
@@ -12,6 +13,10 @@
 
 #include "corvane/network/client_service/client_service_types.h"
 #include "corvane/oculith/tracking_types.h"
+
+namespace google::protobuf {
+class Arena;
+}
 
 namespace corvane::serialization {
 class Request;
@@ -109,6 +114,12 @@ private:
     zmq::socket_t _reply_socket;   // request thread only after construction
     std::mutex _publish_lock;      // one thread at a time on the PUB socket
     zmq::socket_t _publish_socket;
+    // Each frame's message lives in an arena over one block kept for the process, reset for the next frame, and
+    // its bytes in one kept string: past the first frame the frame path allocates nothing.
+    std::mutex _frame_lock;   // guards the three below; taken before _publish_lock
+    std::unique_ptr<char[]> _frame_arena_block;
+    std::unique_ptr<google::protobuf::Arena> _frame_arena;
+    std::string _frame_bytes;
     std::atomic<bool> _running{true};
     std::thread _thread;
 };

@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <google/protobuf/arena.h>
+
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "corvane/network/client_service/client_service_types.h"
@@ -23,6 +25,8 @@ namespace corvane::network {
 namespace {
 
 constexpr const char* LOGGER = "CORVANE_NETWORK";
+// Room for an event's whole message several times over.
+constexpr std::size_t EVENT_ARENA_BLOCK_BYTES = 16 * 1024;
 
 [[noreturn]] void _throw_system_error(const std::string& what)
 {
@@ -133,10 +137,20 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
 {
     if (client_count() == 0)
         return;
-    serialization::TrackingUpdate update;
+    std::lock_guard event_held(_event_lock);
+    if (!_event_arena) {
+        _event_arena_block = std::make_unique<char[]>(EVENT_ARENA_BLOCK_BYTES);
+        google::protobuf::ArenaOptions options;
+        options.initial_block = _event_arena_block.get();
+        options.initial_block_size = EVENT_ARENA_BLOCK_BYTES;
+        _event_arena = std::make_unique<google::protobuf::Arena>(options);
+    }
+    _event_arena->Reset();
+    auto& update = *google::protobuf::Arena::CreateMessage<serialization::TrackingUpdate>(_event_arena.get());
     add_tracked_user(&update, tracking_event);
     const std::size_t size = update.ByteSizeLong();
-    std::string bytes(4 + size, '\0');
+    std::string& bytes = _event_bytes;
+    bytes.resize(4 + size);
     for (int i = 0; i < 4; ++i)
         bytes[static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xff);
     update.SerializeToArray(bytes.data() + 4, static_cast<int>(size));

@@ -2,11 +2,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "corvane/oculith/tracking_types.h"
+
+namespace google::protobuf {
+class Arena;
+}
 
 namespace corvane::network {
 
@@ -61,6 +67,12 @@ private:
     mutable std::mutex _clients_lock;   // guards _clients; held only for non-blocking calls
     mutable std::condition_variable _client_accepted;
     std::vector<Socket> _clients;
+    // Each event's message lives in an arena over one block kept for the server, reset for the next event, and its
+    // bytes in one kept string: past the first event sending allocates nothing.
+    std::mutex _event_lock;   // guards the three below; taken before _clients_lock
+    std::unique_ptr<char[]> _event_arena_block;
+    std::unique_ptr<google::protobuf::Arena> _event_arena;
+    std::string _event_bytes;
     std::thread _thread;
 };
 

@@ -69,6 +69,9 @@ TEST(TrackingCommunicationServerTest, ClientReceivesLengthPrefixedUpdatesWithThe
     EXPECT_EQ(second.timestamp(), 1.6);
     ASSERT_EQ(second.people_size(), 1);   // a frame without a person still carries its user
     EXPECT_FALSE(second.people(0).user_state().is_valid());
+    // The message is reused between events: nothing of the first one's head stays.
+    EXPECT_EQ(second.people(0).user_state().head_pose().transform().translation().z(), 0.0f);
+    EXPECT_EQ(second.people(0).user_state().unified_screen_gaze().x(), 0);
 }
 
 TEST(TrackingCommunicationServerTest, ListensOnTheLoopbackAddressOnly)
