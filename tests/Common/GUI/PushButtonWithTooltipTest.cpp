@@ -148,8 +148,10 @@ TEST(PushButtonSheetSizeTest, RowInfoIconIsTwentyFourBySixteenWithFourPixelsBesi
     row.show();
     QPushButton* icon = row.iconWithTooltip();
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->size(), QSize(24, 16));
-    EXPECT_EQ(content->geometry().left() - icon->geometry().right() - 1, 4);
+    // The sheet's margin lies inside the widget's geometry: 24 x 16 of button, then 4 px of margin.
+    EXPECT_EQ(icon->size(), QSize(24 + 4, 16));
+    EXPECT_EQ(icon->sizeHint(), QSize(24 + 4, 16));
+    EXPECT_EQ(content->geometry().left(), icon->geometry().left() + 24 + 4);
 }
 
 TEST(PushButtonSheetSizeTest, TextButtonIsAsLargeAsItsText)
