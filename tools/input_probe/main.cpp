@@ -154,8 +154,7 @@ int _listen(const std::vector<std::string>& args)
                               },
                               [&self](const CapturedInput& input) {
                                   _print("{\"event\":\"capture\",\"kind\":" + _json_string(to_string(input.spec.kind))
-                                         + ",\"native_code\":" + std::to_string(input.spec.native_code) + ",\"button_mask\":"
-                                         + std::to_string(input.spec.buttonMask) + "}");
+                                         + ",\"native_code\":" + std::to_string(input.spec.native_code) + "}");
                                   self->begin_capture_next_input();
                               }});
     self = &detector;
