@@ -374,7 +374,7 @@ void MainWindow::_init_app_as_access_has_been_granted_and_show()
 
 void MainWindow::_onOSShowMessageReceived()
 {
-    // The receiver has no window of its own here: the request arrives over its local socket.
+    _os_show_messages_receiver->hide();
     _onTrayIconClicked(QSystemTrayIcon::Unknown);
 }
 

@@ -1059,7 +1059,11 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Profile for Opentrack metadata.</source>
+        <source>This profile contains recommended settings for when you are connecting to a game through the Opentrack application.
+
+It sends to Opentrack minimally modified head and eye tracking data, with low filtering, so that you can instead filter and configure mappings in Opentrack.
+
+The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

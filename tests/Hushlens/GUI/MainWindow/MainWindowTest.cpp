@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Common/Utils/JsonFileUtils.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
 
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
@@ -334,6 +335,35 @@ TEST_F(MainWindowTest, AWindowIdChangeReachesTheBackend)
     QEvent other(QEvent::WinIdChange);
     window->eventFilter(window->_tray_menu, &other);   // not the window itself
     EXPECT_EQ(log.count("MainWindow.eventFilter: window id changed to"), 1);
+}
+
+}   // namespace
+}   // namespace orvel_test
+
+namespace orvel_test {
+namespace {
+
+TEST_F(MainWindowTest, TheProfileStoreHoldsTheBuiltInProfilesAndTheFirstChoiceIsStoredOnce)
+{
+    make_window();
+    InGameCameraProfileManager& profiles = *window->_in_game_camera_profiles_manager;
+    const InGameCameraProfileId opentrack(InGameCameraProfileSource::MEMORY, "Default Profile for Opentrack");
+    EXPECT_TRUE(profiles.profile_exists(profiles.DEFAULT_PROFILE_ID));
+    EXPECT_EQ(profiles.DEFAULT_PROFILE_ID, InGameCameraProfileId(InGameCameraProfileSource::MEMORY, "Default Profile"));
+    EXPECT_EQ(profiles.RECOMMENDED_PROFILE_ID_FOR_FREETRACK, profiles.DEFAULT_PROFILE_ID);
+    const std::optional<InGameCameraProfileSettingsConfig> opentrack_settings
+        = profiles.get_profile_settings_config(opentrack);
+    ASSERT_TRUE(opentrack_settings.has_value());
+    EXPECT_EQ(opentrack_settings->metadata().description(),
+        "This profile contains recommended settings for when you are connecting to a game through the Opentrack "
+        "application.\n\nIt sends to Opentrack minimally modified head and eye tracking data, with low filtering, so "
+        "that you can instead filter and configure mappings in Opentrack.\n\nThe Freetrack 2.0 protocol is disabled "
+        "as Opentrack will be using it.");
+    EXPECT_TRUE(profiles.profile_exists(
+        InGameCameraProfileId(InGameCameraProfileSource::MEMORY, "Demo - Eye Movements - Snappy")));
+    EXPECT_EQ(window->_getInGameCameraSettingsConfig().current_profile_id(), profiles.DEFAULT_PROFILE_ID);
+    EXPECT_TRUE(JsonFileUtils::coerce_bool(
+        std::get<orvel_json::Value>(store().getProperty(UserSettingsManager::ImmersiveCameraDefaultSettingsSetOnce))));
 }
 
 }   // namespace
