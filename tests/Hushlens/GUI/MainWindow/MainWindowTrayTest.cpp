@@ -1,5 +1,6 @@
 // The tray icon, the tray menu's filling and wiring, and the tracker switch.
 #include <QAction>
+#include <QFocusEvent>
 #include <QMenu>
 
 #include "Common/GUI/animated_toggle.h"
@@ -112,6 +113,19 @@ TEST_F(MainWindowTest, TheTrayIconsTrackerEntryFlipsTheSwitch)
     window->calls.clear();
     emit window->_tray_icon->ToggleTrackerRequested();
     EXPECT_EQ(window->calls.front(), "_onTrackerActivationStateChanged(true)");
+}
+
+TEST_F(MainWindowTest, WithoutASystemTrayTheQuickAccessWindowStaysOpen)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());   // offscreen has no tray host
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 1);
+    ASSERT_TRUE(window->_tray_menu->isVisible());
+    QFocusEvent focus_out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(window->_tray_menu, &focus_out);
+    EXPECT_TRUE(window->_tray_menu->isVisible());
 }
 
 }   // namespace
