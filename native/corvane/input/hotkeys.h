@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <QMetaType>
@@ -116,6 +117,8 @@ std::string to_string(GamepadRuntimeStatus status);
 // "HotkeySpecification(kind=Keyboard, native_code=2949124, label=GameInputLabelUnknown, buttonMask=0, vendorId=0,
 // productId=0)"
 std::string to_string(const HotkeySpecification& spec);
+inline std::ostream& operator<<(std::ostream& out, const HotkeySpecification& spec) { return out << to_string(spec); }
+inline std::ostream& operator<<(std::ostream& out, const CapturedInput& input) { return out << "CapturedInput(" << input.spec << ")"; }
 
 // Known kind and label; a keyboard code has a key part of 1 to 65535 and no low bit but the four modifier flags;
 // any other device has exactly one bit in buttonMask.
