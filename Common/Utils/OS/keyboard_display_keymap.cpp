@@ -35,7 +35,7 @@ std::atomic<bool> _prewarm_started{false};
 std::mutex g_testing_lock;   // guards the test seams below
 std::function<std::shared_ptr<_KeymapProvider>(const _ProviderContext&)> g_factory;
 int g_prewarm_calls = 0;
-int g_prewarm_running = 0;
+std::atomic<int> g_prewarm_running{0};   // atomic as well: read by waiters in tests
 std::condition_variable g_prewarm_changed;
 
 thread_local std::string t_thread_name;
