@@ -420,8 +420,11 @@ int prewarm_calls()
 
 bool wait_prewarm_done(double seconds)
 {
+    // On the system clock: this toolchain's ThreadSanitizer does not see the steady-clock wait take the lock back.
+    const auto deadline = std::chrono::system_clock::now()
+        + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
     std::unique_lock held(g_testing_lock);
-    return g_prewarm_changed.wait_for(held, std::chrono::duration<double>(seconds), [] { return g_prewarm_running == 0; });
+    return g_prewarm_changed.wait_until(held, deadline, [] { return g_prewarm_running == 0; });
 }
 
 }   // namespace keyboard_display_keymap_testing
