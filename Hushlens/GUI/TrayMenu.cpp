@@ -17,8 +17,8 @@ TrayWidgetTitleBar::TrayWidgetTitleBar(const QString& title_text, bool interacti
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    _logo = new StyledSvgWidget(this);
-    layout->addWidget(_logo);
+    _logo_icon = new StyledSvgWidget(this);
+    layout->addWidget(_logo_icon);
     _title_label = new QLabel(title_text, this);
     _title_label->setObjectName("TrayWidgetTitleText");
     layout->addWidget(_title_label);

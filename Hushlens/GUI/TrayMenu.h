@@ -24,7 +24,7 @@ class TrayWidgetTitleBar : public QFrame
 public:
     explicit TrayWidgetTitleBar(const QString& title_text, bool interactive = true, QWidget* parent = nullptr);
 
-    StyledSvgWidget* _logo = nullptr;
+    StyledSvgWidget* _logo_icon = nullptr;
     QLabel* _title_label = nullptr;            // object name "TrayWidgetTitleText"
     QToolButton* _minimize_button = nullptr;   // object name "MinimizeToolButton"
 
