@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/types.h>
+
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -65,6 +67,14 @@ inline constexpr std::chrono::seconds HELPER_TERMINATION_GRACE_SEC{5};
 // Beside the AppImage while the tool rewrites it; restored when the result does not match the signed digest.
 inline constexpr std::string_view APPIMAGE_PREVIOUS_SUFFIX = ".orvel-previous";
 inline constexpr std::string_view LINUX_APPIMAGE_SHA256_KEY = "sha256";
+// The relaunch shell: waits for the old process ($1) to be gone, then becomes the AppImage ($2).
+inline constexpr std::string_view LINUX_APPIMAGE_RELAUNCH_SCRIPT =
+    R"(while kill -0 "$1" 2>/dev/null; do sleep 0.2; done; exec "$2")";
+inline constexpr std::string_view LINUX_APPIMAGE_RELAUNCH_SHELL_NAME = "orvel-appimage-relaunch";
+inline constexpr std::string_view LINUX_APPIMAGE_MOUNT_SEARCH_PATHS[] = {"PATH", "LD_LIBRARY_PATH", "QT_PLUGIN_PATH"};
+
+// Name and value pairs, in the order a process received them.
+using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // A failure of known kind raised by background work.
 class SoftwareUpdaterError : public std::runtime_error
@@ -132,7 +142,19 @@ std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t> _file_ident
 std::optional<UpdateJson> _appimageupdatetool_progress_event(std::string_view line);
 // Lower-case hex SHA-256 of a file's bytes. Throws std::filesystem::filesystem_error.
 std::string _file_sha256_hex(const std::filesystem::path& path);
+// Whole-component test after making both absolute and resolving links as far as they exist; false on any error.
 bool _path_is_within(std::string_view path, std::string_view directory);
+// This process's environment as it is now.
+Environment _current_environment();
+// The environment the updated AppImage starts in: APPDIR and APPIMAGE removed and, when APPDIR was set, the
+// search paths and SSL_CERT_FILE cleared of the old mount.
+Environment _linux_appimage_relaunch_environment(Environment env);
+std::vector<std::string> _linux_appimage_relaunch_command(pid_t application_pid, const std::string& appimage);
+// Starts a process that outlives the application: its own session, only the standard descriptors, all three on
+// the null device. Nothing waits for it. Throws std::system_error.
+pid_t _start_detached_process(const std::vector<std::string>& command, const Environment& env);
+// Leaves a detached shell that starts the AppImage once this process has ended. Throws std::system_error.
+void _schedule_linux_appimage_relaunch(const std::string& appimage);
 // Python's truth of a JSON value: empty texts, containers, 0, false and null are false.
 bool _json_truthy(const UpdateJson& value);
 // The text form of a JSON value as the module shows it: texts as they are, numbers by their digits.
@@ -157,7 +179,7 @@ public:
     using StatePath = std::optional<std::filesystem::path>;
     using EventCallback = std::function<void(const UpdateJson&)>;
     using TextEventParser = std::function<std::optional<UpdateJson>(std::string_view)>;
-    using Environment = std::vector<std::pair<std::string, std::string>>;
+    using Environment = updater::Environment;
 
     explicit SoftwareUpdateController(const ConfigIni& config_ini, QObject* parent = nullptr, StatePath state_dir = std::nullopt,
                                       std::string release_notes_locale = "en_US",

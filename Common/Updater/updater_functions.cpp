@@ -205,16 +205,29 @@ std::string _file_sha256_hex(const std::filesystem::path& path)
 
 bool _path_is_within(std::string_view path, std::string_view directory)
 {
-    std::error_code error;
-    const auto resolved = std::filesystem::weakly_canonical(std::filesystem::path(path), error);
-    if (error)
+    // A zero byte would silently cut the text at the system call.
+    if (path.find('\0') != std::string_view::npos || directory.find('\0') != std::string_view::npos)
         return false;
-    const auto root = std::filesystem::weakly_canonical(std::filesystem::path(directory), error);
-    if (error)
+    auto resolve = [](std::string_view text) -> std::optional<std::filesystem::path> {
+        std::error_code error;
+        const auto absolute = std::filesystem::absolute(std::filesystem::path(text), error);
+        if (error)
+            return std::nullopt;
+        auto resolved = std::filesystem::weakly_canonical(absolute, error);
+        if (error)
+            return std::nullopt;
+        // A trailing separator leaves an empty last component; it names the same folder.
+        while (!resolved.empty() && resolved.has_relative_path() && resolved.filename().empty())
+            resolved = resolved.parent_path();
+        return resolved;
+    };
+    const auto resolved = resolve(path);
+    const auto root = resolve(directory);
+    if (!resolved || !root)
         return false;
-    auto it = resolved.begin();
-    for (const auto& part : root) {
-        if (it == resolved.end() || *it != part)
+    auto it = resolved->begin();
+    for (const auto& part : *root) {
+        if (it == resolved->end() || *it != part)
             return false;
         ++it;
     }

@@ -149,7 +149,7 @@ void SoftwareUpdateController::prepare_staged_update_for_quit()
     }
 }
 
-// The installers of Windows and macOS and the Linux relaunch are not part of this build yet.
+// The installers of Windows and macOS are not part of this build yet.
 std::tuple<std::string, std::string, std::string> SoftwareUpdateController::_stage_windows_update(const UpdateCheckResult&)
 {
     throw std::runtime_error(_unsupported("Windows"));
@@ -168,9 +168,4 @@ void SoftwareUpdateController::_stage_macos_update(const UpdateCheckResult&)
 UpdateApplyResult SoftwareUpdateController::_launch_macos_staged_update(const StagedUpdate&)
 {
     throw std::runtime_error(_unsupported("Darwin"));
-}
-
-UpdateApplyResult SoftwareUpdateController::_launch_linux_staged_update(bool)
-{
-    throw std::runtime_error(_unsupported("Linux"));
 }

@@ -4,12 +4,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/UIStrings.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,20 +40,21 @@ std::optional<std::string> _signed_digest(const UpdateJson& platform_entry)
 
 SoftwareUpdateController::Environment _tool_environment()
 {
-    SoftwareUpdateController::Environment env;
+    auto env = updater::_current_environment();
     bool extract_and_run_set = false;
-    for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string name = text.substr(0, equals);
+    for (const auto& [name, value] : env)
         extract_and_run_set = extract_and_run_set || name == "APPIMAGE_EXTRACT_AND_RUN";
-        env.emplace_back(name, text.substr(equals + 1));
-    }
     if (!extract_and_run_set)
         env.emplace_back("APPIMAGE_EXTRACT_AND_RUN", "1");
     return env;
+}
+
+std::string _appimage_from_environment()
+{
+    const char* value = std::getenv("APPIMAGE");
+    if (value == nullptr || value[0] == '\0')
+        throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_LINUX_REQUIRES_APPIMAGE().toStdString());
+    return value;
 }
 
 // Puts the kept copy back over the AppImage; a failure leaves both files and is logged.
@@ -69,10 +71,7 @@ void _restore_previous(const std::filesystem::path& previous, const std::filesys
 
 std::string SoftwareUpdateController::_stage_linux_update(const std::string& channel_id, const UpdateJson& platform_entry)
 {
-    const char* appimage_value = std::getenv("APPIMAGE");
-    if (appimage_value == nullptr || appimage_value[0] == '\0')
-        throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_LINUX_REQUIRES_APPIMAGE().toStdString());
-    const std::string appimage_text = appimage_value;
+    const std::string appimage_text = _appimage_from_environment();
     const std::filesystem::path appimage(appimage_text);
     const auto before_update = updater::_file_identity(appimage);
 
@@ -125,3 +124,79 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
                                                                     removal.message(), previous, removal)));
     return appimage_text;
 }
+
+UpdateApplyResult SoftwareUpdateController::_launch_linux_staged_update(bool relaunch_application)
+{
+    // The staging has already replaced the AppImage in place; only starting it is left.
+    const std::string appimage = _appimage_from_environment();
+    if (!relaunch_application)
+        return UpdateApplyResult(true, UIStrings::SOFTWARE_UPDATES_STATUS_UPDATE_READY().toStdString(),
+                                 "staged_install_scheduled", false);
+    updater::_schedule_linux_appimage_relaunch(appimage);
+    return UpdateApplyResult(true, UIStrings::SOFTWARE_UPDATES_STATUS_RESTARTING_UPDATED_APPIMAGE().toStdString(),
+                             "restart_requested", true);
+}
+
+namespace updater {
+
+Environment _linux_appimage_relaunch_environment(Environment env)
+{
+    std::string current_appdir;
+    for (const auto& [name, value] : env)
+        if (name == "APPDIR")
+            current_appdir = value;
+    std::erase_if(env, [](const auto& entry) { return entry.first == "APPDIR" || entry.first == "APPIMAGE"; });
+    if (current_appdir.empty())
+        return env;
+
+    // A plain text prefix, as the runtime itself puts the mount's folders in front.
+    auto outside_mount = [&current_appdir](std::string_view entry) { return !entry.starts_with(current_appdir); };
+    for (auto& [name, value] : env) {
+        const bool search_path = std::find(std::begin(LINUX_APPIMAGE_MOUNT_SEARCH_PATHS),
+                                           std::end(LINUX_APPIMAGE_MOUNT_SEARCH_PATHS), name)
+                                 != std::end(LINUX_APPIMAGE_MOUNT_SEARCH_PATHS);
+        if (!search_path || value.empty())
+            continue;
+        std::string kept;
+        bool first = true;
+        std::size_t start = 0;
+        while (true) {
+            const auto colon = value.find(':', start);
+            const std::string_view entry = std::string_view(value).substr(
+                start, colon == std::string::npos ? std::string::npos : colon - start);
+            if (outside_mount(entry)) {
+                if (!first)
+                    kept += ':';
+                kept += entry;
+                first = false;
+            }
+            if (colon == std::string::npos)
+                break;
+            start = colon + 1;
+        }
+        value = kept;
+    }
+    std::erase_if(env, [&current_appdir](const auto& entry) {
+        return entry.first == "SSL_CERT_FILE" && !entry.second.empty() && _path_is_within(entry.second, current_appdir);
+    });
+    return env;
+}
+
+std::vector<std::string> _linux_appimage_relaunch_command(pid_t application_pid, const std::string& appimage)
+{
+    return {"/bin/sh",
+            "-c",
+            std::string(LINUX_APPIMAGE_RELAUNCH_SCRIPT),
+            std::string(LINUX_APPIMAGE_RELAUNCH_SHELL_NAME),
+            std::to_string(application_pid),
+            appimage};
+}
+
+void _schedule_linux_appimage_relaunch(const std::string& appimage)
+{
+    // Not registered with the helper processes: stop() at quit must leave it running.
+    _start_detached_process(_linux_appimage_relaunch_command(getpid(), appimage),
+                            _linux_appimage_relaunch_environment(_current_environment()));
+}
+
+}   // namespace updater

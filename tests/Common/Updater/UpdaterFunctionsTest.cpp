@@ -148,4 +148,59 @@ TEST(UpdaterFunctionsTest, FileIdentityFollowsContentAndTime)
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+struct PathWithinCase {
+    const char* name;
+    std::string path;        // "@" stands for the scratch folder
+    std::string directory;
+    bool within;
+};
+
+class PathIsWithinTest : public ::testing::TestWithParam<PathWithinCase>
+{
+protected:
+    PathIsWithinTest()
+    {
+        _scratch.write_file("mount/usr/lib/libqt.so", "x");
+        std::filesystem::create_directories(_scratch.path() / "elsewhere");
+        std::filesystem::create_directory_symlink(_scratch.path() / "mount", _scratch.path() / "link-into-mount");
+        std::filesystem::create_directory_symlink(_scratch.path() / "elsewhere", _scratch.path() / "mount/link-out");
+    }
+    std::string expand(const std::string& text) const
+    {
+        std::string out = text;
+        if (const auto at = out.find('@'); at != std::string::npos)
+            out.replace(at, 1, _scratch.path().string());
+        return out;
+    }
+
+    ScratchFolder _scratch;
+};
+
+TEST_P(PathIsWithinTest, ComparesResolvedWholeComponents)
+{
+    EXPECT_EQ(_path_is_within(expand(GetParam().path), expand(GetParam().directory)), GetParam().within);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathIsWithinTest, ::testing::Values(
+    PathWithinCase{"DirectoryItself", "@/mount", "@/mount", true},
+    PathWithinCase{"TrailingSeparator", "@/mount/", "@/mount", true},
+    PathWithinCase{"FileBelow", "@/mount/usr/lib/libqt.so", "@/mount", true},
+    PathWithinCase{"MissingFileBelow", "@/mount/etc/ssl/cert.pem", "@/mount", true},
+    PathWithinCase{"SiblingWithLongerName", "/tmp/.mount_a12/x", "/tmp/.mount_a1", false},
+    PathWithinCase{"DotDotLeaves", "/tmp/.mount_a1/../x", "/tmp/.mount_a1", false},
+    PathWithinCase{"DotStays", "/tmp/.mount_a1/./usr", "/tmp/.mount_a1", true},
+    PathWithinCase{"LinkIntoTheDirectory", "@/link-into-mount/usr", "@/mount", true},
+    PathWithinCase{"LinkOutOfTheDirectory", "@/mount/link-out/cert.pem", "@/mount", false},
+    PathWithinCase{"ParentOfTheDirectory", "@", "@/mount", false},
+    PathWithinCase{"ZeroByte", std::string("/tmp/.mount_a1/x\0y", 18), "/tmp/.mount_a1", false},
+    PathWithinCase{"ZeroByteInDirectory", "/tmp/x", std::string("/tmp\0/x", 7), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UpdaterFunctionsTest, RelativePathIsTakenAgainstTheWorkingFolder)
+{
+    const auto cwd = std::filesystem::current_path();
+    EXPECT_TRUE(_path_is_within("some/file", cwd.string()));
+    EXPECT_FALSE(_path_is_within("some/file", (cwd / "other").string()));
+}
+
 }   // namespace

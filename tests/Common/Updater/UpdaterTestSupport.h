@@ -54,6 +54,7 @@ public:
     using SoftwareUpdateController::_automatic_check_is_due;
     using SoftwareUpdateController::_migrate_pending_release_notes_document;
     using SoftwareUpdateController::_install_staged_update;
+    using SoftwareUpdateController::_launch_linux_staged_update;
 };
 
 // Serves files by path (query ignored); a missing path answers 404. Files can be signed with the test seed.
