@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,7 +13,6 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/Info.h"
-#include "tests/Hushlens/LogCapture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -18,6 +20,33 @@ namespace wine_test {
 
 namespace fs = std::filesystem;
 namespace wpm = wine_and_proton_manager;
+
+// Sends the Logger's lines into a scratch file for the lifetime of the object. A class of this folder's own:
+// other capture classes of the same name but another layout live in the same test program.
+class WineLogCapture
+{
+public:
+    WineLogCapture()
+        : _path(_folder / "log.txt")
+        , _fd(::open(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600))
+    {
+        Logger::set_output_fd_for_testing(_fd);
+    }
+    ~WineLogCapture()
+    {
+        Logger::reset_for_testing();
+        ::close(_fd);
+    }
+    WineLogCapture(const WineLogCapture&) = delete;
+    WineLogCapture& operator=(const WineLogCapture&) = delete;
+
+    std::string text() const { return orvel_test::ScratchFolder::read_file(_path); }
+
+private:
+    orvel_test::ScratchFolder _folder;
+    fs::path _path;
+    int _fd;
+};
 
 // A scratch HOME with the application's user folder below it, debug lines captured, no WINEPREFIX.
 class WineTest : public orvel_test::ScratchHomeTest
@@ -96,7 +125,7 @@ protected:
         return calls;
     }
 
-    orvel_test::LogCapture _log;
+    WineLogCapture _log;
 
 private:
     orvel_test::ScopedEnv _wineprefix;
