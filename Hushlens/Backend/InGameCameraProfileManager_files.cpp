@@ -445,11 +445,11 @@ void InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
     _rename_curve_shape_keys_in_known(known);
     const bool base_from_cache = _profile_raw_json_LRU_cache.contains(profile_id);
     Value merged = _load_raw_json_for_merge_prior_to_write_to_disk(profile_id);
-    JsonFileUtils::deep_merge_preserve_unknown(merged, known);
-    if (!cfg.steam_workshop_info())
-        merged.erase("steam_workshop_info");
 
     try {
+        JsonFileUtils::deep_merge_preserve_unknown(merged, known);
+        if (!cfg.steam_workshop_info())
+            merged.erase("steam_workshop_info");
         // A file this manager did not write last, and that does not read as an object, is kept for the user.
         std::error_code ignored;
         if (const std::optional<double> mtime = _file_mtime(target); mtime && fs::is_regular_file(target, ignored)) {
