@@ -307,3 +307,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerRunningTest, ::testing::Valu
     RunningCase{"ServerAndGame", {{"wineserver", {1}}, {"game.exe", {2}}}, true},
     RunningCase{"OtherLetterCase", {{"Wineserver", {1}}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerDiscoveryTest, CrossOverRunnersCarryTheBundleVersion)
+{
+    const fs::path fixed = home() / "Applications" / "CrossOver.app";
+    const fs::path other = home() / "Elsewhere" / "CrossOver.app";
+    write_plist(fixed / "Contents/Info.plist",
+                "{'CFBundleIdentifier': 'com.codeweavers.CrossOver', 'CFBundleVersion': '24.0.5'}", "BINARY");
+    write_plist(other / "Contents/Info.plist", "{'CFBundleIdentifier': 'com.codeweavers.CrossOver'}", "XML");
+    make_executable(fixed / wpm::CROSSOVER_WRAPPER_WINE_RELATIVE_PATH());
+    make_executable(other / wpm::CROSSOVER_WRAPPER_WINE_RELATIVE_PATH());
+    make_executable(home() / "tools" / "mdfind", "#!/bin/sh\necho '" + other.string() + "'\n");
+    std::vector<std::string> labels;
+    for (const auto& runner : wpm::discover_known_wine_runners())
+        labels.push_back(runner.source + "|" + runner.label);
+    const std::string wrapper = wpm::CROSSOVER_WRAPPER_WINE_RELATIVE_PATH().string();
+    EXPECT_EQ(labels, (std::vector<std::string>{"crossover|CrossOver 24.0.5: wine (" + (fixed / wrapper).string() + ")",
+                                                "crossover|CrossOver: wine (" + (other / wrapper).string() + ")"}));
+}
