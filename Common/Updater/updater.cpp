@@ -73,12 +73,19 @@ SoftwareUpdateController::SoftwareUpdateController(const ConfigIni& config_ini, 
       _update_metadata_public_key(Info::UPDATE_METADATA_PUBLIC_KEY_BASE64().toStdString()),
       _application_executable_path(application_executable_path ? *application_executable_path : _running_executable()),
       _periodic_check_timer(new QTimer(this)),
+      _startup_check_timer(new QTimer(this)),
+      _wall_clock(&updater::_wall_clock_seconds),
       _system_name_value(updater::_build_system_name())
 {
     _register_meta_types();
+    // A coarse timer may move a long interval by seconds; the next tick must come one full interval after a check.
+    _periodic_check_timer->setTimerType(Qt::PreciseTimer);
     _periodic_check_timer->setSingleShot(false);
     _periodic_check_timer->setInterval(static_cast<int>(_feed_config.check_interval_minutes() * 60 * 1000));
     connect(_periodic_check_timer, &QTimer::timeout, this, &SoftwareUpdateController::_check_automatically_if_due);
+    _startup_check_timer->setSingleShot(true);
+    _startup_check_timer->setInterval(updater::AUTOMATIC_UPDATE_INITIAL_DELAY_MS);
+    connect(_startup_check_timer, &QTimer::timeout, this, &SoftwareUpdateController::_check_once_after_startup);
     if (_state_dir) {
         updater::_cleanup_windows_updater_handoff_directories(*_state_dir);
         _migrate_pending_release_notes_document();
@@ -94,6 +101,11 @@ SoftwareUpdateController::~SoftwareUpdateController()
 void SoftwareUpdateController::set_system_name_for_testing(std::string system_name)
 {
     _system_name_value = std::move(system_name);
+}
+
+void SoftwareUpdateController::set_wall_clock_for_testing(std::function<double()> wall_clock)
+{
+    _wall_clock = std::move(wall_clock);
 }
 
 std::string SoftwareUpdateController::_system_name() const
@@ -143,6 +155,7 @@ void SoftwareUpdateController::stop()
     _automatic_updates_enabled = false;
     _pending_stage_channel_id.reset();
     _periodic_check_timer->stop();
+    _startup_check_timer->stop();
 
     std::vector<std::shared_ptr<ChildProcess>> processes;
     {

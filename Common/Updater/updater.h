@@ -124,6 +124,8 @@ private:
     SoftwareUpdateFailureKind _failure_kind = SoftwareUpdateFailureKind::GENERAL;
 };
 
+// Seconds since 1970-01-01 00:00 UTC, with fraction.
+double _wall_clock_seconds();
 // 0 for a text without a base-10 integer reading (white space and a sign allowed).
 std::int64_t _build_id_to_int(std::string_view build_id);
 std::string _release_notes_url_for_locale(const UpdateJson& release_notes_metadata, std::string_view requested_locale);
@@ -213,6 +215,8 @@ public:
     // The system name that chooses the platform key and the staging branch ("Linux" by default); a seam for
     // tests and the probe, set before any operation.
     void set_system_name_for_testing(std::string system_name);
+    // The wall clock of the schedule, in seconds since 1970 with fraction; a seam for tests.
+    void set_wall_clock_for_testing(std::function<double()> wall_clock);
 
 signals:
     void metadataRefreshStatusChanged(const MetadataRefreshStatus& status);
@@ -260,6 +264,8 @@ protected:
     void _check_once_after_startup();
     bool _automatic_check_is_due(const std::string& channel_id);
     void _record_successful_check(const std::string& channel_id);
+    const QTimer& _periodic_timer() const { return *_periodic_check_timer; }
+    const QTimer& _startup_timer() const { return *_startup_check_timer; }
 
     // Background bodies.
     std::string _sanitize_error_message(const std::string& message) const;   // any thread
@@ -342,6 +348,8 @@ private:
     bool _manual_downgrade_detected = false;
     bool _scheduled_checks_started = false;
     QTimer* _periodic_check_timer = nullptr;   // child
+    QTimer* _startup_check_timer = nullptr;    // child, one-shot
+    std::function<double()> _wall_clock;
     std::string _system_name_value;
 };
 

@@ -6,12 +6,6 @@
 
 namespace {
 
-double _wall_clock_seconds()
-{
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(now).count();
-}
-
 // A JSON number, or a text that reads as a decimal number; anything else is 0.
 double _stored_time(const UpdateJson& state, const std::string& channel_id)
 {
@@ -36,6 +30,12 @@ double _stored_time(const UpdateJson& state, const std::string& channel_id)
 
 }   // namespace
 
+double updater::_wall_clock_seconds()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(now).count();
+}
+
 void SoftwareUpdateController::configure_automatic_updates(bool enabled, const std::string& channel_id)
 {
     if (_shutdown_requested.load())
@@ -53,8 +53,7 @@ void SoftwareUpdateController::configure_automatic_updates(bool enabled, const s
     Logger::logd("Software update scheduling started: channel=", _automatic_channel_id, " interval_minutes=",
                  _feed_config.check_interval_minutes(), " initial_delay_seconds=",
                  updater::AUTOMATIC_UPDATE_INITIAL_DELAY_MS / 1000, " automatic_downloads=", _automatic_updates_enabled);
-    QTimer::singleShot(updater::AUTOMATIC_UPDATE_INITIAL_DELAY_MS, this,
-                       &SoftwareUpdateController::_check_once_after_startup);
+    _startup_check_timer->start();
 }
 
 void SoftwareUpdateController::_check_once_after_startup()
@@ -79,13 +78,13 @@ bool SoftwareUpdateController::_automatic_check_is_due(const std::string& channe
 {
     const UpdateJson state = _read_state_json(updater::UPDATE_CHECK_STATE_FILE_NAME).value_or(UpdateJson::object());
     const double last_check = _stored_time(state, channel_id);
-    return _wall_clock_seconds() - last_check >= static_cast<double>(_feed_config.check_interval_minutes()) * 60.0;
+    return _wall_clock() - last_check >= static_cast<double>(_feed_config.check_interval_minutes()) * 60.0;
 }
 
 void SoftwareUpdateController::_record_successful_check(const std::string& channel_id)
 {
     UpdateJson state = _read_state_json(updater::UPDATE_CHECK_STATE_FILE_NAME).value_or(UpdateJson::object());
-    state[channel_id] = _wall_clock_seconds();
+    state[channel_id] = _wall_clock();
     _write_state_json(updater::UPDATE_CHECK_STATE_FILE_NAME, state);
     Logger::logd("Recorded successful software update check timestamp: channel=", channel_id);
     if (_periodic_check_timer->isActive())

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
@@ -101,6 +103,145 @@ TEST_F(ScheduleTest, UnknownStagedPlatformFailsAtQuitWithAWarning)
     controller.prepare_staged_update_for_quit();
     EXPECT_EQ(log.count("Unable to schedule the staged software update during shutdown: Unsupported updater platform: BeOS"), 1)
         << log.text();
+}
+
+// A fixed wall clock the test moves by hand.
+class ClockedScheduleTest : public ScheduleTest
+{
+protected:
+    ClockedScheduleTest()
+    {
+        controller.set_wall_clock_for_testing([this] { return now; });
+    }
+    static constexpr double INTERVAL_SEC = 1440 * 60;
+    double now = 2000000000.5;
+};
+
+TEST_F(ClockedScheduleTest, TimersAreArmedOnceWithTheirIntervals)
+{
+    controller.configure_automatic_updates(false, "");
+    const QTimer& startup = controller._startup_timer();
+    const QTimer& periodic = controller._periodic_timer();
+    EXPECT_TRUE(startup.isActive());
+    EXPECT_TRUE(startup.isSingleShot());
+    EXPECT_EQ(startup.interval(), 30000);
+    EXPECT_TRUE(periodic.isActive());
+    EXPECT_FALSE(periodic.isSingleShot());
+    EXPECT_EQ(periodic.interval(), 86400000);
+    EXPECT_EQ(controller.periodic_check_interval_ms(), 86400000);
+
+    ASSERT_TRUE(wait_until([&] { return periodic.remainingTime() < 86400000 - 20; }));
+    const int periodic_left = periodic.remainingTime();
+    controller.configure_automatic_updates(true, "beta");
+    EXPECT_LE(periodic.remainingTime(), periodic_left);   // not restarted
+    EXPECT_EQ(log.count("Software update scheduling started"), 1);
+
+    // The start-up check takes the channel of that moment and needs no due time.
+    _scratch.write_file("updates/update-check-state.json", "{\"beta\": " + std::to_string(now) + "}");
+    controller._check_once_after_startup();
+    EXPECT_EQ(log.count("Running initial software update check after startup: channel= beta"), 1) << log.text();
+    ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
+    EXPECT_TRUE(recorder.checks[0].background());
+}
+
+TEST_F(ClockedScheduleTest, StartupCheckWithoutAutomaticUpdatesOnlyReports)
+{
+    feed.put_signed("/orvel/channels.json", channels_document(linux_entry("53113")));
+    controller.configure_automatic_updates(false, "");
+    controller._check_once_after_startup();
+    ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
+    ASSERT_TRUE(recorder.checks[1].result());
+    EXPECT_TRUE(recorder.checks[1].result()->update_available());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.stages.empty());
+}
+
+struct ClockedDueCase {
+    const char* name;
+    std::string stored;   // the "stable" member's JSON text; "" : no member
+    double age_seconds;   // added to the stored number's slot "@"
+    bool due;
+};
+
+class ClockedDueTest : public ClockedScheduleTest, public ::testing::WithParamInterface<ClockedDueCase> {};
+
+TEST_P(ClockedDueTest, DueFromOneFullIntervalOn)
+{
+    const auto& c = GetParam();
+    std::string member = c.stored;
+    if (const auto at = member.find('@'); at != std::string::npos) {
+        char number[64];
+        std::snprintf(number, sizeof number, "%.1f", now - c.age_seconds);
+        member.replace(at, 1, number);
+    }
+    _scratch.write_file("updates/update-check-state.json",
+                        member.empty() ? std::string("{\"beta\": 1}") : "{\"stable\": " + member + "}");
+    EXPECT_EQ(controller._automatic_check_is_due("stable"), c.due);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClockedDueTest, ::testing::Values(
+    ClockedDueCase{"ExactlyOneInterval", "@", 86400, true},
+    ClockedDueCase{"OneSecondYounger", "@", 86399, false},
+    ClockedDueCase{"TextOneSecondYounger", "\"@\"", 86399, false},
+    ClockedDueCase{"TextExactlyOneInterval", "\" @ \"", 86400, true},
+    ClockedDueCase{"TextWithLetters", "\"@s\"", 10, true},
+    ClockedDueCase{"InTheFuture", "@", -86000, false},
+    ClockedDueCase{"Boolean", "true", 0, true},
+    ClockedDueCase{"Null", "null", 0, true},
+    ClockedDueCase{"NoMember", "", 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClockedScheduleTest, SuccessfulCheckOfAnyChannelRestartsThePeriodicTimer)
+{
+    _scratch.write_file("updates/update-check-state.json", "{\"stable\": 5}");
+    controller._record_successful_check("beta");   // before scheduling: the timer stays stopped
+    EXPECT_FALSE(controller._periodic_timer().isActive());
+    EXPECT_EQ(ScratchFolder::read_file(state_dir() / "update-check-state.json"),
+              "{\n  \"stable\": 5,\n  \"beta\": 2000000000.5\n}\n");
+
+    controller.configure_automatic_updates(true, "stable");
+    const QTimer& periodic = controller._periodic_timer();
+    ASSERT_TRUE(wait_until([&] { return periodic.remainingTime() < 86400000 - 500; }));
+    controller._record_successful_check("beta");
+    EXPECT_GE(periodic.remainingTime(), 86400000 - 250);
+    EXPECT_TRUE(controller._automatic_check_is_due("stable"));
+
+    // A check of the automatic channel: the next tick, one interval later, finds it due again.
+    controller._record_successful_check("stable");
+    now += INTERVAL_SEC - 1;
+    controller._check_automatically_if_due();
+    EXPECT_EQ(log.count("Scheduled software update check is due"), 0);
+    now += 1;
+    controller._check_automatically_if_due();
+    EXPECT_EQ(log.count("Scheduled software update check is due: channel= stable"), 1) << log.text();
+    ASSERT_FALSE(recorder.checks.empty());
+    EXPECT_TRUE(recorder.checks[0].background());
+    ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
+}
+
+TEST_F(ClockedScheduleTest, NothingIsScheduledAfterStop)
+{
+    controller.stop();
+    controller.configure_automatic_updates(true, "stable");
+    controller._check_once_after_startup();
+    controller._check_automatically_if_due();
+    controller._record_successful_check("stable");
+    EXPECT_FALSE(controller._periodic_timer().isActive());
+    EXPECT_FALSE(controller._startup_timer().isActive());
+    EXPECT_FALSE(fs::exists(state_dir() / "last-run.json"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.checks.empty());
+    EXPECT_EQ(log.count("Software update scheduling started"), 0);
+}
+
+TEST_F(ClockedScheduleTest, DowngradeAfterTheRunsOwnConfigurationComparesTheBuildWithItself)
+{
+    _scratch.write_file("updates/last-run.json", R"({"build_id": "53200", "channel_id": "stable"})");
+    EXPECT_TRUE(controller.detect_manual_downgrade("stable"));
+    controller.configure_automatic_updates(true, "stable");
+    EXPECT_TRUE(controller.manual_downgrade_detected_for_current_run());
+    EXPECT_FALSE(controller.detect_manual_downgrade("stable"));
+    EXPECT_FALSE(controller.manual_downgrade_detected_for_current_run());
 }
 
 }   // namespace

@@ -55,6 +55,10 @@ public:
     using SoftwareUpdateController::_migrate_pending_release_notes_document;
     using SoftwareUpdateController::_install_staged_update;
     using SoftwareUpdateController::_launch_linux_staged_update;
+    using SoftwareUpdateController::_check_once_after_startup;
+    using SoftwareUpdateController::_check_automatically_if_due;
+    using SoftwareUpdateController::_periodic_timer;
+    using SoftwareUpdateController::_startup_timer;
 };
 
 // Serves files by path (query ignored); a missing path answers 404. Files can be signed with the test seed.
