@@ -5,7 +5,7 @@
 
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Hushlens/Backend/GameConnectionRuntimeAssetsManager.h"
-#include "tests/Hushlens/LogCapture.h"
+#include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <corvane/oculith_utils/gpu_enumeration.h>
 
+#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+
 namespace {
 
 using corvane::oculith_utils::CoreProcessingGpuInfo;
@@ -17,6 +19,8 @@ CoreProcessingGpuInfo gpu(const char* guid, bool integrated)
 class GraphicsDeviceSelectionTest : public ::testing::Test
 {
 protected:
+    // The entry labels come from the UI strings table, which needs the product facts.
+    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
     void TearDown() override { stand_in::reset(); }
 };
 

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
-#include "tests/Hushlens/LogCapture.h"
+#include "tests/Common/Utils/Template/LogCapture.h"
 
 namespace {
 
@@ -101,6 +103,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrayIconCommandTest, ::testing::Values(
     CommandCase{"Quit", 5, -1, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Translates the two tracker texts only.
+class TrackerTextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) != QLatin1String("global"))
+            return {};
+        if (QLatin1String(source) == QLatin1String("Start Zevarez"))
+            return "Zevarez starten";
+        if (QLatin1String(source) == QLatin1String("Stop Zevarez"))
+            return "Zevarez stoppen";
+        return {};
+    }
+};
+
+TEST_F(TrayIconTest, ALaterTranslatorReachesOnlyTheTrackerTextAtTheNextChange)
+{
+    TrackerTextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(action(3)->text(), "Start Zevarez");
+    icon.setTrackerActive(true);
+    EXPECT_EQ(action(3)->text(), "Zevarez stoppen");
+    icon.setTrackerActive(false);
+    EXPECT_EQ(action(3)->text(), "Zevarez starten");
+    EXPECT_EQ(action(1)->text(), "Open Quick Access");
+    EXPECT_EQ(icon.toolTip(), "Orvel Eye Zevarez");
+    QCoreApplication::removeTranslator(&translator);
+}
+
 TEST(TrayIconNoTrayTest, WarnsOnceWhenThereIsNoSystemTray)
 {
     orvel_test::ensure_thin_windows_info();
@@ -108,11 +141,8 @@ TEST(TrayIconNoTrayTest, WarnsOnceWhenThereIsNoSystemTray)
         GTEST_SKIP() << "this platform has a system tray";
     orvel_test::LogCapture log;
     TrayIcon icon;
-    const std::string text = log.text();
-    const std::string line = "TrayIcon: no system tray available; the quick-access window stays open instead";
-    const auto first = text.find(line);
-    ASSERT_NE(first, std::string::npos) << text;
-    EXPECT_EQ(text.find(line, first + 1), std::string::npos);
+    EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 1)
+        << log.text();
 }
 
 }   // namespace
