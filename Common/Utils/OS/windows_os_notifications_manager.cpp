@@ -9,6 +9,7 @@
 #include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QFileInfo>
 #include <QVariant>
 
 #ifdef _WIN32
@@ -37,6 +38,16 @@ QDBusConnection _bus()
     if (!_bus_name_for_testing().isEmpty())
         return QDBusConnection(_bus_name_for_testing());
     return QDBusConnection::systemBus();
+}
+
+// Without an address and without the well-known socket there is no bus to reach: Qt's D-Bus support (and the
+// thread it keeps for the rest of the process) is not started for nothing.
+bool _system_bus_may_exist()
+{
+    if (!_bus_name_for_testing().isEmpty() || !qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS"))
+        return true;
+    return QFileInfo::exists(QStringLiteral("/run/dbus/system_bus_socket")) ||
+           QFileInfo::exists(QStringLiteral("/var/run/dbus/system_bus_socket"));
 }
 
 // A callback's failure on the Linux path is one line without details; the next signal is handled as usual.
@@ -181,6 +192,8 @@ void WindowsOSNotificationsManager::_setup_linux_dbus()
 {
     try {
         _linux_dbus_handler = std::make_unique<_LinuxDBusHandler>(this);
+        if (!_system_bus_may_exist())
+            return;
         QDBusConnection bus = _bus();
         bus.connect(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("PrepareForSleep"),
                     _linux_dbus_handler.get(), SLOT(onPrepareSleep(bool)));
@@ -212,6 +225,11 @@ void WindowsOSNotificationsManager::_teardown_linux_dbus()
     if (!_linux_dbus_handler)
         return;
     try {
+        if (!_system_bus_may_exist()) {
+            _linux_dbus_handler.reset();
+            _linux_session_path.reset();
+            return;
+        }
         QDBusConnection bus = _bus();
         bus.disconnect(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("PrepareForSleep"),
                        _linux_dbus_handler.get(), SLOT(onPrepareSleep(bool)));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -232,6 +233,24 @@ TEST_F(WindowsOSNotificationsManagerTest, WithoutAReachableBusNothingIsLogged)
     EXPECT_THAT(capture.lines(), IsEmpty());
     manager.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("orvel-no-bus"));
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, WithoutAnyBusAddressTheManagerGoesOnQuietly)
+{
+    if (std::filesystem::exists("/run/dbus/system_bus_socket") || std::filesystem::exists("/var/run/dbus/system_bus_socket"))
+        GTEST_SKIP() << "this machine has a system bus";
+    LogCapture capture;
+    const int calls_before = fake().calls;
+    {
+        orvel_test::ScopedEnv no_address("DBUS_SYSTEM_BUS_ADDRESS", std::nullopt);
+        auto manager = make();
+        EXPECT_TRUE(manager->has_linux_dbus_handler());
+        EXPECT_FALSE(manager->linux_session_path().has_value());
+        manager->terminate();
+        EXPECT_FALSE(manager->has_linux_dbus_handler());
+    }
+    EXPECT_EQ(fake().calls, calls_before);
+    EXPECT_THAT(capture.lines(), IsEmpty());
 }
 
 TEST_F(WindowsOSNotificationsManagerTest, AfterUpdateWindowIdEachSignalArrivesOnce)
