@@ -7,6 +7,14 @@
 //         [--version V] [--locale L] [--system NAME]
 //     runs one controller and prints every record it emits as one JSON line with sorted keys; exit 0 after the
 //     operation's FINISHED or FAILED, 3 after 60 s without one. Debug lines go to the user folder's log.txt.
+//   install [--no-relaunch]          installs the staged update of the "stable" channel; prints the apply records
+//                                    and the shutdown request; exit 0 after FINISHED or FAILED
+//   quit [CHANNEL --automatic]       the quit step: optionally configures automatic updates of CHANNEL first, then
+//                                    prepare_staged_update_for_quit and stop
+//   configure CHANNEL [--automatic]  configure_automatic_updates; exits at once, no timer is waited for
+//   downgrade CHANNEL                prints true or false
+//     these four take the common options of check and stage.
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -39,12 +47,17 @@ struct Arguments {
     std::vector<std::string> positional;
 };
 
-// "--name value" pairs and positional words; false when an option lacks its value.
+// Options that stand alone; their value is "1".
+const char* const FLAGS[] = {"--no-relaunch", "--automatic"};
+
+// "--name value" pairs, flags and positional words; false when an option lacks its value.
 bool _parse(int argc, char** argv, int first, Arguments& out)
 {
     for (int i = first; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word.rfind("--", 0) == 0) {
+        if (std::find(std::begin(FLAGS), std::end(FLAGS), word) != std::end(FLAGS)) {
+            out.options[word.substr(2)] = "1";
+        } else if (word.rfind("--", 0) == 0) {
             if (i + 1 >= argc) {
                 std::cerr << word << " requires a value\n";
                 return false;
@@ -65,7 +78,7 @@ std::optional<std::string> _option(const Arguments& arguments, const std::string
 
 int _usage()
 {
-    std::cerr << "usage: update_probe sign|verify|feed-url|redact|check|stage ...\n";
+    std::cerr << "usage: update_probe sign|verify|feed-url|redact|check|stage|install|quit|configure|downgrade ...\n";
     return 2;
 }
 
@@ -152,9 +165,12 @@ int _run_controller(const std::string& operation, int argc, char** argv, const A
     const auto config_path = _option(arguments, "config-ini");
     const auto state_dir = _option(arguments, "state-dir");
     const auto public_key = _option(arguments, "public-key");
-    if (!config_path || !state_dir || !public_key || arguments.positional.size() != 1)
+    const bool automatic = _option(arguments, "automatic").has_value();
+    const std::size_t expected_words = operation == "install" ? 0 : operation == "quit" ? (automatic ? 1 : 0) : 1;
+    if (!config_path || !state_dir || !public_key || arguments.positional.size() != expected_words)
         return _usage();
-    const std::string channel = arguments.positional[0];
+    const std::size_t channels = arguments.positional.size();
+    const std::string channel = channels == 1 ? arguments.positional[0] : std::string();
 
     // A test tool: only here may the key, build and version of the process come from options.
     NamedValues info = AppInfo();
@@ -204,15 +220,40 @@ int _run_controller(const std::string& operation, int argc, char** argv, const A
     QObject::connect(&controller, &SoftwareUpdateController::updateStageProgressChanged, &app,
                      [](const UpdateStageProgressStatus& s) { _print("updateStageProgressChanged", to_json(s)); });
     QObject::connect(&controller, &SoftwareUpdateController::updateApplyStatusChanged, &app,
-                     [](const UpdateApplyStatus& s) { _print("updateApplyStatusChanged", to_json(s)); });
+                     [&](const UpdateApplyStatus& s) {
+                         _print("updateApplyStatusChanged", to_json(s));
+                         if (operation == "install")
+                             finish_on(s.phase());
+                     });
     QObject::connect(&controller, &SoftwareUpdateController::applicationShutdownRequested, &app,
                      [] { _print("applicationShutdownRequested", UpdateJson::object()); });
+
+    // These return with their call; what they emit on the way is printed all the same.
+    if (operation == "configure") {
+        controller.configure_automatic_updates(automatic, channel);
+        controller.stop();
+        return 0;
+    }
+    if (operation == "downgrade") {
+        std::cout << (controller.detect_manual_downgrade(channel) ? "true" : "false") << std::endl;
+        controller.stop();
+        return 0;
+    }
+    if (operation == "quit") {
+        if (!channel.empty())
+            controller.configure_automatic_updates(true, channel);
+        controller.prepare_staged_update_for_quit();
+        controller.stop();
+        return 0;
+    }
 
     QTimer::singleShot(0, &app, [&] {
         if (operation == "check")
             controller.check_now(channel);
-        else
+        else if (operation == "stage")
             controller.stage_update(channel);
+        else
+            controller.install_staged_update(!_option(arguments, "no-relaunch").has_value());
     });
     QTimer::singleShot(PROBE_TIME_LIMIT_MS, &app, [&] { app.quit(); });
     app.exec();
@@ -238,7 +279,8 @@ int main(int argc, char** argv)
         return _feed_url(arguments);
     if (command == "redact")
         return _redact(arguments);
-    if (command == "check" || command == "stage")
+    if (command == "check" || command == "stage" || command == "install" || command == "quit" || command == "configure"
+        || command == "downgrade")
         return _run_controller(command, argc, argv, arguments);
     return _usage();
 }

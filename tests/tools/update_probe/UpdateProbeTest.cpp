@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,90 @@ TEST(UpdateProbeTest, CheckPrintsEveryRecordAndLogsIntoTheUserFolder)
     const std::string log = ScratchFolder::read_file(home / ".local/share/Orvel Eye Zevarez/log.txt");
     EXPECT_NE(log.find("(DEBUG"), std::string::npos) << log;
     EXPECT_NE(log.find("Software update check finished: channel= stable"), std::string::npos) << log;
+}
+
+// The common options of a controller run over a scratch home; no feed is reached by these commands.
+class ProbeControllerTest : public ::testing::Test
+{
+protected:
+    orvel_test::ChildResult run(std::vector<std::string> arguments, std::optional<std::string> appimage = std::nullopt)
+    {
+        const auto ini = home.write_file("config.ini", "[Updates]\nFeedBaseUrl = http://127.0.0.1:9/orvel\n");
+        for (const std::string& option : {std::string("--config-ini"), ini.string(), std::string("--state-dir"),
+                                          (home / "updates").string(), std::string("--public-key"),
+                                          metadata_signature::public_key_for_private_key(SEED),
+                                          std::string("--build-id"), std::string("53112")})
+            arguments.push_back(option);
+        orvel_test::ChildOptions options;
+        options.environment["HOME"] = home.path().string();
+        options.environment["QT_QPA_PLATFORM"] = "offscreen";
+        options.environment["APPIMAGE"] = appimage;
+        options.environment["APPDIR"] = std::nullopt;
+        return orvel_test::run_child(UPDATE_PROBE, arguments, options);
+    }
+    std::string log() const { return ScratchFolder::read_file(home / ".local/share/Orvel Eye Zevarez/log.txt"); }
+
+    ScratchFolder home;
+};
+
+TEST_F(ProbeControllerTest, ConfigureAndDowngradeReturnAtOnce)
+{
+    home.write_file("updates/last-run.json", R"({"build_id": "53200", "channel_id": "beta"})");
+    const auto before = run({"downgrade", "beta"});
+    ASSERT_EQ(before.exit_code, 0) << before.err;
+    EXPECT_EQ(before.out, "true\n");
+    EXPECT_EQ(run({"downgrade", "stable"}).out, "false\n");
+
+    const auto configured = run({"configure", "beta", "--automatic"});
+    ASSERT_EQ(configured.exit_code, 0) << configured.err;
+    EXPECT_EQ(configured.out, "");
+    EXPECT_EQ(ScratchFolder::read_file(home / "updates/last-run.json"),
+              "{\n  \"build_id\": \"53112\",\n  \"channel_id\": \"beta\"\n}\n");
+    EXPECT_NE(log().find("automatic_downloads= True"), std::string::npos) << log();
+    EXPECT_EQ(run({"downgrade", "beta"}).out, "false\n");
+    EXPECT_EQ(run({"downgrade"}).exit_code, 2);
+}
+
+TEST_F(ProbeControllerTest, InstallPrintsTheApplyRecordsAndTheShutdownRequest)
+{
+    const auto missing = run({"install", "--no-relaunch"}, std::string("/bin/true"));
+    ASSERT_EQ(missing.exit_code, 0) << missing.err;
+    auto lines = _lines(missing.out);
+    ASSERT_EQ(lines.size(), 1u) << missing.out;
+    EXPECT_EQ(lines[0]["phase"], "FAILED");
+    EXPECT_EQ(lines[0]["error"], "The prepared update is no longer available.");
+
+    home.write_file("updates/staged-update.json", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})");
+    const auto ready = run({"install", "--no-relaunch"}, std::string("/bin/true"));
+    lines = _lines(ready.out);
+    ASSERT_EQ(lines.size(), 2u) << ready.out;
+    EXPECT_EQ(lines[0]["phase"], "STARTED");
+    EXPECT_EQ(lines[1]["phase"], "FINISHED");
+    EXPECT_EQ(lines[1]["result"]["event"], "staged_install_scheduled");
+
+    // The relaunch shell outlives the probe and then runs /bin/true.
+    const auto relaunch = run({"install"}, std::string("/bin/true"));
+    ASSERT_EQ(relaunch.exit_code, 0) << relaunch.err;
+    lines = _lines(relaunch.out);
+    ASSERT_EQ(lines.size(), 3u) << relaunch.out;
+    EXPECT_EQ(lines[1]["result"]["event"], "restart_requested");
+    EXPECT_EQ(lines[2], nlohmann::json::parse(R"({"signal": "applicationShutdownRequested"})"));
+}
+
+TEST_F(ProbeControllerTest, QuitHandsOverOnlyWithAutomaticUpdates)
+{
+    home.write_file("updates/staged-update.json", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})");
+    const auto plain = run({"quit"});
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    EXPECT_EQ(plain.out, "");
+    const auto automatic = run({"quit", "stable", "--automatic"});
+    ASSERT_EQ(automatic.exit_code, 0) << automatic.err;
+    EXPECT_EQ(automatic.out, "");
+    EXPECT_NE(log().find("Unable to schedule the staged software update during shutdown: Linux AppImage update "
+                         "requires running from an AppImage."),
+              std::string::npos)
+        << log();
+    EXPECT_EQ(run({"quit", "stable"}).exit_code, 2);
 }
 
 }   // namespace
