@@ -1,34 +1,17 @@
 // The backend manager's creation and wiring, and the tracking-result mailbox with its routing.
 #include "Hushlens/GUI/MainWindow.h"
 
-#include <QSysInfo>
-
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/Utils/OS/GlobalTouchpadManager.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/os_system_name.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
-
-namespace {
-
-std::string _running_system_name()
-{
-    const QString kernel = QSysInfo::kernelType();
-    if (kernel == "linux")
-        return "Linux";
-    if (kernel == "darwin")
-        return "Darwin";
-    if (kernel == "winnt")
-        return "Windows";
-    return kernel.toStdString();
-}
-
-}   // namespace
 
 std::vector<Driver> _camera_drivers_to_activate(const std::string& system_name)
 {
@@ -45,7 +28,7 @@ std::optional<QString> MainWindow::_createBackendManager()
         UserFolderManager::calibrationBaseFilePath(), static_cast<std::int64_t>(effectiveWinId()));
     _connectBackendManagerSignals();
 
-    if (!_backend_manager->activate_drivers(_camera_drivers_to_activate(_running_system_name())))
+    if (!_backend_manager->activate_drivers(_camera_drivers_to_activate(os_system_name())))
         return QString("Unable to enable drivers.");
 
     _updateGraphicsDevice();

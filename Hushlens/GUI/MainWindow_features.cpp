@@ -164,7 +164,7 @@ void MainWindow::_updateWindowSwitcherFromUserSettings()
 
 void MainWindow::_updateHotkeys()
 {
-    Logger::logi("MainWindow._updateHotkeys: start");
+    Logger::logd("MainWindow._updateHotkeys: start");
     if (!_hotkeys_manager)
         return;
     _hotkeys_manager->clear();
@@ -201,7 +201,7 @@ void MainWindow::_updateHotkeys()
     register_action(HotkeyActionId::TOGGLE_IN_GAME_CAMERA_HEAD_TRACKING_ENABLED,
         hotkeys.toggle_in_game_camera_head_tracking_enabled_hotkeys(),
         emitter(&MainWindow::_toggleInGameCameraHeadTrackingEnabledHotkeyPressed));
-    Logger::logi("MainWindow._updateHotkeys: done");
+    Logger::logd("MainWindow._updateHotkeys: done");
 }
 
 void MainWindow::_onPrivacyViewHotkeyPressedCallback()
@@ -263,7 +263,7 @@ void MainWindow::_showQuickSetupDialog()
 
 void MainWindow::_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(const QString& label_text)
 {
-    Logger::logi("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu:", label_text);
+    Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu:", label_text);
     _disableTrackingForFeaturesUsage();
 }
 

@@ -31,9 +31,9 @@ void MainWindow::_onApplicationAboutToQuit()
 
 void MainWindow::_onQuit()
 {
-    Logger::logi("MainWindow._onQuit: start");
+    Logger::logd("MainWindow._onQuit: start");
     if (_is_quitting) {
-        Logger::logi("MainWindow._onQuit: already quitting");
+        Logger::logd("MainWindow._onQuit: already quitting");
         return;
     }
     _is_quitting = true;
@@ -70,7 +70,7 @@ void MainWindow::_onQuit()
         _multiscreen_pointer_widget->hide();
     if (_quick_setup) {
         if (!disconnect(_quick_setup, &QuickSetupDialog::afterHiding, this, &MainWindow::_onQuickSetupClosed))
-            Logger::logi("MainWindow._onQuit: afterHiding had troubles disconnecting");
+            Logger::logd("MainWindow._onQuit: afterHiding had troubles disconnecting");
         _quick_setup->hide();
     }
     if (_reconfiguration_menu)
@@ -81,14 +81,14 @@ void MainWindow::_onQuit()
     if (_in_game_camera_profiles_manager)
         _in_game_camera_profiles_manager->flush_all_pending_saves();
 
-    Logger::logi("MainWindow._onQuit: terminating BackendManager");
+    Logger::logd("MainWindow._onQuit: terminating BackendManager");
     if (_backend_manager)
         _backend_manager->terminate();
     _backend_manager_terminated = true;
 
-    Logger::logi("MainWindow._onQuit: quit instance");
+    Logger::logd("MainWindow._onQuit: quit instance");
     QCoreApplication::exit(0);
-    Logger::logi("MainWindow._onQuit: done");
+    Logger::logd("MainWindow._onQuit: done");
 
     const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     const auto seconds = static_cast<long long>(std::floor(std::max(0.0, now - _app_start_time)));

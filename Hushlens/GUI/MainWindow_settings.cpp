@@ -124,7 +124,7 @@ void MainWindow::_stashThenDisableTrackingForFeaturesUsage()
 {
     _stashed_tracker_active_state = _tray_menu->isTrackerChecked();
     _disableTrackingForFeaturesUsage();
-    Logger::logi("MainWindow._stashThenDisableTrackingForFeaturesUsage: tracker active state was stored");
+    Logger::logd("MainWindow._stashThenDisableTrackingForFeaturesUsage: tracker active state was stored");
 }
 
 void MainWindow::_restoreStashedTrackerActiveState()
@@ -135,7 +135,7 @@ void MainWindow::_restoreStashedTrackerActiveState()
         _updateToCurrentScreenConfiguration(*_backend_manager->get_current_screens_configuration());
     _tray_menu->setTrackerChecked(*_stashed_tracker_active_state);
     _stashed_tracker_active_state.reset();
-    Logger::logi("MainWindow._restoreStashedTrackerActiveState: tracker active state was restored");
+    Logger::logd("MainWindow._restoreStashedTrackerActiveState: tracker active state was restored");
 }
 
 GazeOverlaySettingsConfig MainWindow::_getGazeOverlaySettingsConfig()

@@ -163,7 +163,7 @@ void MainWindow::_onCompatibilityEnvironmentAddRequested(
 
 void MainWindow::_onAnyChangeOnTrayMenu()
 {
-    Logger::logi("MainWindow._onAnyChangeOnTrayMenu start");
+    Logger::logd("MainWindow._onAnyChangeOnTrayMenu start");
     if (_settings_dialog)
         _settings_dialog->updateWithUserSettings(_getSettingsConfig());
 }

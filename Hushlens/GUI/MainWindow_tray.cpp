@@ -78,7 +78,7 @@ void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
 {
     if (_is_quitting)
         return;
-    Logger::logi("MainWindow._onTrayIconClicked: reason=", static_cast<int>(reason));
+    Logger::logd("MainWindow._onTrayIconClicked: reason=", static_cast<int>(reason));
     if (reason == QSystemTrayIcon::DoubleClick) {
         _tray_icon_trigger_debounce_timer->stop();
         _hideAllExceptThisWindow(_settings_dialog.get());
@@ -93,7 +93,7 @@ void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
 void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason reason)
 {
     (void)reason;
-    Logger::logi("MainWindow._handleTrayIconTriggerReason: start");
+    Logger::logd("MainWindow._handleTrayIconTriggerReason: start");
     if (_app_in_tray_popup)
         _onAppInTrayPopupCloseButtonClicked(false);
     QWidget* window = nullptr;
@@ -117,12 +117,12 @@ void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason 
         window->raise();
         window->activateWindow();
     }
-    Logger::logi("MainWindow._handleTrayIconTriggerReason: done");
+    Logger::logd("MainWindow._handleTrayIconTriggerReason: done");
 }
 
 void MainWindow::_onTrayShown()
 {
-    Logger::logi("MainWindow._onTrayShown: start");
+    Logger::logd("MainWindow._onTrayShown: start");
     if (_settings_dialog && _settings_dialog->isVisible())
         _settings_dialog->hide();
     if (_quick_setup && _quick_setup->isVisible())
@@ -131,18 +131,18 @@ void MainWindow::_onTrayShown()
         _multiple_point_calibration_dialog_calling_widget = nullptr;
         _multiple_point_calibration_dialog->close();
     }
-    Logger::logi("MainWindow._onTrayShown: done");
+    Logger::logd("MainWindow._onTrayShown: done");
 }
 
 void MainWindow::_onOpenSettingsTrayButtonClicked()
 {
-    Logger::logi("MainWindow._onOpenSettingsTrayButtonClicked: start");
+    Logger::logd("MainWindow._onOpenSettingsTrayButtonClicked: start");
     _openAndShowSettingsDialog();
 }
 
 void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
 {
-    Logger::logi("MainWindow._openAndShowSettingsDialog: start");
+    Logger::logd("MainWindow._openAndShowSettingsDialog: start");
     if (!_settings_dialog)
         return;
     if (_quick_setup && _quick_setup->isVisible())

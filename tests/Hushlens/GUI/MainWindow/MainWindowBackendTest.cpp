@@ -185,6 +185,28 @@ TEST_F(MainWindowTest, TheCountdownIsDeliveredDirectlyOnTheGuiThread)
     EXPECT_EQ(wiring.slots_run().back(), (std::pair<std::string, bool> { "_onPresenceDetectionCountdown", true }));
 }
 
+struct DriversCase {
+    const char* name;
+    const char* system_name;
+    std::vector<Driver> drivers;
+};
+
+class CameraDriversTest : public ::testing::TestWithParam<DriversCase>
+{
+};
+
+TEST_P(CameraDriversTest, EachSystemActivatesThePhoneAndItsWebcamDrivers)
+{
+    EXPECT_EQ(_camera_drivers_to_activate(GetParam().system_name), GetParam().drivers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraDriversTest,
+    ::testing::Values(DriversCase { "Linux", "Linux", { Driver::NETWORK_DEVICE, Driver::V4L2_WEBCAM } },
+        DriversCase { "MacOS", "Darwin", { Driver::NETWORK_DEVICE, Driver::AVFOUNDATION_WEBCAM } },
+        DriversCase {
+            "Windows", "Windows", { Driver::NETWORK_DEVICE, Driver::ADVANCED_WEBCAM, Driver::DIRECTSHOW_WEBCAM } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- mailbox ----
 
 // Privacy view and window switcher that write their gaze calls into one list; the main-screen call can run a hook.
