@@ -46,7 +46,7 @@ void write_sized(const fs::path& path, std::uintmax_t size, char fill = 'x')
 
 TEST_F(AppStartTest, FirstOccurrencesComeInStartOrder)
 {
-    write_config();
+    write_config("[Debug]\nStartup = Standard\nExecution = Standard\n");   // the quit order logs debug lines
     const auto result = start();
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_TRUE(occur_in_order(log(), {"------------------- Orvel Eye Zevarez -------------------",
@@ -258,7 +258,7 @@ TEST_F(AppStartTest, SettingsPermissionErrorEndsEarly)
 
 TEST_F(AppStartTest, CriticalErrorRunsTheQuitSequenceAndEndsEarly)
 {
-    write_config();
+    write_config("[Debug]\nStartup = Standard\nExecution = Standard\n");   // the quit order logs debug lines
     EXPECT_EQ(start({}, {{"ORVEL_HARNESS_CRITICAL_ERROR", "Unable to enable drivers."}}).exit_code, 0);
     EXPECT_TRUE(occur_in_order(log(), {"Creating the main window", ") Unable to enable drivers.\n", ") Quitting the app.\n",
                                        "MainWindow._onQuit: start\n", "App session duration: "}))
@@ -302,7 +302,7 @@ TEST_F(AppStartTest, FontLineOnLinux)
 
 TEST_F(AppStartTest, ClosingEveryWindowDoesNotQuit)
 {
-    write_config();
+    write_config("[Debug]\nStartup = Standard\nExecution = Standard\n");   // the quit order logs debug lines
     ASSERT_EQ(start({}, {{"ORVEL_HARNESS_CLOSE_WINDOWS", "1"}, {"ORVEL_HARNESS_QUIT_AFTER_MS", "300"}}).exit_code, 0);
     EXPECT_TRUE(occur_in_order(log(), {"Running application...", "harness: windows closed", "harness: quit timer",
                                        "MainWindow._onQuit: start"}))
@@ -468,7 +468,7 @@ private:
 
 TEST_F(AppStartTest, SecondStartShowsTheFirstAndEnds)
 {
-    write_config();
+    write_config("[Debug]\nStartup = Standard\nExecution = Standard\n");   // the quit order logs debug lines
     RunningInstance first(base_environment(), log_path());
     ASSERT_TRUE(first.wait_for_log("Running application...")) << log();
 
