@@ -108,6 +108,21 @@ void SoftwareUpdateController::set_wall_clock_for_testing(std::function<double()
     _wall_clock = std::move(wall_clock);
 }
 
+void SoftwareUpdateController::set_steady_clock_for_testing(std::function<std::chrono::steady_clock::time_point()> steady_clock)
+{
+    _steady_clock = std::move(steady_clock);
+}
+
+void SoftwareUpdateController::set_package_context_for_testing(PackageTree::PackageContext context)
+{
+    _package_context_override = std::move(context);
+}
+
+PackageTree::PackageContext SoftwareUpdateController::_package_context() const
+{
+    return _package_context_override ? *_package_context_override : PackageTree::process_context();
+}
+
 std::string SoftwareUpdateController::_system_name() const
 {
     return _system_name_value;

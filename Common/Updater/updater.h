@@ -59,7 +59,10 @@ inline constexpr std::string_view UPDATE_CHECK_STATE_FILE_NAME = "update-check-s
 inline constexpr std::string_view LAST_RUN_STATE_FILE_NAME = "last-run.json";
 inline constexpr int AUTOMATIC_UPDATE_INITIAL_DELAY_MS = 30000;
 inline constexpr int MACOS_UPDATER_HANDOFF_TIMEOUT_SECONDS = 30;
-inline constexpr std::string_view UPDRIFT_XML_NAMESPACE = "http://www.andymatuschak.org/xml-namespaces/sparkle";
+// The appcast namespace of the update framework's own elements.
+inline constexpr std::string_view UPDRIFT_XML_NAMESPACE = "https://orvel.example/xml-namespaces/updrift";
+inline constexpr std::string_view MACOS_UPDATER_DEVELOPMENT_DIR_NAME = "macos_updater";
+inline constexpr std::string_view MACOS_UPDATER_STAGING_TIMEOUT_SECONDS = "3600";
 // Feed requests give up after this long without connecting or without data.
 inline constexpr std::chrono::seconds FEED_REQUEST_TIMEOUT_SEC{20};
 // A helper that ignores the termination request is killed this long after it.
@@ -165,6 +168,18 @@ std::string _json_text(const UpdateJson& value);
 std::string _fill(const QString& templ, const std::vector<std::string>& values);
 // A state file's bytes: two-blank indentation, ASCII with \u escapes, insertion order, one final line feed.
 std::string _state_json_text(const UpdateJson& state);
+// The appcast item's enclosure: its attributes by qualified name ("url", "length" and the namespace's own
+// "edSignature" and "installerArguments" under their local names prefixed by the namespace URI and a space).
+struct AppcastEnclosure {
+    std::map<std::string, std::string> attributes;
+};
+// The first item of a channel of the appcast's root, once its build and display version are those of the check.
+// Throws std::runtime_error when the document is no XML or does not fit.
+AppcastEnclosure _validated_appcast_enclosure(const std::string& appcast_bytes, const UpdateCheckResult& check_result);
+// <bundle>/Contents/MacOS/OrvelUpdriftUpdater, then $OCULITH_SDK_ROOT/macos_updater/OrvelUpdriftUpdater.
+std::optional<std::filesystem::path> _macos_updater_helper_path(const PackageTree::PackageContext& context);
+// The ".app" folder around the running Contents folder.
+std::optional<std::filesystem::path> _macos_application_bundle_path(const PackageTree::PackageContext& context);
 // Removes the "handoff-" entries left in the state folder's Windows runtime folder; logs, never throws.
 void _cleanup_windows_updater_handoff_directories(const std::filesystem::path& state_dir);
 
@@ -217,6 +232,9 @@ public:
     void set_system_name_for_testing(std::string system_name);
     // The wall clock of the schedule, in seconds since 1970 with fraction; a seam for tests.
     void set_wall_clock_for_testing(std::function<double()> wall_clock);
+    // The monotonic clock of the installer hand-off wait, and the package facts the installers look at.
+    void set_steady_clock_for_testing(std::function<std::chrono::steady_clock::time_point()> steady_clock);
+    void set_package_context_for_testing(PackageTree::PackageContext context);
 
 signals:
     void metadataRefreshStatusChanged(const MetadataRefreshStatus& status);
@@ -304,6 +322,7 @@ protected:
                                           TextEventParser text_event_parser = nullptr);
 
     std::string _system_name() const;
+    PackageTree::PackageContext _package_context() const;
     std::shared_ptr<const UpdateMetadata> _current_metadata() const;
     std::shared_ptr<const UpdateCheckResult> _current_last_check_result() const;
     void _set_metadata(UpdateMetadata metadata);
@@ -350,6 +369,8 @@ private:
     QTimer* _periodic_check_timer = nullptr;   // child
     QTimer* _startup_check_timer = nullptr;    // child, one-shot
     std::function<double()> _wall_clock;
+    std::function<std::chrono::steady_clock::time_point()> _steady_clock = &std::chrono::steady_clock::now;
+    std::optional<PackageTree::PackageContext> _package_context_override;
     std::string _system_name_value;
 };
 

@@ -149,7 +149,7 @@ void SoftwareUpdateController::prepare_staged_update_for_quit()
     }
 }
 
-// The installers of Windows and macOS are not part of this build yet.
+// The Windows installer is not part of this build yet.
 std::tuple<std::string, std::string, std::string> SoftwareUpdateController::_stage_windows_update(const UpdateCheckResult&)
 {
     throw std::runtime_error(_unsupported("Windows"));
@@ -160,12 +160,3 @@ UpdateApplyResult SoftwareUpdateController::_schedule_windows_staged_update(cons
     throw std::runtime_error(_unsupported("Windows"));
 }
 
-void SoftwareUpdateController::_stage_macos_update(const UpdateCheckResult&)
-{
-    throw std::runtime_error(_unsupported("Darwin"));
-}
-
-UpdateApplyResult SoftwareUpdateController::_launch_macos_staged_update(const StagedUpdate&)
-{
-    throw std::runtime_error(_unsupported("Darwin"));
-}

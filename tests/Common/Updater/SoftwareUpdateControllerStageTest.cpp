@@ -84,11 +84,12 @@ TEST_F(StageTest, FailureKeepsAnEarlierStagedUpdate)
 struct PlatformCase {
     const char* name;
     std::string system;
+    std::string error;
 };
 
 class StagePlatformTest : public UpdaterTest, public ::testing::WithParamInterface<PlatformCase> {};
 
-TEST_P(StagePlatformTest, InstallersOfOtherSystemsAreNotBuiltYet)
+TEST_P(StagePlatformTest, StagingTakesTheBranchOfTheSystem)
 {
     const std::string system = GetParam().system;
     feed.put_signed(CHANNELS, channels_document(linux_entry("53113"), updater::_platform_metadata_key(system)));
@@ -98,11 +99,12 @@ TEST_P(StagePlatformTest, InstallersOfOtherSystemsAreNotBuiltYet)
     recorder.attach(controller);
     controller.stage_update("stable");
     ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
-    EXPECT_EQ(recorder.stages[1].error(), "Unsupported updater platform: " + system);
+    EXPECT_EQ(recorder.stages[1].error(), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StagePlatformTest, ::testing::Values(PlatformCase{"Darwin", "Darwin"},
-                                                                     PlatformCase{"Windows", "Windows"}),
+INSTANTIATE_TEST_SUITE_P(Cases, StagePlatformTest, ::testing::Values(
+                             PlatformCase{"Darwin", "Darwin", "macOS update metadata has no appcast URL."},
+                             PlatformCase{"Windows", "Windows", "Unsupported updater platform: Windows"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ProgressCase {

@@ -56,6 +56,8 @@ public:
     using SoftwareUpdateController::_install_staged_update;
     using SoftwareUpdateController::_launch_linux_staged_update;
     using SoftwareUpdateController::_check_once_after_startup;
+    using SoftwareUpdateController::_stage_macos_update;
+    using SoftwareUpdateController::_launch_macos_staged_update;
     using SoftwareUpdateController::_check_automatically_if_due;
     using SoftwareUpdateController::_periodic_timer;
     using SoftwareUpdateController::_startup_timer;
