@@ -5,6 +5,7 @@
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
@@ -450,6 +451,32 @@ TEST_F(MailboxTest, AResultTakenAfterTheBackendEndedIsDropped)
     process_posted();
     EXPECT_EQ(window->_mouse_jump_manager->update_count(), updates_before);
     EXPECT_FALSE(window->_latest_tracking_info.has_value());
+}
+
+}   // namespace
+}   // namespace orvel_test
+
+namespace orvel_test {
+namespace {
+
+TEST_F(MailboxTest, OnlyVisibleWindowsGetTheHeadPose)
+{
+    window->_tray_menu->hide();
+    ASSERT_TRUE(window->_quick_setup);
+    window->_quick_setup->hide();
+    const int tray_before = window->_tray_menu->trackingUpdateCount();
+    const int setup_before = window->_quick_setup->trackingUpdateCount();
+    window->_onTrackingResultCallback(_tracking_info({{false, 5, 6}}, 0, {}, true));
+    process_posted();
+    EXPECT_EQ(window->_tray_menu->trackingUpdateCount(), tray_before);
+    EXPECT_EQ(window->_quick_setup->trackingUpdateCount(), setup_before);
+
+    window->_tray_menu->show();
+    window->_onTrackingResultCallback(_tracking_info({{false, 5, 6}}, 0, {}, true));
+    process_posted();
+    EXPECT_EQ(window->_tray_menu->trackingUpdateCount(), tray_before + 1);
+    EXPECT_EQ(window->_quick_setup->trackingUpdateCount(), setup_before);
+    EXPECT_TRUE(window->_tray_menu->lastHeadPose().has_value());
 }
 
 }   // namespace
