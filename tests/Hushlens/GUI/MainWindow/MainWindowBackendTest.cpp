@@ -5,6 +5,7 @@
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
@@ -477,6 +478,28 @@ TEST_F(MailboxTest, OnlyVisibleWindowsGetTheHeadPose)
     EXPECT_EQ(window->_tray_menu->trackingUpdateCount(), tray_before + 1);
     EXPECT_EQ(window->_quick_setup->trackingUpdateCount(), setup_before);
     EXPECT_TRUE(window->_tray_menu->lastHeadPose().has_value());
+}
+
+
+TEST_F(MailboxTest, OnlyAVisibleCalibrationDialogHearsWhetherTheUserIsTracked)
+{
+    auto* dialog = new MultiplePointCalibrationDialog(nullptr, QGuiApplication::primaryScreen(), false);
+    window->_multiple_point_calibration_dialog = dialog;
+    TrackingInfo lost = _tracking_info({{false, 5, 6}}, 0, {}, true);
+    TrackingEvent event = lost.tracking_event();
+    event.people.front().tracking_info.head_pose.is_lost = true;
+    lost = TrackingInfo(0, {}, event, 0);
+
+    dialog->hide();
+    window->_onTrackingResultCallback(lost);
+    process_posted();
+    EXPECT_TRUE(dialog->isUserBeingTracked()) << "a hidden dialog is left alone";
+
+    dialog->show();
+    window->_onTrackingResultCallback(lost);
+    process_posted();
+    EXPECT_FALSE(dialog->isUserBeingTracked());
+    delete dialog;
 }
 
 }   // namespace
