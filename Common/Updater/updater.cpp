@@ -52,7 +52,12 @@ void _cleanup_windows_updater_handoff_directories(const std::filesystem::path& s
     }
     for (const auto& path : stale) {
         std::error_code removal;
-        std::filesystem::remove_all(path, removal);
+        // A link goes as a link, a folder with its contents; a plain file of that name is not ours to remove.
+        const auto status = std::filesystem::symlink_status(path, removal);
+        if (!removal && std::filesystem::is_symlink(status))
+            std::filesystem::remove(path, removal);
+        else if (!removal && std::filesystem::is_directory(status))
+            std::filesystem::remove_all(path, removal);
         if (removal)
             Logger::logw("Unable to remove stale Windows updater runtime:",
                          std::filesystem::filesystem_error(removal.message(), path, removal).what());
@@ -71,6 +76,7 @@ SoftwareUpdateController::SoftwareUpdateController(const ConfigIni& config_ini, 
       _running_build_id(Info::BUILD_ID().toStdString()),
       _running_version(Info::version().toStdString()),
       _update_metadata_public_key(Info::UPDATE_METADATA_PUBLIC_KEY_BASE64().toStdString()),
+      _winupdrift_public_ed_key(Info::WINUPDRIFT_PUBLIC_ED_KEY().toStdString()),
       _application_executable_path(application_executable_path ? *application_executable_path : _running_executable()),
       _periodic_check_timer(new QTimer(this)),
       _startup_check_timer(new QTimer(this)),

@@ -180,6 +180,12 @@ AppcastEnclosure _validated_appcast_enclosure(const std::string& appcast_bytes, 
 std::optional<std::filesystem::path> _macos_updater_helper_path(const PackageTree::PackageContext& context);
 // The ".app" folder around the running Contents folder.
 std::optional<std::filesystem::path> _macos_application_bundle_path(const PackageTree::PackageContext& context);
+// <executable dir>/win_updater/OrvelWinUpdriftUpdater.exe, then $OCULITH_SDK_ROOT/windows_updater/...
+std::optional<std::filesystem::path> _windows_updater_helper_path(const PackageTree::PackageContext& context);
+// Copies the helper's three runtime files into a new private "handoff-" folder; returns the copied helper.
+// Throws std::runtime_error or std::filesystem::filesystem_error; a failed copy leaves no folder.
+std::filesystem::path _copy_windows_updater_to_handoff_dir(const std::filesystem::path& helper,
+                                                           const std::filesystem::path& state_dir);
 // Removes the "handoff-" entries left in the state folder's Windows runtime folder; logs, never throws.
 void _cleanup_windows_updater_handoff_directories(const std::filesystem::path& state_dir);
 
@@ -306,6 +312,9 @@ protected:
     // Platform installers.
     std::tuple<std::string, std::string, std::string> _stage_windows_update(const UpdateCheckResult& check_result);
     UpdateApplyResult _schedule_windows_staged_update(const StagedUpdate& staged_update, bool relaunch_application);
+    std::string _windows_public_ed_key() const;
+    // The helper and its key, with a state folder to work in; throws the first missing one's text.
+    std::pair<std::filesystem::path, std::string> _windows_helper_and_key() const;
     void _stage_macos_update(const UpdateCheckResult& check_result);
     UpdateApplyResult _launch_macos_staged_update(const StagedUpdate& staged_update);
     // The AppImage path, once the rewritten image matches the signed entry's "sha256".
@@ -355,6 +364,7 @@ private:
     const std::string _running_build_id;
     const std::string _running_version;
     const std::string _update_metadata_public_key;
+    const std::string _winupdrift_public_ed_key;
     const std::filesystem::path _application_executable_path;
     bool _automatic_updates_enabled = false;
     std::string _automatic_channel_id = "stable";

@@ -148,15 +148,3 @@ void SoftwareUpdateController::prepare_staged_update_for_quit()
                      _sanitize_error_message(error.what()));
     }
 }
-
-// The Windows installer is not part of this build yet.
-std::tuple<std::string, std::string, std::string> SoftwareUpdateController::_stage_windows_update(const UpdateCheckResult&)
-{
-    throw std::runtime_error(_unsupported("Windows"));
-}
-
-UpdateApplyResult SoftwareUpdateController::_schedule_windows_staged_update(const StagedUpdate&, bool)
-{
-    throw std::runtime_error(_unsupported("Windows"));
-}
-

@@ -86,7 +86,8 @@ std::vector<pid_t> _processes_with_arguments(const std::vector<std::string>& arg
     for (const auto& argument : argv)
         wanted += argument + '\0';
     std::vector<pid_t> found;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
@@ -114,8 +115,9 @@ pid_t _session_of(pid_t pid)
 std::map<std::string, std::string> _descriptors_of(pid_t pid)
 {
     std::map<std::string, std::string> out;
-    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
-        out[entry.path().filename().string()] = fs::read_symlink(entry.path()).string();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error))
+        out[entry.path().filename().string()] = fs::read_symlink(entry.path(), error).string();
     return out;
 }
 

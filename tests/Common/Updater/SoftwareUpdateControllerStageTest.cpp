@@ -104,7 +104,7 @@ TEST_P(StagePlatformTest, StagingTakesTheBranchOfTheSystem)
 
 INSTANTIATE_TEST_SUITE_P(Cases, StagePlatformTest, ::testing::Values(
                              PlatformCase{"Darwin", "Darwin", "macOS update metadata has no appcast URL."},
-                             PlatformCase{"Windows", "Windows", "Unsupported updater platform: Windows"}),
+                             PlatformCase{"Windows", "Windows", "Windows update metadata has no appcast URL."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ProgressCase {

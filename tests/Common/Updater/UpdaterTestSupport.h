@@ -57,6 +57,9 @@ public:
     using SoftwareUpdateController::_launch_linux_staged_update;
     using SoftwareUpdateController::_check_once_after_startup;
     using SoftwareUpdateController::_stage_macos_update;
+    using SoftwareUpdateController::_stage_windows_update;
+    using SoftwareUpdateController::_schedule_windows_staged_update;
+    using SoftwareUpdateController::_windows_public_ed_key;
     using SoftwareUpdateController::_launch_macos_staged_update;
     using SoftwareUpdateController::_check_automatically_if_due;
     using SoftwareUpdateController::_periodic_timer;
