@@ -364,9 +364,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, APIImplNameTest, ::testing::Values(
 TEST(APIImplLifecycleTest, LastHandleJoinsThreadsAndANewOneStartsAfresh)
 {
     orvel_test::ScopedEnv comms("ORV_COMMS_FILE", "/nonexistent/orv_comms.json");
-    // ThreadSanitizer starts a helper thread along with a process's first thread: let that happen before counting.
+    // ThreadSanitizer starts a helper thread along with a process's first thread: let that happen before counting,
+    // and let the joined thread leave the task list (under ThreadSanitizer the count stays one higher).
+    const int before_first_thread = thread_count();
     std::thread([] {}).join();
-    const int baseline = thread_count();
+    const int baseline = thread_count_settled_at(before_first_thread);
     {
         API api("first", GEOMETRY);
         EXPECT_GT(thread_count(), baseline);
