@@ -14,6 +14,16 @@
 //   configure CHANNEL [--automatic]  configure_automatic_updates; exits at once, no timer is waited for
 //   downgrade CHANNEL                prints true or false
 //     these four take the common options of check and stage.
+//   pretty-version TEXT              the version as the update section shows it
+//   action-texts SYSTEM              the available and the ready action labels, one per line
+//   uri build ACTION BUILD | uri parse URI | uri find ARG...
+//                                    a notification activation URI; parse prints [ACTION, BUILD] or null;
+//                                    find takes the whole argument list, program path first
+//   notify available|ready --version V --build B --primary LABEL [--body TEXT] [--twice] [--seconds S]
+//                                    shows the notification (offscreen, hidden tray icon), prints each click as
+//                                    {"signal", "kind", "build_id"}, ends the manager after S seconds (5)
+//   release-notes-dialog --html FILE [--version V] [--installed] [--click URL]...
+//                                    shows the dialog offscreen, clicks each URL, prints title, context, opened
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -37,6 +47,7 @@
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
+#include "tools/update_probe/NotificationCommands.h"
 
 namespace {
 
@@ -48,7 +59,7 @@ struct Arguments {
 };
 
 // Options that stand alone; their value is "1".
-const char* const FLAGS[] = {"--no-relaunch", "--automatic"};
+const char* const FLAGS[] = {"--no-relaunch", "--automatic", "--twice", "--installed"};
 
 // "--name value" pairs, flags and positional words; false when an option lacks its value.
 bool _parse(int argc, char** argv, int first, Arguments& out)
@@ -78,7 +89,8 @@ std::optional<std::string> _option(const Arguments& arguments, const std::string
 
 int _usage()
 {
-    std::cerr << "usage: update_probe sign|verify|feed-url|redact|check|stage|install|quit|configure|downgrade ...\n";
+    std::cerr << "usage: update_probe sign|verify|feed-url|redact|check|stage|install|quit|configure|downgrade|"
+                 "pretty-version|action-texts|uri|notify|release-notes-dialog ...\n";
     return 2;
 }
 
@@ -261,6 +273,56 @@ int _run_controller(const std::string& operation, int argc, char** argv, const A
     return exit_code;
 }
 
+int _notify(int argc, char** argv, const Arguments& arguments)
+{
+    update_probe::NotifyOptions options;
+    const auto version = _option(arguments, "version");
+    const auto build = _option(arguments, "build");
+    const auto primary = _option(arguments, "primary");
+    if (arguments.positional.size() != 1 || !version || !build || !primary)
+        return _usage();
+    options.kind = arguments.positional[0];
+    options.version = *version;
+    options.build = *build;
+    options.primary = *primary;
+    options.body = _option(arguments, "body");
+    options.twice = _option(arguments, "twice").has_value();
+    if (const auto seconds = _option(arguments, "seconds")) {
+        try {
+            options.seconds = std::stoi(*seconds);
+        } catch (const std::exception&) {
+            return _usage();
+        }
+    }
+    const int code = update_probe::notify(argc, argv, options);
+    return code == 2 ? _usage() : code;
+}
+
+// --click may be given many times, so this one reads its own options.
+int _release_notes_dialog(int argc, char** argv)
+{
+    update_probe::ReleaseNotesOptions options;
+    for (int i = 2; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--installed") {
+            options.installed = true;
+        } else if ((word == "--html" || word == "--version" || word == "--click") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (word == "--html")
+                options.html_path = value;
+            else if (word == "--version")
+                options.version = value;
+            else
+                options.clicks.push_back(value);
+        } else {
+            return _usage();
+        }
+    }
+    if (options.html_path.empty())
+        return _usage();
+    return update_probe::release_notes_dialog(argc, argv, options);
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -268,6 +330,16 @@ int main(int argc, char** argv)
     if (argc < 2)
         return _usage();
     const std::string command = argv[1];
+    // These take their words as given: an activation URI or argument list may hold anything.
+    if (command == "pretty-version" || command == "action-texts" || command == "uri") {
+        const std::vector<std::string> words(argv + 2, argv + argc);
+        const int code = command == "pretty-version" ? update_probe::pretty_version(words)
+                         : command == "action-texts" ? update_probe::action_texts(words)
+                                                     : update_probe::uri(words);
+        return code == 2 ? _usage() : code;
+    }
+    if (command == "release-notes-dialog")
+        return _release_notes_dialog(argc, argv);
     Arguments arguments;
     if (!_parse(argc, argv, 2, arguments))
         return 2;
@@ -282,5 +354,7 @@ int main(int argc, char** argv)
     if (command == "check" || command == "stage" || command == "install" || command == "quit" || command == "configure"
         || command == "downgrade")
         return _run_controller(command, argc, argv, arguments);
+    if (command == "notify")
+        return _notify(argc, argv, arguments);
     return _usage();
 }
