@@ -69,6 +69,11 @@ struct Image2d
                                       * static_cast<std::size_t>(bytes_per_pixel(pixel_format));
     }
 
+    // Converts this image, whatever its pixel format, to 8-bit RGB and scales it to the destination's size in one
+    // pass (nearest pixel), writing into the destination's bytes. False, the destination unchanged, when the
+    // destination is not R8G8B8_UINT or either image's bytes do not match its size.
+    bool resize_into_lossy_if_this_is_yuy2_uyvy(Image2d& destination) const;
+
     bool operator==(const Image2d&) const = default;
 };
 
