@@ -1,0 +1,196 @@
+#include "Common/GUI/OverlayWidget.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <gtest/gtest.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "tests/Common/GUI/LogCapture.h"
+
+namespace {
+
+// A screen of a chosen geometry on the running platform, removed again with the fixture.
+class OverlayTestScreen : public QPlatformScreen
+{
+public:
+    explicit OverlayTestScreen(QRect geometry) : _geometry(geometry) {}
+    QRect geometry() const override { return _geometry; }
+    int depth() const override { return 32; }
+    QImage::Format format() const override { return QImage::Format_ARGB32_Premultiplied; }
+    QString name() const override { return QString("overlay-test-%1-%2").arg(_geometry.x()).arg(_geometry.y()); }
+
+private:
+    QRect _geometry;
+};
+
+class OverlayScreenFixture
+{
+public:
+    explicit OverlayScreenFixture(QRect geometry) : _platform_screen(new OverlayTestScreen(geometry))
+    {
+        QWindowSystemInterface::handleScreenAdded(_platform_screen);
+    }
+    ~OverlayScreenFixture() { QWindowSystemInterface::handleScreenRemoved(_platform_screen); }
+    QScreen* screen() const { return _platform_screen->screen(); }
+
+private:
+    OverlayTestScreen* _platform_screen;   // owned by Qt once added
+};
+
+// Reaches the protected geometry rule and names a derived class in the backend line.
+class OverlayWidgetTestDerived : public OverlayWidget
+{
+    Q_OBJECT
+public:
+    using OverlayWidget::OverlayWidget;
+    using OverlayWidget::_isCocoaPlatform;
+    using OverlayWidget::_overlayGeometryForScreen;
+};
+
+class PlatformNameOverride
+{
+public:
+    explicit PlatformNameOverride(const QString& name) { OverlayWidget::setPlatformNameForTesting(name); }
+    ~PlatformNameOverride() { OverlayWidget::setPlatformNameForTesting(std::nullopt); }
+};
+
+Qt::WindowFlags _overlayFlags(bool on_top)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::Tool;
+    if (on_top)
+        flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+TEST(OverlayWidgetTest, DefaultConstructionGivesAHiddenClickThroughToolWindowOnTop)
+{
+    OverlayWidget overlay;
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(overlay.focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(overlay.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(overlay.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(overlay.windowFlags() & _overlayFlags(true), _overlayFlags(true));
+    EXPECT_EQ(overlay.windowType(), Qt::Tool);
+    EXPECT_TRUE(overlay.testAttribute(Qt::WA_WState_Created)) << "the native window exists before any show";
+    EXPECT_EQ(overlay.layerShellQtBackend(), nullptr);
+}
+
+TEST(OverlayWidgetTest, NotOnTopLeavesOutOnlyTheStaysOnTopHint)
+{
+    OverlayWidget overlay(false);
+    EXPECT_EQ(overlay.windowFlags() & _overlayFlags(true), _overlayFlags(false));
+}
+
+TEST(OverlayWidgetTest, SetShowOnTopTogglesOnlyTheStaysOnTopHint)
+{
+    OverlayWidget overlay(true);
+    const Qt::WindowFlags before = overlay.windowFlags();
+    overlay.setShowOnTop(false);
+    EXPECT_EQ(overlay.windowFlags(), before & ~Qt::WindowFlags(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(overlay.isVisible());
+    overlay.setShowOnTop(true);
+    EXPECT_EQ(overlay.windowFlags(), before);
+}
+
+struct OverlayGeometryCase
+{
+    const char* name;
+    QRect screen;
+    bool render_offscreen;
+    QRect expected;
+};
+
+class OverlayWidgetGeometryTest : public ::testing::TestWithParam<OverlayGeometryCase>
+{
+};
+
+TEST_P(OverlayWidgetGeometryTest, ChangeScreenAssignsTheScreenThenItsGeometry)
+{
+    OverlayScreenFixture fixture(GetParam().screen);
+    ASSERT_NE(fixture.screen(), nullptr);
+    OverlayWidgetTestDerived overlay;
+    EXPECT_EQ(OverlayWidgetTestDerived::_overlayGeometryForScreen(fixture.screen(), GetParam().render_offscreen),
+              GetParam().expected);
+    overlay.changeScreen(fixture.screen(), GetParam().render_offscreen);
+    EXPECT_EQ(overlay.screen(), fixture.screen());
+    EXPECT_EQ(overlay.geometry(), GetParam().expected);
+    EXPECT_FALSE(overlay.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverlayWidgetGeometryTest,
+    ::testing::Values(
+        OverlayGeometryCase{"OnScreen", QRect(1920, 0, 2560, 1440), false, QRect(1920, 0, 2560, 1440)},
+        OverlayGeometryCase{"OffscreenByTenTimesTheSize", QRect(1920, 0, 2560, 1440), true,
+                            QRect(25600, 14400, 2560, 1440)},
+        OverlayGeometryCase{"OffscreenIgnoresANegativeScreenPosition", QRect(-1280, 0, 1280, 1024), true,
+                            QRect(12800, 10240, 1280, 1024)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CocoaNameCase
+{
+    const char* name;
+    const char* platform;
+    bool cocoa;
+};
+
+class OverlayWidgetCocoaNameTest : public ::testing::TestWithParam<CocoaNameCase>
+{
+};
+
+TEST_P(OverlayWidgetCocoaNameTest, ComparesThePlatformNameLowerCased)
+{
+    EXPECT_EQ(OverlayWidgetTestDerived::_isCocoaPlatform(GetParam().platform), GetParam().cocoa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayWidgetCocoaNameTest,
+                         ::testing::Values(CocoaNameCase{"Lower", "cocoa", true},
+                                           CocoaNameCase{"Upper", "COCOA", true},
+                                           CocoaNameCase{"Mixed", "CoCoa", true},
+                                           CocoaNameCase{"Offscreen", "offscreen", false},
+                                           CocoaNameCase{"Prefix", "cocoa2", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OverlayWidgetTest, ACocoaNameInAnyCaseReachesTheNativeSetUpWhoseFailureReachesTheCreator)
+{
+    // Off macOS the runtime cannot be loaded: the failure is the creator's to see, not swallowed.
+    PlatformNameOverride cocoa("Cocoa");
+    EXPECT_THROW(OverlayWidget overlay, std::runtime_error);
+}
+
+TEST(OverlayWidgetTest, ANonCocoaPlatformSkipsTheNativeSetUp)
+{
+    PlatformNameOverride offscreen("offscreen");
+    EXPECT_NO_THROW(OverlayWidget overlay);
+}
+
+TEST(OverlayWidgetTest, LogsTheFallbackOnceConstructedNamingTheMostDerivedClass)
+{
+    LogCapture log;
+    {
+        OverlayWidgetTestDerived overlay;
+        EXPECT_TRUE(log.text().empty()) << "written from the event loop, not the base constructor";
+        QCoreApplication::sendPostedEvents(&overlay);
+        EXPECT_EQ(overlay.layerShellQtBackend(), nullptr);
+    }
+    EXPECT_EQ(log.text(),
+              "Linux overlay backend: overlay=OverlayWidgetTestDerived qt_platform=" +
+                  QGuiApplication::platformName().toStdString() +
+                  " requested=layer-shell-qt effective=qt-window-fallback status=not-wayland\n");
+}
+
+TEST(OverlayWidgetTest, AWindowGoneBeforeTheEventLoopLogsNothing)
+{
+    LogCapture log;
+    { OverlayWidget overlay; }
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(log.text(), "");
+}
+
+}   // namespace
+
+#include "OverlayWidgetTest.moc"
