@@ -159,6 +159,7 @@ public:
                     info.unified_screen_gaze = {x, y, x, y, TrackingConfidence::MEDIUM, false};
                     person.model.rigid_left_eye_center_in_hcs = {0.032, 0.0, 0.0};
                     person.model.rigid_right_eye_center_in_hcs = {-0.032, 0.0, 0.0};
+                    person.model.rigid_nose_tip_point_in_hcs = {0.0, 0.0, 0.03};
                 } else {
                     info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
                 }

@@ -72,6 +72,8 @@ struct HeadPose
     bool operator==(const HeadPose&) const = default;
 };
 
+using HeadPoseInfo = HeadPose;
+
 struct PersonTrackingInfo
 {
     HeadPose head_pose;
@@ -85,9 +87,12 @@ struct PersonModel
 {
     Vector3D rigid_left_eye_center_in_hcs;
     Vector3D rigid_right_eye_center_in_hcs;
+    Vector3D rigid_nose_tip_point_in_hcs;
 
     bool operator==(const PersonModel&) const = default;
 };
+
+using PersonModelInfo = PersonModel;
 
 struct TrackedPerson
 {
