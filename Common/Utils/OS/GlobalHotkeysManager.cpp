@@ -1,12 +1,21 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
+#include <QGuiApplication>
 #include <QMetaEnum>
+#include <QTimer>
 #include <Qt>
 
 #include <corvane/input/hotkeys.h>
+
+#include "Common/Utils/OS/Logger.h"
+
+using corvane::input::CapturedInput;
+using corvane::input::GameInputDeviceKind;
+using corvane::input::HotkeySpecification;
 
 namespace {
 
@@ -116,49 +125,195 @@ void _validate_default_hotkey_table(const DefaultHotkeyTable& table)
         _default_hotkey_native_key_code(qt_key, _DEFAULT_HOTKEY_PLATFORM_KEYS[0], table);
 }
 
+int win_vkcodes_as_hotkey_native_code_if_valid(const std::vector<int>& vkCodes)
+{
+    constexpr int VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12;
+    constexpr int VK_LSHIFT = 0xA0, VK_RSHIFT = 0xA1, VK_LCONTROL = 0xA2, VK_RCONTROL = 0xA3, VK_LMENU = 0xA4,
+                  VK_RMENU = 0xA5;
+    int native_code = 0;
+    bool key_found = false;
+    for (const int code : vkCodes) {
+        if (code == VK_SHIFT || code == VK_LSHIFT || code == VK_RSHIFT) {
+            native_code |= corvane::input::KEYBOARD_NATIVE_MODIFIER_SHIFT;
+        } else if (code == VK_CONTROL || code == VK_LCONTROL || code == VK_RCONTROL) {
+            native_code |= corvane::input::KEYBOARD_NATIVE_MODIFIER_CONTROL;
+        } else if (code == VK_MENU || code == VK_LMENU || code == VK_RMENU) {
+            native_code |= corvane::input::KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+        } else {
+            if (key_found || code < 1 || code > 254)
+                return 0;
+            native_code |= code << 16;
+            key_found = true;
+        }
+    }
+    return key_found ? native_code : 0;
+}
+
+HotkeyCaptureCallback::HotkeyCaptureCallback(const QObject* receiver, std::string operation, Call call)
+    : _receiver(receiver), _operation(std::move(operation)), _call(std::move(call))
+{
+}
+
+bool HotkeyCaptureCallback::operator==(const HotkeyCaptureCallback& other) const
+{
+    if (!_call || !other._call)
+        return !_call && !other._call;
+    return _receiver == other._receiver && _operation == other._operation;
+}
+
+std::optional<QString> KeyCharacterLookup::character(int) const
+{
+    return std::nullopt;
+}
+
 namespace {
 
-bool is_unbound(const corvane::input::HotkeySpecification& specification)
-{
-    return specification.kind == corvane::input::GameInputDeviceKind::Keyboard && specification.native_code == 0;
-}
+std::mutex _instance_lock;   // guards _instance
+GlobalHotkeysManager* _instance = nullptr;
+
+const HotkeySpecification _UNASSIGNED{GameInputDeviceKind::Keyboard, 0};
 
 }   // namespace
 
-GlobalHotkeysManager::GlobalHotkeysManager(const GlobalHotkeysManagerUIStrings&)
+GlobalHotkeysManager::GlobalHotkeysManager(const GlobalHotkeysManagerUIStrings& ui_strings)
+    : QObject(nullptr)
 {
+    bool first = false;
+    {
+        std::lock_guard held(_instance_lock);
+        if (_instance == nullptr) {
+            _instance = this;
+            first = true;
+        }
+    }
+    if (!first)
+        Logger::logw("GlobalHotkeysManager: a second manager was built; instance() keeps the first");
+    corvane::input::register_input_meta_types();
+
+    _hotkeys_detector = std::make_unique<corvane::input::HotkeysDetector>(corvane::input::HotkeysDetector::Callbacks{
+        .on_event = [this](int hotkey_detection_id, bool pressed) { _on_hotkey_detector_event(hotkey_detection_id, pressed); },
+        .on_capture = [this](const CapturedInput& capture) { _on_hotkey_capture(capture); },
+    });
+    const std::string platform_name = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+        ? QGuiApplication::platformName().toStdString()
+        : std::string();
+    _hotkeys_detector->set_qt_platform_name(platform_name);
+    _hotkeys_detector->start();
+
+    _prepare_linux_install_package_for_startup(ui_strings);
+    _refresh_qt_key_event_forwarder();
+
+    connect(this, &GlobalHotkeysManager::_debounced_release_control_signal, this,
+            &GlobalHotkeysManager::_handle_debounced_release_control, Qt::QueuedConnection);
+    connect(this, &GlobalHotkeysManager::_hotkey_capture_received_signal, this,
+            &GlobalHotkeysManager::_deliver_hotkey_capture_on_qt_thread, Qt::QueuedConnection);
 }
 
 GlobalHotkeysManager::~GlobalHotkeysManager()
 {
     stop();
+    std::lock_guard held(_instance_lock);
+    if (_instance == this)
+        _instance = nullptr;
 }
 
-bool GlobalHotkeysManager::register_hotkeys_for_hotkey_action(
-    int action_id, const std::vector<corvane::input::HotkeySpecification>& hotkey_specifications,
-    Callback callback_pressed, Callback callback_released)
+GlobalHotkeysManager& GlobalHotkeysManager::instance()
 {
-    std::lock_guard held(_lock);
-    ActionBindings& bindings = _actions[action_id];
-    bindings = ActionBindings{};
-    for (std::size_t slot = 0; slot < hotkey_specifications.size() && slot < MAX_BINDINGS_PER_ACTION; ++slot)
-        bindings.specifications.push_back(hotkey_specifications[slot]);
-    bindings.pressed = std::move(callback_pressed);
-    bindings.released = std::move(callback_released);
+    std::lock_guard held(_instance_lock);
+    if (_instance == nullptr)
+        throw std::logic_error("GlobalHotkeysManager.instance: the manager has not been created");
+    return *_instance;
+}
+
+bool GlobalHotkeysManager::instance_exists()
+{
+    std::lock_guard held(_instance_lock);
+    return _instance != nullptr;
+}
+
+int GlobalHotkeysManager::_hotkey_detection_id_for_action(int action_id, int hotkey_index)
+{
+    return action_id * MAX_BINDINGS_PER_ACTION + hotkey_index;
+}
+
+int GlobalHotkeysManager::_action_id_from_hotkey_detection_id(int hotkey_detection_id)
+{
+    // Rounded down, also for a negative id.
+    const int quotient = hotkey_detection_id / MAX_BINDINGS_PER_ACTION;
+    return (hotkey_detection_id % MAX_BINDINGS_PER_ACTION < 0) ? quotient - 1 : quotient;
+}
+
+std::vector<int> GlobalHotkeysManager::_hotkey_detection_ids_for_action(int action_id)
+{
+    std::vector<int> ids;
+    for (int slot = 0; slot < MAX_BINDINGS_PER_ACTION; ++slot)
+        ids.push_back(_hotkey_detection_id_for_action(action_id, slot));
+    return ids;
+}
+
+bool GlobalHotkeysManager::register_hotkeys_for_hotkey_action(int action_id,
+                                                              const std::vector<HotkeySpecification>& hotkey_specifications,
+                                                              Callback callback_pressed, Callback callback_released)
+{
+    const std::size_t count = std::min<std::size_t>(hotkey_specifications.size(), MAX_BINDINGS_PER_ACTION);
+    Logger::logd("register_hotkeys_for_hotkey_action: action_id=" + std::to_string(action_id));
+    std::unique_lock held(_lock);
+    _unregister_hotkey_no_lock(action_id, held);
+    _action_id_to_pressed_callback[action_id] = std::move(callback_pressed);
+    _action_id_to_released_callback[action_id] = std::move(callback_released);
+    _action_id_to_pressed_hotkey_detection_ids[action_id];
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const HotkeySpecification& spec = hotkey_specifications[slot];
+        if (spec == _UNASSIGNED) {
+            Logger::logd("- register_hotkeys_for_hotkey_action: skipping invalid hotkey_specification");
+            continue;
+        }
+        if (_hotkey_spec_to_hotkey_detection_id.contains(spec)) {
+            Logger::logd("- register_hotkeys_for_hotkey_action: skipping duplicate hotkey_specification");
+            continue;
+        }
+        Logger::logd("- register_hotkeys_for_hotkey_action: registering hotkey_specification="
+                     + corvane::input::to_string(spec));
+        const int detection_id = _hotkey_detection_id_for_action(action_id, static_cast<int>(slot));
+        // A refusal is the detector's to log; the binding is still known here, as the detector was asked.
+        (void)_hotkeys_detector->register_hotkey(detection_id, spec);
+        _hotkey_spec_to_hotkey_detection_id[spec] = detection_id;
+    }
+    return true;
+}
+
+bool GlobalHotkeysManager::_unregister_hotkey_no_lock(int action_id, const std::unique_lock<std::mutex>&)
+{
+    const std::vector<int> ids = _hotkey_detection_ids_for_action(action_id);
+    for (const int id : ids)
+        (void)_hotkeys_detector->unregister_hotkey(id);
+    std::erase_if(_hotkey_spec_to_hotkey_detection_id, [&](const auto& entry) {
+        return std::find(ids.begin(), ids.end(), entry.second) != ids.end();
+    });
+    if (const auto pressed = _action_id_to_pressed_hotkey_detection_ids.find(action_id);
+        pressed != _action_id_to_pressed_hotkey_detection_ids.end())
+        pressed->second.clear();
+    _action_id_to_pressed_callback.erase(action_id);
+    _action_id_to_released_callback.erase(action_id);
     return true;
 }
 
 bool GlobalHotkeysManager::unregister_hotkey_bindings(int action_id)
 {
-    std::lock_guard held(_lock);
-    _actions.erase(action_id);
-    return true;
+    std::unique_lock held(_lock);
+    return _unregister_hotkey_no_lock(action_id, held);
 }
 
 void GlobalHotkeysManager::clear()
 {
-    std::lock_guard held(_lock);
-    _actions.clear();
+    std::unique_lock held(_lock);
+    std::set<int> action_ids;
+    for (const auto& [action_id, callback] : _action_id_to_pressed_callback)
+        action_ids.insert(action_id);
+    for (const auto& [action_id, callback] : _action_id_to_released_callback)
+        action_ids.insert(action_id);
+    for (const int action_id : action_ids)
+        _unregister_hotkey_no_lock(action_id, held);
 }
 
 void GlobalHotkeysManager::block_all_hotkeys_callbacks(bool block)
@@ -167,8 +322,16 @@ void GlobalHotkeysManager::block_all_hotkeys_callbacks(bool block)
     _callbacks_blocked = block;
 }
 
+bool GlobalHotkeysManager::is_hotkey_specification_registered_by_an_external_application(const HotkeySpecification&) const
+{
+    // Neither X11 nor the input devices tell which other program grabbed a key.
+    return false;
+}
+
 void GlobalHotkeysManager::stop()
 {
+    _remove_qt_key_event_forwarder();
+    _hotkeys_detector->stop();
     std::lock_guard held(_lock);
     _stopped = true;
 }
@@ -176,17 +339,25 @@ void GlobalHotkeysManager::stop()
 std::vector<int> GlobalHotkeysManager::registered_action_ids() const
 {
     std::lock_guard held(_lock);
-    std::vector<int> ids;
-    for (const auto& [action_id, bindings] : _actions)
-        ids.push_back(action_id);
-    return ids;
+    std::set<int> ids;
+    for (const auto& [action_id, callback] : _action_id_to_pressed_callback)
+        ids.insert(action_id);
+    for (const auto& [action_id, callback] : _action_id_to_released_callback)
+        ids.insert(action_id);
+    return {ids.begin(), ids.end()};
 }
 
-std::vector<corvane::input::HotkeySpecification> GlobalHotkeysManager::hotkey_specifications_of_action(int action_id) const
+std::vector<HotkeySpecification> GlobalHotkeysManager::hotkey_specifications_of_action(int action_id) const
 {
     std::lock_guard held(_lock);
-    const auto found = _actions.find(action_id);
-    return found == _actions.end() ? std::vector<corvane::input::HotkeySpecification>{} : found->second.specifications;
+    std::map<int, HotkeySpecification> by_id;
+    for (const auto& [spec, detection_id] : _hotkey_spec_to_hotkey_detection_id)
+        if (_action_id_from_hotkey_detection_id(detection_id) == action_id)
+            by_id.emplace(detection_id, spec);
+    std::vector<HotkeySpecification> specs;
+    for (const auto& [detection_id, spec] : by_id)
+        specs.push_back(spec);
+    return specs;
 }
 
 bool GlobalHotkeysManager::callbacks_blocked() const
@@ -203,31 +374,97 @@ bool GlobalHotkeysManager::is_stopped() const
 
 void GlobalHotkeysManager::_on_hotkey_detector_event(int hotkey_detection_id, bool pressed)
 {
-    if (hotkey_detection_id < 0)
-        return;
-    const int action_id = hotkey_detection_id / MAX_BINDINGS_PER_ACTION;
-    const std::size_t slot = static_cast<std::size_t>(hotkey_detection_id % MAX_BINDINGS_PER_ACTION);
-    Callback to_call;
+    const int action_id = _action_id_from_hotkey_detection_id(hotkey_detection_id);
+    bool call_pressed = false;
+    bool should_cancel = false;
+    bool should_start = false;
+    Callback pressed_cb;
     {
         std::lock_guard held(_lock);
-        if (_stopped || _callbacks_blocked)
+        if (!_action_id_to_pressed_callback.contains(action_id) && !_action_id_to_released_callback.contains(action_id))
             return;
-        const auto found = _actions.find(action_id);
-        if (found == _actions.end() || slot >= found->second.specifications.size()
-            || is_unbound(found->second.specifications[slot]))
+        if (_callbacks_blocked)
             return;
-        ActionBindings& bindings = found->second;
-        const bool was_idle = bindings.pressed_detection_ids.empty();
+        std::set<int>& pressed_ids = _action_id_to_pressed_hotkey_detection_ids[action_id];
+        if (const auto found = _action_id_to_pressed_callback.find(action_id); found != _action_id_to_pressed_callback.end())
+            pressed_cb = found->second;
+        const bool armed = _action_ids_with_debounced_release_armed.contains(action_id);
         if (pressed) {
-            bindings.pressed_detection_ids.insert(hotkey_detection_id);
-            if (was_idle)
-                to_call = bindings.pressed;
-        } else {
-            bindings.pressed_detection_ids.erase(hotkey_detection_id);
-            if (!was_idle && bindings.pressed_detection_ids.empty())
-                to_call = bindings.released;
+            if (!pressed_ids.contains(hotkey_detection_id)) {
+                call_pressed = pressed_ids.empty() && !armed;
+                pressed_ids.insert(hotkey_detection_id);
+            }
+            if (armed) {
+                _action_ids_with_debounced_release_armed.erase(action_id);
+                should_cancel = true;
+            }
+        } else if (pressed_ids.erase(hotkey_detection_id) > 0 && pressed_ids.empty()) {
+            _action_ids_with_debounced_release_armed.insert(action_id);
+            should_start = true;
         }
     }
-    if (to_call)
-        to_call();
+    if (call_pressed && pressed_cb)
+        pressed_cb();
+    if (should_cancel)
+        emit _debounced_release_control_signal(action_id, false);
+    if (should_start)
+        emit _debounced_release_control_signal(action_id, true);
+}
+
+void GlobalHotkeysManager::_handle_debounced_release_control(int action_id, bool should_start)
+{
+    QTimer*& timer = _action_id_to_release_timer[action_id];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, action_id] {
+            try {
+                _call_debounced_action_release_event_cb(action_id);
+            } catch (const std::exception& error) {
+                Logger::loge("GlobalHotkeysManager._call_debounced_action_release_event_cb: released callback failed:",
+                             error.what());
+            }
+        });
+    }
+    if (should_start)
+        timer->start(HOTKEY_RELEASE_CALLBACK_DEBOUNCE_MS);
+    else if (timer->isActive())
+        timer->stop();
+}
+
+void GlobalHotkeysManager::_call_debounced_action_release_event_cb(int action_id)
+{
+    Callback released;
+    {
+        std::lock_guard held(_lock);
+        // The armed set, not the timer, decides: a late cancel finds nothing armed.
+        if (_action_ids_with_debounced_release_armed.erase(action_id) == 0)
+            return;
+        if (const auto pressed = _action_id_to_pressed_hotkey_detection_ids.find(action_id);
+            pressed != _action_id_to_pressed_hotkey_detection_ids.end() && !pressed->second.empty())
+            return;
+        if (const auto found = _action_id_to_released_callback.find(action_id); found != _action_id_to_released_callback.end())
+            released = found->second;
+    }
+    if (released)
+        released();
+}
+
+bool GlobalHotkeysManager::_is_release_armed(int action_id) const
+{
+    std::lock_guard held(_lock);
+    return _action_ids_with_debounced_release_armed.contains(action_id);
+}
+
+bool GlobalHotkeysManager::_is_release_timer_active(int action_id) const
+{
+    const auto found = _action_id_to_release_timer.find(action_id);
+    return found != _action_id_to_release_timer.end() && found->second->isActive();
+}
+
+std::set<int> GlobalHotkeysManager::_pressed_detection_ids(int action_id) const
+{
+    std::lock_guard held(_lock);
+    const auto found = _action_id_to_pressed_hotkey_detection_ids.find(action_id);
+    return found == _action_id_to_pressed_hotkey_detection_ids.end() ? std::set<int>{} : found->second;
 }

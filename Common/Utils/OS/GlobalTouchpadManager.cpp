@@ -1,8 +1,10 @@
 #include "Common/Utils/OS/GlobalTouchpadManager.h"
 
-GlobalTouchpadManager::GlobalTouchpadManager(QObject* parent)
-    : QObject(parent)
+GlobalTouchpadManager::GlobalTouchpadManager(QWidget* parent)
+    : QWidget(parent)
 {
+    // A child widget would otherwise appear with its parent and take the pointer over its corner.
+    hide();
 }
 
 int GlobalTouchpadManager::contactCount() const
