@@ -398,6 +398,164 @@ void _delete_manifest(const WinePrefixCandidate& prefix, const ManifestTransacti
 std::string _prefix_debug_label(const WinePrefixCandidate& prefix);
 std::string _prefix_log_label(const WinePrefixCandidate& prefix);
 
+// --- Prefix intent, runner and forgetting a custom prefix -------------------------------------------------------
+
+inline constexpr std::int64_t FULL_REGISTRY_VERIFICATION_INTERVAL_SECONDS = 2592000;   // 30 days
+
+// Whole seconds since the epoch; a test seam may fix it.
+std::int64_t _unix_time_seconds();
+// Test seam: fixes the clock of the manifest records (none: the real clock).
+void _set_unix_time_for_testing(std::optional<std::int64_t> seconds);
+
+NPClientInterfaceMode _manifest_intended_npclient_mode(const std::optional<orvel_json::Value>& manifest,
+                                                       NPClientInterfaceMode default_mode);
+bool _manifest_intentionally_not_installed(const std::optional<orvel_json::Value>& manifest);
+// Holds the manifest lock from its read to its write, so an intent written on the GUI thread never loses a
+// record the worker writes at the same time (or the other way round).
+void _write_npclient_intent_manifest(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode,
+                                     bool intentionally_not_installed);
+void record_wine_prefix_npclient_intent(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode);
+WinePathValidationResult record_wine_prefix_runner(WinePrefixCandidate& prefix, const std::string& runner_path);
+void remove_custom_wine_prefix(const WinePrefixCandidate& prefix);
+bool _manifest_is_due_for_full_registry_verification(const std::optional<orvel_json::Value>& manifest);
+
+// --- Registry file text checks ------------------------------------------------------------------------------------
+
+bool _contains_user_reg_marker(const std::string& user_reg_text_lower, const std::string& marker);
+std::string _unescape_user_reg_string_value(const std::string& value);
+std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx_path);
+bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx_path,
+                                                             const fs::path& service_opentrack_dir,
+                                                             NPClientInterfaceMode npclient_mode);
+std::string _normalize_npclient_registry_path(const std::string& value);
+bool _path_matches_npclient_modules_dir(const std::string& registry_value, const fs::path& modules_dir);
+std::optional<NPClientInterfaceMode> _classify_npclient_path_from_user_reg(
+    const std::optional<std::string>& npclient_path, const fs::path& optimized_modules_dir,
+    const fs::path& compatibility_modules_dir);
+bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,
+                                                   const fs::path& expected_npclient_modules_dir,
+                                                   const fs::path& sdk_contract_path);
+
+// --- Registry edit plan and prior values --------------------------------------------------------------------------
+
+inline constexpr std::string_view NPCLIENT_LOCATION_KEY = "HKCU\\Software\\NaturalPoint\\NATURALPOINT\\NPClient Location";
+inline constexpr std::string_view NPCLIENT_LOCATION_VALUE_NAME = "Path";
+inline constexpr std::string_view ORV_COMMS_FILE_KEY = "HKCU\\Environment";
+inline constexpr std::string_view ORV_COMMS_FILE_VALUE_NAME = "ORV_COMMS_FILE";
+inline constexpr std::string_view ORVEL_URI_SCHEME_KEY = "HKCU\\Software\\Classes\\orveleyetracker";
+inline constexpr std::string_view ORVEL_URI_URL_PROTOCOL_VALUE_NAME = "URL Protocol";
+inline constexpr std::string_view ORVEL_URI_OPEN_COMMAND_KEY =
+    "HKCU\\Software\\Classes\\orveleyetracker\\shell\\open\\command";
+inline constexpr std::string_view ORVEL_URI_DESCRIPTION = "URL:Orvel Eye Zevarez Protocol";
+inline constexpr std::string_view ORVEL_URI_OPEN_COMMAND = "\"C:\\windows\\system32\\winebrowser.exe\" \"%1\"";
+
+using RegistryValues = std::vector<std::optional<std::string>>;
+
+// The five edits, always in the same order: Path, ORV_COMMS_FILE, scheme description, URL Protocol, open command.
+std::vector<RegistryEdit> _desired_registry_edits(const fs::path& npclient_modules_dir,
+                                                  const fs::path& sdk_contract_path);
+// A record counts only once an apply wrote it: an intent-only record neither allows the fast path nor holds the
+// values the prefix had before.
+bool _manifest_records_an_apply(const std::optional<orvel_json::Value>& manifest);
+// The values now in the prefix, in plan order, and whether they were queried (false: the fast user.reg check).
+std::pair<RegistryValues, bool> _read_current_values_for_registry_edits(
+    const WinePrefixCandidate& prefix, const fs::path& wine_binary, const std::vector<RegistryEdit>& edits,
+    const fs::path& extracted_compat_dir, const fs::path& sdk_contract_path,
+    const std::optional<orvel_json::Value>& existing_manifest);
+std::optional<std::string> _current_registry_value_from_edits(const std::vector<RegistryEdit>& edits,
+                                                              const RegistryValues& current_values,
+                                                              const std::string& key, const std::string& value_name);
+std::optional<std::string> _previous_registry_value_from_manifest(const std::optional<orvel_json::Value>& manifest,
+                                                                  const std::string& rollback_key,
+                                                                  const std::string& legacy_key,
+                                                                  const std::string& legacy_value_name);
+void _set_optional_previous_value(orvel_json::Value& manifest, const std::string& key,
+                                  const std::optional<std::string>& value);
+CompletedCommand _restore_registry_value(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key,
+                                         const std::string& value_name,
+                                         const std::optional<std::string>& previous_value);
+// One entry of an edit ("key", "value_name" or "orvel_value"); empty when missing.
+std::string _registry_edit_field(const RegistryEdit& edit, const char* name);
+// The trimmed standard error, else the trimmed standard output.
+std::string _command_failure_detail(const CompletedCommand& completed);
+// repr() of a text, "None" for an absent value.
+std::string _quoted_value(const std::optional<std::string>& value);
+
+// --- Bridge service -------------------------------------------------------------------------------------------------
+
+inline constexpr std::string_view BRIDGE_SERVICE_NAME = "OrvelOpenTrackBridge";
+inline constexpr std::string_view BRIDGE_SERVICE_KEY = "HKLM\\System\\CurrentControlSet\\Services\\OrvelOpenTrackBridge";
+inline constexpr std::string_view BRIDGE_SERVICE_IMAGE_PATH_VALUE_NAME = "ImagePath";
+inline constexpr std::string_view BRIDGE_SERVICE_OBJECT_NAME_VALUE_NAME = "ObjectName";
+inline constexpr std::string_view BRIDGE_SERVICE_DISPLAY_NAME_VALUE_NAME = "DisplayName";
+inline constexpr std::string_view BRIDGE_SERVICE_DESCRIPTION_VALUE_NAME = "Description";
+inline constexpr std::string_view BRIDGE_SERVICE_TYPE_VALUE_NAME = "Type";
+inline constexpr std::string_view BRIDGE_SERVICE_START_VALUE_NAME = "Start";
+inline constexpr std::string_view BRIDGE_SERVICE_ERROR_CONTROL_VALUE_NAME = "ErrorControl";
+inline constexpr std::string_view BRIDGE_SERVICE_OBJECT_NAME = "LocalSystem";
+inline constexpr std::string_view BRIDGE_SERVICE_DISPLAY_NAME = "Orvel OpenTrack Bridge";
+inline constexpr std::string_view BRIDGE_SERVICE_DESCRIPTION =
+    "Starts the Orvel OpenTrack compatibility bridge inside this Wine prefix.";
+inline constexpr std::string_view BRIDGE_SERVICE_TYPE_WIN32_OWN_PROCESS = "0x10";
+inline constexpr std::string_view BRIDGE_SERVICE_START_AUTO = "0x2";
+inline constexpr std::string_view BRIDGE_SERVICE_ERROR_CONTROL_NORMAL = "0x1";
+inline constexpr std::string_view BRIDGE_SERVICE_BRIDGE_ARGUMENT = "--bridge-service";
+inline constexpr std::string_view BRIDGE_SERVICE_PRESENCE_ARGUMENT = "--presence-service";
+
+std::string _bridge_service_argument_for_mode(NPClientInterfaceMode npclient_mode);
+std::string _bridge_service_image_path(const fs::path& service_opentrack_dir, NPClientInterfaceMode npclient_mode);
+fs::path _compatibility_opentrack_dir_from_modules_dir(const fs::path& npclient_modules_dir);
+// Absent on success, else the failure text; stops at the first value that fails.
+std::optional<std::string> _write_bridge_service_registration(const fs::path& pfx_path, const fs::path& wine_binary,
+                                                              const fs::path& service_opentrack_dir,
+                                                              NPClientInterfaceMode npclient_mode);
+// Integers in the bases int(text, 0) reads ("0x10", "16"); otherwise the texts compared ignoring case.
+bool _registry_dword_values_match(const std::optional<std::string>& current_value, const std::string& expected_value);
+bool _query_bridge_service_registration_matches(const fs::path& pfx_path, const fs::path& wine_binary,
+                                                const fs::path& service_opentrack_dir,
+                                                NPClientInterfaceMode npclient_mode);
+std::optional<std::string> _remove_bridge_service_registration(const fs::path& pfx_path, const fs::path& wine_binary);
+
+// --- Applying, reverting and inspecting a prefix --------------------------------------------------------------------
+
+std::string _orvel_version_string();
+PrefixApplyOutcome _prefix_apply_outcome(const WinePrefixCandidatePtr& prefix, bool success, std::string message = {});
+// Expected failures come back in the outcome; a wine command that cannot run (WineCommandError) and a manifest that
+// cannot be written (std::filesystem::filesystem_error) are thrown.
+PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix, const fs::path& npclient_modules_dir,
+                                           const fs::path& sdk_contract_path,
+                                           NPClientInterfaceMode npclient_mode = NPClientInterfaceMode::OPTIMIZED,
+                                           const std::optional<fs::path>& service_opentrack_dir = std::nullopt);
+PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix);
+PrefixApplyOutcome set_wine_prefix_npclient_not_installed(const WinePrefixCandidatePtr& prefix);
+// Starts no wine process; adopts an unrecorded prefix whose user.reg names one of the two module folders.
+PrefixNPClientState inspect_prefix_npclient_state(const WinePrefixCandidate& prefix,
+                                                  const fs::path& optimized_modules_dir,
+                                                  const fs::path& compatibility_modules_dir,
+                                                  NPClientInterfaceMode default_mode,
+                                                  const std::optional<fs::path>& service_opentrack_dir = std::nullopt);
+
+// --- Managed prefixes and batch set-up --------------------------------------------------------------------------
+
+PrefixApplyOutcome add_custom_wine_prefix_to_manage(const std::string& pfx_path, const std::string& display_name = {},
+                                                    const std::string& runner_path = {},
+                                                    const std::optional<fs::path>& npclient_modules_dir = std::nullopt,
+                                                    const std::optional<fs::path>& sdk_contract_path = std::nullopt,
+                                                    const std::optional<fs::path>& service_opentrack_dir = std::nullopt,
+                                                    bool configure_immediately = true);
+// One outcome per discovered prefix, in discovery order; a prefix whose wine command or files fail gets a failed
+// outcome and the batch goes on.
+std::vector<PrefixApplyOutcome> apply_discovered_wine_prefix_setups(
+    const fs::path& npclient_modules_dir, const fs::path& sdk_contract_path,
+    const std::optional<fs::path>& service_opentrack_dir = std::nullopt);
+WinePrefixCandidates get_managed_wine_prefixes(const fs::path& optimized_modules_dir,
+                                               const fs::path& compatibility_modules_dir,
+                                               NPClientInterfaceMode default_mode,
+                                               const std::optional<fs::path>& service_opentrack_dir = std::nullopt);
+bool is_prefix_managed_by_orvel(const WinePrefixCandidate& prefix, const fs::path& optimized_modules_dir,
+                                const fs::path& compatibility_modules_dir, NPClientInterfaceMode default_mode,
+                                const std::optional<fs::path>& service_opentrack_dir = std::nullopt);
+
 // --- Text helpers shared by the readers ---------------------------------------------------------------------------
 
 // UTF-8 with undecodable bytes replaced by U+FFFD.

@@ -332,12 +332,8 @@ bool _registry_key_exists(const fs::path& pfx_path, const fs::path& wine_binary,
 
 std::string _registry_edit_mismatch_message(const RegistryEdit& edit, const std::optional<std::string>& current_value)
 {
-    const auto field = [&](const char* name) {
-        const auto found = edit.find(name);
-        return found == edit.end() ? std::string() : found->second;
-    };
-    return "Wine registry value " + field("key") + "\\" + field("value_name")
-        + " did not persist after writing. Expected " + py_text::str_repr(field("orvel_value")) + ", found "
+    return "Wine registry value " + _registry_edit_field(edit, "key") + "\\" + _registry_edit_field(edit, "value_name")
+        + " did not persist after writing. Expected " + py_text::str_repr(_registry_edit_field(edit, "orvel_value")) + ", found "
         + (current_value ? py_text::str_repr(*current_value) : std::string(py_text::NONE_TEXT)) + ".";
 }
 
@@ -345,12 +341,8 @@ std::optional<std::string> _verify_registry_edits(const WinePrefixCandidate& pre
                                                   const std::vector<RegistryEdit>& edits)
 {
     for (const RegistryEdit& edit : edits) {
-        const auto field = [&](const char* name) {
-            const auto found = edit.find(name);
-            return found == edit.end() ? std::string() : found->second;
-        };
-        const auto current = _query_registry_value(prefix.pfx_path, wine_binary, field("key"), field("value_name"));
-        if (!current || *current != field("orvel_value"))
+        const auto current = _query_registry_value(prefix.pfx_path, wine_binary, _registry_edit_field(edit, "key"), _registry_edit_field(edit, "value_name"));
+        if (!current || *current != _registry_edit_field(edit, "orvel_value"))
             return _registry_edit_mismatch_message(edit, current);
     }
     return std::nullopt;

@@ -1,0 +1,201 @@
+// Wiring head tracking into one prefix: the five values, the bridge service, the read-back and the record that
+// keeps the values the prefix held before.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+#include "Hushlens/Info.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+using orvel_json::Value;
+
+std::string _values_text(const std::vector<RegistryEdit>& edits, const RegistryValues& values)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const std::string orvel_value = _registry_edit_field(edits[i], "orvel_value");
+        const bool matches = values[i] && *values[i] == orvel_value;
+        out += (i > 0 ? ", " : "") + std::string("{'key': ") + py_text::str_repr(_registry_edit_field(edits[i], "key"))
+            + ", 'value_name': " + py_text::str_repr(_registry_edit_field(edits[i], "value_name"))
+            + ", 'current_value': " + _quoted_value(values[i]) + ", 'orvel_value': " + py_text::str_repr(orvel_value)
+            + ", 'already_matches': " + std::string(py_text::bool_text(matches)) + "}";
+    }
+    return out + "]";
+}
+
+std::string _processes_text(const ProcessMap& processes)
+{
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [name, ids] : processes) {
+        out += (first ? "" : ", ") + py_text::str_repr(name) + ": [";
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            out += (i > 0 ? ", " : "") + std::to_string(ids[i]);
+        out += "]";
+        first = false;
+    }
+    return out + "}";
+}
+
+PrefixApplyOutcome _failed(const WinePrefixCandidatePtr& prefix, std::string message)
+{
+    return _prefix_apply_outcome(prefix, false, std::move(message));
+}
+
+struct PriorValueRow {
+    std::string_view manifest_key;
+    std::string_view key;
+    std::string_view value_name;
+};
+
+constexpr std::array<PriorValueRow, 5> PRIOR_VALUE_ROWS = {{
+    {MANIFEST_PREVIOUS_NPCLIENT_PATH_KEY, NPCLIENT_LOCATION_KEY, NPCLIENT_LOCATION_VALUE_NAME},
+    {MANIFEST_PREVIOUS_ORV_COMMS_FILE_KEY, ORV_COMMS_FILE_KEY, ORV_COMMS_FILE_VALUE_NAME},
+    {MANIFEST_PREVIOUS_ORVEL_URI_DESCRIPTION_KEY, ORVEL_URI_SCHEME_KEY, REGISTRY_DEFAULT_VALUE_NAME},
+    {MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY, ORVEL_URI_SCHEME_KEY, ORVEL_URI_URL_PROTOCOL_VALUE_NAME},
+    {MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY, ORVEL_URI_OPEN_COMMAND_KEY, REGISTRY_DEFAULT_VALUE_NAME},
+}};
+
+}   // namespace
+
+PrefixApplyOutcome _prefix_apply_outcome(const WinePrefixCandidatePtr& prefix, bool success, std::string message)
+{
+    PrefixApplyOutcome outcome;
+    outcome.prefix = prefix;
+    outcome.success = success;
+    outcome.error_message = std::move(message);
+    return outcome;
+}
+
+std::string _orvel_version_string()
+{
+    try {
+        if (!Info::is_initialized() || !Info::value_of("version"))
+            return {};
+        return Info::version().toStdString();
+    } catch (...) {
+        return {};
+    }
+}
+
+PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix, const fs::path& npclient_modules_dir,
+                                           const fs::path& sdk_contract_path, NPClientInterfaceMode npclient_mode,
+                                           const std::optional<fs::path>& service_opentrack_dir)
+{
+    const std::string pfx_text = prefix->pfx_path.string();
+    const auto wine_binary = _resolve_wine_binary(*prefix);
+    if (!wine_binary)
+        return _failed(prefix, "no wine binary available for prefix " + pfx_text);
+    const std::string label = _prefix_debug_label(*prefix);
+
+    const std::vector<RegistryEdit> edits = _desired_registry_edits(npclient_modules_dir, sdk_contract_path);
+    const std::optional<Value> record = _read_manifest(*prefix);
+    const auto [current_values, used_full_registry_verification] = _read_current_values_for_registry_edits(
+        *prefix, *wine_binary, edits, npclient_modules_dir, sdk_contract_path, record);
+    Logger::logd("WineCompat: prefix registry state before apply:", label,
+                 "manifest_present=" + std::string(py_text::bool_text(record.has_value())),
+                 "used_full_registry_verification=" + std::string(py_text::bool_text(used_full_registry_verification)),
+                 "values=" + _values_text(edits, current_values));
+
+    bool registry_already_matches = true;
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        registry_already_matches = registry_already_matches && current_values[i]
+            && *current_values[i] == _registry_edit_field(edits[i], "orvel_value");
+    const fs::path service_dir = service_opentrack_dir.value_or(
+        _compatibility_opentrack_dir_from_modules_dir(npclient_modules_dir));
+    const bool bridge_service_registered =
+        _system_reg_likely_contains_bridge_service_registration(prefix->pfx_path, service_dir, npclient_mode);
+    const bool wants_bridge = npclient_mode != NPClientInterfaceMode::NOT_INSTALLED;
+    const bool bridge_service_registration_matches =
+        wants_bridge ? bridge_service_registered : !bridge_service_registered;
+
+    if (registry_already_matches && bridge_service_registration_matches) {
+        if (!record) {
+            _write_npclient_intent_manifest(*prefix, npclient_mode, false);
+        } else if (used_full_registry_verification) {
+            const ManifestTransaction held;
+            Value refreshed = _read_manifest(*prefix, held).value_or(*record);
+            refreshed[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
+            refreshed[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(npclient_mode);
+            refreshed[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = false;
+            refreshed["bridge_service_registered"] = wants_bridge;
+            _write_manifest(*prefix, refreshed, held);
+        }
+        Logger::logd("WineCompat: prefix already contains Orvel configuration:", label);
+        PrefixApplyOutcome outcome = _prefix_apply_outcome(prefix, true);
+        outcome.no_change = true;
+        return outcome;
+    }
+
+    const ProcessMap processes = _processes_for_prefix(prefix->pfx_path);
+    if (_is_game_running_in_prefix(processes)) {
+        Logger::logd("WineCompat: Wine app is running for prefix; attempting registry writes without stopping wineserver:",
+                     label, "processes=" + _processes_text(processes));
+    } else if (processes.count("wineserver") > 0) {
+        _stop_wineserver(prefix->pfx_path, *wine_binary);
+    }
+
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const std::string key = _registry_edit_field(edits[i], "key");
+        const std::string value_name = _registry_edit_field(edits[i], "value_name");
+        const std::string orvel_value = _registry_edit_field(edits[i], "orvel_value");
+        const std::string named = key + "\\" + value_name;
+        if (current_values[i] && *current_values[i] == orvel_value) {
+            Logger::logd("WineCompat: registry value already matches Orvel configuration: " + named + " for " + pfx_text);
+            continue;
+        }
+        Logger::logd("WineCompat: applying registry value: " + named + " for " + pfx_text);
+        const CompletedCommand completed =
+            _write_registry_value(prefix->pfx_path, *wine_binary, key, value_name, orvel_value);
+        if (completed.returncode != 0)
+            return _failed(prefix, "wine reg add for " + named + " failed (rc=" + std::to_string(completed.returncode)
+                                       + "): " + _command_failure_detail(completed));
+        Logger::logd("WineCompat: applied registry value successfully: " + named + " for " + pfx_text);
+    }
+
+    const std::optional<std::string> service_failure = wants_bridge
+        ? _write_bridge_service_registration(prefix->pfx_path, *wine_binary, service_dir, npclient_mode)
+        : _remove_bridge_service_registration(prefix->pfx_path, *wine_binary);
+    if (service_failure && !service_failure->empty())
+        return _failed(prefix, *service_failure);
+    if (const auto mismatch = _verify_registry_edits(*prefix, *wine_binary, edits); mismatch && !mismatch->empty())
+        return _failed(prefix, *mismatch);
+    if (_query_bridge_service_registration_matches(prefix->pfx_path, *wine_binary, service_dir, npclient_mode)
+        != wants_bridge)
+        return _failed(prefix, "Wine service registration for " + std::string(BRIDGE_SERVICE_NAME)
+                                   + " did not persist after writing for prefix " + pfx_text + ".");
+
+    Value written = Value::object();
+    written["schema_version"] = MANIFEST_SCHEMA_VERSION;
+    written["orvel_version"] = _orvel_version_string();
+    written["applied_at_unix_seconds"] = _unix_time_seconds();
+    written[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
+    written[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(npclient_mode);
+    written[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = false;
+    written["bridge_service_registered"] = wants_bridge;
+    // An intent-only record holds no prior values: the values read before this apply's writes are the priors,
+    // except those that already were the wiring's own.
+    const bool priors_from_record = _manifest_records_an_apply(record);
+    for (std::size_t i = 0; i < PRIOR_VALUE_ROWS.size(); ++i) {
+        const PriorValueRow& row = PRIOR_VALUE_ROWS[i];
+        std::optional<std::string> prior;
+        if (priors_from_record) {
+            prior = _previous_registry_value_from_manifest(record, std::string(row.manifest_key), std::string(row.key),
+                                                           std::string(row.value_name));
+        } else {
+            prior = _current_registry_value_from_edits(edits, current_values, std::string(row.key),
+                                                       std::string(row.value_name));
+            if (prior && *prior == _registry_edit_field(edits[i], "orvel_value"))
+                prior.reset();
+        }
+        _set_optional_previous_value(written, std::string(row.manifest_key), prior);
+    }
+    _write_manifest(*prefix, written);
+    Logger::logd("WineCompat: applied to prefix " + pfx_text + " (source=" + prefix->source + ")");
+    return _prefix_apply_outcome(prefix, true);
+}
+
+}   // namespace wine_and_proton_manager

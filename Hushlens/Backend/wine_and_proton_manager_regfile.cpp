@@ -1,0 +1,207 @@
+// Judging a prefix's wiring from its registry files, read as text: no wine process is started.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+// ASCII only, for file text and markers alike.
+std::string _lower(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string _replace_all(std::string text, std::string_view from, std::string_view to)
+{
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+std::string _collapse_backslash_pairs(const std::string& text)
+{
+    return _replace_all(text, "\\\\", "\\");
+}
+
+// The whole file decoded, or the reason it could not be read (as an OS error text).
+std::optional<std::string> _read_registry_file(const fs::path& path, std::string& error_text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const int code = errno;
+        error_text = "[Errno " + std::to_string(code) + "] " + std::strerror(code) + ": " + py_text::str_repr(path.string());
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        error_text = "read error: " + py_text::str_repr(path.string());
+        return std::nullopt;
+    }
+    std::error_code status_error;
+    if (fs::is_directory(path, status_error)) {
+        error_text = "[Errno 21] Is a directory: " + py_text::str_repr(path.string());
+        return std::nullopt;
+    }
+    return _decode_utf8_replacing(content.str());
+}
+
+std::optional<std::string> _read_or_log(const fs::path& pfx_path, const char* file_name, const char* middle)
+{
+    const fs::path path = pfx_path / file_name;
+    std::string error_text;
+    auto text = _read_registry_file(path, error_text);
+    if (!text)
+        Logger::logd("WineCompat: failed to read " + path.string() + middle + error_text);
+    return text;
+}
+
+const std::regex& _path_line_pattern()
+{
+    static const std::regex pattern(R"re("path"\s*=\s*(.+)$)re", std::regex::ECMAScript | std::regex::icase);
+    return pattern;
+}
+
+const std::regex& _service_key_pattern()
+{
+    static const std::regex pattern(R"re(system\\(?:currentcontrolset|controlset\d+)\\services\\orvelopentrackbridge)re",
+                                    std::regex::ECMAScript);
+    return pattern;
+}
+
+}   // namespace
+
+bool _contains_user_reg_marker(const std::string& user_reg_text_lower, const std::string& marker)
+{
+    const std::string lowered = _lower(marker);
+    if (user_reg_text_lower.find(lowered) != std::string::npos)
+        return true;
+    return user_reg_text_lower.find(_replace_all(lowered, "\\", "\\\\")) != std::string::npos;
+}
+
+std::string _unescape_user_reg_string_value(const std::string& value)
+{
+    std::string text(py_text::strip(value));
+    if (!text.empty() && text.front() == '"' && text.back() == '"')
+        text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
+    return _collapse_backslash_pairs(text);
+}
+
+std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx_path)
+{
+    const auto text = _read_or_log(pfx_path, "user.reg", " for NPClient path check: ");
+    if (!text)
+        return std::nullopt;
+    bool in_npclient_section = false;
+    for (const std::string& raw_line : _split_text_file_lines(*text)) {
+        const std::string line(py_text::strip(raw_line));
+        const std::size_t close = line.find(']');
+        if (!line.empty() && line.front() == '[' && close != std::string::npos) {
+            const std::string section = _collapse_backslash_pairs(_lower(line.substr(1, close - 1)));
+            in_npclient_section =
+                section.find("software\\naturalpoint\\naturalpoint\\npclient location") != std::string::npos;
+            continue;
+        }
+        if (!in_npclient_section)
+            continue;
+        std::smatch match;
+        if (std::regex_search(line, match, _path_line_pattern(), std::regex_constants::match_continuous))
+            return _unescape_user_reg_string_value(match[1].str());
+    }
+    return std::nullopt;
+}
+
+bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx_path,
+                                                             const fs::path& service_opentrack_dir,
+                                                             NPClientInterfaceMode npclient_mode)
+{
+    const auto text = _read_or_log(pfx_path, "system.reg", " for bridge service check: ");
+    if (!text)
+        return false;
+    const std::string lowered = _lower(*text);
+    const std::string executable = _lower(_host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe"));
+    const std::string argument = _bridge_service_argument_for_mode(npclient_mode);
+    if (!std::regex_search(_collapse_backslash_pairs(lowered), _service_key_pattern()))
+        return false;
+    for (const std::string& marker : {std::string("\"imagepath\""), executable, argument, std::string("\"type\""),
+                                      std::string("\"start\"")}) {
+        if (!_contains_user_reg_marker(lowered, marker))
+            return false;
+    }
+    return true;
+}
+
+std::string _normalize_npclient_registry_path(const std::string& value)
+{
+    std::string text(py_text::strip(value));
+    for (char& c : text) {
+        if (c == '/')
+            c = '\\';
+    }
+    while (!text.empty() && text.back() == '\\')
+        text.pop_back();
+    return _lower(text);
+}
+
+bool _path_matches_npclient_modules_dir(const std::string& registry_value, const fs::path& modules_dir)
+{
+    return _normalize_npclient_registry_path(registry_value)
+        == _normalize_npclient_registry_path(_host_path_to_wine_z_drive(modules_dir));
+}
+
+std::optional<NPClientInterfaceMode> _classify_npclient_path_from_user_reg(
+    const std::optional<std::string>& npclient_path, const fs::path& optimized_modules_dir,
+    const fs::path& compatibility_modules_dir)
+{
+    if (!npclient_path || npclient_path->empty())
+        return std::nullopt;
+    if (_path_matches_npclient_modules_dir(*npclient_path, optimized_modules_dir))
+        return NPClientInterfaceMode::OPTIMIZED;
+    if (_path_matches_npclient_modules_dir(*npclient_path, compatibility_modules_dir))
+        return NPClientInterfaceMode::COMPATIBILITY;
+    return std::nullopt;
+}
+
+bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,
+                                                   const fs::path& expected_npclient_modules_dir,
+                                                   const fs::path& sdk_contract_path)
+{
+    const auto text = _read_or_log(pfx_path, "user.reg", " for fast check: ");
+    if (!text)
+        return false;
+    const std::string lowered = _lower(*text);
+    // The description marker is the lower-cased text the wiring writes, so a wired prefix passes.
+    const std::vector<std::string> markers = {
+        "npclient location",
+        "\"path\"=",
+        "orv_comms_file",
+        _lower(std::string(ORVEL_URI_DESCRIPTION)),
+        "orv_comms.json",
+        "orveleyetracker",
+        "winebrowser.exe",
+        _lower(_host_path_to_wine_z_drive(expected_npclient_modules_dir)),
+        _lower(_host_path_to_wine_z_drive(sdk_contract_path)),
+    };
+    for (const std::string& marker : markers) {
+        if (!_contains_user_reg_marker(lowered, marker))
+            return false;
+    }
+    return true;
+}
+
+}   // namespace wine_and_proton_manager

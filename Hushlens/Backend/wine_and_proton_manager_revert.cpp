@@ -1,0 +1,118 @@
+// Taking the wiring out of a prefix again, marking a prefix as not installed, and reading what a prefix asks for and
+// holds without starting wine.
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+
+#include "Common/Utils/OS/Logger.h"
+
+namespace wine_and_proton_manager {
+
+namespace {
+
+struct RestoreRow {
+    std::string_view key;
+    std::string_view value_name;
+    std::string_view manifest_key;
+};
+
+// The scheme's values come back in the reverse order of the plan: the open command first.
+constexpr std::array<RestoreRow, 5> RESTORE_ORDER = {{
+    {NPCLIENT_LOCATION_KEY, NPCLIENT_LOCATION_VALUE_NAME, MANIFEST_PREVIOUS_NPCLIENT_PATH_KEY},
+    {ORV_COMMS_FILE_KEY, ORV_COMMS_FILE_VALUE_NAME, MANIFEST_PREVIOUS_ORV_COMMS_FILE_KEY},
+    {ORVEL_URI_OPEN_COMMAND_KEY, REGISTRY_DEFAULT_VALUE_NAME, MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY},
+    {ORVEL_URI_SCHEME_KEY, ORVEL_URI_URL_PROTOCOL_VALUE_NAME, MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY},
+    {ORVEL_URI_SCHEME_KEY, REGISTRY_DEFAULT_VALUE_NAME, MANIFEST_PREVIOUS_ORVEL_URI_DESCRIPTION_KEY},
+}};
+
+
+}   // namespace
+
+PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix)
+{
+    const auto record = _read_manifest(*prefix);
+    if (!record) {
+        PrefixApplyOutcome outcome = _prefix_apply_outcome(prefix, true);
+        outcome.no_change = true;
+        return outcome;
+    }
+    const auto wine_binary = _resolve_wine_binary(*prefix);
+    if (!wine_binary)
+        return _prefix_apply_outcome(prefix, false, "no wine binary available for prefix " + prefix->pfx_path.string());
+    const ProcessMap processes = _processes_for_prefix(prefix->pfx_path);
+    if (_is_game_running_in_prefix(processes)) {
+        PrefixApplyOutcome outcome =
+            _prefix_apply_outcome(prefix, false, "a wine process is running against this prefix \u2014 close the game first");
+        outcome.refused_because_game_running = true;
+        outcome.running_processes = processes;
+        return outcome;
+    }
+    if (processes.count("wineserver") > 0)
+        _stop_wineserver(prefix->pfx_path, *wine_binary);
+
+    std::vector<std::optional<std::string>> priors;
+    for (const RestoreRow& row : RESTORE_ORDER)
+        priors.push_back(_previous_registry_value_from_manifest(record, std::string(row.manifest_key),
+                                                                std::string(row.key), std::string(row.value_name)));
+    for (std::size_t i = 0; i < RESTORE_ORDER.size(); ++i) {
+        const RestoreRow& row = RESTORE_ORDER[i];
+        const CompletedCommand completed = _restore_registry_value(
+            prefix->pfx_path, *wine_binary, std::string(row.key), std::string(row.value_name), priors[i]);
+        if (completed.returncode != 0)
+            return _prefix_apply_outcome(prefix, false,
+                            "wine reg restore for " + std::string(row.key) + "\\" + std::string(row.value_name)
+                                + " failed (rc=" + std::to_string(completed.returncode)
+                                + "): " + _command_failure_detail(completed));
+    }
+    if (const auto failure = _remove_bridge_service_registration(prefix->pfx_path, *wine_binary);
+        failure && !failure->empty())
+        return _prefix_apply_outcome(prefix, false, *failure);
+    _delete_manifest(*prefix);
+    Logger::logd("WineCompat: reverted prefix " + prefix->pfx_path.string() + " (source=" + prefix->source + ")");
+    return _prefix_apply_outcome(prefix, true);
+}
+
+PrefixApplyOutcome set_wine_prefix_npclient_not_installed(const WinePrefixCandidatePtr& prefix)
+{
+    PrefixApplyOutcome outcome = revert_wine_prefix_setup(prefix);
+    if (outcome.success)
+        _write_npclient_intent_manifest(*prefix, NPClientInterfaceMode::NOT_INSTALLED, true);
+    return outcome;
+}
+
+PrefixNPClientState inspect_prefix_npclient_state(const WinePrefixCandidate& prefix,
+                                                  const fs::path& optimized_modules_dir,
+                                                  const fs::path& compatibility_modules_dir,
+                                                  NPClientInterfaceMode default_mode,
+                                                  const std::optional<fs::path>& service_opentrack_dir)
+{
+    const auto record = _read_manifest(prefix);
+    NPClientInterfaceMode intended = _manifest_intended_npclient_mode(record, default_mode);
+    const bool flag = _manifest_intentionally_not_installed(record);
+    const auto installed_path = _read_npclient_path_from_user_reg(prefix.pfx_path);
+    const auto installed_mode =
+        _classify_npclient_path_from_user_reg(installed_path, optimized_modules_dir, compatibility_modules_dir);
+    if (!record && installed_mode) {
+        _write_npclient_intent_manifest(prefix, *installed_mode, false);
+        intended = *installed_mode;
+    }
+    const fs::path service_dir =
+        service_opentrack_dir.value_or(_compatibility_opentrack_dir_from_modules_dir(compatibility_modules_dir));
+    const bool bridge_ready =
+        _system_reg_likely_contains_bridge_service_registration(prefix.pfx_path, service_dir, intended);
+
+    PrefixNPClientState state;
+    state.actual_mode = installed_mode;
+    state.actual_npclient_path = installed_path.value_or("");
+    if (flag && !installed_mode) {
+        state.intended_mode = NPClientInterfaceMode::NOT_INSTALLED;
+        state.ready = true;
+        state.intentionally_not_installed = true;
+        return state;
+    }
+    if (intended == NPClientInterfaceMode::NOT_INSTALLED)
+        intended = NPClientInterfaceMode::OPTIMIZED;
+    state.intended_mode = intended;
+    state.ready = installed_mode == intended && bridge_ready;
+    return state;
+}
+
+}   // namespace wine_and_proton_manager

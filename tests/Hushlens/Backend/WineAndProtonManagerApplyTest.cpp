@@ -1,0 +1,305 @@
+#include "tests/Hushlens/Backend/WineFixture.h"
+
+using namespace wine_test;
+using orvel_json::Value;
+
+namespace {
+
+constexpr std::int64_t NOW = 1800000000;
+const std::string PATH_KEY(wpm::NPCLIENT_LOCATION_KEY);
+
+}   // namespace
+
+// A prefix run by the stand-in wine, a fixed clock and an empty process table.
+class WineAndProtonManagerApplyTest : public WineTest
+{
+protected:
+    WineAndProtonManagerApplyTest()
+    {
+        _wine = install_fake_wine(home() / "wine" / "bin");
+        install_fake_wine(home() / "wine" / "bin", "wineserver");
+        _pfx = make_prefix(home() / "pfx");
+        fs::create_directories(home() / "proc");
+        wpm::_set_process_table_for_testing(home() / "proc", "Linux");
+        wpm::_set_unix_time_for_testing(NOW);
+        _prefix = wpm::make_candidate("vanilla-wine", _pfx, "Games", std::nullopt, _wine);
+        _modules = home() / "interop" / "optimized" / "opentrack" / "modules";
+        _service = home() / "interop" / "compatibility" / "opentrack";
+        _contract = wpm::get_sdk_contract_file_path_on_host();
+    }
+    ~WineAndProtonManagerApplyTest() override
+    {
+        wpm::_set_process_table_for_testing({}, {});
+        wpm::_set_unix_time_for_testing(std::nullopt);
+    }
+
+    wpm::PrefixApplyOutcome apply(NPClientInterfaceMode mode = NPClientInterfaceMode::OPTIMIZED)
+    {
+        return wpm::apply_wine_prefix_setup(_prefix, _modules, _contract, mode, _service);
+    }
+    std::size_t wine_calls() const { return fake_wine_calls(_wine.parent_path()).size(); }
+    void forget_calls() const { fs::remove(_wine.parent_path() / "calls.jsonl"); }
+    void control(const std::string& json) const { write(_pfx / "fake_wine_control.json", json); }
+    void set_value(const std::string& key, const std::string& name, const std::string& data) const
+    {
+        ASSERT_EQ(wpm::_write_registry_value(_pfx, _wine, key, name, data).returncode, 0);
+    }
+    std::optional<std::string> value(const std::string& key, const std::string& name) const
+    {
+        return wpm::_query_registry_value(_pfx, _wine, key, name);
+    }
+    std::optional<Value> record() const { return wpm::_read_manifest(*_prefix); }
+    void running(const std::string& command, int pid) const
+    {
+        const fs::path folder = home() / "proc" / std::to_string(pid);
+        write(folder / "comm", command + "\n");
+        write(folder / "environ", std::string("WINEPREFIX=") + _pfx.string() + std::string(1, '\0'));
+    }
+
+    fs::path _wine;
+    fs::path _pfx;
+    wpm::WinePrefixCandidatePtr _prefix;
+    fs::path _modules;
+    fs::path _service;
+    fs::path _contract;
+};
+
+TEST_F(WineAndProtonManagerApplyTest, WithoutAWineBinaryNothingRuns)
+{
+    orvel_test::ScopedEnv path("PATH", std::string("/nonexistent"));
+    _prefix->proton_or_wine_binary.reset();
+    const auto outcome = apply();
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.error_message, "no wine binary available for prefix " + _pfx.string());
+    EXPECT_EQ(wine_calls(), 0u);
+    EXPECT_FALSE(record());
+}
+
+TEST_F(WineAndProtonManagerApplyTest, AFirstApplyWiresTheValuesAndTheServiceAndKeepsWhatWasThere)
+{
+    set_value(PATH_KEY, "Path", "C:\\old\\");
+    const auto outcome = apply();
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+    EXPECT_FALSE(outcome.no_change);
+    EXPECT_EQ(value(PATH_KEY, "Path"), wpm::_host_path_to_wine_z_drive(_modules) + "\\");
+    EXPECT_EQ(value(std::string(wpm::ORVEL_URI_SCHEME_KEY), ""), std::string(wpm::ORVEL_URI_DESCRIPTION));
+    EXPECT_TRUE(wpm::_query_bridge_service_registration_matches(_pfx, _wine, _service, NPClientInterfaceMode::OPTIMIZED));
+    const auto stored = record();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["previous_npclient_path"], "C:\\old\\");
+    EXPECT_FALSE(stored->contains("previous_orv_comms_file"));
+    EXPECT_EQ((*stored)["applied_at_unix_seconds"], NOW);
+    EXPECT_EQ((*stored)["intended_npclient_mode"], 2);
+    EXPECT_EQ((*stored)["bridge_service_registered"], true);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, ASecondApplyOfARecentlyVerifiedPrefixStartsNoWineProcess)
+{
+    ASSERT_TRUE(apply().success);
+    const std::string before = read(user_folder() / "game_install_scopes" / "manifest.json");
+    forget_calls();
+    wpm::_set_unix_time_for_testing(NOW + 7 * 86400);
+    const auto outcome = apply();
+    EXPECT_TRUE(outcome.success);
+    EXPECT_TRUE(outcome.no_change);
+    EXPECT_EQ(wine_calls(), 0u);
+    EXPECT_EQ(read(user_folder() / "game_install_scopes" / "manifest.json"), before);
+    EXPECT_NE(log().find("WineCompat: using fast user.reg heuristic for managed prefix:"), std::string::npos);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, ARecordThirtyOneDaysOldIsReadInFullAndRefreshed)
+{
+    set_value(PATH_KEY, "Path", "C:\\old\\");
+    ASSERT_TRUE(apply().success);
+    forget_calls();
+    wpm::_set_unix_time_for_testing(NOW + 31 * 86400);
+    const auto outcome = apply(NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_TRUE(outcome.no_change);
+    EXPECT_EQ(wine_calls(), 5u);
+    const auto stored = record();
+    EXPECT_EQ((*stored)["last_full_verification_unix_seconds"], NOW + 31 * 86400);
+    EXPECT_EQ((*stored)["previous_npclient_path"], "C:\\old\\");
+}
+
+TEST_F(WineAndProtonManagerApplyTest, AWiredPrefixWithoutRecordGetsAnIntentOnlyRecord)
+{
+    ASSERT_TRUE(apply().success);
+    wpm::_delete_manifest(*_prefix);
+    const auto outcome = apply();
+    EXPECT_TRUE(outcome.no_change);
+    const auto stored = record();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["intended_npclient_mode"], 2);
+    EXPECT_EQ((*stored)["intentionally_not_installed"], false);
+    EXPECT_EQ((*stored)["last_full_verification_unix_seconds"], NOW);
+    EXPECT_FALSE(stored->contains("applied_at_unix_seconds"));
+}
+
+TEST_F(WineAndProtonManagerApplyTest, AFailingThirdWriteStopsThereAndWritesNoRecord)
+{
+    control(R"({"fail_add": "", "status": 1, "stdout": "  no access  \n"})");
+    const auto outcome = apply();
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.error_message,
+              "wine reg add for " + std::string(wpm::ORVEL_URI_SCHEME_KEY) + "\\ failed (rc=1): no access");
+    fs::remove(_pfx / "fake_wine_control.json");
+    EXPECT_TRUE(value(PATH_KEY, "Path"));
+    EXPECT_FALSE(value(std::string(wpm::ORVEL_URI_SCHEME_KEY), "URL Protocol"));
+    EXPECT_FALSE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
+    EXPECT_FALSE(record());
+}
+
+TEST_F(WineAndProtonManagerApplyTest, NotInstalledWritesTheValuesAndRemovesTheService)
+{
+    ASSERT_TRUE(apply().success);
+    const auto outcome = apply(NPClientInterfaceMode::NOT_INSTALLED);
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+    EXPECT_FALSE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
+    EXPECT_EQ((*record())["intended_npclient_mode"], 0);
+    EXPECT_EQ((*record())["bridge_service_registered"], false);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, ARunningAppIsLoggedButTheValuesAreWritten)
+{
+    running("game.exe", 4242);
+    const auto outcome = apply();
+    EXPECT_TRUE(outcome.success);
+    EXPECT_FALSE(outcome.refused_because_game_running);
+    EXPECT_NE(log().find("attempting registry writes without stopping wineserver:"), std::string::npos);
+    EXPECT_NE(log().find("processes={'game.exe': [4242]}"), std::string::npos);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, AnInstallAfterAnIntentWriteKeepsTheUsersValuesForTheRevert)
+{
+    set_value(PATH_KEY, "Path", "C:\\users\\own\\opentrack\\");
+    wpm::record_wine_prefix_npclient_intent(*_prefix, NPClientInterfaceMode::OPTIMIZED);
+    ASSERT_TRUE(apply().success);
+    EXPECT_EQ((*record())["previous_npclient_path"], "C:\\users\\own\\opentrack\\");
+    const auto reverted = wpm::set_wine_prefix_npclient_not_installed(_prefix);
+    ASSERT_TRUE(reverted.success) << reverted.error_message;
+    EXPECT_EQ(value(PATH_KEY, "Path"), "C:\\users\\own\\opentrack\\");
+    EXPECT_FALSE(value(std::string(wpm::ORV_COMMS_FILE_KEY), "ORV_COMMS_FILE"));
+    EXPECT_EQ((*record())["intended_npclient_mode"], 0);
+    EXPECT_EQ((*record())["intentionally_not_installed"], true);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, AValueThatAlreadyWasTheWiringsOwnIsNoPriorValue)
+{
+    set_value(PATH_KEY, "Path", wpm::_host_path_to_wine_z_drive(_modules) + "\\");
+    ASSERT_TRUE(apply().success);
+    EXPECT_FALSE(record()->contains("previous_npclient_path"));
+}
+
+// --- Revert ---------------------------------------------------------------------------------------------------------
+
+TEST_F(WineAndProtonManagerApplyTest, RevertWithoutRecordChangesNothingAndNotInstalledRecordsTheChoice)
+{
+    const auto outcome = wpm::set_wine_prefix_npclient_not_installed(_prefix);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_TRUE(outcome.no_change);
+    EXPECT_EQ(wine_calls(), 0u);
+    EXPECT_EQ((*record())["intended_npclient_mode"], 0);
+    EXPECT_EQ((*record())["intentionally_not_installed"], true);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, RevertIsRefusedWhileAGameRuns)
+{
+    ASSERT_TRUE(apply().success);
+    running("wineserver", 10);
+    running("game.exe", 11);
+    forget_calls();
+    const auto outcome = wpm::revert_wine_prefix_setup(_prefix);
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(outcome.refused_because_game_running);
+    EXPECT_EQ(outcome.error_message, "a wine process is running against this prefix \u2014 close the game first");
+    EXPECT_EQ(outcome.running_processes, (wpm::ProcessMap{{"game.exe", {11}}, {"wineserver", {10}}}));
+    EXPECT_EQ(wine_calls(), 0u);
+    EXPECT_TRUE(record());
+}
+
+TEST_F(WineAndProtonManagerApplyTest, RevertRestoresInOrderRemovesTheServiceAndTheRecord)
+{
+    set_value(std::string(wpm::ORVEL_URI_SCHEME_KEY), "URL Protocol", "");
+    ASSERT_TRUE(apply().success);
+    EXPECT_FALSE(record()->contains("previous_orvel_uri_url_protocol"));   // already the wiring's own value
+    forget_calls();
+    const auto outcome = wpm::revert_wine_prefix_setup(_prefix);
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+    std::vector<std::string> first_words;
+    for (const Value& call : fake_wine_calls(_wine.parent_path()))
+        first_words.push_back(call["argv"][2].get<std::string>() + " " + call["argv"][3].get<std::string>());
+    ASSERT_GE(first_words.size(), 5u);
+    EXPECT_EQ(first_words[0], "delete " + PATH_KEY);
+    EXPECT_EQ(first_words[2], "delete " + std::string(wpm::ORVEL_URI_OPEN_COMMAND_KEY));
+    EXPECT_EQ(first_words[4], "delete " + std::string(wpm::ORVEL_URI_SCHEME_KEY));
+    EXPECT_FALSE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
+    EXPECT_FALSE(record());
+    EXPECT_NE(log().find("WineCompat: reverted prefix " + _pfx.string() + " (source=vanilla-wine)"), std::string::npos);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, AFailedRestoreNamesTheValueAndKeepsTheRecord)
+{
+    ASSERT_TRUE(apply().success);
+    Value stored = *record();
+    stored["previous_orvel_uri_open_command"] = "notepad";
+    wpm::_write_manifest(*_prefix, stored);
+    control(R"({"fail_add": "", "status": 3, "stderr": " denied "})");
+    const auto outcome = wpm::revert_wine_prefix_setup(_prefix);
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.error_message,
+              "wine reg restore for " + std::string(wpm::ORVEL_URI_OPEN_COMMAND_KEY) + "\\ failed (rc=3): denied");
+    EXPECT_TRUE(record());
+}
+
+// --- Inspection -----------------------------------------------------------------------------------------------------
+
+TEST_F(WineAndProtonManagerApplyTest, InspectionAdoptsAnUnrecordedWiredPrefix)
+{
+    ASSERT_TRUE(apply().success);
+    wpm::_delete_manifest(*_prefix);
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules",
+                                                          NPClientInterfaceMode::COMPATIBILITY, _service);
+    EXPECT_EQ(state.intended_mode, NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_EQ(state.actual_mode, NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_TRUE(state.ready);
+    EXPECT_EQ((*record())["intended_npclient_mode"], 2);
+}
+
+TEST_F(WineAndProtonManagerApplyTest, InspectionOfAnEmptyPrefixAsksForTheDefault)
+{
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules",
+                                                          NPClientInterfaceMode::NOT_INSTALLED);
+    EXPECT_EQ(state.intended_mode, NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_FALSE(state.actual_mode);
+    EXPECT_FALSE(state.ready);
+    EXPECT_EQ(state.actual_npclient_path, "");
+    EXPECT_FALSE(record());
+}
+
+TEST_F(WineAndProtonManagerApplyTest, InspectionOfANotInstalledPrefixWithAForeignPathIsReady)
+{
+    set_value(PATH_KEY, "Path", "C:\\foreign\\");
+    ASSERT_TRUE(wpm::set_wine_prefix_npclient_not_installed(_prefix).success);
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules",
+                                                          NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_EQ(state.intended_mode, NPClientInterfaceMode::NOT_INSTALLED);
+    EXPECT_TRUE(state.ready);
+    EXPECT_TRUE(state.intentionally_not_installed);
+    EXPECT_EQ(state.actual_npclient_path, "C:\\foreign\\");
+}
+
+TEST_F(WineAndProtonManagerApplyTest, InspectionWantsTheBridgeArgumentOfTheMode)
+{
+    const fs::path compat_modules = _service / "modules";
+    ASSERT_TRUE(wpm::apply_wine_prefix_setup(_prefix, compat_modules, _contract, NPClientInterfaceMode::COMPATIBILITY,
+                                             _service)
+                    .success);
+    ASSERT_EQ(wpm::_write_registry_value(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY), "ImagePath",
+                                         wpm::_bridge_service_image_path(_service, NPClientInterfaceMode::OPTIMIZED))
+                  .returncode,
+              0);
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, compat_modules,
+                                                          NPClientInterfaceMode::OPTIMIZED, _service);
+    EXPECT_EQ(state.actual_mode, NPClientInterfaceMode::COMPATIBILITY);
+    EXPECT_FALSE(state.ready);
+}

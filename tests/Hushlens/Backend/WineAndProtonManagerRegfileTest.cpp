@@ -1,0 +1,136 @@
+#include "tests/Hushlens/Backend/WineFixture.h"
+
+using namespace wine_test;
+
+namespace {
+
+const std::string HEADER = "WINE REGISTRY Version 2\n";
+const std::string NPCLIENT_HEADER = "[Software\\\\NaturalPoint\\\\NATURALPOINT\\\\NPClient Location] 1700000000\n";
+
+struct NpclientReadCase {
+    const char* name;
+    std::string body;
+    std::optional<std::string> path;
+};
+
+class WineNpclientReadTest : public WineTest, public ::testing::WithParamInterface<NpclientReadCase>
+{
+};
+
+}   // namespace
+
+TEST_P(WineNpclientReadTest, ReadsThePathOfTheNpclientSection)
+{
+    write(home() / "pfx" / "user.reg", HEADER + GetParam().body);
+    EXPECT_EQ(wpm::_read_npclient_path_from_user_reg(home() / "pfx"), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineNpclientReadTest, ::testing::Values(
+    NpclientReadCase{"Wired", NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\home\\\\u\\\\modules\\\\\"\n", "Z:\\home\\u\\modules\\"},
+    NpclientReadCase{"PathAboveTheHeaderIsIgnored", "\"Path\"=\"C:\\\\x\"\n" + NPCLIENT_HEADER, std::nullopt},
+    NpclientReadCase{"NextHeaderEndsTheSection", NPCLIENT_HEADER + "[Other]\n\"Path\"=\"C:\\\\x\"\n", std::nullopt},
+    NpclientReadCase{"SingleBackslashLowerCaseHeader",
+                     "[software\\naturalpoint\\naturalpoint\\npclient location\\sub]\n\"path\" = \"C:\\\\y\"\n",
+                     "C:\\y"},
+    NpclientReadCase{"OtherPartsBetweenDoNotMatch",
+                     "[Software\\\\X\\\\NaturalPoint\\\\NATURALPOINT\\\\NPClient Location]\n\"Path\"=\"C:\\\\x\"\n",
+                     std::nullopt},
+    NpclientReadCase{"BracketWithoutCloseIsAValueLine", NPCLIENT_HEADER + "[broken\n\"Path\"=\"C:\\\\z\"\n", "C:\\z"},
+    NpclientReadCase{"NothingAfterTheEqualsSignGoesOn", NPCLIENT_HEADER + "\"Path\"=\n\"Path\"=\"\"\n", ""},
+    NpclientReadCase{"TypePrefixKept", NPCLIENT_HEADER + "\"Path\"=str(2):\"C:\\\\a\"\n", "str(2):\"C:\\a\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class WineAndProtonManagerRegfileTest : public WineTest
+{
+};
+
+TEST_F(WineAndProtonManagerRegfileTest, MissingFilesGiveNeutralAnswersWithADebugLine)
+{
+    const fs::path pfx = home() / "empty";
+    fs::create_directories(pfx);
+    EXPECT_FALSE(wpm::_read_npclient_path_from_user_reg(pfx));
+    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(pfx, "/m", "/c.json"));
+    EXPECT_FALSE(wpm::_system_reg_likely_contains_bridge_service_registration(pfx, "/o", NPClientInterfaceMode::OPTIMIZED));
+    EXPECT_NE(log().find("WineCompat: failed to read " + (pfx / "user.reg").string() + " for NPClient path check: "),
+              std::string::npos);
+    EXPECT_NE(log().find("WineCompat: failed to read " + (pfx / "user.reg").string() + " for fast check: "),
+              std::string::npos);
+    EXPECT_NE(log().find("WineCompat: failed to read " + (pfx / "system.reg").string() + " for bridge service check: "),
+              std::string::npos);
+}
+
+TEST_F(WineAndProtonManagerRegfileTest, MarkersAreFoundAsWrittenOrWithDoubledBackslashes)
+{
+    EXPECT_TRUE(wpm::_contains_user_reg_marker("\"path\"=\"z:\\\\home\\\\u\"", "Z:\\home\\u"));
+    EXPECT_TRUE(wpm::_contains_user_reg_marker("z:\\home", "Z:\\HOME"));
+    EXPECT_FALSE(wpm::_contains_user_reg_marker("z:\\\\\\home", "z:\\\\home"));
+}
+
+TEST_F(WineAndProtonManagerRegfileTest, FolderComparisonIgnoresCaseSlashesAndTrailingBackslashes)
+{
+    EXPECT_TRUE(wpm::_path_matches_npclient_modules_dir("  z:/HOME/u/modules\\\\\\ ", "/home/u/modules"));
+    EXPECT_FALSE(wpm::_path_matches_npclient_modules_dir("Z:\\home\\u\\modules\\sub", "/home/u/modules"));
+    EXPECT_FALSE(wpm::_path_matches_npclient_modules_dir("C:\\home\\u\\modules", "/home/u/modules"));
+    EXPECT_EQ(wpm::_classify_npclient_path_from_user_reg(std::string("Z:\\m\\"), "/m", "/m"),
+              NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_EQ(wpm::_classify_npclient_path_from_user_reg(std::string("Z:\\c"), "/m", "/c"),
+              NPClientInterfaceMode::COMPATIBILITY);
+    EXPECT_FALSE(wpm::_classify_npclient_path_from_user_reg(std::string(""), "/m", "/c"));
+}
+
+TEST_F(WineAndProtonManagerRegfileTest, UnescapingDropsOnePairOfQuotesAndCollapsesBackslashPairs)
+{
+    EXPECT_EQ(wpm::_unescape_user_reg_string_value("  \"a\\\\\\\\b\"  "), "a\\\\b");
+    EXPECT_EQ(wpm::_unescape_user_reg_string_value("\""), "");
+    EXPECT_EQ(wpm::_unescape_user_reg_string_value("\"say \\\"hi\\\"\""), "say \\\"hi\\\"");
+}
+
+TEST_F(WineAndProtonManagerRegfileTest, TheFastCheckNeedsEveryMarkerIncludingTheWrittenDescription)
+{
+    const std::string wired = HEADER + NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\home\\\\u\\\\m\\\\\"\n"
+        + "[Environment]\n\"ORV_COMMS_FILE\"=\"Z:\\\\home\\\\u\\\\orv_comms.json\"\n"
+        + "[Software\\\\Classes\\\\orveleyetracker]\n@=\"URL:Orvel Eye Zevarez Protocol\"\n\"URL Protocol\"=\"\"\n"
+        + "[Software\\\\Classes\\\\orveleyetracker\\\\shell\\\\open\\\\command]\n"
+        + "@=\"\\\"C:\\\\windows\\\\system32\\\\winebrowser.exe\\\" \\\"%1\\\"\"\n";
+    write(home() / "pfx" / "user.reg", wired);
+    EXPECT_TRUE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", "/home/u/m", "/home/u/orv_comms.json"));
+    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", "/home/u/other", "/home/u/orv_comms.json"));
+    write(home() / "pfx" / "user.reg", wired.substr(0, wired.find("@=\"URL:")) + wired.substr(wired.find("\"URL Protocol")));
+    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", "/home/u/m", "/home/u/orv_comms.json"));
+}
+
+struct ServiceKeyCase {
+    const char* name;
+    const char* header;
+    bool found;
+};
+
+class WineServiceKeyTest : public WineTest, public ::testing::WithParamInterface<ServiceKeyCase>
+{
+};
+
+TEST_P(WineServiceKeyTest, FindsTheServiceKeyUnderAControlSet)
+{
+    const std::string text = HEADER + GetParam().header + "\n\"ImagePath\"=\"\\\"Z:\\\\o\\\\opentrack.exe\\\" "
+        + "--bridge-service\"\n\"Type\"=dword:00000010\n\"Start\"=dword:00000002\n";
+    write(home() / "pfx" / "system.reg", text);
+    EXPECT_EQ(wpm::_system_reg_likely_contains_bridge_service_registration(home() / "pfx", "/o",
+                                                                            NPClientInterfaceMode::COMPATIBILITY),
+              GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineServiceKeyTest, ::testing::Values(
+    ServiceKeyCase{"CurrentControlSet", "[System\\\\CurrentControlSet\\\\Services\\\\OrvelOpenTrackBridge] 1", true},
+    ServiceKeyCase{"ControlSet001", "[System\\\\ControlSet001\\\\Services\\\\OrvelOpenTrackBridge] 1", true},
+    ServiceKeyCase{"ControlSetWithoutDigits", "[System\\\\ControlSet\\\\Services\\\\OrvelOpenTrackBridge] 1", false},
+    ServiceKeyCase{"NoServiceKey", "[System\\\\CurrentControlSet\\\\Services\\\\Other] 1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerRegfileTest, TheServiceCheckWantsTheArgumentOfTheMode)
+{
+    write(home() / "pfx" / "system.reg", HEADER + "[System\\\\CurrentControlSet\\\\Services\\\\OrvelOpenTrackBridge]\n"
+                                             + "\"ImagePath\"=\"\\\"Z:\\\\o\\\\opentrack.exe\\\" --bridge-service\"\n"
+                                             + "\"Type\"=dword:00000010\n\"Start\"=dword:00000002\n");
+    EXPECT_FALSE(wpm::_system_reg_likely_contains_bridge_service_registration(home() / "pfx", "/o",
+                                                                             NPClientInterfaceMode::OPTIMIZED));
+}
