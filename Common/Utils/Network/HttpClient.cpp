@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include <curl/curl.h>
 #include <openssl/crypto.h>
@@ -139,6 +140,10 @@ const char* _kind_text(HttpClient::ErrorKind kind)
         return "response too large";
     case Kind::Transfer:
         return "transfer failed";
+    case Kind::HttpStatus:
+        return "error status";
+    case Kind::Aborted:
+        return "transfer aborted";
     }
     return "failed";
 }
@@ -155,6 +160,118 @@ HttpClient::Response _failure(HttpClient::ErrorKind kind, const std::string& whe
     return response;
 }
 
+struct StreamTransfer {
+    const HttpClient::ChunkSink* sink = nullptr;
+    std::size_t received = 0;
+    std::size_t max_bytes = 0;
+    bool too_large = false;
+    bool aborted = false;
+};
+
+std::size_t _on_streamed_body(char* data, std::size_t size, std::size_t count, void* context)
+{
+    auto* transfer = static_cast<StreamTransfer*>(context);
+    const std::size_t bytes = size * count;
+    if (transfer->received + bytes > transfer->max_bytes) {
+        transfer->too_large = true;
+        return 0;
+    }
+    transfer->received += bytes;
+    for (std::size_t at = 0; at < bytes; at += HttpClient::STREAM_CHUNK_BYTES) {
+        const std::size_t length = std::min(HttpClient::STREAM_CHUNK_BYTES, bytes - at);
+        bool keep_going = false;
+        try {
+            keep_going = (*transfer->sink)(std::string_view(data + at, length));
+        } catch (...) {
+            keep_going = false;
+        }
+        if (!keep_going) {
+            transfer->aborted = true;
+            return 0;
+        }
+    }
+    return bytes;
+}
+
+// The parts every request shares: URL check, protocols, TLS checks, time-outs. Fills `where` for error texts.
+std::optional<HttpClient::Response> _prepare(CURL* h, CURLU* url, const std::string& text, bool follow_redirects,
+                                             std::string& where)
+{
+    using Kind = HttpClient::ErrorKind;
+    if (curl_url_set(url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return _failure(Kind::InvalidUrl, "", "");
+    const std::string scheme = _lower(_url_part(url, CURLUPART_SCHEME));
+    where = scheme + "://" + _url_part(url, CURLUPART_HOST) + _url_part(url, CURLUPART_PATH);
+    if (scheme != "http" && scheme != "https")
+        return _failure(Kind::UnsupportedScheme, where, "");
+    curl_easy_setopt(h, CURLOPT_CURLU, url);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, follow_redirects ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // libcurl itself ignores SSL_CERT_FILE; users and tests rely on it as with other programs.
+    if (const char* bundle = std::getenv("SSL_CERT_FILE"); bundle != nullptr && bundle[0] != '\0')
+        curl_easy_setopt(h, CURLOPT_CAINFO, bundle);
+    return std::nullopt;
+}
+
+void _set_idle_timeout(CURL* h, std::chrono::milliseconds idle_timeout)
+{
+    if (idle_timeout.count() <= 0)
+        return;
+    // Below one byte a second for the whole period counts as stalled.
+    const long seconds = static_cast<long>((idle_timeout.count() + 999) / 1000);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
+}
+
+HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, const HttpClient::ChunkSink& sink)
+{
+    using Kind = HttpClient::ErrorKind;
+    if (!_global_init())
+        return _failure(Kind::Transfer, "", "HTTP library not available");
+    UrlHandle url(curl_url());
+    EasyHandle easy(curl_easy_init());
+    if (!url || !easy)
+        return _failure(Kind::Transfer, "", "cannot create a request");
+    CURL* h = easy.get();
+    std::string where;
+    if (auto refused = _prepare(h, url.get(), request.url, request.follow_redirects, where))
+        return *refused;
+    StreamTransfer transfer;
+    transfer.sink = &sink;
+    transfer.max_bytes = request.max_response_bytes;
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 0L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
+    _set_idle_timeout(h, request.idle_timeout);
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(HttpClient::STREAM_CHUNK_BYTES));
+    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);   // an error status delivers no body
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_streamed_body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+
+    const CURLcode code = curl_easy_perform(h);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (code == CURLE_HTTP_RETURNED_ERROR) {
+        HttpClient::Response response = _failure(Kind::HttpStatus, where, "status " + std::to_string(status));
+        response.status = status;
+        return response;
+    }
+    if (transfer.aborted)
+        return _failure(Kind::Aborted, where, "");
+    if (code != CURLE_OK || transfer.too_large) {
+        const Kind kind = _kind_of(code, transfer.too_large);
+        return _failure(kind, where, kind == Kind::TooLarge ? "" : curl_easy_strerror(code));
+    }
+    HttpClient::Response response;
+    response.status = status;
+    return response;
+}
+
 HttpClient::Response _send(const HttpClient::Request& request)
 {
     using Kind = HttpClient::ErrorKind;
@@ -162,39 +279,20 @@ HttpClient::Response _send(const HttpClient::Request& request)
         return _failure(Kind::Transfer, "", "HTTP library not available");
 
     UrlHandle url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK)
+    if (!url)
         return _failure(Kind::InvalidUrl, "", "");
-    const std::string scheme = _lower(_url_part(url.get(), CURLUPART_SCHEME));
-    const std::string where = scheme + "://" + _url_part(url.get(), CURLUPART_HOST) + _url_part(url.get(), CURLUPART_PATH);
-    if (scheme != "http" && scheme != "https")
-        return _failure(Kind::UnsupportedScheme, where, "");
-
     EasyHandle easy(curl_easy_init());
     if (!easy)
-        return _failure(Kind::Transfer, where, "cannot create a request");
+        return _failure(Kind::Transfer, "", "cannot create a request");
     CURL* h = easy.get();
+    std::string where;
+    if (auto refused = _prepare(h, url.get(), request.url, request.follow_redirects, where))
+        return *refused;
     Transfer transfer;
     transfer.max_bytes = request.max_response_bytes;
-
-    curl_easy_setopt(h, CURLOPT_CURLU, url.get());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    // libcurl itself ignores SSL_CERT_FILE; users and tests rely on it as with other programs.
-    if (const char* bundle = std::getenv("SSL_CERT_FILE"); bundle != nullptr && bundle[0] != '\0')
-        curl_easy_setopt(h, CURLOPT_CAINFO, bundle);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
-    if (request.idle_timeout.count() > 0) {
-        // Below one byte a second for the whole period counts as stalled.
-        const long seconds = static_cast<long>((request.idle_timeout.count() + 999) / 1000);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
-    }
+    _set_idle_timeout(h, request.idle_timeout);
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
@@ -236,6 +334,15 @@ HttpClient::Response _send(const HttpClient::Request& request)
 }
 
 }   // namespace
+
+HttpClient::Response HttpClient::get_streamed(const StreamRequest& request, const ChunkSink& sink) const noexcept
+{
+    try {
+        return _get_streamed(request, sink);
+    } catch (...) {
+        return _failure(ErrorKind::Transfer, "", "out of memory");
+    }
+}
 
 HttpClient::Response HttpClient::send(const Request& request) const noexcept
 {

@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,7 @@ public:
         bool follow_redirects = false;
     };
 
-    enum class ErrorKind { None, InvalidUrl, UnsupportedScheme, Connect, Timeout, Tls, TooLarge, Transfer };
+    enum class ErrorKind { None, InvalidUrl, UnsupportedScheme, Connect, Timeout, Tls, TooLarge, Transfer, HttpStatus, Aborted };
 
     struct Response {
         ErrorKind error = ErrorKind::None;
@@ -41,4 +43,21 @@ public:
 
     // Never throws: every failure is a response with its kind and text.
     Response send(const Request& request) const noexcept;
+
+    static constexpr std::size_t STREAM_CHUNK_BYTES = 8192;
+    static constexpr std::size_t DEFAULT_MAX_STREAMED_BYTES = 16 * 1024 * 1024;
+
+    struct StreamRequest {
+        std::string url;   // http or https only
+        std::chrono::milliseconds connect_timeout{10000};
+        std::chrono::milliseconds idle_timeout{10000};   // no data for this long fails it; no limit on the whole
+        std::size_t max_response_bytes = DEFAULT_MAX_STREAMED_BYTES;
+        bool follow_redirects = false;
+    };
+    // Takes one piece of the body (at most STREAM_CHUNK_BYTES, never empty); false aborts the transfer.
+    using ChunkSink = std::function<bool(std::string_view chunk)>;
+
+    // A GET whose body goes to `sink` as it arrives, in order; the response's body stays empty. A status from 400 to
+    // 599 fails it (HttpStatus, with the status) before any chunk reaches the sink. Never throws.
+    Response get_streamed(const StreamRequest& request, const ChunkSink& sink) const noexcept;
 };

@@ -278,3 +278,90 @@ TEST(HttpClientTest, SelfSignedServerRefusedUntilTrusted)
 }
 
 }   // namespace
+
+// --- Streamed GET ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+struct StreamedCase {
+    const char* name;
+    int status;
+    std::size_t body_bytes;
+    std::size_t cap;
+    Kind kind;
+};
+
+class HttpClientStreamedTest : public ::testing::TestWithParam<StreamedCase>
+{
+};
+
+}   // namespace
+
+TEST_P(HttpClientStreamedTest, DeliversTheBodyInBoundedChunksOrFailsBeforeAnyChunk)
+{
+    const StreamedCase row = GetParam();
+    std::string body;
+    for (std::size_t i = 0; i < row.body_bytes; ++i)
+        body.push_back(static_cast<char>('a' + i % 26));
+    LocalHttpServer server([&](const orvel_test::HttpRequest&) {
+        return orvel_test::HttpResponse{row.status, "X", {}, body};
+    });
+    HttpClient::StreamRequest request;
+    request.url = server.url("/file.bin");
+    request.max_response_bytes = row.cap;
+    std::string received;
+    std::size_t largest = 0;
+    const auto response = HttpClient().get_streamed(request, [&](std::string_view chunk) {
+        EXPECT_FALSE(chunk.empty());
+        largest = std::max(largest, chunk.size());
+        received.append(chunk);
+        return true;
+    });
+    EXPECT_EQ(response.error, row.kind) << response.error_text;
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_LE(largest, HttpClient::STREAM_CHUNK_BYTES);
+    if (row.kind == Kind::None) {
+        EXPECT_EQ(response.status, row.status);
+        EXPECT_EQ(received, body);
+    }
+    if (row.kind == Kind::HttpStatus) {
+        EXPECT_EQ(response.status, row.status);
+        EXPECT_TRUE(received.empty());
+        EXPECT_NE(response.error_text.find("status " + std::to_string(row.status)), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientStreamedTest, ::testing::Values(
+    StreamedCase{"WholeBody", 200, 40000, HttpClient::DEFAULT_MAX_STREAMED_BYTES, Kind::None},
+    StreamedCase{"EmptyBody", 200, 0, HttpClient::DEFAULT_MAX_STREAMED_BYTES, Kind::None},
+    StreamedCase{"NotFound", 404, 50, HttpClient::DEFAULT_MAX_STREAMED_BYTES, Kind::HttpStatus},
+    StreamedCase{"ServerError", 599, 50, HttpClient::DEFAULT_MAX_STREAMED_BYTES, Kind::HttpStatus},
+    StreamedCase{"OverTheCap", 200, 5000, 1000, Kind::TooLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpClientTest, AStreamedSinkThatRefusesEndsTheTransfer)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        return orvel_test::HttpResponse{200, "OK", {}, std::string(30000, 'x')};
+    });
+    HttpClient::StreamRequest request;
+    request.url = server.url("/");
+    int chunks = 0;
+    const auto response = HttpClient().get_streamed(request, [&](std::string_view) { return ++chunks < 2; });
+    EXPECT_EQ(response.error, Kind::Aborted);
+    EXPECT_EQ(chunks, 2);
+}
+
+TEST(HttpClientTest, AStreamedGetFailsAfterTheIdleTimeWithoutData)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        orvel_test::HttpResponse response;
+        response.never_answer = true;
+        return response;
+    });
+    HttpClient::StreamRequest request;
+    request.url = server.url("/");
+    request.idle_timeout = std::chrono::milliseconds(1000);
+    const auto response = HttpClient().get_streamed(request, [](std::string_view) { return true; });
+    EXPECT_EQ(response.error, Kind::Timeout);
+}
