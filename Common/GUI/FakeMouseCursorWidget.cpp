@@ -1,0 +1,39 @@
+#include "Common/GUI/FakeMouseCursorWidget.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+
+#include "Common/GUI/FakeMouseCursorLabelWidget.h"
+
+FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
+    : QDialog(parent)
+    , _fake_cursor_label_widget(nullptr)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::X11BypassWindowManagerHint);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    _fake_cursor_label_widget = new FakeMouseCursorLabelWidget(this);
+    auto* layout = new QHBoxLayout;
+    layout->addWidget(_fake_cursor_label_widget);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setLayout(layout);
+}
+
+void FakeMouseCursorWidget::setOpacity(double opacity)
+{
+    _fake_cursor_label_widget->setOpacity(opacity);
+}
+
+bool FakeMouseCursorWidget::acquire_current_cursor_appearance_and_position()
+{
+    // Read before the copy: the clone goes where the pointer was, even if it moves meanwhile.
+    const QPoint qt_point = QCursor::pos();
+    const bool os_cursor_is_visible = _fake_cursor_label_widget->acquire_current_cursor_appearance();
+    adjustSize();
+    move(qt_point - _fake_cursor_label_widget->getHotspot());
+    return os_cursor_is_visible;
+}

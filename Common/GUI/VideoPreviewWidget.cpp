@@ -1,0 +1,206 @@
+#include "Common/GUI/VideoPreviewWidget.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/Repolish.h"
+#include "Common/GUI/UIStrings.h"
+
+using corvane::oculith_utils::Image2d;
+using corvane::oculith_utils::PixelFormat;
+
+namespace {
+
+constexpr int IOS_HELP_BOX_WIDTH = 480;
+constexpr int IOS_HELP_BOX_HEIGHT = 110;
+
+QString _translated(const QString& text)
+{
+    return QCoreApplication::translate("VideoPreviewWidget", text.toUtf8().constData());
+}
+
+}   // namespace
+
+VideoPreviewWidget::VideoPreviewWidget(QWidget* parent, int video_width, int video_height, int button_width,
+                                       int button_height, const QString& ios_call_to_action_text,
+                                       const QString& ios_setup_text)
+    : QFrame(parent)
+    , _video_width(video_width)
+    , _video_height(video_height)
+    , _button_width(button_width)
+    , _button_height(button_height)
+    , _default_video_button_text(_translated(CommonGui::UIStrings::PREVIEW_VIDEO_BUTTON_TEXT))
+{
+    _video_feed_label = new QLabel(QString(), this);
+    _video_feed_label->setWordWrap(true);
+    _video_feed_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    _video_button = new BoxShadowPushButton(*_default_video_button_text, _video_feed_label);
+    _video_button->setGeometry((_video_width - _button_width) / 2, (_video_height - _button_height) / 2,
+                               _button_width, _button_height);
+    connect(_video_button, &QPushButton::clicked, this, &VideoPreviewWidget::_onVideoButtonPressed);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_video_feed_label);
+
+    // Outside the layout: the help box lies over the lower part of the video area.
+    _ios_help_box = new QFrame(this);
+    _ios_connection_call_to_action_label = new QLabel(ios_call_to_action_text, _ios_help_box);
+    _ios_connection_call_to_action_label->setAlignment(Qt::AlignCenter);
+    _ios_setup_label = new QLabel(ios_setup_text, _ios_help_box);
+    _ios_setup_label->setObjectName("IOSSetupBox");
+    _ios_setup_label->setWordWrap(true);
+    _ios_setup_label->setOpenExternalLinks(true);
+    _ios_setup_label->setAlignment(Qt::AlignCenter);
+    auto* help_layout = new QVBoxLayout(_ios_help_box);
+    help_layout->setContentsMargins(0, 0, 0, 0);
+    help_layout->setSpacing(0);
+    help_layout->addWidget(_ios_connection_call_to_action_label);
+    help_layout->addStretch();
+    help_layout->addWidget(_ios_setup_label);
+    _ios_help_box->setGeometry((_video_width - IOS_HELP_BOX_WIDTH) / 2, _video_height - IOS_HELP_BOX_HEIGHT,
+                               IOS_HELP_BOX_WIDTH, IOS_HELP_BOX_HEIGHT);
+}
+
+void VideoPreviewWidget::enablePreview()
+{
+    std::lock_guard held(_lock);
+    repolish(_video_feed_label);
+    _video_feed_label->update();
+    _video_button->hide();
+    _ios_connection_call_to_action_label->hide();
+    _accepting_video_feed = true;
+}
+
+void VideoPreviewWidget::disablePreview()
+{
+    std::unique_lock held(_lock);
+    _restoreDefaultState_nolock(held);
+}
+
+bool VideoPreviewWidget::videoPreviewEnabled() const
+{
+    std::lock_guard held(_lock);
+    return _accepting_video_feed;
+}
+
+void VideoPreviewWidget::disablePreviewAndShowWarning(const QString& message, const QString& button_text)
+{
+    std::unique_lock held(_lock);
+    if (isVisible())
+        _restoreWarningState_nolock(held, message, button_text);
+}
+
+void VideoPreviewWidget::updateVideoPreviewFrame(const Image2d& texture_image)
+{
+    std::lock_guard held(_lock);
+    if (!_accepting_video_feed)
+        return;
+    // A frame whose bytes do not match its size would be read past its end by the conversion.
+    if (texture_image.width <= 0 || texture_image.height <= 0 || !texture_image.has_consistent_size())
+        return;
+    const double scale = std::min(static_cast<double>(_video_width) / texture_image.width,
+                                  static_cast<double>(_video_height) / texture_image.height);
+    const int scaled_w = static_cast<int>(texture_image.width * scale);
+    const int scaled_h = static_cast<int>(texture_image.height * scale);
+    if (scaled_w <= 0 || scaled_h <= 0)
+        return;
+    if (!_preview_rgb_image_resized || _preview_rgb_image_resized->width != scaled_w
+        || _preview_rgb_image_resized->height != scaled_h)
+        _preview_rgb_image_resized = Image2d::create(scaled_w, scaled_h, PixelFormat::R8G8B8_UINT);
+    if (!texture_image.resize_into_lossy_if_this_is_yuy2_uyvy(*_preview_rgb_image_resized))
+        return;
+    // Wraps the reused buffer; fromImage is the one copy, so the next frame may overwrite the buffer.
+    const QImage wrapped(_preview_rgb_image_resized->bytes.data(), scaled_w, scaled_h, 3 * scaled_w,
+                         QImage::Format_RGB888);
+    _video_feed_label->setPixmap(QPixmap::fromImage(wrapped));
+}
+
+void VideoPreviewWidget::changeDisabledPreviewDefaultView(const QString& message,
+                                                          const std::optional<QString>& button_text,
+                                                          bool button_enabled, bool show_ios_instructions,
+                                                          bool show_ios_connection_call_to_action_label)
+{
+    _default_message_text = message;
+    _default_video_button_text = button_text;
+    _default_button_enabled = button_enabled;
+    _default_show_ios_connection_call_to_action_label = show_ios_connection_call_to_action_label;
+    _default_show_ios_instructions = show_ios_instructions;
+}
+
+bool VideoPreviewWidget::isInWarningState() const
+{
+    std::lock_guard held(_lock);
+    return _is_in_warning_state;
+}
+
+std::optional<QSize> VideoPreviewWidget::previewImageSize() const
+{
+    std::lock_guard held(_lock);
+    if (!_preview_rgb_image_resized)
+        return std::nullopt;
+    return QSize(_preview_rgb_image_resized->width, _preview_rgb_image_resized->height);
+}
+
+const std::uint8_t* VideoPreviewWidget::previewImageBytes() const
+{
+    std::lock_guard held(_lock);
+    return _preview_rgb_image_resized ? _preview_rgb_image_resized->bytes.data() : nullptr;
+}
+
+void VideoPreviewWidget::hideEvent(QHideEvent*)
+{
+    // First, while the button still shows the text of the current state: the owner reads it.
+    emit centralButtonClicked(false);
+    disablePreview();
+}
+
+void VideoPreviewWidget::_onVideoButtonPressed()
+{
+    {
+        std::unique_lock held(_lock);
+        if (_is_in_warning_state) {
+            _restoreDefaultState_nolock(held);
+            return;
+        }
+    }
+    emit centralButtonClicked(true);
+}
+
+void VideoPreviewWidget::_restoreDefaultState_nolock(const std::unique_lock<std::mutex>&)
+{
+    _accepting_video_feed = false;
+    _is_in_warning_state = false;
+    _video_feed_label->setPixmap(QPixmap());
+    _video_feed_label->setText(_default_message_text);
+    _video_feed_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    _video_feed_label->setMargin(0);
+    _video_button->setVisible(_default_video_button_text.has_value());
+    if (_default_video_button_text)
+        _video_button->setText(*_default_video_button_text);
+    _video_button->setEnabled(_default_button_enabled);
+    _ios_connection_call_to_action_label->setVisible(_default_show_ios_connection_call_to_action_label);
+    _ios_help_box->setVisible(_default_show_ios_instructions);
+    _preview_rgb_image_resized.reset();
+}
+
+void VideoPreviewWidget::_restoreWarningState_nolock(const std::unique_lock<std::mutex>&, const QString& message,
+                                                     const QString& button_text)
+{
+    _accepting_video_feed = false;
+    _is_in_warning_state = true;
+    _video_feed_label->setPixmap(QPixmap());
+    _video_feed_label->setText(message);
+    // At the top, above the centred button.
+    _video_feed_label->setAlignment(Qt::AlignHCenter);
+    _video_feed_label->setMargin(5);
+    _video_button->setText(_translated(button_text));
+    _video_button->setEnabled(true);
+    _video_button->show();
+}
