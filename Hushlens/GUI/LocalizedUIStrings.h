@@ -1,12 +1,11 @@
 #pragma once
-#include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Common/GUI/LocalizedCommonUIStrings.h"
 
-// The translated texts that the hotkey widgets and the global hotkeys manager need but do not choose themselves,
-// filled once from the UI strings table. GUI thread only.
-class LocalizedUIStrings
+// The application's translated texts of the hotkey widgets and the global hotkeys manager, looked up once from the
+// UI strings table through the translator ("global"); placeholders stay for the widgets to fill. Built once by the
+// main window before the manager and the windows that show hotkeys. GUI thread only.
+class LocalizedUIStrings : public LocalizedCommonUIStrings
 {
 public:
     LocalizedUIStrings();
-
-    GlobalHotkeysManagerUIStrings global_hotkeys_manager_ui_strings;
 };

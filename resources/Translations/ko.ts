@@ -2024,7 +2024,7 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Press a key...</source>
+        <source>PRESS A KEY OR SHORTCUT</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2052,23 +2052,23 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add another hotkey for this action.</source>
+        <source>Assign an additional hotkey to this action.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotkey Set Default Button</source>
+        <source>Set Default</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotkey set default button.</source>
+        <source>Assign the default hotkey for this action.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotkey Unassign Button</source>
+        <source>Unassign</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotkey unassign button.</source>
+        <source>Unassign the hotkey from this action.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2132,7 +2132,7 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotkey Button Display</source>
+        <source>Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
