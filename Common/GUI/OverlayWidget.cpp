@@ -69,6 +69,11 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
     else
         flags &= ~Qt::WindowFlags(Qt::WindowStaysOnTopHint);
     flags |= Qt::Tool;
+#ifndef Q_OS_MACOS
+    // X11 and Wayland deliver clicks to the native window whatever the widget attribute says; an empty input
+    // region lets them through to what lies beneath.
+    flags |= Qt::WindowTransparentForInput;
+#endif
     setWindowFlags(flags);
     (void)winId();
 }

@@ -2,58 +2,115 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
+
+#include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/display_utils.h"
+
+namespace {
+
+QString _rect_text(const QRect& rect)
+{
+    return QString("QRect(%1, %2, %3, %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+}   // namespace
 
 GazeOverlayWidget::GazeOverlayWidget(const QString& window_title_name, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool
-                          | Qt::WindowTransparentForInput)
+    : OverlayWidget(true, parent)
 {
+    _visible_only_for_streaming = false;
     setWindowTitle(window_title_name);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-}
-
-void GazeOverlayWidget::setCenter(double x, double y, bool lost)
-{
-    std::lock_guard held(_lock);
-    _last_center_call = CenterCall{x, y, lost};
-    ++_center_call_count;
-    if (lost || _screen.isNull())
-        return;
-    _bubble_center = QPointF(x, y);
-}
-
-void GazeOverlayWidget::changeScreen(QScreen* screen, bool visible_only_for_streaming)
-{
-    Logger::logd("GazeOverlayWidget.changeScreen start");
-    {
-        std::lock_guard held(_lock);
-        _screen = screen;
-        _visible_only_for_streaming = visible_only_for_streaming;
-    }
-    if (screen != nullptr)
-        setGeometry(screen->geometry());
-    Logger::logd("GazeOverlayWidget.changeScreen done");
+    setContentsMargins(0, 0, 0, 0);
+    _gaze_overlay_svg_widget = new GazeOverlaySVGWidget(this);
 }
 
 void GazeOverlayWidget::setBubbleAppearance(int red, int green, int blue, int alpha, double physical_radius_percentage)
 {
     std::lock_guard held(_lock);
-    _bubble_color = QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255),
-                           std::clamp(alpha, 0, 255));
+    const auto clamp = [](int value) { return std::min(std::max(value, 0), 255); };
+    _bubble_color = QColor(clamp(red), clamp(green), clamp(blue), clamp(alpha));
     _bubble_physical_radius_percentage = physical_radius_percentage;
+    _gaze_overlay_svg_widget->updateAppearance(clamp(red), clamp(green), clamp(blue), clamp(alpha),
+                                               physical_radius_percentage);
+}
+
+void GazeOverlayWidget::setCenter(double x, double y, bool lost)
+{
+    _last_center_call = CenterCall{x, y, lost};
+    ++_center_call_count;
+    if (!_current_configured_screen_info || lost)
+        return;
+    const ConfiguredScreenInfo& info = *_current_configured_screen_info;
+    // A resolution with a zero side cannot convert a sample; such a record is never expected, so drop it.
+    if (info.screen_resolution_in_device_pixels.width() == 0 || info.screen_resolution_in_device_pixels.height() == 0)
+        return;
+    const double x_in_mm = x * info.screen_physical_size_in_mm.width() / info.screen_resolution_in_device_pixels.width();
+    const double y_in_mm =
+        y * info.screen_physical_size_in_mm.height() / info.screen_resolution_in_device_pixels.height();
+    _bubble_center = QPointF(x, y);
+    _gaze_overlay_svg_widget->setCenter(x_in_mm, y_in_mm);
+    if (!_gaze_overlay_svg_widget->isVisible())
+        _gaze_overlay_svg_widget->show();
+}
+
+void GazeOverlayWidget::changeScreen(QScreen* screen, bool visible_only_for_streaming)
+{
+    Logger::logd("GazeOverlayWidget.changeScreen start");
+    std::lock_guard held(_lock);
+    _visible_only_for_streaming = visible_only_for_streaming;
+    if (screen == nullptr) {
+        Logger::logw("GazeOverlayWidget.changeScreen: no screen; the overlay stays where it is");
+        return;
+    }
+    const QRect geometry = screen->geometry();
+    const QSize resolution = get_screen_resolution_in_device_pixels(screen);
+    const QSizeF physical_size = screen->physicalSize();
+    _current_configured_screen_info = ConfiguredScreenInfo{geometry, physical_size, resolution};
+    _screen = screen;
+    _changeToScreenGeometryNoLock(screen, *_current_configured_screen_info);
+    Logger::logd("GazeOverlayWidget.changeScreen done");
+}
+
+void GazeOverlayWidget::_changeToScreenGeometryNoLock(QScreen* screen, const ConfiguredScreenInfo& screen_change_data)
+{
+    Logger::logd("GazeOverlayWidget._changeToScreenGeometryNoLock start");
+    Logger::logd("GazeOverlayWidget._changeToScreenGeometryNoLock changing screen:",
+                 _rect_text(screen_change_data.screen_geometry), "render_offscreen:", _visible_only_for_streaming);
+    OverlayWidget::changeScreen(screen, _visible_only_for_streaming);
+    if (_gaze_overlay_svg_widget != nullptr && _current_configured_screen_info)
+        _gaze_overlay_svg_widget->updateScreenInfo(_current_configured_screen_info->screen_geometry,
+                                                   _current_configured_screen_info->screen_physical_size_in_mm,
+                                                   _current_configured_screen_info->screen_resolution_in_device_pixels);
+}
+
+void GazeOverlayWidget::show()
+{
+    _gaze_overlay_svg_widget->show();
+    OverlayWidget::show();
+    raise();
+}
+
+void GazeOverlayWidget::hide()
+{
+    _gaze_overlay_svg_widget->hide();
+    repaint();
+    OverlayWidget::hide();
+}
+
+void GazeOverlayWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }
 
 std::optional<QPointF> GazeOverlayWidget::bubbleCenter() const
 {
-    std::lock_guard held(_lock);
     return _bubble_center;
 }
 
 QScreen* GazeOverlayWidget::overlayScreen() const
 {
-    std::lock_guard held(_lock);
     return _screen;
 }
 
@@ -69,20 +126,23 @@ QColor GazeOverlayWidget::bubbleColor() const
     return _bubble_color;
 }
 
-std::optional<GazeOverlayWidget::CenterCall> GazeOverlayWidget::lastCenterCall() const
+double GazeOverlayWidget::bubblePhysicalRadiusPercentage() const
 {
     std::lock_guard held(_lock);
+    return _bubble_physical_radius_percentage;
+}
+
+std::optional<ConfiguredScreenInfo> GazeOverlayWidget::configuredScreenInfo() const
+{
+    return _current_configured_screen_info;
+}
+
+std::optional<GazeOverlayWidget::CenterCall> GazeOverlayWidget::lastCenterCall() const
+{
     return _last_center_call;
 }
 
 int GazeOverlayWidget::centerCallCount() const
 {
-    std::lock_guard held(_lock);
     return _center_call_count;
-}
-
-double GazeOverlayWidget::bubblePhysicalRadiusPercentage() const
-{
-    std::lock_guard held(_lock);
-    return _bubble_physical_radius_percentage;
 }

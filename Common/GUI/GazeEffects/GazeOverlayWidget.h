@@ -5,30 +5,50 @@
 #include <QColor>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
-#include <QWidget>
 
-// The click-through window that draws the gaze bubble on one screen, for the user or only for streaming.
-// GUI thread; the bubble's state is also read under the widget's lock.
-class GazeOverlayWidget : public QWidget
+#include "Common/GUI/OverlayWidget.h"
+
+class GazeOverlaySVGWidget;
+class QCloseEvent;
+
+// What the overlay needs of the screen it covers, measured once per screen change and replaced whole.
+struct ConfiguredScreenInfo
+{
+    QRect screen_geometry;
+    QSizeF screen_physical_size_in_mm;
+    QSize screen_resolution_in_device_pixels;
+};
+
+// The click-through window that draws the gaze bubble over one screen, for the user or, placed off every
+// screen, only for screen capture. GUI thread; a close request never closes it.
+class GazeOverlayWidget : public OverlayWidget
 {
     Q_OBJECT
 
 public:
-    explicit GazeOverlayWidget(const QString& window_title_name, QWidget* parent = nullptr);
+    explicit GazeOverlayWidget(const QString& window_title_name = QString(), QWidget* parent = nullptr);
 
-    // Places the bubble on the configured screen; nothing when lost or without a screen.
+    // Device pixels of the configured screen; nothing when lost or before the first changeScreen.
     void setCenter(double x, double y, bool lost = false);
-    void changeScreen(QScreen* screen, bool visible_only_for_streaming);
-    // Colour parts are clamped to 0..255.
+    void changeScreen(QScreen* screen, bool visible_only_for_streaming = false);
+    // Colour parts are clamped to 0..255; the radius is a percentage of the screen's smaller physical side.
     void setBubbleAppearance(int red, int green, int blue, int alpha, double physical_radius_percentage);
+    void show();   // with the bubble, raised
+    void hide();
 
+    // The last sample handed to the bubble, in device pixels.
     std::optional<QPointF> bubbleCenter() const;
     QScreen* overlayScreen() const;
     bool isVisibleOnlyForStreaming() const;
     QColor bubbleColor() const;
     double bubblePhysicalRadiusPercentage() const;
+    std::optional<ConfiguredScreenInfo> configuredScreenInfo() const;
+    GazeOverlaySVGWidget* bubble() const { return _gaze_overlay_svg_widget; }
     struct CenterCall
     {
         double x = 0.0;
@@ -41,10 +61,19 @@ public:
     std::optional<CenterCall> lastCenterCall() const;
     int centerCallCount() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    mutable std::mutex _lock;   // guards everything below
-    QPointer<QScreen> _screen;
+    void _changeToScreenGeometryNoLock(QScreen* screen, const ConfiguredScreenInfo& screen_change_data);
+
+    mutable std::mutex _lock;   // serialises appearance and screen changes
+    std::optional<ConfiguredScreenInfo> _current_configured_screen_info;
     bool _visible_only_for_streaming = false;
+    GazeOverlaySVGWidget* _gaze_overlay_svg_widget = nullptr;   // child
+
+    // GUI thread only: the sample path takes no lock.
+    QPointer<QScreen> _screen;
     std::optional<QPointF> _bubble_center;
     QColor _bubble_color = QColor(255, 255, 255, 128);
     double _bubble_physical_radius_percentage = 0.0;

@@ -5,40 +5,11 @@
 #include <QImage>
 #include <QScreen>
 #include <gtest/gtest.h>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qwindowsysteminterface.h>
 
+#include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Common/GUI/LogCapture.h"
 
 namespace {
-
-// A screen of a chosen geometry on the running platform, removed again with the fixture.
-class OverlayTestScreen : public QPlatformScreen
-{
-public:
-    explicit OverlayTestScreen(QRect geometry) : _geometry(geometry) {}
-    QRect geometry() const override { return _geometry; }
-    int depth() const override { return 32; }
-    QImage::Format format() const override { return QImage::Format_ARGB32_Premultiplied; }
-    QString name() const override { return QString("overlay-test-%1-%2").arg(_geometry.x()).arg(_geometry.y()); }
-
-private:
-    QRect _geometry;
-};
-
-class OverlayScreenFixture
-{
-public:
-    explicit OverlayScreenFixture(QRect geometry) : _platform_screen(new OverlayTestScreen(geometry))
-    {
-        QWindowSystemInterface::handleScreenAdded(_platform_screen);
-    }
-    ~OverlayScreenFixture() { QWindowSystemInterface::handleScreenRemoved(_platform_screen); }
-    QScreen* screen() const { return _platform_screen->screen(); }
-
-private:
-    OverlayTestScreen* _platform_screen;   // owned by Qt once added
-};
 
 // Reaches the protected geometry rule and names a derived class in the backend line.
 class OverlayWidgetTestDerived : public OverlayWidget
@@ -77,6 +48,7 @@ TEST(OverlayWidgetTest, DefaultConstructionGivesAHiddenClickThroughToolWindowOnT
     EXPECT_EQ(overlay.windowType(), Qt::Tool);
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_WState_Created)) << "the native window exists before any show";
     EXPECT_EQ(overlay.layerShellQtBackend(), nullptr);
+    EXPECT_TRUE(overlay.windowFlags().testFlag(Qt::WindowTransparentForInput)) << "clicks pass the native window";
 }
 
 TEST(OverlayWidgetTest, NotOnTopLeavesOutOnlyTheStaysOnTopHint)
@@ -110,7 +82,7 @@ class OverlayWidgetGeometryTest : public ::testing::TestWithParam<OverlayGeometr
 
 TEST_P(OverlayWidgetGeometryTest, ChangeScreenAssignsTheScreenThenItsGeometry)
 {
-    OverlayScreenFixture fixture(GetParam().screen);
+    AddedTestScreen fixture(GetParam().screen);
     ASSERT_NE(fixture.screen(), nullptr);
     OverlayWidgetTestDerived overlay;
     EXPECT_EQ(OverlayWidgetTestDerived::_overlayGeometryForScreen(fixture.screen(), GetParam().render_offscreen),

@@ -1,47 +1,138 @@
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/GazeEffects/GazeEffects.h"
+#include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
+#include "tests/Common/GUI/AddedTestScreen.h"
+
 namespace {
 
-TEST(GazeOverlayWidgetTest, IsAClickThroughTopLevelWindowWithItsTitle)
+using corvane::oculith::Vector2D;
+
+// A 600 x 340 mm screen of 2560 x 1440 pixels right of the primary one.
+class GazeOverlayWidgetFixture : public ::testing::Test
+{
+protected:
+    GazeOverlayWidgetFixture() : added(QRect(1920, 0, 2560, 1440), QSizeF(600.0, 340.0)) {}
+
+    // The document a fresh bubble draws for a first sample at (x, y) mm on that screen.
+    static QByteArray firstSampleDocument(double x_mm, double y_mm)
+    {
+        GazeOverlaySVGModel model;
+        model.update(Vector2D{x_mm, y_mm}, Vector2D{x_mm, y_mm}, 1.0 * 7.0 * 340.0 / 100.0, 600.0, 340.0);
+        return model.get_xml_string();
+    }
+
+    AddedTestScreen added;
+    GazeOverlayWidget overlay{"Orvel Eye Zevarez - Gaze Overlay"};
+};
+
+TEST_F(GazeOverlayWidgetFixture, IsAHiddenClickThroughOverlayWindowWithItsTitle)
 {
     QWidget parent;
-    auto* overlay = new GazeOverlayWidget("Orvel Eye Zevarez - Gaze Overlay", &parent);
-    EXPECT_TRUE(overlay->isWindow());
-    EXPECT_EQ(overlay->windowTitle(), "Orvel Eye Zevarez - Gaze Overlay");
-    EXPECT_TRUE(overlay->windowFlags().testFlag(Qt::WindowTransparentForInput));
-    EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_FALSE(overlay->isVisible());
+    auto* child = new GazeOverlayWidget("Orvel Eye Zevarez - Gaze Overlay", &parent);
+    EXPECT_TRUE(child->isWindow());
+    EXPECT_EQ(child->windowTitle(), "Orvel Eye Zevarez - Gaze Overlay");
+    EXPECT_TRUE(child->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(child->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(child->isVisible());
+    EXPECT_EQ(child->contentsMargins(), QMargins(0, 0, 0, 0));
+    ASSERT_NE(child->bubble(), nullptr);
+    EXPECT_EQ(child->bubble()->parentWidget(), child);
 }
 
-TEST(GazeOverlayWidgetTest, PlacesTheBubbleOnlyOnAConfiguredScreenAndWhileTracked)
+TEST_F(GazeOverlayWidgetFixture, SamplesBeforeAnyScreenAndLostSamplesNeverReachTheBubble)
 {
-    GazeOverlayWidget overlay("overlay");
-    overlay.setCenter(10, 20);
+    const QByteArray skeleton = overlay.bubble()->svgModel().get_xml_string();
+    overlay.setCenter(1280, 720, false);
+    EXPECT_EQ(overlay.bubble()->svgModel().get_xml_string(), skeleton);
+    overlay.changeScreen(added.screen());
+    overlay.setCenter(1280, 720, true);
+    overlay.setCenter(0, 0, true);
+    EXPECT_EQ(overlay.bubble()->svgModel().get_xml_string(), skeleton);
     EXPECT_FALSE(overlay.bubbleCenter().has_value());
-
-    QScreen* screen = QGuiApplication::primaryScreen();
-    ASSERT_NE(screen, nullptr);
-    overlay.changeScreen(screen, true);
-    EXPECT_EQ(overlay.overlayScreen(), screen);
-    EXPECT_TRUE(overlay.isVisibleOnlyForStreaming());
-    overlay.setCenter(10, 20);
-    EXPECT_EQ(overlay.bubbleCenter(), QPointF(10, 20));
-    overlay.setCenter(30, 40, true);
-    EXPECT_EQ(overlay.bubbleCenter(), QPointF(10, 20));
-    // Every call is kept for the routing's readers, a lost one too.
-    EXPECT_EQ(overlay.lastCenterCall(), (GazeOverlayWidget::CenterCall{30, 40, true}));
+    EXPECT_EQ(overlay.lastCenterCall(), (GazeOverlayWidget::CenterCall{0, 0, true}));
     EXPECT_EQ(overlay.centerCallCount(), 3);
 }
 
-TEST(GazeOverlayWidgetTest, ClampsTheBubbleColour)
+struct ConversionCase
 {
-    GazeOverlayWidget overlay("overlay");
-    overlay.setBubbleAppearance(-5, 300, 128, 999, 12.5);
-    EXPECT_EQ(overlay.bubbleColor(), QColor(0, 255, 128, 255));
-    EXPECT_DOUBLE_EQ(overlay.bubblePhysicalRadiusPercentage(), 12.5);
+    const char* name;
+    double x;
+    double y;
+    double x_mm;
+    double y_mm;
+};
+
+class GazeOverlayWidgetConversionTest : public GazeOverlayWidgetFixture,
+                                        public ::testing::WithParamInterface<ConversionCase>
+{
+};
+
+TEST_P(GazeOverlayWidgetConversionTest, ConvertsDevicePixelsToMillimetresUnclipped)
+{
+    overlay.changeScreen(added.screen());
+    overlay.setCenter(GetParam().x, GetParam().y, false);
+    EXPECT_EQ(overlay.bubble()->svgModel().get_xml_string(), firstSampleDocument(GetParam().x_mm, GetParam().y_mm));
+    EXPECT_EQ(overlay.bubbleCenter(), QPointF(GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GazeOverlayWidgetConversionTest,
+                         ::testing::Values(ConversionCase{"Centre", 1280, 720, 300.0, 170.0},
+                                           ConversionCase{"LeftOfTheScreen", -100, 1440, -23.4375, 340.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GazeOverlayWidgetFixture, ClampsTheChannelsAndPassesTheRadiusOn)
+{
+    overlay.setBubbleAppearance(300, -5, 128, 255, 150);
+    EXPECT_EQ(overlay.bubbleColor(), QColor(255, 0, 128, 255));
+    EXPECT_DOUBLE_EQ(overlay.bubblePhysicalRadiusPercentage(), 150);
+    EXPECT_EQ(overlay.bubble()->svgModel().get_xml_string().count("stop-color:#ff0080;stop-opacity:1.0;"), 2);
+}
+
+TEST_F(GazeOverlayWidgetFixture, StreamingPlacesTheWindowOffEveryScreenWhileTheBubbleKeepsTheScreen)
+{
+    overlay.changeScreen(added.screen());   // a screen change between unrelated screens recreates the window
+    overlay.show();
+    overlay.changeScreen(added.screen(), true);
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(overlay.geometry(), QRect(25600, 14400, 2560, 1440));
+    EXPECT_TRUE(overlay.isVisibleOnlyForStreaming());
+    ASSERT_TRUE(overlay.configuredScreenInfo().has_value());
+    EXPECT_EQ(overlay.configuredScreenInfo()->screen_geometry, QRect(1920, 0, 2560, 1440));
+    EXPECT_EQ(overlay.configuredScreenInfo()->screen_physical_size_in_mm, QSizeF(600.0, 340.0));
+    EXPECT_EQ(overlay.configuredScreenInfo()->screen_resolution_in_device_pixels, QSize(2560, 1440));
+    overlay.changeScreen(added.screen());
+    EXPECT_EQ(overlay.geometry(), QRect(1920, 0, 2560, 1440));
+    EXPECT_FALSE(overlay.isVisibleOnlyForStreaming());
+    EXPECT_TRUE(overlay.isVisible()) << "moved back without hiding";
+}
+
+TEST_F(GazeOverlayWidgetFixture, ACloseRequestIsIgnored)
+{
+    overlay.show();
+    EXPECT_FALSE(overlay.close());
+    EXPECT_TRUE(overlay.isVisible());
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&overlay, &event);
+    EXPECT_FALSE(event.isAccepted());
+}
+
+TEST_F(GazeOverlayWidgetFixture, ShowShowsTheBubbleAndASampleShowsItAgainAfterItHid)
+{
+    overlay.changeScreen(added.screen());
+    overlay.show();
+    EXPECT_TRUE(overlay.bubble()->isVisible());
+    overlay.bubble()->hide();   // as after a pause in the samples
+    overlay.setCenter(1280, 720, false);
+    EXPECT_TRUE(overlay.bubble()->isVisible());
+    overlay.hide();
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_TRUE(overlay.bubble()->isHidden());
 }
 
 }   // namespace
