@@ -524,11 +524,6 @@ fs::path GameConnectionRuntimeAssetsManager::windows_orvel_sdk_runtime_path(cons
     return GameConnectionRuntimeAssetsPass::windows_runtime_path(crt);
 }
 
-fs::path GameConnectionRuntimeAssetsManager::opentrack_program_files_install_path() const
-{
-    return _state->options.opentrack_program_files_install_path;
-}
-
 std::vector<OrvelSdkRuntimeVariant> GameConnectionRuntimeAssetsManager::orvel_sdk_runtime_variants()
 {
     _stage_orvel_sdk_runtimes_if_needed();

@@ -58,7 +58,6 @@ public:
         RuntimeAssetDigests digests = OPENTRACK_PINNED_FILE_DIGESTS();
         double retry_delay_seconds = RUNTIME_ASSETS_PREPARATION_RETRY_DELAY_SECONDS;
         bool start_worker = true;   // false: passes run only where called
-        std::filesystem::path opentrack_program_files_install_path = "/usr/local/bin/opentrack";
     };
 
     struct DownloadItem {
@@ -88,8 +87,6 @@ public:
     // The four files a Windows game needs from an OpenTrack folder, in their fixed order.
     static std::vector<std::filesystem::path> windows_compatibility_runtime_file_paths(const std::filesystem::path& base_path);
     static std::filesystem::path windows_opentrack_modules_path(const std::filesystem::path& base_path);
-    // The folder of a separately installed OpenTrack (FreeTrack tables, host registration).
-    std::filesystem::path opentrack_program_files_install_path() const;
 
     // One preparation pass; true when every asset is in place.
     bool _stage_runtime_assets(bool download_compatibility_components = false);

@@ -1,0 +1,217 @@
+#include "Hushlens/Backend/freetrack_game_data_provider.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
+#include "Hushlens/Backend/game_connection_runtime_assets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t DECODED_TABLE_BYTES = 11;
+
+std::string _lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+// Lines ending at LF, CR LF or CR.
+std::vector<std::string> _lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        any = true;
+        if (text[i] == '\n' || text[i] == '\r') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.push_back(line);
+            line.clear();
+            any = false;
+            continue;
+        }
+        line.push_back(text[i]);
+    }
+    if (any)
+        lines.push_back(line);
+    return lines;
+}
+
+// At most eight fields: the first seven ";" split, the rest stays in the eighth.
+std::vector<std::string> _fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (fields.size() < 7) {
+        const std::size_t at = line.find(';', start);
+        if (at == std::string::npos)
+            break;
+        fields.push_back(line.substr(start, at - start));
+        start = at + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+int _hex_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// bytes.fromhex: ASCII white space between digit pairs is skipped; anything else is an error (none).
+std::optional<std::string> _from_hex(std::string_view text)
+{
+    std::string bytes;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (std::string_view(" \t\n\r\f\v").find(text[i]) != std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size())
+            return std::nullopt;
+        const int high = _hex_digit(text[i]);
+        const int low = _hex_digit(text[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+    }
+    return bytes;
+}
+
+std::string _hex_text(const std::string& bytes)
+{
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes) {
+        out.push_back(DIGITS[static_cast<unsigned char>(c) >> 4]);
+        out.push_back(DIGITS[static_cast<unsigned char>(c) & 15]);
+    }
+    return out;
+}
+
+std::string _zero_table()
+{
+    return std::string(FreetrackGameDataProvider::FREETRACK_GAME_TABLE_SIZE, '\0');
+}
+
+}   // namespace
+
+FreetrackGameDataProvider::FreetrackGameDataProvider(GameConnectionRuntimeAssetsManager* runtime_assets_manager,
+                                                     QObject* parent, fs::path opentrack_program_files_install_path)
+    : QObject(parent)
+    , _runtime_assets_manager(runtime_assets_manager)
+    , _opentrack_program_files_install_path(std::move(opentrack_program_files_install_path))
+{
+    connect(this, &FreetrackGameDataProvider::_freetrackGameInfoQueriedToQueue, this,
+            &FreetrackGameDataProvider::freetrackGameInfoQueried, Qt::QueuedConnection);
+}
+
+std::string FreetrackGameDataProvider::get_freetrack_game_table(int game_id)
+{
+    std::pair<std::string, QString> found;
+    try {
+        found = get_freetrack_game_data(game_id);
+    } catch (const std::exception& failure) {
+        // Called on the threads of the components that serve games: nothing may escape into them.
+        Logger::logd("FreetrackGameDataProvider: game table lookup failed for game_id", game_id, failure.what());
+        return _zero_table();
+    }
+    emit _freetrackGameInfoQueriedToQueue(game_id, found.second);
+    return found.first;
+}
+
+std::pair<std::string, QString> FreetrackGameDataProvider::get_freetrack_game_data(int game_id)
+{
+    Logger::logd("Called get_freetrack_game_data", game_id);
+    const auto folder = _find_compatibility_provider_path_for_freetrack_games_csv();
+    if (!folder)
+        return {_zero_table(), QString()};
+    const std::string id_text = std::to_string(game_id);
+    const fs::path csv = _get_games_csv_path(*folder);
+    std::ifstream in(csv, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot open " + csv.string());
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+        throw std::runtime_error("cannot read " + csv.string());
+    const std::string text = content.str();
+    if (!py_text::is_valid_utf8(text))
+        throw std::runtime_error(csv.string() + " is not UTF-8 text");
+    const std::vector<std::string> lines = _lines(text);
+    if (lines.empty())
+        throw std::runtime_error(csv.string() + " holds no header line");
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const std::string line(py_text::strip(lines[index]));
+        if (line.empty())
+            continue;
+        const std::vector<std::string> fields = _fields(line);
+        if (fields.size() != 8 || py_text::strip(fields[6]) != id_text)
+            continue;
+        const std::string protocol(py_text::strip(fields[2]));
+        const std::string protocol_version(py_text::strip(fields[3]));
+        const std::string table_text(py_text::strip(fields[7]));
+        const std::string game_name_text(py_text::strip(fields[1]));
+        const QString game_name = QString::fromStdString(game_name_text);
+        Logger::logd("protocol: " + protocol + ", freetrack_hex: " + table_text + ", game_name: " + game_name_text);
+        if ((_lower(protocol) == "freetrack20" && _lower(protocol_version) == "v160")
+            || py_text::code_point_length(table_text) != 22) {
+            Logger::logd("No game table found for game_id", game_id);
+            return {_zero_table(), game_name};
+        }
+        const auto decoded = _from_hex(table_text);
+        if (!decoded) {
+            Logger::logd("ValueError in get_freetrack_game_data", game_id);
+            return {_zero_table(), game_name};
+        }
+        if (decoded->size() != DECODED_TABLE_BYTES)
+            return {_zero_table(), game_name};
+        const std::string& b = *decoded;
+        const std::string table = {b[5], b[4], b[3], b[2], b[9], b[8], b[7], b[6]};
+        Logger::logd("game_name, table", game_name_text, _hex_text(table));
+        return {table, game_name};
+    }
+    return {_zero_table(), QString()};
+}
+
+std::optional<fs::path> FreetrackGameDataProvider::_find_compatibility_provider_path_for_freetrack_games_csv() const
+{
+    std::vector<fs::path> candidates = {_opentrack_program_files_install_path};
+    if (_runtime_assets_manager != nullptr)
+        candidates.push_back(_runtime_assets_manager->compatibility_opentrack_path());
+    for (const fs::path& candidate : candidates) {
+        if (_compatibility_provider_has_freetrack_games_csv(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+fs::path FreetrackGameDataProvider::_get_games_csv_path(const fs::path& base_path)
+{
+    return base_path / std::string(OPENTRACK_SETTINGS_SUBPATH) / "facetracknoir supported games.csv";
+}
+
+bool FreetrackGameDataProvider::_compatibility_provider_has_freetrack_games_csv(const fs::path& base_path)
+{
+    std::error_code error;
+    return fs::is_regular_file(_get_games_csv_path(base_path), error);
+}
