@@ -358,3 +358,14 @@ TEST_F(ModifiableHotkeyWidgetTest, ADeletedEditorIsNotReachedByItsCapture)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(ModifiableHotkeyWidgetWithoutManagerTest, BuildingBeforeTheManagerIsAProgrammingError)
+{
+    ASSERT_FALSE(GlobalHotkeysManager::instance_exists());
+    EXPECT_THROW(ModifiableHotkeyWidget(0, 0, "NONE", HotkeyLabelWidgetUIStrings{}, ModifiableHotkeyWidgetUIStrings{}),
+                 std::logic_error);
+}
+
+}   // namespace

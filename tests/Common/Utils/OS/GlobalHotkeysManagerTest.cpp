@@ -418,6 +418,17 @@ TEST_F(GlobalHotkeysManagerDispatchTest, RegistrationWritesItsDebugLines)
               1);
 }
 
+TEST_F(GlobalHotkeysManagerDispatchTest, DetectorFailureReachesTheCallerAndKeepsWhatWasDone)
+{
+    ActionProbe probe;
+    script::set_register_throws(true);
+    EXPECT_THROW(manager().register_hotkeys_for_hotkey_action(7, {KEY_A, KEY_B}, probe.on_pressed()), std::runtime_error);
+    script::set_register_throws(false);
+    EXPECT_EQ(manager().registered_action_ids(), std::vector<int>{7});   // the callbacks were stored
+    manager().register_hotkeys_for_hotkey_action(2, {KEY_C}, [] {});     // the lock was released
+    EXPECT_TRUE(manager().global_hotkeys_supported());                    // LinuxXRecord
+}
+
 struct RegistrationCase {
     const char* name;
     std::vector<HotkeySpecification> held_by_action_2;   // registered first, for action 2
