@@ -1,0 +1,678 @@
+#include "Hushlens/Backend/game_install_scope_manager.h"
+
+#include <chrono>
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include <QCoreApplication>
+
+#include "Common/Utils/OS/Logger.h"
+#include "Hushlens/Backend/game_connection_runtime_assets.h"
+
+namespace fs = std::filesystem;
+namespace wpm = wine_and_proton_manager;
+
+namespace {
+
+QString _mode_name(NPClientInterfaceMode mode)
+{
+    const auto name = memberName(mode);
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
+const char* _operation_name(GameInstallScopeManager::_GameInstallScopeOperationId id)
+{
+    using Id = GameInstallScopeManager::_GameInstallScopeOperationId;
+    switch (id) {
+    case Id::REFRESH:
+        return "REFRESH";
+    case Id::CONFIGURE_NPCLIENT_MODE:
+        return "CONFIGURE_NPCLIENT_MODE";
+    case Id::CONFIGURE_CURRENT_NPCLIENT_MODE:
+        return "CONFIGURE_CURRENT_NPCLIENT_MODE";
+    case Id::ADD_CUSTOM_SCOPE:
+        return "ADD_CUSTOM_SCOPE";
+    case Id::CONFIGURE_DISCOVERED_SCOPES:
+        return "CONFIGURE_DISCOVERED_SCOPES";
+    case Id::UPDATE_RUNNER:
+        return "UPDATE_RUNNER";
+    case Id::REMOVE_CUSTOM_SCOPE:
+        return "REMOVE_CUSTOM_SCOPE";
+    }
+    return "unknown";
+}
+
+std::string _type_name(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+struct SourceRow {
+    const char* prefix_source;
+    GameInstallScopeSource source;
+};
+
+constexpr SourceRow SOURCE_TABLE[] = {
+    {"steam-proton", GameInstallScopeSource::STEAM_PROTON}, {"crossover", GameInstallScopeSource::CROSSOVER},
+    {"whisky", GameInstallScopeSource::WHISKY},             {"lutris", GameInstallScopeSource::LUTRIS},
+    {"bottles", GameInstallScopeSource::BOTTLES},           {"heroic", GameInstallScopeSource::HEROIC},
+    {"vanilla-wine", GameInstallScopeSource::WINE},         {"custom", GameInstallScopeSource::CUSTOM_WINE},
+};
+
+}   // namespace
+
+GameInstallScopeManager::GameInstallScopeManager(GameConnectionRuntimeAssetsManager* runtime_assets_manager,
+                                                 NPClientInterfaceMode default_npclient_mode_for_new_install_scopes,
+                                                 WindowsNPClientModeProvider windows_npclient_mode_provider,
+                                                 QObject* parent)
+    : QObject(parent)
+    , _runtime_assets_manager(runtime_assets_manager)
+    , _default_npclient_mode_for_new_install_scopes(default_npclient_mode_for_new_install_scopes)
+    , _windows_npclient_mode_provider(std::move(windows_npclient_mode_provider))
+    , _worker_state(std::make_shared<WorkerState>())
+{
+}
+
+GameInstallScopeManager::~GameInstallScopeManager()
+{
+    stop();
+    // A body still running uses this object: wait for it, then no later one starts.
+    std::lock_guard body_held(_worker_state->body_lock);
+    _worker_state->manager_gone = true;
+}
+
+// --- Getters and the store ------------------------------------------------------------------------------------------
+
+std::optional<GameInstallScopeConfig> GameInstallScopeManager::get_install_scope_config(const QString& install_scope_id) const
+{
+    std::lock_guard held(_install_scopes_lock);
+    for (const GameInstallScopeConfig& config : _install_scopes_by_id) {
+        if (config.stable_id() == install_scope_id)
+            return config;
+    }
+    return std::nullopt;
+}
+
+std::vector<GameInstallScopeConfig> GameInstallScopeManager::get_all_install_scope_configs() const
+{
+    std::lock_guard held(_install_scopes_lock);
+    return _install_scopes_by_id;
+}
+
+GameInstallScopeConfig GameInstallScopeManager::_install_scope_with_operation_state(
+    const GameInstallScopeConfig& install_scope) const
+{
+    std::optional<NPClientInterfaceMode> mode;
+    {
+        std::lock_guard held(_mode_maps_lock);
+        const auto pending = _pending_configuration_modes_by_scope.find(install_scope.stable_id());
+        if (pending != _pending_configuration_modes_by_scope.end())
+            mode = pending->second;
+    }
+    if (!mode) {
+        std::lock_guard held(_mode_maps_lock);
+        const auto running = _running_configuration_modes_by_scope.find(install_scope.stable_id());
+        if (running != _running_configuration_modes_by_scope.end())
+            mode = running->second;
+    }
+    if (!mode)
+        return install_scope;
+    return install_scope.with_npclient_interface_mode(*mode)
+        .with_readiness_status(GameInstallScopeReadinessStatus::CONFIGURING)
+        .with_readiness_error_details(QString());
+}
+
+GameInstallScopeConfig GameInstallScopeManager::_set_or_update_install_scope_config(const GameInstallScopeConfig& install_scope)
+{
+    const GameInstallScopeConfig stored = _install_scope_with_operation_state(install_scope);
+    std::lock_guard held(_install_scopes_lock);
+    for (GameInstallScopeConfig& config : _install_scopes_by_id) {
+        if (config.stable_id() == stored.stable_id()) {
+            config = stored;
+            return stored;
+        }
+    }
+    _install_scopes_by_id.push_back(stored);
+    return stored;
+}
+
+void GameInstallScopeManager::_set_mode(std::map<QString, NPClientInterfaceMode>& map, const QString& install_scope_id,
+                                        NPClientInterfaceMode mode)
+{
+    std::lock_guard held(_mode_maps_lock);
+    map[install_scope_id] = mode;
+}
+
+// --- Public requests ------------------------------------------------------------------------------------------------
+
+void GameInstallScopeManager::_record_request(QString operation)
+{
+    std::lock_guard held(_requests_lock);
+    _requested_operations.push_back(std::move(operation));
+}
+
+void GameInstallScopeManager::start_install_scopes_refresh()
+{
+    if (!is_stopped())
+        _record_request("start_install_scopes_refresh()");
+    _enqueue_operation({_GameInstallScopeOperationId::REFRESH, "refresh"});
+}
+
+void GameInstallScopeManager::configure_discovered_install_scopes_async()
+{
+    if (!is_stopped())
+        _record_request("configure_discovered_install_scopes_async()");
+    _enqueue_operation({_GameInstallScopeOperationId::CONFIGURE_DISCOVERED_SCOPES, "configure_discovered_scopes"});
+}
+
+void GameInstallScopeManager::configure_install_scope_npclient_mode_async(const QString& install_scope_id,
+                                                                          NPClientInterfaceMode mode)
+{
+    if (!is_stopped())
+        _record_request("configure_install_scope_npclient_mode_async(" + install_scope_id + ", " + _mode_name(mode) + ")");
+    _set_mode(_pending_configuration_modes_by_scope, install_scope_id, mode);
+    _record_install_scope_npclient_mode_intent(install_scope_id, mode);
+    Logger::logd("GameInstallScopeManager: scheduling NPClient mode configuration: install_scope_id=" + install_scope_id
+                 + ", mode=" + _mode_name(mode));
+    _GameInstallScopeOperation operation{_GameInstallScopeOperationId::CONFIGURE_NPCLIENT_MODE,
+                                         "configure:" + install_scope_id, install_scope_id, mode};
+    _enqueue_operation(operation);
+}
+
+void GameInstallScopeManager::configure_install_scope_current_npclient_mode_async(const QString& install_scope_id)
+{
+    if (!is_stopped())
+        _record_request("configure_install_scope_current_npclient_mode_async(" + install_scope_id + ")");
+    _enqueue_operation({_GameInstallScopeOperationId::CONFIGURE_CURRENT_NPCLIENT_MODE, "configure:" + install_scope_id,
+                        install_scope_id});
+}
+
+void GameInstallScopeManager::add_custom_install_scope_async(const QString& location, const QString& runner,
+                                                             std::optional<NPClientInterfaceMode> mode,
+                                                             const QString& display_name)
+{
+    const NPClientInterfaceMode chosen = mode.value_or(_default_npclient_mode_for_new_install_scopes);
+    if (!is_stopped())
+        _record_request("add_custom_install_scope_async(" + location + ", " + runner + ", "
+                        + (mode ? _mode_name(*mode) : QString("None")) + ", " + display_name + ")");
+    _enqueue_operation({_GameInstallScopeOperationId::ADD_CUSTOM_SCOPE,
+                        "add_custom:" + location + ":" + runner + ":" + display_name, {}, chosen, location, runner,
+                        display_name});
+}
+
+void GameInstallScopeManager::update_install_scope_runner_async(const QString& install_scope_id, const QString& runner,
+                                                                NPClientInterfaceMode mode, const QString& display_name)
+{
+    if (!is_stopped())
+        _record_request("update_install_scope_runner_async(" + install_scope_id + ", " + runner + ", "
+                        + _mode_name(mode) + ", " + display_name + ")");
+    _enqueue_operation({_GameInstallScopeOperationId::UPDATE_RUNNER, "update_runner:" + install_scope_id,
+                        install_scope_id, mode, {}, runner, display_name});
+}
+
+void GameInstallScopeManager::remove_custom_install_scope_async(const QString& install_scope_id)
+{
+    if (!is_stopped())
+        _record_request("remove_custom_install_scope_async(" + install_scope_id + ")");
+    _enqueue_operation({_GameInstallScopeOperationId::REMOVE_CUSTOM_SCOPE, "remove_custom:" + install_scope_id,
+                        install_scope_id});
+}
+
+void GameInstallScopeManager::_record_install_scope_npclient_mode_intent(const QString& install_scope_id,
+                                                                         NPClientInterfaceMode mode)
+{
+    const auto stored = get_install_scope_config(install_scope_id);
+    if (!stored)
+        return;
+    _set_mode(_latest_requested_npclient_modes_by_scope, install_scope_id, mode);
+    if (stored->source() != GameInstallScopeSource::WINDOWS) {
+        const auto prefix = _wine_prefix_from_install_scope(*stored);
+        if (!prefix)
+            return;
+        wpm::record_wine_prefix_npclient_intent(*prefix, mode);
+    }
+    const GameInstallScopeConfig changed = _set_or_update_install_scope_config(
+        stored->with_npclient_interface_mode(mode)
+            .with_readiness_status(GameInstallScopeReadinessStatus::CONFIGURING)
+            .with_readiness_error_details(QString()));
+    emit installScopeDiscoveredOrChanged(changed);
+}
+
+void GameInstallScopeManager::stop()
+{
+    {
+        std::lock_guard held(_worker_state->lock);
+        if (!_worker_state->stop_requested)
+            _record_request("stop()");
+        _worker_state->stop_requested = true;
+    }
+    _worker_state->changed.notify_all();
+    if (_runtime_assets_manager != nullptr)
+        _runtime_assets_manager->stop();
+    _discard_queued_operations();
+    std::lock_guard thread_held(_worker_thread_lock);
+    if (!_worker_thread.joinable())
+        return;
+    bool ended = false;
+    {
+        std::unique_lock held(_worker_state->lock);
+        ended = _worker_state->changed.wait_for(held,
+                                                std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS),
+                                                [this] { return !_worker_state->worker_running; });
+    }
+    // A worker busy with a long operation finishes it on its own and never holds up the process's exit.
+    if (ended)
+        _worker_thread.join();
+    else
+        _worker_thread.detach();
+}
+
+std::vector<QString> GameInstallScopeManager::requested_operations() const
+{
+    std::lock_guard held(_requests_lock);
+    return _requested_operations;
+}
+
+std::optional<NPClientInterfaceMode> GameInstallScopeManager::latest_requested_npclient_mode(const QString& install_scope_id) const
+{
+    std::lock_guard held(_mode_maps_lock);
+    const auto found = _latest_requested_npclient_modes_by_scope.find(install_scope_id);
+    if (found == _latest_requested_npclient_modes_by_scope.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool GameInstallScopeManager::is_stopped() const
+{
+    std::lock_guard held(_worker_state->lock);
+    return _worker_state->stop_requested;
+}
+
+void GameInstallScopeManager::_set_operation_dispatch_for_testing(OperationDispatch dispatch)
+{
+    std::lock_guard held(_requests_lock);
+    _dispatch_for_testing = std::move(dispatch);
+}
+
+// --- Queue and worker -----------------------------------------------------------------------------------------------
+
+void GameInstallScopeManager::_enqueue_operation(const _GameInstallScopeOperation& operation)
+{
+    {
+        std::lock_guard held(_worker_state->lock);
+        if (_worker_state->stop_requested)
+            return;
+        const bool waiting = _worker_state->pending_operations_by_key.count(operation.operation_key) > 0;
+        _worker_state->pending_operations_by_key[operation.operation_key] = operation;
+        if (waiting)
+            return;
+        _worker_state->queue.push_back(operation.operation_key);
+    }
+    _worker_state->changed.notify_all();
+    _ensure_worker_thread_started();
+}
+
+void GameInstallScopeManager::_ensure_worker_thread_started()
+{
+    std::lock_guard thread_held(_worker_thread_lock);
+    {
+        std::lock_guard held(_worker_state->lock);
+        if (_worker_state->worker_running || _worker_state->stop_requested)
+            return;
+        _worker_state->worker_running = true;
+    }
+    if (_worker_thread.joinable())
+        _worker_thread.join();   // it has ended
+    _worker_thread = std::thread(&GameInstallScopeManager::_operation_worker, _worker_state, this);
+}
+
+void GameInstallScopeManager::_discard_queued_operations()
+{
+    std::lock_guard held(_worker_state->lock);
+    while (!_worker_state->queue.empty()) {
+        _worker_state->pending_operations_by_key.erase(_worker_state->queue.front());
+        _worker_state->queue.pop_front();
+    }
+}
+
+void GameInstallScopeManager::_operation_worker(std::shared_ptr<WorkerState> state, GameInstallScopeManager* manager)
+{
+    const auto step = std::chrono::duration<double>(INSTALL_SCOPE_OPERATION_QUEUE_GET_TIMEOUT_SECONDS);
+    while (true) {
+        QString key;
+        std::optional<_GameInstallScopeOperation> operation;
+        {
+            std::unique_lock held(state->lock);
+            if (state->stop_requested)
+                break;
+            if (!state->changed.wait_for(held, step, [&] { return state->stop_requested || !state->queue.empty(); }))
+                continue;
+            if (state->stop_requested)
+                break;
+            key = state->queue.front();
+            state->queue.pop_front();
+            const auto found = state->pending_operations_by_key.find(key);
+            if (found == state->pending_operations_by_key.end())
+                continue;   // discarded
+            operation = found->second;
+            state->pending_operations_by_key.erase(found);
+        }
+        std::lock_guard body_held(state->body_lock);
+        if (state->manager_gone)
+            break;
+        try {
+            manager->_dispatch_operation(*operation);
+        } catch (const std::exception& failure) {
+            Logger::logd("GameInstallScopeManager: install-scope operation failed: operation_id="
+                         + QString(_operation_name(operation->operation_id)) + ", operation_key=" + key
+                         + ", error=" + QString::fromStdString(_type_name(typeid(failure))) + ": " + failure.what()
+                         + "\n  in GameInstallScopeManager._operation_worker, running "
+                         + _operation_name(operation->operation_id));
+        } catch (...) {
+            Logger::logd("GameInstallScopeManager: install-scope operation failed: operation_id="
+                         + QString(_operation_name(operation->operation_id)) + ", operation_key=" + key
+                         + ", error=unknown: \n  in GameInstallScopeManager._operation_worker");
+        }
+    }
+    {
+        std::lock_guard held(state->lock);
+        state->worker_running = false;
+    }
+    state->changed.notify_all();
+}
+
+void GameInstallScopeManager::_dispatch_operation(const _GameInstallScopeOperation& operation)
+{
+    OperationDispatch dispatch;
+    {
+        std::lock_guard held(_requests_lock);
+        dispatch = _dispatch_for_testing;
+    }
+    if (dispatch) {
+        dispatch(operation);
+        return;
+    }
+    using Id = _GameInstallScopeOperationId;
+    switch (operation.operation_id) {
+    case Id::REFRESH:
+        _refresh_install_scopes_worker();
+        break;
+    case Id::CONFIGURE_NPCLIENT_MODE:
+        _configure_install_scope_npclient_mode_worker(operation.install_scope_id, operation.npclient_mode);
+        break;
+    case Id::CONFIGURE_CURRENT_NPCLIENT_MODE:
+        _configure_install_scope_current_npclient_mode_worker(operation.install_scope_id);
+        break;
+    case Id::ADD_CUSTOM_SCOPE:
+        _add_custom_install_scope_worker(operation.location, operation.runner, operation.npclient_mode,
+                                         operation.display_name);
+        break;
+    case Id::CONFIGURE_DISCOVERED_SCOPES:
+        _configure_discovered_install_scopes_worker();
+        break;
+    case Id::UPDATE_RUNNER:
+        _update_install_scope_runner_worker(operation.install_scope_id, operation.runner, operation.npclient_mode,
+                                            operation.display_name);
+        break;
+    case Id::REMOVE_CUSTOM_SCOPE:
+        _remove_custom_install_scope_worker(operation.install_scope_id);
+        break;
+    }
+}
+
+// --- Discovery, configuration, custom environments and the host scope: their least forms ---------------------------
+
+std::vector<GameInstallScopeConfig> GameInstallScopeManager::_iter_discovered_install_scope_configs()
+{
+    return {};
+}
+
+GameInstallScopeConfig GameInstallScopeManager::_refresh_install_scope_config_based_on_registry_content(
+    const GameInstallScopeConfig& install_scope, const QString&)
+{
+    return install_scope;
+}
+
+GameInstallScopeOperationOutcome GameInstallScopeManager::_write_registry_with_npclient_mode_for_install_scope(
+    const GameInstallScopeConfig& install_scope, NPClientInterfaceMode)
+{
+    return {install_scope, false};
+}
+
+GameInstallScopeOperationOutcome GameInstallScopeManager::_configure_windows_system_npclient_interface(
+    const GameInstallScopeConfig& install_scope, NPClientInterfaceMode)
+{
+    return {install_scope, false};
+}
+
+GameInstallScopeOperationOutcome GameInstallScopeManager::_add_custom_compatibility_environment(const QString& prefix_path,
+                                                                                                const QString& display_name,
+                                                                                                const QString&)
+{
+    return {GameInstallScopeConfig({}, GameInstallScopeSource::CUSTOM_WINE, GameInstallScopeTargetType::SHARED,
+                                   display_name, {}, prefix_path),
+            false};
+}
+
+void GameInstallScopeManager::_refresh_install_scopes_worker() {}
+void GameInstallScopeManager::_configure_discovered_install_scopes_worker() {}
+bool GameInstallScopeManager::_install_scope_registration_should_be_configured(const GameInstallScopeConfig&)
+{
+    return false;
+}
+void GameInstallScopeManager::_configure_install_scope_npclient_mode_worker(const QString&, NPClientInterfaceMode) {}
+void GameInstallScopeManager::_configure_install_scope_current_npclient_mode_worker(const QString&) {}
+void GameInstallScopeManager::_add_custom_install_scope_worker(const QString&, const QString&, NPClientInterfaceMode,
+                                                               const QString&)
+{
+}
+void GameInstallScopeManager::_update_install_scope_runner_worker(const QString&, const QString&, NPClientInterfaceMode,
+                                                                  const QString&)
+{
+}
+void GameInstallScopeManager::_remove_custom_install_scope_worker(const QString&) {}
+
+bool GameInstallScopeManager::_windows_npclient_registration_matches_intent(NPClientInterfaceMode)
+{
+    return false;
+}
+
+fs::path GameInstallScopeManager::_windows_compatibility_provider_path_for_registration()
+{
+    return _runtime_assets_manager != nullptr ? _runtime_assets_manager->compatibility_opentrack_path() : fs::path();
+}
+
+GameInstallScopeConfig GameInstallScopeManager::_windows_system_install_scope(std::optional<NPClientInterfaceMode> intended_mode)
+{
+    return GameInstallScopeConfig(WINDOWS_SYSTEM_INSTALL_SCOPE_ID, GameInstallScopeSource::WINDOWS,
+                                  GameInstallScopeTargetType::SHARED, _translate_ui_string("Your system"),
+                                  _translate_ui_string("Changes affect games using the Windows system TrackIR connection."),
+                                  {}, {}, {}, {}, intended_mode.value_or(_windows_intended_npclient_interface_mode()));
+}
+
+NPClientInterfaceMode GameInstallScopeManager::_windows_intended_npclient_interface_mode()
+{
+    if (_windows_npclient_mode_provider)
+        return _windows_npclient_mode_provider();
+    return _default_npclient_mode_for_new_install_scopes;
+}
+
+GameInstallScopeConfig GameInstallScopeManager::_install_scope_from_wine_prefix(const wpm::WinePrefixCandidate& prefix)
+{
+    const GameInstallScopeSource source = _install_scope_source_from_prefix_source(prefix.source);
+    const bool game_specific = prefix.source == "steam-proton" && prefix.appid && !prefix.appid->empty();
+    const GameInstallScopeTargetType target = game_specific ? GameInstallScopeTargetType::GAME_SPECIFIC
+                                                            : GameInstallScopeTargetType::SHARED;
+    return GameInstallScopeConfig(
+        _install_scope_id_for_prefix(prefix), source, target, _install_scope_label_for_prefix(prefix, source),
+        _install_scope_impact_summary(target), QString::fromStdString(prefix.pfx_path.string()),
+        QString::fromStdString(prefix.appid.value_or("")),
+        prefix.proton_or_wine_binary ? QString::fromStdString(prefix.proton_or_wine_binary->string()) : QString(),
+        QString::fromStdString(prefix.source), _default_npclient_mode_for_new_install_scopes);
+}
+
+bool GameInstallScopeManager::_install_scope_requires_user_selected_runner(const wpm::WinePrefixCandidate& prefix)
+{
+    return prefix.source != "steam-proton" && !prefix.proton_or_wine_binary;
+}
+
+QString GameInstallScopeManager::_validation_error_text(const wpm::WinePathValidationResult& validation_result)
+{
+    return QString::fromStdString(validation_result.untranslated_error_message());
+}
+
+QString GameInstallScopeManager::_user_facing_install_scope_error_message(const GameInstallScopeOperationOutcome& outcome)
+{
+    return outcome.error_message;
+}
+
+wpm::WinePrefixCandidatePtr GameInstallScopeManager::_wine_prefix_from_install_scope(const GameInstallScopeConfig& install_scope)
+{
+    if (install_scope.prefix_or_bottle_path().isEmpty())
+        return nullptr;
+    const std::string source = !install_scope.runner_source().isEmpty()
+        ? install_scope.runner_source().toStdString()
+        : _prefix_source_from_install_scope_source(install_scope.source());
+    return wpm::make_candidate(
+        source, fs::path(install_scope.prefix_or_bottle_path().toStdString()),
+        _prefix_display_name_from_install_scope(install_scope).toStdString(),
+        install_scope.app_id_or_game_identifier().isEmpty()
+            ? std::nullopt
+            : std::optional<std::string>(install_scope.app_id_or_game_identifier().toStdString()),
+        install_scope.runner_path().isEmpty()
+            ? std::nullopt
+            : std::optional<fs::path>(fs::path(install_scope.runner_path().toStdString())));
+}
+
+QString GameInstallScopeManager::_prefix_display_name_from_install_scope(const GameInstallScopeConfig& install_scope)
+{
+    const QString display_name = install_scope.user_facing_label();
+    if (install_scope.source() != GameInstallScopeSource::STEAM_PROTON)
+        return display_name;
+    const QString translated = _translate_ui_string("Steam Proton: {}");
+    const int placeholder = translated.indexOf("{}");
+    const QString lead = placeholder < 0 ? translated : translated.left(placeholder);
+    if (!lead.isEmpty() && display_name.startsWith(lead))
+        return display_name.mid(lead.size());
+    return display_name;
+}
+
+GameInstallScopeSource GameInstallScopeManager::_install_scope_source_from_prefix_source(const std::string& source)
+{
+    for (const SourceRow& row : SOURCE_TABLE) {
+        if (source == row.prefix_source)
+            return row.source;
+    }
+    return GameInstallScopeSource::UNKNOWN;
+}
+
+std::string GameInstallScopeManager::_prefix_source_from_install_scope_source(GameInstallScopeSource source)
+{
+    for (const SourceRow& row : SOURCE_TABLE) {
+        if (source == row.source)
+            return row.prefix_source;
+    }
+    return "unknown";
+}
+
+QString GameInstallScopeManager::_install_scope_id_for_prefix(const wpm::WinePrefixCandidate& prefix)
+{
+    return QString::fromStdString(wpm::_install_scope_manifest_key_for_prefix(prefix));
+}
+
+QString GameInstallScopeManager::_install_scope_label_for_prefix(const wpm::WinePrefixCandidate& prefix,
+                                                                 GameInstallScopeSource source)
+{
+    const QString name = QString::fromStdString(prefix.display_name.empty() ? prefix.pfx_path.string() : prefix.display_name);
+    if (source == GameInstallScopeSource::STEAM_PROTON)
+        return _translate_ui_string("Steam Proton: {}").replace("{}", name);
+    return name;
+}
+
+QString GameInstallScopeManager::_install_scope_impact_summary(GameInstallScopeTargetType target_type)
+{
+    if (target_type == GameInstallScopeTargetType::GAME_SPECIFIC)
+        return _translate_ui_string("Changes apply only to this game compatibility environment.");
+    return _translate_ui_string("Changes affect games using this shared compatibility environment.");
+}
+
+QString GameInstallScopeManager::_translate_ui_string(const char* ui_string)
+{
+    return QCoreApplication::translate("global", ui_string);
+}
+
+// The host registry exists only on Windows: here it reads as empty and cannot be written.
+bool GameInstallScopeManager::_write_windows_npclient_registry_path(const fs::path&)
+{
+    return false;
+}
+
+QString GameInstallScopeManager::_get_windows_npclient_registry_value_for_path(const fs::path& opentrack_installation_path)
+{
+    return QString::fromStdString(opentrack_installation_path.generic_string() + "/");
+}
+
+std::optional<NPClientInterfaceMode> GameInstallScopeManager::_actual_windows_npclient_interface_mode_from_registry()
+{
+    return std::nullopt;
+}
+
+QString GameInstallScopeManager::_normalize_npclient_registry_path(const QString& path)
+{
+    QString text = path.trimmed();
+    text.replace('\\', '/');
+    while (text.endsWith('/'))
+        text.chop(1);
+    return text.toLower();
+}
+
+bool GameInstallScopeManager::_normalized_windows_registry_values_match(const std::optional<QString>& first,
+                                                                        const std::optional<QString>& second)
+{
+    if (!first || !second)
+        return false;
+    return _normalize_npclient_registry_path(*first) == _normalize_npclient_registry_path(*second);
+}
+
+std::optional<QString> GameInstallScopeManager::_get_windows_npclient_registry_value()
+{
+    return std::nullopt;
+}
+
+bool GameInstallScopeManager::_set_windows_npclient_registry_path(const QString&)
+{
+    return false;
+}
+
+bool GameInstallScopeManager::_remove_windows_npclient_registry_value()
+{
+    return false;
+}
+
+bool GameInstallScopeManager::_are_required_windows_compatibility_files_present(const fs::path& base_path)
+{
+    for (const fs::path& file : _required_windows_compatibility_file_paths(base_path)) {
+        std::error_code error;
+        if (!fs::is_regular_file(file, error))
+            return false;
+    }
+    return true;
+}
+
+std::vector<fs::path> GameInstallScopeManager::_required_windows_compatibility_file_paths(const fs::path& base_path)
+{
+    return GameConnectionRuntimeAssetsManager::windows_compatibility_runtime_file_paths(base_path);
+}
+
+fs::path GameInstallScopeManager::_npclient_modules_path_for_mode(NPClientInterfaceMode npclient_mode)
+{
+    if (_runtime_assets_manager == nullptr)
+        return {};
+    if (npclient_mode == NPClientInterfaceMode::COMPATIBILITY)
+        return _runtime_assets_manager->compatibility_npclient_modules_path();
+    return _runtime_assets_manager->optimized_npclient_modules_path();
+}
