@@ -33,6 +33,9 @@ struct Options
     std::optional<double> phone_silent_after_sec;
     double linger_sec = 0.0;   // keeps watching after the last frame
     std::optional<std::string> calibration_file;   // none: a file of this run's own
+    int screens = 1;             // tracking screens of the probe's size, side by side
+    int gaze_screen = 0;         // the screen the synthetic face looks at from gaze_screen_from_frame on
+    int gaze_screen_from_frame = 0;
 };
 
 // A run's own calibration file, in a scratch folder that goes with the run: no run loads what another saved.
@@ -65,7 +68,8 @@ int usage()
     std::fprintf(stderr, "usage: tracking_probe [--device camera|phone] [--frames N] [--rate HZ]\n"
                          "                      [--calibrate one|five|nine] [--phone-silent-after SEC]"
                          " [--linger SEC]\n"
-                         "                      [--calibration-file PATH]\n");
+                         "                      [--calibration-file PATH] [--screens N]"
+                         " [--gaze-screen S[@FRAME]]\n");
     return 2;
 }
 
@@ -99,6 +103,14 @@ std::optional<Options> parse(int argc, char** argv)
                 options.phone_silent_after_sec = std::stod(argv[++i]);
             } else if (option == "--calibration-file" && has_value) {
                 options.calibration_file = argv[++i];
+            } else if (option == "--screens" && has_value) {
+                options.screens = std::stoi(argv[++i]);
+            } else if (option == "--gaze-screen" && has_value) {
+                const std::string value = argv[++i];
+                const auto at = value.find('@');
+                options.gaze_screen = std::stoi(value.substr(0, at));
+                if (at != std::string::npos)
+                    options.gaze_screen_from_frame = std::stoi(value.substr(at + 1));
             } else if (option == "--linger" && has_value) {
                 options.linger_sec = std::stod(argv[++i]);
             } else {
@@ -108,7 +120,8 @@ std::optional<Options> parse(int argc, char** argv)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (options.frames < 0 || !(options.rate_hz > 0.0))
+    if (options.frames < 0 || !(options.rate_hz > 0.0) || options.screens < 1 || options.screens > 16
+        || options.gaze_screen < 0 || options.gaze_screen >= options.screens || options.gaze_screen_from_frame < 0)
         return std::nullopt;
     return options;
 }
@@ -210,13 +223,20 @@ int main(int argc, char** argv)
     const std::string calibration_file =
         options->calibration_file ? *options->calibration_file : scratch_calibration->path();
     TrackingManager manager(calibration_file, TrackingProfile::DESKTOP, on_result, on_calibration, on_connection);
-    const std::vector<OculithScreenConfig> screen_list = {OculithScreenConfig(
-        OculithScreenDescription("probe", "Probe screen"),
-        corvane::oculith::ScreenConfig{{1920, 1080}, 0.53, 0.30, AffineTransform3D()})};
+    std::vector<OculithScreenConfig> screen_list;
+    QList<QRect> os_geometries;
+    std::vector<int> secondary;
+    for (int i = 0; i < options->screens; ++i) {
+        screen_list.emplace_back(OculithScreenDescription("probe-" + std::to_string(i), "Probe screen " + std::to_string(i)),
+                                 corvane::oculith::ScreenConfig{{1920, 1080}, 0.53, 0.30, AffineTransform3D(), 1920 * i, 0});
+        os_geometries.append(QRect(1920 * i, 0, 1920, 1080));
+        if (i > 0)
+            secondary.push_back(i);
+    }
     auto screens = std::make_shared<const ScreenInfos>(
         screen_list, std::vector<corvane::oculith_utils::Screen>{}, QList<QPointer<QScreen>>{}, std::nullopt, 0,
-        std::nullopt, std::nullopt, std::nullopt, std::vector<int>{}, std::vector<int>{}, std::vector<int>{},
-        std::vector<int>{}, std::nullopt, ScreenLayoutsMm{}, QList<QRect>{QRect(0, 0, 1920, 1080)}, QList<QRect>{});
+        std::nullopt, std::nullopt, std::nullopt, secondary, std::vector<int>{}, std::vector<int>{},
+        std::vector<int>{}, std::nullopt, ScreenLayoutsMm{}, os_geometries, QList<QRect>{});
     KzCameras cameras;
     cameras.texture_cam = corvane::streaming::make_synthetic_kz_camera(64, 48);
 
@@ -246,6 +266,7 @@ int main(int argc, char** argv)
             corvane::oculith::SyntheticTruth truth;
             truth.frame_index = static_cast<std::uint32_t>(i);
             truth.z = 0.6;
+            truth.gaze_screen = i >= options->gaze_screen_from_frame ? options->gaze_screen : 0;
             {
                 std::lock_guard held(target_lock);
                 truth.u = static_cast<float>(target ? target->first : 960);

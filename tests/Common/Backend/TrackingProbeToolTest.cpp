@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,4 +93,23 @@ TEST(TrackingProbeToolTest, RunsWithoutACalibrationFileShareNoCalibration)
 
     run_probe(calibrate, false);
     EXPECT_EQ(gaze(run_probe(plain, false)), uncalibrated);
+}
+
+TEST(TrackingProbeToolTest, TheLookedAtScreenTurnsToTheSecondAfterTheDwellAndStays)
+{
+    const auto results = of_kind(run_probe({"--screens", "2", "--gaze-screen", "1@5", "--frames", "24", "--rate", "30"}),
+                                 "result");
+    ASSERT_EQ(results.size(), 24u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(results[i]["screen_being_looked_at_idx"], 0) << i;
+    std::optional<std::size_t> turned;
+    for (std::size_t i = 5; i < results.size(); ++i) {
+        if (!turned && results[i]["screen_being_looked_at_idx"] == 1)
+            turned = i;
+        if (turned)
+            EXPECT_EQ(results[i]["screen_being_looked_at_idx"], 1) << "stays, frame " << i;
+    }
+    ASSERT_TRUE(turned.has_value());
+    EXPECT_GT(*turned, 5u) << "not before the dwell";
+    EXPECT_GE(results[*turned]["t"].get<double>() - results[5]["t"].get<double>(), 0.09);
 }
