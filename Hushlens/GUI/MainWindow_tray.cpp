@@ -27,7 +27,7 @@ TrayIcon* MainWindow::_createTrayMenuIcon()
 
 TrayMenu* MainWindow::_createTrayMenuWindow()
 {
-    auto* tray_menu = new TrayMenu(_tray_icon);
+    TrayMenu* tray_menu = makeTrayMenu<TrayMenu>(_tray_icon).release();
     // Without a tray icon nothing could bring the window back once focus-out had hidden it.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         tray_menu->setSignalFocusOut(false);

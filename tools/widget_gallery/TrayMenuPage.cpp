@@ -1,4 +1,4 @@
-// Page of the quick-access tray window, filled with a mix of switched-on features.
+// Page of the quick-access tray window without a tray icon, every feature off, Blur and Window.
 #include "GalleryPages.h"
 #include "GalleryProductInfo.h"
 #include "Hushlens/GUI/TrayMenu.h"
@@ -8,14 +8,13 @@ namespace {
 std::unique_ptr<QWidget> _trayMenuPage(const GalleryContext& context)
 {
     galleryEnsureProductInfo();
-    auto menu = std::make_unique<TrayMenu>(nullptr);
+    std::unique_ptr<TrayMenu> menu = makeTrayMenu<TrayMenu>(nullptr);
     menu->setWindowTitle("Gallery: tray-menu");
     // The gallery has no tray icon: keep the window open when it loses focus.
     menu->setSignalFocusOut(false);
-    menu->updateWithUserSettings(TraySettingsConfig(FeaturesEnabledConfig(true, false, true, false, true, false),
-                                                    PrivacyMode::Blur, VisibleAreaMode::Circular));
-    menu->setTrackerChecked(true);
     context.trace(menu.get());
+    menu->updateWithUserSettings(TraySettingsConfig(FeaturesEnabledConfig(false, false, false, false, false, false),
+                                                    PrivacyMode::Blur, VisibleAreaMode::Window));
     return menu;
 }
 

@@ -87,8 +87,9 @@ TEST_P(TrayIconCommandTest, EachCommandOnlyEmitsItsSignal)
     QSignalSpy quits(&icon, &TrayIcon::QuitActionCalled);
     action(c.action_index)->trigger();
     ASSERT_EQ(activated.count(), c.activated_reason < 0 ? 0 : 1);
-    if (c.activated_reason >= 0)
+    if (c.activated_reason >= 0) {
         EXPECT_EQ(activated.at(0).at(0).value<QSystemTrayIcon::ActivationReason>(), c.activated_reason);
+    }
     EXPECT_EQ(toggles.count(), c.toggles);
     EXPECT_EQ(quits.count(), c.quits);
     // Choosing a command changes no text and leaves the icon visible.
