@@ -36,3 +36,5 @@ int probe_crossover_path_list(const ProbeArguments& arguments);
 int probe_macos_plist(const ProbeArguments& arguments);
 int probe_macos_metadata(const ProbeArguments& arguments);
 int probe_wine(const ProbeArguments& arguments);
+int probe_runtime_assets(const ProbeArguments& arguments);
+int probe_freetrack(const ProbeArguments& arguments);

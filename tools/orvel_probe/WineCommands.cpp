@@ -270,6 +270,7 @@ struct WineOptions {
     std::optional<std::string> appid;
     std::optional<std::string> display_name;
     std::optional<double> timeout;
+    std::map<std::string, std::string> named;   // the prefix set-up's own options, by name without "--"
     bool prune = false;
     std::vector<std::string> rest;   // positional words, and everything after "--"
 };
@@ -303,6 +304,10 @@ WineOptions _wine_options(const ProbeArguments& arguments, std::size_t first)
             options.timeout = std::stod(value());
         else if (argument == "--prune")
             options.prune = true;
+        else if (argument == "--modules" || argument == "--contract" || argument == "--mode"
+                 || argument == "--service-dir" || argument == "--optimized" || argument == "--compatibility"
+                 || argument == "--default-mode" || argument == "--runner" || argument == "--folder")
+            options.named[argument.substr(2)] = value();
         else
             options.rest.push_back(argument);
     }
@@ -399,11 +404,96 @@ Value _wine_value(const WineOptions& options)
     return nullptr;
 }
 
+NPClientInterfaceMode _mode_named(const std::string& name)
+{
+    for (const NPClientInterfaceMode mode :
+         {NPClientInterfaceMode::NOT_INSTALLED, NPClientInterfaceMode::COMPATIBILITY, NPClientInterfaceMode::OPTIMIZED}) {
+        if (memberName(mode) == name)
+            return mode;
+    }
+    throw std::invalid_argument("unknown mode " + name + " (NOT_INSTALLED, COMPATIBILITY or OPTIMIZED)");
+}
+
+std::string _required(const WineOptions& options, const std::string& name)
+{
+    const auto found = options.named.find(name);
+    if (found == options.named.end())
+        throw std::invalid_argument("--" + name + " is needed");
+    return found->second;
+}
+
+std::optional<std::filesystem::path> _optional_named_path(const WineOptions& options, const std::string& name)
+{
+    const auto found = options.named.find(name);
+    return found == options.named.end() ? std::nullopt : std::optional<std::filesystem::path>(found->second);
+}
+
+Value _outcome(const wpm::PrefixApplyOutcome& outcome)
+{
+    Value processes = Value::object();
+    for (const auto& [name, ids] : outcome.running_processes)
+        processes[name] = ids;
+    return Value{{"success", outcome.success}, {"no_change", outcome.no_change},
+                 {"refused_because_game_running", outcome.refused_because_game_running},
+                 {"running_processes", processes}, {"error_message", outcome.error_message}};
+}
+
+// apply, not-installed, revert, inspect, intent, runner and add-custom: the prefix set-up as the install-scope
+// worker calls it.
+std::optional<Value> _wine_setup_command(const std::string& command, const ProbeArguments& arguments)
+{
+    if (command == "add-custom") {
+        const WineOptions options = _wine_options(arguments, 1);
+        const auto runner = options.named.find("runner");
+        const auto outcome = wpm::add_custom_wine_prefix_to_manage(
+            _required(options, "folder"), options.display_name.value_or(""),
+            runner == options.named.end() ? std::string() : runner->second, std::nullopt, std::nullopt, std::nullopt,
+            false);
+        Value out = _outcome(outcome);
+        out["prefix"] = _candidate(*outcome.prefix);
+        return out;
+    }
+    if (command != "apply" && command != "not-installed" && command != "revert" && command != "inspect"
+        && command != "intent" && command != "runner")
+        return std::nullopt;
+    const WineOptions options = _wine_options(arguments, 1);
+    const auto prefix = _probe_prefix(options);
+    if (command == "apply") {
+        const auto mode = options.named.count("mode") > 0 ? _mode_named(options.named.at("mode"))
+                                                           : NPClientInterfaceMode::OPTIMIZED;
+        return _outcome(wpm::apply_wine_prefix_setup(prefix, _required(options, "modules"),
+                                                     _required(options, "contract"), mode,
+                                                     _optional_named_path(options, "service-dir")));
+    }
+    if (command == "not-installed")
+        return _outcome(wpm::set_wine_prefix_npclient_not_installed(prefix));
+    if (command == "revert")
+        return _outcome(wpm::revert_wine_prefix_setup(prefix));
+    if (command == "inspect") {
+        const auto state = wpm::inspect_prefix_npclient_state(
+            *prefix, _required(options, "optimized"), _required(options, "compatibility"),
+            _mode_named(_required(options, "default-mode")), _optional_named_path(options, "service-dir"));
+        const auto name = [](NPClientInterfaceMode mode) { return std::string(memberName(mode)); };
+        return Value{{"intended_mode", name(state.intended_mode)},
+                     {"actual_mode", state.actual_mode ? Value(name(*state.actual_mode)) : Value(nullptr)},
+                     {"ready", state.ready},
+                     {"intentionally_not_installed", state.intentionally_not_installed},
+                     {"actual_npclient_path", state.actual_npclient_path}};
+    }
+    if (command == "intent") {
+        wpm::record_wine_prefix_npclient_intent(*prefix, _mode_named(_required(options, "mode")));
+        return Value{{"result", nullptr}};
+    }
+    return _validation(wpm::record_wine_prefix_runner(*prefix, _required(options, "runner")));
+}
+
 Value _wine_command(const ProbeArguments& arguments)
 {
     if (arguments.empty())
         throw std::invalid_argument("usage: orvel_probe wine discover|runners|reg|value|stop-server|manifest ...");
     const std::string& command = arguments[0];
+    if (auto setup = _wine_setup_command(command, arguments))
+        return *setup;
     if (command == "discover") {
         const WineOptions options = _wine_options(arguments, 1);
         const auto prefixes = wpm::discover_all_wine_prefixes();
@@ -458,7 +548,8 @@ Value _wine_command(const ProbeArguments& arguments)
         }
     }
     throw std::invalid_argument("usage: orvel_probe wine discover [--prune] | runners | reg ... | value ... | "
-                                "stop-server ... | manifest get|put|delete ...");
+                                "stop-server ... | manifest get|put|delete ... | apply|not-installed|revert|inspect|"
+                                "intent|runner PREFIX ... | add-custom --folder DIR ...");
 }
 
 }   // namespace
@@ -501,6 +592,10 @@ int probe_wine(const ProbeArguments& raw)
         _print(Value{{"error", "OSError"}, {"message", failure.what()}});
     } catch (const orvel_json::JsonError& failure) {
         _print(Value{{"error", "JSONDecodeError"}, {"message", failure.what()}});
+    } catch (const std::invalid_argument&) {
+        throw;   // a usage error, not a failed call
+    } catch (const std::exception& failure) {
+        _print(Value{{"error", "Error"}, {"message", failure.what()}});
     }
     return 3;
 }

@@ -21,6 +21,7 @@ protected:
         orvel_test::ChildOptions options;
         options.environment["HOME"] = _home.path().string();
         options.environment["WINEPREFIX"] = std::nullopt;
+        options.environment["CORE_INSTALL_ROOT_PATH"] = std::nullopt;   // no package unless a test makes one
         options.timeout = std::chrono::seconds(30);
         return orvel_test::run_child(ORVEL_PROBE_PATH, arguments, options);
     }
@@ -174,4 +175,79 @@ TEST_F(WineProbeTest, ManifestRecordsInAGivenUserFolder)
     EXPECT_EQ(discovered, orvel_json::Value::array());
     const auto pruned = orvel_json::parse(orvel_test::ScratchFolder::read_file(folder / "game_install_scopes" / "manifest.json"));
     EXPECT_TRUE(pruned["scopes"].empty());
+}
+
+TEST_F(WineProbeTest, ApplyInspectAndNotInstalledThroughTheStandIn)
+{
+    const fs::path pfx = make_prefix("pfx");
+    const fs::path wine = _home.path() / "bin" / "wine";
+    fs::create_directories(wine.parent_path());
+    fs::copy_file(ORVEL_FAKE_WINE, wine);
+    fs::permissions(wine, fs::perms(0755));
+    const fs::path modules = _home.path() / "interop" / "compatibility" / "opentrack" / "modules";
+    const std::vector<std::string> prefix = {"--prefix", pfx.string(), "--source", "vanilla-wine", "--binary", wine.string()};
+    const auto run = [&](std::vector<std::string> words) {
+        words.insert(words.begin() + 2, prefix.begin(), prefix.end());
+        const auto result = probe(words);
+        EXPECT_EQ(result.exit_code, 0) << result.err << result.out;
+        return orvel_json::parse(result.out);
+    };
+    const auto applied = run({"wine", "apply", "--modules", modules.string(), "--contract",
+                              (_home.path() / "orv_comms.json").string(), "--mode", "COMPATIBILITY"});
+    EXPECT_EQ(applied["success"], true);
+    EXPECT_EQ(applied["no_change"], false);
+    const auto inspected = run({"wine", "inspect", "--optimized", (_home.path() / "optimized").string(),
+                                "--compatibility", modules.string(), "--default-mode", "OPTIMIZED"});
+    EXPECT_EQ(inspected["intended_mode"], "COMPATIBILITY");
+    EXPECT_EQ(inspected["actual_mode"], "COMPATIBILITY");
+    EXPECT_EQ(inspected["ready"], true);
+    const auto removed = run({"wine", "not-installed"});
+    EXPECT_EQ(removed["success"], true);
+    const auto after = run({"wine", "inspect", "--optimized", (_home.path() / "optimized").string(),
+                            "--compatibility", modules.string(), "--default-mode", "OPTIMIZED"});
+    EXPECT_EQ(after["intended_mode"], "NOT_INSTALLED");
+    EXPECT_EQ(after["actual_mode"], nullptr);
+    EXPECT_EQ(after["intentionally_not_installed"], true);
+}
+
+TEST_F(WineProbeTest, AddingACustomFolderConfiguresNothingYet)
+{
+    make_prefix("games/pfx");
+    const auto result = probe({"wine", "add-custom", "--folder", "~/games/pfx", "--display-name", "Mine"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const auto outcome = orvel_json::parse(result.out);
+    EXPECT_EQ(outcome["success"], true);
+    EXPECT_EQ(outcome["no_change"], true);
+    EXPECT_EQ(outcome["prefix"]["pfx_path"], (_home.path() / "games" / "pfx").string());
+    const auto refused = probe({"wine", "add-custom", "--folder", "~/nothing"});
+    EXPECT_EQ(orvel_json::parse(refused.out)["success"], false);
+}
+
+TEST_F(WineProbeTest, AWineBinaryThatCannotStartEndsWithThree)
+{
+    const fs::path pfx = make_prefix("pfx");
+    const auto result = probe({"wine", "apply", "--prefix", pfx.string(), "--source", "custom", "--binary",
+                               "/nonexistent/wine", "--modules", "/m", "--contract", "/c.json"});
+    EXPECT_EQ(result.exit_code, 3);
+    EXPECT_EQ(orvel_json::parse(result.out)["error"], "OSError");
+}
+
+TEST_F(WineProbeTest, FreetrackTableOfTheStagedGamesList)
+{
+    _home.write_file(".local/share/Orvel Eye Zevarez/interop/compatibility/opentrack/doc/settings/"
+                     "facetracknoir supported games.csv",
+                     "header\n1;Sim;FreeTrack20;V170;0;0;77;000102030405060708090a\n");
+    const auto result = probe({"freetrack", "77", "--system-opentrack", (_home.path() / "none").string()});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(orvel_json::parse(result.out), orvel_json::Value({{"table", "0504030209080706"}, {"game_name", "Sim"}}));
+}
+
+TEST_F(WineProbeTest, RuntimeAssetsPassWithoutAPackageIsNotReady)
+{
+    const auto result = probe({"runtime-assets", "pass", "--raw-base", "http://127.0.0.1:9/"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(orvel_json::parse(result.out), orvel_json::Value({{"ready", false}}));
+    const auto variants = probe({"runtime-assets", "variants"});
+    ASSERT_EQ(variants.exit_code, 0) << variants.err;
+    EXPECT_EQ(orvel_json::parse(variants.out), orvel_json::Value::array());
 }
