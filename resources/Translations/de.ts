@@ -3448,5 +3448,41 @@ Response to head movements is disabled.</source>
         <source>Open Notification Settings</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Visible Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>powered by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay For Recording/Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Support on Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave Us Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support &amp; Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share with Friends</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,69 @@
+#pragma once
+#include <optional>
+
+#include <QString>
+
+#include "Hushlens/GUI/TrayMenu.h"
+
+class ConnectedIconsSwitch;
+class MenuTitleAction;
+class QAction;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class VersionAndAccountInfoBoxMenuAction;
+
+// The product's quick-access window: the tray window with a user menu and a share menu behind two title-bar
+// buttons, a support bar at the top, and its feature rows moved into hidden category pages, so that it shows the
+// support bar, the eyes indicator, the settings button and the tracker row. Every entry only emits a signal. Built
+// through makeTrayMenu. GUI thread only.
+class VimraTrayMenu : public TrayMenu
+{
+    Q_OBJECT
+
+public:
+    explicit VimraTrayMenu(QSystemTrayIcon* tray_icon, bool include_account_management_options = false,
+                           QWidget* parent = nullptr);
+
+    void initialize() override;
+    void _addFeaturesWidgetsToLayout(QVBoxLayout* features_layout) override;
+
+    // The account line of the user menu's box; none and "" both empty it.
+    void updateWithUserProfile(const std::optional<QString>& user_email);
+
+    ConnectedIconsSwitch* _features_category_selection_widget = nullptr;
+    QToolButton* _menu_icon_button = nullptr;    // object name "TrayMainMenuToolButton"
+    QToolButton* _share_icon_button = nullptr;   // object name "TrayShareMenuToolButton"
+    VersionAndAccountInfoBoxMenuAction* _info_box_action = nullptr;
+    QAction* _copy_to_clipboard_action = nullptr;
+    MenuTitleAction* _share_with_friends_title_action = nullptr;
+    QMenu* _share_socials_menu = nullptr;         // object name "ShareSocialsMenu"
+    QMenu* _user_menu = nullptr;
+    QStackedWidget* _features_groups_widget = nullptr;
+
+signals:
+    void feedbackRequested();
+    void referAndEarnRequested();
+    void signOutRequested();
+    void checkForUpdatesRequested();
+    void quitRequested();
+    void joinDiscordClicked();
+
+protected:
+    bool eventFilter(QObject* source, QEvent* event) override;
+
+    // Where a menu opens under its button: the middle of the button's bottom edge, in the button's coordinates.
+    static QPoint menuAnchor(const QWidget* button);
+
+private slots:
+    void _onCategoryChanged(int selected);
+    void _onMainContextMenu();
+    void _onShareMenu();
+    void _onMenuAboutToHide();
+    void _onShareMenuAboutToHide();
+
+private:
+    void _init_insert_info_bars();
+
+    const bool _include_account_management_options;
+};

@@ -1,0 +1,380 @@
+#include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "Common/GUI/ConnectedIconsSwitch.h"
+#include "Common/GUI/IconPushButton.h"
+#include "Common/GUI/RowBoxWidget.h"
+#include "Hushlens/GUI/EyesIndicatorWidget.h"
+#include "Hushlens/GUI/TrayHeaderInfoBar.h"
+#include "Hushlens/GUI/TrayMenuWidgetActions.h"
+#include "Hushlens/GUI/TrayModeWidget.h"
+#include "Hushlens/GUI/TrayVisibleAreaWidget.h"
+#include "Hushlens/UIStrings.h"
+#include "Hushlens/Variant/Tandel/variant_ui_strings.h"
+
+namespace {
+
+// The entries of a menu as shown: texts, "--" for a separator, "[box]" for a widget entry.
+std::vector<std::string> menu_entries(QMenu* menu)
+{
+    std::vector<std::string> out;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            out.emplace_back("--");
+        else if (qobject_cast<QWidgetAction*>(action) != nullptr)
+            out.emplace_back("[box]");
+        else
+            out.push_back(action->text().toStdString());
+    }
+    return out;
+}
+
+QAction* entry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+class VimraTrayMenuTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        UIStrings::ensure_built();
+        if (!UIStrings::contains("TRAY_JOIN_DISCORD_TEXT"))
+            UIStrings::replace_with_variant_ui_strings(variant_ui_strings());
+    }
+
+    std::unique_ptr<VimraTrayMenu> make(bool account_management)
+    {
+        return makeTrayMenu<VimraTrayMenu>(nullptr, account_management);
+    }
+
+    std::unique_ptr<VimraTrayMenu> owned = make(false);
+    VimraTrayMenu& menu = *owned;
+};
+
+TEST_F(VimraTrayMenuTest, TheUserMenuWithoutAccountManagement)
+{
+    EXPECT_EQ(menu_entries(menu._user_menu), (std::vector<std::string>{"[box]", "Leave Us Feedback",
+                                                                      "Get Support on Discord", "Refer && Earn",
+                                                                      "--", "Quit"}));
+    EXPECT_EQ(menu._user_menu->actions().front(), menu._info_box_action);
+    EXPECT_TRUE(menu._user_menu->objectName().isEmpty());
+}
+
+TEST_F(VimraTrayMenuTest, TheUserMenuWithAccountManagement)
+{
+    std::unique_ptr<VimraTrayMenu> standalone = make(true);
+    EXPECT_EQ(menu_entries(standalone->_user_menu),
+              (std::vector<std::string>{"[box]", "Check for Updates", "Leave Us Feedback", "Get Support on Discord",
+                                        "Refer && Earn", "--", "Sign Out", "Quit"}));
+}
+
+struct UserEntryCase {
+    const char* name;
+    bool account_management;
+    const char* text;
+    void (VimraTrayMenu::*signal)();
+};
+
+class VimraTrayMenuUserEntryTest : public VimraTrayMenuTest, public ::testing::WithParamInterface<UserEntryCase> {};
+
+TEST_P(VimraTrayMenuUserEntryTest, EachEntryEmitsOnlyItsSignal)
+{
+    std::unique_ptr<VimraTrayMenu> window = make(GetParam().account_management);
+    const std::vector<void (VimraTrayMenu::*)()> all = {
+        &VimraTrayMenu::feedbackRequested, &VimraTrayMenu::referAndEarnRequested, &VimraTrayMenu::signOutRequested,
+        &VimraTrayMenu::checkForUpdatesRequested, &VimraTrayMenu::quitRequested, &VimraTrayMenu::joinDiscordClicked};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (auto signal : all)
+        spies.push_back(std::make_unique<QSignalSpy>(window.get(), signal));
+    QSignalSpy shares(window.get(), &TrayMenu::ShareSocialsClicked);
+    QAction* action = entry(window->_user_menu, GetParam().text);
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(spies[i]->count(), all[i] == GetParam().signal ? 1 : 0) << i;
+    EXPECT_EQ(shares.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuUserEntryTest, ::testing::Values(
+    UserEntryCase{"Feedback", false, "Leave Us Feedback", &VimraTrayMenu::feedbackRequested},
+    UserEntryCase{"Discord", false, "Get Support on Discord", &VimraTrayMenu::joinDiscordClicked},
+    UserEntryCase{"ReferAndEarn", false, "Refer && Earn", &VimraTrayMenu::referAndEarnRequested},
+    UserEntryCase{"Quit", false, "Quit", &VimraTrayMenu::quitRequested},
+    UserEntryCase{"CheckForUpdates", true, "Check for Updates", &VimraTrayMenu::checkForUpdatesRequested},
+    UserEntryCase{"SignOut", true, "Sign Out", &VimraTrayMenu::signOutRequested}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VimraTrayMenuTest, TheVersionLineReadsThePrettyVersion)
+{
+    // The variant's version is "2.06.0003"; the menu built the box when the action was added.
+    ASSERT_NE(menu._info_box_action->appVersionLabel(), nullptr);
+    EXPECT_EQ(menu._info_box_action->appVersionLabel()->text(), "Current Version 2.6.3");
+}
+
+TEST_F(VimraTrayMenuTest, TheShareMenuHeadingAndItsFourTargets)
+{
+    EXPECT_EQ(menu._share_socials_menu->objectName(), "ShareSocialsMenu");
+    const QList<QAction*> actions = menu._share_socials_menu->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_EQ(actions.at(0), menu._share_with_friends_title_action);
+    EXPECT_EQ(menu._share_with_friends_title_action->titleText(), "Share with Friends");
+    EXPECT_EQ(actions.at(4), menu._copy_to_clipboard_action);
+
+    QSignalSpy shares(&menu, &TrayMenu::ShareSocialsClicked);
+    actions.at(0)->trigger();
+    EXPECT_EQ(shares.count(), 0);
+    const std::vector<std::pair<const char*, ShareSocials>> expected = {
+        {"X/Twitter", ShareSocials::TWITTER}, {"Facebook", ShareSocials::FACEBOOK},
+        {"Reddit", ShareSocials::REDDIT}, {"Copy to Clipboard", ShareSocials::COPY_TO_CLIPBOARD}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QAction* action = actions.at(static_cast<int>(i) + 1);
+        EXPECT_EQ(action->text(), expected[i].first);
+        EXPECT_FALSE(action->icon().isNull());
+        EXPECT_TRUE(action->isIconVisibleInMenu());
+        action->trigger();
+        ASSERT_EQ(shares.count(), static_cast<int>(i) + 1);
+        EXPECT_EQ(static_cast<int>(shares.last().at(0).value<ShareSocials>()), static_cast<int>(i));
+    }
+}
+
+TEST_F(VimraTrayMenuTest, TheTitleBarIsEmptyAndEndsWithMinimiseShareAndMenu)
+{
+    TrayWidgetTitleBar* bar = menu._tray_menu_title_bar;
+    EXPECT_TRUE(bar->_title_label->text().isEmpty());
+    QLayout* layout = bar->layout();
+    ASSERT_EQ(layout->count(), 6);
+    EXPECT_EQ(layout->itemAt(3)->widget(), bar->_minimize_button);
+    EXPECT_EQ(layout->itemAt(4)->widget(), menu._share_icon_button);
+    EXPECT_EQ(layout->itemAt(5)->widget(), menu._menu_icon_button);
+    EXPECT_EQ(menu._menu_icon_button->objectName(), "TrayMainMenuToolButton");
+    EXPECT_EQ(menu._share_icon_button->objectName(), "TrayShareMenuToolButton");
+    for (QWidget* widget : std::vector<QWidget*>{menu._menu_icon_button, menu._share_icon_button, menu._user_menu,
+                                                 menu._share_socials_menu})
+        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(VimraTrayMenuTest, TheCategorySwitchIsHiddenWithGamingCheckedAndNothingEmitted)
+{
+    ConnectedIconsSwitch* categories = menu._features_category_selection_widget;
+    EXPECT_TRUE(categories->isHidden());
+    EXPECT_EQ(menu._features_layout->itemAt(0)->widget(), categories);
+    auto* gaming = categories->findChild<IconPushButton*>("Gaming");
+    ASSERT_NE(gaming, nullptr);
+    EXPECT_TRUE(gaming->isChecked());
+    EXPECT_NE(categories->findChild<IconPushButton*>("Productivity"), nullptr);
+    EXPECT_NE(categories->findChild<IconPushButton*>("Privacy"), nullptr);
+    EXPECT_EQ(menu._features_groups_widget->currentIndex(), 0);
+}
+
+TEST_F(VimraTrayMenuTest, PaddingToTheScreenBorderIsSix)
+{
+    EXPECT_EQ(menu.padding_to_screen_border_in_pixels, 6);
+    EXPECT_STREQ(menu.metaObject()->className(), "VimraTrayMenu");
+}
+
+TEST_F(VimraTrayMenuTest, TheCategoryPagesHoldTheirRowsInAHiddenStack)
+{
+    QStackedWidget* stack = menu._features_groups_widget;
+    EXPECT_TRUE(stack->isHidden());
+    ASSERT_EQ(stack->count(), 3);
+    const auto rows_of = [](QWidget* page) {
+        std::vector<QWidget*> out;
+        QLayout* layout = page->layout();
+        for (int i = 0; i < layout->count(); ++i)
+            out.push_back(layout->itemAt(i)->widget());
+        return out;
+    };
+    EXPECT_EQ(rows_of(stack->widget(0)), (std::vector<QWidget*>{menu._gaze_overlay_row_widget,
+                                                               menu._window_switching_row_widget, nullptr}));
+    EXPECT_NE(stack->widget(0)->layout()->itemAt(2)->spacerItem(), nullptr);
+    EXPECT_EQ(rows_of(stack->widget(1)),
+              (std::vector<QWidget*>{menu._mouse_jump_row_widget, menu._mouse_warping_row_widget,
+                                     menu._tray_mode_widget, menu._visible_area_widget}));
+    EXPECT_EQ(rows_of(stack->widget(2)),
+              (std::vector<QWidget*>{menu._presence_detection_row_widget, menu._privacy_view_row_widget}));
+
+    EXPECT_TRUE(menu._window_switching_row_widget->isHidden());
+    EXPECT_FALSE(menu._mouse_warping_row_widget->isHidden());
+    EXPECT_TRUE(menu._tray_mode_widget->isHidden());
+    EXPECT_TRUE(menu._visible_area_widget->isHidden());
+    EXPECT_TRUE(menu._powered_by_and_logo_widget->isHidden());
+}
+
+TEST_F(VimraTrayMenuTest, SelectingACategoryShowsItsPageOnTheHiddenStack)
+{
+    auto* privacy = menu._features_category_selection_widget->findChild<IconPushButton*>("Privacy");
+    ASSERT_NE(privacy, nullptr);
+    privacy->click();
+    EXPECT_EQ(menu._features_groups_widget->currentIndex(), 2);
+    EXPECT_TRUE(menu._features_groups_widget->isHidden());
+}
+
+TEST_F(VimraTrayMenuTest, TheFeatureSwitchesStillFollowTheSettings)
+{
+    QSignalSpy warping(&menu, &TrayMenu::MouseWarpingToggled);
+    menu.updateWithUserSettings(TraySettingsConfig(FeaturesEnabledConfig(false, false, true, false, false, true),
+                                                   PrivacyMode::Dim, VisibleAreaMode::Circular));
+    EXPECT_EQ(warping.count(), 1);
+    EXPECT_TRUE(menu.isGazeOverlayChecked());
+    EXPECT_EQ(menu.privacyMode(), PrivacyMode::Dim);
+}
+
+TEST_F(VimraTrayMenuTest, TheDiscordBarComesFirstAndReportsItsClickOnce)
+{
+    auto* bar = qobject_cast<TrayHeaderInfoBar*>(menu._content_layout->itemAt(0)->widget());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->objectName(), "DiscordBar");
+    EXPECT_EQ(menu._content_layout->itemAt(1)->widget(), menu._widget_eyes_indicator);
+    EXPECT_EQ(bar->_cta_button->text(), "Visit");
+    EXPECT_EQ(bar->findChild<QLabel*>()->text(), "Support & Community");
+    QSignalSpy discord(&menu, &VimraTrayMenu::joinDiscordClicked);
+    bar->_cta_button->click();
+    EXPECT_EQ(discord.count(), 1);
+}
+
+struct AnchorCase {
+    const char* name;
+    int width;
+    int height;
+    QPoint anchor;
+};
+
+class VimraTrayMenuAnchorTest : public ::testing::TestWithParam<AnchorCase> {};
+
+// Reaches the protected anchor of the menus and the window's own event filter.
+class ProbeVimraTrayMenu : public VimraTrayMenu
+{
+public:
+    using VimraTrayMenu::VimraTrayMenu;
+    using VimraTrayMenu::eventFilter;
+    using VimraTrayMenu::menuAnchor;
+};
+
+TEST_P(VimraTrayMenuAnchorTest, MenusOpenAtTheMiddleOfTheButtonsBottomEdge)
+{
+    QToolButton button;
+    button.setFixedSize(GetParam().width, GetParam().height);
+    EXPECT_EQ(ProbeVimraTrayMenu::menuAnchor(&button), GetParam().anchor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuAnchorTest, ::testing::Values(
+    AnchorCase{"EvenWidth", 32, 40, QPoint(16, 40)},
+    AnchorCase{"OddWidthDropsTheHalf", 33, 40, QPoint(16, 40)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FocusCase {
+    const char* name;
+    QMenu* VimraTrayMenu::*open_menu;   // nullptr: no menu open
+    int focus_out_signals;
+    bool stays_visible;
+};
+
+class VimraTrayMenuFocusTest : public VimraTrayMenuTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(VimraTrayMenuFocusTest, AnOpenMenuKeepsTheWindowFromHiding)
+{
+    menu.show();
+    QSignalSpy focus_out(&menu, &TrayWidget::FocusOut);
+    if (GetParam().open_menu != nullptr) {
+        QMenu* open = menu.*GetParam().open_menu;
+        open->popup(QPoint(10, 10));
+        ASSERT_TRUE(open->isVisible());
+    }
+    QFocusEvent lost(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(&menu, &lost);
+    EXPECT_EQ(focus_out.count(), GetParam().focus_out_signals);
+    EXPECT_EQ(menu.isVisible(), GetParam().stays_visible);
+
+    if (GetParam().open_menu != nullptr) {
+        (menu.*GetParam().open_menu)->hide();
+        QFocusEvent lost_again(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&menu, &lost_again);
+        EXPECT_EQ(focus_out.count(), 1);
+        EXPECT_FALSE(menu.isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuFocusTest, ::testing::Values(
+    FocusCase{"NoMenu", nullptr, 1, false},
+    FocusCase{"UserMenu", &VimraTrayMenu::_user_menu, 0, true},
+    FocusCase{"ShareMenu", &VimraTrayMenu::_share_socials_menu, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VimraTrayMenuTest, AChildsFocusOutReachesTheBaseUnchanged)
+{
+    std::unique_ptr<ProbeVimraTrayMenu> window = makeTrayMenu<ProbeVimraTrayMenu>(nullptr, false);
+    window->show();
+    window->_user_menu->popup(QPoint(10, 10));
+    QSignalSpy focus_out(window.get(), &TrayWidget::FocusOut);
+    QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+    lost.setAccepted(true);
+    EXPECT_FALSE(window->eventFilter(window->_settings_button, &lost));
+    EXPECT_TRUE(lost.isAccepted());
+    EXPECT_EQ(focus_out.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+    window->_user_menu->hide();
+}
+
+TEST_F(VimraTrayMenuTest, TheTitleButtonsOpenTheirMenus)
+{
+    menu.show();
+    menu._menu_icon_button->click();
+    EXPECT_TRUE(menu._user_menu->isVisible());
+    menu._user_menu->hide();
+    menu._share_icon_button->click();
+    EXPECT_TRUE(menu._share_socials_menu->isVisible());
+    menu._share_socials_menu->hide();
+    EXPECT_FALSE(menu._user_menu->isVisible());
+}
+
+struct ProfileCase {
+    const char* name;
+    std::optional<QString> email;
+    const char* shown;
+};
+
+class VimraTrayMenuProfileTest : public VimraTrayMenuTest, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(VimraTrayMenuProfileTest, TheAccountLineFollowsTheProfile)
+{
+    std::unique_ptr<VimraTrayMenu> standalone = make(true);
+    standalone->updateWithUserProfile(QString("first@example.invalid"));
+    ASSERT_NE(standalone->_info_box_action->userAccountLabel(), nullptr);
+    EXPECT_EQ(standalone->_info_box_action->userAccountLabel()->text(), "first@example.invalid");
+    standalone->updateWithUserProfile(GetParam().email);
+    EXPECT_EQ(standalone->_info_box_action->userAccountLabel()->text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuProfileTest, ::testing::Values(
+    ProfileCase{"None", std::nullopt, ""},
+    ProfileCase{"Empty", QString(""), ""},
+    ProfileCase{"Address", QString("user@example.invalid"), "user@example.invalid"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VimraTrayMenuTest, TheHookRanOnceBeforeTheVariantsOwnMembers)
+{
+    // The category switch, inserted after the hook, sits above the stack the hook appended.
+    ASSERT_EQ(menu._features_layout->count(), 2);
+    EXPECT_EQ(menu._features_layout->itemAt(0)->widget(), menu._features_category_selection_widget);
+    EXPECT_EQ(menu._features_layout->itemAt(1)->widget(), menu._features_groups_widget);
+    EXPECT_EQ(menu.findChildren<QStackedWidget*>().size(), 1);
+}
+
+}   // namespace
