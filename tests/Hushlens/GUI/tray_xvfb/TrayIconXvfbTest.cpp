@@ -1,0 +1,269 @@
+// The tray icon against a StatusNotifier host: a watcher served by this test on the private session bus.
+#include "Hushlens/GUI/TrayIcon.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "Hushlens/Info.h"
+#include "Hushlens/UIStrings.h"
+#include "tests/Common/Utils/Template/LogCapture.h"
+
+namespace {
+
+// The panel side of the StatusNotifier protocol: it only records the items that register.
+class FakeStatusNotifierWatcher : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+
+public:
+    bool isHostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList items() const
+    {
+        std::lock_guard held(_lock);
+        return _items;
+    }
+
+public slots:
+    void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message)
+    {
+        // Qt passes its bus name, or a path with the sender being the item's connection.
+        const QString item = service.startsWith('/') ? message.service() + service : service;
+        std::lock_guard held(_lock);
+        _items << item;
+    }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+signals:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierHostRegistered();
+
+private:
+    mutable std::mutex _lock;   // written on the watcher's thread, read by the tests
+    QStringList _items;
+};
+
+// Serves the watcher from a thread of its own, so the GUI thread's blocking calls to it are answered.
+class WatcherEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        _thread.start();
+        watcher = new FakeStatusNotifierWatcher();
+        watcher->moveToThread(&_thread);
+        QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "tray-watcher");
+        ASSERT_TRUE(connection.isConnected()) << "no session bus";
+        ASSERT_TRUE(connection.registerService("org.kde.StatusNotifierWatcher"));
+        ASSERT_TRUE(connection.registerObject("/StatusNotifierWatcher", watcher,
+                                              QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
+                                                  | QDBusConnection::ExportAllSignals));
+        if (!Info::is_initialized())
+            Info::initialize({{"app_product_name", QString("Orvel Eye Zevarez")}});
+        UIStrings::reset_for_testing();
+    }
+
+    void TearDown() override
+    {
+        QDBusConnection::disconnectFromBus("tray-watcher");
+        _thread.quit();
+        _thread.wait(5000);
+        delete watcher;
+    }
+
+    static inline FakeStatusNotifierWatcher* watcher = nullptr;
+
+private:
+    QThread _thread;
+};
+
+const auto* const REGISTERED = ::testing::AddGlobalTestEnvironment(new WatcherEnvironment);
+
+// Runs blocking bus calls off the GUI thread, which must stay free to answer them for the icon.
+void off_gui_thread(const std::function<void(QDBusConnection&)>& body)
+{
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        {
+            QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "tray-client");
+            body(connection);
+        }
+        QDBusConnection::disconnectFromBus("tray-client");
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
+    worker.join();
+}
+
+struct MenuEntry {
+    int id;
+    QString label;   // "--" for a separator
+};
+
+// A demarshalled value: a variant of the bus may arrive wrapped or as the bare argument.
+QDBusArgument as_argument(const QVariant& value)
+{
+    if (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        return as_argument(value.value<QDBusVariant>().variant());
+    return value.value<QDBusArgument>();
+}
+
+// One node of a dbusmenu layout: (id, properties, children).
+void read_layout(const QDBusArgument& argument, std::vector<MenuEntry>& out, bool is_root)
+{
+    int id = 0;
+    QVariantMap properties;
+    QVariantList children;
+    argument.beginStructure();
+    argument >> id >> properties >> children;
+    argument.endStructure();
+    if (!is_root) {
+        const bool separator = properties.value("type").toString() == "separator";
+        out.push_back({id, separator ? QString("--") : properties.value("label").toString()});
+    }
+    for (const QVariant& child : children)
+        read_layout(as_argument(child), out, false);
+}
+
+struct ItemView {
+    QString tool_tip_title;
+    QString menu_path;
+    std::vector<MenuEntry> menu;
+};
+
+ItemView read_item(QDBusConnection& connection, const QString& item)
+{
+    ItemView view;
+    const QString service = item.section('/', 0, 0);
+    const QString path = item.contains('/') ? "/" + item.section('/', 1) : QString("/StatusNotifierItem");
+    const auto get = [&](const char* name) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, path, "org.freedesktop.DBus.Properties", "Get");
+        call << QString("org.kde.StatusNotifierItem") << QString(name);
+        const QDBusMessage reply = connection.call(call, QDBus::Block, 10000);
+        return reply.arguments().value(0);
+    };
+    const QDBusArgument tool_tip = as_argument(get("ToolTip"));
+    QString icon_name;
+    tool_tip.beginStructure();
+    tool_tip >> icon_name;
+    tool_tip.beginArray();
+    while (!tool_tip.atEnd()) {
+        int width = 0;
+        int height = 0;
+        QByteArray pixels;
+        tool_tip.beginStructure();
+        tool_tip >> width >> height >> pixels;
+        tool_tip.endStructure();
+    }
+    tool_tip.endArray();
+    QString description;
+    tool_tip >> view.tool_tip_title >> description;
+    tool_tip.endStructure();
+
+    const QVariant menu = get("Menu");
+    view.menu_path = menu.userType() == qMetaTypeId<QDBusVariant>()
+                         ? menu.value<QDBusVariant>().variant().value<QDBusObjectPath>().path()
+                         : menu.value<QDBusObjectPath>().path();
+    QDBusMessage layout = QDBusMessage::createMethodCall(service, view.menu_path, "com.canonical.dbusmenu", "GetLayout");
+    layout << 0 << -1 << QStringList();
+    const QDBusMessage reply = connection.call(layout, QDBus::Block, 10000);
+    if (reply.arguments().size() == 2)
+        read_layout(as_argument(reply.arguments().at(1)), view.menu, true);
+    return view;
+}
+
+void click(QDBusConnection& connection, const QString& item, const QString& menu_path, int id)
+{
+    QDBusMessage event =
+        QDBusMessage::createMethodCall(item.section('/', 0, 0), menu_path, "com.canonical.dbusmenu", "Event");
+    event << id << QString("clicked") << QVariant::fromValue(QDBusVariant(QVariant(0))) << 0u;
+    connection.call(event, QDBus::Block, 10000);
+}
+
+std::vector<QString> labels(const std::vector<MenuEntry>& menu)
+{
+    std::vector<QString> out;
+    for (const MenuEntry& entry : menu)
+        out.push_back(entry.label);
+    return out;
+}
+
+int id_of(const std::vector<MenuEntry>& menu, const QString& label)
+{
+    for (const MenuEntry& entry : menu) {
+        if (entry.label == label)
+            return entry.id;
+    }
+    return -1;
+}
+
+TEST(TrayIconXvfbTest, RegistersOneItemWithItsToolTipAndMenuAndNoFallbackLine)
+{
+    orvel_test::LogCapture log;
+    ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
+    TrayIcon icon(QIcon(":/Icons/icon_tray"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); }, 10000));
+    EXPECT_EQ(WatcherEnvironment::watcher->items().size(), 1);
+    EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 0)
+        << log.text();
+
+    const QString item = WatcherEnvironment::watcher->items().first();
+    ItemView view;
+    off_gui_thread([&](QDBusConnection& connection) { view = read_item(connection, item); });
+    EXPECT_EQ(view.tool_tip_title, "Orvel Eye Zevarez");
+    EXPECT_EQ(labels(view.menu), (std::vector<QString>{"Open Orvel Eye Zevarez", "Open Quick Access", "--",
+                                                       "Start Zevarez", "--", "Quit"}));
+}
+
+TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
+{
+    TrayIcon icon(QIcon(":/Icons/icon_tray"));
+    // The main window's part: a toggle request switches the tracker, which the icon then shows.
+    bool tracker_active = false;
+    QObject::connect(&icon, &TrayIcon::ToggleTrackerRequested, &icon, [&] {
+        tracker_active = !tracker_active;
+        icon.setTrackerActive(tracker_active);
+    });
+    QSignalSpy quits(&icon, &TrayIcon::QuitActionCalled);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); }, 10000));
+    const QString item = WatcherEnvironment::watcher->items().last();
+
+    ItemView before;
+    off_gui_thread([&](QDBusConnection& connection) { before = read_item(connection, item); });
+    const int start = id_of(before.menu, "Start Zevarez");
+    ASSERT_GE(start, 0);
+    off_gui_thread([&](QDBusConnection& connection) { click(connection, item, before.menu_path, start); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tracker_active; }, 10000));
+
+    ItemView after;
+    off_gui_thread([&](QDBusConnection& connection) { after = read_item(connection, item); });
+    EXPECT_EQ(id_of(after.menu, "Start Zevarez"), -1);
+    EXPECT_GE(id_of(after.menu, "Stop Zevarez"), 0);
+
+    const int quit = id_of(after.menu, "Quit");
+    ASSERT_GE(quit, 0);
+    off_gui_thread([&](QDBusConnection& connection) { click(connection, item, after.menu_path, quit); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits.count() == 1; }, 10000));
+}
+
+}   // namespace
+
+#include "TrayIconXvfbTest.moc"
