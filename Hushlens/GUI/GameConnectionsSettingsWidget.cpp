@@ -2,9 +2,23 @@
 
 #include <algorithm>
 
+#include <QVBoxLayout>
+
+#include "Hushlens/UIStrings.h"
+
 GameConnectionsSettingsWidget::GameConnectionsSettingsWidget(QWidget* parent)
-    : QWidget(parent)
+    : SettingsTabInnerWidget(tr_global(UIStrings::GAME_CONNECTIONS_SETTINGS_TAB_NAME()),
+                             tr_global(UIStrings::GAME_CONNECTIONS_SETTINGS_TAB_TOOLTIP_TITLE()),
+                             tr_global(UIStrings::GAME_CONNECTIONS_SETTINGS_TAB_TOOLTIP_DESCRIPTION()), parent)
 {
+}
+
+void GameConnectionsSettingsWidget::initialize()
+{
+    if (isInitialized())
+        return;
+    SettingsTabInnerWidget::initialize();
+    _createPageLayoutWithTitleRow()->addStretch();
 }
 
 void GameConnectionsSettingsWidget::setGameConnectionMethodsRefreshInProgress(bool in_progress)

@@ -4,24 +4,29 @@
 
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 
 #include "Hushlens/GUI/APIDefinitions.h"
+#include "Hushlens/GUI/SettingsTabInnerWidget.h"
 
-// The game connections page of the settings dialog: how camera output reaches games and the install scopes of
-// the game interface. Requests leave through its signals; the scopes come in from the main window. GUI thread.
-class GameConnectionsSettingsWidget : public QWidget
+// The game connections page of the settings window: how camera output reaches games and the install scopes of
+// the game interface. Requests leave through its signals; the scopes come in from the main window. Its changes are
+// saved automatically (settingsChanged). For now it keeps the group it is filled with and gives it back unchanged.
+// GUI thread only.
+class GameConnectionsSettingsWidget : public SettingsTabInnerWidget
 {
     Q_OBJECT
 
 public:
     explicit GameConnectionsSettingsWidget(QWidget* parent = nullptr);
 
+    void initialize() override;
+
     void setGameConnectionMethodsRefreshInProgress(bool in_progress);
     void updateGameConnectionMethods(const std::vector<GameInstallScopeConfig>& install_scopes);
     // Replaces the row of the scope with the same stable id, or adds one.
     void updateGameConnectionMethodScope(const GameInstallScopeConfig& install_scope);
     void updateWithUserSettings(const GameConnectionsSettingsConfig& game_connections_settings_config);
+    std::optional<GameConnectionsSettingsConfig> getUserSettingsConfig() const { return _settings_config; }
 
     bool isGameConnectionMethodsRefreshInProgress() const { return _refresh_in_progress; }
     const std::vector<GameInstallScopeConfig>& gameConnectionMethods() const { return _install_scopes; }
@@ -36,7 +41,7 @@ signals:
     // location, display name, runner and mode (an NPClientInterfaceMode, or empty)
     void compatibilityEnvironmentAddRequested(QString location, QString display_name, QString runner, QVariant mode);
     void installScopesRefreshRequested();
-    void settingsModified();
+    void settingsChanged();
 
 private:
     bool _refresh_in_progress = false;

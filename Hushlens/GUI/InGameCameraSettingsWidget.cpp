@@ -1,9 +1,23 @@
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 
+#include <QVBoxLayout>
+
+#include "Hushlens/UIStrings.h"
+
 InGameCameraSettingsWidget::InGameCameraSettingsWidget(QWidget* parent)
-    : QWidget(parent)
+    : SettingsTabInnerWidget(tr_global(UIStrings::IN_GAME_CAMERA_SETTINGS_TAB_NAME()),
+                             tr_global(UIStrings::IN_GAME_CAMERA_SETTINGS_TAB_TOOLTIP_TITLE()),
+                             tr_global(UIStrings::IN_GAME_CAMERA_SETTINGS_TAB_TOOLTIP_DESCRIPTION()), parent)
 {
     connect(this, &InGameCameraSettingsWidget::settingsModified, this, &InGameCameraSettingsWidget::_onSettingsModified);
+}
+
+void InGameCameraSettingsWidget::initialize()
+{
+    if (isInitialized())
+        return;
+    SettingsTabInnerWidget::initialize();
+    _createPageLayoutWithTitleRow()->addStretch();
 }
 
 void InGameCameraSettingsWidget::showInfoBoxAboutDemoProfilesForNewUsers()
@@ -32,13 +46,19 @@ void InGameCameraSettingsWidget::setOutputSectionVisible(bool visible)
     _output_section_visible = visible;
 }
 
-void InGameCameraSettingsWidget::_scrollToWidget(QWidget*)
+void InGameCameraSettingsWidget::updateProfileList(const std::vector<InGameCameraProfileInfo>& profile_infos)
 {
+    _profile_infos = profile_infos;
 }
 
 void InGameCameraSettingsWidget::updateWithInGameCameraProfileList(const std::vector<InGameCameraProfileInfo>& profile_infos)
 {
-    _profile_infos = profile_infos;
+    updateProfileList(profile_infos);
+}
+
+void InGameCameraSettingsWidget::updateWithUserSettings(const InGameCameraSettingsConfig& in_game_camera_settings_config)
+{
+    _settings_config = in_game_camera_settings_config;
 }
 
 void InGameCameraSettingsWidget::updateWithInGameCameraProfileSettings(

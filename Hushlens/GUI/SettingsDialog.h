@@ -12,32 +12,38 @@
 #include "Common/GUI/FramelessCustomWindow.h"
 #include "Hushlens/GUI/APIDefinitions.h"
 #include "Hushlens/GUI/AboutSettingsWidget.h"
+#include "Hushlens/GUI/SettingsDialogTabs.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
 
 class GameConnectionsSettingsWidget;
+class GazeOverlaySettingsWidget;
+class HelpSettingsWidget;
+class HotkeysSettingsWidget;
 class InGameCameraSettingsWidget;
 class LocalizedUIStrings;
+class PrivacyInfoOverlayWidget;
+class ProductivityAndPrivacySettingsWidget;
+class QKeyEvent;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class QVBoxLayout;
+class QWheelEvent;
+class SettingsParameterPanel;
+class SettingsSaveBottomBar;
+class SettingsTabSelectionWidget;
+class SettingsTooltipTab;
 class TrackerSettingsWidget;
 
-// The settings pages; the values are the tab buttons' identifiers.
-enum class SettingsContentTabEnum : int
-{
-    Zevarez = 0,
-    System = 1,
-    Help = 2,
-    About = 3,
-    Hotkeys = 4,
-    InGameCamera = 5,
-    GazeOverlay = 6,
-    ProductivityAndPrivacy = 7,
-    GameConnections = 8,
-};
-
-// The settings window: tab buttons over stacked pages, a save bar and auto-save. The dialog keeps the record it
-// was last filled with as its reference; what differs from it is what it asks to save. GUI thread only.
+// The settings window: the tab column, the stacked pages, the tooltip panel over the save bar, the pages' scroll
+// bars at the right edge, and the privacy notice until it is closed. It keeps the record it was last filled with as
+// its reference: what the pages show differently is unsaved. Save-button tabs wait for Save, the system and game
+// connections tabs save 400 ms after their last change; every save leaves through saveModifiedSettings(), whose
+// receiver (connected directly) stores the groups and refills the window. Built once by the main window, which
+// fills it before anything else. GUI thread only.
+//
+// Bodies: SettingsDialog.cpp (construction, privacy notice, events), SettingsDialog_saving.cpp (unsaved changes,
+// saving, prompts), SettingsDialog_operations.cpp (what the main window calls).
 class SettingsDialog : public FramelessCustomWindow
 {
     Q_OBJECT
@@ -52,21 +58,31 @@ public:
         bool operator==(const ConfigurationNeededStatus&) const = default;
     };
 
-    SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* localized_ui_strings, bool show_privacy_info_once,
-                   bool show_detailed_filter_ui, SystemSettingsWidgetType system_settings_widget_type,
-                   AboutSettingsWidgetType about_settings_widget_type, QWidget* parent = nullptr);
+    struct GameConnectionStatus
+    {
+        bool tracker_enabled = false;
+        QString profile_display_name;
+        GameCameraOutputMode game_camera_output_mode{};
+    };
 
+    // Empty page factories build the default system and about pages.
+    SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* localized_ui_strings,
+                   bool show_privacy_info_once = false, bool show_detailed_filter_ui = false,
+                   SystemSettingsWidgetType system_settings_widget_type = {},
+                   AboutSettingsWidgetType about_settings_widget_type = {}, QWidget* parent = nullptr);
+
+    // Operations for the main window.
     void updateWithUserSettings(const SettingsConfig& config);
-    SettingsConfig getModifiedUserSettingsConfig() const;
+    SettingsConfig getUserSettingsConfig() const;
     void updateScreensStatus(const QList<QPointer<QScreen>>& all_qt_screens,
                              const ScreenLayoutsMm& all_qt_screens_physical_2d_layouts_mm);
     void updateTracking(const corvane::oculith::HeadPose& head_pose_info,
                         const corvane::oculith::PersonModel& head_model);
+    // After the first fill: the camera list change ends in the modified-state check.
     void updateCamerasList(const std::vector<CameraDescription>& cameras);
+    // Behaves as a click on the tab's button, unsaved-changes question included.
     void setCurrentTab(SettingsContentTabEnum tab);
-    void closePrivacyInfoOverlay();
-    // A pending auto-save is saved now.
-    void flushPendingAutoSaveSettings();
+    void setSoftwareUpdateAvailable(bool available);
     void updateWithInGameCameraProfileList(const std::vector<InGameCameraProfileInfo>& profile_infos);
     void updateWithInGameCameraProfileSettings(const InGameCameraProfileSettingsConfig& profile_settings_config);
     std::optional<InGameCameraProfileSettingsConfig> getInGameCameraProfileSettingsConfig() const;
@@ -74,46 +90,92 @@ public:
                                            const GameConnectionsSettingsConfig& game_connections_settings_config);
     void setConfigurationNeededStatus(bool selected_camera_missing, bool selected_screen_missing,
                                       bool calibration_missing);
-    void hideDiscardingChanges();
+    void closePrivacyInfoOverlay();
 
-    SettingsContentTabEnum currentTab() const { return _current_tab; }
+    // Saving.
+    SettingsConfig getModifiedUserSettingsConfig() const;
+    bool settingsChangedAndUnsaved() const;
+    // A pending or unsaved auto-save change is saved now.
+    void flushPendingAutoSaveSettings();
+    // Saves auto-save changes, discards the rest, hides without asking.
+    void hideDiscardingChanges();
+    // Set by the application's quit order: a hide then flushes the auto-save tabs and asks nothing.
+    void setQuitting(bool quitting);
+    bool isQuitting() const { return _quitting; }
+
+    // State, for the main window's tests.
+    SettingsContentTabEnum currentTab() const;
     bool showsPrivacyInfoOnce() const { return _show_privacy_info_once; }
-    bool isPrivacyInfoOverlayVisible() const { return _privacy_info_overlay_visible; }
-    const std::optional<SettingsConfig>& referenceSettingsConfig() const { return _reference_settings_config; }
+    bool isPrivacyInfoOverlayVisible() const { return _privacy_info_overlay_widget != nullptr; }
+    const std::optional<SettingsConfig>& referenceSettingsConfig() const { return _settings_config; }
     bool isAutoSavePending() const;
     const std::optional<ConfigurationNeededStatus>& configurationNeededStatus() const { return _configuration_needed_status; }
     int screensStatusUpdateCount() const { return _screens_status_update_count; }
-    struct GameConnectionStatus
-    {
-        bool tracker_enabled = false;
-        QString profile_display_name;
-        GameCameraOutputMode game_camera_output_mode{};
-    };
     const std::optional<GameConnectionStatus>& currentGameConnectionStatus() const { return _game_connection_status; }
 
-    TrackerSettingsWidget* _tracker_settings_widget = nullptr;
+    void refreshDynamicStyle() override;
+
+    QSystemTrayIcon* _tray_icon = nullptr;
+    LocalizedUIStrings* _localized_ui_strings = nullptr;
+    SettingsTooltipTab* _tooltip_section = nullptr;
+    QTimer* _auto_save_settings_change_debounce_timer = nullptr;
+    SettingsTabSelectionWidget* _tab_section = nullptr;
+    SettingsParameterPanel* _parameter_section = nullptr;
     SystemSettingsWidget* _system_settings_widget = nullptr;
-    InGameCameraSettingsWidget* _in_game_camera_settings_widget = nullptr;
+    TrackerSettingsWidget* _tracker_settings_widget = nullptr;
     GameConnectionsSettingsWidget* _game_connections_settings_widget = nullptr;
+    HotkeysSettingsWidget* _hotkeys_settings_widget = nullptr;
+    HelpSettingsWidget* _help_settings_widget = nullptr;
     AboutSettingsWidget* _about_settings_widget = nullptr;
+    InGameCameraSettingsWidget* _in_game_camera_settings_widget = nullptr;
+    GazeOverlaySettingsWidget* _gaze_overlay_settings_widget = nullptr;
+    ProductivityAndPrivacySettingsWidget* _productivity_and_privacy_settings_widget = nullptr;
+    QStackedWidget* _side_scrollbar = nullptr;
+    SettingsSaveBottomBar* _buttons = nullptr;
+    QVBoxLayout* _right_panel_layout = nullptr;
+    PrivacyInfoOverlayWidget* _privacy_info_overlay_widget = nullptr;
 
 signals:
+    void saveModifiedSettings();
     void calibrationButtonClicked();
     void closePrivacyInfoOverlayRequested(bool dont_show_again);
     void quickSetupCalled();
-    void saveModifiedSettings();
     void inGameCameraSelectedProfileSettingsChanged(InGameCameraProfileId profile_id);
     void gameInstallScopesRefreshRequested();
 
+public slots:
+    void _onSelectedTabToggled(int tab);
+    void _onSettingsModified();
+    void _onAutoSaveSettingsModified();
+    void _saveAutoSaveSettingsChanges();
+    void _saveChanges();
+    void _discardChanges();
+    void _onSaveChangesClicked();
+    void _onDiscardChangesClicked();
+    void _onAboutToHideOrInterrupted();
+    void _onPrivacyInfoCloseClicked();
+    void _onSetHotkeyButtonClicked();
+
+protected:
+    void _repositionOverlayedWidgetsAfterResizeEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    bool _askToApplyCurrentTabChangesBeforeLeaving();
+    void _applyAllCurrentSettingsConfigToUI();
+    static bool _tabHasSaveButton(SettingsContentTabEnum tab);
+    static bool _tabAutoSavesUserSettings(SettingsContentTabEnum tab);
+    bool _tabSettingsChangedAndUnsaved(SettingsContentTabEnum tab) const;
+    bool _saveButtonSettingsChangedAndUnsaved() const;
+    bool _autoSaveSettingsChangedAndUnsaved() const;
+
 private:
-    QSystemTrayIcon* _tray_icon = nullptr;
-    LocalizedUIStrings* _localized_ui_strings = nullptr;
-    QStackedWidget* _pages = nullptr;
-    QTimer* _auto_save_debounce_timer = nullptr;
-    SettingsContentTabEnum _current_tab = SettingsContentTabEnum::Zevarez;
-    bool _show_privacy_info_once = false;
-    bool _privacy_info_overlay_visible = false;
-    std::optional<SettingsConfig> _reference_settings_config;
+    void _wirePages();
+    void _buildLayout();
+
+    const bool _show_privacy_info_once = false;
+    bool _quitting = false;
+    std::optional<SettingsConfig> _settings_config;
     std::optional<ConfigurationNeededStatus> _configuration_needed_status;
     std::optional<GameConnectionStatus> _game_connection_status;
     int _screens_status_update_count = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QVBoxLayout>
+
 #include "Hushlens/UIStrings.h"
 
 GraphicsDeviceSelectionUIMapping::GraphicsDeviceSelectionUIMapping()
@@ -66,11 +68,27 @@ int GraphicsDeviceSelectionUIMapping::_getGpuDeviceUIArrayIndexFromValidGuid(con
 }
 
 SystemSettingsWidget::SystemSettingsWidget(QWidget* parent)
-    : QWidget(parent)
+    : SettingsTabInnerWidget(tr_global(UIStrings::SYSTEM_SETTINGS_TAB_NAME()),
+                             tr_global(UIStrings::SYSTEM_SETTINGS_TAB_TOOLTIP_TITLE()),
+                             tr_global(UIStrings::SYSTEM_SETTINGS_TAB_TOOLTIP_DESCRIPTION()), parent)
 {
 }
 
-void SystemSettingsWidget::updateWithUserSettings(const SystemSettingsConfig& system_settings_config)
+void SystemSettingsWidget::initialize()
 {
-    _system_settings_config = system_settings_config;
+    if (isInitialized())
+        return;
+    SettingsTabInnerWidget::initialize();
+    QVBoxLayout* layout = _createPageLayoutWithTitleRow();
+    _addWidgetsBetweenGeneralAndPerformance(layout);
+    layout->addStretch();
+}
+
+void SystemSettingsWidget::_addWidgetsBetweenGeneralAndPerformance(QVBoxLayout*)
+{
+}
+
+void SystemSettingsWidget::updateWithUserSettings(const SystemSettingsConfig& user_settings_config)
+{
+    _system_settings_config = user_settings_config;
 }

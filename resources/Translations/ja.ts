@@ -60,10 +60,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Powered by</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Calibrate</source>
         <translation type="unfinished"></translation>
     </message>
@@ -116,10 +112,6 @@
         <translation>オン</translation>
     </message>
     <message>
-        <source>Quick Setup</source>
-        <translation>クイックセットアップ</translation>
-    </message>
-    <message>
         <source>Beta</source>
         <translation>ベータ</translation>
     </message>
@@ -129,10 +121,6 @@
     </message>
     <message>
         <source>Your webcam will be used for real-time eye tracking. Processing is local to protect your privacy.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t show again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -244,10 +232,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tracker Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change the input camera device you want to use, the main screen for the Orvel Eye Zevarez features, or the camera placement for optimal tracking experience.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -332,44 +316,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Features</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaze Overlay Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaze overlay settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Immersive Camera</source>
         <translation>没入型カメラ</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About tab.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game Connections</source>
-        <translation>ゲーム接続</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About settings.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Profile</source>
@@ -797,10 +745,6 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>生産性とプライバシー</translation>
     </message>
     <message>
-        <source>Productivity And Privacy Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Configure how you want to use the Orvel Eye Zevarez features to improve your productivity like mouse jump on multiple displays, or warping using your touchpad, and how you want to use the Orvel Eye Zevarez features to improve your privacy like blurring the screen, or locking your screen when you leave your device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1119,27 +1063,11 @@ The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <source>Help Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>情報</translation>
     </message>
     <message>
-        <source>About Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Legal information for Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Current Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1508,10 +1436,6 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Settings Link</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable notifications for update alerts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1858,10 +1782,6 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Preview Video</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1888,23 +1808,11 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Camera placement.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your camera must be placed on the center of the monitor (top/bottom) for Orvel Eye Zevarez to work best.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Camera Tilt (degrees)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera Tilt Parameter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera tilt parameter.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1916,19 +1824,11 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Camera selection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bad Screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This display is not supported by Orvel Eye Zevarez features with the current camera placement.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Limited Functionality Screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2481,14 +2381,6 @@ Please make sure your face is visible and well illuminated.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About completion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mirror Video</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2498,10 +2390,6 @@ Please make sure your face is visible and well illuminated.
 This is important because the Orvel Eye Zevarez requires a non-mirrored video feed for the head and eye tracking to work as intended.
 
 If you do not know whether your webcam requires reverting the mirroring, try to do a Calibration. If the webcam was mirrored, the Orvel Eye Zevarez will automatically set this option to the right value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2668,10 +2556,6 @@ Recording/Streaming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gaze Overlay For Streaming Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hide overlay for recording/streaming is ON on your settings. The overlay can be found as the input &apos;Eye Tracking Overlay&apos; on software like OBS.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2832,14 +2716,6 @@ Relaunch the game for installation changes to take effect.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video Selection Camera Access Exclusive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video Selection Camera Access Shared</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Video Selection Access</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2850,10 +2726,6 @@ Select &apos;Exclusive&apos; to let Orvel Eye Zevarez control the camera&apos;s 
 Shared
 Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still receive the video feed in most cases. The tracking performance will vary based on how those apps set the resolution and framerate. This setting minimizes risk of conflict with other applications. If the camera feed is unavailable, close other apps using the camera and switch to &apos;Exclusive&apos;.
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video selection shared access format selection.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3229,23 +3101,7 @@ Response to head movements is disabled.</source>
         <translation>ゲーム</translation>
     </message>
     <message>
-        <source>Join</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Join our community on Discord</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get Support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give Feedback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3278,10 +3134,6 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Share with your friends</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3482,6 +3334,114 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Share with Friends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guided Setup</source>
+        <translation>ガイド付きセットアップ</translation>
+    </message>
+    <message>
+        <source>Zevarez</source>
+        <translation>Zevarez</translation>
+    </message>
+    <message>
+        <source>Zevarez Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FEATURES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye Tracking Overlay Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the eye tracking overlay settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a profile and adjust the immersive camera settings to your preference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Connection</source>
+        <translation>ゲーム接続</translation>
+    </message>
+    <message>
+        <source>Configure how Orvel communicates with games and compatibility environments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Productivity &amp; Privacy Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support &amp; Feedback</source>
+        <translation>サポートとフィードバック</translation>
+    </message>
+    <message>
+        <source>Troubleshoot, share with others or give us feedback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Version Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Display &amp; Camera Placement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the correct camera icon to indicate where your device is positioned within the available displays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the tilt of your camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an input device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited support display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your eye tracking has been updated. Click anywhere to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclusive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Externally controlled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,54 +1,189 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/FramedBoxWidget.h"
+#include "Common/GUI/ToolTipCapableWidget.h"
+#include "Hushlens/GUI/CameraConfigurationWidgets.h"
+#include "Hushlens/GUI/ConfigurationRequiredWidget.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
+#include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
+#include "Hushlens/GUI/HelpSettingsWidget.h"
+#include "Hushlens/GUI/HotkeysSettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
+#include "Hushlens/GUI/PrivacyInfoOverlayWidget.h"
+#include "Hushlens/GUI/ProductivityAndPrivacySettingsWidget.h"
+#include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/SettingsParameterPanel.h"
+#include "Hushlens/GUI/SettingsSaveBottomBar.h"
+#include "Hushlens/GUI/SettingsTabSelectionWidget.h"
+#include "Hushlens/GUI/SettingsTabUnsavedChangesDialog.h"
+#include "Hushlens/GUI/SettingsTooltipTab.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 
 namespace {
 
 // A product edition's system page.
-class EditionSystemSettingsWidget : public SystemSettingsWidget
+class SettingsDialogTestEditionSystemPage : public SystemSettingsWidget
 {
 public:
     using SystemSettingsWidget::SystemSettingsWidget;
 };
+
+HotkeysSettingsConfig _hotkeys(int recalibration_code = 54)
+{
+    const HotkeySpecification none = HOTKEY_INVALID_SPECIFICATION;
+    const HotkeyActionHotkeys empty(none, none, none);
+    return HotkeysSettingsConfig(
+        HotkeyActionHotkeys(HotkeySpecification{GameInputDeviceKind::Keyboard, recalibration_code}, none, none), empty,
+        empty, empty, empty, empty, empty, empty, empty, empty);
+}
+
+CameraSettingsConfig _camera(const std::string& unique_id = "cam-1")
+{
+    return CameraSettingsConfig(DeviceConfig(unique_id, "Desk camera", true, "640x480@30", false,
+                                             NetworkConnectionMode::Hotspot, NETWORK_TRACKER_DEFAULT_MANUAL_IP),
+                                "", 0.0, CameraPosition::Top);
+}
+
+TrackerSettingsConfig _tracker()
+{
+    return TrackerSettingsConfig(50, 40, -1.0, -1.0, -1.0, -1.0, 1.8, 1.0, 11.0, 10.0, -1.0, 0.0,
+                                 TrackedEyesUsage::USE_BOTH_EYES, _camera(), 30);
+}
+
+SystemSettingsConfig _system(bool run_at_startup = false)
+{
+    return SystemSettingsConfig(PowerMode::HighPerformance, "", run_at_startup, true, "System Default");
+}
+
+GameConnectionsSettingsConfig _game_connections(std::int64_t port = 4242)
+{
+    return GameConnectionsSettingsConfig(GameCameraOutputMode::OPENTRACK_UDP, port, NPClientInterfaceMode::NOT_INSTALLED);
+}
+
+SettingsConfig _complete()
+{
+    return SettingsConfig(
+        _tracker(), _system(), _hotkeys(), GazeOverlaySettingsConfig(false, false, 255, 0, 0, 128, 5),
+        InGameCameraSettingsConfig(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string("default"))),
+        _game_connections(),
+        ProductivityAndPrivacySettingsConfig(true, true, false, 300, MouseJumpDestinationMode::NewScreenCenter,
+                                             MouseJumpVisualizationMode::NoVisualization, false, false,
+                                             PrivacyMode::Blur, VisibleAreaMode::Circular, false, 50, 20, 50, 20, 400,
+                                             300, 300, 10));
+}
+
+// Answers the next modal window of type W from inside its run.
+template <class W>
+void answer_next_modal(std::function<void(W*)> answer, bool* asked = nullptr)
+{
+    QTimer::singleShot(0, [answer, asked] {
+        auto* modal = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (modal == nullptr) {
+            ADD_FAILURE() << "no modal window to answer";
+            return;
+        }
+        if (asked != nullptr)
+            *asked = true;
+        answer(modal);
+    });
+}
 
 class SettingsDialogTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
 
-    std::unique_ptr<SettingsDialog> make_dialog(bool show_privacy_info_once, SystemSettingsWidgetType system_type = {},
+    std::unique_ptr<SettingsDialog> make_dialog(bool show_privacy_info_once = false,
+                                                SystemSettingsWidgetType system_type = {},
                                                 AboutSettingsWidgetType about_type = {})
     {
         return std::make_unique<SettingsDialog>(nullptr, &localized, show_privacy_info_once, false,
                                                 std::move(system_type), std::move(about_type));
     }
 
+    // A filled window whose receiver stores what it is asked to save, as the main window does.
+    std::unique_ptr<SettingsDialog> make_filled_dialog()
+    {
+        auto dialog = make_dialog();
+        dialog->updateWithUserSettings(_complete());
+        SettingsDialog* window = dialog.get();
+        QObject::connect(window, &SettingsDialog::saveModifiedSettings, window, [this, window] {
+            const SettingsConfig modified = window->getModifiedUserSettingsConfig();
+            saved.push_back(modified);
+            SettingsConfig stored = *window->referenceSettingsConfig();
+            if (modified.system_settings())
+                stored = stored.with_system_settings(modified.system_settings());
+            if (modified.game_connections_settings())
+                stored = stored.with_game_connections_settings(modified.game_connections_settings());
+            if (modified.tracker_settings()) {
+                TrackerSettingsConfig tracker = *modified.tracker_settings();
+                if (!tracker.camera_settings())
+                    tracker = tracker.with_camera_settings(stored.tracker_settings()->camera_settings());
+                stored = stored.with_tracker_settings(tracker);
+            }
+            if (modified.hotkeys_settings())
+                stored = stored.with_hotkeys_settings(modified.hotkeys_settings());
+            window->updateWithUserSettings(stored);
+        });
+        return dialog;
+    }
+
+public:
+    static void edit_tracker(SettingsDialog& dialog, std::int64_t gaze_filtering)
+    {
+        dialog._tracker_settings_widget->updateWithUserSettings(
+            _tracker().with_gaze_filtering_amount(gaze_filtering), _hotkeys());
+        emit dialog._tracker_settings_widget->settingsModified();
+    }
+
+    static void edit_system(SettingsDialog& dialog, bool run_at_startup)
+    {
+        dialog._system_settings_widget->updateWithUserSettings(_system(run_at_startup));
+        emit dialog._system_settings_widget->settingsChanged();
+    }
+
+protected:
     LocalizedUIStrings localized;
+    std::vector<SettingsConfig> saved;
 };
 
-TEST_F(SettingsDialogTest, IsTheFramelessSettingsWindowWithEveryPage)
+// ---- the window -------------------------------------------------------------------------------------------------
+
+TEST_F(SettingsDialogTest, IsTheFramelessResizableSettingsWindowWithEveryPage)
 {
-    const auto dialog = make_dialog(false);
-    EXPECT_EQ(dialog->windowTitle(), "Orvel Eye Zevarez - Settings");
+    const auto dialog = make_dialog();
+    EXPECT_EQ(dialog->windowTitle(), Info::settings_window_title_name());
     EXPECT_TRUE(dialog->isWindow());
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_NE(dialog->_tracker_settings_widget, nullptr);
+    dialog->ensurePolished();
+    EXPECT_EQ(dialog->minimumSize(), QSize(1228, 600));
+    EXPECT_NE(dialog->findChild<QFrame*>("FramelessCustomWindowCentralWidget"), nullptr);
+    const SettingsPages pages = dialog->_parameter_section->getSettingsWidgets();
+    EXPECT_EQ(dialog->_system_settings_widget, pages.system);
+    EXPECT_EQ(dialog->_tracker_settings_widget, pages.tracker);
+    EXPECT_EQ(dialog->_productivity_and_privacy_settings_widget, pages.productivity_and_privacy);
     EXPECT_NE(dialog->_tracker_settings_widget->cameraSetupWidgets(), nullptr);
-    EXPECT_NE(dialog->_system_settings_widget, nullptr);
-    EXPECT_NE(dialog->_in_game_camera_settings_widget, nullptr);
-    EXPECT_NE(dialog->_game_connections_settings_widget, nullptr);
-    EXPECT_NE(dialog->_about_settings_widget, nullptr);
     EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::Zevarez);
+    EXPECT_EQ(dialog->_side_scrollbar->count(), 9);
+    EXPECT_FALSE(dialog->isAutoSavePending());
 }
 
-TEST_F(SettingsDialogTest, BuildsTheSystemAndAboutPagesOfTheGivenTypes)
+TEST_F(SettingsDialogTest, BuildsTheSystemAndAboutPagesOfTheGivenFactories)
 {
     int system_built = 0;
     int about_built = 0;
@@ -56,68 +191,108 @@ TEST_F(SettingsDialogTest, BuildsTheSystemAndAboutPagesOfTheGivenTypes)
         false,
         [&](QWidget* parent) -> SystemSettingsWidget* {
             ++system_built;
-            return new EditionSystemSettingsWidget(parent);
+            return makeSettingsPage<SettingsDialogTestEditionSystemPage>(parent);
         },
         [&](QWidget* parent) {
             ++about_built;
+            // A factory that skips the second phase still yields a built page.
             return new AboutSettingsWidget(parent);
         });
     EXPECT_EQ(system_built, 1);
     EXPECT_EQ(about_built, 1);
-    EXPECT_NE(dynamic_cast<EditionSystemSettingsWidget*>(dialog->_system_settings_widget), nullptr);
+    EXPECT_NE(dynamic_cast<SettingsDialogTestEditionSystemPage*>(dialog->_system_settings_widget), nullptr);
+    EXPECT_TRUE(dialog->_about_settings_widget->isInitialized());
 }
 
-struct PrivacyInfoCase {
+struct WiringCase {
     const char* name;
-    bool show_once;
+    std::function<void(SettingsDialog&)> edit;   // changes the page's group and announces it as the page would
+    const char* marked_button_text;              // the tab's button afterwards, or none when it is not marked
+    bool auto_save_pending;
 };
 
-class SettingsDialogPrivacyInfoTest : public SettingsDialogTest, public ::testing::WithParamInterface<PrivacyInfoCase> {};
+class SettingsDialogWiringTest : public SettingsDialogTest, public ::testing::WithParamInterface<WiringCase> {};
 
-TEST_P(SettingsDialogPrivacyInfoTest, ShowsThePrivacyInformationOnlyWhenAskedUntilClosed)
+TEST_P(SettingsDialogWiringTest, ConnectsEachPageByItsCatalogueFlags)
 {
-    const auto dialog = make_dialog(GetParam().show_once);
-    EXPECT_EQ(dialog->showsPrivacyInfoOnce(), GetParam().show_once);
-    EXPECT_EQ(dialog->isPrivacyInfoOverlayVisible(), GetParam().show_once);
-    dialog->closePrivacyInfoOverlay();
-    EXPECT_FALSE(dialog->isPrivacyInfoOverlayVisible());
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
+    QSignalSpy saves(dialog.get(), &SettingsDialog::saveModifiedSettings);
+    GetParam().edit(*dialog);
+    EXPECT_EQ(dialog->isAutoSavePending(), GetParam().auto_save_pending);
+    EXPECT_EQ(saves.count(), 0);
+    QStringList marked;
+    for (const SettingsTabDescription& description : ALL_SETTINGS_TABS_DESCRIPTIONS) {
+        const QString text = dialog->_tab_section->tabButton(description.id())->text();
+        if (text.endsWith(" *"))
+            marked << text;
+    }
+    EXPECT_EQ(marked, GetParam().marked_button_text[0] ? QStringList{GetParam().marked_button_text} : QStringList{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsDialogPrivacyInfoTest, ::testing::Values(
-    PrivacyInfoCase{"ShownOnce", true},
-    PrivacyInfoCase{"NotShown", false}),
+ProductivityAndPrivacySettingsConfig _other_productivity()
+{
+    return ProductivityAndPrivacySettingsConfig(true, true, false, 300, MouseJumpDestinationMode::NewScreenCenter,
+                                                MouseJumpVisualizationMode::NoVisualization, false, false,
+                                                PrivacyMode::Dim, VisibleAreaMode::Circular, false, 50, 20, 50, 20,
+                                                400, 300, 300, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, SettingsDialogWiringTest, ::testing::Values(
+    WiringCase{"Tracker", [](SettingsDialog& d) { SettingsDialogTest::edit_tracker(d, 70); }, "Zevarez *", false},
+    WiringCase{"GazeOverlay",
+               [](SettingsDialog& d) {
+                   d._gaze_overlay_settings_widget->updateWithUserSettings(
+                       GazeOverlaySettingsConfig(true, false, 255, 0, 0, 128, 5));
+                   emit d._gaze_overlay_settings_widget->settingsModified();
+               },
+               "Eye Tracking Overlay *", false},
+    WiringCase{"ProductivityAndPrivacy",
+               [](SettingsDialog& d) {
+                   d._productivity_and_privacy_settings_widget->updateWithUserSettings(_other_productivity(), _hotkeys());
+                   emit d._productivity_and_privacy_settings_widget->settingsModified();
+               },
+               "Productivity && Privacy *", false},
+    WiringCase{"Hotkeys",
+               [](SettingsDialog& d) {
+                   d._hotkeys_settings_widget->updateWithUserSettings(_hotkeys(55));
+                   emit d._hotkeys_settings_widget->settingsModified();
+               },
+               "Hotkeys *", false},
+    WiringCase{"GameConnectionsSavesAutomatically",
+               [](SettingsDialog& d) {
+                   d._game_connections_settings_widget->updateWithUserSettings(_game_connections(5000));
+                   emit d._game_connections_settings_widget->settingsChanged();
+               },
+               "Game Connection *", true},
+    WiringCase{"SystemSavesAutomatically", [](SettingsDialog& d) { SettingsDialogTest::edit_system(d, true); }, "System *", true},
+    WiringCase{"ImmersiveCameraModifiedIsNotListenedTo",
+               [](SettingsDialog& d) {
+                   d._in_game_camera_settings_widget->updateWithUserSettings(InGameCameraSettingsConfig(
+                       InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string("other"))));
+                   emit d._in_game_camera_settings_widget->settingsModified();
+               },
+               "", false},
+    WiringCase{"HelpOnlyTooltips", [](SettingsDialog& d) { emit d._help_settings_widget->settingsModified(); }, "",
+               false},
+    WiringCase{"AboutOnlyTooltips", [](SettingsDialog& d) { emit d._about_settings_widget->settingsModified(); }, "",
+               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsDialogTest, FlushSavesOnlyAPendingAutoSave)
+TEST_F(SettingsDialogTest, ShowsEveryPageTooltipInThePanel)
 {
-    const auto dialog = make_dialog(false);
-    QSignalSpy saves(dialog.get(), &SettingsDialog::saveModifiedSettings);
-    EXPECT_FALSE(dialog->isAutoSavePending());
-    dialog->flushPendingAutoSaveSettings();
-    EXPECT_EQ(saves.count(), 0);
-}
-
-TEST_F(SettingsDialogTest, KeepsTabAndConfigurationNeededStatus)
-{
-    const auto dialog = make_dialog(false);
-    EXPECT_FALSE(dialog->configurationNeededStatus().has_value());
-    dialog->setConfigurationNeededStatus(true, false, true);
-    EXPECT_EQ(dialog->configurationNeededStatus(), (SettingsDialog::ConfigurationNeededStatus{true, false, true}));
-    dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera);
-    EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::InGameCamera);
-    EXPECT_EQ(static_cast<int>(SettingsContentTabEnum::InGameCamera), 5);
-    EXPECT_EQ(static_cast<int>(SettingsContentTabEnum::GameConnections), 8);
-}
-
-TEST_F(SettingsDialogTest, NothingIsModifiedBeforeTheDialogIsFilled)
-{
-    const auto dialog = make_dialog(false);
-    EXPECT_TRUE(dialog->getModifiedUserSettingsConfig().is_empty());
+    const auto dialog = make_dialog();
+    emit dialog->_help_settings_widget->toolTipNeedsUpdate("Help title", "Help note");
+    EXPECT_EQ(dialog->_tooltip_section->_title_label->text(), "Help title");
+    EXPECT_EQ(dialog->_tooltip_section->_note_label->text(), "Help note");
+    emit dialog->_tab_section->toolTipNeedsUpdate(QString(), QString());
+    EXPECT_EQ(dialog->_tooltip_section->_title_label->text(), "");
+    EXPECT_EQ(dialog->_tooltip_section->_note_label->text(), "");
 }
 
 TEST_F(SettingsDialogTest, RelaysThePagesRequests)
 {
-    const auto dialog = make_dialog(false);
+    const auto dialog = make_dialog();
     QSignalSpy refreshes(dialog.get(), &SettingsDialog::gameInstallScopesRefreshRequested);
     QSignalSpy calibrations(dialog.get(), &SettingsDialog::calibrationButtonClicked);
     QSignalSpy profile_changes(dialog.get(), &SettingsDialog::inGameCameraSelectedProfileSettingsChanged);
@@ -132,26 +307,529 @@ TEST_F(SettingsDialogTest, RelaysThePagesRequests)
     EXPECT_EQ(*static_cast<const InGameCameraProfileId*>(profile_changes.at(0).at(0).constData()), profile);
 }
 
-TEST_F(SettingsDialogTest, HidingDiscardingChangesHidesTheWindow)
+struct ShortcutCase {
+    const char* name;
+    std::function<void(SettingsDialog&)> request;
+    SettingsContentTabEnum shown;
+};
+
+class SettingsDialogShortcutTest : public SettingsDialogTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(SettingsDialogShortcutTest, ShowsTheRequestedTab)
 {
-    const auto dialog = make_dialog(false);
-    dialog->show();
-    dialog->hideDiscardingChanges();
-    EXPECT_FALSE(dialog->isVisible());
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
+    GetParam().request(*dialog);
+    EXPECT_EQ(dialog->currentTab(), GetParam().shown);
+    EXPECT_TRUE(dialog->_tab_section->tabButton(GetParam().shown)->isChecked());
 }
 
-}   // namespace
+INSTANTIATE_TEST_SUITE_P(Requests, SettingsDialogShortcutTest, ::testing::Values(
+    ShortcutCase{"TrackerHotkeyButton", [](SettingsDialog& d) { emit d._tracker_settings_widget->setHotkeyButtonClicked(); },
+                 SettingsContentTabEnum::Hotkeys},
+    ShortcutCase{"MouseWarpingHotkey",
+                 [](SettingsDialog& d) { emit d._productivity_and_privacy_settings_widget->setHotkeyButtonClicked(); },
+                 SettingsContentTabEnum::Hotkeys},
+    ShortcutCase{"ImmersiveCameraHotkeysLink",
+                 [](SettingsDialog& d) { emit d._in_game_camera_settings_widget->requestOpenHotkeysSettings(); },
+                 SettingsContentTabEnum::Hotkeys},
+    ShortcutCase{"GameConnectionCardImmersiveCamera",
+                 [](SettingsDialog& d) { emit d._tracker_settings_widget->immersiveCameraSettingsRequested(); },
+                 SettingsContentTabEnum::InGameCamera},
+    ShortcutCase{"GameConnectionCardGameConnections",
+                 [](SettingsDialog& d) { emit d._tracker_settings_widget->gameConnectionsSettingsRequested(); },
+                 SettingsContentTabEnum::GameConnections},
+    ShortcutCase{"UpdateLink", [](SettingsDialog& d) { d._tab_section->_software_update_available_button->click(); },
+                 SettingsContentTabEnum::System}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-namespace {
+// ---- privacy notice, keys and wheel ------------------------------------------------------------------------------
 
-TEST_F(SettingsDialogTest, HandsTheHeadPoseToTheTrackerPage)
+TEST_F(SettingsDialogTest, PrivacyNoticeCoversTheCentralAreaAfterEveryResize)
+{
+    const auto dialog = make_dialog(true);
+    ASSERT_NE(dialog->_privacy_info_overlay_widget, nullptr);
+    EXPECT_EQ(dialog->_privacy_info_overlay_widget->parentWidget(), dialog.get());
+    dialog->show();
+    dialog->resize(1400, 820);
+    QCoreApplication::processEvents();   // the hook runs queued after the resize
+    EXPECT_EQ(dialog->_privacy_info_overlay_widget->geometry(), dialog->centralWidgetGeometry());
+    EXPECT_GT(dialog->centralWidgetGeometry().top(), 0) << "the title bar stays uncovered";
+}
+
+struct PrivacyCloseCase {
+    const char* name;
+    bool ticked;
+};
+
+class SettingsDialogPrivacyCloseTest : public SettingsDialogTest, public ::testing::WithParamInterface<PrivacyCloseCase> {};
+
+TEST_P(SettingsDialogPrivacyCloseTest, ClosingTellsWhetherTheBoxWasTickedOnceThenRemovesTheNotice)
+{
+    const auto dialog = make_dialog(true);
+    QSignalSpy requests(dialog.get(), &SettingsDialog::closePrivacyInfoOverlayRequested);
+    QPointer<PrivacyInfoOverlayWidget> overlay = dialog->_privacy_info_overlay_widget;
+    if (GetParam().ticked)
+        overlay->findChild<QCheckBox*>()->setChecked(true);
+    emit overlay->closeClicked();
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.at(0).at(0).toBool(), GetParam().ticked);
+    EXPECT_FALSE(dialog->isPrivacyInfoOverlayVisible());
+    dialog->_onPrivacyInfoCloseClicked();
+    dialog->closePrivacyInfoOverlay();
+    EXPECT_EQ(requests.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(overlay.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, SettingsDialogPrivacyCloseTest, ::testing::Values(
+    PrivacyCloseCase{"Ticked", true}, PrivacyCloseCase{"Clear", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogTest, WithoutThePrivacyNoticeNothingIsEverRequested)
 {
     const auto dialog = make_dialog(false);
+    QSignalSpy requests(dialog.get(), &SettingsDialog::closePrivacyInfoOverlayRequested);
+    dialog->show();
+    dialog->resize(1300, 700);
+    QCoreApplication::processEvents();
+    dialog->closePrivacyInfoOverlay();
+    dialog->_onPrivacyInfoCloseClicked();
+    EXPECT_EQ(requests.count(), 0);
+    EXPECT_FALSE(dialog->isPrivacyInfoOverlayVisible());
+}
+
+TEST_F(SettingsDialogTest, EscapeLeavesTheWindowOpen)
+{
+    const auto dialog = make_dialog();
+    QSignalSpy rejected(dialog.get(), &QDialog::rejected);
+    dialog->show();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(rejected.count(), 0);
+}
+
+TEST_F(SettingsDialogTest, AWheelOverTheTabColumnScrollsTheCurrentPage)
+{
+    const auto dialog = make_dialog();
+    dialog->show();
+    dialog->resize(1300, 640);
+    QScrollArea* area = dialog->_parameter_section->_tracker_tab;
+    area->widget()->setMinimumHeight(3000);
+    area->widget()->resize(area->widget()->width(), 3000);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const QPoint over_tabs = dialog->_tab_section->mapTo(dialog.get(), dialog->_tab_section->rect().center());
+    QWheelEvent wheel(over_tabs, dialog->mapToGlobal(over_tabs), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dialog.get(), &wheel);
+    EXPECT_GT(bar->value(), 0);
+
+    // Over the page itself the window does nothing: the page had its chance.
+    const int value = bar->value();
+    const QPoint over_page = dialog->_parameter_section->mapTo(dialog.get(), dialog->_parameter_section->rect().center());
+    QWheelEvent at_limit(over_page, dialog->mapToGlobal(over_page), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    static_cast<QObject*>(dialog.get())->event(&at_limit);
+    EXPECT_EQ(bar->value(), value);
+}
+
+// ---- saving ------------------------------------------------------------------------------------------------------
+
+TEST_F(SettingsDialogTest, NothingIsModifiedBeforeTheWindowIsFilledNorRightAfter)
+{
+    const auto dialog = make_dialog();
+    EXPECT_TRUE(dialog->getModifiedUserSettingsConfig().is_empty());
+    dialog->updateWithUserSettings(_complete());
+    EXPECT_TRUE(dialog->getModifiedUserSettingsConfig().is_empty());
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    EXPECT_EQ(dialog->getUserSettingsConfig(), _complete());
+    EXPECT_FALSE(dialog->_buttons->_save_button->isEnabled());
+    QSignalSpy saves(dialog.get(), &SettingsDialog::saveModifiedSettings);
+    dialog->_buttons->_save_button->setEnabled(true);
+    dialog->_buttons->_save_button->click();
+    EXPECT_EQ(saves.count(), 0);
+}
+
+TEST_F(SettingsDialogTest, ATrackerEditMarksTheTabAndEnablesTheBarUntilSetBack)
+{
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
+    edit_tracker(*dialog, 70);
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez *");
+    EXPECT_TRUE(dialog->_buttons->_save_button->isEnabled());
+    const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
+    ASSERT_TRUE(modified.tracker_settings());
+    EXPECT_FALSE(modified.tracker_settings()->camera_settings()) << "the camera part did not change";
+    EXPECT_FALSE(modified.system_settings());
+
+    edit_tracker(*dialog, 40);
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    EXPECT_FALSE(dialog->_buttons->_save_button->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, ACameraEditCarriesTheCameraPart)
+{
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
+    dialog->_tracker_settings_widget->updateWithUserSettings(_tracker().with_camera_settings(_camera("cam-2")),
+                                                            _hotkeys());
+    const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
+    ASSERT_TRUE(modified.tracker_settings());
+    EXPECT_EQ(modified.tracker_settings()->camera_settings(), _camera("cam-2"));
+}
+
+TEST_F(SettingsDialogTest, SaveStoresAndRefillsBeforeTheEmitReturns)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    dialog->_buttons->_save_button->click();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].tracker_settings()->gaze_filtering_amount(), 70);
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    EXPECT_FALSE(dialog->_buttons->_save_button->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, DiscardReappliesTheStoredSettings)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    dialog->_buttons->_discard_button->click();
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(dialog->_tracker_settings_widget->getUserSettingsConfig(), _tracker());
+    EXPECT_FALSE(dialog->_buttons->_discard_button->isEnabled());
+}
+
+TEST_F(SettingsDialogTest, TheCameraPreviewSaveButtonSavesLikeSave)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    QMetaObject::invokeMethod(dialog->_tracker_settings_widget->cameraSetupWidgets(), "requestSaveSettings");
+    EXPECT_EQ(saved.size(), 1u);
+}
+
+TEST_F(SettingsDialogTest, TwoSystemEditsThreeHundredMillisecondsApartSaveOnce400MsAfterTheSecond)
+{
+    const auto dialog = make_filled_dialog();
+    edit_system(*dialog, true);
+    QTest::qWait(300);
+    EXPECT_TRUE(saved.empty());
+    edit_system(*dialog, false);
+    edit_system(*dialog, true);
+    EXPECT_TRUE(dialog->isAutoSavePending());
+    EXPECT_EQ(dialog->_auto_save_settings_change_debounce_timer->remainingTime() > 300, true);
+    QTest::qWait(300);
+    EXPECT_TRUE(saved.empty()) << "the second edit restarted the debounce";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.empty(); }, 1000));
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(saved[0].system_settings()->run_at_startup());
+}
+
+TEST_F(SettingsDialogTest, AFlushSavesAnAutoSaveChangeAlsoWhenTheTimerWasIdle)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->_system_settings_widget->updateWithUserSettings(_system(true));
+    EXPECT_FALSE(dialog->isAutoSavePending());
+    dialog->flushPendingAutoSaveSettings();
+    ASSERT_EQ(saved.size(), 1u);
+    dialog->flushPendingAutoSaveSettings();
+    EXPECT_EQ(saved.size(), 1u) << "nothing left to save";
+}
+
+TEST_F(SettingsDialogTest, AFlushLeavesSaveButtonChangesAlone)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    dialog->flushPendingAutoSaveSettings();
+    EXPECT_TRUE(saved.empty());
+}
+
+TEST_F(SettingsDialogTest, LeavingTheSystemTabFlushesWithoutAsking)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->setCurrentTab(SettingsContentTabEnum::System);
+    edit_system(*dialog, true);
+    dialog->setCurrentTab(SettingsContentTabEnum::About);
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_FALSE(dialog->isAutoSavePending());
+    EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::About);
+}
+
+struct LeaveCase {
+    const char* name;
+    bool save;   // the answer to the question
+};
+
+class SettingsDialogLeaveTrackerTest : public SettingsDialogTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(SettingsDialogLeaveTrackerTest, LeavingTheTrackerTabAsksWithTheWindowDimmedThenSwitches)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    edit_tracker(*dialog, 70);
+    bool asked = false;
+    bool dimmed = false;
+    answer_next_modal<SettingsTabUnsavedChangesDialog>(
+        [&, save = GetParam().save](SettingsTabUnsavedChangesDialog* question) {
+            dimmed = dialog->findChild<QWidget*>("FramelessCustomWindowGrayedOverlay") != nullptr;
+            if (save)
+                question->accept();
+            else
+                QTest::keyClick(question, Qt::Key_Escape);
+        },
+        &asked);
+    // setCurrentTab returns after the answer.
+    dialog->setCurrentTab(SettingsContentTabEnum::Hotkeys);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(dimmed);
+    EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::Hotkeys);
+    EXPECT_EQ(saved.size(), GetParam().save ? 1u : 0u);
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog->findChild<QWidget*>("FramelessCustomWindowGrayedOverlay"), nullptr) << "the dimming went";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SettingsDialogLeaveTrackerTest, ::testing::Values(
+    LeaveCase{"Save", true}, LeaveCase{"EscapeDiscards", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogTest, NoQuestionForAnotherTabsChange)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->setCurrentTab(SettingsContentTabEnum::GazeOverlay);
+    edit_tracker(*dialog, 70);
+    bool asked = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    guard.start(0);
+    dialog->setCurrentTab(SettingsContentTabEnum::Help);
+    EXPECT_FALSE(asked) << "the gaze overlay group is unchanged";
+    EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::Help);
+    EXPECT_TRUE(dialog->settingsChangedAndUnsaved());
+}
+
+TEST_F(SettingsDialogTest, SelectingTheVisibleTabDoesNothing)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    QSignalSpy refreshes(dialog.get(), &SettingsDialog::gameInstallScopesRefreshRequested);
+    dialog->_onSelectedTabToggled(toInt(SettingsContentTabEnum::Zevarez));
+    EXPECT_TRUE(dialog->settingsChangedAndUnsaved());
+    EXPECT_EQ(refreshes.count(), 0);
+}
+
+TEST_F(SettingsDialogTest, TheSaveBarShowsOnlyOnSaveButtonTabs)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    for (const SettingsTabDescription& description : ALL_SETTINGS_TABS_DESCRIPTIONS) {
+        dialog->setCurrentTab(description.id());
+        EXPECT_EQ(dialog->_buttons->isVisible(), description.has_save_button()) << description.name();
+    }
+}
+
+TEST_F(SettingsDialogTest, SwitchingToGameConnectionsRequestsAScopeRefreshOnce)
+{
+    const auto dialog = make_filled_dialog();
+    QSignalSpy refreshes(dialog.get(), &SettingsDialog::gameInstallScopesRefreshRequested);
+    dialog->setCurrentTab(SettingsContentTabEnum::GameConnections);
+    dialog->setCurrentTab(SettingsContentTabEnum::GameConnections);
+    EXPECT_EQ(refreshes.count(), 1);
+}
+
+TEST_F(SettingsDialogTest, ANewImmersiveCameraProfileSavesEveryPendingChangeAtOnce)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    emit dialog->_in_game_camera_settings_widget->selectedProfileChanged();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(saved[0].tracker_settings());
+}
+
+TEST_F(SettingsDialogTest, HidingWithATrackerChangeAsksNextToTheTrayAndAnswersAfterThePopupClosed)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    edit_tracker(*dialog, 70);
+    bool asked = false;
+    answer_next_modal<QuestionPopupDialog>([](QuestionPopupDialog* popup) { popup->_left_button->click(); }, &asked);
+    dialog->hide();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(saved.empty()) << "the answer is queued";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saved.size(), 1u);
+}
+
+TEST_F(SettingsDialogTest, HidingWithOnlyAnAutoSaveChangeSavesItWithoutAsking)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    edit_system(*dialog, true);
+    dialog->hide();   // a popup would wait here for an answer
+    EXPECT_EQ(saved.size(), 1u);
+    EXPECT_FALSE(dialog->isAutoSavePending());
+}
+
+TEST_F(SettingsDialogTest, HideDiscardingChangesSavesAutoSaveChangesAndDropsTheRest)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    edit_system(*dialog, true);
+    edit_tracker(*dialog, 70);
+    dialog->hideDiscardingChanges();
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(saved[0].system_settings());
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+}
+
+TEST_F(SettingsDialogTest, TheTrackerQuickSetupAsksFirstAndReachesTheMainWindowAfterwards)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    QSignalSpy quick_setups(dialog.get(), &SettingsDialog::quickSetupCalled);
+    bool asked = false;
+    answer_next_modal<QuestionPopupDialog>([](QuestionPopupDialog* popup) { popup->_right_button->click(); }, &asked);
+    emit dialog->_tracker_settings_widget->quickSetupCalled();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(quick_setups.count(), 0) << "queued after the hide handling";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quick_setups.count(), 1);
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved()) << "discarded first";
+
+    // The tooltip panel's Guided Setup reaches the main window at once.
+    dialog->_tooltip_section->_configuration_required_widget->_quick_setup_button->click();
+    EXPECT_EQ(quick_setups.count(), 2);
+}
+
+// While the application quits a question would hold the quit until someone answered it.
+TEST_F(SettingsDialogTest, DuringQuitAHideAsksNothingAndStillFlushesAutoSaveChanges)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    edit_tracker(*dialog, 70);
+    edit_system(*dialog, true);
+    dialog->setQuitting(true);
+    bool asked = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            asked = true;
+            modal->close();
+        }
+    });
+    guard.start(0);
+    dialog->hide();
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(saved[0].system_settings());
+    EXPECT_TRUE(saved[0].tracker_settings()) << "a save carries every unsaved group";
+}
+
+// ---- operations for the main window --------------------------------------------------------------------------
+
+struct NeededCase {
+    const char* name;
+    bool camera, screen, calibration;
+    bool notice_shown, quick_setup_shown, device_icon, placement_icon;
+};
+
+class SettingsDialogNeededTest : public SettingsDialogTest, public ::testing::WithParamInterface<NeededCase> {};
+
+TEST_P(SettingsDialogNeededTest, SetsTheNoticeAndBothIcons)
+{
+    const NeededCase& row = GetParam();
+    const auto dialog = make_dialog();
+    dialog->setConfigurationNeededStatus(true, true, true);
+    dialog->setConfigurationNeededStatus(row.camera, row.screen, row.calibration);
+    ConfigurationRequiredWidget* notice = dialog->_tooltip_section->_configuration_required_widget;
+    EXPECT_EQ(!notice->isHidden(), row.notice_shown);
+    if (row.notice_shown)
+        EXPECT_EQ(!notice->_quick_setup_button->isHidden(), row.quick_setup_shown);
+    const auto icon_shown = [](FramedBoxWidget* box) {
+        return !box->findChild<QWidget*>("ConfigurationNeededIcon")->isHidden();
+    };
+    EXPECT_EQ(icon_shown(dialog->_tracker_settings_widget->_video_selection_and_preview), row.device_icon);
+    EXPECT_EQ(icon_shown(dialog->_tracker_settings_widget->_screen_camera_placement_frame_widget), row.placement_icon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingsDialogNeededTest, ::testing::Values(
+    NeededCase{"NothingMissing", false, false, false, false, false, false, false},
+    NeededCase{"Calibration", false, false, true, true, false, false, false},
+    NeededCase{"CameraAndCalibration", true, false, true, true, true, true, false},
+    NeededCase{"Screen", false, true, false, true, true, false, true},
+    NeededCase{"CameraAndScreen", true, true, false, true, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogTest, AFillDropsUnsavedEditsAndFillsTheHotkeysIntoThreePages)
+{
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
+    edit_tracker(*dialog, 70);
+    const SettingsConfig refreshed = _complete().with_hotkeys_settings(_hotkeys(55));
+    dialog->updateWithUserSettings(refreshed);
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    EXPECT_EQ(dialog->_hotkeys_settings_widget->getUserSettingsConfig(), _hotkeys(55));
+    EXPECT_EQ(dialog->_tracker_settings_widget->hotkeysSettingsConfig(), _hotkeys(55));
+    EXPECT_EQ(dialog->_productivity_and_privacy_settings_widget->hotkeysSettingsConfig(), _hotkeys(55));
+    EXPECT_EQ(dialog->getUserSettingsConfig(), refreshed);
+}
+
+// An absent group is no valid fill; it used to be dereferenced.
+TEST_F(SettingsDialogTest, AFillWithAnAbsentGroupLeavesItsPageAsItIs)
+{
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
+    dialog->updateWithUserSettings(_complete()
+                                       .with_system_settings(std::nullopt)
+                                       .with_game_connections_settings(_game_connections(5000)));
+    EXPECT_EQ(dialog->_system_settings_widget->getUserSettingsConfig(), _system());
+    EXPECT_EQ(dialog->_game_connections_settings_widget->getUserSettingsConfig(), _game_connections(5000));
+}
+
+TEST_F(SettingsDialogTest, HandsLiveDataOnToThePages)
+{
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
     corvane::oculith::HeadPose pose;
     pose.is_lost = false;
     dialog->updateTracking(pose, corvane::oculith::PersonModel{});
     EXPECT_EQ(dialog->_tracker_settings_widget->trackingUpdateCount(), 1);
     EXPECT_EQ(dialog->_tracker_settings_widget->lastHeadPose(), pose);
+
+    dialog->updateCurrentGameConnectionStatus(true, "Default Profile", _game_connections());
+    ASSERT_TRUE(dialog->currentGameConnectionStatus());
+    EXPECT_EQ(dialog->currentGameConnectionStatus()->game_camera_output_mode, GameCameraOutputMode::OPENTRACK_UDP);
+
+    const std::vector<CameraDescription> cameras{CameraDescription("cam-9", "Other camera", {"640x480@30"})};
+    dialog->updateCamerasList(cameras);
+    EXPECT_EQ(dialog->_tracker_settings_widget->cameraSetupWidgets()->camerasList().size(), 1u);
+
+    dialog->setSoftwareUpdateAvailable(true);
+    EXPECT_FALSE(dialog->_tab_section->_software_update_available_button->isHidden());
+    dialog->setSoftwareUpdateAvailable(false);
+    EXPECT_TRUE(dialog->_tab_section->_software_update_available_button->isHidden());
+    EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::Zevarez);
+}
+
+TEST_F(SettingsDialogTest, SetCurrentTabWithTheSelectedTabEmitsAndAsksNothing)
+{
+    const auto dialog = make_filled_dialog();
+    edit_tracker(*dialog, 70);
+    QSignalSpy toggled(dialog->_tab_section, &SettingsTabSelectionWidget::selectedTabToggled);
+    dialog->setCurrentTab(SettingsContentTabEnum::Zevarez);
+    EXPECT_EQ(toggled.count(), 0);
+    EXPECT_TRUE(dialog->settingsChangedAndUnsaved());
 }
 
 }   // namespace
