@@ -12,6 +12,12 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -262,6 +268,68 @@ TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
     ASSERT_GE(quit, 0);
     off_gui_thread([&](QDBusConnection& connection) { click(connection, item, after.menu_path, quit); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return quits.count() == 1; }, 10000));
+}
+
+// The program itself with a scratch HOME in which a camera and this X server's screen are stored.
+TEST(TrayApplicationXvfbTest, TheRunningApplicationsItemStartsTheTrackerAndQuits)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString folder = home.path() + "/.local/share/Orvel Eye Zevarez";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    const QString screen = QString("\"%1\"").arg(QGuiApplication::primaryScreen()->name());
+    probe.start(ORVEL_PROBE, {"user-settings", "--user-folder", folder, "--analytics-id", "xvfb", "--set", "CameraUid",
+                              "\"SYN-WEBCAM-0001\"", "--set", "MainScreenUid", screen});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+
+    const int registered_before = WatcherEnvironment::watcher->items().size();
+    QProcess application;
+    application.setProcessEnvironment(environment);
+    application.setProcessChannelMode(QProcess::MergedChannels);
+    application.start(ORVEL_PROGRAM, QStringList());
+    ASSERT_TRUE(application.waitForStarted(10000));
+    const auto log_text = [&] {
+        QFile log(folder + "/log.txt");
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).toStdString() : std::string();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WatcherEnvironment::watcher->items().size() > registered_before; }, 60000))
+        << log_text();
+    EXPECT_EQ(WatcherEnvironment::watcher->items().size(), registered_before + 1);
+    const QString item = WatcherEnvironment::watcher->items().last();
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const ItemView shown = read_item(bus, item);
+    EXPECT_EQ(shown.tool_tip_title, "Orvel Eye Zevarez");
+    EXPECT_EQ(labels(shown.menu), (std::vector<QString>{"Open Orvel Eye Zevarez", "Open Quick Access", "--",
+                                                        "Start Zevarez", "--", "Quit"}));
+    const int start = id_of(shown.menu, "Start Zevarez");
+    ASSERT_GE(start, 0);
+    click(bus, item, shown.menu_path, start);
+    ItemView running;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            running = read_item(bus, item);
+            return id_of(running.menu, "Stop Zevarez") >= 0;
+        },
+        30000))
+        << log_text();
+
+    const int quit = id_of(running.menu.empty() ? shown.menu : running.menu, "Quit");
+    ASSERT_GE(quit, 0);
+    click(bus, item, running.menu.empty() ? shown.menu_path : running.menu_path, quit);
+    ASSERT_TRUE(application.waitForFinished(60000)) << log_text();
+    EXPECT_EQ(application.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(application.exitCode(), 0) << log_text();
+    EXPECT_EQ(QString::fromStdString(log_text()).count("TrayIcon: no system tray available"), 0);
 }
 
 }   // namespace
