@@ -38,3 +38,4 @@ int probe_macos_metadata(const ProbeArguments& arguments);
 int probe_wine(const ProbeArguments& arguments);
 int probe_runtime_assets(const ProbeArguments& arguments);
 int probe_freetrack(const ProbeArguments& arguments);
+int probe_gaze_svg(const ProbeArguments& arguments);

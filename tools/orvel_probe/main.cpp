@@ -23,6 +23,7 @@ const std::map<std::string, Command>& _commands()
         {"crossover-path-list", probe_crossover_path_list},
         {"crossover-template", probe_crossover_template},
         {"freetrack", probe_freetrack},
+        {"gaze-svg", probe_gaze_svg},
         {"info", probe_info},
         {"json-format", probe_json_format},
         {"json-write", probe_json_write},
