@@ -1,46 +1,128 @@
 #pragma once
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
 
 #include "Hushlens/GUI/APIDefinitions.h"
 
-class QLabel;
+class ComposedCombo;
+class ConnectedSwitch;
+class CustomComboBox;
+class IPEditWidget;
+class LabeledAnimatedToggle;
+class RowBoxWidget;
+class VideoPreviewWidget;
 
-// Camera selection with its video preview and the phone-camera connection state, shared by the tracker page and
-// the quick setup's camera step. GUI thread only.
+// The camera chosen in the camera list.
+struct CameraSelection
+{
+    std::string unique_id;
+    std::string friendly_name;
+
+    bool operator==(const CameraSelection&) const = default;
+};
+
+// The camera set-up widgets of one owner (the tracker page or the quick setup's camera panel): camera list, video
+// preview, access switch, format list, mirror toggle, phone connection mode and phone address, and the camera
+// state behind them. It places nothing: the owner puts the seven widgets into its own box and rows (a row is the
+// widget's parent RowBoxWidget) and reads the choice back; the set never saves. GUI thread only.
+//
+// Bodies by concern: construction (.cpp), the camera list (_cameras.cpp), format, access and mirror
+// (_formats.cpp), the phone connection (_phone.cpp), the preview control (_preview.cpp).
+// Still a (never shown, empty) QWidget: the owners' pages place the set itself until they place its widgets.
 class CameraConfigurationWidgets : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Every widget without a parent: the owner places all seven.
     explicit CameraConfigurationWidgets(QWidget* parent = nullptr);
+    // The parents of the widgets the set creates; any may be nullptr. The mirror toggle takes the camera list's.
+    CameraConfigurationWidgets(QWidget* camera_selection_combo_parent, QWidget* video_preview_parent,
+                               QWidget* format_selection_combo_parent, QWidget* camera_access_switch_parent,
+                               QWidget* network_connection_switch_parent, QWidget* ip_edit_parent, QWidget* parent);
 
-    // true accepts frames again; false stops the preview without a message.
+    // ---- the camera list ----
+    // The backend's device list, the phone app last; ends with one settingsModified, emitted without the lock.
+    void updateCamerasList(const std::vector<CameraDescription>& cameras);
+    // The stored camera settings. May emit settingsModified with the lock held (access, mode, mirror).
+    void updateWithUserSettings(const DeviceConfig& device);
+    bool currentCameraIsReadyForTracking();
+    DeviceConfig getCurrentCameraDeviceConfig() const;
+
+    // ---- the phone connection ----
+    void setNetworkTrackerConnectionStatus(bool connected);
+
+    // ---- the preview, driven by the main window ----
+    // true: the feed was granted; false: back to the default view.
     void enableVideoPreview(bool enabled);
     void disableVideoPreviewWithMessage(const QString& message, const QString& button_text);
-    // Shown only while the preview accepts frames, scaled to the preview and as 8-bit RGB.
     void setNewPreviewFrame(const Image2d& texture_image);
-    void setNetworkTrackerConnectionStatus(bool connected);
-    void updateCamerasList(const std::vector<CameraDescription>& cameras);
 
-    bool isVideoPreviewEnabled() const { return _video_preview_enabled; }
-    std::optional<QString> videoPreviewMessage() const { return _video_preview_message; }
-    bool isNetworkTrackerConnected() const { return _network_tracker_connected; }
-    const std::vector<CameraDescription>& camerasList() const { return _cameras; }
-    int previewFrameCount() const { return _preview_frame_count; }
+    bool isVideoPreviewEnabled() const;
+    std::optional<QString> videoPreviewMessage() const;   // the warning shown now
+    bool isNetworkTrackerConnected() const { return _network_device_connected_status; }
+    const std::vector<CameraDescription>& camerasList() const { return _connected_cameras; }
+    int previewFrameCount() const { return _preview_frame_count; }   // frames handed on while the preview ran
+
+    // The seven widgets; the owners place them and read them directly.
+    CustomComboBox* _camera_combo = nullptr;
+    VideoPreviewWidget* _video_preview_widget = nullptr;
+    ConnectedSwitch* _camera_access_mode = nullptr;   // 0 exclusive, 1 shared
+    CustomComboBox* _video_format_combo = nullptr;
+    LabeledAnimatedToggle* _mirror_video_toggle = nullptr;
+    ComposedCombo* _network_connection_mode = nullptr;
+    IPEditWidget* _ip_edit_widget = nullptr;
 
 signals:
-    // The selected camera when the preview is switched on, no device when it is switched off.
+    // A device to preview, or none to stop. The main window receives it queued.
     void requestCameraPreview(std::optional<DeviceConfig> device_config);
+    void requestSaveSettings();
+    void settingsModified();
+    void selectedCameraChanged();
 
 private:
-    QLabel* _video_preview_label = nullptr;
-    bool _video_preview_enabled = false;
-    std::optional<QString> _video_preview_message;
-    bool _network_tracker_connected = false;
-    std::vector<CameraDescription> _cameras;
+    // Held by the camera-list operations; widget handlers never take it.
+    using Held = std::unique_lock<std::mutex>;
+
+    // camera list
+    void _updateCameraSelectionComboBoxItems(const Held& held, bool change_selection_to_user_settings = false,
+                                             const std::string& previously_selected_camera_id = std::string());
+    CameraSelection _selectedCamera() const;
+    void _onSelectedCameraChanged();
+
+    // format, access and mirror
+    void _updateFormatsListToSelectedCamera(bool change_selection_to_user_settings = false);
+    std::string _selectedVideoFormat() const;
+    void _onCameraAccessModeChanged();
+    void _onCameraFormatChanged();
+    void _onMirrorVideoToggled(bool mirror_enabled);
+
+    // phone connection
+    void _updateConnectionSettingsToSelectedCamera(bool change_selection_to_user_settings = false);
+    void _onConnectionModeChanged();
+    void _onIPAddressChanged();
+    void _updateIpEditWidgetVisibility();
+    void _updateNetworkTrackerConnectionStatus();
+    NetworkConnectionMode _selectedConnectionMode() const;
+    static RowBoxWidget* _rowOf(QWidget* widget);
+
+    // preview control
+    void _updateCentralButtonAndIOSAppInstructionsVisibility();
+    void _toggleVideoPreview(bool start_feed);
+    void _onVideoPreviewCentralButtonClicked(bool start_feed);
+    bool _phoneSettingsDifferFromApplied() const;
+
+    std::mutex _lock;   // guards _connected_cameras, _device and the camera list's entries; not recursive
+    std::vector<CameraDescription> _connected_cameras;
+    DeviceConfig _device;
+    bool _valid_camera_selection_was_made = false;
+    std::vector<NetworkConnectionMode> _network_connection_modes_ui_order;
+    bool _network_device_connected_status = false;
     int _preview_frame_count = 0;
 };
 
