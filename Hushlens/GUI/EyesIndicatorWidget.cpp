@@ -44,7 +44,11 @@ std::pair<oc_utils::PointSet3D, oc_utils::PointSet3D> EyeIndicatorDrawingSpecs::
 }
 
 EyesIndicatorWidget::EyesIndicatorWidget(QWidget* parent, bool add_calibrate_button)
-    : EyesIndicatorWidget(parent, EyesIndicatorWidgetOptions{.add_calibrate_button = add_calibrate_button})
+    : EyesIndicatorWidget(parent, [add_calibrate_button] {
+        EyesIndicatorWidgetOptions options;
+        options.add_calibrate_button = add_calibrate_button;
+        return options;
+    }())
 {
 }
 
@@ -184,39 +188,43 @@ std::pair<QList<QPointF>, QList<QPointF>> EyesIndicatorWidget::_computeEyeCircle
 
 void EyesIndicatorWidget::paintEvent(QPaintEvent*)
 {
+    const QImage image = _drawIndicatorImage(devicePixelRatioF());
+    QPainter widget_painter(this);
+    widget_painter.drawImage(QPoint(0, 0), image);
+}
+
+QImage EyesIndicatorWidget::_drawIndicatorImage(qreal device_pixel_ratio) const
+{
     const int w = width();
     const int h = height();
     const int centre_x = w / 2;
     const int centre_y = h / 2;
 
-    const qreal dpr = devicePixelRatioF();
-    QImage image(static_cast<int>(w * dpr), static_cast<int>(h * dpr), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
+    QImage image(static_cast<int>(w * device_pixel_ratio), static_cast<int>(h * device_pixel_ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(device_pixel_ratio);
     image.fill(_emptyColor);
 
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 
-        painter.setPen(_lines_pen);
-        painter.drawLine(centre_x, 0, centre_x, h);
-        painter.drawLine(0, centre_y, w, centre_y);
+    painter.setPen(_lines_pen);
+    painter.drawLine(centre_x, 0, centre_x, h);
+    painter.drawLine(0, centre_y, w, centre_y);
 
-        painter.setBrush(Qt::NoBrush);
-        const int d = _centerCircleDiameter;
-        painter.drawEllipse(centre_x - d / 2, centre_y - d / 2, d, d);
+    painter.setBrush(Qt::NoBrush);
+    const int d = _centerCircleDiameter;
+    painter.drawEllipse(centre_x - d / 2, centre_y - d / 2, d, d);
 
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(_circlesColor);
-        if (_left_eye_circle_2d_in_cam)
-            painter.drawConvexPolygon(_left_eye_circle_2d_in_cam->constData(),
-                                      static_cast<int>(_left_eye_circle_2d_in_cam->size()));
-        if (_right_eye_circle_2d_in_cam)
-            painter.drawConvexPolygon(_right_eye_circle_2d_in_cam->constData(),
-                                      static_cast<int>(_right_eye_circle_2d_in_cam->size()));
-    }
-
-    QPainter widget_painter(this);
-    widget_painter.drawImage(QPoint(0, 0), image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(_circlesColor);
+    if (_left_eye_circle_2d_in_cam)
+        painter.drawConvexPolygon(_left_eye_circle_2d_in_cam->constData(),
+                                  static_cast<int>(_left_eye_circle_2d_in_cam->size()));
+    if (_right_eye_circle_2d_in_cam)
+        painter.drawConvexPolygon(_right_eye_circle_2d_in_cam->constData(),
+                                  static_cast<int>(_right_eye_circle_2d_in_cam->size()));
+    painter.end();
+    return image;
 }

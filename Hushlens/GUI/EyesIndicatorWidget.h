@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QColor>
+#include <QImage>
 #include <QFrame>
 #include <QList>
 #include <QPen>
@@ -91,6 +92,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The drawing of one paint, made afresh: transparent where nothing is drawn, in logical pixels.
+    QImage _drawIndicatorImage(qreal device_pixel_ratio) const;
 
     // Both eye circles carried through one head pose and the virtual camera into widget coordinates, (left, right).
     // `translation` is the nose tip in the tracking frame. Throws what the projection throws.
