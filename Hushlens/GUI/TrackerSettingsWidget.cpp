@@ -36,9 +36,12 @@ void TrackerSettingsWidget::initialize()
     _video_selection_and_preview->setObjectName("VideoSelectionFramedBox");
     _screen_camera_placement_frame_widget = new ToolTipCapableFramedBoxWidget(
         tr_global(UIStrings::CAMERA_PLACEMENT_TITTLE()), new QWidget(this), nullptr, {}, {}, this);
-    for (ToolTipCapableFramedBoxWidget* box : {_video_selection_and_preview, _screen_camera_placement_frame_widget})
+    for (ToolTipCapableFramedBoxWidget* box : {_video_selection_and_preview, _screen_camera_placement_frame_widget}) {
+        // Nothing is reported missing until the main window says so.
+        box->setConfigurationNeededFeedback(false);
         connect(box, &ToolTipCapableFramedBoxWidget::toolTipNeedsUpdate, this,
                 &SettingsTabInnerWidget::toolTipNeedsUpdate);
+    }
 
     QVBoxLayout* layout = _createPageLayoutWithTitleRow();
     layout->addWidget(_video_selection_and_preview);
