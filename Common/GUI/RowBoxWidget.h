@@ -43,6 +43,7 @@ public:
     void setRowType(int row_type);
 
     PushButtonWithTooltip* iconWithTooltip() const { return _icon_with_tooltip; }
+    ElidedTextLabelWidget* titleLabel() const { return _title_label; }   // an owner may rename it for the sheet
 
 signals:
     void hovered(bool inside);
