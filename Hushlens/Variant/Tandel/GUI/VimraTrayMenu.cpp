@@ -149,9 +149,10 @@ void VimraTrayMenu::initialize()
         _user_menu->addAction(signout_action);
     _user_menu->addAction(quit_action);
 
-    auto* title_bar_layout = qobject_cast<QBoxLayout*>(_tray_menu_title_bar->layout());
-    title_bar_layout->insertWidget(-1, _share_icon_button);
-    title_bar_layout->insertWidget(-1, _menu_icon_button);
+    if (auto* title_bar_layout = qobject_cast<QBoxLayout*>(_tray_menu_title_bar->layout())) {
+        title_bar_layout->insertWidget(-1, _share_icon_button);
+        title_bar_layout->insertWidget(-1, _menu_icon_button);
+    }
 
     padding_to_screen_border_in_pixels = 6;
 }
