@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -433,6 +434,21 @@ TEST_F(EyesIndicatorWidgetTest, PrivacyIconHoldsTheHiddenPrivacyNote)
     }();
     EXPECT_TRUE(all_text.contains("Privacy")) << all_text.toStdString();
     EXPECT_TRUE(all_text.contains("Orvel Eye Zevarez processes your camera feed locally")) << all_text.toStdString();
+}
+
+TEST_F(EyesIndicatorWidgetTest, HoveringThePrivacyIconShowsTheNoteUntilThePointerLeaves)
+{
+    EyesIndicatorWidget widget;
+    widget.resize(275, 150);
+    widget.show();
+    auto* icon = widget.findChild<PushButtonWithTooltip*>();
+    auto* note = widget.findChild<ShadowedInfoWindow*>();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), icon->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(icon, &enter);
+    EXPECT_TRUE(note->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(icon, &leave);
+    EXPECT_FALSE(note->isVisible());
 }
 
 }   // namespace

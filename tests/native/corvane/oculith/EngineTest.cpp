@@ -152,3 +152,21 @@ TEST_F(EngineTest, MultiPersonGivesOnePersonPerFace)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(EngineTest, TrackedFaceCarriesTheNoseTipOfItsPersonModel)
+{
+    auto tracker = single();
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    tracker->process_frame(frame_with(SyntheticTruth{}), 0.0, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    std::lock_guard held(listener.lock);
+    const PersonModelInfo& model = listener.events.at(0).people.at(0).model;
+    EXPECT_EQ(model.rigid_nose_tip_point_in_hcs, (Vector3D{0.0, 0.0, 0.03}));
+    const HeadPoseInfo& pose = listener.events.at(0).people.at(0).tracking_info.head_pose;
+    EXPECT_FALSE(pose.is_lost);
+}
+
+}   // namespace
