@@ -147,6 +147,9 @@ std::string StandaloneSystemSettingsWidget::_system_name()
 
 void StandaloneSystemSettingsWidget::_addWidgetsBetweenGeneralAndPerformance(QVBoxLayout* layout)
 {
+    // The request may be delivered queued, whole.
+    qRegisterMetaType<SoftwareUpdateConfigurationRequest>();
+
     // 1. State, then the package's channel rule.
     const Environment environment = _environment();
     _software_update_busy = false;

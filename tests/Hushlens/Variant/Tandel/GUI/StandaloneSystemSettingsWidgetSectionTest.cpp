@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <corvane/oculith_utils/user_notifications.h>
 #include <gtest/gtest.h>
 
@@ -483,6 +484,51 @@ TEST_F(UpdateSectionTest, AutomaticSwitchSendsARequestWithoutACheck)
               SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(true, "beta"), false));
     EXPECT_EQ(modified.count(), 1);
     EXPECT_EQ(page->_software_update_view_state, State::IDLE);
+}
+
+TEST_F(UpdateSectionTest, QueuedRequestArrivesWhole)
+{
+    UpdateSectionPage page;
+    QObject receiver;
+    std::vector<SoftwareUpdateConfigurationRequest> received;
+    QObject::connect(page.page.get(), &StandaloneSystemSettingsWidget::softwareUpdateConfigurationRequested, &receiver,
+                     [&](const SoftwareUpdateConfigurationRequest& request) { received.push_back(request); },
+                     Qt::QueuedConnection);
+    page->_requestSoftwareUpdateConfiguration(true);
+    EXPECT_TRUE(received.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(false, "beta"), true));
+}
+
+// A catalogue that answers every "global" text with a marked copy, so a test sees what went through translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source_text, const char*, int) const override
+    {
+        if (QByteArray(context) != "global")
+            return {};
+        return QStringLiteral("T[") + QString::fromUtf8(source_text) + "]";
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(UpdateSectionTest, FilledStatusTextsAreTranslatedAsTemplates)
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    UpdateSectionPage page({"Linux", PackageTree::RuntimePackageKind::Source, {}});
+    page->_renderSoftwareUpdateState(State::AVAILABLE, "2.07.0001");
+    EXPECT_EQ(page.status(), "T[New version 2.7.1 is available.]");
+    page->_renderSoftwareUpdateState(State::DOWNLOADING, "7");
+    EXPECT_EQ(page.status(), "T[Downloading... (7%)]");
+    page->_renderSoftwareUpdateState(State::READY, "2.07.0001");
+    EXPECT_EQ(page.status(), "T[Orvel Eye Zevarez 2.7.1 is ready to relaunch.]");
+    EXPECT_EQ(page->_software_update_primary_button->text(), "T[Relaunch Now]");
+    page->_showSoftwareUpdateFailure("Update download failed. Try later.");
+    EXPECT_EQ(page.status(), "T[Update download failed. Try later.]");
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // ---- staging and installation ----
