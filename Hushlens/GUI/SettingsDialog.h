@@ -175,6 +175,7 @@ private:
 
     const bool _show_privacy_info_once = false;
     bool _quitting = false;
+    bool _asking_before_leaving_tab = false;
     std::optional<SettingsConfig> _settings_config;
     std::optional<ConfigurationNeededStatus> _configuration_needed_status;
     std::optional<GameConnectionStatus> _game_connection_status;

@@ -1,6 +1,7 @@
 // Unsaved changes, saving, discarding and the two prompts of the settings window.
 #include "Hushlens/GUI/SettingsDialog.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -136,7 +137,10 @@ void SettingsDialog::_onDiscardChangesClicked()
 
 void SettingsDialog::_onSelectedTabToggled(int tab_id)
 {
-    const std::optional<SettingsContentTabEnum> new_tab = fromInt<SettingsContentTabEnum>(tab_id);
+    // A change asked for while the leave-tab question runs is taken up by the switch that asked.
+    if (_asking_before_leaving_tab)
+        return;
+    std::optional<SettingsContentTabEnum> new_tab = fromInt<SettingsContentTabEnum>(tab_id);
     if (!new_tab)
         return;
     const std::optional<SettingsContentTabEnum> visible_tab = _parameter_section->getSelectedTab();
@@ -151,6 +155,8 @@ void SettingsDialog::_onSelectedTabToggled(int tab_id)
                 _saveChanges();
             else
                 _discardChanges();
+            // The column may have moved on while the question ran: the page follows its button.
+            new_tab = fromInt<SettingsContentTabEnum>(_tab_section->_button_group->checkedId()).value_or(*new_tab);
         }
     }
     _buttons->setVisible(_tabHasSaveButton(*new_tab));
@@ -163,7 +169,10 @@ bool SettingsDialog::_askToApplyCurrentTabChangesBeforeLeaving()
 {
     SettingsTabUnsavedChangesDialog dialog(this);
     const GrayedOverlayScope dimmed(this);
-    return dialog.exec() == QDialog::Accepted;
+    _asking_before_leaving_tab = true;
+    const int result = dialog.exec();
+    _asking_before_leaving_tab = false;
+    return result == QDialog::Accepted;
 }
 
 void SettingsDialog::setQuitting(bool quitting)

@@ -15,6 +15,7 @@
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/FramedBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
+#include <QButtonGroup>
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/ConfigurationRequiredWidget.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
@@ -594,6 +595,42 @@ TEST_P(SettingsDialogLeaveTrackerTest, LeavingTheTrackerTabAsksWithTheWindowDimm
 INSTANTIATE_TEST_SUITE_P(Answers, SettingsDialogLeaveTrackerTest, ::testing::Values(
     LeaveCase{"Save", true}, LeaveCase{"EscapeDiscards", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A second request while the question runs used to ask again and leave the page apart from its button.
+TEST_F(SettingsDialogTest, ATabRequestedWhileTheQuestionRunsIsTheOneShownAfterTheAnswer)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    edit_tracker(*dialog, 70);
+    int questions = 0;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (auto* question = qobject_cast<SettingsTabUnsavedChangesDialog*>(QApplication::activeModalWidget())) {
+            ++questions;
+            dialog->setCurrentTab(SettingsContentTabEnum::About);
+            question->reject();
+        }
+    });
+    guard.start(0);
+    dialog->setCurrentTab(SettingsContentTabEnum::Hotkeys);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::About);
+    EXPECT_TRUE(dialog->_tab_section->_about_tab_button->isChecked());
+    EXPECT_FALSE(dialog->_buttons->isVisible());
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+}
+
+TEST_F(SettingsDialogTest, ANewCameraListRecomputesTheMarkers)
+{
+    const auto dialog = make_filled_dialog();
+    // The page reads back another camera than the stored one; the list change makes the window look again.
+    dialog->_tracker_settings_widget->updateWithUserSettings(_tracker().with_camera_settings(_camera("cam-2")),
+                                                            _hotkeys());
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    dialog->updateCamerasList({CameraDescription("cam-2", "Other camera", {"640x480@30"})});
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez *");
+    EXPECT_TRUE(dialog->_buttons->_save_button->isEnabled());
+}
 
 TEST_F(SettingsDialogTest, NoQuestionForAnotherTabsChange)
 {
