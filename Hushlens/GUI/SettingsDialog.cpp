@@ -80,8 +80,8 @@ SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* l
     _buttons = new SettingsSaveBottomBar(this);
     connect(_buttons, &SettingsSaveBottomBar::discardChangesClicked, this, &SettingsDialog::_onDiscardChangesClicked);
     connect(_buttons, &SettingsSaveBottomBar::saveClicked, this, &SettingsDialog::_onSaveChangesClicked);
-    connect(_tracker_settings_widget->cameraSetupWidgets(), SIGNAL(requestSaveSettings()), this,
-            SLOT(_onSaveChangesClicked()));
+    connect(_tracker_settings_widget->cameraSetupWidgets(), &CameraConfigurationWidgets::requestSaveSettings, this,
+            &SettingsDialog::_onSaveChangesClicked);
 
     _buildLayout();
     // Runs the resize hook at once, before any privacy notice exists.

@@ -30,7 +30,8 @@ void TrackerSettingsWidget::initialize()
         return;
     SettingsTabInnerWidget::initialize();
     _camera_setup_widgets = new CameraConfigurationWidgets(this);
-    connect(_camera_setup_widgets, SIGNAL(settingsModified()), this, SIGNAL(settingsModified()));
+    connect(_camera_setup_widgets, &CameraConfigurationWidgets::settingsModified, this,
+            &SettingsTabInnerWidget::settingsModified);
     _video_selection_and_preview = new ToolTipCapableFramedBoxWidget(tr_global(UIStrings::VIDEO_INPUT_TITTLE()),
                                                                      _camera_setup_widgets, nullptr, {}, {}, this);
     _video_selection_and_preview->setObjectName("VideoSelectionFramedBox");

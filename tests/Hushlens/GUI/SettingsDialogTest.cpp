@@ -507,7 +507,7 @@ TEST_F(SettingsDialogTest, TheCameraPreviewSaveButtonSavesLikeSave)
 {
     const auto dialog = make_filled_dialog();
     edit_tracker(*dialog, 70);
-    QMetaObject::invokeMethod(dialog->_tracker_settings_widget->cameraSetupWidgets(), "requestSaveSettings");
+    emit dialog->_tracker_settings_widget->cameraSetupWidgets()->requestSaveSettings();
     EXPECT_EQ(saved.size(), 1u);
 }
 
