@@ -249,6 +249,21 @@ TEST_F(VimraTrayMenuTest, TheDiscordBarComesFirstAndReportsItsClickOnce)
     EXPECT_EQ(discord.count(), 1);
 }
 
+TEST_F(VimraTrayMenuTest, InsideTheWindowTheSheetGivesInfoBarsTheirFixedHeightEvenWithoutText)
+{
+    auto* share_bar = new TrayHeaderInfoBar("", "Share", &menu);
+    share_bar->setObjectName("shareWithFriendsBar");
+    menu._content_layout->addWidget(share_bar);
+    menu.show();
+    auto* discord_bar = qobject_cast<TrayHeaderInfoBar*>(menu._content_layout->itemAt(0)->widget());
+    ASSERT_NE(discord_bar, nullptr);
+    for (TrayHeaderInfoBar* bar : {discord_bar, share_bar}) {
+        EXPECT_EQ(bar->minimumHeight(), 19);
+        EXPECT_EQ(bar->maximumHeight(), 19);
+    }
+    EXPECT_EQ(menu._main_frame->width(), 275);
+}
+
 struct AnchorCase {
     const char* name;
     int width;
