@@ -27,6 +27,7 @@
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AppIcon.h"
+#include "Hushlens/GUI/AppInTrayPopupWidget.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/MainWindow_store.h"
@@ -130,6 +131,8 @@ MainWindow::~MainWindow()
             _event_dispatcher->removeNativeEventFilter(_windows_os_notifications_manager_filter.get());
     }
     delete _tray_menu;
+    // Top-level popups without a parent: a run may end while one is still open.
+    delete _app_in_tray_popup.data();
 }
 
 void MainWindow::set_construction_step_hook_for_testing(std::function<void(int step)> hook)
@@ -193,6 +196,7 @@ void MainWindow::initialize()
     _construction_step(13);
     _initTrayMenu();
     installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
     _construction_step(14);
     _single_point_calibration_dialog = nullptr;
     _construction_step(15);
@@ -290,7 +294,7 @@ void MainWindow::initialize()
         _config_ini.debug_detailed_filters_mode, _systemSettingsWidgetType(), _aboutSettingsWidgetType());
     _construction_step(30);
     const InGameCameraProfileId profile_id_from_orvel_2_4_5(InGameCameraProfileSource::LOCAL,
-        QCoreApplication::translate("global", "Your Settings for Opentrack").toStdString());
+        tr_global(UIStrings::PROFILE_NAME_CONVERTED_FROM_V_2_4_5()).toStdString());
     _initInGameCameraProfiles(*screen_infos, profile_id_from_orvel_2_4_5);
     _updateUIInGameCameraToCurrentProfileSettings();
     _construction_step(31);
@@ -380,6 +384,15 @@ void MainWindow::_onOSShowMessageReceived()
 
 bool MainWindow::eventFilter(QObject* source, QEvent* event)
 {
+    // The application closes its windows before it quits and stops at the first that refuses; an open question
+    // popup (which only hides) would end that and keep the rest open, so it is put away first.
+    if (event->type() == QEvent::Quit && source == QCoreApplication::instance()) {
+        for (QWidget* popup : { static_cast<QWidget*>(_reconfiguration_menu.data()),
+                 static_cast<QWidget*>(_custom_opentrack_deregistered_window.data()) }) {
+            if (popup != nullptr && popup->isVisible())
+                popup->hide();
+        }
+    }
     if (event->type() == QEvent::WinIdChange && source == this) {
         Logger::logd("MainWindow.eventFilter: window id changed to", static_cast<std::int64_t>(effectiveWinId()));
         if (_backend_manager)

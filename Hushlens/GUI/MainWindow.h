@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
+#include <QVariant>
 
 #include <atomic>
 #include <functional>
@@ -63,6 +64,21 @@ using DeviceFramePtr = std::shared_ptr<const DeviceFrame>;
 
 inline constexpr int TRAY_ICON_TRIGGER_DEBOUNCE_MS = 250;
 inline constexpr int GAME_INSTALL_SCOPE_MODE_CHANGE_DEBOUNCE_MS = 400;
+// The first-run chain: the wizard's close opens the settings dialog, whose close shows the in-tray popup.
+inline constexpr int QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS = 600;
+inline constexpr int SETTINGS_DIALOG_CLOSE_TO_APP_IN_TRAY_POPUP_MS = 600;
+inline constexpr int IN_GAME_CAMERA_PROFILE_SETTINGS_SAVE_DEBOUNCE_MS = 400;
+
+// The game camera's pause toggles of a tracking result server; the hotkeys reach them only on a server that has
+// them besides its port.
+class SimGameCameraPauseToggles
+{
+public:
+    virtual ~SimGameCameraPauseToggles() = default;
+    virtual void toggle_sim_game_camera_paused() = 0;
+    // Pauses (or resumes) and, when now paused, recentres at the next filtering step.
+    virtual void toggle_sim_game_camera_paused_to_zero() = 0;
+};
 
 // The desktop graphics effects (privacy view, window switcher): bound once per process, before the first main
 // window, and never inside Wine or Proton. Every user tests GRAPHICS_EFFECTS_AVAILABLE(), never the effect names.
@@ -167,7 +183,10 @@ public:
     virtual GameConnectionRuntimeAssetsManager* _initOpentrackAndGameInstallScopeManagers();
     virtual void _checkForDeregistrationOfFreetrackInSystemOnTrackingStart();
     virtual std::string _get_freetrack_game_table(int game_id);
-    virtual QuestionPopupDialog* _createAndShowCustomOpentrackDeregisteredWindow();
+    virtual void _createAndShowCustomOpentrackDeregisteredWindow();
+    // Worker threads ask this; the GUI thread refreshes it whenever it writes the stored mode.
+    NPClientInterfaceMode _windowsNPClientModeForInstallScopes() const;
+    void _refreshWindowsNPClientModeForInstallScopes();
     virtual void _onCustomOpentrackDeregisteredWindowManageButtonClicked(bool dont_show_again);
     virtual void _setCustomOpentrackDeregisteredDontShowAgain(bool dont_show_again);
 
@@ -177,6 +196,7 @@ public:
     virtual void _showQuickSetupDialog();
     virtual void _onSettingsDialogClosed();
     virtual void _onQuickSetupClosed();
+    virtual bool _isQuickSetupCalibrationOngoing();
     virtual void _showUserThatOrvelIsInTrayPopupIfNeeded();
     virtual void _onAppInTrayPopupCloseButtonClicked(bool dont_show_again);
     virtual void _onQuickSetupEnableHotkeysRequested(bool enable);
@@ -230,8 +250,9 @@ public:
     virtual void _onGameInstallScopeRunnerChanged(const QString& install_scope_id, const QString& display_name,
         const QString& runner, NPClientInterfaceMode mode);
     virtual void _onGameInstallScopeRemoveRequested(const QString& install_scope_id);
+    // `mode`: an NPClientInterfaceMode, or empty for the manager's default.
     virtual void _onCompatibilityEnvironmentAddRequested(
-        const QString& location, const QString& display_name, const QString& runner, NPClientInterfaceMode mode);
+        const QString& location, const QString& display_name, const QString& runner, const QVariant& mode);
 
     // ---- Tray icon and window visibility ----
     virtual void _onAnyChangeOnTrayMenu();
@@ -296,6 +317,8 @@ public:
     virtual bool _onGazeOverlayToggledOnTrayMenu(bool checked);
     virtual void _onMouseJumpToggledOnTrayMenu(bool checked);
     virtual void _onMouseWarpingToggledOnTrayMenu(bool checked);
+    virtual void _onExceptionOccurredInUserSettingsManager(const QString& message);
+    virtual void _onWarningOccurredInUserSettingsManager(const QString& message);
 
     // ---- Quit ----
     virtual void _onApplicationAboutToQuit();
@@ -309,6 +332,7 @@ public:
     virtual void _onInGameCameraSelectedProfileSettingsChanged(const InGameCameraProfileId& profile_id);
     virtual void _saveInGameCameraProfileSettings();
     virtual void _onInGameCameraProfileListRefreshRequested();
+    InGameCameraProfileId _currentInGameCameraProfileId();
 
     // ---- Cameras, screens and devices ----
     virtual void _onDeviceConnection(const DeviceInfo& device);
@@ -355,6 +379,8 @@ public:
     virtual bool _onMultiScreenMouseIsAboutToJump();
     virtual void _onMultiScreenMouseJumped();
     virtual void _onMouseWarpingJumped();
+    // The tracking result server's pause toggles, when it has them.
+    SimGameCameraPauseToggles* _simGameCameraPauseToggles();
 
     // ---- State: public so that derived windows, the application entry and tests reach it ----
     UserSettingsManager& _user_settings_manager;
@@ -394,6 +420,9 @@ public:
     // Declared before its users, which keep a pointer to it until they are gone.
     std::unique_ptr<GameConnectionRuntimeAssetsManager> _game_connection_runtime_assets_manager;
     std::unique_ptr<FreetrackGameDataProvider> _freetrack_game_data_provider;
+    // Set once during construction; the tracking result server's thread reads it.
+    std::atomic<FreetrackGameDataProvider*> _freetrack_game_table_provider { nullptr };
+    std::atomic<int> _windows_npclient_interface_mode_for_install_scopes { 0 };
     std::unique_ptr<GameInstallScopeManager> _game_install_scope_manager;
     std::unique_ptr<GameConnectionPresenceProcessManager> _game_connection_presence_process_manager;
     bool _game_install_scopes_refresh_in_progress = false;

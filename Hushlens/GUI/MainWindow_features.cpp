@@ -15,15 +15,6 @@
 
 using main_window_store::stored_bool;
 
-namespace {
-
-std::vector<HotkeySpecification> _specifications(const HotkeyActionHotkeys& hotkeys)
-{
-    return { hotkeys.hotkey_1(), hotkeys.hotkey_2(), hotkeys.hotkey_3() };
-}
-
-}   // namespace
-
 bool MainWindow::_tracker_active_for_features() const
 {
     return _backend_manager && _backend_manager->is_tracker_active_for_features_usage();
@@ -162,111 +153,6 @@ void MainWindow::_updateWindowSwitcherFromUserSettings()
         _window_switcher->stop();
 }
 
-void MainWindow::_updateHotkeys()
-{
-    Logger::logd("MainWindow._updateHotkeys: start");
-    if (!_hotkeys_manager)
-        return;
-    _hotkeys_manager->clear();
-    const HotkeysSettingsConfig hotkeys = _getHotkeysSettingsConfig();
-    // The callbacks run on the input module's threads: they only emit, the queued slots do the work.
-    const auto emitter = [this](void (MainWindow::*signal)()) {
-        return GlobalHotkeysManager::Callback([this, signal] { emit(this->*signal)(); });
-    };
-    const auto register_action
-        = [this](HotkeyActionId action, const HotkeyActionHotkeys& bindings, GlobalHotkeysManager::Callback pressed,
-              GlobalHotkeysManager::Callback released = {}) {
-              _hotkeys_manager->register_hotkeys_for_hotkey_action(
-                  toInt(action), _specifications(bindings), std::move(pressed), std::move(released));
-          };
-    register_action(HotkeyActionId::QUICK_RECALIBRATION, hotkeys.quick_recalibration_hotkeys(),
-        emitter(&MainWindow::_quickRecalibrationHotkeyPressed), emitter(&MainWindow::_quickRecalibrationHotkeyRelease));
-    register_action(HotkeyActionId::TOGGLE_PRIVACY_VIEW, hotkeys.toggle_privacy_view_hotkeys(),
-        [this] { _onPrivacyViewHotkeyPressedCallback(); });
-    register_action(
-        HotkeyActionId::OPEN_TRAY, hotkeys.open_tray_hotkeys(), emitter(&MainWindow::_openTrayHotkeyPressed));
-    register_action(
-        HotkeyActionId::MOUSE_WARPING, hotkeys.mouse_warping_hotkeys(), emitter(&MainWindow::_mouseWarpHotkeyPressed));
-    register_action(HotkeyActionId::TOGGLE_IN_GAME_CAMERA_ACTIVE, hotkeys.toggle_in_game_camera_active_hotkeys(),
-        emitter(&MainWindow::_toggleInGameCameraActiveHotkeyPressed));
-    register_action(HotkeyActionId::TOGGLE_IN_GAME_CAMERA_ZEROED, hotkeys.toggle_in_game_camera_zeroed_hotkeys(),
-        emitter(&MainWindow::_toggleInGameCameraZeroedHotkeyPressed));
-    register_action(HotkeyActionId::TOGGLE_EYE_TRACKING_OVERLAY, hotkeys.toggle_eye_tracking_overlay_hotkeys(),
-        emitter(&MainWindow::_toggleEyeTrackingOverlayHotkeyPressed));
-    register_action(HotkeyActionId::TOGGLE_TRACKER, hotkeys.toggle_tracker_hotkeys(),
-        emitter(&MainWindow::_toggleTrackerHotkeyPressed));
-    register_action(HotkeyActionId::TOGGLE_IN_GAME_CAMERA_EYE_TRACKING_ENABLED,
-        hotkeys.toggle_in_game_camera_eye_tracking_enabled_hotkeys(),
-        emitter(&MainWindow::_toggleInGameCameraEyeTrackingEnabledHotkeyPressed));
-    register_action(HotkeyActionId::TOGGLE_IN_GAME_CAMERA_HEAD_TRACKING_ENABLED,
-        hotkeys.toggle_in_game_camera_head_tracking_enabled_hotkeys(),
-        emitter(&MainWindow::_toggleInGameCameraHeadTrackingEnabledHotkeyPressed));
-    Logger::logd("MainWindow._updateHotkeys: done");
-}
-
-void MainWindow::_onPrivacyViewHotkeyPressedCallback()
-{
-    // Input thread: one toggle at a time reaches the GUI thread.
-    bool expected = false;
-    if (_privacy_view_toggling_in_progress.compare_exchange_strong(expected, true))
-        emit _privacyViewHotkeyPressed();
-}
-
-bool MainWindow::_selectedDeviceMissing()
-{
-    const std::string camera_uid = _getCameraSettingsConfig().device().unique_id();
-    return camera_uid.empty() || !_backend_manager->is_device_available(camera_uid);
-}
-
-bool MainWindow::_selectedScreenMissing()
-{
-    const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration();
-    return !screen_infos || !screen_infos->has_valid_main_tracking_screen();
-}
-
-bool MainWindow::_selectedDeviceOrScreenIsMissing()
-{
-    return _selectedDeviceMissing() || _selectedScreenMissing();
-}
-
-void MainWindow::_checkForDeregistrationOfFreetrackInSystemOnTrackingStart()
-{
-    // Detecting a deregistered FreeTrack interface is not part of this system: the check ends at the setting.
-    const bool show_again = stored_bool(_user_settings_manager, UserSettingsManager::FreetrackDeregisteredShowAgain);
-    Logger::logd("MainWindow._checkForDeregistrationOfFreetrackInSystemOnTrackingStart: show again", show_again);
-}
-
-void MainWindow::_updateCurrentGameConnectionStatusCard(
-    const std::optional<InGameCameraProfileSettingsConfig>& profile_settings_config)
-{
-    (void)profile_settings_config;
-    if (!_settings_dialog)
-        return;
-    const InGameCameraProfileId::Id id = _getInGameCameraSettingsConfig().current_profile_id().id();
-    const QString profile_name = std::holds_alternative<std::string>(id)
-        ? QString::fromStdString(std::get<std::string>(id))
-        : QString::number(std::get<std::int64_t>(id));
-    _settings_dialog->updateCurrentGameConnectionStatus(
-        _tracker_active_for_features(), profile_name, _getGameConnectionsSettingsConfig());
-}
-
-void MainWindow::_showQuickSetupDialog()
-{
-    if (_hotkeys_manager)
-        _hotkeys_manager->block_all_hotkeys_callbacks(true);
-    _disableTrackingForFeaturesUsage();
-    if (!_quick_setup)
-        return;
-    _quick_setup->resetToStart();
-    _quick_setup->attemptShowNormalOnPrimary();
-}
-
-void MainWindow::_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(const QString& label_text)
-{
-    Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu:", label_text);
-    _disableTrackingForFeaturesUsage();
-}
-
 bool MainWindow::_updateExtensionsAPI()
 {
     return false;
@@ -274,4 +160,3 @@ bool MainWindow::_updateExtensionsAPI()
 
 void MainWindow::_updateRunAtStartup() { }
 
-void MainWindow::_onMouseWarpingJumped() { }

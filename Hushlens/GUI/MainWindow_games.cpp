@@ -2,12 +2,15 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QTimer>
+#include <QVariant>
 
 #include "Hushlens/Backend/FreetrackGameDataProvider.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
 #include "Hushlens/Backend/GameConnectionRuntimeAssetsManager.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/GUI/SettingsDialog.h"
 
 GameConnectionRuntimeAssetsManager* MainWindow::_initOpentrackAndGameInstallScopeManagers()
 {
@@ -15,8 +18,10 @@ GameConnectionRuntimeAssetsManager* MainWindow::_initOpentrackAndGameInstallScop
     GameConnectionRuntimeAssetsManager* assets = _game_connection_runtime_assets_manager.get();
     const auto default_mode = static_cast<NPClientInterfaceMode>(main_window_store::stored_int(
         _user_settings_manager, UserSettingsManager::GameInstallScopeDefaultNPClientInterfaceMode));
+    _refreshWindowsNPClientModeForInstallScopes();
+    // The worker asks on its own thread; it reads the copy, never the settings store.
     _game_install_scope_manager = std::make_unique<GameInstallScopeManager>(
-        assets, default_mode, [this] { return _getGameConnectionsSettingsConfig().windows_npclient_interface_mode(); });
+        assets, default_mode, [this] { return _windowsNPClientModeForInstallScopes(); });
     // The manager's signals come from its worker thread.
     connect(_game_install_scope_manager.get(), &GameInstallScopeManager::installScopesRefreshStarted, this,
         &MainWindow::_onGameInstallScopesRefreshStarted, Qt::QueuedConnection);
@@ -25,20 +30,45 @@ GameConnectionRuntimeAssetsManager* MainWindow::_initOpentrackAndGameInstallScop
     connect(_game_install_scope_manager.get(), &GameInstallScopeManager::installScopesRefreshFinished, this,
         &MainWindow::_onGameInstallScopesRefreshFinished, Qt::QueuedConnection);
     _freetrack_game_data_provider = std::make_unique<FreetrackGameDataProvider>(assets);
+    _freetrack_game_table_provider.store(_freetrack_game_data_provider.get());
     _game_connection_presence_process_manager = std::make_unique<GameConnectionPresenceProcessManager>(assets);
     _game_connection_presence_process_manager->start();
     connect(this, &MainWindow::_showCustomOpentrackDeregisteredWindow, this,
         &MainWindow::_createAndShowCustomOpentrackDeregisteredWindow, Qt::QueuedConnection);
-    QTimer::singleShot(0, _game_install_scope_manager.get(),
-        [manager = _game_install_scope_manager.get()] { manager->configure_discovered_install_scopes_async(); });
+    _game_install_scope_manager->configure_discovered_install_scopes_async();
     return assets;
 }
 
 std::string MainWindow::_get_freetrack_game_table(int game_id)
 {
-    if (!_freetrack_game_data_provider)
+    FreetrackGameDataProvider* provider = _freetrack_game_table_provider.load();
+    if (provider == nullptr)
         return std::string(FreetrackGameDataProvider::FREETRACK_GAME_TABLE_SIZE, '\0');
-    return _freetrack_game_data_provider->get_freetrack_game_table(game_id);
+    return provider->get_freetrack_game_table(game_id);
+}
+
+void MainWindow::_refreshWindowsNPClientModeForInstallScopes()
+{
+    _windows_npclient_interface_mode_for_install_scopes.store(
+        toInt(_getGameConnectionsSettingsConfig().windows_npclient_interface_mode()));
+}
+
+NPClientInterfaceMode MainWindow::_windowsNPClientModeForInstallScopes() const
+{
+    return static_cast<NPClientInterfaceMode>(_windows_npclient_interface_mode_for_install_scopes.load());
+}
+
+void MainWindow::_checkForDeregistrationOfFreetrackInSystemOnTrackingStart()
+{
+    if (!main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::FreetrackDeregisteredShowAgain))
+        return;
+    // Only Windows keeps a system FreeTrack registration that can go missing; elsewhere the check ends here.
+}
+
+void MainWindow::_onRequestOpenGamesList()
+{
+    if (_settings_dialog)
+        _settings_dialog->show();
 }
 
 void MainWindow::_onGameInstallScopeModeChanged(const QString& install_scope_id, NPClientInterfaceMode mode)
@@ -55,4 +85,86 @@ void MainWindow::_applyPendingGameInstallScopeModeChanges()
         return;
     for (const auto& [install_scope_id, mode] : pending)
         _game_install_scope_manager->configure_install_scope_npclient_mode_async(install_scope_id, mode);
+}
+
+void MainWindow::_syncGameConnectionMethodsSettingsDialogState()
+{
+    if (!_settings_dialog)
+        return;
+    GameConnectionsSettingsWidget* page = _settings_dialog->_game_connections_settings_widget;
+    page->setGameConnectionMethodsRefreshInProgress(_game_install_scopes_refresh_in_progress);
+    std::vector<GameInstallScopeConfig> install_scopes;
+    for (const auto& [install_scope_id, install_scope] : _game_install_scope_configs_by_id)
+        install_scopes.push_back(install_scope);
+    page->updateGameConnectionMethods(install_scopes);
+}
+
+void MainWindow::_updateGameConnectionMethodsSettingsDialog(const GameInstallScopeConfigList& install_scope_configs)
+{
+    if (_settings_dialog)
+        _settings_dialog->_game_connections_settings_widget->updateGameConnectionMethods(
+            install_scope_configs.install_scopes);
+}
+
+void MainWindow::_onGameInstallScopesRefreshRequested()
+{
+    if (_game_install_scope_manager)
+        _game_install_scope_manager->configure_discovered_install_scopes_async();
+}
+
+void MainWindow::_onGameInstallScopesRefreshStarted()
+{
+    _game_install_scopes_refresh_in_progress = true;
+    if (_settings_dialog)
+        _settings_dialog->_game_connections_settings_widget->setGameConnectionMethodsRefreshInProgress(true);
+}
+
+void MainWindow::_onGameInstallScopeDiscoveredOrChanged(const GameInstallScopeConfig& install_scope)
+{
+    _game_install_scope_configs_by_id.insert_or_assign(install_scope.stable_id(), install_scope);
+    if (_settings_dialog)
+        _settings_dialog->_game_connections_settings_widget->updateGameConnectionMethodScope(install_scope);
+}
+
+void MainWindow::_onGameInstallScopesRefreshFinished(const GameInstallScopeConfigList& install_scope_configs)
+{
+    _game_install_scope_configs_by_id.clear();
+    for (const GameInstallScopeConfig& install_scope : install_scope_configs.install_scopes)
+        _game_install_scope_configs_by_id.insert_or_assign(install_scope.stable_id(), install_scope);
+    _game_install_scopes_refresh_in_progress = false;
+    if (_settings_dialog)
+        _settings_dialog->_game_connections_settings_widget->setGameConnectionMethodsRefreshInProgress(false);
+    _updateGameConnectionMethodsSettingsDialog(install_scope_configs);
+}
+
+void MainWindow::_onGameInstallScopeInstallRequested(const QString& install_scope_id)
+{
+    if (_game_install_scope_manager)
+        _game_install_scope_manager->configure_install_scope_current_npclient_mode_async(install_scope_id);
+}
+
+void MainWindow::_onGameInstallScopeRunnerChanged(
+    const QString& install_scope_id, const QString& display_name, const QString& runner, NPClientInterfaceMode mode)
+{
+    if (_game_install_scope_manager)
+        _game_install_scope_manager->update_install_scope_runner_async(install_scope_id, runner, mode, display_name);
+}
+
+void MainWindow::_onGameInstallScopeRemoveRequested(const QString& install_scope_id)
+{
+    if (_game_install_scope_manager)
+        _game_install_scope_manager->remove_custom_install_scope_async(install_scope_id);
+}
+
+void MainWindow::_onCompatibilityEnvironmentAddRequested(
+    const QString& location, const QString& display_name, const QString& runner, const QVariant& mode)
+{
+    if (!_game_install_scope_manager)
+        return;
+    std::optional<NPClientInterfaceMode> chosen_mode;
+    if (mode.metaType() == QMetaType::fromType<NPClientInterfaceMode>())
+        chosen_mode = mode.value<NPClientInterfaceMode>();
+    else if (mode.isValid() && !mode.isNull())
+        chosen_mode = static_cast<NPClientInterfaceMode>(mode.toInt());
+    _game_install_scope_manager->add_custom_install_scope_async(location, runner, chosen_mode, display_name);
 }

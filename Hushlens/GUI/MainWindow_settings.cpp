@@ -1,4 +1,4 @@
-// Settings records built from the store, saving, and the tracker switch around interruptions.
+// Settings records built from the store, and the tracker switch around interruptions.
 #include "Hushlens/GUI/MainWindow.h"
 
 #include "Common/Utils/OS/Logger.h"
@@ -14,8 +14,16 @@ using main_window_store::stored_float;
 using main_window_store::stored_int;
 using main_window_store::stored_text;
 
-template <typename E> E _text_enum(UserSettingsManager& store, const char* property_id, E fallback)
+// Stored as the member's text; an integer (the member's value) reads as well.
+template <typename E> E _stored_enum(UserSettingsManager& store, const char* property_id, E fallback)
 {
+    const orvel_json::Value value = main_window_store::stored(store, property_id);
+    if (value.is_number_integer()) {
+        const auto index = value.get<std::int64_t>();
+        if (index >= 0 && index < static_cast<std::int64_t>(TextEnumMembers<E>::members.size()))
+            return static_cast<E>(index);
+        return fallback;
+    }
     return TextEnum<E>::fromString(stored_text(store, property_id)).value_or(fallback);
 }
 
@@ -36,8 +44,8 @@ TraySettingsConfig MainWindow::_getTraySettingsConfig(
     const std::optional<FeaturesEnabledConfig>& features_enabled_config)
 {
     return TraySettingsConfig(features_enabled_config.value_or(_getFeaturesEnabledConfig()),
-        _text_enum(_user_settings_manager, UserSettingsManager::EffectMode, PrivacyMode::Blur),
-        _text_enum(_user_settings_manager, UserSettingsManager::EffectShape, VisibleAreaMode::Circular));
+        _stored_enum(_user_settings_manager, UserSettingsManager::EffectMode, PrivacyMode::Blur),
+        _stored_enum(_user_settings_manager, UserSettingsManager::EffectShape, VisibleAreaMode::Circular));
 }
 
 CameraSettingsConfig MainWindow::_getCameraSettingsConfig()
@@ -198,13 +206,4 @@ std::optional<TraySettingsConfig> MainWindow::_getTraySettingsConfigFromSettings
 {
     (void)settings_config;
     return std::nullopt;
-}
-
-void MainWindow::_onSaveModifiedQuickSetupSettings() { }
-
-void MainWindow::_onSaveModifiedSettingsDialogSettings() { }
-
-void MainWindow::_onSaveModifiedSettings(const SettingsConfig& settings_config)
-{
-    (void)settings_config;
 }

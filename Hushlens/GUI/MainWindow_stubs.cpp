@@ -1,4 +1,4 @@
-// Operations whose bodies come with the settings dialog, calibration, device, profile and hotkey handling.
+// Operations whose bodies come with the calibration, preview, device, screen and system-event handling.
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QTimer>
@@ -7,80 +7,6 @@
 #include "Hushlens/GUI/AboutSettingsWidget.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
-
-SystemSettingsWidgetType MainWindow::_systemSettingsWidgetType()
-{
-    return [](QWidget* parent) { return new SystemSettingsWidget(parent); };
-}
-
-AboutSettingsWidgetType MainWindow::_aboutSettingsWidgetType()
-{
-    return [](QWidget* parent) { return new AboutSettingsWidget(parent); };
-}
-
-void MainWindow::_initSettingsDialog() { }
-
-void MainWindow::_onProfileModificationRequested(const ProfileEditResult& result)
-{
-    (void)result;
-}
-
-void MainWindow::_onOpenProfilesFolderRequested() { }
-
-void MainWindow::_changeSelectedProfile(const InGameCameraProfileId& profile_id)
-{
-    (void)profile_id;
-}
-
-QuestionPopupDialog* MainWindow::_createAndShowCustomOpentrackDeregisteredWindow()
-{
-    return nullptr;
-}
-
-void MainWindow::_onCustomOpentrackDeregisteredWindowManageButtonClicked(bool dont_show_again)
-{
-    (void)dont_show_again;
-}
-
-void MainWindow::_setCustomOpentrackDeregisteredDontShowAgain(bool dont_show_again)
-{
-    (void)dont_show_again;
-}
-
-void MainWindow::_onRequestOpenGamesList() { }
-
-void MainWindow::_onTrackingRequestedOnQuickSetup(const TrackingRequest& request)
-{
-    (void)request;
-}
-
-void MainWindow::_onSettingsDialogClosed() { }
-
-void MainWindow::_onQuickSetupClosed() { }
-
-void MainWindow::_showUserThatOrvelIsInTrayPopupIfNeeded() { }
-
-void MainWindow::_onAppInTrayPopupCloseButtonClicked(bool dont_show_again)
-{
-    (void)dont_show_again;
-}
-
-void MainWindow::_onQuickSetupEnableHotkeysRequested(bool enable)
-{
-    (void)enable;
-}
-
-QuestionPopupDialog* MainWindow::_createReconfigurationMenuWindow(const QString& label_text)
-{
-    (void)label_text;
-    return nullptr;
-}
-
-void MainWindow::_toastNotifyPrivacyViewEnabled() { }
-
-void MainWindow::_closeAndDeletePrivacyViewEnabledNotificationWidget() { }
-
-void MainWindow::_closeAndDeletePresenceDetectionNotificationWidget() { }
 
 void MainWindow::_onPresenceDetectionCountdown(double time_left, PersonPresenceStatus person_presence_status)
 {
@@ -110,55 +36,6 @@ void MainWindow::_updatePrivacyGuardModeAndParameters() { }
 void MainWindow::_updateWindowSwitcherToCurrentScreenInfos(const ScreenInfos& screen_infos)
 {
     (void)screen_infos;
-}
-
-void MainWindow::_updateGameConnectionMethodsSettingsDialog(const GameInstallScopeConfigList& install_scope_configs)
-{
-    (void)install_scope_configs;
-}
-
-void MainWindow::_syncGameConnectionMethodsSettingsDialogState() { }
-
-void MainWindow::_onGameInstallScopesRefreshRequested() { }
-
-void MainWindow::_onGameInstallScopesRefreshStarted() { }
-
-void MainWindow::_onGameInstallScopesRefreshFinished(const GameInstallScopeConfigList& install_scope_configs)
-{
-    (void)install_scope_configs;
-}
-
-void MainWindow::_onGameInstallScopeDiscoveredOrChanged(const GameInstallScopeConfig& install_scope)
-{
-    (void)install_scope;
-}
-
-void MainWindow::_onGameInstallScopeInstallRequested(const QString& install_scope_id)
-{
-    (void)install_scope_id;
-}
-
-void MainWindow::_onGameInstallScopeRunnerChanged(
-    const QString& install_scope_id, const QString& display_name, const QString& runner, NPClientInterfaceMode mode)
-{
-    (void)install_scope_id;
-    (void)display_name;
-    (void)runner;
-    (void)mode;
-}
-
-void MainWindow::_onGameInstallScopeRemoveRequested(const QString& install_scope_id)
-{
-    (void)install_scope_id;
-}
-
-void MainWindow::_onCompatibilityEnvironmentAddRequested(
-    const QString& location, const QString& display_name, const QString& runner, NPClientInterfaceMode mode)
-{
-    (void)location;
-    (void)display_name;
-    (void)runner;
-    (void)mode;
 }
 
 void MainWindow::_onAnyChangeOnTrayMenu()
@@ -204,60 +81,6 @@ void MainWindow::_onClosePrivacyInfoOverlayRequested(bool dont_show_again)
     (void)dont_show_again;
 }
 
-void MainWindow::_onPrivacyGuardToggledOnTrayMenu(bool checked)
-{
-    (void)checked;
-}
-
-void MainWindow::_onPrivacyModeToggledOnTrayMenu(PrivacyMode value)
-{
-    (void)value;
-}
-
-void MainWindow::_onVisibleAreaModeToggledOnTrayMenu(VisibleAreaMode value)
-{
-    (void)value;
-}
-
-void MainWindow::_onPresenceDetectionToggledOnTrayMenu(bool checked)
-{
-    (void)checked;
-}
-
-void MainWindow::_onWindowSwitchingToggledOnTrayMenu(bool checked)
-{
-    (void)checked;
-}
-
-bool MainWindow::_onGazeOverlayToggledOnTrayMenu(bool checked)
-{
-    (void)checked;
-    return false;
-}
-
-void MainWindow::_onMouseJumpToggledOnTrayMenu(bool checked)
-{
-    (void)checked;
-}
-
-void MainWindow::_onMouseWarpingToggledOnTrayMenu(bool checked)
-{
-    (void)checked;
-}
-
-void MainWindow::_updateUIWithCurrentInGameCameraProfilesList() { }
-
-void MainWindow::_updateUIInGameCameraToCurrentProfileSettings() { }
-
-void MainWindow::_onInGameCameraSelectedProfileSettingsChanged(const InGameCameraProfileId& profile_id)
-{
-    (void)profile_id;
-}
-
-void MainWindow::_saveInGameCameraProfileSettings() { }
-
-void MainWindow::_onInGameCameraProfileListRefreshRequested() { }
-
 void MainWindow::_onDeviceConnection(const DeviceInfo& device)
 {
     (void)device;
@@ -280,10 +103,6 @@ void MainWindow::_onDeviceDisconnection(const DeviceInfo& device)
 {
     (void)device;
 }
-
-void MainWindow::_onReconfigurationMenuOKButtonClicked() { }
-
-void MainWindow::_onReconfigurationMenuManageButtonClicked() { }
 
 void MainWindow::_onDeviceRuntimeConfigurationFailure(
     const DeviceInfo& device_info, DeviceFailureType device_failure_type)
@@ -342,31 +161,7 @@ void MainWindow::_onSystemResumed(bool system_locked)
 
 void MainWindow::_onSystemSuspended() { }
 
-void MainWindow::_onToggleTrackerHotkeyPressed() { }
-
 void MainWindow::_onQuickRecalibrationHotkeyPressed() { }
 
 void MainWindow::_onQuickRecalibrationHotkeyReleased() { }
 
-void MainWindow::_onPrivacyViewHotkeyPressed() { }
-
-void MainWindow::_onOpenTrayHotkeyPressed() { }
-
-void MainWindow::_onMouseWarpHotkeyPressed() { }
-
-void MainWindow::_onToggleInGameCameraActiveHotkeyPressed() { }
-
-void MainWindow::_onToggleInGameCameraZeroedHotkeyPressed() { }
-
-void MainWindow::_onToggleEyeTrackingOverlayHotkeyPressed() { }
-
-void MainWindow::_onToggleInGameCameraEyeTrackingEnabledHotkeyPressed() { }
-
-void MainWindow::_onToggleInGameCameraHeadTrackingEnabledHotkeyPressed() { }
-
-bool MainWindow::_onMultiScreenMouseIsAboutToJump()
-{
-    return true;
-}
-
-void MainWindow::_onMultiScreenMouseJumped() { }

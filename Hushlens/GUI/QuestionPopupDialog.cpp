@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Hushlens/GUI/AppIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 
 namespace {
@@ -27,42 +28,51 @@ QuestionPopupDialog::QuestionPopupDialog(QSystemTrayIcon* tray_icon, const QStri
                                          const std::optional<QString>& checkbox_text, bool checkbox_checked)
     : TrayWidget(tray_icon)
 {
-    auto* main_frame = new QFrame(this);
-    main_frame->setObjectName("QuestionPopupDialogMainFrame");
-    tight_layout<QVBoxLayout>(this)->addWidget(main_frame);
-    auto* main_layout = tight_layout<QVBoxLayout>(main_frame);
+    setWindowIcon(get_app_window_icon());
+    // Replaces the tray popup's hints: the question is an ordinary frameless window, not stay-on-top.
+    setWindowFlags(Qt::FramelessWindowHint);
+    // The rounded main frame is drawn on a transparent window.
+    setAttribute(Qt::WA_TranslucentBackground, true);
 
-    _title_bar = new TrayWidgetTitleBar(title, false, main_frame);
+    _title_bar = new TrayWidgetTitleBar(title, false, this);
+    _text_label = new QLabel(label_text, this);
+    _text_label->setWordWrap(true);
+    _left_button = new QPushButton(left_button_text, this);
+    _left_button->setObjectName("QuestionPopupLeftButton");
+    _right_button = new QPushButton(right_button_text, this);
+    _right_button->setObjectName("QuestionPopupRightButton");
+
+    auto* button_row = tight_layout<QHBoxLayout>(nullptr);
+    button_row->addWidget(_left_button);
+    button_row->addWidget(_right_button);
+
+    auto* main_layout = tight_layout<QVBoxLayout>(nullptr);
     main_layout->addWidget(_title_bar);
 
-    auto* content_frame = new QFrame(main_frame);
+    auto* content_frame = new QFrame(this);
     content_frame->setObjectName("QuestionPopupDialogContentFrame");
-    auto* content_layout = tight_layout<QVBoxLayout>(content_frame);
-    _text_label = new QLabel(label_text, content_frame);
-    _text_label->setWordWrap(true);
+    auto* content_layout = tight_layout<QVBoxLayout>(nullptr);
     content_layout->addWidget(_text_label);
+    // An empty text still asks for a (blank) box.
     if (checkbox_text) {
-        _checkbox = new QCheckBox(*checkbox_text, content_frame);
+        _checkbox = new QCheckBox(*checkbox_text, this);
         _checkbox->setChecked(checkbox_checked);
-        auto* checkbox_row = new QHBoxLayout();
-        checkbox_row->setContentsMargins(0, 0, 0, 0);
-        checkbox_row->setSpacing(0);
+        auto* checkbox_row = tight_layout<QHBoxLayout>(nullptr);
         checkbox_row->addStretch();
         checkbox_row->addWidget(_checkbox);
         content_layout->addLayout(checkbox_row);
     }
-    main_layout->addWidget(content_frame);
+    content_frame->setLayout(content_layout);
 
-    auto* button_row = new QHBoxLayout();
-    button_row->setContentsMargins(0, 0, 0, 0);
-    button_row->setSpacing(0);
-    _left_button = new QPushButton(left_button_text, main_frame);
-    _left_button->setObjectName("QuestionPopupLeftButton");
-    _right_button = new QPushButton(right_button_text, main_frame);
-    _right_button->setObjectName("QuestionPopupRightButton");
-    button_row->addWidget(_left_button);
-    button_row->addWidget(_right_button);
+    main_layout->addWidget(content_frame);
     main_layout->addLayout(button_row);
+
+    auto* main_frame = new QFrame(this);
+    main_frame->setObjectName("QuestionPopupDialogMainFrame");
+    main_frame->setLayout(main_layout);
+
+    tight_layout<QVBoxLayout>(this)->addWidget(main_frame);
+    adjustSize();
 
     connect(_left_button, &QPushButton::clicked, this, &QuestionPopupDialog::_onButtonLeftClicked);
     connect(_right_button, &QPushButton::clicked, this, &QuestionPopupDialog::_onButtonRightClicked);
@@ -76,11 +86,11 @@ bool QuestionPopupDialog::_isCheckboxChecked() const
 void QuestionPopupDialog::_onButtonLeftClicked()
 {
     emit leftButtonClicked(_isCheckboxChecked());
-    hide();
+    close();   // the tray popup base hides instead of closing
 }
 
 void QuestionPopupDialog::_onButtonRightClicked()
 {
     emit rightButtonClicked(_isCheckboxChecked());
-    hide();
+    close();
 }

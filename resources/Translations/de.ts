@@ -2688,18 +2688,6 @@ Relaunch the game for installation changes to take effect.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FreeTrack Protocol Not Installed Popup Manage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FreeTrack Protocol Not Installed Popup OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FreeTrack Protocol Not Installed Popup Dont Show Again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Setup Guide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3442,6 +3430,14 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Externally controlled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reinstall in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,4 @@
-// Page of the question popup, as the FreeTrack notice uses it: two buttons and a don't-show-again box.
+// Page of the question popup with the optional don't-show-again box, as the FreeTrack notice uses it.
 #include "GalleryPages.h"
 #include "GalleryProductInfo.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
@@ -10,13 +10,13 @@ std::unique_ptr<QWidget> _questionPopupPage(const GalleryContext& context)
     galleryEnsureProductInfo();
     auto popup = std::make_unique<QuestionPopupDialog>(
         nullptr, "Your system configuration has changed. Manage the tracker settings to reconfigure",
-        "Gallery: question-popup", "Ignore", "Manage", QString("Don't show again"), false);
-    popup->setWindowTitle("Gallery: question-popup");
+        "Orvel Eye Zevarez is disabled", "Ignore", "Manage", QString("Don't show this again"), false);
+    popup->setWindowTitle("Gallery: questionpopup");
     popup->setSignalFocusOut(false);
     context.trace(popup.get());
     return popup;
 }
 
-GalleryPageRegistration _registration("question-popup", _questionPopupPage);
+GalleryPageRegistration _registration("questionpopup", _questionPopupPage);
 
 }   // namespace

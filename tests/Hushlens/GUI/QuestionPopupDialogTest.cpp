@@ -1,6 +1,9 @@
 #include "Hushlens/GUI/QuestionPopupDialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -69,5 +72,95 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuestionPopupButtonTest, ::testing::Values(
     ButtonCase{"RightUnchecked", true, false, false, false},
     ButtonCase{"RightChecked", true, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestionPopupDialogTest, WithoutACheckBoxTextTheCheckedFlagIsIgnored)
+{
+    QuestionPopupDialog popup(nullptr, "text", "title", "left", "right", std::nullopt, true);
+    EXPECT_EQ(popup._checkbox, nullptr);
+    EXPECT_EQ(popup.findChildren<QCheckBox*>().size(), 0);
+    QSignalSpy left(&popup, &QuestionPopupDialog::leftButtonClicked);
+    popup.show();
+    popup._left_button->click();
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_FALSE(left.at(0).at(0).toBool());
+}
+
+TEST_F(QuestionPopupDialogTest, AnEmptyCheckBoxTextStillGivesABoxWhoseStateIsReported)
+{
+    QuestionPopupDialog popup(nullptr, "text", "title", "left", "right", QString(), false);
+    ASSERT_NE(popup._checkbox, nullptr);
+    EXPECT_TRUE(popup._checkbox->text().isEmpty());
+    // The box sits at the right edge of the content frame, below the question.
+    EXPECT_EQ(popup._checkbox->parentWidget()->objectName(), "QuestionPopupDialogContentFrame");
+    popup._checkbox->setChecked(true);
+    QSignalSpy right(&popup, &QuestionPopupDialog::rightButtonClicked);
+    popup.show();
+    popup._right_button->click();
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_TRUE(right.at(0).at(0).toBool());
+}
+
+TEST_F(QuestionPopupDialogTest, TheSignalIsEmittedWhileThePopupIsStillVisible)
+{
+    QuestionPopupDialog popup(nullptr, "text", "title", "left", "right");
+    std::vector<bool> visible_at_signal;
+    QObject::connect(&popup, &QuestionPopupDialog::leftButtonClicked, &popup,
+                     [&](bool) { visible_at_signal.push_back(popup.isVisible()); });
+    popup.show();
+    popup._left_button->click();
+    EXPECT_EQ(visible_at_signal, std::vector<bool>{true});
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(QuestionPopupDialogTest, AShownPopupStaysOpenWhileItKeepsTheFocus)
+{
+    QuestionPopupDialog popup(nullptr, "text", "title", "left", "right", QString("box"));
+    popup.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(popup.isVisible());
+    popup._checkbox->click();
+    EXPECT_TRUE(popup.isVisible());
+}
+
+TEST_F(QuestionPopupDialogTest, FocusLossAndAWindowSystemCloseHideWithoutASignal)
+{
+    QuestionPopupDialog popup(nullptr, "text", "title", "left", "right", QString("box"), true);
+    QSignalSpy left(&popup, &QuestionPopupDialog::leftButtonClicked);
+    QSignalSpy right(&popup, &QuestionPopupDialog::rightButtonClicked);
+
+    popup.show();
+    QFocusEvent focus_out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&popup, &focus_out);
+    EXPECT_FALSE(popup.isVisible());
+
+    popup.show();
+    QCloseEvent close_event;
+    QCoreApplication::sendEvent(&popup, &close_event);
+    EXPECT_FALSE(close_event.isAccepted());
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(left.count() + right.count(), 0);
+}
+
+TEST_F(QuestionPopupDialogTest, IsAFramelessTranslucentWindowOfTheStyledSize)
+{
+    QuestionPopupDialog popup(nullptr, "Your system configuration has changed.", "Title", "Ignore", "Manage",
+                              QString("Don't show this again"));
+    // Only the frameless hint: no stay-on-top or window-manager bypass of the tray popup base (Qt adds the
+    // window type of every parentless widget).
+    EXPECT_EQ(popup.windowFlags(), Qt::Window | Qt::FramelessWindowHint);
+    EXPECT_TRUE(popup.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(popup.windowIcon().isNull());
+    popup.show();
+    // The sheet's sizes are content sizes: borders and margins lie around them.
+    auto* main_frame = popup.findChild<QFrame*>("QuestionPopupDialogMainFrame");
+    ASSERT_NE(main_frame, nullptr);
+    EXPECT_EQ(main_frame->contentsRect().width(), 332);
+    EXPECT_EQ(main_frame->width(), 332 + 2);
+    EXPECT_EQ(popup._right_button->size(), QSize(165 + 1, 40));       // 1 px left margin
+    EXPECT_EQ(popup._left_button->size(), QSize(165 + 1 + 4, 38 + 4)); // 1 px right margin, 2 px border
+    EXPECT_EQ(popup._checkbox->height(), 16);
+    EXPECT_EQ(popup._title_bar->height(), 42);
+}
 
 }   // namespace

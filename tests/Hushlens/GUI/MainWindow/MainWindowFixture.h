@@ -2,7 +2,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +28,8 @@
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/MainWindow.h"
+#include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/GUI/QuestionPopupDialog.h"
 #include "Hushlens/GUI/SettingsConstants.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
@@ -45,7 +51,13 @@ public:
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, bool>> slot_threads;   // slot name, ran on the GUI thread
 
-    void record(const std::string& name) { calls.push_back(name); }
+    std::function<void(const std::string&)> on_call;   // runs at each recorded call, before its base step
+    void record(const std::string& name)
+    {
+        calls.push_back(name);
+        if (on_call)
+            on_call(name);
+    }
     std::size_t count(const std::string& name) const
     {
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), name));
@@ -208,6 +220,11 @@ public:
         record("_onMouseWarpingToggledOnTrayMenu");
         MainWindow::_onMouseWarpingToggledOnTrayMenu(checked);
     }
+    std::optional<bool> quick_setup_calibration_ongoing;   // replaces the wizard's answer when set
+    bool _isQuickSetupCalibrationOngoing() override
+    {
+        return quick_setup_calibration_ongoing.value_or(MainWindow::_isQuickSetupCalibrationOngoing());
+    }
     void _onQuickSetupClosed() override
     {
         record("_onQuickSetupClosed");
@@ -224,6 +241,161 @@ public:
     {
         record("_applyPendingGameInstallScopeModeChanges");
         MainWindow::_applyPendingGameInstallScopeModeChanges();
+    }
+
+    // The settings dialog's and its pages' slots, the tray toggles' appliers and the first-run chain.
+    void _onCalibrationButtonClicked() override { record("_onCalibrationButtonClicked"); }
+    void _onClosePrivacyInfoOverlayRequested(bool dont_show_again) override
+    {
+        record("_onClosePrivacyInfoOverlayRequested");
+        MainWindow::_onClosePrivacyInfoOverlayRequested(dont_show_again);
+    }
+    void _onSaveModifiedSettingsDialogSettings() override
+    {
+        record("_onSaveModifiedSettingsDialogSettings");
+        MainWindow::_onSaveModifiedSettingsDialogSettings();
+    }
+    void _onSaveModifiedSettings(const SettingsConfig& settings_config) override
+    {
+        record("_onSaveModifiedSettings");
+        MainWindow::_onSaveModifiedSettings(settings_config);
+    }
+    void _onInGameCameraSelectedProfileSettingsChanged(const InGameCameraProfileId& profile_id) override
+    {
+        record("_onInGameCameraSelectedProfileSettingsChanged");
+        MainWindow::_onInGameCameraSelectedProfileSettingsChanged(profile_id);
+    }
+    void _onProfileModificationRequested(const ProfileEditResult& result) override
+    {
+        record("_onProfileModificationRequested");
+        MainWindow::_onProfileModificationRequested(result);
+    }
+    void _onOpenProfilesFolderRequested() override
+    {
+        record("_onOpenProfilesFolderRequested");
+        MainWindow::_onOpenProfilesFolderRequested();
+    }
+    void _onInGameCameraProfileListRefreshRequested() override
+    {
+        record("_onInGameCameraProfileListRefreshRequested");
+        MainWindow::_onInGameCameraProfileListRefreshRequested();
+    }
+    void _onGameInstallScopesRefreshRequested() override
+    {
+        record("_onGameInstallScopesRefreshRequested");
+        MainWindow::_onGameInstallScopesRefreshRequested();
+    }
+    void _onGameInstallScopeModeChanged(const QString& install_scope_id, NPClientInterfaceMode mode) override
+    {
+        record("_onGameInstallScopeModeChanged");
+        MainWindow::_onGameInstallScopeModeChanged(install_scope_id, mode);
+    }
+    void _onGameInstallScopeInstallRequested(const QString& install_scope_id) override
+    {
+        record("_onGameInstallScopeInstallRequested");
+        MainWindow::_onGameInstallScopeInstallRequested(install_scope_id);
+    }
+    void _onGameInstallScopeRunnerChanged(const QString& install_scope_id, const QString& display_name,
+        const QString& runner, NPClientInterfaceMode mode) override
+    {
+        record("_onGameInstallScopeRunnerChanged");
+        MainWindow::_onGameInstallScopeRunnerChanged(install_scope_id, display_name, runner, mode);
+    }
+    void _onGameInstallScopeRemoveRequested(const QString& install_scope_id) override
+    {
+        record("_onGameInstallScopeRemoveRequested");
+        MainWindow::_onGameInstallScopeRemoveRequested(install_scope_id);
+    }
+    void _onCompatibilityEnvironmentAddRequested(
+        const QString& location, const QString& display_name, const QString& runner, const QVariant& mode) override
+    {
+        record("_onCompatibilityEnvironmentAddRequested");
+        MainWindow::_onCompatibilityEnvironmentAddRequested(location, display_name, runner, mode);
+    }
+    void _onCameraPreviewRequest(const std::optional<DeviceConfig>& device) override
+    {
+        record("_onCameraPreviewRequest");
+        MainWindow::_onCameraPreviewRequest(device);
+    }
+    void _onAnyChangeOnTrayMenu() override
+    {
+        record("_onAnyChangeOnTrayMenu");
+        MainWindow::_onAnyChangeOnTrayMenu();
+    }
+    void _openAndShowSettingsDialog(bool open_in_game_camera_tab) override
+    {
+        record("_openAndShowSettingsDialog");
+        MainWindow::_openAndShowSettingsDialog(open_in_game_camera_tab);
+    }
+    void _showUserThatOrvelIsInTrayPopupIfNeeded() override
+    {
+        record("_showUserThatOrvelIsInTrayPopupIfNeeded");
+        MainWindow::_showUserThatOrvelIsInTrayPopupIfNeeded();
+    }
+    void _onPrivacyModeToggledOnTrayMenu(PrivacyMode value) override
+    {
+        record("_onPrivacyModeToggledOnTrayMenu");
+        MainWindow::_onPrivacyModeToggledOnTrayMenu(value);
+    }
+    void _onVisibleAreaModeToggledOnTrayMenu(VisibleAreaMode value) override
+    {
+        record("_onVisibleAreaModeToggledOnTrayMenu");
+        MainWindow::_onVisibleAreaModeToggledOnTrayMenu(value);
+    }
+    void _onPresenceDetectionToggledOnTrayMenu(bool checked) override
+    {
+        record("_onPresenceDetectionToggledOnTrayMenu");
+        MainWindow::_onPresenceDetectionToggledOnTrayMenu(checked);
+    }
+    void _onWindowSwitchingToggledOnTrayMenu(bool checked) override
+    {
+        record("_onWindowSwitchingToggledOnTrayMenu");
+        MainWindow::_onWindowSwitchingToggledOnTrayMenu(checked);
+    }
+    void _onMouseJumpToggledOnTrayMenu(bool checked) override
+    {
+        record("_onMouseJumpToggledOnTrayMenu");
+        MainWindow::_onMouseJumpToggledOnTrayMenu(checked);
+    }
+    void _updatePrivacyGuardModeAndParameters() override
+    {
+        record("_updatePrivacyGuardModeAndParameters");
+        MainWindow::_updatePrivacyGuardModeAndParameters();
+    }
+    void _updatePrivacyGuardGeometry() override
+    {
+        record("_updatePrivacyGuardGeometry");
+        MainWindow::_updatePrivacyGuardGeometry();
+    }
+    void _toastNotifyPrivacyViewEnabled() override
+    {
+        record("_toastNotifyPrivacyViewEnabled");
+        MainWindow::_toastNotifyPrivacyViewEnabled();
+    }
+    void _closeAndDeletePresenceDetectionNotificationWidget() override
+    {
+        record("_closeAndDeletePresenceDetectionNotificationWidget");
+        MainWindow::_closeAndDeletePresenceDetectionNotificationWidget();
+    }
+    void _onReconfigurationMenuOKButtonClicked() override
+    {
+        record("_onReconfigurationMenuOKButtonClicked");
+        MainWindow::_onReconfigurationMenuOKButtonClicked();
+    }
+    void _onReconfigurationMenuManageButtonClicked() override
+    {
+        record("_onReconfigurationMenuManageButtonClicked");
+        MainWindow::_onReconfigurationMenuManageButtonClicked();
+    }
+    void _updateUIInGameCameraToCurrentProfileSettings() override
+    {
+        record("_updateUIInGameCameraToCurrentProfileSettings");
+        MainWindow::_updateUIInGameCameraToCurrentProfileSettings();
+    }
+    void _updateUIWithCurrentInGameCameraProfilesList() override
+    {
+        record("_updateUIWithCurrentInGameCameraProfilesList");
+        MainWindow::_updateUIWithCurrentInGameCameraProfilesList();
     }
 };
 
@@ -249,9 +421,11 @@ protected:
         });
         corvane::graphics_effects::install_graphics_effects_module_for_testing(std::nullopt);
         _reset_graphics_effects_decision_for_testing();
+        clear_quit_flag();
     }
     void TearDown() override
     {
+        popup_answerer.reset();
         window.reset();
         MainWindow::set_construction_step_hook_for_testing({});
         corvane::graphics_effects::install_graphics_effects_module_for_testing(std::nullopt);
@@ -303,11 +477,54 @@ protected:
             QCoreApplication::processEvents();
     }
 
+    // A quit order run outside QCoreApplication::exec() leaves Qt's quit flag set, and every later exec() of a
+    // dialog would return at once; one short application loop clears it.
+    static void clear_quit_flag()
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    // Runs the application's own event loop until something quits it, at most 20 s; answers whether it was quit.
+    static bool run_application_loop()
+    {
+        bool timed_out = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            timed_out = true;
+            QCoreApplication::exit(1);
+        });
+        guard.start(20000);
+        QCoreApplication::exec();
+        return !timed_out;
+    }
+
     // Runs `body` on a thread of its own and waits for it.
     static void on_worker(const std::function<void()>& body) { std::thread(body).join(); }
 
+    // Answers each question popup of the window once it is on screen. Polled from the GUI thread's events, so
+    // the answer runs inside the popup's own exec(); each popup is answered once.
+    void answer_popups(std::function<void(QuestionPopupDialog*)> answer)
+    {
+        popup_answerer = std::make_unique<QTimer>();
+        QObject::connect(popup_answerer.get(), &QTimer::timeout, [this, answer] {
+            for (QuestionPopupDialog* popup :
+                { window->_reconfiguration_menu.data(), window->_custom_opentrack_deregistered_window.data() }) {
+                if (popup != nullptr && popup->isVisible() && answered_popups.insert(popup).second) {
+                    popups_shown.push_back(popup->_text_label->text());
+                    answer(popup);
+                }
+            }
+        });
+        popup_answerer->start(5);
+    }
+
     LogCapture log;
     std::unique_ptr<RecordingMainWindow> window;
+    std::unique_ptr<QTimer> popup_answerer;
+    std::set<QuestionPopupDialog*> answered_popups;
+    std::vector<QString> popups_shown;   // the question of each popup answered, in order
 };
 
 }   // namespace orvel_test

@@ -266,12 +266,24 @@ TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
     store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(c.start_tracker));
     make_window(c.start_minimized);
     EXPECT_EQ(window->count("_init_app_as_access_has_been_granted_and_show"), 0u);   // not before the loop runs
+    // A tracker that cannot start raises the reconfiguration popup; it is dismissed once seen.
+    bool quick_setup_visible_at_popup = false;
+    answer_popups([&](QuestionPopupDialog* popup) {
+        quick_setup_visible_at_popup = window->_quick_setup->isVisible();
+        popup->_left_button->click();
+    });
     process_posted();
     EXPECT_EQ(window->count("_showQuickSetupDialog"), c.quick_setup_shown ? 1u : 0u);
-    EXPECT_EQ(window->_quick_setup->isVisible(), c.quick_setup_shown);
+    const bool popup_raised = c.start_tracker && !c.camera && c.done_logged;
+    process_until([&] { return popups_shown.size() == (popup_raised ? 1u : 0u) && !window->_reconfiguration_menu; });
+    EXPECT_EQ(popups_shown.size(), popup_raised ? 1u : 0u);
+    // The popup hides the other windows, the wizard included.
+    EXPECT_EQ(window->_quick_setup->isVisible(), c.quick_setup_shown && !popup_raised);
+    EXPECT_FALSE(quick_setup_visible_at_popup);
     // Without a system tray (offscreen) a minimised start still shows the quick-access window.
-    const bool tray_expected
-        = c.tray_menu_shown || (c.start_minimized && !c.quick_setup_shown && !QSystemTrayIcon::isSystemTrayAvailable());
+    // "Ignore" on the popup is a tray click: the quick-access window comes up.
+    const bool tray_expected = c.tray_menu_shown || popup_raised
+        || (c.start_minimized && !c.quick_setup_shown && !QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_EQ(window->_tray_menu->isVisible(), tray_expected);
     EXPECT_EQ(window->_start_minimized, c.minimized_after);
     EXPECT_EQ(log.count("MainWindow._init_app_as_access_has_been_granted_and_show: done"), c.done_logged ? 1 : 0);

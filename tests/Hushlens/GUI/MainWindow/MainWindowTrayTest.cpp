@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, ARefusedStartAsksForTheReconfigurationPopupOnce)
     EXPECT_EQ(window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu("
                             "Your system configuration has changed. Manage the tracker settings to reconfigure)"),
         0u);
-    process_posted();
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
+    process_until([&] { return !popups_shown.empty() && !window->_reconfiguration_menu; });
     EXPECT_EQ(window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu("
                             "Your system configuration has changed. Manage the tracker settings to reconfigure)"),
         1u);

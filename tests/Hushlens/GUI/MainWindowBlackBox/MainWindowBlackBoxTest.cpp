@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -96,6 +97,24 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
+    // Runs the probe's settings command on the user folder; answers its standard output.
+    std::string probe_settings(const std::vector<std::string>& arguments) const
+    {
+        std::string command = std::string("'") + ORVEL_PROBE + "' user-settings --user-folder '"
+            + user_folder().string() + "' --analytics-id black-box";
+        for (const std::string& argument : arguments)
+            command += " '" + argument + "'";
+        command = "HOME='" + home().string() + "' " + command + " 2>/dev/null";
+        std::string output;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                output.append(buffer, n);
+            ::pclose(pipe);
+        }
+        return output;
+    }
+
     bool log_shows(const std::string& part) const
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -138,6 +157,41 @@ TEST_F(MainWindowBlackBoxTest, WithoutTheWebcamDriverTheStartEndsWithTheErrorAnd
                                   "MainWindow._onQuit: done", "App session duration: "}))
         << log();
     EXPECT_EQ(log().find("Running application..."), std::string::npos) << log();
+}
+
+TEST_F(MainWindowBlackBoxTest, AFirstStartStoresTheFirstCurrentProfileAndMakesTheProfilesFolder)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    const bool started = log_shows("UI watchdog started");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(started) << log();
+    EXPECT_TRUE(fs::is_directory(user_folder() / "profiles" / "ImmersiveCamera"));
+    const std::string stored
+        = probe_settings({"--get", "InGameCameraCurrentProfileIdV2", "--get", "ImmersiveCameraDefaultSettingsSetOnceV2"});
+    EXPECT_NE(stored.find("Default Profile"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("MEMORY"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("true"), std::string::npos) << stored;
+}
+
+TEST_F(MainWindowBlackBoxTest, AStartWithTheMainScreenGoneRaisesThePopupAndSigtermStillQuits)
+{
+    probe_settings({"--set", "CameraUid", "\"SYN-WEBCAM-0001\"", "--set", "MainScreenUid", "\"no-such-screen\"",
+                    "--set", "StartTrackerAtAppLaunch", "true"});
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    const bool shown
+        = log_shows("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: showing the popup");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(shown) << log();
+    EXPECT_TRUE(_in_order(log(), {"BackendManager.request_data_for_consumer: failed",
+                                  "MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: "
+                                  "showing the popup",
+                                  "MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: done",
+                                  "MainWindow._onQuit: start", "MainWindow._onQuit: done", "App session duration: "}))
+        << log();
 }
 
 }   // namespace

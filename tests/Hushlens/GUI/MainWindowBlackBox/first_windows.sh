@@ -86,5 +86,27 @@ for id in $(xdotool search --onlyvisible --name ".*" 2>/dev/null); do
 done
 stop_program
 
+# Configured start that switches the tracker on while the stored main screen is not there: the reconfiguration
+# popup is mapped, 332 pixels wide inside its 1-pixel border, and SIGTERM still ends the run with status 0.
+folder="$scratch/popup/.local/share/Orvel Eye Zevarez"
+mkdir -p "$folder"
+HOME="$scratch/popup" "$probe" user-settings --user-folder "$folder" --analytics-id xvfb \
+    --set CameraUid '"SYN-WEBCAM-0001"' --set MainScreenUid '"no-such-screen"' \
+    --set StartTrackerAtAppLaunch true >/dev/null || fail "probe failed"
+start_program "$scratch/popup"
+popup_width=""
+i=0
+while [ $i -lt 300 ] && [ -z "$popup_width" ]; do
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        set -- $(geometry_of "$id")
+        [ "$3" -eq 334 ] && popup_width=$3
+    done
+    sleep 0.1
+    i=$((i + 1))
+done
+[ "$popup_width" = "334" ] && echo "reconfiguration popup mapped, 334 wide" || fail "no 332-pixel-wide popup"
+stop_program
+grep -q "App session duration: " "$folder/log.txt" || fail "the quit order did not finish with the popup open"
+
 [ $failures -eq 0 ] && echo "PASS" && exit 0
 exit 1

@@ -1,0 +1,143 @@
+// The blocking question popups next to the tray: the reconfiguration popup with the camera and screen checks
+// behind it, and the notice that the FreeTrack interface is not installed.
+#include "Hushlens/GUI/MainWindow.h"
+
+#include "Common/Utils/OS/Logger.h"
+#include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/Backend/backend_manager.h"
+#include "Common/GUI/DroppableRowBoxWidgetGroupWidget.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
+#include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayIcon.h"
+#include "Hushlens/UIStrings.h"
+
+void MainWindow::_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(const QString& label_text)
+{
+    Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: start");
+    _disableTrackingForFeaturesUsage();
+    // One popup at a time: a message that arrives while it is open is dropped.
+    if (_reconfiguration_menu) {
+        Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: "
+                     "a popup is open already");
+        return;
+    }
+    QuestionPopupDialog* popup = _createReconfigurationMenuWindow(label_text);
+    _reconfiguration_menu = popup;
+    _hideAllExceptThisWindow(popup);
+    Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: showing the popup");
+    // A nested event loop: queued slots, further raises and the quit order run inside it.
+    popup->exec();
+    popup->deleteLater();
+    _reconfiguration_menu = nullptr;
+    Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: done");
+}
+
+QuestionPopupDialog* MainWindow::_createReconfigurationMenuWindow(const QString& label_text)
+{
+    auto* popup = new QuestionPopupDialog(_tray_icon, label_text, tr_global(UIStrings::APP_PRIVACY_VIEW_DISABLED()),
+        tr_global(UIStrings::SYSTEM_CONFIGURATION_OK_BUTTON()),
+        tr_global(UIStrings::SYSTEM_CONFIGURATION_MANAGE_BUTTON()));
+    popup->setModal(true);
+    popup->setBoundPositionToTaskbar(true);
+    popup->_reposition();
+    // Queued: the reactions run once the popup has hidden and exec() has returned.
+    connect(popup, &QuestionPopupDialog::rightButtonClicked, this,
+        &MainWindow::_onReconfigurationMenuManageButtonClicked, Qt::QueuedConnection);
+    connect(popup, &QuestionPopupDialog::leftButtonClicked, this, &MainWindow::_onReconfigurationMenuOKButtonClicked,
+        Qt::QueuedConnection);
+    return popup;
+}
+
+void MainWindow::_onReconfigurationMenuOKButtonClicked()
+{
+    _onTrayIconClicked(QSystemTrayIcon::Unknown);
+}
+
+void MainWindow::_onReconfigurationMenuManageButtonClicked()
+{
+    Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: start");
+    if (!_settings_dialog)
+        return;
+    _hideAllExceptThisWindow(_settings_dialog.get());
+    _settings_dialog->setCurrentTab(SettingsContentTabEnum::Zevarez);
+    _openAndShowSettingsDialog();
+    if (_selectedDeviceMissing()) {
+        Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: to the camera input");
+        _settings_dialog->_tracker_settings_widget->scrollToInputSection();
+    } else if (_selectedScreenMissing()) {
+        Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: to the camera placement");
+        _settings_dialog->_tracker_settings_widget->scrollToCameraPlacementSection();
+    }
+    Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: done");
+}
+
+bool MainWindow::_selectedDeviceMissing()
+{
+    // An empty stored id goes to the backend as it is; anything but a clear yes counts as missing.
+    const std::string camera_uid
+        = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid);
+    return !(_backend_manager && _backend_manager->is_device_available(camera_uid));
+}
+
+bool MainWindow::_selectedScreenMissing()
+{
+    Logger::logd("get_current_screens_configuration: 5");
+    const ScreenInfosPtr screen_infos
+        = _backend_manager ? _backend_manager->get_current_screens_configuration() : ScreenInfosPtr();
+    return !screen_infos || !screen_infos->has_valid_main_tracking_screen();
+}
+
+bool MainWindow::_selectedDeviceOrScreenIsMissing()
+{
+    Logger::logd("_selectedScreenMissing called by 2");
+    return _selectedDeviceMissing() || _selectedScreenMissing();
+}
+
+void MainWindow::_createAndShowCustomOpentrackDeregisteredWindow()
+{
+    if (_custom_opentrack_deregistered_window)
+        return;
+    const bool show_again
+        = main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::FreetrackDeregisteredShowAgain);
+    auto* popup = new QuestionPopupDialog(_tray_icon,
+        tr_global(UIStrings::FREETRACK_PROTOCOL_NOT_INSTALLED_POPUP_DESCRIPTION()),
+        tr_global(UIStrings::FREETRACK_PROTOCOL_NOT_INSTALLED_POPUP_TITLE()),
+        tr_global(UIStrings::FREETRACK_PROTOCOL_NOT_INSTALLED_POPUP_OK_BUTTON()),
+        tr_global(UIStrings::FREETRACK_PROTOCOL_NOT_INSTALLED_POPUP_MANAGE_BUTTON()),
+        tr_global(UIStrings::FREETRACK_PROTOCOL_NOT_INSTALLED_POPUP_DONT_SHOW_AGAIN()), !show_again);
+    popup->setModal(true);
+    popup->setBoundPositionToTaskbar(true);
+    popup->_reposition();
+    // Direct: the answer is stored before the popup hides.
+    connect(popup, &QuestionPopupDialog::rightButtonClicked, this,
+        &MainWindow::_onCustomOpentrackDeregisteredWindowManageButtonClicked);
+    connect(popup, &QuestionPopupDialog::leftButtonClicked, this,
+        &MainWindow::_setCustomOpentrackDeregisteredDontShowAgain);
+    _custom_opentrack_deregistered_window = popup;
+    _hideAllExceptThisWindow(popup);
+    popup->exec();
+    popup->deleteLater();
+    _custom_opentrack_deregistered_window = nullptr;
+}
+
+void MainWindow::_onCustomOpentrackDeregisteredWindowManageButtonClicked(bool dont_show_again)
+{
+    if (_settings_dialog) {
+        _hideAllExceptThisWindow(_settings_dialog.get());
+        InGameCameraSettingsWidget* page = _settings_dialog->_in_game_camera_settings_widget;
+        page->setOutputSectionVisible(true);
+        _settings_dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera);
+        _openAndShowSettingsDialog();
+        page->_scrollToWidget(page->_custom_opentrack_droppable_group_widget);
+    }
+    _setCustomOpentrackDeregisteredDontShowAgain(dont_show_again);
+}
+
+void MainWindow::_setCustomOpentrackDeregisteredDontShowAgain(bool dont_show_again)
+{
+    _user_settings_manager.setProperty(
+        UserSettingsManager::FreetrackDeregisteredShowAgain, orvel_json::Value(!dont_show_again));
+}

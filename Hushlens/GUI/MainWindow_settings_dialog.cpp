@@ -1,0 +1,93 @@
+// The settings dialog's page types, its one-time wiring to the main window, and what follows its close.
+#include "Hushlens/GUI/MainWindow.h"
+
+#include <QTimer>
+
+#include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/GUI/AboutSettingsWidget.h"
+#include "Hushlens/GUI/CameraConfigurationWidgets.h"
+#include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
+#include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/SystemSettingsWidget.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayMenu.h"
+
+SystemSettingsWidgetType MainWindow::_systemSettingsWidgetType()
+{
+    return [](QWidget* parent) { return new SystemSettingsWidget(parent); };
+}
+
+AboutSettingsWidgetType MainWindow::_aboutSettingsWidgetType()
+{
+    return [](QWidget* parent) { return new AboutSettingsWidget(parent); };
+}
+
+void MainWindow::_initSettingsDialog()
+{
+    SettingsDialog* dialog = _settings_dialog.get();
+    dialog->updateWithUserSettings(_getSettingsConfig());
+
+    InGameCameraSettingsWidget* in_game_camera_page = dialog->_in_game_camera_settings_widget;
+    GameConnectionsSettingsWidget* game_connections_page = dialog->_game_connections_settings_widget;
+    const auto queued = Qt::QueuedConnection;
+    connect(dialog, &SettingsDialog::calibrationButtonClicked, this, &MainWindow::_onCalibrationButtonClicked);
+    connect(dialog, &SettingsDialog::closePrivacyInfoOverlayRequested, this,
+        &MainWindow::_onClosePrivacyInfoOverlayRequested);
+    connect(dialog, &SettingsDialog::quickSetupCalled, this, &MainWindow::_showQuickSetupDialog);
+    connect(dialog, &SettingsDialog::saveModifiedSettings, this, &MainWindow::_onSaveModifiedSettingsDialogSettings);
+    connect(dialog, &SettingsDialog::inGameCameraSelectedProfileSettingsChanged, this,
+        &MainWindow::_onInGameCameraSelectedProfileSettingsChanged);
+    // Edits and folder requests run after the page's own click handling has returned.
+    connect(in_game_camera_page, &InGameCameraSettingsWidget::profileModificationRequested, this,
+        &MainWindow::_onProfileModificationRequested, queued);
+    connect(in_game_camera_page, &InGameCameraSettingsWidget::requestOpenProfilesFolder, this,
+        &MainWindow::_onOpenProfilesFolderRequested, queued);
+    connect(in_game_camera_page, &InGameCameraSettingsWidget::requestProfileListRefresh, this,
+        &MainWindow::_onInGameCameraProfileListRefreshRequested, queued);
+    connect(dialog, &SettingsDialog::gameInstallScopesRefreshRequested, this,
+        &MainWindow::_onGameInstallScopesRefreshRequested, queued);
+    connect(game_connections_page, &GameConnectionsSettingsWidget::installScopeModeChanged, this,
+        &MainWindow::_onGameInstallScopeModeChanged, queued);
+    connect(game_connections_page, &GameConnectionsSettingsWidget::installScopeInstallRequested, this,
+        &MainWindow::_onGameInstallScopeInstallRequested, queued);
+    connect(game_connections_page, &GameConnectionsSettingsWidget::installScopeRunnerChanged, this,
+        &MainWindow::_onGameInstallScopeRunnerChanged, queued);
+    connect(game_connections_page, &GameConnectionsSettingsWidget::installScopeRemoveRequested, this,
+        &MainWindow::_onGameInstallScopeRemoveRequested, queued);
+    connect(game_connections_page, &GameConnectionsSettingsWidget::compatibilityEnvironmentAddRequested, this,
+        &MainWindow::_onCompatibilityEnvironmentAddRequested, queued);
+
+    _syncGameConnectionMethodsSettingsDialogState();
+
+    connect(dialog->_tracker_settings_widget->cameraSetupWidgets(), &CameraConfigurationWidgets::requestCameraPreview,
+        this, &MainWindow::_onCameraPreviewRequest, queued);
+    connect(dialog, &SettingsDialog::aboutToClose, this, &MainWindow::_onSettingsDialogClosed);
+
+    if (main_window_store::stored_bool(
+            _user_settings_manager, UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers)) {
+        in_game_camera_page->showInfoBoxAboutDemoProfilesForNewUsers();
+        connect(in_game_camera_page, &InGameCameraSettingsWidget::profilesInfoBoxClosed, this, [this] {
+            _user_settings_manager.setProperty(
+                UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers, orvel_json::Value(false));
+        });
+    }
+
+    dialog->resize(1280, 720);
+
+    // After the tray's own storing slots (connected with the tray), so the dialog reads the stored value.
+    connect(_tray_menu, &TrayMenu::PrivacyViewToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::ModeToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::VisibleAreaToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::PresenceDetectionToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::WindowSwitchingToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::GazeOverlayToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(_tray_menu, &TrayMenu::MouseJumpToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+}
+
+void MainWindow::_onSettingsDialogClosed()
+{
+    QTimer::singleShot(SETTINGS_DIALOG_CLOSE_TO_APP_IN_TRAY_POPUP_MS, this,
+        [this] { _showUserThatOrvelIsInTrayPopupIfNeeded(); });
+}

@@ -1,0 +1,191 @@
+// The hotkey actions: presses from the input thread, the GUI-thread slots and the pointer-jump callbacks.
+#include <thread>
+
+#include "Common/Backend/mouse_jump_manager.h"
+#include "Common/GUI/MultiScreenPointerWidget.h"
+#include "Common/GUI/animated_toggle.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Hushlens/Backend/backend_components.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrayIcon.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+// A result server with the game camera's pause: one paused state, and the recentres the zeroed pause asked for.
+class PausableResultServerForHotkeysTest : public TrackingResultServerPort, public SimGameCameraPauseToggles
+{
+public:
+    bool paused = false;
+    int recentres = 0;
+
+    void toggle_sim_game_camera_paused() override { paused = !paused; }
+    void toggle_sim_game_camera_paused_to_zero() override
+    {
+        toggle_sim_game_camera_paused();
+        if (paused)
+            ++recentres;
+    }
+
+    void set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>&) override { }
+    void set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>&) override { }
+    void start_listening_api_requests(AutoStartClientRequestCallback, RecenterRequestedCallback) override { }
+    void set_game_camera_output_configuration(bool, bool, int) override { }
+    void start_freetrack_output() override { }
+    void stop_freetrack_output() override { }
+    void set_sensitivity_parameters(const InGameCameraSensitivities&) override { }
+    bool start() override { return true; }
+    void stop() override { }
+    void send_update(const TrackingInfo&) override { }
+    void update_screen_infos(const ScreenInfosPtr&) override { }
+    void set_filter_diff_to_cutoff_freq_map_override(const std::optional<SimGameCameraCurveMappingParams>&) override { }
+};
+
+TEST_F(MainWindowTest, SeveralPrivacyPressesBeforeTheGuiThreadRunsToggleOnce)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    on_worker([&] {
+        for (int i = 0; i < 5; ++i)
+            window->_onPrivacyViewHotkeyPressedCallback();
+    });
+    process_posted();
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
+    EXPECT_TRUE(window->_tray_menu->_toggle_privacy_view->isChecked());
+    EXPECT_EQ(window->count("_onPrivacyGuardToggledOnTrayMenu"), 1u);
+    EXPECT_FALSE(window->_privacy_view_toggling_in_progress.load());
+    // The next press after the first has been handled toggles again.
+    on_worker([&] { window->_onPrivacyViewHotkeyPressedCallback(); });
+    process_posted();
+    EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
+}
+
+TEST_F(MainWindowTest, APrivacyPressThatFindsTheSwitchShowingTheNewValueStoresWithoutAnnouncing)
+{
+    make_window();
+    process_posted();
+    const QSignalBlocker quiet(window->_tray_menu);
+    window->_tray_menu->_toggle_privacy_view->setChecked(true);   // the switch already shows "on"
+    window->calls.clear();
+    window->_onPrivacyViewHotkeyPressed();
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
+    EXPECT_EQ(window->count("_onPrivacyGuardToggledOnTrayMenu"), 0u);
+    EXPECT_EQ(window->count("_toastNotifyPrivacyViewEnabled"), 0u);
+}
+
+TEST_F(MainWindowTest, TheOpenTrayActionTogglesTheTrayMenu)
+{
+    make_window();
+    process_posted();
+    window->_tray_menu->hide();
+    on_worker([&] { emit window->_openTrayHotkeyPressed(); });
+    process_posted();
+    EXPECT_TRUE(window->_tray_menu->isVisible());
+    on_worker([&] { emit window->_openTrayHotkeyPressed(); });
+    process_posted();
+    EXPECT_FALSE(window->_tray_menu->isVisible());
+}
+
+TEST_F(MainWindowTest, TheTwoGameCameraPauseActionsShareOnePausedState)
+{
+    make_window();
+    process_posted();
+    auto server = std::make_shared<PausableResultServerForHotkeysTest>();
+    window->_backend_manager->set_tracking_result_server_for_testing(server);
+    window->_onToggleInGameCameraActiveHotkeyPressed();
+    EXPECT_TRUE(server->paused);
+    EXPECT_EQ(server->recentres, 0);
+    window->_onToggleInGameCameraZeroedHotkeyPressed();
+    EXPECT_FALSE(server->paused) << "the other action resumes";
+    EXPECT_EQ(server->recentres, 0);
+    window->_onToggleInGameCameraZeroedHotkeyPressed();
+    EXPECT_TRUE(server->paused);
+    EXPECT_EQ(server->recentres, 1) << "only a pause of the zeroed action recentres";
+}
+
+TEST_F(MainWindowTest, GameCameraActionsWithoutAResultServerDoNothing)
+{
+    make_window();
+    process_posted();
+    window->_backend_manager->set_tracking_result_server_for_testing(nullptr);
+    window->_onToggleInGameCameraActiveHotkeyPressed();
+    window->_onToggleInGameCameraZeroedHotkeyPressed();
+    SUCCEED();
+}
+
+TEST_F(MainWindowTest, TheOverlayActionFlipsOnlyTheTraysOverlaySwitch)
+{
+    store().setProperty(UserSettingsManager::PrivacyViewEnabled, orvel_json::Value(true));
+    make_window();
+    process_posted();
+    window->calls.clear();
+    window->_onToggleEyeTrackingOverlayHotkeyPressed();
+    EXPECT_TRUE(window->_tray_menu->isGazeOverlayChecked());
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::GazeOverlayEnabled));
+    EXPECT_EQ(window->count("_onGazeOverlayToggledOnTrayMenu"), 1u);
+    EXPECT_EQ(window->count("_onPrivacyGuardToggledOnTrayMenu"), 0u);
+}
+
+TEST_F(MainWindowTest, EyeAndHeadActionsBeforeTheDialogExistsDoNothingAfterwardsFlipThePage)
+{
+    RecordingMainWindow unbuilt(ConfigIni {}, store());
+    unbuilt._onToggleInGameCameraEyeTrackingEnabledHotkeyPressed();
+    unbuilt._onToggleInGameCameraHeadTrackingEnabledHotkeyPressed();
+
+    make_window();
+    InGameCameraSettingsWidget& page = *window->_settings_dialog->_in_game_camera_settings_widget;
+    const bool eye = page.isEyeTrackingResponseEnabled();
+    const bool head = page.isHeadTrackingResponseEnabled();
+    window->_onToggleInGameCameraEyeTrackingEnabledHotkeyPressed();
+    window->_onToggleInGameCameraHeadTrackingEnabledHotkeyPressed();
+    EXPECT_EQ(page.isEyeTrackingResponseEnabled(), !eye);
+    EXPECT_EQ(page.isHeadTrackingResponseEnabled(), !head);
+}
+
+TEST_F(MainWindowTest, TheTrackerHotkeyAndTheTrayIconEntryBehaveAlike)
+{
+    make_window();
+    process_posted();
+    window->calls.clear();
+    on_worker([&] { emit window->_toggleTrackerHotkeyPressed(); });
+    process_posted();
+    const std::vector<std::string> by_hotkey = window->calls;
+    window->_tray_menu->setTrackerChecked(false);
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
+    process_until([&] { return !window->_reconfiguration_menu; });
+    window->calls.clear();
+    emit window->_tray_icon->ToggleTrackerRequested();
+    process_posted();
+    ASSERT_FALSE(by_hotkey.empty());
+    EXPECT_EQ(by_hotkey.front(), "_onTrackerActivationStateChanged(true)");
+    EXPECT_EQ(window->calls.front(), "_onTrackerActivationStateChanged(true)");
+}
+
+TEST_F(MainWindowTest, ThePointerCallbacksAnswerWhatTheCloneWidgetAnswers)
+{
+    make_window();
+    process_posted();
+    EXPECT_EQ(window->_onMultiScreenMouseIsAboutToJump(),
+        window->_multiscreen_pointer_widget->update_for_upcoming_mouse_position());
+    window->_onMultiScreenMouseJumped();
+    SUCCEED();
+}
+
+TEST_F(MainWindowTest, TheWarpActionArmsAJumpOnlyWhenWarpingIsOn)
+{
+    make_window();
+    process_posted();
+    window->_onMouseWarpHotkeyPressed();   // warping off: nothing is armed
+    EXPECT_FALSE(window->_mouse_jump_manager->jump_to_gaze_armed());
+    window->_mouse_jump_manager->set_mouse_jump_to_gaze_enabled(true, false);
+    on_worker([&] { emit window->_mouseWarpHotkeyPressed(); });
+    process_posted();
+    EXPECT_TRUE(window->_mouse_jump_manager->jump_to_gaze_armed());
+}
+
+}   // namespace
+}   // namespace orvel_test

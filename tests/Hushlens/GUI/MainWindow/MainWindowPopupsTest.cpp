@@ -1,0 +1,237 @@
+// The reconfiguration popup and the FreeTrack-not-installed popup, both run blocking in their own event loop.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+const QString RECONFIGURE = "Your system configuration has changed. Manage the tracker settings to reconfigure";
+
+TEST_F(MainWindowTest, TwoRaisesSwitchOffAndShowOnePopupWithTheFirstText)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    window->_tray_menu->setTrackerChecked(true);
+    ASSERT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
+    emit window->_reconfigurationMenuRequired("first");
+    emit window->_reconfigurationMenuRequired("second");
+    std::vector<QString> looks;   // title, buttons, whether it has a box, whether it is modal
+    bool settings_dialog_hidden = false;
+    answer_popups([&](QuestionPopupDialog* popup) {
+        looks = { popup->_title_bar->_title_label->text(), popup->_left_button->text(), popup->_right_button->text(),
+            popup->_checkbox == nullptr ? "no box" : "box", popup->isModal() ? "modal" : "modeless" };
+        settings_dialog_hidden = !window->_settings_dialog->isVisible();
+        // The second message reaches the slot while this popup runs, and is dropped.
+        process_until([&] {
+            return window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(second)") == 1;
+        });
+        popup->_left_button->click();
+    });
+    window->_settings_dialog->show();
+    ASSERT_TRUE(process_until([&] { return popups_shown.size() == 1 && !window->_reconfiguration_menu; }));
+    EXPECT_EQ(popups_shown, (std::vector<QString> { "first" }));
+    EXPECT_EQ(window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(second)"), 1u);
+    EXPECT_TRUE(settings_dialog_hidden);
+    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
+    EXPECT_EQ(looks,
+        (std::vector<QString> { "Orvel Eye Zevarez is disabled", "Ignore", "Manage", "no box", "modal" }));
+}
+
+TEST_F(MainWindowTest, IgnoreIsATrayClickOfReasonUnknownAfterThePopupClosed)
+{
+    make_window();
+    process_posted();
+    emit window->_reconfigurationMenuRequired(RECONFIGURE);
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
+    ASSERT_TRUE(process_until([&] { return window->count("_onTrayIconClicked(0)") == 1; }));
+    const auto ok = std::find(window->calls.begin(), window->calls.end(), "_onReconfigurationMenuOKButtonClicked");
+    const auto click = std::find(window->calls.begin(), window->calls.end(), "_onTrayIconClicked(0)");
+    EXPECT_LT(ok, click);
+    EXPECT_FALSE(window->_reconfiguration_menu);
+    EXPECT_TRUE(window->_tray_menu->isVisible());
+}
+
+struct ManageCase {
+    const char* name;
+    bool camera_there;
+    bool screen_there;
+    const char* scrolled_to;   // "" when the page does not scroll
+};
+
+class MainWindowManageTest : public MainWindowTest, public ::testing::WithParamInterface<ManageCase> {};
+
+TEST_P(MainWindowManageTest, OpensTheTrackerTabScrolledToWhatIsMissing)
+{
+    const ManageCase& c = GetParam();
+    store().setProperty(UserSettingsManager::CameraUid, orvel_json::Value(c.camera_there ? SYNTHETIC_WEBCAM_GUID : "NO-SUCH-CAMERA"));
+    store().setProperty(UserSettingsManager::MainScreenUid,
+        orvel_json::Value(c.screen_there ? primary_screen_uid() : std::string("NO-SUCH-SCREEN")));
+    make_window();
+    process_posted();
+    window->_settings_dialog->setCurrentTab(SettingsContentTabEnum::About);
+    emit window->_reconfigurationMenuRequired(RECONFIGURE);
+    answer_popups([](QuestionPopupDialog* popup) { popup->_right_button->click(); });
+    ASSERT_TRUE(process_until([&] { return window->count("_openAndShowSettingsDialog") == 1; }));
+    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_EQ(window->_settings_dialog->currentTab(), SettingsContentTabEnum::Zevarez);
+    const std::string prefix = "MainWindow._onReconfigurationMenuManageButtonClicked: to the ";
+    EXPECT_EQ(log.count(prefix + "camera input"), std::string(c.scrolled_to) == "camera input" ? 1 : 0);
+    EXPECT_EQ(log.count(prefix + "camera placement"), std::string(c.scrolled_to) == "camera placement" ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowManageTest, ::testing::Values(
+    ManageCase{"CameraMissing", false, true, "camera input"},
+    ManageCase{"BothMissing", false, false, "camera input"},
+    ManageCase{"ScreenMissing", true, false, "camera placement"},
+    ManageCase{"NothingMissing", true, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, AQuitPostedWhileThePopupRunsEndsItsLoopAndRunsTheQuitOrder)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    ASSERT_TRUE(window->_tray_menu->isVisible());   // a second window that only hides on close, as in a real run
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, window.get(), &MainWindow::_onApplicationAboutToQuit);
+    QTimer::singleShot(0, window.get(), [this] { emit window->_reconfigurationMenuRequired(RECONFIGURE); });
+    answer_popups([](QuestionPopupDialog*) { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    ASSERT_TRUE(run_application_loop()) << "the quit did not end the application's loop";
+    EXPECT_EQ(popups_shown.size(), 1u);
+    EXPECT_FALSE(window->_reconfiguration_menu);
+    EXPECT_EQ(log.count("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: done"), 1);
+    EXPECT_TRUE(window->is_quitting());
+    EXPECT_EQ(log.count("App session duration: "), 1);
+}
+
+TEST_F(MainWindowTest, TheQuitOrderClosesAnOpenPopup)
+{
+    make_window();
+    process_posted();
+    emit window->_reconfigurationMenuRequired(RECONFIGURE);
+    answer_popups([this](QuestionPopupDialog*) { window->_onQuit(); });
+    ASSERT_TRUE(process_until([&] { return !popups_shown.empty() && !window->_reconfiguration_menu; }));
+    EXPECT_EQ(log.count("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: done"), 1);
+    EXPECT_EQ(log.count("App session duration: "), 1);
+}
+
+TEST_F(MainWindowTest, TheThreeChecksLogTheirLines)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    EXPECT_FALSE(window->_selectedDeviceMissing());
+    const int screen_lines = log.count("get_current_screens_configuration: 5");
+    EXPECT_FALSE(window->_selectedScreenMissing());
+    EXPECT_EQ(log.count("get_current_screens_configuration: 5"), screen_lines + 1);
+    EXPECT_FALSE(window->_selectedDeviceOrScreenIsMissing());
+    EXPECT_EQ(log.count("_selectedScreenMissing called by 2"), 1);
+    store().setProperty(UserSettingsManager::CameraUid, orvel_json::Value(""));
+    EXPECT_TRUE(window->_selectedDeviceMissing());
+    const int before = log.count("get_current_screens_configuration: 5");
+    EXPECT_TRUE(window->_selectedDeviceOrScreenIsMissing());
+    EXPECT_EQ(log.count("get_current_screens_configuration: 5"), before) << "the screen is not asked once the camera is missing";
+}
+
+// ---- FreeTrack not installed ----
+
+TEST_F(MainWindowTest, ASecondFreetrackRequestWhileOneIsOpenIsIgnored)
+{
+    make_window();
+    process_posted();
+    emit window->_showCustomOpentrackDeregisteredWindow();
+    emit window->_showCustomOpentrackDeregisteredWindow();
+    int open_popups = 0;
+    answer_popups([&](QuestionPopupDialog* popup) {
+        process_posted();   // the second request runs inside this popup's loop
+        for (QWidget* top_level : QApplication::topLevelWidgets())
+            open_popups += qobject_cast<QuestionPopupDialog*>(top_level) != nullptr && top_level->isVisible() ? 1 : 0;
+        popup->_left_button->click();
+    });
+    ASSERT_TRUE(process_until([&] { return popups_shown.size() == 1 && !window->_custom_opentrack_deregistered_window; }));
+    process_posted();
+    EXPECT_EQ(popups_shown.size(), 1u);
+    EXPECT_EQ(open_popups, 1);
+}
+
+TEST_F(MainWindowTest, OkWithTheBoxTickedStoresFalse)
+{
+    make_window();
+    process_posted();
+    emit window->_showCustomOpentrackDeregisteredWindow();
+    QuestionPopupDialog* seen = nullptr;
+    answer_popups([&](QuestionPopupDialog* popup) {
+        seen = popup;
+        EXPECT_FALSE(popup->_checkbox->isChecked());
+        popup->_checkbox->setChecked(true);
+        popup->_left_button->click();
+    });
+    ASSERT_TRUE(process_until([&] { return seen != nullptr && !window->_custom_opentrack_deregistered_window; }));
+    EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::FreetrackDeregisteredShowAgain));
+    EXPECT_EQ(popups_shown.front(), "This protocol is currently not installed on your system and thus compatible "
+                                    "games will not work with the Orvel Eye Zevarez. ");
+}
+
+TEST_F(MainWindowTest, ReinstallInSettingsOpensTheInGameCameraPageAtItsOutput)
+{
+    store().setProperty(UserSettingsManager::FreetrackDeregisteredShowAgain, orvel_json::Value(false));
+    make_window();
+    process_posted();
+    InGameCameraSettingsWidget* page = window->_settings_dialog->_in_game_camera_settings_widget;
+    page->setOutputSectionVisible(false);
+    emit window->_showCustomOpentrackDeregisteredWindow();
+    answer_popups([&](QuestionPopupDialog* popup) {
+        EXPECT_EQ(popup->_right_button->text(), "Reinstall in Settings");
+        EXPECT_EQ(popup->_left_button->text(), "OK");
+        EXPECT_EQ(popup->_checkbox->text(), "Don't show this again");
+        EXPECT_EQ(popup->_title_bar->_title_label->text(), "FreeTrack 2.0 is not installed");
+        EXPECT_TRUE(popup->_checkbox->isChecked()) << "the negation of the stored setting";
+        popup->_checkbox->setChecked(false);
+        popup->_right_button->click();
+    });
+    ASSERT_TRUE(process_until([&] { return !popups_shown.empty() && !window->_custom_opentrack_deregistered_window; }));
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::FreetrackDeregisteredShowAgain));
+    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_EQ(window->_settings_dialog->currentTab(), SettingsContentTabEnum::InGameCamera);
+    EXPECT_TRUE(page->isOutputSectionVisible());
+}
+
+TEST_F(MainWindowTest, AFreetrackPopupClosedWithoutAButtonStoresNothing)
+{
+    make_window();
+    process_posted();
+    const std::string before = ScratchFolder::read_file(UserFolderManager::userFolderPath() + "/settings.bin");
+    emit window->_showCustomOpentrackDeregisteredWindow();
+    answer_popups([](QuestionPopupDialog* popup) { popup->close(); });
+    ASSERT_TRUE(process_until([&] { return !popups_shown.empty() && !window->_custom_opentrack_deregistered_window; }));
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::FreetrackDeregisteredShowAgain));
+    EXPECT_EQ(ScratchFolder::read_file(UserFolderManager::userFolderPath() + "/settings.bin"), before);
+}
+
+TEST_F(MainWindowTest, TheChecksAtTrackingStartNeverAskForTheFreetrackPopupHere)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    int requests = 0;
+    QObject::connect(window.get(), &MainWindow::_showCustomOpentrackDeregisteredWindow, window.get(), [&] { ++requests; });
+    for (bool show_again : { true, false }) {
+        store().setProperty(UserSettingsManager::FreetrackDeregisteredShowAgain, orvel_json::Value(show_again));
+        window->_tray_menu->setTrackerChecked(true);
+        window->_tray_menu->setTrackerChecked(false);
+    }
+    EXPECT_EQ(window->count("_checkForDeregistrationOfFreetrackInSystemOnTrackingStart"), 2u);
+    EXPECT_EQ(requests, 0);
+}
+
+}   // namespace
+}   // namespace orvel_test

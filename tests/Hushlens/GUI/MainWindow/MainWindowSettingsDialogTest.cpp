@@ -1,0 +1,303 @@
+// The settings dialog's wiring to the main window and the first-run chain around it and the quick setup.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QVariant>
+
+#include "Common/GUI/animated_toggle.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Hushlens/GUI/AppInTrayPopupWidget.h"
+#include "Hushlens/GUI/CameraConfigurationWidgets.h"
+#include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+struct SettingsConnectionCase {
+    const char* name;
+    std::function<void(MainWindow&)> emit_signal;
+    const char* slot;
+    bool queued;
+};
+
+class MainWindowSettingsConnectionTest : public MainWindowTest,
+                                         public ::testing::WithParamInterface<SettingsConnectionCase> {};
+
+TEST_P(MainWindowSettingsConnectionTest, ReachesItsSlotWithItsConnectionType)
+{
+    const SettingsConnectionCase& c = GetParam();
+    make_window();
+    process_posted();
+    window->calls.clear();
+    c.emit_signal(*window);
+    EXPECT_EQ(window->count(c.slot), c.queued ? 0u : 1u) << "right after the emission";
+    process_posted();
+    EXPECT_EQ(window->count(c.slot), 1u) << "once the event loop ran";
+}
+
+SettingsDialog& _dialog(MainWindow& w) { return *w._settings_dialog; }
+InGameCameraSettingsWidget& _camera_page(MainWindow& w) { return *w._settings_dialog->_in_game_camera_settings_widget; }
+GameConnectionsSettingsWidget& _games_page(MainWindow& w)
+{
+    return *w._settings_dialog->_game_connections_settings_widget;
+}
+const InGameCameraProfileId MY_PROFILE(InGameCameraProfileSource::LOCAL, std::string("Mine"));
+
+INSTANTIATE_TEST_SUITE_P(Connections, MainWindowSettingsConnectionTest, ::testing::Values(
+    SettingsConnectionCase{"Calibration", [](MainWindow& w) { emit _dialog(w).calibrationButtonClicked(); },
+        "_onCalibrationButtonClicked", false},
+    SettingsConnectionCase{"PrivacyInfoClose", [](MainWindow& w) { emit _dialog(w).closePrivacyInfoOverlayRequested(true); },
+        "_onClosePrivacyInfoOverlayRequested", false},
+    SettingsConnectionCase{"QuickSetup", [](MainWindow& w) { emit _dialog(w).quickSetupCalled(); },
+        "_showQuickSetupDialog", false},
+    SettingsConnectionCase{"Save", [](MainWindow& w) { emit _dialog(w).saveModifiedSettings(); },
+        "_onSaveModifiedSettingsDialogSettings", false},
+    SettingsConnectionCase{"ProfileSettingsChanged",
+        [](MainWindow& w) { emit _dialog(w).inGameCameraSelectedProfileSettingsChanged(MY_PROFILE); },
+        "_onInGameCameraSelectedProfileSettingsChanged", false},
+    SettingsConnectionCase{"ProfileEdit",
+        [](MainWindow& w) {
+            emit _camera_page(w).profileModificationRequested(
+                ProfileEditResult(ProfileEditAction::DELETE, std::nullopt, std::nullopt));
+        },
+        "_onProfileModificationRequested", true},
+    SettingsConnectionCase{"ProfilesFolder", [](MainWindow& w) { emit _camera_page(w).requestOpenProfilesFolder(); },
+        "_onOpenProfilesFolderRequested", true},
+    SettingsConnectionCase{"ProfileListRefresh", [](MainWindow& w) { emit _camera_page(w).requestProfileListRefresh(); },
+        "_onInGameCameraProfileListRefreshRequested", true},
+    SettingsConnectionCase{"ScopesRefresh", [](MainWindow& w) { emit _dialog(w).gameInstallScopesRefreshRequested(); },
+        "_onGameInstallScopesRefreshRequested", true},
+    SettingsConnectionCase{"ScopeMode",
+        [](MainWindow& w) { emit _games_page(w).installScopeModeChanged("system", NPClientInterfaceMode::OPTIMIZED); },
+        "_onGameInstallScopeModeChanged", true},
+    SettingsConnectionCase{"ScopeInstall", [](MainWindow& w) { emit _games_page(w).installScopeInstallRequested("system"); },
+        "_onGameInstallScopeInstallRequested", true},
+    SettingsConnectionCase{"ScopeRunner",
+        [](MainWindow& w) {
+            emit _games_page(w).installScopeRunnerChanged("p", "Prefix", "/usr/bin/wine", NPClientInterfaceMode::COMPATIBILITY);
+        },
+        "_onGameInstallScopeRunnerChanged", true},
+    SettingsConnectionCase{"ScopeRemove", [](MainWindow& w) { emit _games_page(w).installScopeRemoveRequested("p"); },
+        "_onGameInstallScopeRemoveRequested", true},
+    SettingsConnectionCase{"CompatibilityEnvironment",
+        [](MainWindow& w) { emit _games_page(w).compatibilityEnvironmentAddRequested("/pfx", "Mine", "", QVariant()); },
+        "_onCompatibilityEnvironmentAddRequested", true},
+    SettingsConnectionCase{"CameraPreview",
+        [](MainWindow& w) {
+            emit w._settings_dialog->_tracker_settings_widget->cameraSetupWidgets()->requestCameraPreview(std::nullopt);
+        },
+        "_onCameraPreviewRequest", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ANewUserSeesTheDemoProfilesBoxAndClosingItStoresFalse)
+{
+    ASSERT_FALSE(store().settings_file_existed_at_startup());
+    make_window();
+    InGameCameraSettingsWidget& page = *window->_settings_dialog->_in_game_camera_settings_widget;
+    EXPECT_TRUE(page.isInfoBoxAboutDemoProfilesShown());
+    emit page.profilesInfoBoxClosed();
+    EXPECT_FALSE(main_window_store::stored_bool(
+        store(), UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers));
+}
+
+TEST_F(MainWindowTest, WithTheSettingFalseThereIsNoDemoProfilesBox)
+{
+    store().setProperty(UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers, orvel_json::Value(false));
+    make_window();
+    InGameCameraSettingsWidget& page = *window->_settings_dialog->_in_game_camera_settings_widget;
+    EXPECT_FALSE(page.isInfoBoxAboutDemoProfilesShown());
+    // Not connected: a later close of a box (shown by anyone) writes nothing.
+    store().setProperty(UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers, orvel_json::Value(true));
+    emit page.profilesInfoBoxClosed();
+    EXPECT_TRUE(main_window_store::stored_bool(
+        store(), UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers));
+}
+
+TEST_F(MainWindowTest, TheDialogStartsAt1280By720)
+{
+    make_window();
+    EXPECT_EQ(window->_settings_dialog->size(), QSize(1280, 720));
+}
+
+TEST_F(MainWindowTest, TwoClosesWithin600MsShowTheInTrayPopupOnce)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    window->calls.clear();
+    window->_settings_dialog->show();
+    window->_settings_dialog->close();
+    window->_settings_dialog->show();
+    window->_settings_dialog->close();
+    process_posted();
+    EXPECT_EQ(window->count("_showUserThatOrvelIsInTrayPopupIfNeeded"), 0u) << "not before 600 ms";
+    ASSERT_TRUE(process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") == 2; }));
+    ASSERT_TRUE(window->_app_in_tray_popup);
+    EXPECT_TRUE(window->_app_in_tray_popup->isVisible());
+    EXPECT_EQ(window->findChildren<AppInTrayPopupWidget*>().size(), 0);   // it has no parent
+    EXPECT_TRUE(window->_app_in_tray_popup_showed_once_this_session);
+}
+
+TEST_F(MainWindowTest, TrayTogglesReachTheirStoringSlotBeforeTheDialogRefresh)
+{
+    make_window();
+    process_posted();
+    TrayMenu& tray = *window->_tray_menu;
+    const std::vector<std::pair<std::string, std::function<void()>>> toggles = {
+        { "_onPrivacyGuardToggledOnTrayMenu", [&] { emit tray.PrivacyViewToggled(true); } },
+        { "_onPrivacyModeToggledOnTrayMenu", [&] { emit tray.ModeToggled(PrivacyMode::Dim); } },
+        { "_onVisibleAreaModeToggledOnTrayMenu", [&] { emit tray.VisibleAreaToggled(VisibleAreaMode::Window); } },
+        { "_onPresenceDetectionToggledOnTrayMenu", [&] { emit tray.PresenceDetectionToggled(true); } },
+        { "_onWindowSwitchingToggledOnTrayMenu", [&] { emit tray.WindowSwitchingToggled(true); } },
+        { "_onGazeOverlayToggledOnTrayMenu", [&] { emit tray.GazeOverlayToggled(true); } },
+        { "_onMouseJumpToggledOnTrayMenu", [&] { emit tray.MouseJumpToggled(true); } },
+    };
+    for (const auto& [slot, toggle] : toggles) {
+        window->calls.clear();
+        toggle();
+        const auto stored = std::find(window->calls.begin(), window->calls.end(), slot);
+        const auto refreshed = std::find(window->calls.begin(), window->calls.end(), "_onAnyChangeOnTrayMenu");
+        ASSERT_NE(stored, window->calls.end()) << slot;
+        ASSERT_NE(refreshed, window->calls.end()) << slot;
+        EXPECT_LT(stored, refreshed) << slot;
+    }
+    // The dialog shows what the last toggle stored.
+    EXPECT_TRUE(window->_settings_dialog->referenceSettingsConfig()->productivity_and_privacy_settings()->mouse_jump_enabled());
+}
+
+// ---- Quick setup ----
+
+TEST_F(MainWindowTest, OpeningTheWizardBlocksHotkeysSwitchesOffResetsAndHidesTheOthers)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    window->_tray_menu->setTrackerChecked(true);
+    window->_settings_dialog->show();
+    window->_showQuickSetupDialog();
+    EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked());
+    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
+    EXPECT_EQ(window->_quick_setup->currentStepIndex(), 0);
+    EXPECT_FALSE(window->_settings_dialog->isVisible());
+    EXPECT_TRUE(window->_quick_setup->isVisible());
+    EXPECT_EQ(window->_quick_setup->size(), QSize(1280, 720));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->_quick_setup->geometry().center()));
+}
+
+TEST_F(MainWindowTest, AHideForTheCalibrationKeepsHotkeysBlockedAndOpensNothing)
+{
+    make_window();
+    process_posted();
+    ASSERT_TRUE(window->_quick_setup->isVisible());
+    window->quick_setup_calibration_ongoing = true;   // the wizard hides to let its calibration run
+    window->calls.clear();
+    window->_quick_setup->hide();
+    EXPECT_EQ(window->count("_onQuickSetupClosed"), 1u);
+    EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked());
+    window->quick_setup_calibration_ongoing = false;   // after the calibration the wizard is back; its final hide
+    window->_quick_setup->show();
+    window->_quick_setup->hide();
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog->isVisible(); }));
+    EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u) << "only the final hide opens the dialog";
+}
+
+TEST_F(MainWindowTest, TheFinalHideOpensTheSettingsDialog600MsLater)
+{
+    make_window();
+    process_posted();
+    ASSERT_TRUE(window->_quick_setup->isVisible());
+    window->calls.clear();
+    window->_quick_setup->hide();
+    EXPECT_EQ(window->count("_onQuickSetupClosed"), 1u);
+    EXPECT_FALSE(window->_hotkeys_manager->callbacks_blocked());
+    process_posted();
+    EXPECT_FALSE(window->_settings_dialog->isVisible());
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog->isVisible(); }));
+    EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u);
+}
+
+struct TrackingRequestCase {
+    const char* name;
+    TrackingRequest request;
+    bool tracker_checked_after;
+    const char* consumer_request;   // the wizard's consumer as the backend is asked for it
+    int popup_requests;
+};
+
+class MainWindowTrackingRequestTest : public MainWindowTest,
+                                      public ::testing::WithParamInterface<TrackingRequestCase> {};
+
+TEST_P(MainWindowTrackingRequestTest, ServesTheWizardsRequest)
+{
+    const TrackingRequestCase& c = GetParam();
+    make_window();   // nothing configured: the backend refuses tracking for the features
+    process_posted();
+    window->_show_gaze_overlay_activated_by_quick_setup = !c.request.show_overlay;
+    int popup_requests = 0;
+    QObject::connect(window.get(), &MainWindow::_reconfigurationMenuRequired, window.get(),
+        [&](const QString&) { ++popup_requests; });
+    const std::string consumer_line
+        = std::string("BackendManager.request_data_for_consumer: calling for BackendDataConsumer.QuickStartMenu ")
+        + c.consumer_request;
+    const int consumer_lines_before = log.count(consumer_line);
+    window->calls.clear();
+    window->_onTrackingRequestedOnQuickSetup(c.request);
+    EXPECT_EQ(popup_requests, c.popup_requests);
+    EXPECT_EQ(window->_show_gaze_overlay_activated_by_quick_setup, c.request.show_overlay);
+    EXPECT_EQ(log.count(consumer_line), consumer_lines_before + 1);
+    EXPECT_EQ(window->_tray_menu->isTrackerChecked(), c.tracker_checked_after);
+    EXPECT_EQ(window->calls.back(), "_updateGazeOverlay");
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
+    process_until([&] { return static_cast<int>(popups_shown.size()) == c.popup_requests; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, MainWindowTrackingRequestTest, ::testing::Values(
+    // The switch goes on and the refused start raises one popup request; the wizard's own consumer still follows.
+    TrackingRequestCase{"ForGamingWithARefusingBackend", {true, true, false}, true, "True", 1},
+    TrackingRequestCase{"AllFalse", {false, false, false}, false, "False", 0},
+    TrackingRequestCase{"OverlayOnly", {false, false, true}, false, "False", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, TheInTrayPopupClosedWithItsBoxStoresFalseWithoutKeepsTrue)
+{
+    make_window();
+    process_posted();
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    ASSERT_TRUE(window->_app_in_tray_popup);
+    emit window->_app_in_tray_popup->closeClicked(false);
+    EXPECT_FALSE(window->_app_in_tray_popup);
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::ShowOrvelInTrayPopup));
+
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    EXPECT_FALSE(window->_app_in_tray_popup) << "once per run";
+
+    window->_app_in_tray_popup_showed_once_this_session = false;   // as in the next run
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    ASSERT_TRUE(window->_app_in_tray_popup);
+    emit window->_app_in_tray_popup->closeClicked(true);
+    EXPECT_FALSE(window->_app_in_tray_popup);
+    EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::ShowOrvelInTrayPopup));
+    window->_app_in_tray_popup_showed_once_this_session = false;
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    EXPECT_FALSE(window->_app_in_tray_popup) << "declined for good";
+}
+
+TEST_F(MainWindowTest, ATrayClickClosesAnOpenInTrayPopupWithoutTouchingTheSetting)
+{
+    make_window();
+    process_posted();
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    ASSERT_TRUE(window->_app_in_tray_popup);
+    window->_onTrayIconClicked(QSystemTrayIcon::Unknown);
+    EXPECT_FALSE(window->_app_in_tray_popup);
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::ShowOrvelInTrayPopup));
+}
+
+}   // namespace
+}   // namespace orvel_test
