@@ -23,6 +23,7 @@ const std::map<std::string, Command>& _commands()
         {"crossover-path-list", probe_crossover_path_list},
         {"crossover-template", probe_crossover_template},
         {"freetrack", probe_freetrack},
+        {"hotkeys-context", probe_hotkeys_context},
         {"gaze-svg", probe_gaze_svg},
         {"info", probe_info},
         {"json-format", probe_json_format},

@@ -20,6 +20,7 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
+#include "tests/Common/Utils/OS/SetupContextValues.h"
 #include "tests/support/ScratchFolder.h"
 
 using corvane::input::KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
@@ -702,22 +703,6 @@ TEST_F(GlobalHotkeysManagerForwarderTest, BackendChangesTakeEffectAtTheNextRefre
 
 // ---- The Linux set-up context --------------------------------------------------------------------------------
 
-std::map<std::string, std::string> read_context(const std::filesystem::path& file)
-{
-    std::map<std::string, std::string> values;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t equals = line.find('=');
-        if (line.empty() || line[0] == '#' || equals == std::string::npos)
-            continue;
-        std::string value = line.substr(equals + 1);
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-        values[line.substr(0, equals)] = value;
-    }
-    return values;
-}
-
 struct ContextCase {
     const char* name;
     std::optional<std::string> gamescope;
@@ -757,7 +742,7 @@ TEST_P(GlobalHotkeysManagerContextTest, WritesTheScenarioOfTheBackendAndGamepad)
         return;
     }
     EXPECT_EQ(log.count(std::string("Keyboard backend slug: ") + row.slug), 1);
-    const auto values = read_context(file);
+    const auto values = setup_context_values(file);
     EXPECT_EQ(values.at("ORVEL_SETUP_KEYBOARD_BACKEND"), row.slug);
     EXPECT_EQ(values.at("ORVEL_SETUP_KEYBOARD_DEFAULT"), row.keyboard_default);
     EXPECT_EQ(values.at("ORVEL_SETUP_KEYBOARD_REASON"), row.keyboard_reason);
@@ -843,7 +828,7 @@ TEST_F(GlobalHotkeysManagerStartupTest, ConstructionRefreshesTheInstallPackageAn
     GlobalHotkeysManager::_set_linux_install_package_dir_for_testing(package);
     manager();
     EXPECT_TRUE(std::filesystem::exists(install_dir() / "setup.sh"));
-    EXPECT_EQ(read_context(install_dir() / "setup-context.env").at("ORVEL_SETUP_KEYBOARD_BACKEND"), "xrecord");
+    EXPECT_EQ(setup_context_values(install_dir() / "setup-context.env").at("ORVEL_SETUP_KEYBOARD_BACKEND"), "xrecord");
 }
 
 TEST_F(GlobalHotkeysManagerStartupTest, MissingPackageWarnsAndTheManagerGoesOn)
