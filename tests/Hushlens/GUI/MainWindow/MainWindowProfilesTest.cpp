@@ -209,6 +209,20 @@ TEST_F(MainWindowProfilesTest, TheProfilesFolderIsCreatedAgainAndOpened)
     EXPECT_EQ(recorder.urls, (std::vector<QUrl> { QUrl::fromLocalFile(folder) }));
 }
 
+TEST_F(MainWindowProfilesTest, AProfilesFolderThatCannotBeMadeOpensNothing)
+{
+    make_window();
+    ProfilesFolderUrlRecorderForMainWindowTest recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    const std::string folder = profiles().get_profiles_folder_path().toStdString();
+    std::filesystem::remove_all(folder);
+    _scratch.write_file(std::filesystem::relative(folder, home()).string(), "a file in the way");
+    window->_onOpenProfilesFolderRequested();
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(recorder.urls.empty());
+    EXPECT_EQ(log.count("MainWindow._onOpenProfilesFolderRequested: cannot create"), 1);
+}
+
 TEST_F(MainWindowProfilesTest, ASliderBurstSavesOnce400MsAfterTheLastChange)
 {
     make_window();
