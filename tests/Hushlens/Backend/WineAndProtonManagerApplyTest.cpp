@@ -303,3 +303,43 @@ TEST_F(WineAndProtonManagerApplyTest, InspectionWantsTheBridgeArgumentOfTheMode)
     EXPECT_EQ(state.actual_mode, NPClientInterfaceMode::COMPATIBILITY);
     EXPECT_FALSE(state.ready);
 }
+
+TEST_F(WineAndProtonManagerApplyTest, AMissingServiceIsWrittenAloneAndTheRecordIsReplaced)
+{
+    set_value(PATH_KEY, "Path", "C:\\old\\");
+    ASSERT_TRUE(apply().success);
+    ASSERT_EQ(wpm::_delete_registry_key(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)).returncode, 0);
+    wpm::_set_unix_time_for_testing(NOW + 60);
+    const auto outcome = apply();
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+    EXPECT_FALSE(outcome.no_change);
+    std::size_t matches = 0;
+    for (std::size_t at = log().find("registry value already matches Orvel configuration"); at != std::string::npos;
+         at = log().find("registry value already matches Orvel configuration", at + 1))
+        ++matches;
+    EXPECT_EQ(matches, 5u);
+    EXPECT_TRUE(wpm::_query_bridge_service_registration_matches(_pfx, _wine, _service, NPClientInterfaceMode::OPTIMIZED));
+    EXPECT_EQ((*record())["applied_at_unix_seconds"], NOW + 60);
+    EXPECT_EQ((*record())["previous_npclient_path"], "C:\\old\\");
+}
+
+TEST_F(WineAndProtonManagerApplyTest, WithoutAServiceFolderTheOneAboveModulesIsUsed)
+{
+    const fs::path modules = home() / "bridge" / "modules";
+    ASSERT_TRUE(wpm::apply_wine_prefix_setup(_prefix, modules, _contract).success);
+    EXPECT_TRUE(wpm::_query_bridge_service_registration_matches(_pfx, _wine, home() / "bridge",
+                                                                NPClientInterfaceMode::OPTIMIZED));
+    EXPECT_TRUE(wpm::_system_reg_likely_contains_bridge_service_registration(_pfx, home() / "bridge",
+                                                                             NPClientInterfaceMode::OPTIMIZED));
+}
+
+TEST_F(WineAndProtonManagerApplyTest, OnMacosNoProcessIsLookedAtAndTheServerIsNeverStopped)
+{
+    wpm::_set_process_table_for_testing(home() / "proc", "Darwin");
+    running("wineserver", 10);
+    running("game.exe", 11);
+    ASSERT_TRUE(apply().success);
+    EXPECT_EQ(log().find("Wine app is running for prefix"), std::string::npos);
+    for (const Value& call : fake_wine_calls(_wine.parent_path()))
+        EXPECT_NE(call["program"], "wineserver");
+}

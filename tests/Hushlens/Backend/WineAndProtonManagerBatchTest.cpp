@@ -118,3 +118,23 @@ TEST_F(WineAndProtonManagerBatchTest, ATimedOutPrefixFailsAndTheBatchGoesOn)
     EXPECT_NE(log().find("WineCompat: failed to configure Wine/Proton prefix: b, source=lutris"), std::string::npos);
     EXPECT_NE(log().find("WineCompat: configured Wine/Proton prefix: a, source=lutris"), std::string::npos);
 }
+
+TEST_F(WineAndProtonManagerBatchTest, OnlyReadyPrefixesAreListedAsManaged)
+{
+    const fs::path wired = make_prefix(home() / "wired");
+    const fs::path plain = make_prefix(home() / "plain");
+    wpm::WinePrefixCandidates prefixes;
+    for (const fs::path& folder : {wired, plain})
+        prefixes.push_back(wpm::make_candidate("lutris", folder, folder.filename().string(), std::nullopt, _wine));
+    discover_only(prefixes);
+    const fs::path service = home() / "interop" / "compatibility" / "opentrack";
+    ASSERT_TRUE(wpm::apply_wine_prefix_setup(prefixes[0], _modules, wpm::get_sdk_contract_file_path_on_host(),
+                                             NPClientInterfaceMode::OPTIMIZED, service)
+                    .success);
+    const auto managed = wpm::get_managed_wine_prefixes(_modules, service / "modules", NPClientInterfaceMode::OPTIMIZED,
+                                                        service);
+    ASSERT_EQ(managed.size(), 1u);
+    EXPECT_EQ(managed[0]->pfx_path, wired);
+    EXPECT_FALSE(wpm::is_prefix_managed_by_orvel(*prefixes[1], _modules, service / "modules",
+                                                 NPClientInterfaceMode::OPTIMIZED, service));
+}
