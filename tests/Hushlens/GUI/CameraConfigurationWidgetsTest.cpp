@@ -175,6 +175,48 @@ TEST_F(CameraWidgetsFixture, AReceiverConnectedAfterConstructionMissedItsLastSte
     EXPECT_EQ(selected.count(), 0);
 }
 
+struct HandlerFirstCase {
+    const char* name;
+    std::function<void(CameraWidgetsFixture&)> change;
+    std::function<bool(CameraWidgetsFixture&)> handled;   // what the set's handler has done by settingsModified
+};
+
+void PrintTo(const HandlerFirstCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CameraWidgetsHandlerFirstTest : public CameraWidgetsFixture,
+                                      public ::testing::WithParamInterface<HandlerFirstCase> {};
+
+TEST_P(CameraWidgetsHandlerFirstTest, RunsTheSetsHandlerBeforeSettingsModified)
+{
+    set->updateCamerasList({CAM_A, PHONE_APP});
+    set->updateWithUserSettings(stored_phone());
+    set->enableVideoPreview(true);
+    int requests = 0;
+    std::optional<bool> handled_at_emission;
+    QObject context;
+    QObject::connect(set, &CameraConfigurationWidgets::requestCameraPreview, &context, [&] { ++requests; });
+    QObject::connect(set, &CameraConfigurationWidgets::settingsModified, &context, [&] {
+        if (!handled_at_emission)
+            handled_at_emission = GetParam().handled(*this) && requests > 0;
+    });
+    GetParam().change(*this);
+    EXPECT_EQ(handled_at_emission, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraWidgetsHandlerFirstTest, ::testing::Values(
+    HandlerFirstCase{"AccessMode", [](CameraWidgetsFixture& f) { f.set->_camera_access_mode->select(1); },
+                     [](CameraWidgetsFixture& f) {
+                         return f.set->_video_format_combo->itemText(0) == "Externally controlled";
+                     }},
+    HandlerFirstCase{"Mirror", [](CameraWidgetsFixture& f) { f.set->_mirror_video_toggle->setChecked(true); },
+                     [](CameraWidgetsFixture&) { return true; }},
+    HandlerFirstCase{"ConnectionMode", [](CameraWidgetsFixture& f) { f.pick_mode(NetworkConnectionMode::Manual); },
+                     [](CameraWidgetsFixture& f) { return f.ip_row->isVisible(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the camera list ----
 
 TEST_F(CameraWidgetsFixture, FirstStartEndsWithTheCallToActionUntilAPick)
