@@ -101,7 +101,12 @@ void GazeOverlayWidget::hide()
 
 void GazeOverlayWidget::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
+    // A close asked for by the user or the window system is refused; the application's own close, which
+    // QApplication::quit() sends to every window first, is let through so that quitting is never blocked.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
 }
 
 std::optional<QPointF> GazeOverlayWidget::bubbleCenter() const

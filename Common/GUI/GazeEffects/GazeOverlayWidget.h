@@ -25,7 +25,7 @@ struct ConfiguredScreenInfo
 };
 
 // The click-through window that draws the gaze bubble over one screen, for the user or, placed off every
-// screen, only for screen capture. GUI thread; a close request never closes it.
+// screen, only for screen capture. GUI thread; a close request of the user or the system never closes it.
 class GazeOverlayWidget : public OverlayWidget
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -112,14 +113,20 @@ TEST_F(GazeOverlayWidgetFixture, StreamingPlacesTheWindowOffEveryScreenWhileTheB
     EXPECT_TRUE(overlay.isVisible()) << "moved back without hiding";
 }
 
-TEST_F(GazeOverlayWidgetFixture, ACloseRequestIsIgnored)
+TEST_F(GazeOverlayWidgetFixture, ACloseRequestOfTheSystemIsIgnored)
 {
     overlay.show();
-    EXPECT_FALSE(overlay.close());
+    ASSERT_NE(overlay.windowHandle(), nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(overlay.windowHandle());
     EXPECT_TRUE(overlay.isVisible());
-    QCloseEvent event;
-    QCoreApplication::sendEvent(&overlay, &event);
-    EXPECT_FALSE(event.isAccepted());
+}
+
+TEST_F(GazeOverlayWidgetFixture, TheApplicationsOwnQuitIsNotBlocked)
+{
+    // QApplication::quit() first closes every window; a refusal there would cancel the quit.
+    overlay.show();
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(overlay.isVisible());
 }
 
 TEST_F(GazeOverlayWidgetFixture, ShowShowsTheBubbleAndASampleShowsItAgainAfterItHid)
