@@ -249,7 +249,15 @@ void SinglePointCalibrationDialog::resizeEvent(QResizeEvent* event)
 
 void SinglePointCalibrationDialog::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
+    // The window system's and the keyboard's requests are refused. The application's own close goes through: Qt's
+    // quit closes every mapped window first and gives up when one refuses, so the application could not end.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    _stopOverlayAnimations();
+    _calibration_overlay_active = false;
+    event->accept();
 }
 
 void SinglePointCalibrationDialog::paintEvent(QPaintEvent*)

@@ -89,7 +89,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;   // refused: the overlay goes only through hide()
+    // Refused when it comes from the window system or the keyboard; the application's quit closes it.
+    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

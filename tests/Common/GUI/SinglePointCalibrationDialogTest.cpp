@@ -1,6 +1,7 @@
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 
 #include <QCloseEvent>
+#include <qpa/qwindowsysteminterface.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QParallelAnimationGroup>
@@ -90,14 +91,18 @@ TEST(SinglePointCalibrationDialogTest, CoversTheScreenItIsGiven)
     EXPECT_FALSE(dialog->showsOnTop());
 }
 
-TEST_F(CalibrationOverlayFixture, ACloseRequestIsRefused)
+TEST_F(CalibrationOverlayFixture, AWindowSystemCloseIsRefusedButTheApplicationsQuitClosesIt)
 {
     dialog->preparePassiveOverlay();
-    QCloseEvent close;
-    QCoreApplication::sendEvent(dialog, &close);
-    EXPECT_FALSE(close.isAccepted());
-    EXPECT_FALSE(dialog->close());
+    dialog->beginCalibrationOverlay();
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(dialog->windowHandle());
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->isCalibrationOverlayActive());
+    // What Qt's quit does to every mapped window before the event loop may end.
+    EXPECT_TRUE(dialog->windowHandle()->close());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isCalibrationOverlayActive());
+    EXPECT_EQ(finished.count(), 0);
 }
 
 TEST_F(CalibrationOverlayFixture, NoScreenLeavesTheWindowWhereItIs)
