@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+
 namespace {
 
 GameInstallScopeConfig scope(const char* id, NPClientInterfaceMode mode)
@@ -10,7 +12,14 @@ GameInstallScopeConfig scope(const char* id, NPClientInterfaceMode mode)
                                   {}, {}, {}, {}, mode);
 }
 
-TEST(GameConnectionsSettingsWidgetTest, ReplacesAScopeByItsStableIdOrAddsIt)
+// The page shows table texts, which need the product facts.
+class GameConnectionsSettingsWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
+};
+
+TEST_F(GameConnectionsSettingsWidgetTest, ReplacesAScopeByItsStableIdOrAddsIt)
 {
     GameConnectionsSettingsWidget page;
     page.updateGameConnectionMethods({scope("a", NPClientInterfaceMode::NOT_INSTALLED), scope("b", NPClientInterfaceMode::OPTIMIZED)});
@@ -22,7 +31,7 @@ TEST(GameConnectionsSettingsWidgetTest, ReplacesAScopeByItsStableIdOrAddsIt)
     EXPECT_EQ(page.gameConnectionMethods(), expected);
 }
 
-TEST(GameConnectionsSettingsWidgetTest, KeepsTheRefreshState)
+TEST_F(GameConnectionsSettingsWidgetTest, KeepsTheRefreshState)
 {
     GameConnectionsSettingsWidget page;
     EXPECT_FALSE(page.isGameConnectionMethodsRefreshInProgress());

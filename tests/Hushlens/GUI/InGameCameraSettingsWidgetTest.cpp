@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+
 namespace {
 
 struct ToggleCase {
@@ -10,7 +12,18 @@ struct ToggleCase {
     bool eye;
 };
 
-class InGameCameraToggleTest : public ::testing::TestWithParam<ToggleCase> {};
+// The page shows table texts, which need the product facts.
+class InGameCameraSettingsWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
+};
+
+class InGameCameraToggleTest : public ::testing::TestWithParam<ToggleCase>
+{
+protected:
+    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
+};
 
 TEST_P(InGameCameraToggleTest, FlipsTheSwitchAndAnnouncesTheModification)
 {
@@ -32,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InGameCameraToggleTest, ::testing::Values(
     ToggleCase{"HeadTracking", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(InGameCameraSettingsWidgetTest, WithoutASelectedProfileAModificationNamesNone)
+TEST_F(InGameCameraSettingsWidgetTest, WithoutASelectedProfileAModificationNamesNone)
 {
     InGameCameraSettingsWidget page;
     QSignalSpy profile_changed(&page, &InGameCameraSettingsWidget::selectedProfileSettingsChanged);
@@ -40,7 +53,7 @@ TEST(InGameCameraSettingsWidgetTest, WithoutASelectedProfileAModificationNamesNo
     EXPECT_EQ(profile_changed.count(), 0);
 }
 
-TEST(InGameCameraSettingsWidgetTest, KeepsOutputSectionAndInfoBoxState)
+TEST_F(InGameCameraSettingsWidgetTest, KeepsOutputSectionAndInfoBoxState)
 {
     InGameCameraSettingsWidget page;
     EXPECT_TRUE(page.isOutputSectionVisible());
