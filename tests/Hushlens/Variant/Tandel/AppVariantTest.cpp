@@ -190,15 +190,14 @@ TEST_F(AppVariantTest, NoWindowUntilACallbackRuns)
 TEST_F(AppVariantTest, StandaloneCallbackPassesThePathAndLogsNothing)
 {
     prepareAndLoad();
-    const auto before = _startup_breadcrumbs().size();
     const auto window = AppVariantOrvelStandalone::create_orvel_webcam_main_window_callback(
         AppPrepare::config(), store(), false, "/opt/orvel/OrvelEyeTracker");
     const auto* standalone = dynamic_cast<const OrvelWebcamMainWindowStandalone*>(window.get());
     ASSERT_NE(standalone, nullptr);
     EXPECT_EQ(standalone->application_executable_path(), "/opt/orvel/OrvelEyeTracker");
-    // The window's components leave start-up lines of their own; the factory adds none.
-    const std::vector<std::string> crumbs = _startup_breadcrumbs();
-    EXPECT_EQ(std::count(crumbs.begin() + static_cast<std::ptrdiff_t>(before), crumbs.end(), "Creating mainwindow"), 0);
+    // The window's components log plenty of their own (more than the breadcrumb ring keeps); the factory's line
+    // is not among them.
+    EXPECT_EQ(log.text().find("Creating mainwindow"), std::string::npos);
 }
 
 TEST_F(AppVariantTest, VariantCallbackLogsAndIgnoresThePath)
@@ -208,8 +207,14 @@ TEST_F(AppVariantTest, VariantCallbackLogsAndIgnoresThePath)
         const auto window = AppVariant::create_orvel_webcam_main_window_callback(AppPrepare::config(), store(), false,
                                                                                  path);
         EXPECT_EQ(dynamic_cast<const OrvelWebcamMainWindowStandalone*>(window.get()), nullptr);
-        const std::vector<std::string> crumbs = _startup_breadcrumbs();
-        EXPECT_NE(std::find(crumbs.begin(), crumbs.end(), "Creating mainwindow"), crumbs.end());
     }
-    EXPECT_NE(log.text().find("Creating mainwindow"), std::string::npos);
+    // A start-up line each time (its tag says so), whatever the window logs after it.
+    const std::string text = log.text();
+    std::size_t lines = 0;
+    for (auto at = text.find(") Creating mainwindow"); at != std::string::npos;
+         at = text.find(") Creating mainwindow", at + 1)) {
+        EXPECT_EQ(text.rfind("(STARTUP ", at), text.rfind('(', at)) << text.substr(text.rfind('\n', at) + 1, 60);
+        ++lines;
+    }
+    EXPECT_EQ(lines, 2u);
 }
