@@ -120,8 +120,14 @@ void TrayWidget::showEvent(QShowEvent* event)
 
 void TrayWidget::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    hide();
+    // A close from the window system or the keyboard only hides the window. The application's own close goes
+    // through: Qt's quit closes every mapped window first and gives up when one refuses.
+    if (event->spontaneous()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    event->accept();
 }
 
 bool TrayWidget::eventFilter(QObject* source, QEvent* event)

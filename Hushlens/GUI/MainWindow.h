@@ -20,7 +20,7 @@
 
 #include "Common/Backend/backend_api_definitions.h"
 #include "Common/Backend/single_person_presence_detector.h"
-#include "Hushlens/Backend/GameInstallScopeManager.h"
+#include "Hushlens/Backend/game_install_scope_manager.h"
 #include "Hushlens/ConfigIni.h"
 #include "Hushlens/GUI/APIDefinitions.h"
 #include <corvane/graphics_effects/graphics_effects.h>

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QVariant>
 
-#include "Hushlens/Backend/FreetrackGameDataProvider.h"
+#include "Hushlens/Backend/freetrack_game_data_provider.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
-#include "Hushlens/Backend/GameConnectionRuntimeAssetsManager.h"
+#include "Hushlens/Backend/game_connection_runtime_assets.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/MainWindow_store.h"

@@ -14,7 +14,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
-#include "Hushlens/Backend/GameInstallScopeManager.h"
+#include "Hushlens/Backend/game_install_scope_manager.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
@@ -54,8 +54,11 @@ void MainWindow::_onQuit()
         _game_install_scope_mode_change_debounce_timer->stop();
         _applyPendingGameInstallScopeModeChanges();
     }
-    if (_settings_dialog)
+    if (_settings_dialog) {
+        // A hide from here on must not ask anything: the quit would wait for an answer.
+        _settings_dialog->setQuitting(true);
         _settings_dialog->flushPendingAutoSaveSettings();
+    }
     if (_game_install_scope_manager)
         _game_install_scope_manager->stop();
     if (_game_connection_presence_process_manager)

@@ -16,12 +16,12 @@
 
 SystemSettingsWidgetType MainWindow::_systemSettingsWidgetType()
 {
-    return [](QWidget* parent) { return new SystemSettingsWidget(parent); };
+    return [](QWidget* parent) { return makeSettingsPage<SystemSettingsWidget>(parent); };
 }
 
 AboutSettingsWidgetType MainWindow::_aboutSettingsWidgetType()
 {
-    return [](QWidget* parent) { return new AboutSettingsWidget(parent); };
+    return [](QWidget* parent) { return makeSettingsPage<AboutSettingsWidget>(parent); };
 }
 
 void MainWindow::_initSettingsDialog()

@@ -9,6 +9,7 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "tests/support/QtPrinters.h"
 #include "tests/Common/GUI/LogCapture.h"
@@ -191,15 +192,18 @@ TEST_F(TrayWidgetTest, FocusLossWithSignallingOffOrOfAChildChangesNothing)
     EXPECT_TRUE(_popup->isVisible());
 }
 
-TEST_F(TrayWidgetTest, CloseRequestOnlyHides)
+TEST_F(TrayWidgetTest, AWindowSystemCloseOnlyHidesAndTheApplicationsOwnCloseGoesThrough)
 {
     _popup->show();
-    QCloseEvent event;
-    QCoreApplication::sendEvent(_popup.get(), &event);
-    EXPECT_FALSE(event.isAccepted());
+    ASSERT_NE(_popup->windowHandle(), nullptr);
+    // The user's or the window system's close: refused, the window only hides and can come back.
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(_popup->windowHandle());
     EXPECT_FALSE(_popup->isVisible());
     _popup->show();
     EXPECT_TRUE(_popup->isVisible());
+    // The application's own close, as its quit sends it to every mapped window: accepted, so the quit goes on.
+    EXPECT_TRUE(_popup->windowHandle()->close());
+    EXPECT_FALSE(_popup->isVisible());
 }
 
 TEST_F(TrayWidgetTest, IsAFramelessStayOnTopDialog)

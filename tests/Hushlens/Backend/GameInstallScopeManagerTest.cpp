@@ -1,4 +1,4 @@
-#include "Hushlens/Backend/GameInstallScopeManager.h"
+#include "Hushlens/Backend/game_install_scope_manager.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
-#include "Hushlens/Backend/GameConnectionRuntimeAssetsManager.h"
+#include "Hushlens/Backend/game_connection_runtime_assets.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/ScratchFolder.h"

@@ -2,7 +2,9 @@
 
 #include <atomic>
 
+#include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/Info.h"
+#include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 
 namespace {
 
@@ -19,6 +21,22 @@ OrvelWebcamMainWindow::OrvelWebcamMainWindow(const ConfigIni& config_ini,
 }
 
 OrvelWebcamMainWindow::~OrvelWebcamMainWindow() = default;
+
+void OrvelWebcamMainWindow::initialize()
+{
+    MainWindow::initialize();
+    if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu))
+        connect(tray_menu, &VimraTrayMenu::quitRequested, this, &OrvelWebcamMainWindow::_onQuit);
+}
+
+TrayMenu* OrvelWebcamMainWindow::_createTrayMenuWindow()
+{
+    TrayMenu* tray_menu = makeTrayMenu<VimraTrayMenu>(_tray_icon, _trayMenuIncludesAccountManagementOptions()).release();
+    // Without a tray icon nothing could bring the window back once focus-out had hidden it.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        tray_menu->setSignalFocusOut(false);
+    return tray_menu;
+}
 
 int OrvelWebcamMainWindow::constructions()
 {

@@ -14,6 +14,9 @@ public:
 
     const std::filesystem::path& application_executable_path() const { return _application_executable_path; }
 
+protected:
+    bool _trayMenuIncludesAccountManagementOptions() const override { return true; }
+
 private:
     std::filesystem::path _application_executable_path;
 };

@@ -2,8 +2,8 @@
 // worker asks for.
 #include <thread>
 
-#include "Hushlens/Backend/FreetrackGameDataProvider.h"
-#include "Hushlens/Backend/GameInstallScopeManager.h"
+#include "Hushlens/Backend/freetrack_game_data_provider.h"
+#include "Hushlens/Backend/game_install_scope_manager.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
 namespace orvel_test {

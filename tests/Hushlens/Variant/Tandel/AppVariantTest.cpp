@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <QApplication>
+#include <QMenu>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "Hushlens/Variant/Tandel/AppVariantOrvelStandalone.h"
 #include "Hushlens/Variant/Tandel/AppVariantPrepare.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindowStandalone.h"
+#include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 #include "native/crash_client/crash_client.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
@@ -198,6 +201,42 @@ TEST_F(AppVariantTest, StandaloneCallbackPassesThePathAndLogsNothing)
     // The window's components log plenty of their own (more than the breadcrumb ring keeps); the factory's line
     // is not among them.
     EXPECT_EQ(log.text().find("Creating mainwindow"), std::string::npos);
+}
+
+// The product's quick-access windows among the application's windows, newest last.
+std::vector<VimraTrayMenu*> _product_tray_windows()
+{
+    std::vector<VimraTrayMenu*> out;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<VimraTrayMenu*>(widget))
+            out.push_back(menu);
+    return out;
+}
+
+bool _offers_sign_out(const VimraTrayMenu& menu)
+{
+    for (const QAction* action : menu._user_menu->actions())
+        if (action->text() == "Sign Out")
+            return true;
+    return false;
+}
+
+TEST_F(AppVariantTest, BothWindowsUseTheProductTrayWindowAndOnlyTheStandaloneOffersTheAccount)
+{
+    prepareAndLoad();
+    {
+        const auto window = AppVariant::create_orvel_webcam_main_window_callback(AppPrepare::config(), store(), true, "");
+        const auto menus = _product_tray_windows();
+        ASSERT_EQ(menus.size(), 1u);
+        EXPECT_FALSE(_offers_sign_out(*menus[0]));
+    }
+    {
+        const auto window = AppVariantOrvelStandalone::create_orvel_webcam_main_window_callback(
+            AppPrepare::config(), store(), true, "/opt/orvel/OrvelEyeTracker");
+        const auto menus = _product_tray_windows();
+        ASSERT_FALSE(menus.empty());
+        EXPECT_TRUE(_offers_sign_out(*menus.back()));
+    }
 }
 
 TEST_F(AppVariantTest, VariantCallbackLogsAndIgnoresThePath)

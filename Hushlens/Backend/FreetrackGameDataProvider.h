@@ -1,2 +1,0 @@
-#pragma once
-#include "Hushlens/Backend/freetrack_game_data_provider.h"

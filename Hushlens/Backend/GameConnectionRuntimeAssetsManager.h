@@ -1,2 +1,0 @@
-#pragma once
-#include "Hushlens/Backend/game_connection_runtime_assets.h"

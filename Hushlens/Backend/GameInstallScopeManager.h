@@ -1,2 +1,0 @@
-#pragma once
-#include "Hushlens/Backend/game_install_scope_manager.h"
