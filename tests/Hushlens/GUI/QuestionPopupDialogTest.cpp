@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
@@ -135,9 +136,8 @@ TEST_F(QuestionPopupDialogTest, FocusLossAndAWindowSystemCloseHideWithoutASignal
     EXPECT_FALSE(popup.isVisible());
 
     popup.show();
-    QCloseEvent close_event;
-    QCoreApplication::sendEvent(&popup, &close_event);
-    EXPECT_FALSE(close_event.isAccepted());
+    ASSERT_NE(popup.windowHandle(), nullptr);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(popup.windowHandle());
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(left.count() + right.count(), 0);
 }
