@@ -22,6 +22,7 @@
 #include "Hushlens/GUI/SettingsTabHeader.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
+#include "Hushlens/Variant/Tandel/GUI/StandaloneSystemSettingsWidget_section.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ QString softwareUpdateReadyActionText(const std::string& system_name)
 
 // ---- The section: construction and stored settings ----
 
+using namespace software_update_section;
+
 namespace {
 
 std::optional<StandaloneSystemSettingsWidget::Environment>& _environment_override()
@@ -109,9 +112,6 @@ StandaloneSystemSettingsWidget::Environment _environment()
     return environment;
 }
 
-const QString STABLE_CHANNEL = QStringLiteral("stable");
-const QString BETA_CHANNEL = QStringLiteral("beta");
-
 // "stable" -> "Stable", "beta" -> "Beta"; any other id as the package names it.
 QString _channel_display_name(const QString& channel_id)
 {
@@ -123,14 +123,6 @@ QString _channel_display_name(const QString& channel_id)
 QString _version_text(const QString& pretty_version)
 {
     return py_text::qformat(tr_global(UIStrings::SOFTWARE_UPDATES_VERSION()), {py_text::text_value(pretty_version)});
-}
-
-// Sets a switch without letting it announce the change.
-void _set_checked_silently(LabeledAnimatedToggle* toggle, bool checked)
-{
-    const bool was_blocked = toggle->blockSignals(true);
-    toggle->setChecked(checked);
-    toggle->blockSignals(was_blocked);
 }
 
 }   // namespace
@@ -297,7 +289,7 @@ void StandaloneSystemSettingsWidget::updateWithSoftwareUpdateSettings(
     _software_update_channel = user_settings_config.software_update_channel().isEmpty()
                                    ? STABLE_CHANNEL
                                    : user_settings_config.software_update_channel();
-    _set_checked_silently(_automatic_updates_toggle, _automatic_software_updates_enabled);
+    set_checked_silently(_automatic_updates_toggle, _automatic_software_updates_enabled);
     if (_appimage_update_channel && !_appimage_update_channel->isEmpty()) {
         _software_update_channel = *_appimage_update_channel;
         return;
@@ -308,7 +300,7 @@ void StandaloneSystemSettingsWidget::updateWithSoftwareUpdateSettings(
         _setBetaUpdateChannelLocked(false);
     if (_beta_update_channel_locked)
         _software_update_channel = BETA_CHANNEL;
-    _set_checked_silently(_beta_updates_toggle, _software_update_channel == BETA_CHANNEL);
+    set_checked_silently(_beta_updates_toggle, _software_update_channel == BETA_CHANNEL);
 }
 
 SoftwareUpdateSettingsConfig StandaloneSystemSettingsWidget::getSoftwareUpdateSettingsConfig() const
@@ -320,7 +312,7 @@ void StandaloneSystemSettingsWidget::initializeSoftwareUpdates(bool automatic_up
                                                                const std::optional<StagedUpdate>& staged_update)
 {
     if (_automatic_updates_toggle->isChecked() != automatic_updates_enabled) {
-        _set_checked_silently(_automatic_updates_toggle, automatic_updates_enabled);
+        set_checked_silently(_automatic_updates_toggle, automatic_updates_enabled);
         _automatic_software_updates_enabled = automatic_updates_enabled;
     }
     if (staged_update)

@@ -10,23 +10,11 @@
 #include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
 #include "Hushlens/Variant/Tandel/GUI/StandaloneSystemSettingsWidget.h"
 #include "Hushlens/UIStrings.h"
+#include "Hushlens/Variant/Tandel/GUI/StandaloneSystemSettingsWidget_section.h"
+
+using namespace software_update_section;
 
 namespace {
-
-const QString STABLE_CHANNEL = QStringLiteral("stable");
-const QString BETA_CHANNEL = QStringLiteral("beta");
-
-bool _is_busy(_SoftwareUpdateViewState state)
-{
-    return state == _SoftwareUpdateViewState::CHECKING || state == _SoftwareUpdateViewState::DOWNLOADING
-           || state == _SoftwareUpdateViewState::INSTALLING;
-}
-
-bool _offers_update(_SoftwareUpdateViewState state)
-{
-    return state == _SoftwareUpdateViewState::AVAILABLE || state == _SoftwareUpdateViewState::DOWNLOADING
-           || state == _SoftwareUpdateViewState::READY;
-}
 
 QString _status_name(NotificationAuthorizationStatus status)
 {
@@ -73,11 +61,8 @@ void StandaloneSystemSettingsWidget::softwareUpdateCheckFinished(const UpdateChe
             return;
         }
         _software_update_channel = result_channel;
-        if (_beta_updates_toggle) {
-            const bool was_blocked = _beta_updates_toggle->blockSignals(true);
-            _beta_updates_toggle->setChecked(result_channel == BETA_CHANNEL);
-            _beta_updates_toggle->blockSignals(was_blocked);
-        }
+        if (_beta_updates_toggle)
+            set_checked_silently(_beta_updates_toggle, result_channel == BETA_CHANNEL);
         _requestSoftwareUpdateConfiguration();
     }
     _setSoftwareUpdateReleaseNotes(result);
@@ -141,11 +126,8 @@ void StandaloneSystemSettingsWidget::_setBetaUpdateChannelLocked(bool locked)
     }
     if (locked) {
         _software_update_channel = BETA_CHANNEL;
-        if (_beta_updates_toggle) {
-            const bool was_blocked = _beta_updates_toggle->blockSignals(true);
-            _beta_updates_toggle->setChecked(true);
-            _beta_updates_toggle->blockSignals(was_blocked);
-        }
+        if (_beta_updates_toggle)
+            set_checked_silently(_beta_updates_toggle, true);
     }
     if (_beta_updates_toggle)
         _beta_updates_toggle->setEnabled(!locked);
@@ -199,7 +181,7 @@ void StandaloneSystemSettingsWidget::setWhatsNewAvailable(bool available)
 
 void StandaloneSystemSettingsWidget::_onSoftwareUpdateReleaseNotesClicked()
 {
-    if (!_offers_update(_software_update_view_state)) {
+    if (!offers_update(_software_update_view_state)) {
         emit whatsNewClicked();
         return;
     }
@@ -222,7 +204,7 @@ void StandaloneSystemSettingsWidget::showEvent(QShowEvent* event)
 {
     SystemSettingsWidget::showEvent(event);
     _refreshMacOSNotificationPermissionGuidance();
-    if (_is_busy(_software_update_view_state)) {
+    if (is_busy(_software_update_view_state)) {
         Logger::logd("Software update check on System tab show skipped because an update operation is active: state=",
                      software_update_view_state_name(_software_update_view_state));
         return;

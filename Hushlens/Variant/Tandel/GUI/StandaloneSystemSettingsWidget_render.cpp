@@ -9,6 +9,9 @@
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Tandel/GUI/StandaloneSystemSettingsWidget.h"
+#include "Hushlens/Variant/Tandel/GUI/StandaloneSystemSettingsWidget_section.h"
+
+using namespace software_update_section;
 
 namespace {
 
@@ -125,13 +128,13 @@ void StandaloneSystemSettingsWidget::_renderSoftwareUpdateState(_SoftwareUpdateV
     _software_update_success_clear_timer->stop();
     _software_update_view_state = state;
 
-    const bool update_on_offer = _in(state, {State::AVAILABLE, State::DOWNLOADING, State::READY});
+    const bool update_on_offer = offers_update(state);
     _software_update_result_row->setProperty("updateAvailable", update_on_offer);
     _software_update_result_row->style()->unpolish(_software_update_result_row);
     _software_update_result_row->style()->polish(_software_update_result_row);
     emit softwareUpdateAvailabilityChanged(update_on_offer);
 
-    _software_update_busy = _in(state, {State::CHECKING, State::DOWNLOADING, State::INSTALLING});
+    _software_update_busy = is_busy(state);
     const bool show_installed_version = _in(state, {State::CHECKING, State::AVAILABLE, State::DOWNLOADING, State::READY});
     _software_update_spinner->setVisible(_software_update_busy);
     _software_update_installed_version_row->setVisible(show_installed_version);
@@ -188,7 +191,7 @@ void StandaloneSystemSettingsWidget::_updateSoftwareUpdateReleaseNotesButton()
 {
     const State state = _software_update_view_state;
     const bool show_update_notes = !_software_update_release_notes_html.isEmpty()
-                                   && _in(state, {State::AVAILABLE, State::DOWNLOADING, State::READY});
+                                   && offers_update(state);
     const bool show_current_notes =
         _current_release_notes_available && _in(state, {State::IDLE, State::UP_TO_DATE, State::FAILED});
     _software_update_release_notes_button->setText(show_update_notes
