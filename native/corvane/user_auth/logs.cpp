@@ -1,12 +1,41 @@
 #include "logs.h"
 
+#include <fstream>
+#include <mutex>
+
 #include <corvane/logging/module_logs.h>
 
 namespace corvane::user_auth {
+namespace {
+
+struct LogTarget {
+    std::mutex lock;   // guards path and the writes
+    std::string path;
+};
+
+LogTarget& _log_target()
+{
+    static LogTarget* target = new LogTarget;   // outlives late callers at exit
+    return *target;
+}
+
+}   // namespace
 
 void configure_logs(const std::string& folder, logging::LogSeverity severity)
 {
     logging::configure_module_log("corvane.user_auth", folder, "auth.log", severity);
+    std::lock_guard held(_log_target().lock);
+    _log_target().path = folder + "/auth.log";
+}
+
+void write_log_line(const std::string& line)
+{
+    LogTarget& target = _log_target();
+    std::lock_guard held(target.lock);
+    if (target.path.empty())
+        return;
+    std::ofstream file(target.path, std::ios::app | std::ios::binary);
+    file << "corvane.user_auth: " << line << '\n';
 }
 
 }   // namespace corvane::user_auth

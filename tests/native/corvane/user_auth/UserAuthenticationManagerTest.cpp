@@ -1,0 +1,247 @@
+#include <corvane/user_auth/user_auth.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <corvane/user_auth/logs.h>
+
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using corvane::user_auth::Scenario;
+using corvane::user_auth::UserAuthenticationManager;
+using corvane::user_auth::UserAuthFirebaseConfigSource;
+using corvane::user_auth::UserAuthStatus;
+
+constexpr auto CONFIG = UserAuthFirebaseConfigSource::DEFAULT_CONFIG_FOR_ORVEL_EYE_TRACKER;
+
+// Collects statuses and the threads they came on; wait_for blocks until n have arrived.
+class UserAuthTestRecorder
+{
+public:
+    corvane::user_auth::StatusCallback callback()
+    {
+        return [this](UserAuthStatus status) {
+            std::lock_guard held(_lock);
+            _statuses.push_back(status);
+            _threads.push_back(std::this_thread::get_id());
+            _arrived.notify_all();
+        };
+    }
+
+    std::vector<UserAuthStatus> wait_for(std::size_t count)
+    {
+        std::unique_lock held(_lock);
+        _arrived.wait(held, [&] { return _statuses.size() >= count; });
+        return _statuses;
+    }
+
+    std::vector<std::thread::id> threads()
+    {
+        std::lock_guard held(_lock);
+        return _threads;
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _arrived;
+    std::vector<UserAuthStatus> _statuses;
+    std::vector<std::thread::id> _threads;
+};
+
+Scenario one_account()
+{
+    Scenario scenario;
+    scenario.accounts.push_back({"ada@example.com", "Pw-7zq!secret"});
+    return scenario;
+}
+
+struct EmailCase {
+    const char* name;
+    const char* password;
+    UserAuthStatus status;
+    bool signed_in;
+};
+
+class UserAuthEmailSignInTest : public ::testing::TestWithParam<EmailCase> {};
+
+TEST_P(UserAuthEmailSignInTest, AnswersFromTheAccountsOnItsOwnThread)
+{
+    UserAuthTestRecorder recorder;
+    UserAuthenticationManager manager(CONFIG, recorder.callback(), one_account());
+    EXPECT_TRUE(manager.sign_in("ada@example.com", GetParam().password, false));
+    EXPECT_EQ(recorder.wait_for(1), std::vector<UserAuthStatus>{GetParam().status});
+    EXPECT_NE(recorder.threads().front(), std::this_thread::get_id());
+    EXPECT_EQ(manager.current_user_info().has_value(), GetParam().signed_in);
+    if (GetParam().signed_in) {
+        EXPECT_EQ(manager.current_user_info()->email, "ada@example.com");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserAuthEmailSignInTest, ::testing::Values(
+    EmailCase{"RightPassword", "Pw-7zq!secret", UserAuthStatus::AUTHORIZED, true},
+    EmailCase{"WrongPassword", "wrong", UserAuthStatus::INVALID_CREDENTIALS, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UserAuthenticationManagerTest, WithoutAFileNobodyIsSignedInAndEveryAttemptFindsNoService)
+{
+    orvel_test::ScopedEnv no_file("CORVANE_USER_AUTH_SCENARIO", std::nullopt);
+    UserAuthTestRecorder recorder;
+    UserAuthenticationManager manager(CONFIG, recorder.callback());
+    EXPECT_FALSE(manager.current_user_info().has_value());
+    manager.sign_in("ada@example.com", "x", false);
+    manager.sign_in_with_google_auth_async(true);
+    EXPECT_EQ(recorder.wait_for(3),
+              (std::vector<UserAuthStatus>{UserAuthStatus::NOT_SIGNED_IN, UserAuthStatus::AUTH_SERVICE_UNAVAILABLE,
+                                           UserAuthStatus::AUTH_SERVICE_UNAVAILABLE}));
+}
+
+TEST(UserAuthenticationManagerTest, ABrowserAttemptCancelledBeforeItsAnswerEndsCancelledOnce)
+{
+    for (bool never_answer : {false, true}) {
+        Scenario scenario = Scenario::without_file();
+        scenario.start_status.reset();
+        scenario.never_answer = never_answer;
+        scenario.answer_delay = std::chrono::hours(1);
+        UserAuthTestRecorder recorder;
+        UserAuthenticationManager manager(CONFIG, recorder.callback(), scenario);
+        manager.sign_in_with_google_auth_async(true);
+        EXPECT_TRUE(manager.cancel_async_sign_in());
+        EXPECT_EQ(recorder.wait_for(1), std::vector<UserAuthStatus>{UserAuthStatus::CANCELLED});
+        manager.wait_idle();
+        EXPECT_FALSE(manager.cancel_async_sign_in()) << "nothing runs any more";
+    }
+}
+
+TEST(UserAuthenticationManagerTest, ScenarioFileSwitchesAndTimedStatuses)
+{
+    const Scenario scenario = corvane::user_auth::parse_scenario(R"({
+        "accounts": [{"email": "a@b.ch", "password": "p"}], "current_user": {"email": "a@b.ch"},
+        "start_status": "AUTHORIZED", "statuses": [{"after_ms": 5, "status": 42}], "delay_ms": 0,
+        "browser_outcome": "INTERNAL_ERROR", "no_internet": true, "session_expiry": true, "sign_out": false,
+        "workshop": {"77": {"value": 0, "json": "{}"}}})");
+    EXPECT_EQ(scenario.current_user->email, "a@b.ch");
+    EXPECT_EQ(scenario.statuses.at(0).status, static_cast<UserAuthStatus>(42)) << "kept as given";
+    EXPECT_TRUE(scenario.no_internet);
+    EXPECT_FALSE(scenario.sign_out_succeeds);
+    EXPECT_EQ(scenario.workshop.at("77").value, 0);
+
+    UserAuthTestRecorder recorder;
+    UserAuthenticationManager manager(CONFIG, recorder.callback(), scenario);
+    manager.sign_in("a@b.ch", "p", true);
+    EXPECT_EQ(recorder.wait_for(3), (std::vector<UserAuthStatus>{UserAuthStatus::AUTHORIZED,
+                                                                 UserAuthStatus::NO_INTERNET_CONNECTION,
+                                                                 static_cast<UserAuthStatus>(42)}));
+    EXPECT_FALSE(manager.sign_out());
+}
+
+struct BadScenarioCase {
+    const char* name;
+    const char* json;
+};
+
+class UserAuthBadScenarioTest : public ::testing::TestWithParam<BadScenarioCase> {};
+
+TEST_P(UserAuthBadScenarioTest, IsRefusedNamingTheFault)
+{
+    EXPECT_THROW(corvane::user_auth::parse_scenario(GetParam().json), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserAuthBadScenarioTest, ::testing::Values(
+    BadScenarioCase{"NotJson", "{"},
+    BadScenarioCase{"UnknownKey", R"({"colour": 1})"},
+    BadScenarioCase{"UnknownStatusName", R"({"sign_in": "MAYBE"})"},
+    BadScenarioCase{"NegativeDelay", R"({"delay_ms": -1})"},
+    BadScenarioCase{"FlagNotBoolean", R"({"never_answer": "yes"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UserAuthenticationManagerTest, AnUnreadableFileFallsBackToTheDefaultScenario)
+{
+    orvel_test::ScratchFolder scratch;
+    orvel_test::ScopedEnv file("CORVANE_USER_AUTH_SCENARIO", (scratch / "missing.json").string());
+    const Scenario scenario = corvane::user_auth::scenario_from_environment();
+    EXPECT_TRUE(scenario.service_unavailable);
+    EXPECT_EQ(scenario.start_status, UserAuthStatus::NOT_SIGNED_IN);
+}
+
+TEST(UserAuthenticationManagerTest, AKeptSessionSignsInTheNextManagerAndSignOutEndsIt)
+{
+    {
+        UserAuthTestRecorder recorder;
+        UserAuthenticationManager manager(CONFIG, recorder.callback(), one_account());
+        manager.sign_in("ada@example.com", "Pw-7zq!secret", true);
+        recorder.wait_for(1);
+    }
+    UserAuthTestRecorder recorder;
+    UserAuthenticationManager next(CONFIG, recorder.callback(), Scenario{});
+    ASSERT_TRUE(next.current_user_info().has_value());
+    EXPECT_TRUE(next.sign_out());
+    EXPECT_EQ(recorder.wait_for(1), std::vector<UserAuthStatus>{UserAuthStatus::SIGNED_OUT});
+    UserAuthenticationManager after(CONFIG, recorder.callback(), Scenario{});
+    EXPECT_FALSE(after.current_user_info().has_value());
+}
+
+TEST(UserAuthenticationManagerTest, WorkshopContentFromTheScenarioAndTimeOutWhenNeverAnswering)
+{
+    Scenario scenario;
+    scenario.workshop["77"] = {0, "{\"a\": 1}"};
+    UserAuthenticationManager manager(CONFIG, nullptr, scenario);
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::vector<std::pair<int, std::string>> results;
+    const auto callback = [&](corvane::user_auth::WorkshopProfileContentServiceResult result, const std::string& text) {
+        std::lock_guard held(lock);
+        results.emplace_back(result.value, text);
+        arrived.notify_all();
+    };
+    manager.request_workshop_profile_content("77", callback, 30);
+    manager.request_workshop_profile_content("78", callback, 30);
+    scenario.never_answer = true;
+    UserAuthenticationManager silent(CONFIG, nullptr, scenario);
+    silent.request_workshop_profile_content("77", callback, 0);
+    std::unique_lock held(lock);
+    arrived.wait(held, [&] { return results.size() == 3; });
+    std::sort(results.begin(), results.end());   // two managers: no order between them
+    EXPECT_EQ(results[0], std::make_pair(0, std::string("{\"a\": 1}")));
+    EXPECT_EQ(results[1], std::make_pair(1, std::string()));
+    EXPECT_EQ(results[2], std::make_pair(2, std::string()));
+}
+
+TEST(UserAuthenticationManagerTest, TheLogNamesAttemptsByKindAndOutcomeOnly)
+{
+    orvel_test::ScratchFolder scratch;
+    corvane::user_auth::configure_logs(scratch.path().string(), corvane::logging::LogSeverity::DEBUG);
+    {
+        UserAuthTestRecorder recorder;
+        UserAuthenticationManager manager(CONFIG, recorder.callback(), one_account());
+        manager.sign_in("ada@example.com", "Pw-7zq!secret", false);
+        manager.sign_in("ada@example.com", "Qx-wrong-9", false);
+        recorder.wait_for(2);
+    }
+    const std::string log = orvel_test::ScratchFolder::read_file(scratch / "auth.log");
+    EXPECT_NE(log.find("email sign-in attempt ended: AUTHORIZED"), std::string::npos) << log;
+    EXPECT_NE(log.find("email sign-in attempt ended: INVALID_CREDENTIALS"), std::string::npos) << log;
+    for (const char* secret : {"Pw-7zq!secret", "Qx-wrong-9", "ada@example.com"})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+}
+
+TEST(UserAuthenticationManagerTest, StatusNamesAndAttemptOutcomes)
+{
+    using corvane::user_auth::is_sign_in_attempt_outcome;
+    using corvane::user_auth::user_auth_status_name;
+    EXPECT_EQ(user_auth_status_name(UserAuthStatus::SESSION_EXPIRED), "SESSION_EXPIRED");
+    EXPECT_EQ(user_auth_status_name(static_cast<UserAuthStatus>(42)), "UNKNOWN_42");
+    EXPECT_EQ(corvane::user_auth::user_auth_status_from_name("CANCELLED"), UserAuthStatus::CANCELLED);
+    EXPECT_TRUE(is_sign_in_attempt_outcome(UserAuthStatus::CANCELLED));
+    EXPECT_TRUE(is_sign_in_attempt_outcome(UserAuthStatus::INTERNAL_ERROR));
+    EXPECT_FALSE(is_sign_in_attempt_outcome(UserAuthStatus::SESSION_EXPIRED));
+    EXPECT_FALSE(is_sign_in_attempt_outcome(UserAuthStatus::NOT_SIGNED_IN));
+}
+
+}   // namespace
