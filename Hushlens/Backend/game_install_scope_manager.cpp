@@ -1,24 +1,19 @@
 #include "Hushlens/Backend/game_install_scope_manager.h"
 
 #include <chrono>
-#include <cxxabi.h>
 #include <typeinfo>
 
 #include <QCoreApplication>
 
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
+#include "Hushlens/Backend/game_install_scope_manager_names.h"
 
-namespace fs = std::filesystem;
 namespace wpm = wine_and_proton_manager;
+using install_scope_names::mode_name;
+using install_scope_names::type_name;
 
 namespace {
-
-QString _mode_name(NPClientInterfaceMode mode)
-{
-    const auto name = memberName(mode);
-    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
-}
 
 const char* _operation_name(GameInstallScopeManager::_GameInstallScopeOperationId id)
 {
@@ -41,27 +36,6 @@ const char* _operation_name(GameInstallScopeManager::_GameInstallScopeOperationI
     }
     return "unknown";
 }
-
-std::string _type_name(const std::type_info& type)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
-
-struct SourceRow {
-    const char* prefix_source;
-    GameInstallScopeSource source;
-};
-
-constexpr SourceRow SOURCE_TABLE[] = {
-    {"steam-proton", GameInstallScopeSource::STEAM_PROTON}, {"crossover", GameInstallScopeSource::CROSSOVER},
-    {"whisky", GameInstallScopeSource::WHISKY},             {"lutris", GameInstallScopeSource::LUTRIS},
-    {"bottles", GameInstallScopeSource::BOTTLES},           {"heroic", GameInstallScopeSource::HEROIC},
-    {"vanilla-wine", GameInstallScopeSource::WINE},         {"custom", GameInstallScopeSource::CUSTOM_WINE},
-};
 
 }   // namespace
 
@@ -173,11 +147,11 @@ void GameInstallScopeManager::configure_install_scope_npclient_mode_async(const 
                                                                           NPClientInterfaceMode mode)
 {
     if (!is_stopped())
-        _record_request("configure_install_scope_npclient_mode_async(" + install_scope_id + ", " + _mode_name(mode) + ")");
+        _record_request("configure_install_scope_npclient_mode_async(" + install_scope_id + ", " + mode_name(mode) + ")");
     _set_mode(_pending_configuration_modes_by_scope, install_scope_id, mode);
     _record_install_scope_npclient_mode_intent(install_scope_id, mode);
     Logger::logd("GameInstallScopeManager: scheduling NPClient mode configuration: install_scope_id=" + install_scope_id
-                 + ", mode=" + _mode_name(mode));
+                 + ", mode=" + mode_name(mode));
     _GameInstallScopeOperation operation{_GameInstallScopeOperationId::CONFIGURE_NPCLIENT_MODE,
                                          "configure:" + install_scope_id, install_scope_id, mode};
     _enqueue_operation(operation);
@@ -198,7 +172,7 @@ void GameInstallScopeManager::add_custom_install_scope_async(const QString& loca
     const NPClientInterfaceMode chosen = mode.value_or(_default_npclient_mode_for_new_install_scopes);
     if (!is_stopped())
         _record_request("add_custom_install_scope_async(" + location + ", " + runner + ", "
-                        + (mode ? _mode_name(*mode) : QString("None")) + ", " + display_name + ")");
+                        + (mode ? mode_name(*mode) : QString("None")) + ", " + display_name + ")");
     _enqueue_operation({_GameInstallScopeOperationId::ADD_CUSTOM_SCOPE,
                         "add_custom:" + location + ":" + runner + ":" + display_name, {}, chosen, location, runner,
                         display_name});
@@ -209,7 +183,7 @@ void GameInstallScopeManager::update_install_scope_runner_async(const QString& i
 {
     if (!is_stopped())
         _record_request("update_install_scope_runner_async(" + install_scope_id + ", " + runner + ", "
-                        + _mode_name(mode) + ", " + display_name + ")");
+                        + mode_name(mode) + ", " + display_name + ")");
     _enqueue_operation({_GameInstallScopeOperationId::UPDATE_RUNNER, "update_runner:" + install_scope_id,
                         install_scope_id, mode, {}, runner, display_name});
 }
@@ -369,7 +343,7 @@ void GameInstallScopeManager::_operation_worker(std::shared_ptr<WorkerState> sta
         } catch (const std::exception& failure) {
             Logger::logd("GameInstallScopeManager: install-scope operation failed: operation_id="
                          + QString(_operation_name(operation->operation_id)) + ", operation_key=" + key
-                         + ", error=" + QString::fromStdString(_type_name(typeid(failure))) + ": " + failure.what()
+                         + ", error=" + QString::fromStdString(type_name(typeid(failure))) + ": " + failure.what()
                          + "\n  in GameInstallScopeManager._operation_worker, running "
                          + _operation_name(operation->operation_id));
         } catch (...) {
@@ -424,255 +398,12 @@ void GameInstallScopeManager::_dispatch_operation(const _GameInstallScopeOperati
     }
 }
 
-// --- Discovery, configuration, custom environments and the host scope: their least forms ---------------------------
-
-std::vector<GameInstallScopeConfig> GameInstallScopeManager::_iter_discovered_install_scope_configs()
+void GameInstallScopeManager::_set_windows_npclient_registry_for_testing(std::shared_ptr<WindowsNPClientRegistry> registry)
 {
-    return {};
+    _windows_npclient_registry = std::move(registry);
 }
 
-GameInstallScopeConfig GameInstallScopeManager::_refresh_install_scope_config_based_on_registry_content(
-    const GameInstallScopeConfig& install_scope, const QString&)
+void GameInstallScopeManager::_set_opentrack_program_files_install_path_for_testing(std::filesystem::path path)
 {
-    return install_scope;
-}
-
-GameInstallScopeOperationOutcome GameInstallScopeManager::_write_registry_with_npclient_mode_for_install_scope(
-    const GameInstallScopeConfig& install_scope, NPClientInterfaceMode)
-{
-    return {install_scope, false};
-}
-
-GameInstallScopeOperationOutcome GameInstallScopeManager::_configure_windows_system_npclient_interface(
-    const GameInstallScopeConfig& install_scope, NPClientInterfaceMode)
-{
-    return {install_scope, false};
-}
-
-GameInstallScopeOperationOutcome GameInstallScopeManager::_add_custom_compatibility_environment(const QString& prefix_path,
-                                                                                                const QString& display_name,
-                                                                                                const QString&)
-{
-    return {GameInstallScopeConfig({}, GameInstallScopeSource::CUSTOM_WINE, GameInstallScopeTargetType::SHARED,
-                                   display_name, {}, prefix_path),
-            false};
-}
-
-void GameInstallScopeManager::_refresh_install_scopes_worker() {}
-void GameInstallScopeManager::_configure_discovered_install_scopes_worker() {}
-bool GameInstallScopeManager::_install_scope_registration_should_be_configured(const GameInstallScopeConfig&)
-{
-    return false;
-}
-void GameInstallScopeManager::_configure_install_scope_npclient_mode_worker(const QString&, NPClientInterfaceMode) {}
-void GameInstallScopeManager::_configure_install_scope_current_npclient_mode_worker(const QString&) {}
-void GameInstallScopeManager::_add_custom_install_scope_worker(const QString&, const QString&, NPClientInterfaceMode,
-                                                               const QString&)
-{
-}
-void GameInstallScopeManager::_update_install_scope_runner_worker(const QString&, const QString&, NPClientInterfaceMode,
-                                                                  const QString&)
-{
-}
-void GameInstallScopeManager::_remove_custom_install_scope_worker(const QString&) {}
-
-bool GameInstallScopeManager::_windows_npclient_registration_matches_intent(NPClientInterfaceMode)
-{
-    return false;
-}
-
-fs::path GameInstallScopeManager::_windows_compatibility_provider_path_for_registration()
-{
-    return _runtime_assets_manager != nullptr ? _runtime_assets_manager->compatibility_opentrack_path() : fs::path();
-}
-
-GameInstallScopeConfig GameInstallScopeManager::_windows_system_install_scope(std::optional<NPClientInterfaceMode> intended_mode)
-{
-    return GameInstallScopeConfig(WINDOWS_SYSTEM_INSTALL_SCOPE_ID, GameInstallScopeSource::WINDOWS,
-                                  GameInstallScopeTargetType::SHARED, _translate_ui_string("Your system"),
-                                  _translate_ui_string("Changes affect games using the Windows system TrackIR connection."),
-                                  {}, {}, {}, {}, intended_mode.value_or(_windows_intended_npclient_interface_mode()));
-}
-
-NPClientInterfaceMode GameInstallScopeManager::_windows_intended_npclient_interface_mode()
-{
-    if (_windows_npclient_mode_provider)
-        return _windows_npclient_mode_provider();
-    return _default_npclient_mode_for_new_install_scopes;
-}
-
-GameInstallScopeConfig GameInstallScopeManager::_install_scope_from_wine_prefix(const wpm::WinePrefixCandidate& prefix)
-{
-    const GameInstallScopeSource source = _install_scope_source_from_prefix_source(prefix.source);
-    const bool game_specific = prefix.source == "steam-proton" && prefix.appid && !prefix.appid->empty();
-    const GameInstallScopeTargetType target = game_specific ? GameInstallScopeTargetType::GAME_SPECIFIC
-                                                            : GameInstallScopeTargetType::SHARED;
-    return GameInstallScopeConfig(
-        _install_scope_id_for_prefix(prefix), source, target, _install_scope_label_for_prefix(prefix, source),
-        _install_scope_impact_summary(target), QString::fromStdString(prefix.pfx_path.string()),
-        QString::fromStdString(prefix.appid.value_or("")),
-        prefix.proton_or_wine_binary ? QString::fromStdString(prefix.proton_or_wine_binary->string()) : QString(),
-        QString::fromStdString(prefix.source), _default_npclient_mode_for_new_install_scopes);
-}
-
-bool GameInstallScopeManager::_install_scope_requires_user_selected_runner(const wpm::WinePrefixCandidate& prefix)
-{
-    return prefix.source != "steam-proton" && !prefix.proton_or_wine_binary;
-}
-
-QString GameInstallScopeManager::_validation_error_text(const wpm::WinePathValidationResult& validation_result)
-{
-    return QString::fromStdString(validation_result.untranslated_error_message());
-}
-
-QString GameInstallScopeManager::_user_facing_install_scope_error_message(const GameInstallScopeOperationOutcome& outcome)
-{
-    return outcome.error_message;
-}
-
-wpm::WinePrefixCandidatePtr GameInstallScopeManager::_wine_prefix_from_install_scope(const GameInstallScopeConfig& install_scope)
-{
-    if (install_scope.prefix_or_bottle_path().isEmpty())
-        return nullptr;
-    const std::string source = !install_scope.runner_source().isEmpty()
-        ? install_scope.runner_source().toStdString()
-        : _prefix_source_from_install_scope_source(install_scope.source());
-    return wpm::make_candidate(
-        source, fs::path(install_scope.prefix_or_bottle_path().toStdString()),
-        _prefix_display_name_from_install_scope(install_scope).toStdString(),
-        install_scope.app_id_or_game_identifier().isEmpty()
-            ? std::nullopt
-            : std::optional<std::string>(install_scope.app_id_or_game_identifier().toStdString()),
-        install_scope.runner_path().isEmpty()
-            ? std::nullopt
-            : std::optional<fs::path>(fs::path(install_scope.runner_path().toStdString())));
-}
-
-QString GameInstallScopeManager::_prefix_display_name_from_install_scope(const GameInstallScopeConfig& install_scope)
-{
-    const QString display_name = install_scope.user_facing_label();
-    if (install_scope.source() != GameInstallScopeSource::STEAM_PROTON)
-        return display_name;
-    const QString translated = _translate_ui_string("Steam Proton: {}");
-    const int placeholder = translated.indexOf("{}");
-    const QString lead = placeholder < 0 ? translated : translated.left(placeholder);
-    if (!lead.isEmpty() && display_name.startsWith(lead))
-        return display_name.mid(lead.size());
-    return display_name;
-}
-
-GameInstallScopeSource GameInstallScopeManager::_install_scope_source_from_prefix_source(const std::string& source)
-{
-    for (const SourceRow& row : SOURCE_TABLE) {
-        if (source == row.prefix_source)
-            return row.source;
-    }
-    return GameInstallScopeSource::UNKNOWN;
-}
-
-std::string GameInstallScopeManager::_prefix_source_from_install_scope_source(GameInstallScopeSource source)
-{
-    for (const SourceRow& row : SOURCE_TABLE) {
-        if (source == row.source)
-            return row.prefix_source;
-    }
-    return "unknown";
-}
-
-QString GameInstallScopeManager::_install_scope_id_for_prefix(const wpm::WinePrefixCandidate& prefix)
-{
-    return QString::fromStdString(wpm::_install_scope_manifest_key_for_prefix(prefix));
-}
-
-QString GameInstallScopeManager::_install_scope_label_for_prefix(const wpm::WinePrefixCandidate& prefix,
-                                                                 GameInstallScopeSource source)
-{
-    const QString name = QString::fromStdString(prefix.display_name.empty() ? prefix.pfx_path.string() : prefix.display_name);
-    if (source == GameInstallScopeSource::STEAM_PROTON)
-        return _translate_ui_string("Steam Proton: {}").replace("{}", name);
-    return name;
-}
-
-QString GameInstallScopeManager::_install_scope_impact_summary(GameInstallScopeTargetType target_type)
-{
-    if (target_type == GameInstallScopeTargetType::GAME_SPECIFIC)
-        return _translate_ui_string("Changes apply only to this game compatibility environment.");
-    return _translate_ui_string("Changes affect games using this shared compatibility environment.");
-}
-
-QString GameInstallScopeManager::_translate_ui_string(const char* ui_string)
-{
-    return QCoreApplication::translate("global", ui_string);
-}
-
-// The host registry exists only on Windows: here it reads as empty and cannot be written.
-bool GameInstallScopeManager::_write_windows_npclient_registry_path(const fs::path&)
-{
-    return false;
-}
-
-QString GameInstallScopeManager::_get_windows_npclient_registry_value_for_path(const fs::path& opentrack_installation_path)
-{
-    return QString::fromStdString(opentrack_installation_path.generic_string() + "/");
-}
-
-std::optional<NPClientInterfaceMode> GameInstallScopeManager::_actual_windows_npclient_interface_mode_from_registry()
-{
-    return std::nullopt;
-}
-
-QString GameInstallScopeManager::_normalize_npclient_registry_path(const QString& path)
-{
-    QString text = path.trimmed();
-    text.replace('\\', '/');
-    while (text.endsWith('/'))
-        text.chop(1);
-    return text.toLower();
-}
-
-bool GameInstallScopeManager::_normalized_windows_registry_values_match(const std::optional<QString>& first,
-                                                                        const std::optional<QString>& second)
-{
-    if (!first || !second)
-        return false;
-    return _normalize_npclient_registry_path(*first) == _normalize_npclient_registry_path(*second);
-}
-
-std::optional<QString> GameInstallScopeManager::_get_windows_npclient_registry_value()
-{
-    return std::nullopt;
-}
-
-bool GameInstallScopeManager::_set_windows_npclient_registry_path(const QString&)
-{
-    return false;
-}
-
-bool GameInstallScopeManager::_remove_windows_npclient_registry_value()
-{
-    return false;
-}
-
-bool GameInstallScopeManager::_are_required_windows_compatibility_files_present(const fs::path& base_path)
-{
-    for (const fs::path& file : _required_windows_compatibility_file_paths(base_path)) {
-        std::error_code error;
-        if (!fs::is_regular_file(file, error))
-            return false;
-    }
-    return true;
-}
-
-std::vector<fs::path> GameInstallScopeManager::_required_windows_compatibility_file_paths(const fs::path& base_path)
-{
-    return GameConnectionRuntimeAssetsManager::windows_compatibility_runtime_file_paths(base_path);
-}
-
-fs::path GameInstallScopeManager::_npclient_modules_path_for_mode(NPClientInterfaceMode npclient_mode)
-{
-    if (_runtime_assets_manager == nullptr)
-        return {};
-    if (npclient_mode == NPClientInterfaceMode::COMPATIBILITY)
-        return _runtime_assets_manager->compatibility_npclient_modules_path();
-    return _runtime_assets_manager->optimized_npclient_modules_path();
+    _opentrack_program_files_install_path = std::move(path);
 }

@@ -27,6 +27,26 @@ inline const QString REGISTRY_VALUE_NAME = QStringLiteral("Path");
 inline constexpr double INSTALL_SCOPE_OPERATION_QUEUE_GET_TIMEOUT_SECONDS = 0.25;
 inline constexpr double INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS = 2.0;
 
+// The host's NPClient registration (REGISTRY_VALUE_NAME under REGISTRY_KEY_PATH). Only Windows has one; every other
+// host gets the empty registry below. Called on the install-scope worker.
+class WindowsNPClientRegistry
+{
+public:
+    virtual ~WindowsNPClientRegistry() = default;
+    virtual std::optional<QString> value() = 0;   // none: key or value absent
+    virtual bool set_value(const QString& path) = 0;   // true: stored
+    virtual bool remove_value() = 0;   // true: the value is absent afterwards
+};
+
+// Reads as empty and cannot be written; removing succeeds since nothing is there.
+class EmptyWindowsNPClientRegistry : public WindowsNPClientRegistry
+{
+public:
+    std::optional<QString> value() override { return std::nullopt; }
+    bool set_value(const QString&) override { return false; }
+    bool remove_value() override { return true; }
+};
+
 // Every install scope found by one refresh, in the manager's order.
 class GameInstallScopeConfigList
 {
@@ -116,6 +136,9 @@ public:
 
     // Test seam: the worker calls this in place of the operation bodies (an empty function restores them).
     void _set_operation_dispatch_for_testing(OperationDispatch dispatch);
+    // Test seams for the host registration; set before the first request.
+    void _set_windows_npclient_registry_for_testing(std::shared_ptr<WindowsNPClientRegistry> registry);
+    void _set_opentrack_program_files_install_path_for_testing(std::filesystem::path path);
 
     // --- Queue, worker and store -------------------------------------------------------------------------------------
     void _record_install_scope_npclient_mode_intent(const QString& install_scope_id, NPClientInterfaceMode mode);
@@ -124,7 +147,9 @@ public:
     void _discard_queued_operations();
 
     // --- Operation bodies and what they use -----------------------------------------------------------------------
-    std::vector<GameInstallScopeConfig> _iter_discovered_install_scope_configs();
+    // Produces the records one at a time: each prefix is inspected only when `consume` asked for the next one
+    // (it returns false to end the walk). Pruning errors are thrown.
+    void _iter_discovered_install_scope_configs(const std::function<bool(const GameInstallScopeConfig&)>& consume);
     GameInstallScopeConfig _refresh_install_scope_config_based_on_registry_content(
         const GameInstallScopeConfig& install_scope, const QString& readiness_error_details = {});
     GameInstallScopeOperationOutcome _write_registry_with_npclient_mode_for_install_scope(
@@ -136,6 +161,7 @@ public:
                                                                            const QString& runner_path = {});
     void _refresh_install_scopes_worker();
     void _configure_discovered_install_scopes_worker();
+    // Only scopes the user asked for (a recorded intent) are wired without a new request.
     static bool _install_scope_registration_should_be_configured(const GameInstallScopeConfig& install_scope);
     void _configure_install_scope_npclient_mode_worker(const QString& install_scope_id, NPClientInterfaceMode mode);
     void _configure_install_scope_current_npclient_mode_worker(const QString& install_scope_id);
@@ -207,6 +233,8 @@ private:
     GameConnectionRuntimeAssetsManager* const _runtime_assets_manager;
     const NPClientInterfaceMode _default_npclient_mode_for_new_install_scopes;
     const WindowsNPClientModeProvider _windows_npclient_mode_provider;
+    std::shared_ptr<WindowsNPClientRegistry> _windows_npclient_registry = std::make_shared<EmptyWindowsNPClientRegistry>();
+    std::filesystem::path _opentrack_program_files_install_path = OPENTRACK_PROGRAM_FILES_INSTALL_PATH;
 
     mutable std::mutex _install_scopes_lock;   // guards _install_scopes_by_id
     std::vector<GameInstallScopeConfig> _install_scopes_by_id;   // in first-insertion order, one per stable id
