@@ -57,6 +57,8 @@ public:
     {
         _server.set_filter_diff_to_cutoff_freq_map_override(filter_diff_to_cutoff_freq_map_override);
     }
+    void toggle_sim_game_camera_paused() override { _server.toggle_sim_game_camera_paused(); }
+    void toggle_sim_game_camera_paused_to_zero() override { _server.toggle_sim_game_camera_paused_to_zero(); }
 
 private:
     TrackingResultServer _server;

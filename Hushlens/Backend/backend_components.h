@@ -184,6 +184,10 @@ public:
     virtual void update_screen_infos(const ScreenInfosPtr& screen_infos) = 0;
     virtual void set_filter_diff_to_cutoff_freq_map_override(
         const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override) = 0;
+    // The game camera's pause (the two in-game camera hotkeys).
+    virtual void toggle_sim_game_camera_paused() = 0;
+    // Pauses (or resumes) and, when now paused, recentres at the next filtering step.
+    virtual void toggle_sim_game_camera_paused_to_zero() = 0;
 };
 
 // Builds the components in the order the backend manager asks for them.

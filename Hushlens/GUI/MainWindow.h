@@ -29,6 +29,7 @@ class AboutSettingsWidget;
 class AppInTrayPopupWidget;
 class BackendManager;
 class BackwardsCompatibilityManager;
+class CameraConfigurationWidgets;
 class FeatureEnabledNotificationWidget;
 class FreetrackGameDataProvider;
 class GameConnectionPresenceProcessManager;
@@ -69,15 +70,13 @@ inline constexpr int QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS = 600;
 inline constexpr int SETTINGS_DIALOG_CLOSE_TO_APP_IN_TRAY_POPUP_MS = 600;
 inline constexpr int IN_GAME_CAMERA_PROFILE_SETTINGS_SAVE_DEBOUNCE_MS = 400;
 
-// The game camera's pause toggles of a tracking result server; the hotkeys reach them only on a server that has
-// them besides its port.
-class SimGameCameraPauseToggles
+// The sim-game camera recentre of a tracking result server, held while the quick-recalibration key is down; reached
+// only on a server that has it besides its port.
+class SimGameCameraCenterPoseCapture
 {
 public:
-    virtual ~SimGameCameraPauseToggles() = default;
-    virtual void toggle_sim_game_camera_paused() = 0;
-    // Pauses (or resumes) and, when now paused, recentres at the next filtering step.
-    virtual void toggle_sim_game_camera_paused_to_zero() = 0;
+    virtual ~SimGameCameraCenterPoseCapture() = default;
+    virtual void set_capturing_sim_game_camera_center_pose(bool start) = 0;
 };
 
 // The desktop graphics effects (privacy view, window switcher): bound once per process, before the first main
@@ -379,8 +378,6 @@ public:
     virtual bool _onMultiScreenMouseIsAboutToJump();
     virtual void _onMultiScreenMouseJumped();
     virtual void _onMouseWarpingJumped();
-    // The tracking result server's pause toggles, when it has them.
-    SimGameCameraPauseToggles* _simGameCameraPauseToggles();
 
     // ---- State: public so that derived windows, the application entry and tests reach it ----
     UserSettingsManager& _user_settings_manager;
@@ -391,7 +388,8 @@ public:
     std::mutex _camera_preview_request_lock;   // guards the two fields below
     std::optional<DeviceConfig> _latest_camera_preview_request_device;
     bool _latest_camera_preview_request_valid = false;
-    std::optional<Image2d> _latest_preview_device_frame_image;
+    // The frame's own image, shared: the driver's thread neither copies nor converts it.
+    std::shared_ptr<const Image2d> _latest_preview_device_frame_image;
     std::mutex _preview_device_rgb_24_frame_lock;   // guards _latest_preview_device_frame_image
     bool _wait_for_user_to_release_single_calibration_key = false;
     std::unique_ptr<corvane::graphics_effects::DesktopOverlayGazeEffect> _privacy_guard;
@@ -414,7 +412,8 @@ public:
     bool _app_in_tray_popup_showed_once_this_session = false;
     bool _devices_closed = true;
     std::mutex _devices_as_closed_lock;   // guards _devices_closed
-    std::optional<bool> _stashed_tracker_active_state;
+    // Tracker switch states saved by the features that switched it off; each restore takes the newest.
+    std::vector<bool> _stashed_tracker_active_state;
     static GraphicsDeviceSelectionUIMapping& _graphics_devices_monitor();   // one for the process
     const ConfigIni _config_ini;
     // Declared before its users, which keep a pointer to it until they are gone.
@@ -457,5 +456,8 @@ private:
     void _construction_step(int step);
     void _connectBackendManagerSignals();
     void _routeTrackingInfo(const TrackingInfo& tracking_info);
+    // The camera set-up widgets of the settings dialog, then of the quick setup, those that exist.
+    std::vector<CameraConfigurationWidgets*> _cameraSetupWidgetSets() const;
+    void _setCapturingSimGameCameraCenterPose(bool start);
     bool _initialized = false;
 };

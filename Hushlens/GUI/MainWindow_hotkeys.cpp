@@ -104,23 +104,19 @@ void MainWindow::_onMouseWarpHotkeyPressed()
         _mouse_jump_manager->jump_to_gaze_on_next_update();
 }
 
-SimGameCameraPauseToggles* MainWindow::_simGameCameraPauseToggles()
-{
-    if (!_backend_manager)
-        return nullptr;
-    // The result server's port offers no pause; only a server that also has the toggles can be paused.
-    return dynamic_cast<SimGameCameraPauseToggles*>(_backend_manager->tracking_result_server().get());
-}
-
 void MainWindow::_onToggleInGameCameraActiveHotkeyPressed()
 {
-    if (SimGameCameraPauseToggles* server = _simGameCameraPauseToggles())
+    if (!_backend_manager)
+        return;
+    if (std::shared_ptr<TrackingResultServerPort> server = _backend_manager->tracking_result_server())
         server->toggle_sim_game_camera_paused();
 }
 
 void MainWindow::_onToggleInGameCameraZeroedHotkeyPressed()
 {
-    if (SimGameCameraPauseToggles* server = _simGameCameraPauseToggles())
+    if (!_backend_manager)
+        return;
+    if (std::shared_ptr<TrackingResultServerPort> server = _backend_manager->tracking_result_server())
         server->toggle_sim_game_camera_paused_to_zero();
 }
 

@@ -488,6 +488,16 @@ void FakeTrackingResultServer::set_filter_diff_to_cutoff_freq_map_override(
     record("set_filter_diff_to_cutoff_freq_map_override");
 }
 
+void FakeTrackingResultServer::toggle_sim_game_camera_paused()
+{
+    record("toggle_sim_game_camera_paused");
+}
+
+void FakeTrackingResultServer::toggle_sim_game_camera_paused_to_zero()
+{
+    record("toggle_sim_game_camera_paused_to_zero");
+}
+
 FakeScreenLocker::FakeScreenLocker(CallLog& log)
     : FakeComponent(log, "locker")
 {

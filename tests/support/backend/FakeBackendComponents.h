@@ -225,6 +225,8 @@ public:
     void update_screen_infos(const ScreenInfosPtr& screen_infos) override;
     void set_filter_diff_to_cutoff_freq_map_override(
         const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override) override;
+    void toggle_sim_game_camera_paused() override;
+    void toggle_sim_game_camera_paused_to_zero() override;
 
     // Given at creation by the factory, or by the setters.
     ScreenInfosPtr screen_infos;

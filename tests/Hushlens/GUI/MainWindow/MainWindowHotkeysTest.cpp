@@ -16,7 +16,7 @@ namespace orvel_test {
 namespace {
 
 // A result server with the game camera's pause: one paused state, and the recentres the zeroed pause asked for.
-class PausableResultServerForHotkeysTest : public TrackingResultServerPort, public SimGameCameraPauseToggles
+class PausableResultServerForHotkeysTest : public TrackingResultServerPort
 {
 public:
     bool paused = false;
