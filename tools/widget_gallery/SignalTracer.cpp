@@ -9,9 +9,11 @@
 
 bool SignalTracer::isLibraryClass(const QMetaObject* meta)
 {
-    // Qt's classes start with "Q"; the library's slider keeps the name its style rules were written for.
+    // Qt's classes are "Q" and a capital (QuestionPopupDialog is ours); the library's slider keeps the name its
+    // style rules were written for.
     const QByteArray name(meta->className());
-    return (!name.startsWith('Q') || name == "QSliderNoWheelEvent") && name != "SignalTracer";
+    const bool qt_class = name.size() > 1 && name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z';
+    return (!qt_class || name == "QSliderNoWheelEvent") && name != "SignalTracer";
 }
 
 void SignalTracer::traceTree(QObject* root)
