@@ -1,0 +1,238 @@
+#include "tests/Hushlens/Backend/InstallScopeFixture.h"
+
+namespace {
+
+using namespace install_scope_test;
+using Readiness = GameInstallScopeReadinessStatus;
+using Mode = NPClientInterfaceMode;
+
+const char* const ACTIVE_TEXT = "Close the game and any app using this compatibility environment, then try again.";
+const char* const RUNNER_TEXT = "Edit this environment and choose a valid runner, then click Install again.";
+const char* const GENERIC_TEXT =
+    "Orvel could not configure this environment. Close the game if it is running, then try again.";
+
+struct ErrorTextCase {
+    const char* name;
+    bool success;
+    bool refused;
+    const char* error;
+    const char* text;
+};
+class InstallScopeErrorTextTest : public ::testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(InstallScopeErrorTextTest, PicksTheFirstMatchingRow)
+{
+    const GameInstallScopeConfig scope("s", GameInstallScopeSource::WINE, GameInstallScopeTargetType::SHARED, "S", "x");
+    const GameInstallScopeOperationOutcome outcome{scope, GetParam().success, false, GetParam().refused, GetParam().error};
+    EXPECT_EQ(GameInstallScopeManager::_user_facing_install_scope_error_message(outcome), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeErrorTextTest, ::testing::Values(
+    ErrorTextCase{"Success", true, false, "wine reg add failed", ""},
+    ErrorTextCase{"RegAddMixedCase", false, false, "  WINE Reg Add for X returned 1", ACTIVE_TEXT},
+    ErrorTextCase{"DidNotPersist", false, false, "value Path did not persist after writing", ACTIVE_TEXT},
+    ErrorTextCase{"ServiceRegistration", false, false, "wine service registration failed", ACTIVE_TEXT},
+    ErrorTextCase{"RefusedBeforeRunner", false, true, "check the runner", ACTIVE_TEXT},
+    ErrorTextCase{"DeleteBeforeRunner", false, false, "wine reg delete failed: runner gone", ACTIVE_TEXT},
+    ErrorTextCase{"NoWineBinary", false, false, "No Wine Binary available for prefix /p", RUNNER_TEXT},
+    ErrorTextCase{"RunnerWord", false, false, "bad Runner", RUNNER_TEXT},
+    ErrorTextCase{"Empty", false, false, "", GENERIC_TEXT},
+    ErrorTextCase{"Blank", false, false, "  \t ", GENERIC_TEXT},
+    ErrorTextCase{"Other", false, false, "disk full", GENERIC_TEXT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class InstallScopeConfigurationTest : public InstallScopeTest
+{
+protected:
+    // A plain Wine prefix with the stand-in runner, discovered and stored.
+    QString discovered_wine_scope(const std::string& folder = "main")
+    {
+        const auto prefix = add_wine_prefix(folder);
+        manager._refresh_install_scopes_worker();
+        return id_of(*prefix);
+    }
+    // Requests go to the queue but never run, so a test runs the bodies itself.
+    void hold_queue() { manager._set_operation_dispatch_for_testing([](const auto&) {}); }
+    GameInstallScopeConfig last_changed() const
+    {
+        const auto changed = emitted.changed();
+        EXPECT_FALSE(changed.empty());
+        return changed.empty() ? GameInstallScopeConfig("", {}, {}, "", "") : changed.back();
+    }
+    std::vector<orvel_json::Value> calls_for(const fs::path& pfx)
+    {
+        std::vector<orvel_json::Value> out;
+        for (const auto& call : wine_calls()) {
+            if (call["env"].contains("WINEPREFIX") && call["env"]["WINEPREFIX"].get<std::string>() == pfx.string())
+                out.push_back(call);
+        }
+        return out;
+    }
+};
+
+TEST_F(InstallScopeConfigurationTest, ShowsConfiguringThenTheRebuiltReadyRecord)
+{
+    const QString id = discovered_wine_scope();
+    const std::size_t before = emitted.changed().size();
+    manager._configure_install_scope_npclient_mode_worker(id, Mode::OPTIMIZED);
+    const auto changed = emitted.changed();
+    ASSERT_EQ(changed.size(), before + 2);
+    EXPECT_EQ(changed[before].readiness_status(), Readiness::CONFIGURING);
+    EXPECT_EQ(changed[before].npclient_interface_mode(), Mode::OPTIMIZED);
+    EXPECT_EQ(changed.back().readiness_status(), Readiness::READY);
+    EXPECT_EQ(changed.back().npclient_interface_mode(), Mode::OPTIMIZED);
+    EXPECT_EQ(changed.back().readiness_error_details(), "");
+    EXPECT_EQ(manager.get_install_scope_config(id), changed.back());
+    EXPECT_NE(log().find("GameInstallScopeManager: applying NPClient mode configuration: install_scope_id=" + id.toStdString()
+                         + ", mode=OPTIMIZED"),
+              std::string::npos);
+}
+
+struct ModeFolderCase {
+    const char* name;
+    Mode mode;
+    bool compatibility_folder;
+};
+class InstallScopeModeFolderTest : public InstallScopeConfigurationTest,
+                                   public ::testing::WithParamInterface<ModeFolderCase> {};
+
+TEST_P(InstallScopeModeFolderTest, RegistersTheFolderOfTheMode)
+{
+    const QString id = discovered_wine_scope();
+    manager._configure_install_scope_npclient_mode_worker(id, GetParam().mode);
+    const auto registered = wpm::_read_npclient_path_from_user_reg(home() / "prefixes" / "main");
+    ASSERT_TRUE(registered);
+    const fs::path expected = GetParam().compatibility_folder ? runtime_assets_manager.compatibility_npclient_modules_path()
+                                                              : runtime_assets_manager.optimized_npclient_modules_path();
+    EXPECT_TRUE(wpm::_path_matches_npclient_modules_dir(*registered, expected)) << *registered;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeModeFolderTest, ::testing::Values(
+    ModeFolderCase{"Compatibility", Mode::COMPATIBILITY, true},
+    ModeFolderCase{"Optimized", Mode::OPTIMIZED, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstallScopeConfigurationTest, NotInstalledRevertsTheWiring)
+{
+    const QString id = discovered_wine_scope();
+    manager._configure_install_scope_npclient_mode_worker(id, Mode::COMPATIBILITY);
+    ASSERT_TRUE(wpm::_read_npclient_path_from_user_reg(home() / "prefixes" / "main"));
+    manager._configure_install_scope_npclient_mode_worker(id, Mode::NOT_INSTALLED);
+    EXPECT_FALSE(wpm::_read_npclient_path_from_user_reg(home() / "prefixes" / "main").has_value());
+    EXPECT_EQ(last_changed().npclient_interface_mode(), Mode::NOT_INSTALLED);
+    EXPECT_EQ(last_changed().readiness_status(), Readiness::READY);
+}
+
+TEST_F(InstallScopeConfigurationTest, AFailureThrownInTheWriteBecomesTheGenericText)
+{
+    // A runner whose output is not UTF-8 makes the registry query throw.
+    const fs::path runner = make_executable(home() / "bad-wine", "#!/bin/sh\nprintf '\\377\\376'\nexit 0\n");
+    const auto prefix = add_prefix("_discover_vanilla_wine_prefixes", "vanilla-wine", "bad", "Bad", std::nullopt, runner);
+    manager._refresh_install_scopes_worker();
+    manager._configure_install_scope_npclient_mode_worker(id_of(*prefix), Mode::COMPATIBILITY);
+    EXPECT_EQ(last_changed().readiness_error_details(), GENERIC_TEXT);
+    EXPECT_EQ(last_changed().readiness_status(), Readiness::NEEDS_SETUP);
+    EXPECT_NE(log().find("GameInstallScopeManager: exception while applying NPClient mode configuration: install_scope_id="
+                         + id_of(*prefix).toStdString() + ", mode=COMPATIBILITY, error=wine_and_proton_manager::"
+                                                          "WineCommandError: "),
+              std::string::npos)
+        << log();
+}
+
+TEST_F(InstallScopeConfigurationTest, ARecordWithoutAPrefixStaysConfiguringWithTheGenericText)
+{
+    manager._set_or_update_install_scope_config(
+        GameInstallScopeConfig("lost", GameInstallScopeSource::WINE, GameInstallScopeTargetType::SHARED, "Lost", "x"));
+    manager._configure_install_scope_npclient_mode_worker("lost", Mode::OPTIMIZED);
+    EXPECT_EQ(last_changed().readiness_status(), Readiness::CONFIGURING);
+    EXPECT_EQ(last_changed().readiness_error_details(), GENERIC_TEXT);
+}
+
+TEST_F(InstallScopeConfigurationTest, AnUnknownIdEmitsNothing)
+{
+    manager._configure_install_scope_npclient_mode_worker("nobody", Mode::OPTIMIZED);
+    manager._configure_install_scope_current_npclient_mode_worker("nobody");
+    EXPECT_TRUE(emitted.names().empty());
+}
+
+TEST_F(InstallScopeConfigurationTest, ANewerModeDuringTheRunShowsThatModeInsteadOfTheRebuild)
+{
+    const QString id = discovered_wine_scope();
+    hold_queue();
+    manager.configure_install_scope_npclient_mode_async(id, Mode::OPTIMIZED);
+    const std::size_t before = emitted.changed().size();
+    manager._configure_install_scope_npclient_mode_worker(id, Mode::COMPATIBILITY);
+    const auto changed = emitted.changed();
+    ASSERT_EQ(changed.size(), before + 2);
+    EXPECT_EQ(changed[before].npclient_interface_mode(), Mode::OPTIMIZED);   // the pending mode overlays the store
+    EXPECT_EQ(changed.back().readiness_status(), Readiness::CONFIGURING);
+    EXPECT_EQ(changed.back().npclient_interface_mode(), Mode::OPTIMIZED);
+}
+
+TEST_F(InstallScopeConfigurationTest, ReapplyingTheShownModeAppliesAWaitingRequest)
+{
+    const QString id = discovered_wine_scope();
+    hold_queue();
+    manager.configure_install_scope_npclient_mode_async(id, Mode::OPTIMIZED);
+    manager._configure_install_scope_current_npclient_mode_worker(id);
+    EXPECT_EQ(last_changed().npclient_interface_mode(), Mode::OPTIMIZED);
+    EXPECT_EQ(last_changed().readiness_status(), Readiness::READY);
+    const auto registered = wpm::_read_npclient_path_from_user_reg(home() / "prefixes" / "main");
+    ASSERT_TRUE(registered);
+    EXPECT_TRUE(wpm::_path_matches_npclient_modules_dir(*registered, runtime_assets_manager.optimized_npclient_modules_path()));
+}
+
+TEST_F(InstallScopeConfigurationTest, TheStartUpPassWiresOnlyPrefixesTheUserAskedFor)
+{
+    const auto asked = add_wine_prefix("asked");
+    const auto untouched = add_wine_prefix("untouched");
+    const auto ready = add_wine_prefix("ready");
+    const auto not_wanted = add_wine_prefix("not-wanted");
+    wpm::record_wine_prefix_npclient_intent(*asked, Mode::OPTIMIZED);
+    ASSERT_TRUE(wpm::apply_wine_prefix_setup(std::make_shared<wpm::WinePrefixCandidate>(*ready),
+                                             runtime_assets_manager.compatibility_npclient_modules_path(),
+                                             wpm::get_sdk_contract_file_path_on_host(), Mode::COMPATIBILITY,
+                                             runtime_assets_manager.compatibility_opentrack_path())
+                    .success);
+    // Removed by the user earlier: reads as ready, and is never wired again without a request.
+    ASSERT_TRUE(wpm::set_wine_prefix_npclient_not_installed(std::make_shared<wpm::WinePrefixCandidate>(*not_wanted)).success);
+    const std::size_t ready_calls = calls_for(ready->pfx_path).size();
+
+    manager._configure_discovered_install_scopes_worker();
+
+    EXPECT_FALSE(calls_for(asked->pfx_path).empty());
+    EXPECT_TRUE(calls_for(untouched->pfx_path).empty());
+    EXPECT_EQ(calls_for(ready->pfx_path).size(), ready_calls);
+    const auto finished = emitted.last_finished();
+    ASSERT_EQ(finished.size(), 4u);
+    EXPECT_EQ(finished[0].stable_id(), id_of(*asked));
+    EXPECT_EQ(finished[0].readiness_status(), Readiness::READY);
+    EXPECT_EQ(finished[0].npclient_interface_mode(), Mode::OPTIMIZED);
+    EXPECT_EQ(finished[1].readiness_status(), Readiness::NEEDS_SETUP);
+    EXPECT_EQ(finished[1].npclient_interface_mode(), Mode::COMPATIBILITY);   // shown, and applied on Install
+    EXPECT_EQ(finished[2].readiness_status(), Readiness::READY);
+    EXPECT_EQ(finished[3].npclient_interface_mode(), Mode::NOT_INSTALLED);
+    EXPECT_EQ(emitted.names().front(), "started");
+}
+
+TEST_F(InstallScopeConfigurationTest, TheStartUpPassDropsScopesNoLongerFound)
+{
+    discovered_wine_scope("gone");
+    clear_prefixes();
+    const auto kept = add_wine_prefix("kept");
+    manager._configure_discovered_install_scopes_worker();
+    const auto finished = emitted.last_finished();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].stable_id(), id_of(*kept));
+}
+
+TEST_F(InstallScopeConfigurationTest, AStopDuringTheStartUpPassGivesNoFinishedList)
+{
+    add_wine_prefix("first");
+    add_wine_prefix("second");
+    QObject::connect(&manager, &GameInstallScopeManager::installScopeDiscoveredOrChanged, [this] { manager.stop(); });
+    manager._configure_discovered_install_scopes_worker();
+    EXPECT_EQ(emitted.names(), (std::vector<std::string>{"started", "changed"}));
+}
+
+}   // namespace
