@@ -1,9 +1,41 @@
 #pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+
+#include "Common/Utils/threaded_mixpanel.h"
+#include "Hushlens/Backend/sdk_launch_methods.h"
 #include "Hushlens/GUI/MainWindow.h"
 #include "Hushlens/GUI/TrayMenu.h"
 
-// The variant's main window: the base window's flow, to which the variant's own wiring (client API, analytics,
-// its tray additions) comes later.
+class FeatureEnabledNotificationWidget;
+class TrackerFeatureUsageAnalyticsManager;
+
+// A client launches the application by touching this marker first; a marker younger than this starts minimised.
+inline constexpr int CONST_AUTO_START_MARKER_FILE_IS_RECENT_THRESHOLD_IN_SECONDS = 60;
+inline constexpr double CM_TO_METERS = 0.01;
+inline constexpr double PERC_TO_RATIO = 0.01;
+inline constexpr int MIXPANEL_MAX_NUMBER_OF_BUFFERED_EVENTS_BEFORE_FLUSHING = 20;
+inline constexpr int MIXPANEL_FLUSH_INTERVAL_SEC = 60;
+inline constexpr int TRACKING_ENABLED_FROM_CLIENT_NOTIFICATION_DURATION_MS = 7000;
+inline constexpr char CLIENT_AUTO_START_MARKER_FILE_NAME[] = "client_marker.bin";
+
+// The analytics project token and ingestion host: settings of the build.
+const std::string& MIXPANEL_PROJECT_TOKEN();
+const std::string& MIXPANEL_API_HOST();
+
+// The product variant's main window: the generic window's flow plus the client API server and the game-camera
+// outputs, clients' tracking requests, product analytics and the product's quick-access window.
+// GUI thread only, except _onClientSimGameCameraRecenterRequested (the client API server's thread).
+//
+// Bodies by concern: construction and lifecycle (.cpp), the client API server and game outputs (_extensions.cpp),
+// clients' tracking requests (_client_requests.cpp), analytics (_analytics.cpp).
 class OrvelWebcamMainWindow : public MainWindow
 {
     Q_OBJECT
@@ -18,9 +50,67 @@ public:
     // Main windows constructed in this process so far.
     static int constructions();
 
+    // Whether the client auto-start marker in `user_folder` is younger than the threshold at `now` (seconds since
+    // the epoch). A marker that is missing or whose time cannot be read counts as absent.
+    static bool client_auto_start_marker_file_is_recent(const std::filesystem::path& user_folder, double now);
+
+    // Replaces the analytics client's transport in every window made afterwards (tests); empty: the network.
+    static void set_analytics_sender_for_testing(mixpanel::Sender sender);
+
+    // ---- Client API server and game outputs ----
+    // A stored axis maximum clipped to its slider's range, keeping its sign (the stored unit).
+    static double _clip_dof_max_output_to_allowed_range(double max_output_raw, const std::string& parameter_name);
+    // The curves, responsiveness and stability of a profile as the result server takes them.
+    static InGameCameraSensitivities _sensitivitiesForProfile(const InGameCameraProfileSettingsConfig& profile);
+    std::vector<OrvelSdkLaunchMethod> _build_sdk_launch_methods();
+    bool _updateExtensionsAPI() override;
+    GameConnectionRuntimeAssetsManager* _initOpentrackAndGameInstallScopeManagers() override;
+    void _onFreetrackGameInfoQueried(int game_id, const QString& game_name);
+
+    // ---- Lifecycle ----
+    void _init_functionality() override;
+    std::optional<QString> _createBackendManager() override;
+    // The client API server's thread: a client's recentre is a press (true) or release of the recentre hotkey.
+    bool _onClientSimGameCameraRecenterRequested(bool start);
+    void _onTrackerActivationStateChanged(bool tracker_enabled) override;
+    void _updateHotkeys() override;
+    void _onQuit() override;
+
+    // ---- Clients' tracking requests ----
+    void _onTrackingRequestedByClient(const QString& client_friendly_name);
+    void _toastNotifyTrackingActivatedFromClient();
+    void _closeAndDeleteTrackingEnabledFromClientNotificationWidget();
+
+    // ---- Analytics ----
+    void _init_mixpanel();
+    virtual AnalyticsProperties _getAppStartPropertiesForMixpanel();
+    virtual AnalyticsProperties _getUserAndAppSettingsPropertiesForMixpanel();
+    void _reportCurrentStateToTrackerFeatureAnalytics(bool on_quit = false);
+    void _onAnyChangeOnTrayMenu() override;
+    void _onSystemUnlock() override;
+    void _onSystemResumed(bool system_locked) override;
+    void _onSystemSuspended() override;
+    void _onMouseWarpingJumped() override;
+    void _onMultiScreenMouseJumped() override;
+    // The hotkey specification as the analytics profile reports it.
+    static std::string _spec_to_string(const HotkeySpecification& spec);
+
+    // ---- State ----
+    int _latest_freetrack_game_id = -1;
+    QString _latest_freetrack_game_name;
+    std::unique_ptr<ThreadedMixpanel> _mixpanel_instance;
+    std::string _mixpanel_unique_id;
+    std::unique_ptr<TrackerFeatureUsageAnalyticsManager> _tracker_feature_usage_analytics_manager;
+    QPointer<FeatureEnabledNotificationWidget> _tracking_enabled_from_client_notification;
+    QString _tracking_enabled_from_client_friendly_name;
+
 protected:
     // The product's quick-access window instead of the plain one.
     TrayMenu* _createTrayMenuWindow() override;
     // Whether the quick-access window offers updates and sign-out; the standalone edition does.
     virtual bool _trayMenuIncludesAccountManagementOptions() const { return false; }
+
+private:
+    // The marker test, run before the base construction sees `start_minimized`.
+    static bool _startMinimizedForClientMarker(bool start_minimized);
 };

@@ -1,0 +1,40 @@
+// A client's request to start tracking: answered at once when the tracker runs, else through the tray's switch.
+#include "Hushlens/Backend/backend_manager.h"
+#include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
+#include "Hushlens/UIStrings.h"
+#include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindow.h"
+
+void OrvelWebcamMainWindow::_onTrackingRequestedByClient(const QString& client_friendly_name)
+{
+    _tracking_enabled_from_client_friendly_name = client_friendly_name;
+    if (!_backend_manager)
+        return;
+    if (_backend_manager->is_tracker_active_for_features_usage()) {
+        _backend_manager->set_tracking_request_from_client_status(true);
+        return;
+    }
+    // The switch's change runs the activation step, which answers the waiting client and shows the toast.
+    if (_tray_menu != nullptr)
+        _tray_menu->setTrackerChecked(true);
+}
+
+void OrvelWebcamMainWindow::_toastNotifyTrackingActivatedFromClient()
+{
+    _closeAndDeleteTrackingEnabledFromClientNotificationWidget();
+    _tracking_enabled_from_client_notification = new FeatureEnabledNotificationWidget(
+        tr_global(UIStrings::TRACKER()), _tracking_enabled_from_client_friendly_name, nullptr, true,
+        TRACKING_ENABLED_FROM_CLIENT_NOTIFICATION_DURATION_MS);
+    connect(_tracking_enabled_from_client_notification.data(), &FeatureEnabledNotificationWidget::timeout, this,
+            &OrvelWebcamMainWindow::_closeAndDeleteTrackingEnabledFromClientNotificationWidget);
+}
+
+void OrvelWebcamMainWindow::_closeAndDeleteTrackingEnabledFromClientNotificationWidget()
+{
+    if (!_tracking_enabled_from_client_notification)
+        return;
+    FeatureEnabledNotificationWidget* notification = _tracking_enabled_from_client_notification.data();
+    _tracking_enabled_from_client_notification = nullptr;
+    disconnect(notification, &FeatureEnabledNotificationWidget::timeout, nullptr, nullptr);
+    notification->hide();
+    notification->deleteLater();
+}

@@ -1,0 +1,401 @@
+// The product's variant window: client auto-start marker, the client API server's configuration, clients'
+// tracking requests and analytics, over the real backend manager and its stand-ins.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include <QSignalSpy>
+
+#include "Common/Utils/PyText.h"
+#include "Hushlens/GUI/APIDefinitionsDefaults.h"
+#include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindow.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+constexpr double PI = std::numbers::pi;
+constexpr double DEG = PI / 180.0;
+
+// ---- The client auto-start marker ----
+
+struct MarkerCase
+{
+    const char* name;
+    std::optional<double> age_seconds;   // none: no marker
+    bool recent;
+};
+
+class ClientMarkerTest : public ScratchHomeTest, public ::testing::WithParamInterface<MarkerCase>
+{
+};
+
+TEST_P(ClientMarkerTest, AMarkerYoungerThanSixtySecondsCountsAsRecent)
+{
+    const MarkerCase& c = GetParam();
+    const std::filesystem::path folder = home() / "user";
+    std::filesystem::create_directories(folder);
+    const double now = 2'000'000'000.0;
+    if (c.age_seconds.has_value()) {
+        const std::filesystem::path marker = folder / CLIENT_AUTO_START_MARKER_FILE_NAME;
+        std::ofstream(marker).put('x');
+        using namespace std::chrono;
+        const auto when = system_clock::time_point(
+            duration_cast<system_clock::duration>(duration<double>(now - *c.age_seconds)));
+        std::filesystem::last_write_time(marker, file_clock::from_sys(when));
+    }
+    EXPECT_EQ(OrvelWebcamMainWindow::client_auto_start_marker_file_is_recent(folder, now), c.recent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, ClientMarkerTest,
+    ::testing::Values(MarkerCase{"NoMarker", std::nullopt, false}, MarkerCase{"TenSecondsOld", 10.0, true},
+        MarkerCase{"ExactlySixtySecondsOld", 60.0, false}, MarkerCase{"AnHourOld", 3600.0, false},
+        MarkerCase{"InTheFuture", -30.0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The axis clip and the curves ----
+
+struct ClipCase
+{
+    const char* name;
+    const char* axis;
+    double stored;
+    double clipped;
+};
+
+class AxisClipTest : public ::testing::TestWithParam<ClipCase>
+{
+};
+
+TEST_P(AxisClipTest, ClipsToTheAxisLimitKeepingTheSign)
+{
+    SettingsConstants::ensure_built();
+    const ClipCase& c = GetParam();
+    const double clipped = OrvelWebcamMainWindow::_clip_dof_max_output_to_allowed_range(c.stored, c.axis);
+    EXPECT_DOUBLE_EQ(clipped, c.clipped);
+    EXPECT_EQ(std::signbit(clipped), std::signbit(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, AxisClipTest,
+    ::testing::Values(ClipCase{"HeadYawOverTheLimit", "head_yaw", 250.0, 180.0},
+        ClipCase{"InvertedHeadYawOverTheLimit", "head_yaw", -250.0, -180.0},
+        ClipCase{"HeadPitchInRange", "head_pitch", 60.0, 60.0}, ClipCase{"HeadXTakesTheXYLimit", "head_x", 80.0, 50.0},
+        ClipCase{"HeadZTakesItsOwnLimit", "head_z", 80.0, 50.0},
+        ClipCase{"EyesYawTakesTheEyeYawLimit", "eyes_yaw", 200.0, 180.0},
+        ClipCase{"AnyOtherNameTakesTheEyePitchLimit", "whatever", 190.0, 180.0},
+        ClipCase{"NegativeZeroStaysNegative", "head_roll", -0.0, -0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+InGameCameraProfileSettingsConfig _profile_with(
+    std::function<InGameCameraAdvancedSettingsConfig(InGameCameraAdvancedSettingsConfig)> advanced,
+    std::function<InGameCameraBasicSettingsConfig(InGameCameraBasicSettingsConfig)> basic)
+{
+    const InGameCameraProfileSettingsConfig& base = DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG();
+    return base.with_advanced_settings(advanced(base.advanced_settings())).with_basic_settings(basic(base.basic_settings()));
+}
+
+// ---- The window ----
+
+// A result server that keeps what the window configured.
+class RecordingResultServerForVariantTest : public TrackingResultServerPort
+{
+public:
+    std::optional<std::tuple<bool, bool, int>> outputs;
+    std::optional<InGameCameraSensitivities> sensitivities;
+    int starts = 0;
+    int stops = 0;
+    bool start_result = true;
+
+    void set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>&) override { }
+    void set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>&) override { }
+    void start_listening_api_requests(AutoStartClientRequestCallback, RecenterRequestedCallback) override { }
+    void set_game_camera_output_configuration(bool freetrack, bool udp, int port) override
+    {
+        outputs = std::make_tuple(freetrack, udp, port);
+    }
+    void start_freetrack_output() override { }
+    void stop_freetrack_output() override { }
+    void set_sensitivity_parameters(const InGameCameraSensitivities& s) override { sensitivities = s; }
+    bool start() override
+    {
+        ++starts;
+        return start_result;
+    }
+    void stop() override { ++stops; }
+    void send_update(const TrackingInfo&) override { }
+    void update_screen_infos(const ScreenInfosPtr&) override { }
+    void set_filter_diff_to_cutoff_freq_map_override(const std::optional<SimGameCameraCurveMappingParams>&) override { }
+    void toggle_sim_game_camera_paused() override { }
+    void toggle_sim_game_camera_paused_to_zero() override { }
+};
+
+// What the analytics client sent, endpoint and body, in order.
+struct SentAnalytics
+{
+    std::mutex lock;
+    std::vector<std::pair<std::string, std::string>> requests;
+
+    std::string all()
+    {
+        std::lock_guard held(lock);
+        std::string text;
+        for (const auto& [url, body] : requests)
+            text += url + " " + body + "\n";
+        return text;
+    }
+};
+
+class OrvelWebcamMainWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        sent = std::make_shared<SentAnalytics>();
+        OrvelWebcamMainWindow::set_analytics_sender_for_testing([sent = sent](const HttpClient::Request& request) {
+            {
+                std::lock_guard held(sent->lock);
+                sent->requests.emplace_back(request.url, request.body);
+            }
+            HttpClient::Response response;
+            response.status = 200;
+            response.body = "1";
+            return response;
+        });
+    }
+    void TearDown() override
+    {
+        if (variant)
+            variant->_onQuit();
+        variant.reset();
+        OrvelWebcamMainWindow::set_analytics_sender_for_testing({});
+        MainWindowTest::TearDown();
+    }
+
+    OrvelWebcamMainWindow& make_variant(bool analytics = false)
+    {
+        ConfigIni config;
+        config.anonymous_app_usage_for_analytics_mode = analytics;
+        variant = std::make_unique<OrvelWebcamMainWindow>(config, store(), false);
+        variant->initialize();
+        process_posted();
+        server = std::make_shared<RecordingResultServerForVariantTest>();
+        variant->_backend_manager->set_tracking_result_server_for_testing(server);
+        return *variant;
+    }
+
+    bool has_line(const std::string& part) const { return log.count(part) > 0; }
+
+    std::shared_ptr<SentAnalytics> sent;
+    std::unique_ptr<OrvelWebcamMainWindow> variant;
+    std::shared_ptr<RecordingResultServerForVariantTest> server;
+};
+
+TEST_F(OrvelWebcamMainWindowTest, SensitivityMultipliesTheClippedMaximumInSIUnits)
+{
+    SettingsConstants::ensure_built();
+    const auto profile = _profile_with(
+        [](InGameCameraAdvancedSettingsConfig a) {
+            return a.with_head_yaw(a.head_yaw().with_max_output(-250.0).with_enabled(true))
+                .with_head_pitch(a.head_pitch().with_max_output(60.0).with_enabled(true))
+                .with_head_x(a.head_x().with_max_output(80.0).with_enabled(true))
+                .with_eyes_yaw(a.eyes_yaw().with_abs_max_input(40.0).with_deadzone(10.0).with_exponent(50));
+        },
+        [](InGameCameraBasicSettingsConfig b) {
+            return b.with_head_tracking_sensitivity(150).with_enable_response_to_head_tracking(true);
+        });
+    const InGameCameraSensitivities s = OrvelWebcamMainWindow::_sensitivitiesForProfile(profile);
+    EXPECT_DOUBLE_EQ(s.head_yaw().max_output, -1.5 * PI) << "clipped to 180 degrees, sign kept, then 150 %";
+    EXPECT_DOUBLE_EQ(s.head_pitch().max_output, 1.5 * 60.0 * DEG);
+    EXPECT_DOUBLE_EQ(s.head_x().max_output, 1.5 * 0.5);
+    EXPECT_DOUBLE_EQ(s.eyes_yaw().abs_max_input, 0.4);
+    EXPECT_DOUBLE_EQ(s.eyes_yaw().abs_input_for_zero_output, 0.1);
+    EXPECT_DOUBLE_EQ(s.eyes_yaw().exponent, 1.0);
+}
+
+TEST_F(OrvelWebcamMainWindowTest, AnAxisSwitchedOffKeepsItsShapeButOutputsNothing)
+{
+    SettingsConstants::ensure_built();
+    const auto profile = _profile_with(
+        [](InGameCameraAdvancedSettingsConfig a) {
+            return a.with_head_roll(a.head_roll().with_enabled(false).with_max_output(30.0).with_deadzone(2.0))
+                .with_head_yaw(a.head_yaw().with_enabled(true).with_max_output(30.0));
+        },
+        [](InGameCameraBasicSettingsConfig b) {
+            return b.with_enable_response_to_eye_tracking(false).with_enable_response_to_head_tracking(true)
+                .with_head_tracking_sensitivity(100);
+        });
+    const InGameCameraSensitivities s = OrvelWebcamMainWindow::_sensitivitiesForProfile(profile);
+    EXPECT_EQ(s.eyes_yaw().max_output, 0.0);
+    EXPECT_EQ(s.eyes_pitch().max_output, 0.0);
+    EXPECT_EQ(s.head_roll().max_output, 0.0);
+    EXPECT_DOUBLE_EQ(s.head_roll().abs_input_for_zero_output, 2.0 * DEG) << "the dead zone stays";
+    EXPECT_DOUBLE_EQ(s.head_yaw().max_output, 30.0 * DEG);
+}
+
+struct OutputModeCase
+{
+    const char* name;
+    GameCameraOutputMode mode;
+    bool freetrack;
+    bool udp;
+};
+
+class OrvelWebcamMainWindowOutputTest : public OrvelWebcamMainWindowTest,
+                                        public ::testing::WithParamInterface<OutputModeCase>
+{
+};
+
+TEST_P(OrvelWebcamMainWindowOutputTest, EachOutputModeSendsItsTwoSwitchesAndThePort)
+{
+    const OutputModeCase& c = GetParam();
+    store().setProperty(UserSettingsManager::GameConnectionsOutputMode, orvel_json::Value(static_cast<std::int64_t>(c.mode)));
+    store().setProperty(UserSettingsManager::GameConnectionsOpentrackUdpPort, orvel_json::Value(std::int64_t{4343}));
+    make_variant();
+    const int stops_before = log.count("OrvelWebcamMainWindow._updateExtensionsAPI: done stopping");
+    EXPECT_FALSE(variant->_updateExtensionsAPI()) << "the tracker is off";
+    ASSERT_TRUE(server->outputs.has_value());
+    EXPECT_EQ(*server->outputs, std::make_tuple(c.freetrack, c.udp, 4343));
+    EXPECT_TRUE(server->sensitivities.has_value()) << "the curves are sent whatever the tracker's state";
+    EXPECT_EQ(server->stops, 1);
+    EXPECT_EQ(server->starts, 0);
+    EXPECT_EQ(log.count("OrvelWebcamMainWindow._updateExtensionsAPI: done stopping"), stops_before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OrvelWebcamMainWindowOutputTest,
+    ::testing::Values(OutputModeCase{"ThroughOpentrack", GameCameraOutputMode::THROUGH_OPENTRACK_APPLICATION, false, false},
+        OutputModeCase{"DeviceInterface", GameCameraOutputMode::DEVICE_INTERFACE, true, false},
+        OutputModeCase{"OpentrackUdp", GameCameraOutputMode::OPENTRACK_UDP, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrvelWebcamMainWindowTest, AServerThatCannotStartAsksForTheReconfigurationPrompt)
+{
+    configure_camera_and_screen();
+    make_variant();
+    server->start_result = false;
+    ASSERT_TRUE(variant->_backend_manager->request_data_for_consumer(BackendDataConsumer::Zevarez, true));
+    QSignalSpy prompts(variant.get(), &MainWindow::_reconfigurationMenuRequired);
+    EXPECT_TRUE(variant->_updateExtensionsAPI());
+    ASSERT_EQ(prompts.count(), 1);
+    EXPECT_EQ(prompts.at(0).at(0).toString(), UIStrings::SYSTEM_CONFIGURATION_EXTENSIONS_API_START_FAILED());
+}
+
+TEST_F(OrvelWebcamMainWindowTest, AClientsRecentreFromAnotherThreadIsTheRecentreHotkeyOnTheGuiThread)
+{
+    make_variant();
+    QSignalSpy presses(variant.get(), &MainWindow::_quickRecalibrationHotkeyPressed);
+    QSignalSpy releases(variant.get(), &MainWindow::_quickRecalibrationHotkeyRelease);
+    bool answers[2] = {false, false};
+    on_worker([&] {
+        answers[0] = variant->_onClientSimGameCameraRecenterRequested(true);
+        answers[1] = variant->_onClientSimGameCameraRecenterRequested(false);
+    });
+    EXPECT_TRUE(answers[0]);
+    EXPECT_TRUE(answers[1]);
+    EXPECT_EQ(presses.count(), 1);
+    EXPECT_EQ(releases.count(), 1);
+    EXPECT_TRUE(has_line("OrvelWebcamMainWindow._onClientSimGameCameraRecenter:  True"));
+}
+
+TEST_F(OrvelWebcamMainWindowTest, ARequestWhileTheTrackerRunsIsAnsweredAtOnceWithoutAToast)
+{
+    configure_camera_and_screen();
+    make_variant();
+    ASSERT_TRUE(variant->_backend_manager->set_tracker_active_for_features_usage(true));
+    variant->_backend_manager->set_tracking_request_from_client_status(std::nullopt);
+    variant->_onTrackingRequestedByClient("Racing Sim");
+    EXPECT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(true));
+    EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
+    EXPECT_EQ(variant->_tracking_enabled_from_client_friendly_name, "Racing Sim");
+}
+
+TEST_F(OrvelWebcamMainWindowTest, ARequestThatStartsTheTrackerAnswersTrueAndShowsOneToastNamingTheClient)
+{
+    configure_camera_and_screen();
+    make_variant();
+    variant->_backend_manager->set_tracking_request_from_client_status(std::nullopt);
+    variant->_onTrackingRequestedByClient("Racing Sim");
+    process_posted();
+    ASSERT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(true));
+    ASSERT_FALSE(variant->_tracking_enabled_from_client_notification.isNull());
+    QPointer<FeatureEnabledNotificationWidget> first = variant->_tracking_enabled_from_client_notification;
+    EXPECT_EQ(first->shortcutText(), "Racing Sim");
+    EXPECT_EQ(first->durationInMs(), TRACKING_ENABLED_FROM_CLIENT_NOTIFICATION_DURATION_MS);
+
+    // A second toast replaces the first at once.
+    variant->_toastNotifyTrackingActivatedFromClient();
+    EXPECT_NE(variant->_tracking_enabled_from_client_notification.data(), first.data());
+    EXPECT_FALSE(first->isVisible());
+    emit variant->_tracking_enabled_from_client_notification->timeout();
+    EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
+}
+
+TEST_F(OrvelWebcamMainWindowTest, ARequestWhoseTrackerCannotStartAnswersFalseWithoutAToast)
+{
+    make_variant();   // no camera or screen stored: the tracker cannot start
+    variant->_backend_manager->set_tracking_request_from_client_status(std::nullopt);
+    variant->_onTrackingRequestedByClient("Racing Sim");
+    process_posted();
+    EXPECT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(false));
+    EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
+}
+
+TEST_F(OrvelWebcamMainWindowTest, AUserSwitchWithNoRequestPendingLeavesTheAnswerAlone)
+{
+    configure_camera_and_screen();
+    make_variant();
+    variant->_backend_manager->set_tracking_request_from_client_status(false);
+    variant->_tray_menu->setTrackerChecked(true);
+    process_posted();
+    EXPECT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(false));
+    EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
+}
+
+TEST_F(OrvelWebcamMainWindowTest, AnalyticsOffLogsItOnceAndQuitSendsNothing)
+{
+    make_variant(false);
+    EXPECT_EQ(log.count("Anonymous app usage for analytics is disabled."), 1);
+    EXPECT_EQ(variant->_mixpanel_instance, nullptr);
+    variant->_onMouseWarpingJumped();
+    variant->_onQuit();
+    EXPECT_EQ(sent->all(), "");
+}
+
+TEST_F(OrvelWebcamMainWindowTest, AnalyticsOnSendsTheProfileAndTheStartThenTheEndAtQuit)
+{
+    store().setProperty(UserSettingsManager::MixpanelUniqueId, orvel_json::Value("install-42"));
+    make_variant(true);
+    ASSERT_NE(variant->_mixpanel_instance, nullptr);
+    EXPECT_TRUE(has_line("install-42"));
+    const double start = variant->_app_start_time;
+    variant->_onQuit();
+    variant.reset();
+    const std::string all = sent->all();
+    EXPECT_NE(all.find("/engage"), std::string::npos);
+    EXPECT_NE(all.find("\"created_at\""), std::string::npos);
+    EXPECT_NE(all.find("\"$name\":\"install-42\""), std::string::npos);
+    EXPECT_NE(all.find("\"QuickRecalibrationHotkey3\":\"kind="), std::string::npos);
+    EXPECT_NE(all.find("\"UsingOrveliOS\":false"), std::string::npos);
+    const auto app_start = all.find("\"App Start\"");
+    const auto app_end = all.find("\"App End\"");
+    ASSERT_NE(app_start, std::string::npos);
+    ASSERT_NE(app_end, std::string::npos);
+    EXPECT_LT(app_start, app_end);
+    EXPECT_NE(all.find(py_text::float_repr(start)), std::string::npos) << "App Start carries the window's start time";
+}
+
+TEST(OrvelWebcamMainWindowAnalytics, AHotkeyIsReportedAsItsSixNumbers)
+{
+    HotkeySpecification spec;
+    spec.kind = GameInputDeviceKind::Keyboard;
+    spec.native_code = 65;
+    EXPECT_EQ(OrvelWebcamMainWindow::_spec_to_string(spec),
+        "kind=" + std::to_string(static_cast<int>(GameInputDeviceKind::Keyboard))
+            + ";native_code=65;label=" + std::to_string(static_cast<int>(spec.label)) + ";buttonMask=0;vendorId=0;productId=0");
+}
+
+}   // namespace
+}   // namespace orvel_test
