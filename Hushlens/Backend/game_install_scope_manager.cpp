@@ -260,6 +260,12 @@ std::optional<NPClientInterfaceMode> GameInstallScopeManager::latest_requested_n
     return found->second;
 }
 
+bool GameInstallScopeManager::is_idle() const
+{
+    std::lock_guard held(_worker_state->lock);
+    return _worker_state->queue.empty() && !_worker_state->body_running;
+}
+
 bool GameInstallScopeManager::is_stopped() const
 {
     std::lock_guard held(_worker_state->lock);
@@ -334,6 +340,7 @@ void GameInstallScopeManager::_operation_worker(std::shared_ptr<WorkerState> sta
                 continue;   // discarded
             operation = found->second;
             state->pending_operations_by_key.erase(found);
+            state->body_running = true;
         }
         std::lock_guard body_held(state->body_lock);
         if (state->manager_gone)
@@ -351,6 +358,11 @@ void GameInstallScopeManager::_operation_worker(std::shared_ptr<WorkerState> sta
                          + QString(_operation_name(operation->operation_id)) + ", operation_key=" + key
                          + ", error=unknown: \n  in GameInstallScopeManager._operation_worker");
         }
+        {
+            std::lock_guard held(state->lock);
+            state->body_running = false;
+        }
+        state->changed.notify_all();
     }
     {
         std::lock_guard held(state->lock);

@@ -133,6 +133,8 @@ public:
     std::vector<QString> requested_operations() const;
     std::optional<NPClientInterfaceMode> latest_requested_npclient_mode(const QString& install_scope_id) const;
     bool is_stopped() const;
+    // True when nothing waits in the queue and no operation runs.
+    bool is_idle() const;
 
     // Test seam: the worker calls this in place of the operation bodies (an empty function restores them).
     void _set_operation_dispatch_for_testing(OperationDispatch dispatch);
@@ -217,6 +219,7 @@ private:
         std::map<QString, _GameInstallScopeOperation> pending_operations_by_key;
         bool stop_requested = false;
         bool worker_running = false;
+        bool body_running = false;
         // Held while a body runs; the manager's destructor takes it, so no body outlives the manager.
         std::mutex body_lock;
         bool manager_gone = false;

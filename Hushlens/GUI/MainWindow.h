@@ -413,8 +413,9 @@ public:
     std::unique_ptr<GameInstallScopeManager> _game_install_scope_manager;
     std::unique_ptr<GameConnectionPresenceProcessManager> _game_connection_presence_process_manager;
     bool _game_install_scopes_refresh_in_progress = false;
-    std::map<QString, GameInstallScopeConfig> _game_install_scope_configs_by_id;
-    std::map<QString, NPClientInterfaceMode> _pending_game_install_scope_mode_changes;
+    // In first-report order; an updated id keeps its place.
+    std::vector<std::pair<QString, GameInstallScopeConfig>> _game_install_scope_configs_by_id;
+    std::vector<std::pair<QString, NPClientInterfaceMode>> _pending_game_install_scope_mode_changes;
     QPointer<QuestionPopupDialog> _custom_opentrack_deregistered_window;
     std::optional<InGameCameraProfileId> _in_game_camera_profile_id_with_modified_settings;
     std::unique_ptr<LocalizedUIStrings> _localized_ui_strings;

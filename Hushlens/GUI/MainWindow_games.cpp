@@ -2,8 +2,11 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QTimer>
+#include <utility>
+#include <vector>
 #include <QVariant>
 
+#include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/freetrack_game_data_provider.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
@@ -11,6 +14,35 @@
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/SettingsDialog.h"
+
+namespace {
+
+// The page shows the scopes in the order they were first reported: an updated id keeps its place.
+template <class Value>
+void _putKeepingPlace(std::vector<std::pair<QString, Value>>& entries, const QString& key, const Value& value)
+{
+    for (auto& entry : entries) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
+    }
+    entries.emplace_back(key, value);
+}
+
+QString _flagText(bool flag)
+{
+    return flag ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+template <class Enum>
+QString _memberText(Enum member)
+{
+    const auto name = memberName(member);
+    return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
+}   // namespace
 
 GameConnectionRuntimeAssetsManager* MainWindow::_initOpentrackAndGameInstallScopeManagers()
 {
@@ -73,16 +105,17 @@ void MainWindow::_onRequestOpenGamesList()
 
 void MainWindow::_onGameInstallScopeModeChanged(const QString& install_scope_id, NPClientInterfaceMode mode)
 {
-    _pending_game_install_scope_mode_changes[install_scope_id] = mode;
+    _putKeepingPlace(_pending_game_install_scope_mode_changes, install_scope_id, mode);
     _game_install_scope_mode_change_debounce_timer->start(GAME_INSTALL_SCOPE_MODE_CHANGE_DEBOUNCE_MS);
 }
 
 void MainWindow::_applyPendingGameInstallScopeModeChanges()
 {
-    std::map<QString, NPClientInterfaceMode> pending;
-    pending.swap(_pending_game_install_scope_mode_changes);
+    // Without a manager the changes wait for the next run of the timer.
     if (!_game_install_scope_manager)
         return;
+    std::vector<std::pair<QString, NPClientInterfaceMode>> pending;
+    pending.swap(_pending_game_install_scope_mode_changes);
     for (const auto& [install_scope_id, mode] : pending)
         _game_install_scope_manager->configure_install_scope_npclient_mode_async(install_scope_id, mode);
 }
@@ -91,6 +124,9 @@ void MainWindow::_syncGameConnectionMethodsSettingsDialogState()
 {
     if (!_settings_dialog)
         return;
+    Logger::logd("MainWindow: syncing game connection methods settings dialog: scope_count="
+        + QString::number(_game_install_scope_configs_by_id.size())
+        + ", refresh_in_progress=" + _flagText(_game_install_scopes_refresh_in_progress));
     GameConnectionsSettingsWidget* page = _settings_dialog->_game_connections_settings_widget;
     page->setGameConnectionMethodsRefreshInProgress(_game_install_scopes_refresh_in_progress);
     std::vector<GameInstallScopeConfig> install_scopes;
@@ -101,39 +137,51 @@ void MainWindow::_syncGameConnectionMethodsSettingsDialogState()
 
 void MainWindow::_updateGameConnectionMethodsSettingsDialog(const GameInstallScopeConfigList& install_scope_configs)
 {
-    if (_settings_dialog)
-        _settings_dialog->_game_connections_settings_widget->updateGameConnectionMethods(
-            install_scope_configs.install_scopes);
+    if (!_settings_dialog)
+        return;
+    Logger::logd("MainWindow: updating game connection methods settings dialog: scope_count="
+        + QString::number(install_scope_configs.install_scopes.size())
+        + ", refresh_in_progress=" + _flagText(_game_install_scopes_refresh_in_progress));
+    _settings_dialog->_game_connections_settings_widget->updateGameConnectionMethods(install_scope_configs.install_scopes);
 }
 
 void MainWindow::_onGameInstallScopesRefreshRequested()
 {
     if (_game_install_scope_manager)
-        _game_install_scope_manager->configure_discovered_install_scopes_async();
+        _game_install_scope_manager->start_install_scopes_refresh();
 }
 
 void MainWindow::_onGameInstallScopesRefreshStarted()
 {
     _game_install_scopes_refresh_in_progress = true;
+    Logger::logd("MainWindow: game install scopes refresh started");
     if (_settings_dialog)
         _settings_dialog->_game_connections_settings_widget->setGameConnectionMethodsRefreshInProgress(true);
 }
 
 void MainWindow::_onGameInstallScopeDiscoveredOrChanged(const GameInstallScopeConfig& install_scope)
 {
-    _game_install_scope_configs_by_id.insert_or_assign(install_scope.stable_id(), install_scope);
+    _putKeepingPlace(_game_install_scope_configs_by_id, install_scope.stable_id(), install_scope);
+    Logger::logd("MainWindow: game install scope discovered/changed: install_scope_id=" + install_scope.stable_id()
+        + ", mode=" + _memberText(install_scope.npclient_interface_mode())
+        + ", readiness=" + _memberText(install_scope.readiness_status())
+        + ", cached_scope_count=" + QString::number(_game_install_scope_configs_by_id.size()));
     if (_settings_dialog)
         _settings_dialog->_game_connections_settings_widget->updateGameConnectionMethodScope(install_scope);
 }
 
 void MainWindow::_onGameInstallScopesRefreshFinished(const GameInstallScopeConfigList& install_scope_configs)
 {
+    _game_install_scopes_refresh_in_progress = false;
     _game_install_scope_configs_by_id.clear();
     for (const GameInstallScopeConfig& install_scope : install_scope_configs.install_scopes)
-        _game_install_scope_configs_by_id.insert_or_assign(install_scope.stable_id(), install_scope);
-    _game_install_scopes_refresh_in_progress = false;
-    if (_settings_dialog)
-        _settings_dialog->_game_connections_settings_widget->setGameConnectionMethodsRefreshInProgress(false);
+        _putKeepingPlace(_game_install_scope_configs_by_id, install_scope.stable_id(), install_scope);
+    // The count is the list's, duplicates included, though the cache keeps one record per id.
+    Logger::logd("MainWindow: game install scopes refresh finished: scope_count="
+        + QString::number(install_scope_configs.install_scopes.size()));
+    if (!_settings_dialog)
+        return;
+    _settings_dialog->_game_connections_settings_widget->setGameConnectionMethodsRefreshInProgress(false);
     _updateGameConnectionMethodsSettingsDialog(install_scope_configs);
 }
 

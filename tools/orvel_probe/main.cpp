@@ -26,6 +26,7 @@ const std::map<std::string, Command>& _commands()
         {"hotkeys-context", probe_hotkeys_context},
         {"gaze-svg", probe_gaze_svg},
         {"info", probe_info},
+        {"install-scopes", probe_install_scopes},
         {"json-format", probe_json_format},
         {"json-write", probe_json_write},
         {"linux-input", probe_linux_input},

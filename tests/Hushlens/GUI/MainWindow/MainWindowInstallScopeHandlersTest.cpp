@@ -1,0 +1,177 @@
+// The main window between the install-scope manager and the game connections page: the cache of scopes, the
+// refresh flag, the debounced mode changes and the requests passed on.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Hushlens/Backend/game_install_scope_manager.h"
+#include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+class InstallScopeHandlersTest : public MainWindowTest
+{
+protected:
+    // A window whose first discovery has ended, so the manager's own reports do not mix into a test.
+    void make_settled_window()
+    {
+        make_window();
+        ASSERT_TRUE(process_until([this] { return log.count("game install scopes refresh finished") > 0; }));
+        window->_game_install_scope_manager->_set_operation_dispatch_for_testing([](const auto&) {});
+    }
+    static GameInstallScopeConfig scope(const QString& id, const QString& label = "label")
+    {
+        return GameInstallScopeConfig(id, GameInstallScopeSource::WINE, GameInstallScopeTargetType::SHARED, label, "x",
+            "/p/" + id, {}, "/usr/bin/wine", "vanilla-wine", NPClientInterfaceMode::COMPATIBILITY,
+            GameInstallScopeManagedState::MANAGED, GameInstallScopeReadinessStatus::NEEDS_SETUP);
+    }
+    // The manager's requests that start with `start`, in order.
+    std::vector<QString> requests(const QString& start) const
+    {
+        std::vector<QString> out;
+        for (const QString& request : window->_game_install_scope_manager->requested_operations()) {
+            if (request.startsWith(start))
+                out.push_back(request);
+        }
+        return out;
+    }
+    std::vector<QString> cached_ids() const
+    {
+        std::vector<QString> out;
+        for (const auto& [id, record] : window->_game_install_scope_configs_by_id)
+            out.push_back(id);
+        return out;
+    }
+    GameConnectionsSettingsWidget& page() const { return *window->_settings_dialog->_game_connections_settings_widget; }
+    bool wait_for_debounce() const
+    {
+        QSignalSpy fired(window->_game_install_scope_mode_change_debounce_timer.get(), &QTimer::timeout);
+        return fired.wait(2000);
+    }
+
+    LogCapture log;
+};
+
+const QString CONFIGURE = "configure_install_scope_npclient_mode_async(";
+
+TEST_F(InstallScopeHandlersTest, TwoChangesOfOneScopeReachTheManagerOnceWithTheSecondMode)
+{
+    make_settled_window();
+    window->_onGameInstallScopeModeChanged("scope-a", NPClientInterfaceMode::COMPATIBILITY);
+    QTest::qWait(100);
+    window->_onGameInstallScopeModeChanged("scope-a", NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_GT(window->_game_install_scope_mode_change_debounce_timer->remainingTime(), 300);
+    EXPECT_TRUE(requests(CONFIGURE).empty());
+    ASSERT_TRUE(wait_for_debounce());
+    EXPECT_EQ(requests(CONFIGURE), std::vector<QString>{CONFIGURE + "scope-a, OPTIMIZED)"});
+    EXPECT_TRUE(window->_pending_game_install_scope_mode_changes.empty());
+}
+
+TEST_F(InstallScopeHandlersTest, ChangesReachTheManagerInTheOrderTheirScopesWereFirstChanged)
+{
+    make_settled_window();
+    window->_onGameInstallScopeModeChanged("zeta", NPClientInterfaceMode::COMPATIBILITY);
+    QTest::qWait(300);
+    window->_onGameInstallScopeModeChanged("alpha", NPClientInterfaceMode::COMPATIBILITY);
+    QTest::qWait(100);
+    window->_onGameInstallScopeModeChanged("zeta", NPClientInterfaceMode::NOT_INSTALLED);
+    ASSERT_TRUE(wait_for_debounce());
+    EXPECT_EQ(requests(CONFIGURE),
+        (std::vector<QString>{CONFIGURE + "zeta, NOT_INSTALLED)", CONFIGURE + "alpha, COMPATIBILITY)"}));
+}
+
+TEST_F(InstallScopeHandlersTest, WithoutAManagerChangesWaitAndRequestsDoNothing)
+{
+    make_settled_window();
+    window->_game_install_scope_manager->stop();
+    window->_game_install_scope_manager.reset();
+    window->_onGameInstallScopeModeChanged("scope-a", NPClientInterfaceMode::OPTIMIZED);
+    ASSERT_TRUE(wait_for_debounce());
+    ASSERT_EQ(window->_pending_game_install_scope_mode_changes.size(), 1u);
+    EXPECT_EQ(window->_pending_game_install_scope_mode_changes[0].second, NPClientInterfaceMode::OPTIMIZED);
+    window->_onGameInstallScopeInstallRequested("scope-a");
+    window->_onGameInstallScopeRunnerChanged("scope-a", "Name", "/r", NPClientInterfaceMode::OPTIMIZED);
+    window->_onGameInstallScopeRemoveRequested("scope-a");
+    window->_onCompatibilityEnvironmentAddRequested("/p", "N", "/r", QVariant());
+    window->_onGameInstallScopesRefreshRequested();
+}
+
+TEST_F(InstallScopeHandlersTest, RequestsArePassedOnAtOnceWithTheManagersArgumentOrder)
+{
+    make_settled_window();
+    window->_onGameInstallScopeInstallRequested("scope-a");
+    window->_onGameInstallScopeRunnerChanged("scope-a", "Name", "/usr/bin/wine", NPClientInterfaceMode::OPTIMIZED);
+    window->_onGameInstallScopeRemoveRequested("custom-b");
+    window->_onCompatibilityEnvironmentAddRequested(
+        "/pfx", "Mine", "/usr/bin/wine", QVariant::fromValue(NPClientInterfaceMode::COMPATIBILITY));
+    window->_onCompatibilityEnvironmentAddRequested("/pfx2", "", "", QVariant());
+    window->_onGameInstallScopesRefreshRequested();
+    EXPECT_EQ(requests("configure_install_scope_current"),
+        std::vector<QString>{"configure_install_scope_current_npclient_mode_async(scope-a)"});
+    EXPECT_EQ(requests("update_install_scope_runner_async"),
+        std::vector<QString>{"update_install_scope_runner_async(scope-a, /usr/bin/wine, OPTIMIZED, Name)"});
+    EXPECT_EQ(requests("remove_custom"), std::vector<QString>{"remove_custom_install_scope_async(custom-b)"});
+    EXPECT_EQ(requests("add_custom"), (std::vector<QString>{
+        "add_custom_install_scope_async(/pfx, /usr/bin/wine, COMPATIBILITY, Mine)",
+        "add_custom_install_scope_async(/pfx2, , None, )"}));
+    EXPECT_EQ(requests("start_install_scopes_refresh"), std::vector<QString>{"start_install_scopes_refresh()"});
+    EXPECT_TRUE(window->_pending_game_install_scope_mode_changes.empty());
+}
+
+TEST_F(InstallScopeHandlersTest, AnEmptyFinishedListEmptiesTheCacheAndThePage)
+{
+    make_settled_window();
+    window->_onGameInstallScopesRefreshStarted();
+    window->_onGameInstallScopeDiscoveredOrChanged(scope("a"));
+    EXPECT_TRUE(page().isGameConnectionMethodsRefreshInProgress());
+    window->_onGameInstallScopesRefreshFinished(GameInstallScopeConfigList());
+    EXPECT_TRUE(window->_game_install_scope_configs_by_id.empty());
+    EXPECT_TRUE(page().gameConnectionMethods().empty());
+    EXPECT_FALSE(page().isGameConnectionMethodsRefreshInProgress());
+    EXPECT_FALSE(window->_game_install_scopes_refresh_in_progress);
+}
+
+TEST_F(InstallScopeHandlersTest, AFinishedListWithADuplicateIdCountsAndShowsBothButCachesOne)
+{
+    make_settled_window();
+    const GameInstallScopeConfig later = scope("steam-440", "later");
+    window->_onGameInstallScopesRefreshFinished(
+        GameInstallScopeConfigList({scope("steam-440", "first"), scope("b"), later}));
+    EXPECT_EQ(log.count("MainWindow: game install scopes refresh finished: scope_count=3"), 1);
+    EXPECT_EQ(page().gameConnectionMethods().size(), 3u);
+    EXPECT_EQ(cached_ids(), (std::vector<QString>{"steam-440", "b"}));
+    EXPECT_EQ(window->_game_install_scope_configs_by_id[0].second, later);
+}
+
+TEST_F(InstallScopeHandlersTest, AScopeReportedAfterTheRefreshGoesLastUntilTheNextList)
+{
+    make_settled_window();
+    window->_onGameInstallScopesRefreshFinished(GameInstallScopeConfigList({scope("z"), scope("m")}));
+    window->_onGameInstallScopeDiscoveredOrChanged(scope("a"));
+    window->_onGameInstallScopeDiscoveredOrChanged(scope("z", "changed"));
+    EXPECT_EQ(cached_ids(), (std::vector<QString>{"z", "m", "a"}));
+    EXPECT_EQ(log.count("install_scope_id=a, mode=COMPATIBILITY, readiness=NEEDS_SETUP, cached_scope_count=3"), 1);
+    ASSERT_EQ(page().gameConnectionMethods().size(), 3u);
+    window->_onGameInstallScopesRefreshFinished(GameInstallScopeConfigList({scope("z")}));
+    EXPECT_EQ(cached_ids(), std::vector<QString>{"z"});
+}
+
+TEST_F(InstallScopeHandlersTest, OpeningTheDialogDuringARefreshShowsWhatIsKnownSoFar)
+{
+    make_settled_window();
+    window->_onGameInstallScopesRefreshStarted();
+    window->_onGameInstallScopeDiscoveredOrChanged(scope("a"));
+    page().setGameConnectionMethodsRefreshInProgress(false);
+    page().updateGameConnectionMethods({});
+    window->_syncGameConnectionMethodsSettingsDialogState();
+    EXPECT_TRUE(page().isGameConnectionMethodsRefreshInProgress());
+    ASSERT_EQ(page().gameConnectionMethods().size(), 1u);
+    EXPECT_EQ(page().gameConnectionMethods()[0].stable_id(), "a");
+    EXPECT_EQ(log.count("MainWindow: syncing game connection methods settings dialog: scope_count=1, "
+                        "refresh_in_progress=True"), 1);
+}
+
+}   // namespace
+}   // namespace orvel_test
