@@ -300,7 +300,8 @@ TEST_F(SettingsDialogTest, RelaysThePagesRequests)
     emit dialog->_game_connections_settings_widget->installScopesRefreshRequested();
     emit dialog->_tracker_settings_widget->calibrationButtonClicked();
     const InGameCameraProfileId profile(InGameCameraProfileSource::LOCAL, std::string("Mine"));
-    dialog->_in_game_camera_settings_widget->setSelectedProfileId(profile);
+    dialog->_in_game_camera_settings_widget->updateProfileList(
+        {InGameCameraProfileInfo(profile, "Mine", true, InGameCameraProfileMetadata(QString()))});
     dialog->_in_game_camera_settings_widget->toggleHeadTrackingResponseEnabled();
     EXPECT_EQ(refreshes.count(), 1);
     EXPECT_EQ(calibrations.count(), 1);

@@ -1,0 +1,43 @@
+#include "Hushlens/GUI/FactorizedLabeledHorizontalSlider.h"
+
+FactorizedLabeledHorizontalSlider::FactorizedLabeledHorizontalSlider(SliderNumber minimum_value,
+                                                                     SliderNumber maximum_value,
+                                                                     SliderNumber initial_value, const QString& units,
+                                                                     QWidget* parent)
+    : LabeledHorizontalSlider(minimum_value, maximum_value, initial_value, units, parent)
+{
+    // After the base's own field update, before anyone the page connects later.
+    connect(slider, &QSlider::valueChanged, this, &FactorizedLabeledHorizontalSlider::_onSliderValueChanged);
+}
+
+void FactorizedLabeledHorizontalSlider::setBaseAndMultiplierValues(double base_value, double multiplier_factor)
+{
+    _base_value = base_value;
+    _multiplier_factor = multiplier_factor;
+    _showProduct();
+}
+
+void FactorizedLabeledHorizontalSlider::setBaseValue(double value)
+{
+    _base_value = value;
+    _showProduct();
+}
+
+void FactorizedLabeledHorizontalSlider::setMultiplierFactor(double value)
+{
+    _multiplier_factor = value;
+    _showProduct();
+}
+
+void FactorizedLabeledHorizontalSlider::_showProduct()
+{
+    setValue(SliderNumber(_base_value * _multiplier_factor));
+}
+
+void FactorizedLabeledHorizontalSlider::_onSliderValueChanged(int)
+{
+    // With a zero factor every base shows the same, so the shown value tells nothing about it.
+    if (_multiplier_factor == 0.0)
+        return;
+    _base_value = value() / _multiplier_factor;
+}
