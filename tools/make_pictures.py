@@ -463,22 +463,31 @@ def orvel_in_tray():
 
 
 def assetto_corsa_gif():
+    # 16:9, so the done step's 551 by 310 label shows it undistorted.
+    width, height, count = 256, 144, 24
+
     def draw(frame, t):
         turn = math.sin(t * 2 * math.pi)   # the head turns, the view follows
-        horizon = 70
-        frame.fill(0, 0, GIF_W, horizon, P_DESKTOP)
-        frame.fill(0, horizon, GIF_W, GIF_H, P_GRASS)
-        vx = int(120 + 60 * turn)
-        for y in range(horizon, GIF_H):
+        horizon = 67
+        frame.fill(0, 0, width, horizon, P_DESKTOP)
+        frame.fill(0, horizon, width, height, P_GRASS)
+        vx = int(128 + 64 * turn)
+        for y in range(horizon, height):
             half = int((y - horizon) * 1.1) + 2
             frame.fill(vx - half, y, vx + half, y + 1, P_BEZEL)
             if (y // 6 + int(t * 12)) % 2 == 0:
                 frame.fill(vx - 1, y, vx + 1, y + 1, P_WHITE)
-        frame.fill(0, 112, GIF_W, GIF_H, P_BOX)   # the dashboard
-        frame.disc(120, 150, 34, P_BACK)
-        frame.disc(120, 150, 28, P_BOX)
-        frame.fill(118 + int(10 * turn), 124, 122 + int(10 * turn), 140, P_ACCENT)
-    return _gif_of(draw)
+        frame.fill(0, 108, width, height, P_BOX)   # the dashboard
+        frame.disc(128, 144, 33, P_BACK)
+        frame.disc(128, 144, 27, P_BOX)
+        frame.fill(126 + int(10 * turn), 119, 130 + int(10 * turn), 135, P_ACCENT)
+
+    frames = []
+    for i in range(count):
+        frame = Frame(width, height, P_BACK)
+        draw(frame, i / count)
+        frames.append(frame.pixels)
+    return _gif(width, height, GIF_PALETTE, frames, 10), f"{width}x{height}, {count} frames"
 
 
 def starcraft_gif():

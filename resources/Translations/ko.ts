@@ -3440,5 +3440,105 @@ Response to head movements is disabled.</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose Your Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Camera Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the camera you want to use for tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the instructions on the next screen to calibrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported display size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Game Setup Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recenter Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recenter Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press and hold hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recenter Tracking (while held)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution &amp; Framerate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert Mirroring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Connection Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

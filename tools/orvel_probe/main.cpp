@@ -34,6 +34,7 @@ const std::map<std::string, Command>& _commands()
         {"macos-plist", probe_macos_plist},
         {"param-to-ui", probe_param_to_ui},
         {"profiles", probe_profiles},
+        {"quick-setup-flow", probe_quick_setup_flow},
         {"resources", probe_resources},
         {"runtime-assets", probe_runtime_assets},
         {"settings-load", probe_settings_load},

@@ -1,94 +1,497 @@
 #include "Hushlens/GUI/QuickSetupDialog.h"
 
+#include <QCheckBox>
 #include <QSignalSpy>
+#include <QSvgWidget>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <string>
 
+#include "Common/GUI/CustomComboBox.h"
+#include "Common/GUI/InfoBoxWidget.h"
+#include "Common/GUI/NextBackPushButton.h"
+#include "Common/GUI/WizardProgressBar.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
-#include "Hushlens/GUI/LocalizedUIStrings.h"
-#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "Hushlens/GUI/PrivacyInfoOverlayWidget.h"
+#include "Hushlens/UIStrings.h"
+#include "tests/Common/GUI/LogCapture.h"
+#include "tests/Hushlens/GUI/QuickSetupFixture.h"
 
 namespace {
 
-class QuickSetupDialogTest : public ::testing::Test
+// Every outward signal of the dialog as one line each, in emission order.
+class QuickSetupDialogRecorder
+{
+public:
+    explicit QuickSetupDialogRecorder(QuickSetupDialog& dialog)
+    {
+        const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
+        QObject::connect(&dialog, &QuickSetupDialog::closePrivacyInfoOverlayRequested, &_context,
+                         [this, flag](bool dont_show_again) { lines << "privacy " + flag(dont_show_again); });
+        QObject::connect(&dialog, &QuickSetupDialog::calibrationCalled, &_context, [this] { lines << "calibration"; });
+        QObject::connect(&dialog, &QuickSetupDialog::enableHotkeys, &_context,
+                         [this, flag](bool enable) { lines << "hotkeys " + flag(enable); });
+        QObject::connect(&dialog, &QuickSetupDialog::afterHiding, &_context, [this] { lines << "hidden"; });
+        QObject::connect(&dialog, &QuickSetupDialog::requestTracking, &_context,
+                         [this, flag](const TrackingRequest& request) {
+            lines << "tracking " + flag(request.for_user_feedback) + flag(request.for_gaming)
+                         + flag(request.show_overlay);
+        });
+        QObject::connect(&dialog, &QuickSetupDialog::saveModifiedSettings, &_context, [this] { lines << "save"; });
+        QObject::connect(&dialog, &QuickSetupDialog::requestOpenGamesList, &_context, [this] { lines << "games"; });
+        QObject::connect(dialog._panels._camera_setup_panel->cameraSetupWidgets(),
+                         &CameraConfigurationWidgets::requestCameraPreview, &_context,
+                         [this](const std::optional<DeviceConfig>& device) {
+                             lines << "preview " + QString::fromStdString(device ? device->unique_id() : "none");
+                         });
+    }
+
+    std::string joined() const { return lines.join(", ").toStdString(); }
+
+    QStringList lines;
+
+private:
+    QObject _context;   // the connections end with the recorder
+};
+
+class QuickSetupDialogTest : public QuickSetupTest
 {
 protected:
-    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
+    std::unique_ptr<QuickSetupDialog> make(bool show_privacy_info_once = false)
+    {
+        auto dialog = std::make_unique<QuickSetupDialog>(*localized, show_privacy_info_once);
+        dialog->updateCamerasList(cameras());
+        dialog->updateWithUserSettings(stored_tracker, stored_hotkeys);
+        return dialog;
+    }
 
-    LocalizedUIStrings localized;
-    QWidget parent;
+    TrackerSettingsConfig stored_tracker = tracker(camera(webcam(), "SCREEN-1", 0.0, CameraPosition::Top));
+    HotkeysSettingsConfig stored_hotkeys = hotkeys(key(10), key(11), key(12));
 };
 
-TEST_F(QuickSetupDialogTest, IsAFramelessWindowOfTheDefaultSizeWithItsTitle)
+TEST_F(QuickSetupDialogTest, IsAFramelessWindowOfTheDefaultSizeWithItsTitleIconAndLogo)
 {
-    auto* wizard = new QuickSetupDialog(localized, true, &parent);
-    EXPECT_TRUE(wizard->isWindow());
-    EXPECT_EQ(wizard->windowTitle(), "Orvel Eye Zevarez - Quick Setup");
-    EXPECT_EQ(wizard->size(), QSize(1280, 720));
-    EXPECT_FALSE(wizard->isVisible());
-    EXPECT_EQ(wizard->currentStepIndex(), 0);
-    EXPECT_FALSE(wizard->isCalibrationOngoing());
-    ASSERT_NE(wizard->_panels._camera_setup_panel, nullptr);
-    EXPECT_NE(wizard->_panels._camera_setup_panel->cameraSetupWidgets(), nullptr);
+    auto dialog = make();
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog->windowTitle(), "Orvel Eye Zevarez - Quick Setup");
+    EXPECT_EQ(dialog->size(), QSize(1280, 720));
+    EXPECT_FALSE(dialog->windowIcon().isNull());
+    EXPECT_FALSE(dialog->isVisible());
+    dialog->ensurePolished();
+    EXPECT_EQ(dialog->minimumSize(), QSize(1120, 720));
+    ASSERT_NE(dialog->productLogo(), nullptr);
+    EXPECT_EQ(dialog->productLogo()->objectName(), "QuickSetupDialogProductLogo");
+    EXPECT_EQ(dialog->productLogo()->parentWidget()->objectName(), "FramelessCustomWindowTitleBarAndCentralWidget");
+    EXPECT_EQ(dialog->currentStepIndex(), 0);
+    EXPECT_FALSE(dialog->isCalibrationOngoing());
+    EXPECT_TRUE(dialog->quickSetupProcessIsOngoing());
 }
 
-struct PrivacyInfoCase {
+TEST_F(QuickSetupDialogTest, TheContentColumnHoldsBarTitlesPanelsAndButtonsInOrder)
+{
+    auto dialog = make();
+    QWidget* central = dialog->_panels.parentWidget();
+    EXPECT_EQ(central->objectName(), "FramelessCustomWindowCentralWidget");
+    auto* layout = qobject_cast<QVBoxLayout*>(central->layout());
+    ASSERT_NE(layout, nullptr);
+    ASSERT_EQ(layout->count(), 6);
+    EXPECT_EQ(layout->itemAt(0)->widget(), dialog->progressBar());
+    EXPECT_EQ(layout->itemAt(0)->alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(layout->itemAt(1)->widget(), dialog->titles());
+    EXPECT_NE(layout->itemAt(2)->spacerItem(), nullptr);
+    EXPECT_EQ(layout->itemAt(3)->widget(), &dialog->_panels);
+    EXPECT_NE(layout->itemAt(4)->spacerItem(), nullptr);
+    EXPECT_EQ(layout->itemAt(5)->widget(), dialog->buttons());
+    EXPECT_TRUE(dialog->progressBar()->sizePolicy().retainSizeWhenHidden());
+}
+
+TEST_F(QuickSetupDialogTest, TheResetAtConstructionSetsEverySectionToTheCameraStep)
+{
+    auto dialog = std::make_unique<QuickSetupDialog>(*localized, false);
+    EXPECT_EQ(dialog->progressBar()->currentStep(), 0);
+    EXPECT_EQ(dialog->titles()->titleLabel()->text(), "Choose Your Camera");
+    EXPECT_EQ(dialog->_panels.currentWidget(), dialog->_panels._camera_setup_panel);
+    EXPECT_FALSE(dialog->buttons()->_next_button->isEnabled());   // no camera chosen
+    EXPECT_TRUE(dialog->buttons()->_previous_button->isHidden());
+    EXPECT_EQ(dialog->progressBar()->stepButton(3)->text(), "Calibrate");
+}
+
+TEST_F(QuickSetupDialogTest, TheProgressRowHidesOnTheLastStepWithoutMovingTheContent)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
+    QCoreApplication::processEvents();
+    const QRect titles = dialog->titles()->geometry();
+    const QRect panels = dialog->_panels.geometry();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::DONE);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog->progressBar()->isVisible());
+    EXPECT_EQ(dialog->titles()->geometry(), titles);
+    EXPECT_EQ(dialog->_panels.geometry(), panels);
+    EXPECT_EQ(dialog->progressBar()->currentStep(), 5);
+    dialog->quickSetupIndex()->previous();
+    EXPECT_TRUE(dialog->progressBar()->isVisible());
+}
+
+TEST_F(QuickSetupDialogTest, AClickOnAReachedStepMovesTheWizardThere)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CAMERA_PLACEMENT);
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CAMERA_TILT);
+    QuickSetupDialogRecorder recorder(*dialog);
+    QTest::mouseClick(dialog->progressBar()->stepButton(1), Qt::LeftButton);
+    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::CAMERA_PLACEMENT);
+    EXPECT_EQ(recorder.joined(), "tracking 000, hotkeys 0");
+    EXPECT_EQ(dialog->progressBar()->currentStep(), 1);
+}
+
+struct HideCase
+{
     const char* name;
-    bool show_once;
+    PanelIndex panel;
+    bool escape;
+    const char* emitted;
 };
 
-class QuickSetupPrivacyInfoTest : public QuickSetupDialogTest, public ::testing::WithParamInterface<PrivacyInfoCase> {};
-
-TEST_P(QuickSetupPrivacyInfoTest, ShowsThePrivacyInformationOnlyWhenAsked)
+class QuickSetupDialogHideTest : public QuickSetupDialogTest, public ::testing::WithParamInterface<HideCase>
 {
-    QuickSetupDialog wizard(localized, GetParam().show_once);
-    EXPECT_EQ(wizard.showsPrivacyInfoOnce(), GetParam().show_once);
-    EXPECT_EQ(wizard.isPrivacyInfoOverlayVisible(), GetParam().show_once);
-    wizard.closePrivacyInfoOverlay();
-    EXPECT_FALSE(wizard.isPrivacyInfoOverlayVisible());
+};
+
+TEST_P(QuickSetupDialogHideTest, StopsTheWizardsTrackingUnlessDoneAndAnnouncesTheHide)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(GetParam().panel);
+    QuickSetupDialogRecorder recorder(*dialog);
+    if (GetParam().escape)
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    else
+        dialog->hide();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(recorder.joined(), GetParam().emitted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupPrivacyInfoTest, ::testing::Values(
-    PrivacyInfoCase{"ShownOnce", true},
-    PrivacyInfoCase{"NotShown", false}),
+INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupDialogHideTest, ::testing::Values(
+    HideCase{"HiddenOnPlacement", PanelIndex::CAMERA_PLACEMENT, false, "tracking 000, hidden"},
+    HideCase{"HiddenOnDone", PanelIndex::DONE, false, "hidden"},
+    HideCase{"EscapeOnPlacement", PanelIndex::CAMERA_PLACEMENT, true, "tracking 000, hidden, tracking 000, hidden"},
+    HideCase{"EscapeOnDone", PanelIndex::DONE, true, "hidden, hidden"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QuickSetupDialogTest, HidingAsksForNoTrackingAndAnnouncesIt)
+TEST_F(QuickSetupDialogTest, FinishingHidesTheWizardAndKeepsTheGamingRequest)
 {
-    QuickSetupDialog wizard(localized, false);
-    QSignalSpy hidden(&wizard, &QuickSetupDialog::afterHiding);
-    QSignalSpy requests(&wizard, &QuickSetupDialog::requestTracking);
-    wizard.show();
-    wizard.hide();
-    EXPECT_EQ(hidden.count(), 1);
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::DONE);
+    QuickSetupDialogRecorder recorder(*dialog);
+    QTest::mouseClick(dialog->buttons()->_done_button, Qt::LeftButton);
+    EXPECT_EQ(recorder.joined(), "games, hidden");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->quickSetupProcessIsOngoing());
+}
+
+TEST_F(QuickSetupDialogTest, NextOnACameraStepAsksForTheSaveBeforeTheNextStep)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CAMERA_TILT);
+    QuickSetupDialogRecorder recorder(*dialog);
+    QTest::mouseClick(dialog->buttons()->_next_button, Qt::LeftButton);
+    EXPECT_EQ(recorder.joined(), "save, tracking 100, hotkeys 0");
+    EXPECT_EQ(dialog->_panels.currentWidget(), dialog->_panels._calibration_panel);
+}
+
+TEST_F(QuickSetupDialogTest, ACalibrationThatSucceedsComesBackOnTheRecentreStep)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CALIBRATION_START);
+    QuickSetupDialogRecorder recorder(*dialog);
+    emit dialog->buttons()->nextButtonClicked();
+    EXPECT_TRUE(dialog->isCalibrationOngoing());
+    dialog->hide();   // as the main window does before it opens the calibration
+    EXPECT_TRUE(dialog->isCalibrationOngoing());
+    dialog->setCalibrationSucceeded();
+    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::RECENTER);
+    dialog->showAfterCalibration();
+    EXPECT_FALSE(dialog->isCalibrationOngoing());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(recorder.joined(), "calibration, tracking 000, hidden, tracking 101, hotkeys 1");
+}
+
+TEST_F(QuickSetupDialogTest, ACalibrationThatFailsEntersTheCalibrationStepAgain)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CALIBRATION_START);
+    dialog->quickSetupIndex()->onNextButtonClicked();
+    dialog->hide();
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->showAfterCalibration();
+    EXPECT_EQ(recorder.joined(), "tracking 100, hotkeys 0");
+    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::CALIBRATION_START);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isCalibrationOngoing());
+}
+
+TEST_F(QuickSetupDialogTest, ASuccessReportedOnAnotherStepChangesNothing)
+{
+    auto dialog = make();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CAMERA_TILT);
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->setCalibrationSucceeded();
+    EXPECT_EQ(recorder.joined(), "");
+    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::CAMERA_TILT);
+}
+
+TEST_F(QuickSetupDialogTest, ResetClearsTheCalibrationMarkAndGoesBackToTheStart)
+{
+    auto dialog = make();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CALIBRATION_START);
+    dialog->quickSetupIndex()->onNextButtonClicked();
+    ASSERT_TRUE(dialog->isCalibrationOngoing());
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->resetToStart();
+    EXPECT_FALSE(dialog->isCalibrationOngoing());
+    EXPECT_EQ(recorder.joined(), "tracking 000, hotkeys 0");   // hidden: no preview
+    EXPECT_EQ(dialog->progressBar()->currentStep(), 0);
+    EXPECT_FALSE(dialog->progressBar()->stepButton(3)->isEnabled());
+}
+
+TEST_F(QuickSetupDialogTest, ShownOnTheCameraStepItAsksForThePreviewOfTheSelectedCamera)
+{
+    auto dialog = make();
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->show();
+    EXPECT_EQ(recorder.joined(), "preview SYN-WEBCAM-0001");
+    recorder.lines.clear();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CAMERA_PLACEMENT);
+    dialog->quickSetupIndex()->previous();
+    // Leaving the step hides the preview, which asks for it to stop; coming back, the preview check runs with the
+    // step change, before the controller's request and hotkey state.
+    EXPECT_EQ(recorder.joined(),
+              "preview none, tracking 000, hotkeys 0, preview SYN-WEBCAM-0001, tracking 000, hotkeys 0");
+}
+
+TEST_F(QuickSetupDialogTest, WithoutACameraNoPreviewIsAskedFor)
+{
+    auto dialog = std::make_unique<QuickSetupDialog>(*localized, false);
+    dialog->updateWithUserSettings(tracker(camera(DeviceConfig("", "", true, "", false, NetworkConnectionMode::Hotspot,
+                                                               NETWORK_TRACKER_DEFAULT_MANUAL_IP))),
+                                   stored_hotkeys);
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->show();
+    EXPECT_EQ(recorder.joined(), "");
+}
+
+TEST_F(QuickSetupDialogTest, ThePrivacyNoteHoldsThePreviewBackUntilItIsClosed)
+{
+    auto dialog = make(true);
+    ASSERT_NE(dialog->privacyInfoOverlay(), nullptr);
+    EXPECT_EQ(dialog->privacyInfoOverlay()->parentWidget(), dialog.get());
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->show();
+    EXPECT_EQ(recorder.joined(), "");
+
+    dialog->privacyInfoOverlay()->findChild<QCheckBox*>()->setChecked(true);
+    QPointer<PrivacyInfoOverlayWidget> overlay = dialog->privacyInfoOverlay();
+    emit overlay->closeClicked();
+    EXPECT_EQ(recorder.joined(), "privacy 1, preview SYN-WEBCAM-0001");
+    EXPECT_EQ(dialog->privacyInfoOverlay(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(overlay.isNull());
+
+    dialog->closePrivacyInfoOverlay();   // a second close does nothing
+    EXPECT_EQ(dialog->privacyInfoOverlay(), nullptr);
+}
+
+TEST_F(QuickSetupDialogTest, ThePrivacyNoteCoversTheCentralWidgetAfterEveryResize)
+{
+    auto dialog = make(true);
+    dialog->show();
+    dialog->resize(1400, 800);
+    QCoreApplication::processEvents();
+    ASSERT_NE(dialog->privacyInfoOverlay(), nullptr);
+    EXPECT_EQ(dialog->privacyInfoOverlay()->geometry(), dialog->centralWidgetGeometry());
+    EXPECT_EQ(dialog->privacyInfoOverlay()->size(), dialog->_panels.parentWidget()->size());
+}
+
+TEST_F(QuickSetupDialogTest, TheMainWindowsCloseOfTheNoteInsideTheSignalLeavesNothingToClose)
+{
+    auto dialog = make(true);
+    dialog->show();
+    QuickSetupDialog* raw = dialog.get();
+    QObject::connect(raw, &QuickSetupDialog::closePrivacyInfoOverlayRequested, raw,
+                     [raw] { raw->closePrivacyInfoOverlay(); });
+    QuickSetupDialogRecorder recorder(*dialog);
+    emit dialog->privacyInfoOverlay()->closeClicked();
+    EXPECT_EQ(recorder.joined(), "privacy 0, preview SYN-WEBCAM-0001");
+    EXPECT_EQ(dialog->privacyInfoOverlay(), nullptr);
+}
+
+TEST_F(QuickSetupDialogTest, AResetWhileHiddenStartsNoPreviewButTheShowDoes)
+{
+    auto dialog = make();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CAMERA_TILT);
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->resetToStart();
+    EXPECT_EQ(recorder.joined().find("preview SYN"), std::string::npos);
+    dialog->show();
+    EXPECT_EQ(recorder.lines.last(), "preview SYN-WEBCAM-0001");
+}
+
+TEST_F(QuickSetupDialogTest, TheFeedsReachTheirPanels)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CALIBRATION_START);
+    QSignalSpy requests(dialog->_panels._calibration_panel, &QuickSetupCalibrationPanel::nextButtonEnabledRequested);
+    dialog->setMainScreenAvailable(false);
     ASSERT_EQ(requests.count(), 1);
-    EXPECT_EQ(requests.at(0).at(0).value<TrackingRequest>(), TrackingRequest{});
+    corvane::oculith::HeadPose pose;
+    pose.is_lost = false;
+    dialog->updateTracking(pose, corvane::oculith::PersonModel{});
+    EXPECT_EQ(dialog->trackingUpdateCount(), 1);
+    EXPECT_EQ(dialog->_panels._camera_setup_panel->cameraSetupWidgets()->camerasList().size(), 2u);
 }
 
-TEST_F(QuickSetupDialogTest, KeepsTheCalibrationStateAndMainScreen)
+// ---- the settings the wizard reports ----
+
+TEST_F(QuickSetupDialogTest, NothingChangedReportsNoGroup)
 {
-    QuickSetupDialog wizard(localized, false);
-    wizard.setMainScreenAvailable(true);
-    wizard.setCalibrationSucceeded();
-    EXPECT_TRUE(wizard.isMainScreenAvailable());
-    EXPECT_TRUE(wizard.isCalibrationSucceeded());
-    wizard.resetToStart();
-    EXPECT_EQ(wizard.currentStepIndex(), 0);
+    auto dialog = make();
+    const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
+    EXPECT_TRUE(modified.is_empty());
 }
 
-TEST_F(QuickSetupDialogTest, SavesNothingBeforeItIsFilled)
+TEST_F(QuickSetupDialogTest, AChangedPlacementReportsTheStoredTrackerWithTheNewCameraOnly)
 {
-    QuickSetupDialog wizard(localized, false);
-    EXPECT_TRUE(wizard.getModifiedUserSettingsConfig().is_empty());
-    EXPECT_FALSE(wizard.trackerSettingsConfig().has_value());
+    auto dialog = make();
+    dialog->_panels._camera_placement->updateWithUserSettings(
+        camera(webcam(), "SCREEN-2", 0.0, CameraPosition::Bottom));
+    const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
+    ASSERT_TRUE(modified.tracker_settings().has_value());
+    EXPECT_EQ(*modified.tracker_settings(), stored_tracker.with_camera_settings(
+                                                camera(webcam(), "SCREEN-2", 0.0, CameraPosition::Bottom)));
+    EXPECT_FALSE(modified.hotkeys_settings().has_value());
+    EXPECT_FALSE(modified.system_settings().has_value());
 }
 
-TEST(TrackingRequestTest, IsThreeFlagsAllOffByDefault)
+TEST_F(QuickSetupDialogTest, AChangedRecentreHotkeyKeepsTheActionsOtherSlots)
 {
-    const TrackingRequest request;
-    EXPECT_FALSE(request.for_user_feedback);
-    EXPECT_FALSE(request.for_gaming);
-    EXPECT_FALSE(request.show_overlay);
-    EXPECT_NE(request, (TrackingRequest{true, false, true}));
+    auto dialog = make();
+    dialog->_panels._recenter_panel->_hotkey_widget->setHotkeySpecification(key(99));
+    const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
+    EXPECT_FALSE(modified.tracker_settings().has_value());
+    ASSERT_TRUE(modified.hotkeys_settings().has_value());
+    EXPECT_EQ(modified.hotkeys_settings()->quick_recalibration_hotkeys(),
+              HotkeyActionHotkeys(key(99), key(11), key(12)));
+    EXPECT_EQ(modified.hotkeys_settings()->toggle_privacy_view_hotkeys(),
+              stored_hotkeys.toggle_privacy_view_hotkeys());
+}
+
+TEST_F(QuickSetupDialogTest, AnyTiltDifferenceCountsAsAChange)
+{
+    stored_tracker = tracker(camera(webcam(), "SCREEN-1", 0.000001, CameraPosition::Top));
+    auto dialog = make();
+    // Not a supported value: shown as the middle choice, so the report carries 0 degrees.
+    const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
+    ASSERT_TRUE(modified.tracker_settings().has_value());
+    EXPECT_DOUBLE_EQ(modified.tracker_settings()->camera_settings()->camera_tilt(), 0.0);
+
+    dialog->updateWithUserSettings(tracker(camera(webcam(), "SCREEN-1", 20.0)), stored_hotkeys);
+    dialog->_panels._camera_tilt->select(0);
+    const SettingsConfig tilted = dialog->getModifiedUserSettingsConfig();
+    ASSERT_TRUE(tilted.tracker_settings().has_value());
+    EXPECT_DOUBLE_EQ(tilted.tracker_settings()->camera_settings()->camera_tilt(), -20.0);
+}
+
+TEST_F(QuickSetupDialogTest, AReportBeforeAnyFillIsEmptyAndWarns)
+{
+    LogCapture log;
+    QuickSetupDialog dialog(*localized, false);
+    const SettingsConfig modified = dialog.getModifiedUserSettingsConfig();
+    EXPECT_TRUE(modified.is_empty());
+    EXPECT_NE(log.text().find("QuickSetupDialog.getModifiedUserSettingsConfig: called before updateWithUserSettings"),
+              std::string::npos)
+        << log.text();
+}
+
+TEST_F(QuickSetupDialogTest, TheStyleRefreshKeepsTheContentPolished)
+{
+    auto dialog = make();
+    dialog->show();
+    QWidget* central = dialog->_panels.parentWidget();
+    dialog->refreshDynamicStyle();
+    EXPECT_EQ(central->objectName(), "FramelessCustomWindowCentralWidget");
+    EXPECT_TRUE(central->testAttribute(Qt::WA_WState_Polished));
+}
+
+// The texts of the wizard's keys, as the wizard shows them.
+struct WizardTextCase
+{
+    const char* key;
+    const char* text;
+};
+
+class QuickSetupTextsTest : public ::testing::TestWithParam<WizardTextCase>
+{
+};
+
+TEST_P(QuickSetupTextsTest, TheTableSaysTheWizardsText)
+{
+    orvel_test::ensure_thin_windows_info();
+    EXPECT_EQ(UIStrings::text(GetParam().key).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupTextsTest, ::testing::Values(
+    WizardTextCase{"QUICK_SETUP_CAMERA_SETUP_PROGRESS_TITLE", "Choose Camera"},
+    WizardTextCase{"QUICK_SETUP_CAMERA_PLACEMENT_PROGRESS_TITLE", "Position Camera"},
+    WizardTextCase{"QUICK_SETUP_CAMERA_TILT_PROGRESS_TITLE", "Adjust Tilt"},
+    WizardTextCase{"QUICK_SETUP_CALIBRATION_PROGRESS_TITLE", "Calibrate"},
+    WizardTextCase{"QUICK_SETUP_RECENTER_PROGRESS_TITLE", "Recenter Tracking"},
+    WizardTextCase{"QUICK_SETUP_DONE_PROGRESS_TITLE", "Done"},
+    WizardTextCase{"QUICK_SETUP_CAMERA_SETUP_TITLE", "Choose Your Camera"},
+    WizardTextCase{"QUICK_SETUP_CAMERA_SETUP_SUBTITLE", "Select the camera you want to use for tracking."},
+    WizardTextCase{"QUICK_SETUP_CAMERA_PLACEMENT_TITLE", "Position Camera"},
+    WizardTextCase{"QUICK_SETUP_CAMERA_TILT_TITLE", "Adjust Camera Tilt"},
+    WizardTextCase{"QUICK_SETUP_CALIBRATION_TITLE", "Start Calibration"},
+    WizardTextCase{"QUICK_SETUP_CALIBRATION_SUBTITLE", "Follow the instructions on the next screen to calibrate."},
+    WizardTextCase{"QUICK_SETUP_RECENTER_TITLE", "Recenter Tracking"},
+    WizardTextCase{"QUICK_SETUP_DONE_TITLE", "\u2705 Zevarez Is Ready!"},
+    WizardTextCase{"VIDEO_INPUT_TITTLE", "Device"},
+    WizardTextCase{"VIDEO_SELECTION_ACCESS_TOOLTIP_TITLE", "Camera Access"},
+    WizardTextCase{"VIDEO_SELECTION_RESOLUTION_AND_FRAMERATE_TOOLTIP_TITLE", "Resolution & Framerate"},
+    WizardTextCase{"MIRROR_VIDEO_LABEL", "Revert Mirroring"},
+    WizardTextCase{"NETWORK_CONNECTION_MODE", "Device Connection Method"},
+    WizardTextCase{"NETWORK_DEVICE_IP_ADDRESS", "IP Address"},
+    WizardTextCase{"CAMERA_PLACEMENT_TITTLE", "Main Display & Camera Placement"},
+    WizardTextCase{"QUICK_SETUP_UNSUPPORTED_DISPLAY_SHORT_TOOLTIP", "Unsupported display size"},
+    WizardTextCase{"QUICK_SETUP_DOWN_TILT_TITLE", "Down tilt"},
+    WizardTextCase{"QUICK_SETUP_DOWN_TILT_DESCRIPTION", "-20 degrees"},
+    WizardTextCase{"QUICK_SETUP_ZERO_TILT_TITLE", "No tilt"},
+    WizardTextCase{"QUICK_SETUP_ZERO_TILT_DESCRIPTION", "0 degrees"},
+    WizardTextCase{"QUICK_SETUP_UP_TILT_TITLE", "Up tilt"},
+    WizardTextCase{"QUICK_SETUP_UP_TILT_DESCRIPTION", "20 degrees"},
+    WizardTextCase{"KEYMAP_QUICK_RECALIBRATION", "Recenter Tracking (while held)"},
+    WizardTextCase{"HOTKEY_NONE_CLICK_TO_ASSIGN", "CLICK TO ASSIGN A HOTKEY"},
+    WizardTextCase{"QUICK_SETUP_RECENTER_TRY_IT_NOW", "Press and hold hotkey"},
+    WizardTextCase{"QUICK_SETUP_BACK_BUTTON", "Back"},
+    WizardTextCase{"QUICK_SETUP_NEXT_BUTTON", "Next"},
+    WizardTextCase{"QUICK_SETUP_START_BUTTON", "Start"},
+    WizardTextCase{"QUICK_SETUP_SKIP_THIS_BUTTON", "Skip this"},
+    WizardTextCase{"QUICK_SETUP_DONE_BUTTON", "View Game Setup Guides"},
+    WizardTextCase{"QUICK_SETUP_DONE_SKIP_BUTTON", "Finish"}),
+    [](const auto& info) { return std::string(info.param.key); });
+
+TEST(TrackingRequestTest, ComparesByItsThreeFlags)
+{
+    EXPECT_EQ((TrackingRequest{true, false, true}), trackingRequestOf(PanelIndex::RECENTER));
+    EXPECT_NE((TrackingRequest{true, false, false}), (TrackingRequest{true, false, true}));
+    EXPECT_EQ(TrackingRequest{}, (TrackingRequest{false, false, false}));
 }
 
 }   // namespace

@@ -9,8 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Hushlens/GUI/LocalizedUIStrings.h"
-#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/Hushlens/GUI/QuickSetupFixture.h"
 
 namespace {
 
@@ -35,12 +34,15 @@ std::optional<QRect> mapped_window_geometry(const QString& window_name)
     return QRect(*x, *y, *width, *height);
 }
 
-TEST(QuickSetupDialogXvfbTest, MapsTheDefaultSizedWindowCentredOnThePrimaryScreen)
+// A scratch HOME and the hotkeys manager the recentre editor captures through.
+class QuickSetupDialogXvfbTest : public QuickSetupTest
+{
+};
+
+TEST_F(QuickSetupDialogXvfbTest, MapsTheDefaultSizedWindowCentredOnThePrimaryScreen)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    orvel_test::ensure_thin_windows_info();
-    const LocalizedUIStrings localized;
-    QuickSetupDialog wizard(localized, true);
+    QuickSetupDialog wizard(*localized, true);
     wizard.attemptShowNormalOnPrimary();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
 
