@@ -6,41 +6,42 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
+#include "Common/GUI/NextBackPushButton.h"
 #include "Hushlens/UIStrings.h"
 
 ConfigurationRequiredWidget::ConfigurationRequiredWidget(QWidget* parent)
     : QFrame(parent)
 {
-    auto* icon = new QSvgWidget(":/Icons/icon_info", this);
-    icon->setObjectName("ConfigurationRequiredIcon");
-    icon->setFixedSize(16, 16);
-    _title_label = new QLabel(this);
-    _title_label->setObjectName("TitleLabel");
+    _title = new QLabel(this);
+    _title->setObjectName("TitleLabel");
+    _description = new QLabel(this);
+    _description->setObjectName("DescriptionLabel");
+    _description->setIndent(0);
+    _description->setWordWrap(true);
     _close_button = new QPushButton(this);
-    _close_button->setObjectName("CloseButton");
-    _close_button->setFocusPolicy(Qt::NoFocus);
     connect(_close_button, &QPushButton::clicked, this, &QWidget::hide);
-    _description_label = new QLabel(this);
-    _description_label->setObjectName("DescriptionLabel");
-    _description_label->setWordWrap(true);
-    _spacing = new QWidget(this);
-    _spacing->setObjectName("Spacing");
-    _quick_setup_button = new QPushButton(tr_global(UIStrings::QUICK_SETUP()), this);
+    _close_button->setObjectName("CloseButton");
+    _space_widget_over_quick_setup_button = new QWidget(this);
+    _space_widget_over_quick_setup_button->setObjectName("Spacing");
+    _quick_setup_button = new NextBackPushButton(tr_global(UIStrings::QUICK_SETUP()), true, this);
     _quick_setup_button->setObjectName("QuickSetupButton");
 
-    auto* title_row = new QHBoxLayout();
-    title_row->setContentsMargins(0, 0, 0, 0);
-    title_row->setSpacing(8);
-    title_row->addWidget(icon);
-    title_row->addWidget(_title_label, 1);
-    title_row->addWidget(_close_button);
-    auto* layout = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout();
+    header->addWidget(new QSvgWidget(":/Icons/icon_info", this));
+    header->addWidget(_title);
+    header->addStretch();
+    header->addWidget(_close_button);
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(0);
+    auto* layout = new QVBoxLayout();
+    layout->addLayout(header);
+    layout->addWidget(_description);
+    layout->addWidget(_space_widget_over_quick_setup_button);
+    layout->addWidget(_quick_setup_button);
+    layout->addStretch();
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(title_row);
-    layout->addWidget(_description_label);
-    layout->addWidget(_spacing);
-    layout->addWidget(_quick_setup_button);
+    setLayout(layout);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
 }
 
@@ -48,18 +49,18 @@ void ConfigurationRequiredWidget::setMissingRequiredSetting(RequiredSetting miss
 {
     switch (missing_setting) {
     case RequiredSetting::CALIBRATION:
-        _title_label->setText(tr_global(UIStrings::CALIBRATION_REQUIRED_TITLE()));
-        _description_label->setText(tr_global(UIStrings::CALIBRATION_REQUIRED_TEXT()));
-        _spacing->hide();
-        _quick_setup_button->hide();
         show();
+        _title->setText(tr_global(UIStrings::CALIBRATION_REQUIRED_TITLE()));
+        _description->setText(tr_global(UIStrings::CALIBRATION_REQUIRED_TEXT()));
+        _space_widget_over_quick_setup_button->hide();
+        _quick_setup_button->hide();
         return;
     case RequiredSetting::DEVICES:
-        _title_label->setText(tr_global(UIStrings::CONFIGURATION_REQUIRED_TITLE()));
-        _description_label->setText(tr_global(UIStrings::CONFIGURATION_REQUIRED_TEXT()));
-        _spacing->show();
-        _quick_setup_button->show();
         show();
+        _title->setText(tr_global(UIStrings::CONFIGURATION_REQUIRED_TITLE()));
+        _description->setText(tr_global(UIStrings::CONFIGURATION_REQUIRED_TEXT()));
+        _space_widget_over_quick_setup_button->show();
+        _quick_setup_button->show();
         return;
     case RequiredSetting::NONE:
         hide();

@@ -1,9 +1,10 @@
 #pragma once
 #include <QFrame>
 
+#include "Common/GUI/NextBackPushButton.h"   // owners connect the button as a QPushButton
+
 class QLabel;
 class QPushButton;
-class QSvgWidget;
 
 // The critical setting that the configuration-required notice reports as missing.
 enum class RequiredSetting : int
@@ -22,12 +23,13 @@ class ConfigurationRequiredWidget : public QFrame
 public:
     explicit ConfigurationRequiredWidget(QWidget* parent = nullptr);
 
-    // CALIBRATION and DEVICES show the box with their texts, NONE hides it; any other value changes nothing.
-    void setMissingRequiredSetting(RequiredSetting missing_setting);
+    // CALIBRATION and DEVICES show the box with their texts, NONE hides it and keeps the texts; any other value
+    // changes nothing.
+    void setMissingRequiredSetting(RequiredSetting missing_setting = RequiredSetting::NONE);
 
-    QPushButton* _quick_setup_button = nullptr;   // "QuickSetupButton"; its owner connects clicked
-    QLabel* _title_label = nullptr;
-    QLabel* _description_label = nullptr;
-    QWidget* _spacing = nullptr;
-    QPushButton* _close_button = nullptr;
+    QLabel* _title = nullptr;         // "TitleLabel"
+    QLabel* _description = nullptr;   // "DescriptionLabel"
+    QPushButton* _close_button = nullptr;                     // "CloseButton"
+    QWidget* _space_widget_over_quick_setup_button = nullptr;   // "Spacing"
+    NextBackPushButton* _quick_setup_button = nullptr;        // "QuickSetupButton"; its owner connects clicked
 };

@@ -3441,6 +3441,90 @@ Response to head movements is disabled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Hide Overlay For Recording/Streaming</source>
+        <translation>Скрывать оверлей при записи/трансляции</translation>
+    </message>
+    <message>
+        <source>Third-Party Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third-Party Software Credits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording &amp; Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay Color (hex) &amp; Opacity (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the color (hex) and the opacity (%) for the eye tracking overlay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the radius as a percentage of screen size for the eye tracking overlay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need Help Setting Up?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join us on Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you have feedback or suggestions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Access Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t have Orvel yet?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Choose Your Camera</source>
         <translation type="unfinished"></translation>
     </message>

@@ -34,11 +34,12 @@ TEST_P(ConfigurationRequiredWidgetMissingTest, ShowsTheTextsOfTheMissingSetting)
     EXPECT_EQ(!box.isHidden(), GetParam().shown);
     if (!GetParam().shown)
         return;
-    EXPECT_EQ(box._title_label->text(), GetParam().title);
+    EXPECT_EQ(box._title->text(), GetParam().title);
     EXPECT_EQ(!box._quick_setup_button->isHidden(), GetParam().quick_setup);
-    EXPECT_EQ(!box._spacing->isHidden(), GetParam().quick_setup);
+    EXPECT_EQ(!box._space_widget_over_quick_setup_button->isHidden(), GetParam().quick_setup);
     EXPECT_EQ(box._quick_setup_button->text(), "Guided Setup");
     EXPECT_EQ(box._quick_setup_button->objectName(), "QuickSetupButton");
+    EXPECT_TRUE(box._quick_setup_button->configuredAsANextButton());
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ConfigurationRequiredWidgetMissingTest, ::testing::Values(
@@ -52,7 +53,36 @@ TEST_F(ConfigurationRequiredWidgetTest, AnUnknownValueChangesNothing)
     box.setMissingRequiredSetting(RequiredSetting::DEVICES);
     box.setMissingRequiredSetting(static_cast<RequiredSetting>(7));
     EXPECT_FALSE(box.isHidden());
-    EXPECT_EQ(box._title_label->text(), "Configuration Required");
+    EXPECT_EQ(box._title->text(), "Configuration Required");
+}
+
+TEST_F(ConfigurationRequiredWidgetTest, SwitchingBetweenNoticesMovesTheGapAndButton)
+{
+    box.setMissingRequiredSetting(RequiredSetting::DEVICES);
+    box.setMissingRequiredSetting(RequiredSetting::CALIBRATION);
+    EXPECT_EQ(box._description->text(), "Complete the calibration process to start using Orvel Eye Zevarez.");
+    EXPECT_TRUE(box._quick_setup_button->isHidden());
+    EXPECT_TRUE(box._space_widget_over_quick_setup_button->isHidden());
+    box.setMissingRequiredSetting(RequiredSetting::DEVICES);
+    EXPECT_EQ(box._description->text(),
+              "Finish setting up a camera device and calibrate to start using Orvel Eye Zevarez.");
+    EXPECT_FALSE(box._quick_setup_button->isHidden());
+    EXPECT_FALSE(box._space_widget_over_quick_setup_button->isHidden());
+}
+
+TEST_F(ConfigurationRequiredWidgetTest, NoneOrNoArgumentHidesAndKeepsTheTexts)
+{
+    box.setMissingRequiredSetting(RequiredSetting::CALIBRATION);
+    box.setMissingRequiredSetting();
+    EXPECT_TRUE(box.isHidden());
+    EXPECT_EQ(box._title->text(), "Calibration Required");
+}
+
+TEST_F(ConfigurationRequiredWidgetTest, ALongDescriptionWrapsInsteadOfWideningThePanel)
+{
+    EXPECT_TRUE(box._description->wordWrap());
+    EXPECT_EQ(box.sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    EXPECT_EQ(box.sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
 }
 
 }   // namespace

@@ -1,11 +1,20 @@
 #include "Hushlens/GUI/FeatureGuidanceDialog.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMovie>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/InfoBoxWidget.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -143,6 +152,135 @@ TEST_F(GIFPlayerLabelTest, AMissingFileGivesAnEmptyLabelAndNoError)
     label.stop();
     EXPECT_FALSE(label.movie_for_testing()->isValid());
     EXPECT_TRUE(label.movie_for_testing()->currentPixmap().isNull());
+}
+
+
+class FeatureGuidanceDialogTest : public GIFPlayerLabelTest
+{
+protected:
+    std::vector<QString> card_titles(const FeatureGuidanceDialog& dialog) const
+    {
+        std::vector<QString> titles;
+        for (int i = 0; i < dialog._cards_layout->count(); ++i)
+            if (auto* card = qobject_cast<FeatureGuidanceCardWidget*>(dialog._cards_layout->itemAt(i)->widget()))
+                titles.push_back(card->findChild<QLabel*>("Title")->text());
+        return titles;
+    }
+};
+
+TEST_F(FeatureGuidanceDialogTest, CardsStandNewestFirstUnderTheHeadingAndTheWindowTitleIsFixed)
+{
+    FeatureGuidanceDialog dialog("Eye Tracking Overlay");
+    EXPECT_EQ(dialog.windowTitle(), "Setup Guide");
+    EXPECT_EQ(dialog.findChild<QLabel*>("MainTitle")->text(), "Eye Tracking Overlay");
+    EXPECT_TRUE(card_titles(dialog).empty());
+    for (const char* title : {"A", "B", "C"})
+        dialog.addFeatureCardToTop(title, "text", "Go", QString::fromStdString(_path));
+    EXPECT_EQ(card_titles(dialog), (std::vector<QString>{"C", "B", "A"}));
+    EXPECT_EQ(dialog._cards_layout->itemAt(0)->widget()->objectName(), "MainTitle");
+    EXPECT_NE(dialog._cards_layout->itemAt(dialog._cards_layout->count() - 1)->spacerItem(), nullptr);
+}
+
+TEST_F(FeatureGuidanceDialogTest, PictureFirstPutsTheClipLeftAndTheButtonCallsItsFunction)
+{
+    FeatureGuidanceDialog dialog("T");
+    int calls = 0;
+    dialog.addFeatureCardToTop("Text first", "d", "Go", QString::fromStdString(_path), [&] { ++calls; });
+    dialog.addFeatureCardToTop("Clip first", "d", "Go", QString::fromStdString(_path), {}, true);
+    const auto cards = dialog.findChildren<FeatureGuidanceCardWidget*>();
+    ASSERT_EQ(cards.size(), 2);
+    for (FeatureGuidanceCardWidget* card : cards) {
+        auto* row = qobject_cast<QHBoxLayout*>(card->layout());
+        const bool clip_first = row->itemAt(0)->layout()->indexOf(card->_gif_player_label) >= 0;
+        EXPECT_EQ(clip_first, card->findChild<QLabel*>("Title")->text() == "Clip first");
+        card->findChild<QPushButton*>()->click();
+    }
+    EXPECT_EQ(calls, 1) << "a card without a function does nothing";
+}
+
+TEST_F(FeatureGuidanceDialogTest, TheClipPlaysWhileThePointerIsOverItsCard)
+{
+    FeatureGuidanceDialog dialog("T");
+    dialog.addFeatureCardToTop("A", "d", "Go", QString::fromStdString(_path));
+    auto* card = dialog.findChild<FeatureGuidanceCardWidget*>();
+    QMovie* movie = card->_gif_player_label->movie_for_testing();
+    EXPECT_EQ(movie->state(), QMovie::NotRunning);
+    EXPECT_EQ(shown_colour(*card->_gif_player_label), FRAME_COLOURS[0]);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(card, &enter);
+    EXPECT_EQ(movie->state(), QMovie::Running);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return movie->currentFrameNumber() > 0; }, 2000));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(card, &leave);
+    EXPECT_EQ(movie->state(), QMovie::NotRunning);
+    EXPECT_EQ(shown_colour(*card->_gif_player_label), FRAME_COLOURS[0]);
+}
+
+struct GuidanceCloseCase {
+    const char* name;
+    bool with_box;
+    bool checked;
+    std::vector<std::string> emitted;
+};
+
+class FeatureGuidanceCloseTest : public FeatureGuidanceDialogTest,
+                                 public ::testing::WithParamInterface<GuidanceCloseCase> {};
+
+TEST_P(FeatureGuidanceCloseTest, ReportsTheBoxBeforeTheClose)
+{
+    FeatureGuidanceDialog dialog("T", GetParam().with_box);
+    EXPECT_EQ(dialog._dont_show_again_checkbox != nullptr, GetParam().with_box);
+    if (dialog._dont_show_again_checkbox != nullptr) {
+        EXPECT_EQ(dialog._dont_show_again_checkbox->text(), "Don't show this again");
+        dialog._dont_show_again_checkbox->setChecked(GetParam().checked);
+    }
+    std::vector<std::string> order;
+    QObject::connect(&dialog, &FeatureGuidanceDialog::aboutToCloseWithDontShowThisAgain,
+                     [&] { order.push_back("dont-show-again"); });
+    QObject::connect(&dialog, &FramelessCustomWindow::aboutToClose, [&] { order.push_back("close"); });
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(order, GetParam().emitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FeatureGuidanceCloseTest, ::testing::Values(
+    GuidanceCloseCase{"Checked", true, true, {"dont-show-again", "close"}},
+    GuidanceCloseCase{"Unchecked", true, false, {"close"}},
+    GuidanceCloseCase{"NoBox", false, false, {"close"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeatureGuidanceDialogTest, TheOverlayCoversTheCentralAreaAfterAResizeAndItsButtonRemovesIt)
+{
+    FeatureGuidanceDialog dialog("T");
+    dialog.addBlockingOverlay("Locked", "Switch it on first", QString("Got it"));
+    FeatureGuidanceOverlayWidget* overlay = dialog._feature_activated_overlay_widget;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->parentWidget(), &dialog);
+    dialog.addBlockingOverlay("Other", "ignored", std::nullopt);
+    EXPECT_EQ(dialog._feature_activated_overlay_widget, overlay) << "the first one stays";
+    dialog.resize(1280, 790);
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->geometry() == dialog.centralWidgetGeometry(); }, 2000));
+    const QRect box = overlay->_info_box_widget->geometry();
+    EXPECT_NEAR(box.center().x(), overlay->width() / 2, 2);
+    EXPECT_NEAR(box.center().y(), overlay->height() / 2, 2);
+    QPointer<FeatureGuidanceOverlayWidget> watched(overlay);
+    overlay->_info_box_widget->findChild<QPushButton*>("CTAButton")->click();
+    EXPECT_EQ(dialog._feature_activated_overlay_widget, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    dialog.addBlockingOverlay("Again", "at once", std::nullopt);
+    EXPECT_NE(dialog._feature_activated_overlay_widget, nullptr);
+}
+
+TEST_F(FeatureGuidanceDialogTest, TheVerticalBarIsAlwaysShownAtTheRightWithoutAMenuAndNoHorizontalBar)
+{
+    FeatureGuidanceDialog dialog("T");
+    EXPECT_EQ(dialog._scroll_area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(dialog._scroll_area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(dialog._scroll_area->verticalScrollBar(), dialog._scroll_bar);
+    EXPECT_EQ(dialog._scroll_bar->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(dialog._scroll_area->widgetResizable());
 }
 
 }   // namespace

@@ -46,15 +46,15 @@ QString _queryValue(const QUrl& url, const QString& key)
 
 }   // namespace
 
-TEST_F(VariantUIStringsTest, ReplacesEightAndAddsSixtyFive)
+TEST_F(VariantUIStringsTest, ReplacesEightAndAddsSixtySeven)
 {
     int replaced = 0;
     for (const auto& [name, text] : variant_ui_strings())
         replaced += UIStrings::contains(name) ? 1 : 0;
-    EXPECT_EQ(variant_ui_strings().size(), 73u);
+    EXPECT_EQ(variant_ui_strings().size(), 75u);
     EXPECT_EQ(replaced, 8);
     UIStrings::replace_with_variant_ui_strings(variant_ui_strings());
-    EXPECT_EQ(UIStrings::names().size(), 934u);
+    EXPECT_EQ(UIStrings::names().size(), 936u);
 }
 
 TEST_F(VariantUIStringsTest, ReadersFindTheVariantTexts)

@@ -1,0 +1,332 @@
+#include "Hushlens/GUI/UserAuthenticationDialog.h"
+
+#include <cmath>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QSvgWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/LoginLineEdit.h"
+#include "Hushlens/GUI/AppIcon.h"
+#include "Hushlens/GUI/VariantUIText.h"
+
+namespace {
+
+// The sign-in texts are the product variant's additions to the table.
+QString _text(const char* name)
+{
+    return variantUIText(name);
+}
+
+int _whole(double value)
+{
+    return static_cast<int>(std::trunc(value));
+}
+
+}   // namespace
+
+const QString UserAuthenticationDialog::EMAIL_PATTERN = QStringLiteral(
+    "^[0-9a-zA-Z]+([0-9a-zA-Z]*[-._+])*[0-9a-zA-Z]+@[0-9a-zA-Z]+([-.][0-9a-zA-Z]+)*([0-9a-zA-Z]*[.])[a-zA-Z]{2,6}$");
+
+TeaserWidget::TeaserWidget(QWidget* parent)
+    : QLabel(parent)
+{
+    const QPixmap picture(":/Icons/teaser_image");
+    // A missing picture keeps 1.0 rather than dividing by zero.
+    if (picture.height() > 0)
+        _image_aspect_ratio = static_cast<double>(picture.width()) / picture.height();
+    _label = new QLabel(this);
+    _label->setPixmap(picture);
+    _label->setScaledContents(true);
+    _button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_WATCH_TEASER_VIDEO"), this);
+    _product_logo = new QSvgWidget(this);
+    _product_logo->setObjectName("ProductLogo");
+    connect(_button, &QPushButton::clicked, this, &TeaserWidget::clicked);
+}
+
+void TeaserWidget::resizeEvent(QResizeEvent* event)
+{
+    const double panel_width = width();
+    const double panel_height = height();
+    const double picture_width = std::nearbyint(panel_height * _image_aspect_ratio);   // halves to even
+    double x = (panel_width - picture_width) / 2.0;
+    if (x > 0)
+        x = 2.0 * x;   // flush with the panel's right edge
+    _label->setGeometry(_whole(x), 0, static_cast<int>(picture_width), static_cast<int>(panel_height));
+    const double button_width = _button->width();
+    const double button_height = _button->height();
+    const double logo_width = _product_logo->width();
+    int button_left = 0;
+    int logo_left = 0;
+    if (x < 0) {
+        button_left = _whole(panel_width / 2.0 - button_width / 2.0);
+        logo_left = _whole(panel_width / 2.0 - logo_width / 2.0);
+    } else {
+        button_left = _whole(x + picture_width / 2.0 - button_width / 2.0);
+        logo_left = _whole(x + picture_width / 2.0 - logo_width / 2.0);
+    }
+    const int button_top = _whole(panel_height * 3.0 / 4.0 - button_height / 2.0);
+    _button->move(button_left, button_top);
+    _product_logo->move(logo_left, _whole(button_top + 3.0 * button_height / 2.0));
+    QLabel::resizeEvent(event);
+}
+
+UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
+    : FramelessCustomWindow(parent)
+{
+    qRegisterMetaType<UserAuthStatus>();
+    setWindowIcon(get_app_window_icon());
+    _email_validator = new QRegularExpressionValidator(QRegularExpression(EMAIL_PATTERN), this);
+
+    _email_line_edit = new LoginLineEdit(_text("USER_AUTHENTICATION_ENTER_EMAIL_HINT"), false, this);
+    connect(_email_line_edit, &LoginLineEdit::textChanged, this, &UserAuthenticationDialog::_onEmailOrPasswordChanged);
+    _password_line_edit = new LoginLineEdit(_text("USER_AUTHENTICATION_ENTER_PASSWORD_HINT"), true, this);
+    connect(_password_line_edit, &LoginLineEdit::textChanged, this,
+            &UserAuthenticationDialog::_onEmailOrPasswordChanged);
+
+    _error_text = new QLabel(this);
+    _error_text->setObjectName("EmailSignInErrorMessagesLabel");
+    _error_text->setWordWrap(true);
+    _error_text->setOpenExternalLinks(true);
+    _error_text->hide();
+    auto* title_text = new QLabel(_text("USER_AUTHENTICATION_MAIN_HEADER"), this);
+    title_text->setWordWrap(true);
+    title_text->setObjectName("TitleLabel");
+    _info_text = new QLabel(this);
+    _info_text->setObjectName("InfoMessagesLabel");
+
+    _sign_in_button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_SIGN_IN"), this);
+    _sign_in_button->setObjectName("SignInButton");
+    _sign_in_button->setEnabled(false);
+    connect(_sign_in_button, &QPushButton::clicked, this, &UserAuthenticationDialog::_onSignInClicked,
+            Qt::QueuedConnection);
+    _google_sign_in_button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_GOOGLE_SIGN_IN"), this);
+    _google_sign_in_button->setObjectName("GoogleSignInButton");
+    _google_sign_in_button->setIcon(QIcon(":/Icons/google_sign_in_button"));
+    connect(_google_sign_in_button, &QPushButton::clicked, this,
+            &UserAuthenticationDialog::_onGoogleAuthSignInClicked, Qt::QueuedConnection);
+    _sign_up_button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_SIGN_UP"), this);
+    connect(_sign_up_button, &QPushButton::clicked, this, &UserAuthenticationDialog::signUpClicked);
+    _sign_up_button->setObjectName("SignUpButton");
+    _forgot_password_button = new QPushButton(_text("USER_AUTHENTICATION_FORGOT_PASSWORD"), this);
+    _forgot_password_button->setObjectName("HyperlinkButton");
+    connect(_forgot_password_button, &QPushButton::clicked, this, &UserAuthenticationDialog::forgotPasswordClicked);
+    _keep_signed_in_checkbox = new QCheckBox(_text("USER_AUTHENTICATION_KEEP_ME_SIGNED_IN"), this);
+
+    auto* options_layout = new QHBoxLayout();
+    options_layout->setContentsMargins(0, 0, 0, 0);
+    options_layout->setSpacing(0);
+    options_layout->addWidget(_keep_signed_in_checkbox);
+    options_layout->addStretch();
+    options_layout->addWidget(_forgot_password_button);
+
+    auto* signup_text = new QLabel(_text("USER_AUTHENTICATION_SIGN_UP_TEXT"), this);
+    signup_text->setObjectName("SignUpText");
+    auto* signup_frame = new QFrame(this);
+    signup_frame->setObjectName("SignUpFrame");
+    auto* signup_layout = new QHBoxLayout(signup_frame);
+    signup_layout->addWidget(signup_text);
+    signup_layout->addStretch();
+    signup_layout->addWidget(_sign_up_button);
+
+    auto* separator_layout = new QHBoxLayout();
+    auto* left_line_layout = new QHBoxLayout();
+    auto* left_line = new QFrame(this);
+    left_line->setObjectName("LoginMethodSeparatorLine");
+    left_line->setFrameStyle(QFrame::HLine);
+    left_line_layout->addWidget(left_line);
+    auto* right_line_layout = new QHBoxLayout();
+    auto* right_line = new QFrame(this);
+    right_line->setObjectName("LoginMethodSeparatorLine");
+    right_line->setFrameStyle(QFrame::HLine);
+    right_line_layout->addWidget(right_line);
+    auto* or_label = new QLabel(_text("USER_AUTHENTICATION_SIGN_IN_OR"), this);
+    or_label->setObjectName("LoginMethodSeparatorText");
+    or_label->setAlignment(Qt::AlignCenter);
+    separator_layout->addLayout(left_line_layout, 1);
+    separator_layout->addWidget(or_label);
+    separator_layout->addLayout(right_line_layout, 1);
+    auto* separator_frame = new QFrame(this);
+    separator_frame->setLayout(separator_layout);
+
+    auto* email_signin_frame = new QFrame(this);
+    email_signin_frame->setObjectName("EmailSignInFrame");
+    auto* email_signin_frame_layout = new QVBoxLayout();
+    email_signin_frame_layout->setContentsMargins(0, 0, 0, 0);
+    email_signin_frame_layout->setSpacing(0);
+    email_signin_frame_layout->addWidget(_google_sign_in_button);
+    email_signin_frame_layout->addWidget(separator_frame);
+    email_signin_frame_layout->addWidget(_email_line_edit);
+    email_signin_frame_layout->addWidget(_password_line_edit);
+    email_signin_frame_layout->addWidget(_error_text);
+    email_signin_frame_layout->addWidget(_info_text);
+    email_signin_frame_layout->addWidget(_sign_in_button);
+    email_signin_frame_layout->addLayout(options_layout);
+    email_signin_frame->setLayout(email_signin_frame_layout);
+
+    auto* left_layout = new QVBoxLayout();
+    left_layout->setContentsMargins(0, 0, 0, 0);
+    left_layout->setSpacing(0);
+    left_layout->addSpacing(16);
+    left_layout->addStretch();
+    left_layout->addWidget(title_text, 0, Qt::AlignHCenter);
+    left_layout->addWidget(email_signin_frame, 0, Qt::AlignHCenter);
+    left_layout->addWidget(signup_frame, 0, Qt::AlignHCenter);
+    left_layout->addStretch();
+    _teaser_widget = new TeaserWidget(this);
+    connect(_teaser_widget, &TeaserWidget::clicked, this, &UserAuthenticationDialog::watchVideoClicked);
+    auto* right_layout = new QVBoxLayout();
+    right_layout->setContentsMargins(0, 0, 0, 0);
+    right_layout->addWidget(_teaser_widget);
+    auto* main_layout = new QHBoxLayout();
+    main_layout->setContentsMargins(0, 0, 0, 0);
+    main_layout->setSpacing(0);
+    main_layout->addLayout(left_layout);
+    main_layout->addLayout(right_layout);
+    auto* main_frame = new QFrame(this);
+    main_frame->setLayout(main_layout);
+    adjustSize();
+
+    _connecting_timer = new QTimer(this);
+    _connection_timeout_timer = new QTimer(this);
+    _cleanup_timer = new QTimer(this);
+    connect(_connecting_timer, &QTimer::timeout, this, &UserAuthenticationDialog::_onConnectingTimerTick);
+    connect(_connection_timeout_timer, &QTimer::timeout, this, &UserAuthenticationDialog::_onConnectionTimeout);
+    connect(_cleanup_timer, &QTimer::timeout, this, &UserAuthenticationDialog::_cleanupUserMessages);
+
+    setCentralWidget(main_frame);
+    setShadowEffectEnabled(false);
+    setResizable(true);
+}
+
+bool UserAuthenticationDialog::_emailAndPasswordAreValid() const
+{
+    QString email = _email_line_edit->text();
+    int position = 0;
+    if (_email_validator->validate(email, position) != QValidator::Acceptable)
+        return false;
+    if (_password_line_edit->helpTextIsDisplayed())
+        return false;
+    return !_password_line_edit->text().isEmpty();
+}
+
+void UserAuthenticationDialog::_onEmailOrPasswordChanged(const QString&)
+{
+    _sign_in_button->setEnabled(_emailAndPasswordAreValid());
+}
+
+void UserAuthenticationDialog::_onSignInClicked()
+{
+    emit googleAuthCancelRequested();
+    if (_google_auth_in_progress)
+        return;   // the button is the browser attempt's Cancel: the request above was all of it
+    if (!_emailAndPasswordAreValid())
+        return;
+    const QString email = _email_line_edit->text();
+    const QString password = _password_line_edit->text();
+    const bool keep_signed_in = _keep_signed_in_checkbox->isChecked();
+    _updateUIForSignIn(false);
+    emit emailSignInRequested(email, password, keep_signed_in);
+}
+
+void UserAuthenticationDialog::_onGoogleAuthSignInClicked()
+{
+    emit googleAuthCancelRequested();
+    _google_auth_in_progress = true;
+    _updateUIForSignIn(true);
+    emit googleAuthSignInRequested(true);   // the browser sign-in always stays signed in
+}
+
+void UserAuthenticationDialog::_updateUIForSignIn(bool is_google_auth)
+{
+    _email_line_edit->setEnabled(false);
+    _password_line_edit->setEnabled(false);
+    _keep_signed_in_checkbox->setEnabled(false);
+    _sign_in_button->setEnabled(is_google_auth);
+    _google_sign_in_button->setEnabled(false);
+    _connecting_dot_count = 0;
+    _connecting_timer->start(CONST_CONNECTING_TICK_IN_MS);
+    _connection_timeout_timer->start(CONST_CONNECTION_TIMEOUT_IN_MS);
+    _error_text->hide();
+    _info_text->show();
+    if (is_google_auth)
+        _sign_in_button->setText(_text("USER_AUTHENTICATION_CANCEL"));
+}
+
+void UserAuthenticationDialog::_onConnectingTimerTick()
+{
+    const char* name = _google_auth_in_progress ? "USER_AUTHENTICATION_CHECK_BROWSER_FEEDBACK"
+                                                : "USER_AUTHENTICATION_CONNECTING_FEEDBACK";
+    _info_text->setText(_text(name) + QString(_connecting_dot_count, '.'));
+    _connecting_dot_count += 1;
+    if (_connecting_dot_count > 3)
+        _connecting_dot_count = 0;
+}
+
+void UserAuthenticationDialog::_onConnectionTimeout()
+{
+    emit googleAuthCancelRequested();
+    displayUserAuthStatus(UserAuthStatus::AUTH_SERVICE_UNAVAILABLE);
+}
+
+void UserAuthenticationDialog::displayUserAuthStatus(UserAuthStatus status)
+{
+    _cleanupUserMessages();
+    _error_text->show();
+    _info_text->hide();
+    switch (status) {
+    case UserAuthStatus::AUTHORIZED:
+        _error_text->setText(QString());
+        break;
+    case UserAuthStatus::INVALID_CREDENTIALS:
+        _error_text->setText(_text("USER_AUTHENTICATION_INVALID_CREDENTIALS_ERROR"));
+        break;
+    case UserAuthStatus::NO_INTERNET_CONNECTION:
+        _error_text->setText(_text("USER_AUTHENTICATION_NO_INTERNET_ERROR"));
+        break;
+    case UserAuthStatus::AUTH_SERVICE_UNAVAILABLE:
+        _error_text->setText(_text("USER_AUTHENTICATION_AUTH_SERVICE_UNAVAILABLE_ERROR"));
+        break;
+    case UserAuthStatus::SESSION_EXPIRED:
+        _error_text->setText(_text("USER_AUTHENTICATION_SESSION_EXPIRED_ERROR"));
+        break;
+    case UserAuthStatus::SIGNED_OUT:
+    case UserAuthStatus::NOT_SIGNED_IN:
+    case UserAuthStatus::CANCELLED:
+        break;
+    default:
+        _error_text->setText(_text("USER_AUTHENTICATION_INTERNAL_ERROR"));
+        break;
+    }
+    _connecting_timer->stop();
+    _connection_timeout_timer->stop();
+    _cleanup_timer->start(CLEAN_UP_ERROR_AND_INFO_MESSAGES_TIMEOUT_IN_MS);
+    _email_line_edit->setEnabled(true);
+    _password_line_edit->setEnabled(true);
+    _keep_signed_in_checkbox->setEnabled(true);
+    _sign_in_button->setText(_text("USER_AUTHENTICATION_SIGN_IN"));
+    _sign_in_button->setEnabled(_emailAndPasswordAreValid());
+    _google_sign_in_button->setEnabled(true);
+    _google_auth_in_progress = false;
+}
+
+void UserAuthenticationDialog::_cleanupUserMessages()
+{
+    _error_text->setText(QString());
+    _info_text->setText(QString());
+    _cleanup_timer->stop();
+}
+
+void UserAuthenticationDialog::hideEvent(QHideEvent* event)
+{
+    _email_line_edit->clearFocus();
+    _password_line_edit->clearFocus();
+    FramelessCustomWindow::hideEvent(event);
+}
