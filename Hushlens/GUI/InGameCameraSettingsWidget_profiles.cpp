@@ -401,9 +401,13 @@ void InGameCameraSettingsWidget::_update_current_profile_visuals(const std::opti
         return;
     }
     const QString display_text = _get_profile_display_name_from_info(*info);
-    const int width = std::max(0, _current_profile_drop_button->width() - _current_profile_drop_button->iconWidth());
-    _current_profile_drop_button->setText(
-        QFontMetrics(_current_profile_drop_button->font()).elidedText(display_text, Qt::ElideRight, width));
+    // Before the first layout the button has no width of its own yet: the whole text, not an empty ellipsis.
+    const int width = _current_profile_drop_button->width() - _current_profile_drop_button->iconWidth();
+    if (_current_profile_drop_button->isVisible() && width > 0)
+        _current_profile_drop_button->setText(
+            QFontMetrics(_current_profile_drop_button->font()).elidedText(display_text, Qt::ElideRight, width));
+    else
+        _current_profile_drop_button->setText(display_text);
     _current_profile_drop_button->setTooltipTitleText(info->display_name());
     _current_profile_drop_button->setTooltipDescriptionText(_profile_selection_combo->_build_tooltip_description_for(
         *info, display_text, tr_global(UIStrings::IN_GAME_CAMERA_SETTINGS_PROFILE_TOOLTIP_CLICK_TO_VIEW_SELECT_PROFILES())));

@@ -67,7 +67,6 @@ std::unique_ptr<QWidget> _immersivePartsPage(const GalleryContext&)
                 : constants.IMMERSIVE_CAMERA_ADVANCED_HEAD_YAW_MAX_OUTPUT(),
             constants.IMMERSIVE_CAMERA_ADVANCED_HEAD_ROTATION_EXPONENT_PERCENTAGE(), type);
         group.droppable_group_widget->setParent(parts);
-        group.droppable_group_widget->setDropChecked(type == DOFType::HEAD_ROTATION);
     }
     auto* factorized = new FactorizedLabeledHorizontalSlider(0.0, 180.0, 90.0, UIStrings::IN_GAME_CAMERA_SETTINGS_ADVANCED_DEGREES(), parts);
     factorized->setBaseAndMultiplierValues(60.0, 1.5);
