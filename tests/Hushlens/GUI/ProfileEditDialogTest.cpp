@@ -1,0 +1,167 @@
+#include "Hushlens/GUI/ProfileEditDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "Common/GUI/StyledTextEdit.h"
+#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+
+namespace {
+
+const InGameCameraProfileId RACE_ID(InGameCameraProfileSource::LOCAL, std::string("Race"));
+
+std::unique_ptr<ProfileEditDialog> edit_dialog(ProfileEditAction action, const QStringList& existing,
+                                               const std::optional<QString>& name = std::nullopt)
+{
+    orvel_test::ensure_thin_windows_info();
+    return std::make_unique<ProfileEditDialog>(action, existing, QStringList{"ETS2"}, QStringList{"Racing"},
+                                               RACE_ID, name);
+}
+
+void press(QWidget* target, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+struct DefaultNameCase {
+    const char* name;
+    ProfileEditAction action;
+    QStringList existing;
+    std::optional<QString> current;
+    QString expected;
+};
+
+class ProfileEditDefaultNameTest : public ::testing::TestWithParam<DefaultNameCase>
+{
+};
+
+TEST_P(ProfileEditDefaultNameTest, OpensWithAFreeNameSelected)
+{
+    const auto dialog = edit_dialog(GetParam().action, GetParam().existing, GetParam().current);
+    EXPECT_EQ(dialog->_name_edit->text(), GetParam().expected);
+    EXPECT_EQ(dialog->_name_edit->selectedText(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileEditDefaultNameTest, ::testing::Values(
+    DefaultNameCase{"AddFree", ProfileEditAction::ADD, {}, std::nullopt, "My Profile"},
+    DefaultNameCase{"AddTaken", ProfileEditAction::ADD, {"My Profile"}, std::nullopt, "My Profile (1)"},
+    DefaultNameCase{"AddTakenTwice", ProfileEditAction::ADD, {"My Profile", "My Profile (1)"}, std::nullopt,
+                    "My Profile (2)"},
+    DefaultNameCase{"Duplicate", ProfileEditAction::DUPLICATE, {"Race"}, QString("Race"), "Race Copy"},
+    DefaultNameCase{"DuplicateTaken", ProfileEditAction::DUPLICATE, {"Race", "Race Copy"}, QString("Race"),
+                    "Race Copy (1)"},
+    DefaultNameCase{"DuplicateWithoutName", ProfileEditAction::DUPLICATE, {}, std::nullopt, "Copy"},
+    DefaultNameCase{"EditKeepsTheName", ProfileEditAction::EDIT, {"Race"}, QString("Race"), "Race"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileEditDialogTest, DeleteHasNoFormAndAnEnabledDelete)
+{
+    const auto dialog = edit_dialog(ProfileEditAction::DELETE, {"Race"}, QString("Race"));
+    EXPECT_EQ(dialog->_name_edit, nullptr);
+    EXPECT_EQ(dialog->_error_label, nullptr);
+    EXPECT_EQ(dialog->_games_tags_widget, nullptr);
+    EXPECT_TRUE(dialog->_right_button->isEnabled());
+    EXPECT_EQ(dialog->_right_button->text(), "Delete");
+    bool found = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        found = found || label->text() == "Are you sure you want to delete \"Race\"?";
+    EXPECT_TRUE(found);
+    EXPECT_NE(dialog->findChild<QFrame*>("InfoBoxFrame"), nullptr);
+    QSignalSpy submitted(dialog.get(), &ProfileEditDialog::submitted);
+    dialog->_right_button->click();
+    ASSERT_EQ(submitted.count(), 1);
+    const auto result = *static_cast<const ProfileEditResult*>(submitted.at(0).at(0).constData());
+    EXPECT_EQ(result, ProfileEditResult(ProfileEditAction::DELETE, RACE_ID, std::nullopt, std::nullopt));
+}
+
+TEST(ProfileEditDialogTest, EditHasNoInfoBox)
+{
+    const auto dialog = edit_dialog(ProfileEditAction::EDIT, {"Race"}, QString("Race"));
+    EXPECT_EQ(dialog->findChild<QFrame*>("InfoBoxFrame"), nullptr);
+    EXPECT_TRUE(dialog->_right_button->isEnabled()) << "its own name is no conflict";
+}
+
+struct ValidityCase {
+    const char* name;
+    QString typed;
+    QString description;
+    QString error;   // empty: valid
+};
+
+class ProfileEditValidityTest : public ::testing::TestWithParam<ValidityCase>
+{
+};
+
+TEST_P(ProfileEditValidityTest, TheFirstFailingRuleIsShown)
+{
+    const auto dialog = edit_dialog(ProfileEditAction::EDIT, {"Race", "Other"}, QString("Race"));
+    dialog->_description_edit->setPlainText(GetParam().description);
+    dialog->_name_edit->setText(GetParam().typed);
+    EXPECT_EQ(dialog->_right_button->isEnabled(), GetParam().error.isEmpty());
+    EXPECT_EQ(dialog->_error_label->isHidden(), GetParam().error.isEmpty());
+    EXPECT_EQ(dialog->_error_label->text().toStdString(), GetParam().error.toStdString());
+}
+
+const QString LENGTH = "A profile name must be between 3 and 50 characters long";
+const QString TOO_LONG = "Description is too long. Please remove some text or line breaks.";
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileEditValidityTest, ::testing::Values(
+    ValidityCase{"ThreeCharacters", "abc", "", ""},
+    ValidityCase{"FiftyCharacters", QString(50, 'a'), "", ""},
+    ValidityCase{"TwoCharacters", "ab", "", LENGTH},
+    ValidityCase{"FiftyOneCharacters", QString(51, 'a'), "", LENGTH},
+    ValidityCase{"BlanksDoNotCount", "  ab  ", "", LENGTH},
+    ValidityCase{"TrimmedThreeLetters", "  abc  ", "", ""},
+    ValidityCase{"FullStop", "Race 1.2", "", "A profile name can not contain the following characters: /\\<>:*\"|?."},
+    ValidityCase{"Exists", "Other", "", "A profile with this name already exists"},
+    ValidityCase{"OtherCaseIsAccepted", "other", "", ""},
+    ValidityCase{"SixHundredCharactersAndTenLineFeeds", "Fine", QString(589, 'x') + QString(10, '\n') + "x", ""},
+    ValidityCase{"SixHundredOneCharacters", "Fine", QString(601, 'x'), TOO_LONG},
+    ValidityCase{"EleventhLineFeed", "Fine", "x" + QString(11, '\n'), TOO_LONG},
+    ValidityCase{"NameMessageFirst", "ab", QString(601, 'x'), LENGTH}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileEditDialogTest, ALongDuplicateSourceIsRefusedAtOnce)
+{
+    const QString long_name(46, 'n');
+    const auto dialog = edit_dialog(ProfileEditAction::DUPLICATE, {long_name}, long_name);
+    EXPECT_FALSE(dialog->_right_button->isEnabled());
+    EXPECT_EQ(dialog->_error_label->text(), LENGTH);
+}
+
+TEST(ProfileEditDialogTest, ReturnSubmitsTheTrimmedFormBeforeClosingAndEscapeCancels)
+{
+    const auto dialog = edit_dialog(ProfileEditAction::ADD, {});
+    dialog->show();
+    dialog->_name_edit->setText("  Race Two  ");
+    dialog->_author_edit->setText(" Ann ");
+    dialog->_description_edit->setPlainText(" Fast. ");
+    std::vector<bool> visible_when_submitted;
+    QObject::connect(dialog.get(), &ProfileEditDialog::submitted, dialog.get(),
+                     [&] { visible_when_submitted.push_back(dialog->isVisible()); });
+    QSignalSpy submitted(dialog.get(), &ProfileEditDialog::submitted);
+    press(dialog->_name_edit, Qt::Key_Return);
+    ASSERT_EQ(submitted.count(), 1);
+    EXPECT_EQ(visible_when_submitted, std::vector<bool>{true});
+    EXPECT_FALSE(dialog->isVisible());
+    const auto result = *static_cast<const ProfileEditResult*>(submitted.at(0).at(0).constData());
+    EXPECT_EQ(result.destination(), InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string("Race Two")));
+    EXPECT_EQ(result.metadata(), InGameCameraProfileMetadata("Fast.", "Ann"));
+
+    const auto refused = edit_dialog(ProfileEditAction::ADD, {});
+    refused->_name_edit->setText("x");
+    QSignalSpy none(refused.get(), &ProfileEditDialog::submitted);
+    press(refused->_name_edit, Qt::Key_Return);
+    EXPECT_EQ(none.count(), 0);
+    QSignalSpy cancelled(refused.get(), &ProfileEditDialog::cancelled);
+    press(refused.get(), Qt::Key_Escape);
+    EXPECT_EQ(cancelled.count(), 1);
+}
+
+}   // namespace
