@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include "Common/GUI/ConnectedSwitch.h"
+#include "Common/GUI/CustomComboBox.h"
+#include "Common/GUI/RowBoxWidget.h"
+#include "Common/GUI/animated_toggle.h"
+#include "Hushlens/GUI/PowerPlanWidget.h"
+#include "Hushlens/GUI/SettingsTabHeader.h"
+#include "Hushlens/Info.h"
 
 #include "Hushlens/UIStrings.h"
 
@@ -67,11 +77,34 @@ int GraphicsDeviceSelectionUIMapping::_getGpuDeviceUIArrayIndexFromValidGuid(con
     return _getDefaultDeviceUIArrayIndex();
 }
 
+QStringList LANGUAGE_TO_LOCALE_MAP_LANGUAGES()
+{
+    static const QStringList languages = [] {
+        QStringList names;
+        for (const auto& [language, locale] : LANGUAGE_TO_LOCALE_MAP)
+            names.append(language);
+        return names;
+    }();
+    return languages;
+}
+
+QStringList LANGUAGE_TO_LOCALE_MAP_LOCALES()
+{
+    static const QStringList locales = [] {
+        QStringList codes;
+        for (const auto& [language, locale] : LANGUAGE_TO_LOCALE_MAP)
+            codes.append(locale);
+        return codes;
+    }();
+    return locales;
+}
+
 SystemSettingsWidget::SystemSettingsWidget(QWidget* parent)
     : SettingsTabInnerWidget(tr_global(UIStrings::SYSTEM_SETTINGS_TAB_NAME()),
                              tr_global(UIStrings::SYSTEM_SETTINGS_TAB_TOOLTIP_TITLE()),
                              tr_global(UIStrings::SYSTEM_SETTINGS_TAB_TOOLTIP_DESCRIPTION()), parent)
 {
+    connect(this, &SettingsTabInnerWidget::settingsModified, this, &SystemSettingsWidget::settingsChanged);
 }
 
 void SystemSettingsWidget::initialize()
@@ -79,9 +112,93 @@ void SystemSettingsWidget::initialize()
     if (isInitialized())
         return;
     SettingsTabInnerWidget::initialize();
-    QVBoxLayout* layout = _createPageLayoutWithTitleRow();
+
+    auto* layout = new QVBoxLayout();
+    _section_system = new SettingsTabSectionHeader(tr_global(UIStrings::SYSTEM_SETTINGS_GROUP_TITLE()), this);
+    _section_system->setObjectName(QStringLiteral("TopSettingsTabSectionHeader"));
+
+    std::tie(_run_at_startup_row_widget, _run_at_startup_toggle) =
+        _buildToggleRowBox(tr_global(UIStrings::RUN_AT_STARTUP()), {}, tr_global(UIStrings::RUN_AT_STARTUP_TOOLTIP_TITLE()),
+                           tr_global(UIStrings::RUN_AT_STARTUP_TOOLTIP_DESCRIPTION()));
+    _run_at_startup_row_widget->setRowType(toInt(RowBoxType::TOP));
+    std::tie(_start_tracker_at_app_launch_row_widget, _start_tracker_at_app_launch_toggle) =
+        _buildToggleRowBox(tr_global(UIStrings::START_TRACKER_AT_APP_LAUNCH()), {},
+                           tr_global(UIStrings::START_TRACKER_AT_APP_LAUNCH_TOOLTIP_TITLE()),
+                           tr_global(UIStrings::START_TRACKER_AT_APP_LAUNCH_TOOLTIP_DESCRIPTION()));
+    _start_tracker_at_app_launch_row_widget->setRowType(toInt(RowBoxType::MIDDLE));
+
+    QStringList language_items = LANGUAGE_TO_LOCALE_MAP_LANGUAGES();
+    language_items.insert(0, tr_global(UIStrings::LOCALIZATION_DEFAULT_LANGUAGE()));
+    _language_selection_combo = new CustomComboBox(this);
+    _language_selection_combo->addItems(language_items);
+    connect(_language_selection_combo, &QComboBox::currentIndexChanged, this, &SettingsTabInnerWidget::settingsModified);
+    _language_options_row_widget = new ToolTipCapableRowBoxWidget(
+        tr_global(UIStrings::SYSTEM_SETTINGS_LANGUAGE()), _language_selection_combo, std::nullopt, nullptr,
+        tr_global(UIStrings::SYSTEM_SETTINGS_LANGUAGE_TOOLTIP_TITLE()),
+        tr_global(UIStrings::SYSTEM_SETTINGS_LANGUAGE_TOOLTIP_DESCRIPTION()), nullptr);
+    connect(_language_options_row_widget, &ToolTipCapableRowBoxWidget::toolTipNeedsUpdate, this,
+            &SettingsTabInnerWidget::toolTipNeedsUpdate);
+    _language_options_row_widget->setRowType(toInt(RowBoxType::BOTTOM));
+
+    _graphics_device_to_connected_switch_index_map.emplace();
+    const GraphicsDeviceSelectionUIMapping& mapping = *_graphics_device_to_connected_switch_index_map;
+
+    _section_performance = new SettingsTabSectionHeader(tr_global(UIStrings::PERFORMANCE_SETTINGS_TAB_NAME()), this,
+                                                        false, Info::show_powered_by_corvane_branding_in_ui());
+    auto* performance_group_title_row =
+        new RowBoxWidget(tr_global(UIStrings::POWER_PLAN_BOX_TITTLE()), new QWidget(this));
+    performance_group_title_row->setRowType(toInt(RowBoxType::TOP));
+    _power_radio_buttons = new PowerPlanWidget(this);
+    connect(_power_radio_buttons, &PowerPlanWidget::powerPlanChanged, this, &SettingsTabInnerWidget::settingsModified);
+
+    _section_graphics_device =
+        new SettingsTabSectionHeader(tr_global(UIStrings::GRAPHICS_DEVICE_SETTINGS_GROUP_TITTLE()), this);
+    _section_graphics_device->setObjectName(QStringLiteral("SettingsTabSectionHeaderGraphicsDevice"));
+
+    _graphics_device_connected_switch = nullptr;
+    _graphics_device_connected_dropdown = nullptr;
+    QStringList graphics_device_strings;
+    for (const auto& [label, number] : mapping.getUIStringArray()) {
+        graphics_device_strings.append(number == 0 ? tr_global(label)
+                                                   : tr_global(label) + QStringLiteral(" ") + QString::number(number));
+    }
+    QWidget* selector = nullptr;
+    if (mapping.getNumShownProcessingDevices() > 3) {
+        _graphics_device_connected_dropdown = new QComboBox(this);
+        _graphics_device_connected_dropdown->addItems(graphics_device_strings);
+        connect(_graphics_device_connected_dropdown, &QComboBox::currentIndexChanged, this,
+                &SettingsTabInnerWidget::settingsModified);
+        selector = _graphics_device_connected_dropdown;
+    } else {
+        _graphics_device_connected_switch = new ConnectedSwitch(graphics_device_strings, this);
+        connect(_graphics_device_connected_switch, &ConnectedSwitch::selectedChanged, this,
+                &SettingsTabInnerWidget::settingsModified);
+        selector = _graphics_device_connected_switch;
+    }
+    _row_graphics_device_widget = new ToolTipCapableRowBoxWidget(
+        tr_global(UIStrings::GRAPHICS_DEVICE_SELECTION_FEATURE_NAME()), selector, std::nullopt, nullptr,
+        tr_global(UIStrings::GRAPHICS_DEVICE_WIDGET_TOOLTIP_TITLE()),
+        tr_global(UIStrings::GRAPHICS_DEVICE_WIDGET_TOOLTIP_DESCRIPTION()), nullptr);
+    connect(_row_graphics_device_widget, &ToolTipCapableRowBoxWidget::toolTipNeedsUpdate, this,
+            &SettingsTabInnerWidget::toolTipNeedsUpdate);
+
+    layout->addWidget(_tab_title_widget);
+    layout->addWidget(_section_system);
+    layout->addWidget(_run_at_startup_row_widget);
+    layout->addWidget(_start_tracker_at_app_launch_row_widget);
+    layout->addWidget(_language_options_row_widget);
     _addWidgetsBetweenGeneralAndPerformance(layout);
-    layout->addStretch();
+    layout->addWidget(_section_performance);
+    layout->addWidget(performance_group_title_row);
+    layout->addWidget(_power_radio_buttons);
+    layout->addWidget(_section_graphics_device);
+    layout->addWidget(_row_graphics_device_widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* spacing_widget = new QWidget(this);
+    spacing_widget->setObjectName(QStringLiteral("SettingsTabBottomSpacing"));
+    layout->addWidget(spacing_widget);
+    setLayout(layout);
 }
 
 void SystemSettingsWidget::_addWidgetsBetweenGeneralAndPerformance(QVBoxLayout*)
@@ -90,5 +207,37 @@ void SystemSettingsWidget::_addWidgetsBetweenGeneralAndPerformance(QVBoxLayout*)
 
 void SystemSettingsWidget::updateWithUserSettings(const SystemSettingsConfig& user_settings_config)
 {
-    _system_settings_config = user_settings_config;
+    const QSignalBlocker blocker(this);
+    _power_radio_buttons->setPowerMode(user_settings_config.power_mode());
+    const GraphicsDeviceSelectionUIMapping& mapping = *_graphics_device_to_connected_switch_index_map;
+    const bool several_devices = mapping.getNumShownProcessingDevices() > 1;
+    _section_graphics_device->setVisible(several_devices);
+    _row_graphics_device_widget->setVisible(several_devices);
+    const int index = mapping.getUIArrayIndexFromGuid(user_settings_config.graphics_device());
+    if (_graphics_device_connected_switch != nullptr)
+        _graphics_device_connected_switch->select(index);
+    else if (_graphics_device_connected_dropdown != nullptr)
+        _graphics_device_connected_dropdown->setCurrentIndex(index);
+    _run_at_startup_toggle->setChecked(user_settings_config.run_at_startup());
+    _start_tracker_at_app_launch_toggle->setChecked(user_settings_config.start_tracker_at_app_launch());
+    const qsizetype locale_index =
+        LANGUAGE_TO_LOCALE_MAP_LOCALES().indexOf(QString::fromStdString(user_settings_config.language_locale()));
+    _language_selection_combo->setCurrentIndex(locale_index >= 0 ? static_cast<int>(locale_index) + 1 : 0);
+}
+
+SystemSettingsConfig SystemSettingsWidget::getUserSettingsConfig() const
+{
+    const int language_index = _language_selection_combo->currentIndex();
+    // Item 0 stores the untranslated default text, whatever language the list is shown in.
+    const QString language = language_index <= 0 ? UIStrings::LOCALIZATION_DEFAULT_LANGUAGE()
+                                                 : LANGUAGE_TO_LOCALE_MAP_LOCALES().value(language_index - 1);
+    int selected_entry = 0;
+    if (_graphics_device_connected_switch != nullptr)
+        selected_entry = _graphics_device_connected_switch->selectedId();
+    else if (_graphics_device_connected_dropdown != nullptr)
+        selected_entry = _graphics_device_connected_dropdown->currentIndex();
+    return SystemSettingsConfig(_power_radio_buttons->powerMode(),
+                                _graphics_device_to_connected_switch_index_map->getGuidFromUIArrayIndex(selected_entry),
+                                _run_at_startup_toggle->isChecked(), _start_tracker_at_app_launch_toggle->isChecked(),
+                                language.toStdString());
 }

@@ -6,12 +6,20 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "Hushlens/GUI/APIDefinitions.h"
 #include "Hushlens/GUI/SettingsTabInnerWidget.h"
 
+class ConnectedSwitch;
+class CustomComboBox;
+class LabeledAnimatedToggle;
+class PowerPlanWidget;
+class QComboBox;
 class QVBoxLayout;
+class SettingsTabSectionHeader;
+class ToolTipCapableRowBoxWidget;
 
 // The processing-device choices shown on the system page, in enumeration order with the CPU last, and the mapping
 // between an entry's position and the stored device identifier. Enumerates the GPUs once, at construction; a
@@ -38,10 +46,27 @@ private:
     std::vector<UIEntry> _ui_string_array;
 };
 
+// The interface languages offered, each named in its own language (never translated), with its locale.
+inline const std::vector<std::pair<QString, QString>> LANGUAGE_TO_LOCALE_MAP = {
+    {QStringLiteral("English"), QStringLiteral("en_US")},
+    {QString::fromUtf8("\u7b80\u4f53\u4e2d\u6587"), QStringLiteral("zh_CN")},
+    {QString::fromUtf8("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"), QStringLiteral("ru_RU")},
+    {QString::fromUtf8("Espa\u00f1ol"), QStringLiteral("es_ES")},
+    {QString::fromUtf8("Portugu\u00eas"), QStringLiteral("pt_BR")},
+    {QStringLiteral("Deutsch"), QStringLiteral("de_DE")},
+    {QString::fromUtf8("Fran\u00e7ais"), QStringLiteral("fr_FR")},
+    {QString::fromUtf8("\u65e5\u672c\u8a9e"), QStringLiteral("ja_JP")},
+    {QString::fromUtf8("\ud55c\uad6d\uc5b4"), QStringLiteral("ko_KR")},
+    {QStringLiteral("Italiano"), QStringLiteral("it_IT")},
+    {QStringLiteral("Polski"), QStringLiteral("pl_PL")},
+};
+QStringList LANGUAGE_TO_LOCALE_MAP_LANGUAGES();
+QStringList LANGUAGE_TO_LOCALE_MAP_LOCALES();
+
 // The system page of the settings window: start-up, language, power plan and processing device. A product
 // edition may substitute a subclass, which adds its rows in the hook that initialize() runs once. Its changes are
-// saved automatically (settingsChanged). For now it keeps the group it is filled with and gives it back unchanged.
-// GUI thread only.
+// saved automatically: every settingsModified is followed by settingsChanged. A fill reports nothing. GUI thread
+// only.
 class SystemSettingsWidget : public SettingsTabInnerWidget
 {
     Q_OBJECT
@@ -52,20 +77,32 @@ public:
     void initialize() override;
 
     virtual void updateWithUserSettings(const SystemSettingsConfig& user_settings_config);
-    std::optional<SystemSettingsConfig> getUserSettingsConfig() const { return _system_settings_config; }
-    const std::optional<SystemSettingsConfig>& systemSettingsConfig() const { return _system_settings_config; }
+    SystemSettingsConfig getUserSettingsConfig() const;
 
-    GraphicsDeviceSelectionUIMapping _graphics_device_to_connected_switch_index_map;
+    SettingsTabSectionHeader* _section_system = nullptr;
+    ToolTipCapableRowBoxWidget* _run_at_startup_row_widget = nullptr;
+    LabeledAnimatedToggle* _run_at_startup_toggle = nullptr;
+    ToolTipCapableRowBoxWidget* _start_tracker_at_app_launch_row_widget = nullptr;
+    LabeledAnimatedToggle* _start_tracker_at_app_launch_toggle = nullptr;
+    CustomComboBox* _language_selection_combo = nullptr;
+    ToolTipCapableRowBoxWidget* _language_options_row_widget = nullptr;
+    // Taken once, when the page is built; a device added later is seen by a page built later.
+    std::optional<GraphicsDeviceSelectionUIMapping> _graphics_device_to_connected_switch_index_map;
+    SettingsTabSectionHeader* _section_performance = nullptr;
+    PowerPlanWidget* _power_radio_buttons = nullptr;
+    SettingsTabSectionHeader* _section_graphics_device = nullptr;
+    // Exactly one of the two: a switch for up to three entries, a drop-down (keeping Qt's wheel) beyond.
+    ConnectedSwitch* _graphics_device_connected_switch = nullptr;
+    QComboBox* _graphics_device_connected_dropdown = nullptr;
+    ToolTipCapableRowBoxWidget* _row_graphics_device_widget = nullptr;
 
 signals:
     void settingsChanged();
 
 protected:
-    // Between the general and the performance sections; nothing in the base page.
+    // Between the general and the performance sections, once, before the layout is installed; every member above
+    // exists by then. Nothing in the base page.
     virtual void _addWidgetsBetweenGeneralAndPerformance(QVBoxLayout* layout);
-
-private:
-    std::optional<SystemSettingsConfig> _system_settings_config;
 };
 
 // How the settings window builds its system page: makeSettingsPage<SystemSettingsWidget> or a subclass's.

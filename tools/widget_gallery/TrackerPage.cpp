@@ -1,0 +1,61 @@
+// Pages of the camera and tracker page, filled with the first-run tracker and hotkey settings, the platform's
+// screens and a game connection status; the detailed page also shows the head filter's parameter rows.
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "GalleryPages.h"
+#include "GalleryProductInfo.h"
+#include "GalleryScreenLayouts.h"
+#include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/GUI/LocalizedUIStrings.h"
+#include "Hushlens/GUI/SettingsConstants.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
+
+namespace {
+
+// The values a first start stores.
+TrackerSettingsConfig _firstRunTracker()
+{
+    const auto& constants = SettingsConstants::live();
+    return TrackerSettingsConfig(constants.HEAD_TRACKING_FILTERING_DEFAULT_VALUE(),
+                                 constants.GAZE_TRACKING_FILTERING_DEFAULT_VALUE(), -1.0, -1.0, -1.0, -1.0, 1.8, 1.0,
+                                 11.0, 10.0, -1.0, 0.0, TrackedEyesUsage::USE_BOTH_EYES,
+                                 CameraSettingsConfig(DeviceConfig("", "", true, "", false, NetworkConnectionMode::Hotspot,
+                                                                 NETWORK_TRACKER_DEFAULT_MANUAL_IP), "", 0.0, CameraPosition::Top),
+                                 constants.ONE_POINT_CALIBRATION_OVERLAY_OPACITY_DEFAULT_VALUE());
+}
+
+HotkeysSettingsConfig _firstRunHotkeys()
+{
+    const HotkeyActionHotkeys empty(HOTKEY_INVALID_SPECIFICATION, HOTKEY_INVALID_SPECIFICATION,
+                                    HOTKEY_INVALID_SPECIFICATION);
+    return HotkeysSettingsConfig(UserSettingsManager::_default_keyboard_hotkey_action_hotkeys(
+                                     SettingsConstants::live().HOTKEY_DEFAULT_QUICK_CALIBRATION_NATIVE_CODE()),
+                                 empty, empty, empty, empty, empty, empty, empty, empty, empty);
+}
+
+std::unique_ptr<QWidget> _trackerPage(bool detailed)
+{
+    galleryEnsureProductInfo();
+    static LocalizedUIStrings localized;
+    auto window = makePageWindow();
+    window->resize(620, 900);
+    auto* layout = new QVBoxLayout(window.get());
+    auto* area = new QScrollArea(window.get());
+    area->setWidgetResizable(true);
+    auto* page = makeSettingsPage<TrackerSettingsWidget>(&localized, detailed, nullptr);
+
+    const auto [screens, layouts] = galleryScreensAt96Dpi();
+    page->updateScreensStatus(screens, layouts);
+    page->updateWithUserSettings(_firstRunTracker(), _firstRunHotkeys());
+    page->updateCurrentGameConnectionStatus(false, "Default", GameCameraOutputMode::OPENTRACK_UDP);
+    area->setWidget(page);
+    layout->addWidget(area);
+    return window;
+}
+
+GalleryPageRegistration _registration("tracker-page", [](const GalleryContext&) { return _trackerPage(false); });
+GalleryPageRegistration _registration_detailed("tracker-page-detailed",
+                                               [](const GalleryContext&) { return _trackerPage(true); });
+
+}   // namespace
