@@ -40,5 +40,6 @@ int probe_wine(const ProbeArguments& arguments);
 int probe_runtime_assets(const ProbeArguments& arguments);
 int probe_freetrack(const ProbeArguments& arguments);
 int probe_gaze_svg(const ProbeArguments& arguments);
+int probe_processing_devices(const ProbeArguments& arguments);
 int probe_quick_setup_flow(const ProbeArguments& arguments);
 int probe_install_scopes(const ProbeArguments& arguments);

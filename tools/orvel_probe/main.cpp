@@ -25,6 +25,7 @@ const std::map<std::string, Command>& _commands()
         {"freetrack", probe_freetrack},
         {"hotkeys-context", probe_hotkeys_context},
         {"gaze-svg", probe_gaze_svg},
+        {"processing-devices", probe_processing_devices},
         {"info", probe_info},
         {"install-scopes", probe_install_scopes},
         {"json-format", probe_json_format},
