@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -344,6 +345,24 @@ TEST(GameInstallScopeConfigListTest, CarriesItsScopesThroughAQueuedSignal)
     const QVariant carried = QVariant::fromValue(list);
     ASSERT_TRUE(carried.canConvert<GameInstallScopeConfigList>());
     EXPECT_EQ(carried.value<GameInstallScopeConfigList>().install_scopes, std::vector<GameInstallScopeConfig>{scope});
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(GameInstallScopeQueueTest, IsIdleOnlyWithAnEmptyQueueAndNoOperationRunning)
+{
+    EXPECT_TRUE(manager.is_idle());
+    hold_worker();
+    EXPECT_FALSE(manager.is_idle());   // one operation runs
+    manager.start_install_scopes_refresh();
+    recorder.open();
+    ASSERT_TRUE(recorder.wait_for(2));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!manager.is_idle() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_TRUE(manager.is_idle());
 }
 
 }   // namespace
