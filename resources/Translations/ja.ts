@@ -3624,5 +3624,9 @@ Response to head movements is disabled.</source>
         <source>IP Address</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>© 2026 Corvane</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

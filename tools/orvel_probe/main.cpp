@@ -1,8 +1,10 @@
 // orvel_probe SUBCOMMAND [ARGUMENTS...]: drives single behaviours of the application for review.
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "tools/orvel_probe/ProbeCommands.h"
@@ -14,15 +16,18 @@ using Command = int (*)(const ProbeArguments&);
 const std::map<std::string, Command>& _commands()
 {
     static const std::map<std::string, Command> COMMANDS{
+        {"about-version", probe_about_version},
         {"analytics", probe_analytics},
         {"anr", probe_anr},
         {"autostart", probe_autostart},
         {"coerce", probe_coerce},
         {"colors", probe_colors},
+        {"credits", probe_credits},
         {"crossover-config", probe_crossover_config},
         {"crossover-path-list", probe_crossover_path_list},
         {"crossover-template", probe_crossover_template},
         {"freetrack", probe_freetrack},
+        {"hotkey-access", probe_hotkey_access},
         {"hotkeys-context", probe_hotkeys_context},
         {"gaze-svg", probe_gaze_svg},
         {"processing-devices", probe_processing_devices},
@@ -44,6 +49,7 @@ const std::map<std::string, Command>& _commands()
         {"share-url", probe_share_url},
         {"ui-to-param", probe_ui_to_param},
         {"uistrings", probe_uistrings},
+        {"user-auth", probe_user_auth},
         {"user-settings", probe_user_settings},
         {"watchdog", probe_watchdog},
         {"wine", probe_wine},
@@ -69,7 +75,13 @@ int _usage()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // hotkey-access builds a settings page: it needs a widget application, offscreen unless told otherwise.
+    const bool widgets = argc >= 2 && std::string(argv[1]) == "hotkey-access";
+    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application = widgets
+        ? std::make_unique<QApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
     if (argc < 2)
         return _usage();
     const auto found = _commands().find(argv[1]);
