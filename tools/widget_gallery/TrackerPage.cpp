@@ -1,11 +1,13 @@
 // Pages of the camera and tracker page, filled with the first-run tracker and hotkey settings, the platform's
 // screens and a game connection status; the detailed page also shows the head filter's parameter rows.
+#include <QDialog>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "GalleryPages.h"
 #include "GalleryProductInfo.h"
 #include "GalleryScreenLayouts.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/SettingsConstants.h"
@@ -34,24 +36,40 @@ HotkeysSettingsConfig _firstRunHotkeys()
                                  empty, empty, empty, empty, empty, empty, empty, empty, empty);
 }
 
+// Owns the texts and the hotkeys manager the key chips read their labels through, and removes the page before them.
+class TrackerGalleryWindow : public QDialog
+{
+public:
+    explicit TrackerGalleryWindow(bool detailed)
+    {
+        setWindowFlags(Qt::Window);
+        resize(620, 900);
+        galleryEnsureProductInfo();
+        _texts = std::make_unique<LocalizedUIStrings>();
+        _manager = std::make_unique<GlobalHotkeysManager>(_texts->global_hotkeys_manager_ui_strings);
+        auto* layout = new QVBoxLayout(this);
+        _area = new QScrollArea(this);
+        _area->setWidgetResizable(true);
+        auto* page = makeSettingsPage<TrackerSettingsWidget>(_texts.get(), detailed, nullptr);
+        const auto [screens, layouts] = galleryScreensAt96Dpi();
+        page->updateScreensStatus(screens, layouts);
+        page->updateWithUserSettings(_firstRunTracker(), _firstRunHotkeys());
+        page->updateCurrentGameConnectionStatus(false, "Default", GameCameraOutputMode::OPENTRACK_UDP);
+        _area->setWidget(page);
+        layout->addWidget(_area);
+    }
+
+    ~TrackerGalleryWindow() override { delete _area; }
+
+private:
+    std::unique_ptr<LocalizedUIStrings> _texts;
+    std::unique_ptr<GlobalHotkeysManager> _manager;
+    QScrollArea* _area = nullptr;
+};
+
 std::unique_ptr<QWidget> _trackerPage(bool detailed)
 {
-    galleryEnsureProductInfo();
-    static LocalizedUIStrings localized;
-    auto window = makePageWindow();
-    window->resize(620, 900);
-    auto* layout = new QVBoxLayout(window.get());
-    auto* area = new QScrollArea(window.get());
-    area->setWidgetResizable(true);
-    auto* page = makeSettingsPage<TrackerSettingsWidget>(&localized, detailed, nullptr);
-
-    const auto [screens, layouts] = galleryScreensAt96Dpi();
-    page->updateScreensStatus(screens, layouts);
-    page->updateWithUserSettings(_firstRunTracker(), _firstRunHotkeys());
-    page->updateCurrentGameConnectionStatus(false, "Default", GameCameraOutputMode::OPENTRACK_UDP);
-    area->setWidget(page);
-    layout->addWidget(area);
-    return window;
+    return std::make_unique<TrackerGalleryWindow>(detailed);
 }
 
 GalleryPageRegistration _registration("tracker-page", [](const GalleryContext&) { return _trackerPage(false); });
