@@ -64,6 +64,8 @@ void OrvelWebcamMainWindow::initialize()
     MainWindow::initialize();
     if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu))
         connect(tray_menu, &VimraTrayMenu::quitRequested, this, &OrvelWebcamMainWindow::_onQuit);
+    connect(this, &OrvelWebcamMainWindow::_workshop_profile_content_received, this,
+            &OrvelWebcamMainWindow::_onWorkshopProfileContentReceived, Qt::QueuedConnection);
 
     _mixpanel_unique_id = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::MixpanelUniqueId);
     if (_config_ini.anonymous_app_usage_for_analytics_mode)

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include "Common/Utils/threaded_mixpanel.h"
 #include "Hushlens/Backend/sdk_launch_methods.h"
@@ -29,13 +30,16 @@ inline constexpr char CLIENT_AUTO_START_MARKER_FILE_NAME[] = "client_marker.bin"
 // The analytics project token and ingestion host: settings of the build.
 const std::string& MIXPANEL_PROJECT_TOKEN();
 const std::string& MIXPANEL_API_HOST();
+// Language code of the interface language to the website's page for it; English has none.
+const std::map<QString, QString>& LANGUAGE_TO_WEBSITE_SUBDOMAIN_MAP();
 
 // The product variant's main window: the generic window's flow plus the client API server and the game-camera
 // outputs, clients' tracking requests, product analytics and the product's quick-access window.
 // GUI thread only, except _onClientSimGameCameraRecenterRequested (the client API server's thread).
 //
 // Bodies by concern: construction and lifecycle (.cpp), the client API server and game outputs (_extensions.cpp),
-// clients' tracking requests (_client_requests.cpp), analytics (_analytics.cpp).
+// clients' tracking requests (_client_requests.cpp), analytics (_analytics.cpp), links and sharing (_links.cpp), tray
+// wiring and start at login (_wiring.cpp), community profile downloads (_workshop.cpp).
 class OrvelWebcamMainWindow : public MainWindow
 {
     Q_OBJECT
@@ -95,6 +99,45 @@ public:
     // The hotkey specification as the analytics profile reports it.
     static std::string _spec_to_string(const HotkeySpecification& spec);
 
+    // ---- Links and sharing ----
+    // Replaces the desktop's URL handler in every window (tests); empty: the desktop's.
+    static void set_url_opener_for_testing(std::function<void(const QUrl&)> opener);
+    void _openUrl(const QUrl& url, const std::optional<std::string>& mixpanel_signal = std::nullopt);
+    void _openUrl(const QString& url, const std::optional<std::string>& mixpanel_signal = std::nullopt);
+    // The product website in the interface language.
+    QString _localizedAppWebsite();
+    void _onShareSocialsClicked(ShareSocials share_social);
+    void _onHotkeySetupGuideRequested();
+    void _onMacOSInputMonitoringSettingsRequested();
+    void _onCommunityProfilesDiscoveryRequested();
+    void _onRequestOpenGamesList() override;
+    void _onReferAndEarnRequested();
+    void _onFeedbackRequested();
+    void _onPrivacyPolicyRequested();
+    void _onTermsOfServiceRequested();
+    void _onJoinDiscordRequested();
+    void _onStandardOpentrackSetupGuideButtonClicked();
+    void _onEyeTrackingOverlaySetupGuideButtonClicked();
+    void _onMinimapTrainerSetupGuideButtonClicked();
+
+    // ---- Community profile downloads ----
+    void _onSteamWorkshopProfileDownloadRequested(const QString& item_id);
+    // Starts a download; the outcome comes back through _workshop_profile_content_received. Nothing here.
+    virtual void _requestWorkshopProfileDownloadImpl(const QString& item_id);
+    virtual void _notifyInGameCameraSettingdsUIThatWorkshopDownloadCompleted(WorkshopProfileDownloadResult result,
+                                                                            const QString& filename);
+    void _onWorkshopProfileContentReceived(WorkshopProfileDownloadResult result, const QString& json_str);
+
+    // ---- Tray menu and start at login ----
+    void _initTrayMenu() override;
+    void _updateRunAtStartup() override;
+
+    // ---- Release notes after an update ----
+    // The interface language's locale; "System Default" gives the system's.
+    QString _releaseNotesLocale();
+    // After the start-up release notes closed: the dialog is forgotten and, unless quitting, settings open.
+    void _finishInstalledUpdateReleaseNotes();
+
     // ---- State ----
     int _latest_freetrack_game_id = -1;
     QString _latest_freetrack_game_name;
@@ -104,13 +147,20 @@ public:
     QPointer<FeatureEnabledNotificationWidget> _tracking_enabled_from_client_notification;
     QString _tracking_enabled_from_client_friendly_name;
 
+signals:
+    // A download's outcome with the profile's JSON, from any thread; delivered queued.
+    void _workshop_profile_content_received(WorkshopProfileDownloadResult result, const QString& json_str);
+
 protected:
     // The product's quick-access window instead of the plain one.
     TrayMenu* _createTrayMenuWindow() override;
     // Whether the quick-access window offers updates and sign-out; the standalone edition does.
     virtual bool _trayMenuIncludesAccountManagementOptions() const { return false; }
+    // Drops the edition's start-up release-notes dialog; this edition shows none.
+    virtual void _forgetInstalledUpdateReleaseNotesDialog() { }
 
 private:
+    static std::function<void(const QUrl&)>& _url_opener_for_testing();
     // The marker test, run before the base construction sees `start_minimized`.
     static bool _startMinimizedForClientMarker(bool start_minimized);
 };

@@ -5,13 +5,18 @@
 #include <fstream>
 #include <numbers>
 
+#include <QClipboard>
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 #include "Common/Utils/PyText.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
+#include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
+#include "Common/Utils/OS/app_run_at_os_startup.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindow.h"
+#include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
 namespace orvel_test {
@@ -172,6 +177,7 @@ protected:
             variant->_onQuit();
         variant.reset();
         OrvelWebcamMainWindow::set_analytics_sender_for_testing({});
+        OrvelWebcamMainWindow::set_url_opener_for_testing({});
         MainWindowTest::TearDown();
     }
 
@@ -188,6 +194,14 @@ protected:
     }
 
     bool has_line(const std::string& part) const { return log.count(part) > 0; }
+    // The addresses handed to the desktop, in order.
+    std::vector<QUrl> opened_urls()
+    {
+        OrvelWebcamMainWindow::set_url_opener_for_testing([this](const QUrl& url) { opened.push_back(url); });
+        return opened;
+    }
+
+    std::vector<QUrl> opened;
 
     std::shared_ptr<SentAnalytics> sent;
     std::unique_ptr<OrvelWebcamMainWindow> variant;
@@ -234,6 +248,90 @@ TEST_F(OrvelWebcamMainWindowTest, AnAxisSwitchedOffKeepsItsShapeButOutputsNothin
     EXPECT_EQ(s.head_roll().max_output, 0.0);
     EXPECT_DOUBLE_EQ(s.head_roll().abs_input_for_zero_output, 2.0 * DEG) << "the dead zone stays";
     EXPECT_DOUBLE_EQ(s.head_yaw().max_output, 30.0 * DEG);
+}
+
+// Records the download hook's calls and every outcome reported to the page.
+class WorkshopRecordingWindowForVariantTest : public OrvelWebcamMainWindow
+{
+public:
+    using OrvelWebcamMainWindow::OrvelWebcamMainWindow;
+
+    std::vector<QString> requested;
+    std::vector<std::pair<WorkshopProfileDownloadResult, QString>> reported;
+
+    void _requestWorkshopProfileDownloadImpl(const QString& item_id) override { requested.push_back(item_id); }
+    void _notifyInGameCameraSettingdsUIThatWorkshopDownloadCompleted(WorkshopProfileDownloadResult result,
+                                                                    const QString& filename) override
+    {
+        reported.emplace_back(result, filename);
+        OrvelWebcamMainWindow::_notifyInGameCameraSettingdsUIThatWorkshopDownloadCompleted(result, filename);
+    }
+};
+
+QString _workshop_item_json(std::int64_t item)
+{
+    return QString(R"({"result": {"metadata": {"orvel_file_basename": "Item %1", "publishedfileid": %1},
+                      "data": {"metadata": {"description": ""}}}})")
+        .arg(item);
+}
+
+class OrvelWebcamMainWindowWorkshopTest : public OrvelWebcamMainWindowTest
+{
+protected:
+    WorkshopRecordingWindowForVariantTest& make_recording()
+    {
+        ConfigIni config;
+        config.anonymous_app_usage_for_analytics_mode = false;
+        auto window = std::make_unique<WorkshopRecordingWindowForVariantTest>(config, store(), false);
+        recording = window.get();
+        variant = std::move(window);
+        variant->initialize();
+        process_posted();
+        return *recording;
+    }
+    WorkshopRecordingWindowForVariantTest* recording = nullptr;
+};
+
+TEST_F(OrvelWebcamMainWindowWorkshopTest, AnItemIdIsTrimmedAndMustBeAWholeNumber)
+{
+    make_recording();
+    for (const char* bad : {"", "   ", "abc", "12a", "1.5"})
+        recording->_onSteamWorkshopProfileDownloadRequested(bad);
+    recording->_onSteamWorkshopProfileDownloadRequested(" 12345 ");
+    ASSERT_EQ(recording->reported.size(), 5u);
+    for (const auto& [result, filename] : recording->reported) {
+        EXPECT_EQ(result, WorkshopProfileDownloadResult::OtherError);
+        EXPECT_TRUE(filename.isEmpty());
+    }
+    EXPECT_EQ(recording->requested, std::vector<QString>{"12345"});
+}
+
+TEST_F(OrvelWebcamMainWindowWorkshopTest, ContentIsSavedOnceAndTheSameItemIsThenAlreadyDownloaded)
+{
+    make_recording();
+    emit recording->_workshop_profile_content_received(WorkshopProfileDownloadResult::Ok, _workshop_item_json(4242));
+    EXPECT_TRUE(recording->reported.empty()) << "delivered queued";
+    process_posted();
+    ASSERT_EQ(recording->reported.size(), 1u);
+    EXPECT_EQ(recording->reported[0].first, WorkshopProfileDownloadResult::Ok);
+    EXPECT_FALSE(recording->reported[0].second.isEmpty()) << "the saved file's path";
+
+    recording->_onSteamWorkshopProfileDownloadRequested("4242");
+    ASSERT_EQ(recording->reported.size(), 2u);
+    EXPECT_EQ(recording->reported[1].first, WorkshopProfileDownloadResult::AlreadyDownloaded);
+    EXPECT_TRUE(recording->requested.empty());
+}
+
+TEST_F(OrvelWebcamMainWindowWorkshopTest, BadContentFailsToSaveAndAFailureIsPassedOnWithoutSaving)
+{
+    make_recording();
+    recording->_onWorkshopProfileContentReceived(WorkshopProfileDownloadResult::Ok, "not a profile");
+    recording->_onWorkshopProfileContentReceived(WorkshopProfileDownloadResult::Timeout, _workshop_item_json(5));
+    ASSERT_EQ(recording->reported.size(), 2u);
+    EXPECT_EQ(recording->reported[0], std::make_pair(WorkshopProfileDownloadResult::FailedToSave, QString()));
+    EXPECT_EQ(recording->reported[1], std::make_pair(WorkshopProfileDownloadResult::Timeout, QString()));
+    recording->_onSteamWorkshopProfileDownloadRequested("5");
+    EXPECT_EQ(recording->requested, std::vector<QString>{"5"}) << "the timed-out item was not saved";
 }
 
 struct OutputModeCase
@@ -385,6 +483,163 @@ TEST_F(OrvelWebcamMainWindowTest, AnalyticsOnSendsTheProfileAndTheStartThenTheEn
     ASSERT_NE(app_end, std::string::npos);
     EXPECT_LT(app_start, app_end);
     EXPECT_NE(all.find(py_text::float_repr(start)), std::string::npos) << "App Start carries the window's start time";
+}
+
+struct ShareCase
+{
+    const char* name;
+    const char* language;
+    const char* website_suffix;   // after the product website
+};
+
+class OrvelWebcamMainWindowShareTest : public OrvelWebcamMainWindowTest, public ::testing::WithParamInterface<ShareCase>
+{
+};
+
+TEST_P(OrvelWebcamMainWindowShareTest, TheClipboardEntryRecommendsTheWebsiteInTheInterfaceLanguage)
+{
+    const ShareCase& c = GetParam();
+    store().setProperty(UserSettingsManager::Language, orvel_json::Value(c.language));
+    make_variant();
+    opened_urls();
+    const QString website = Info::BASE_APP_WEBSITE_URL() + QString::fromUtf8(c.website_suffix);
+    EXPECT_EQ(variant->_localizedAppWebsite(), website);
+    variant->_onShareSocialsClicked(ShareSocials::COPY_TO_CLIPBOARD);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        "Using this webcam eye tracker for sim games. Works great, way cheaper than hardware trackers, and there's a "
+        "free demo. Highly recommend.\n "
+            + website);
+    EXPECT_TRUE(opened.empty()) << "no page opens for the clipboard entry";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OrvelWebcamMainWindowShareTest,
+    ::testing::Values(ShareCase{"German", "de_DE", "/de"}, ShareCase{"Chinese", "zh_CN", "/zh_cn/"},
+        ShareCase{"Brazilian", "pt_BR", "/pt"}, ShareCase{"English", "en_US", ""},
+        ShareCase{"SystemDefault", "System Default", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrvelWebcamMainWindowTest, TheShareEntriesOpenTheirServicePageWithTheWebsiteAndSendNoEvent)
+{
+    store().setProperty(UserSettingsManager::Language, orvel_json::Value("fr_FR"));
+    make_variant(true);
+    opened_urls();
+    variant->_onShareSocialsClicked(ShareSocials::FACEBOOK);
+    variant->_onShareSocialsClicked(ShareSocials::TWITTER);
+    variant->_onShareSocialsClicked(ShareSocials::REDDIT);
+    ASSERT_EQ(opened.size(), 3u);
+    const QString website = Info::BASE_APP_WEBSITE_URL() + "/fr";
+    EXPECT_EQ(QUrlQuery(opened[0]).queryItemValue("u", QUrl::FullyDecoded), website);
+    EXPECT_EQ(opened[1].path(), "/intent/tweet");
+    EXPECT_TRUE(QUrlQuery(opened[1]).queryItemValue("text", QUrl::FullyDecoded).endsWith(website));
+    EXPECT_EQ(QUrlQuery(opened[2]).queryItemValue("url", QUrl::FullyDecoded), website);
+    variant->_onQuit();
+    variant.reset();
+    EXPECT_EQ(sent->all().find("Share"), std::string::npos);
+}
+
+TEST_F(OrvelWebcamMainWindowTest, EachLinkRequestOpensItsAddressEveryTime)
+{
+    make_variant();
+    opened_urls();
+    const std::vector<std::pair<void (OrvelWebcamMainWindow::*)(), QString>> links = {
+        {&OrvelWebcamMainWindow::_onHotkeySetupGuideRequested, Info::HOTKEY_SETUP_URL_MACOS()},
+        {&OrvelWebcamMainWindow::_onMacOSInputMonitoringSettingsRequested, Info::MACOS_INPUT_MONITORING_SETTINGS_URL()},
+        {&OrvelWebcamMainWindow::_onCommunityProfilesDiscoveryRequested, Info::STEAM_WORKSHOP_URL()},
+        {&OrvelWebcamMainWindow::_onRequestOpenGamesList, Info::IMMERSIVE_CAMERA_SUPPORTED_GAMES_URL()},
+        {&OrvelWebcamMainWindow::_onReferAndEarnRequested, Info::REFER_AND_EARN_URL()},
+        {&OrvelWebcamMainWindow::_onPrivacyPolicyRequested, Info::PRIVACY_POLICY_URL()},
+        {&OrvelWebcamMainWindow::_onTermsOfServiceRequested, Info::EULA_URL()},
+        {&OrvelWebcamMainWindow::_onJoinDiscordRequested, Info::JOIN_DISCORD_URL()},
+        {&OrvelWebcamMainWindow::_onStandardOpentrackSetupGuideButtonClicked, Info::STANDARD_OPENTRACK_SETUP_URL()},
+        {&OrvelWebcamMainWindow::_onEyeTrackingOverlaySetupGuideButtonClicked, Info::EYE_TRACKING_OVERLAY_SETUP_URL()},
+        {&OrvelWebcamMainWindow::_onMinimapTrainerSetupGuideButtonClicked, Info::MINIMAP_TRAINER_SETUP_URL()},
+    };
+    for (const auto& [slot, address] : links) {
+        opened.clear();
+        (variant.get()->*slot)();
+        (variant.get()->*slot)();
+        ASSERT_EQ(opened.size(), 2u) << address.toStdString();
+        EXPECT_EQ(opened[0], QUrl(address));
+        EXPECT_EQ(opened[1], QUrl(address));
+    }
+    EXPECT_FALSE(variant->_settings_dialog && variant->_settings_dialog->isVisible())
+        << "the games list opens the web list instead of the settings dialog";
+}
+
+TEST_F(OrvelWebcamMainWindowTest, TheFeedbackEntryShowsTheSettingsDialogOnItsHelpTab)
+{
+    configure_camera_and_screen();
+    make_variant();
+    variant->_onFeedbackRequested();
+    process_posted();
+    ASSERT_TRUE(variant->_settings_dialog);
+    EXPECT_TRUE(variant->_settings_dialog->isVisible());
+    EXPECT_EQ(variant->_settings_dialog->currentTab(), SettingsContentTabEnum::Help);
+}
+
+TEST_F(OrvelWebcamMainWindowTest, ReleaseNotesFollowTheInterfaceLanguageOrTheSystemLocale)
+{
+    make_variant();
+    store().setProperty(UserSettingsManager::Language, orvel_json::Value("pl_PL"));
+    EXPECT_EQ(variant->_releaseNotesLocale(), "pl_PL");
+    store().setProperty(UserSettingsManager::Language, orvel_json::Value("System Default"));
+    EXPECT_EQ(variant->_releaseNotesLocale(), QLocale::system().name());
+}
+
+TEST_F(OrvelWebcamMainWindowTest, ClosedReleaseNotesOpenTheSettingsDialogUnlessQuitting)
+{
+    configure_camera_and_screen();
+    make_variant();
+    variant->_finishInstalledUpdateReleaseNotes();
+    process_posted();
+    ASSERT_TRUE(variant->_settings_dialog);
+    EXPECT_TRUE(variant->_settings_dialog->isVisible());
+    variant->_settings_dialog->hide();
+    variant->_onQuit();
+    variant->_finishInstalledUpdateReleaseNotes();
+    process_posted();
+    EXPECT_FALSE(variant->_settings_dialog && variant->_settings_dialog->isVisible());
+}
+
+TEST_F(OrvelWebcamMainWindowTest, EveryStartRewritesTheLoginItemFromTheStoredChoice)
+{
+    make_variant();
+    const QStringList command = run_at_startup_launch_arguments();
+    EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), command)) << "on by default";
+    store().setProperty(UserSettingsManager::RunAtStartup, orvel_json::Value(false));
+    variant->_updateRunAtStartup();
+    EXPECT_FALSE(is_app_set_to_run_at_startup(Info::app_product_name(), command));
+    store().setProperty(UserSettingsManager::RunAtStartup, orvel_json::Value(true));
+    variant->_updateRunAtStartup();
+    EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), command));
+}
+
+TEST_F(OrvelWebcamMainWindowTest, TheTraysProductEntriesReachTheirLinksAndTheFeedbackTab)
+{
+    configure_camera_and_screen();
+    make_variant();
+    opened_urls();
+    auto* tray_menu = qobject_cast<VimraTrayMenu*>(variant->_tray_menu);
+    ASSERT_NE(tray_menu, nullptr);
+    emit tray_menu->joinDiscordClicked();
+    emit tray_menu->referAndEarnRequested();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QUrl(Info::JOIN_DISCORD_URL()));
+    EXPECT_EQ(opened[1], QUrl(Info::REFER_AND_EARN_URL()));
+    emit tray_menu->feedbackRequested();
+    process_posted();
+    ASSERT_TRUE(variant->_settings_dialog);
+    EXPECT_EQ(variant->_settings_dialog->currentTab(), SettingsContentTabEnum::Help);
+}
+
+TEST_F(OrvelWebcamMainWindowTest, TheTraysPointerWarpingSwitchIsStored)
+{
+    configure_camera_and_screen();
+    make_variant();
+    emit variant->_tray_menu->MouseWarpingToggled(true);
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::MouseWarpingEnabled));
+    emit variant->_tray_menu->MouseWarpingToggled(false);
+    EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::MouseWarpingEnabled));
 }
 
 TEST(OrvelWebcamMainWindowAnalytics, AHotkeyIsReportedAsItsSixNumbers)
