@@ -7,6 +7,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Hushlens/Backend/backend_manager.h"
+#include "Hushlens/GUI/FeatureGuidanceDialog.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/Info.h"
@@ -144,6 +145,8 @@ void OrvelWebcamMainWindow::_updateHotkeys()
 
 void OrvelWebcamMainWindow::_onQuit()
 {
+    if (_eye_tracking_overlay_guidance_dialog)
+        _eye_tracking_overlay_guidance_dialog->close();
     if (_mixpanel_instance) {
         _reportCurrentStateToTrackerFeatureAnalytics(true);
         const double current_time = _wall_clock_seconds();

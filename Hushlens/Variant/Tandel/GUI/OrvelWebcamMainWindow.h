@@ -16,6 +16,8 @@
 #include "Hushlens/GUI/TrayMenu.h"
 
 class FeatureEnabledNotificationWidget;
+class FeatureGuidanceDialog;
+class UserFeedback;
 class TrackerFeatureUsageAnalyticsManager;
 
 // A client launches the application by touching this marker first; a marker younger than this starts minimised.
@@ -39,7 +41,8 @@ const std::map<QString, QString>& LANGUAGE_TO_WEBSITE_SUBDOMAIN_MAP();
 //
 // Bodies by concern: construction and lifecycle (.cpp), the client API server and game outputs (_extensions.cpp),
 // clients' tracking requests (_client_requests.cpp), analytics (_analytics.cpp), links and sharing (_links.cpp), tray
-// wiring and start at login (_wiring.cpp), community profile downloads (_workshop.cpp).
+// wiring and start at login (_wiring.cpp), community profile downloads (_workshop.cpp),
+// the overlay guide (_guidance.cpp).
 class OrvelWebcamMainWindow : public MainWindow
 {
     Q_OBJECT
@@ -96,6 +99,7 @@ public:
     void _onSystemSuspended() override;
     void _onMouseWarpingJumped() override;
     void _onMultiScreenMouseJumped() override;
+    void _onUserFeedbackSubmitted(const UserFeedback& feedback);
     // The hotkey specification as the analytics profile reports it.
     static std::string _spec_to_string(const HotkeySpecification& spec);
 
@@ -130,7 +134,15 @@ public:
 
     // ---- Tray menu and start at login ----
     void _initTrayMenu() override;
+    void _initSettingsDialog() override;
     void _updateRunAtStartup() override;
+
+    // ---- The eye-tracking overlay guide ----
+    void _createAndShowEyeTrackingOverlayFeatureGuidanceDialog(bool first_time_activation_mode = false);
+    void _onEyeTrackingOverlayGuidanceDialogDontShowThisAgainRequested();
+    void _onEyeTrackingOverlayAPIGuidanceDialogClosing();
+    void _onCustomizeEyeTrackingOverlayOnSettingsButtonClicked();
+    bool _onGazeOverlayToggledOnTrayMenu(bool checked) override;
 
     // ---- Release notes after an update ----
     // The interface language's locale; "System Default" gives the system's.
@@ -145,6 +157,7 @@ public:
     std::string _mixpanel_unique_id;
     std::unique_ptr<TrackerFeatureUsageAnalyticsManager> _tracker_feature_usage_analytics_manager;
     QPointer<FeatureEnabledNotificationWidget> _tracking_enabled_from_client_notification;
+    QPointer<FeatureGuidanceDialog> _eye_tracking_overlay_guidance_dialog;   // the open overlay guide, if any
     QString _tracking_enabled_from_client_friendly_name;
 
 signals:

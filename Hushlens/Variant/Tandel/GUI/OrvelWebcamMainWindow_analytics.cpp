@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include "Common/GUI/UserFeedbackWidget.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Corvane/Core/engine_utils/oculith_kz_stream.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -193,4 +194,13 @@ void OrvelWebcamMainWindow::_onMultiScreenMouseJumped()
     if (_tracker_feature_usage_analytics_manager)
         _tracker_feature_usage_analytics_manager->on_multi_screen_mouse_jumped();
     MainWindow::_onMultiScreenMouseJumped();
+}
+
+void OrvelWebcamMainWindow::_onUserFeedbackSubmitted(const UserFeedback& feedback)
+{
+    if (!_mixpanel_instance)
+        return;
+    _mixpanel_instance->track("User Feedback", AnalyticsProperties{{"Numeric Rating", static_cast<std::int64_t>(feedback.rating())},
+                                                                   {"Comments", feedback.comments().toStdString()},
+                                                                   {"Numeric Rating Valid", feedback.valid_rating()}});
 }

@@ -1,6 +1,13 @@
-// The product's tray menu signals and the start at login.
+// The product's tray menu and settings pages' signals, and the start at login.
 #include "Common/Utils/OS/app_run_at_os_startup.h"
+#include "Common/GUI/UserFeedbackWidget.h"
+#include "Hushlens/GUI/AboutSettingsWidget.h"
+#include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
+#include "Hushlens/GUI/HelpSettingsWidget.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/SystemSettingsWidget.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindow.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
@@ -24,4 +31,38 @@ void OrvelWebcamMainWindow::_updateRunAtStartup()
     const bool run_at_startup = main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::RunAtStartup);
     // A failure is logged by the registration; the stored choice stays.
     set_app_to_run_at_startup(Info::app_product_name(), run_at_startup_launch_arguments(), run_at_startup);
+}
+
+void OrvelWebcamMainWindow::_initSettingsDialog()
+{
+    MainWindow::_initSettingsDialog();
+    if (!_settings_dialog)
+        return;
+    SettingsDialog& dialog = *_settings_dialog;
+    if (dialog._help_settings_widget != nullptr && dialog._help_settings_widget->user_feedback_widget != nullptr)
+        connect(dialog._help_settings_widget->user_feedback_widget, &UserFeedbackWidget::submitted, this,
+                &OrvelWebcamMainWindow::_onUserFeedbackSubmitted);
+    if (dialog._about_settings_widget != nullptr) {
+        connect(dialog._about_settings_widget, &AboutSettingsWidget::privacyPolicyClicked, this,
+                &OrvelWebcamMainWindow::_onPrivacyPolicyRequested);
+        connect(dialog._about_settings_widget, &AboutSettingsWidget::termsOfServiceClicked, this,
+                &OrvelWebcamMainWindow::_onTermsOfServiceRequested);
+    }
+    if (dialog._help_settings_widget != nullptr)
+        connect(dialog._help_settings_widget, &HelpSettingsWidget::joinDiscordClicked, this,
+                &OrvelWebcamMainWindow::_onJoinDiscordRequested);
+    if (dialog._gaze_overlay_settings_widget != nullptr)
+        connect(dialog._gaze_overlay_settings_widget, &GazeOverlaySettingsWidget::gazeOverlaySetupGuideButtonClicked,
+                this, [this] { _createAndShowEyeTrackingOverlayFeatureGuidanceDialog(); });
+    if (dialog._in_game_camera_settings_widget != nullptr) {
+        connect(dialog._in_game_camera_settings_widget, &InGameCameraSettingsWidget::setupOpentrackGuideButtonClicked,
+                this, &OrvelWebcamMainWindow::_onStandardOpentrackSetupGuideButtonClicked);
+        connect(dialog._in_game_camera_settings_widget, &InGameCameraSettingsWidget::requestWorkshopProfileDownload,
+                this, &OrvelWebcamMainWindow::_onSteamWorkshopProfileDownloadRequested);
+        connect(dialog._in_game_camera_settings_widget,
+                &InGameCameraSettingsWidget::requestOpenCommunityProfilesDiscovery, this,
+                &OrvelWebcamMainWindow::_onCommunityProfilesDiscoveryRequested);
+    }
+    if (dialog._system_settings_widget != nullptr)
+        dialog._system_settings_widget->adjustSize();
 }

@@ -5,13 +5,21 @@
 #include <fstream>
 #include <numbers>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 
 #include "Common/Utils/PyText.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
+#include "Common/GUI/UserFeedbackWidget.h"
+#include "Hushlens/GUI/AboutSettingsWidget.h"
 #include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
+#include "Hushlens/GUI/FeatureGuidanceDialog.h"
+#include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
+#include "Hushlens/GUI/HelpSettingsWidget.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "Common/Utils/OS/app_run_at_os_startup.h"
@@ -640,6 +648,89 @@ TEST_F(OrvelWebcamMainWindowTest, TheTraysPointerWarpingSwitchIsStored)
     EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::MouseWarpingEnabled));
     emit variant->_tray_menu->MouseWarpingToggled(false);
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::MouseWarpingEnabled));
+}
+
+TEST_F(OrvelWebcamMainWindowTest, TheFirstActivationGuideHasTheBoxAndATickedCloseStopsTheOffer)
+{
+    make_variant();
+    variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(true);
+    QPointer<FeatureGuidanceDialog> guide = variant->_eye_tracking_overlay_guidance_dialog;
+    ASSERT_FALSE(guide.isNull());
+    EXPECT_EQ(guide->size(), QSize(1280, 790));
+    EXPECT_FALSE(guide->property("shadowEffectEnabled").toBool());
+    ASSERT_NE(guide->_dont_show_again_checkbox, nullptr);
+    EXPECT_EQ(guide->_cards_layout->count() >= 2, true);
+
+    variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(false);
+    EXPECT_EQ(variant->_eye_tracking_overlay_guidance_dialog.data(), guide.data()) << "the open guide is raised";
+
+    guide->_dont_show_again_checkbox->setChecked(true);
+    guide->close();
+    EXPECT_TRUE(variant->_eye_tracking_overlay_guidance_dialog.isNull());
+    EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::EyeTrackingOverlayGuideShowAgain));
+}
+
+TEST_F(OrvelWebcamMainWindowTest, ThePagesGuideButtonOpensAGuideWithoutTheBoxThatNeverChangesTheSetting)
+{
+    configure_camera_and_screen();
+    make_variant();
+    variant->_openAndShowSettingsDialog();
+    process_posted();
+    ASSERT_TRUE(variant->_settings_dialog);
+    emit variant->_settings_dialog->_gaze_overlay_settings_widget->gazeOverlaySetupGuideButtonClicked();
+    QPointer<FeatureGuidanceDialog> guide = variant->_eye_tracking_overlay_guidance_dialog;
+    ASSERT_FALSE(guide.isNull());
+    EXPECT_TRUE(guide->_dont_show_again_checkbox == nullptr || !guide->_dont_show_again_checkbox->isVisible());
+    guide->close();
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::EyeTrackingOverlayGuideShowAgain));
+}
+
+TEST_F(OrvelWebcamMainWindowTest, CustomizeInSettingsClosesTheGuideAndShowsTheGazeOverlayTab)
+{
+    configure_camera_and_screen();
+    make_variant();
+    variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(true);
+    variant->_eye_tracking_overlay_guidance_dialog->_dont_show_again_checkbox->setChecked(true);
+    variant->_onCustomizeEyeTrackingOverlayOnSettingsButtonClicked();
+    process_posted();
+    EXPECT_TRUE(variant->_eye_tracking_overlay_guidance_dialog.isNull());
+    EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::EyeTrackingOverlayGuideShowAgain));
+    ASSERT_TRUE(variant->_settings_dialog);
+    EXPECT_TRUE(variant->_settings_dialog->isVisible());
+    EXPECT_EQ(variant->_settings_dialog->currentTab(), SettingsContentTabEnum::GazeOverlay);
+}
+
+TEST_F(OrvelWebcamMainWindowTest, TheSettingsPagesLinksReachTheirAddresses)
+{
+    configure_camera_and_screen();
+    make_variant();
+    variant->_openAndShowSettingsDialog();
+    process_posted();
+    opened_urls();
+    SettingsDialog& dialog = *variant->_settings_dialog;
+    emit dialog._about_settings_widget->privacyPolicyClicked();
+    emit dialog._about_settings_widget->termsOfServiceClicked();
+    emit dialog._help_settings_widget->joinDiscordClicked();
+    emit dialog._in_game_camera_settings_widget->setupOpentrackGuideButtonClicked();
+    emit dialog._in_game_camera_settings_widget->requestOpenCommunityProfilesDiscovery();
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(Info::PRIVACY_POLICY_URL()), QUrl(Info::EULA_URL()),
+                          QUrl(Info::JOIN_DISCORD_URL()), QUrl(Info::STANDARD_OPENTRACK_SETUP_URL()),
+                          QUrl(Info::STEAM_WORKSHOP_URL())}));
+}
+
+TEST_F(OrvelWebcamMainWindowTest, SubmittedFeedbackIsReportedWhateverTheRating)
+{
+    configure_camera_and_screen();
+    make_variant(true);
+    variant->_openAndShowSettingsDialog();
+    process_posted();
+    emit variant->_settings_dialog->_help_settings_widget->user_feedback_widget->submitted(UserFeedback(-1, "meh", false));
+    variant->_onQuit();
+    variant.reset();
+    const std::string all = sent->all();
+    EXPECT_NE(all.find("\"User Feedback\""), std::string::npos);
+    EXPECT_NE(all.find("\"Numeric Rating Valid\":false"), std::string::npos);
+    EXPECT_NE(all.find("\"Comments\":\"meh\""), std::string::npos);
 }
 
 TEST(OrvelWebcamMainWindowAnalytics, AHotkeyIsReportedAsItsSixNumbers)
