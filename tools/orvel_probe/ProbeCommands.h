@@ -23,6 +23,7 @@ int probe_ui_to_param(const ProbeArguments& arguments);
 int probe_param_to_ui(const ProbeArguments& arguments);
 int probe_user_settings(const ProbeArguments& arguments);
 int probe_linux_input(const ProbeArguments& arguments);
+int probe_hotkey_access(const ProbeArguments& arguments);
 int probe_hotkeys_context(const ProbeArguments& arguments);
 int probe_profiles(const ProbeArguments& arguments);
 int probe_autostart(const ProbeArguments& arguments);

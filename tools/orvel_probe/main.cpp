@@ -1,8 +1,10 @@
 // orvel_probe SUBCOMMAND [ARGUMENTS...]: drives single behaviours of the application for review.
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include "tools/orvel_probe/ProbeCommands.h"
@@ -25,6 +27,7 @@ const std::map<std::string, Command>& _commands()
         {"crossover-path-list", probe_crossover_path_list},
         {"crossover-template", probe_crossover_template},
         {"freetrack", probe_freetrack},
+        {"hotkey-access", probe_hotkey_access},
         {"hotkeys-context", probe_hotkeys_context},
         {"gaze-svg", probe_gaze_svg},
         {"processing-devices", probe_processing_devices},
@@ -72,7 +75,13 @@ int _usage()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // hotkey-access builds a settings page: it needs a widget application, offscreen unless told otherwise.
+    const bool widgets = argc >= 2 && std::string(argv[1]) == "hotkey-access";
+    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application = widgets
+        ? std::make_unique<QApplication>(argc, argv)
+        : std::make_unique<QCoreApplication>(argc, argv);
     if (argc < 2)
         return _usage();
     const auto found = _commands().find(argv[1]);

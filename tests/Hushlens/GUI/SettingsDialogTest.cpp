@@ -84,8 +84,8 @@ SettingsConfig _complete()
         _game_connections(),
         ProductivityAndPrivacySettingsConfig(true, true, false, 300, MouseJumpDestinationMode::NewScreenCenter,
                                              MouseJumpVisualizationMode::NoVisualization, false, false,
-                                             PrivacyMode::Blur, VisibleAreaMode::Circular, false, 50, 20, 50, 20, 400,
-                                             300, 300, 10));
+                                             PrivacyMode::Blur, VisibleAreaMode::Circular, false, 50, 20, 50, 20, 40,
+                                             30, 30, 10));
 }
 
 // Answers the next modal window of type W from inside its run.
@@ -236,7 +236,7 @@ ProductivityAndPrivacySettingsConfig _other_productivity()
     return ProductivityAndPrivacySettingsConfig(true, true, false, 300, MouseJumpDestinationMode::NewScreenCenter,
                                                 MouseJumpVisualizationMode::NoVisualization, false, false,
                                                 PrivacyMode::Dim, VisibleAreaMode::Circular, false, 50, 20, 50, 20,
-                                                400, 300, 300, 10);
+                                                40, 30, 30, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, SettingsDialogWiringTest, ::testing::Values(
