@@ -145,6 +145,12 @@ void OrvelWebcamMainWindow::_updateHotkeys()
 
 void OrvelWebcamMainWindow::_onQuit()
 {
+    // A second quit (an update shutdown after a tray quit) goes straight to the base step.
+    if (_variant_quit_steps_done) {
+        MainWindow::_onQuit();
+        return;
+    }
+    _variant_quit_steps_done = true;
     if (_eye_tracking_overlay_guidance_dialog)
         _eye_tracking_overlay_guidance_dialog->close();
     if (_mixpanel_instance) {

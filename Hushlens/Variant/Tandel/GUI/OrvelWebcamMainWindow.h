@@ -29,9 +29,14 @@ inline constexpr int MIXPANEL_FLUSH_INTERVAL_SEC = 60;
 inline constexpr int TRACKING_ENABLED_FROM_CLIENT_NOTIFICATION_DURATION_MS = 7000;
 inline constexpr char CLIENT_AUTO_START_MARKER_FILE_NAME[] = "client_marker.bin";
 
-// The analytics project token and ingestion host: settings of the build.
+// The analytics project token and ingestion host: settings of the build. ORVEL_ANALYTICS_API_HOST, when set and
+// not empty, replaces the host for the run.
 const std::string& MIXPANEL_PROJECT_TOKEN();
 const std::string& MIXPANEL_API_HOST();
+std::string analytics_api_host_for_this_run();
+// The running program's path, or the Windows install path outside a packaged build; and the launch shortcut beside it.
+std::filesystem::path APP_EXECUTABLE_FULLPATH();
+std::filesystem::path LAUNCH_SHORTCUT_FULLPATH();
 // Language code of the interface language to the website's page for it; English has none.
 const std::map<QString, QString>& LANGUAGE_TO_WEBSITE_SUBDOMAIN_MAP();
 
@@ -104,8 +109,6 @@ public:
     static std::string _spec_to_string(const HotkeySpecification& spec);
 
     // ---- Links and sharing ----
-    // Replaces the desktop's URL handler in every window (tests); empty: the desktop's.
-    static void set_url_opener_for_testing(std::function<void(const QUrl&)> opener);
     void _openUrl(const QUrl& url, const std::optional<std::string>& mixpanel_signal = std::nullopt);
     void _openUrl(const QString& url, const std::optional<std::string>& mixpanel_signal = std::nullopt);
     // The product website in the interface language.
@@ -136,6 +139,9 @@ public:
     void _initTrayMenu() override;
     void _initSettingsDialog() override;
     void _updateRunAtStartup() override;
+    // The command the login item runs, program first, for a system name ("Linux", "Darwin", "Windows"; empty: this
+    // one): the AppImage or the executable on Linux, the bundle's executable on macOS, the launch shortcut on Windows.
+    static QStringList _runAtStartupArguments(const std::string& system_name = {});
 
     // ---- The eye-tracking overlay guide ----
     void _createAndShowEyeTrackingOverlayFeatureGuidanceDialog(bool first_time_activation_mode = false);
@@ -159,6 +165,7 @@ public:
     QPointer<FeatureEnabledNotificationWidget> _tracking_enabled_from_client_notification;
     QPointer<FeatureGuidanceDialog> _eye_tracking_overlay_guidance_dialog;   // the open overlay guide, if any
     QString _tracking_enabled_from_client_friendly_name;
+    bool _variant_quit_steps_done = false;   // the guide and analytics steps run once per process
 
 signals:
     // A download's outcome with the profile's JSON, from any thread; delivered queued.
@@ -173,7 +180,6 @@ protected:
     virtual void _forgetInstalledUpdateReleaseNotesDialog() { }
 
 private:
-    static std::function<void(const QUrl&)>& _url_opener_for_testing();
     // The marker test, run before the base construction sees `start_minimized`.
     static bool _startMinimizedForClientMarker(bool start_minimized);
 };

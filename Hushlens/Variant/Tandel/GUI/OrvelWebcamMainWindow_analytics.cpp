@@ -55,6 +55,12 @@ const std::string& MIXPANEL_API_HOST()
     return host;
 }
 
+std::string analytics_api_host_for_this_run()
+{
+    const QByteArray host = qgetenv("ORVEL_ANALYTICS_API_HOST");
+    return host.isEmpty() ? MIXPANEL_API_HOST() : host.toStdString();
+}
+
 void OrvelWebcamMainWindow::set_analytics_sender_for_testing(mixpanel::Sender sender)
 {
     std::lock_guard held(g_sender_lock);
@@ -77,7 +83,7 @@ void OrvelWebcamMainWindow::_init_mixpanel()
         sender = _sender_for_testing();
     }
     _mixpanel_instance = std::make_unique<ThreadedMixpanel>(
-        MIXPANEL_PROJECT_TOKEN(), _mixpanel_unique_id, MIXPANEL_API_HOST(),
+        MIXPANEL_PROJECT_TOKEN(), _mixpanel_unique_id, analytics_api_host_for_this_run(),
         MIXPANEL_MAX_NUMBER_OF_BUFFERED_EVENTS_BEFORE_FLUSHING, ThreadedMixpanel::DEFAULT_REQUEST_TIMEOUT_SEC,
         static_cast<double>(MIXPANEL_FLUSH_INTERVAL_SEC), std::move(sender));
     _tracker_feature_usage_analytics_manager = std::make_unique<TrackerFeatureUsageAnalyticsManager>(*_mixpanel_instance);

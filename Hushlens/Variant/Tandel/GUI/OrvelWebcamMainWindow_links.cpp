@@ -22,26 +22,12 @@ const std::map<QString, QString>& LANGUAGE_TO_WEBSITE_SUBDOMAIN_MAP()
     return map;
 }
 
-void OrvelWebcamMainWindow::set_url_opener_for_testing(std::function<void(const QUrl&)> opener)
-{
-    _url_opener_for_testing() = std::move(opener);
-}
-
-std::function<void(const QUrl&)>& OrvelWebcamMainWindow::_url_opener_for_testing()
-{
-    static std::function<void(const QUrl&)> opener;
-    return opener;
-}
-
 void OrvelWebcamMainWindow::_openUrl(const QUrl& url, const std::optional<std::string>& mixpanel_signal)
 {
     if (_mixpanel_instance && mixpanel_signal.has_value() && !mixpanel_signal->empty())
         _mixpanel_instance->track(*mixpanel_signal);
     // No handler, or an address that does not parse: nothing happens.
-    if (_url_opener_for_testing())
-        _url_opener_for_testing()(url);
-    else
-        QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(url);
 }
 
 void OrvelWebcamMainWindow::_openUrl(const QString& url, const std::optional<std::string>& mixpanel_signal)

@@ -1,4 +1,6 @@
 // The product's tray menu and settings pages' signals, and the start at login.
+#include <QCoreApplication>
+
 #include "Common/Utils/OS/app_run_at_os_startup.h"
 #include "Common/GUI/UserFeedbackWidget.h"
 #include "Hushlens/GUI/AboutSettingsWidget.h"
@@ -9,6 +11,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
 #include "Hushlens/Info.h"
+#include "Hushlens/Runtime/PackageTree.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindow.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 
@@ -26,11 +29,46 @@ void OrvelWebcamMainWindow::_initTrayMenu()
     connect(_tray_menu, &TrayMenu::MouseWarpingToggled, this, [this] { _onAnyChangeOnTrayMenu(); });
 }
 
+std::filesystem::path APP_EXECUTABLE_FULLPATH()
+{
+    if (PackageTree::is_frozen_build())
+        return std::filesystem::path(QCoreApplication::applicationFilePath().toStdString());
+    return std::filesystem::path("C:\\Program Files\\Corvane\\OrvelEyeTracker\\OrvelEyeTracker.exe");
+}
+
+std::filesystem::path LAUNCH_SHORTCUT_FULLPATH()
+{
+    const std::string executable = APP_EXECUTABLE_FULLPATH().string();
+    // The Windows path keeps its backslashes on every system.
+    const std::size_t slash = executable.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? std::string() : executable.substr(0, slash + 1);
+    return std::filesystem::path(folder + "Orvel Eye Zevarez.lnk");
+}
+
+QStringList OrvelWebcamMainWindow::_runAtStartupArguments(const std::string& system_name)
+{
+    std::string system = system_name;
+    if (system.empty()) {
+#if defined(Q_OS_WIN)
+        system = "Windows";
+#elif defined(Q_OS_MACOS)
+        system = "Darwin";
+#else
+        system = "Linux";
+#endif
+    }
+    if (system == "Windows")
+        return {QString::fromStdString(LAUNCH_SHORTCUT_FULLPATH().string())};
+    if (system == "Darwin")
+        return {QCoreApplication::applicationFilePath()};
+    return run_at_startup_launch_arguments();
+}
+
 void OrvelWebcamMainWindow::_updateRunAtStartup()
 {
     const bool run_at_startup = main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::RunAtStartup);
     // A failure is logged by the registration; the stored choice stays.
-    set_app_to_run_at_startup(Info::app_product_name(), run_at_startup_launch_arguments(), run_at_startup);
+    set_app_to_run_at_startup(Info::app_product_name(), _runAtStartupArguments(), run_at_startup);
 }
 
 void OrvelWebcamMainWindow::_initSettingsDialog()

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -145,6 +146,20 @@ public:
     void toggle_sim_game_camera_paused_to_zero() override { }
 };
 
+const char* const URL_SCHEMES[] = {"https", "http", "mailto", "x-apple.systempreferences"};
+
+// Keeps the addresses the desktop was asked to open.
+class UrlCatcherForVariantTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
 // What the analytics client sent, endpoint and body, in order.
 struct SentAnalytics
 {
@@ -185,7 +200,8 @@ protected:
             variant->_onQuit();
         variant.reset();
         OrvelWebcamMainWindow::set_analytics_sender_for_testing({});
-        OrvelWebcamMainWindow::set_url_opener_for_testing({});
+        for (const char* scheme : URL_SCHEMES)
+            QDesktopServices::unsetUrlHandler(scheme);
         MainWindowTest::TearDown();
     }
 
@@ -202,14 +218,15 @@ protected:
     }
 
     bool has_line(const std::string& part) const { return log.count(part) > 0; }
-    // The addresses handed to the desktop, in order.
-    std::vector<QUrl> opened_urls()
+    // From now on the addresses handed to the desktop are kept in `opened`, in order.
+    void opened_urls()
     {
-        OrvelWebcamMainWindow::set_url_opener_for_testing([this](const QUrl& url) { opened.push_back(url); });
-        return opened;
+        for (const char* scheme : URL_SCHEMES)
+            QDesktopServices::setUrlHandler(scheme, &url_catcher, "open");
     }
 
-    std::vector<QUrl> opened;
+    UrlCatcherForVariantTest url_catcher;
+    std::vector<QUrl>& opened = url_catcher.opened;
 
     std::shared_ptr<SentAnalytics> sent;
     std::unique_ptr<OrvelWebcamMainWindow> variant;
@@ -733,6 +750,65 @@ TEST_F(OrvelWebcamMainWindowTest, SubmittedFeedbackIsReportedWhateverTheRating)
     EXPECT_NE(all.find("\"Comments\":\"meh\""), std::string::npos);
 }
 
+TEST_F(OrvelWebcamMainWindowTest, ASecondQuitSendsNoSecondAppEnd)
+{
+    make_variant(true);
+    variant->_onQuit();
+    variant->_onQuit();
+    variant.reset();
+    EXPECT_EQ(log.count("MainWindow._onQuit: already quitting"), 1);
+    const std::string all = sent->all();
+    const auto first = all.find("\"App End\"");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(all.find("\"App End\"", first + 1), std::string::npos);
+}
+
+TEST_F(OrvelWebcamMainWindowTest, ARequestWhileTheSwitchIsOnButTheTrackerIsNotIsAnsweredFalseAtOnce)
+{
+    make_variant();
+    {
+        // The switch shows on while the tracker is off (as after a stop the switch did not see).
+        const QSignalBlocker quiet(variant->_tray_menu);
+        variant->_tray_menu->setTrackerChecked(true);
+    }
+    process_posted();
+    ASSERT_TRUE(variant->_tray_menu->isTrackerChecked());
+    ASSERT_FALSE(variant->_backend_manager->is_tracker_active_for_features_usage());
+    variant->_backend_manager->set_tracking_request_from_client_status(std::nullopt);
+    variant->_onTrackingRequestedByClient("Racing Sim");
+    EXPECT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(false));
+    EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
+}
+
+TEST_F(OrvelWebcamMainWindowTest, TheLoginItemCommandKeepsAPathWithBlanksAsOneArgument)
+{
+    const QByteArray before = qgetenv("APPIMAGE");
+    qputenv("APPIMAGE", "/opt/My Apps/Orvel Eye.AppImage");
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"), QStringList{"/opt/My Apps/Orvel Eye.AppImage"});
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Darwin"), QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Windows"),
+        QStringList{"C:\\Program Files\\Corvane\\OrvelEyeTracker\\Orvel Eye Zevarez.lnk"})
+        << "outside a packaged build the fixed install path";
+    make_variant();
+    const QStringList command = OrvelWebcamMainWindow::_runAtStartupArguments();
+    EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), command))
+        << "the entry's Exec parses back to the one argument";
+    if (before.isNull())
+        qunsetenv("APPIMAGE");
+    else
+        qputenv("APPIMAGE", before);
+}
+
+TEST(OrvelWebcamMainWindowAnalytics, TheEnvironmentReplacesTheAnalyticsHostForTheRun)
+{
+    qputenv("ORVEL_ANALYTICS_API_HOST", "http://127.0.0.1:5999");
+    EXPECT_EQ(analytics_api_host_for_this_run(), "http://127.0.0.1:5999");
+    qputenv("ORVEL_ANALYTICS_API_HOST", "");
+    EXPECT_EQ(analytics_api_host_for_this_run(), MIXPANEL_API_HOST());
+    qunsetenv("ORVEL_ANALYTICS_API_HOST");
+    EXPECT_EQ(analytics_api_host_for_this_run(), MIXPANEL_API_HOST());
+}
+
 TEST(OrvelWebcamMainWindowAnalytics, AHotkeyIsReportedAsItsSixNumbers)
 {
     HotkeySpecification spec;
@@ -745,3 +821,5 @@ TEST(OrvelWebcamMainWindowAnalytics, AHotkeyIsReportedAsItsSixNumbers)
 
 }   // namespace
 }   // namespace orvel_test
+
+#include "OrvelWebcamMainWindowTest.moc"
