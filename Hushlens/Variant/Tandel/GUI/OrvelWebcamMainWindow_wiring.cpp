@@ -6,6 +6,7 @@
 #include "Hushlens/GUI/AboutSettingsWidget.h"
 #include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
 #include "Hushlens/GUI/HelpSettingsWidget.h"
+#include "Hushlens/GUI/HotkeysSettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -100,6 +101,12 @@ void OrvelWebcamMainWindow::_initSettingsDialog()
         connect(dialog._in_game_camera_settings_widget,
                 &InGameCameraSettingsWidget::requestOpenCommunityProfilesDiscovery, this,
                 &OrvelWebcamMainWindow::_onCommunityProfilesDiscoveryRequested);
+    }
+    if (dialog._hotkeys_settings_widget != nullptr) {
+        connect(dialog._hotkeys_settings_widget, &HotkeysSettingsWidget::hotkeySetupGuideRequested, this,
+                &OrvelWebcamMainWindow::_onHotkeySetupGuideRequested);
+        connect(dialog._hotkeys_settings_widget, &HotkeysSettingsWidget::macOSInputMonitoringSettingsRequested, this,
+                &OrvelWebcamMainWindow::_onMacOSInputMonitoringSettingsRequested);
     }
     if (dialog._system_settings_widget != nullptr)
         dialog._system_settings_widget->adjustSize();

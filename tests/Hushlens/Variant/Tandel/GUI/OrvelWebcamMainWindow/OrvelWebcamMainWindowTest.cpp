@@ -20,6 +20,7 @@
 #include "Hushlens/GUI/FeatureGuidanceDialog.h"
 #include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
 #include "Hushlens/GUI/HelpSettingsWidget.h"
+#include "Hushlens/GUI/HotkeysSettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
@@ -730,9 +731,12 @@ TEST_F(OrvelWebcamMainWindowTest, TheSettingsPagesLinksReachTheirAddresses)
     emit dialog._help_settings_widget->joinDiscordClicked();
     emit dialog._in_game_camera_settings_widget->setupOpentrackGuideButtonClicked();
     emit dialog._in_game_camera_settings_widget->requestOpenCommunityProfilesDiscovery();
+    emit dialog._hotkeys_settings_widget->hotkeySetupGuideRequested();
+    emit dialog._hotkeys_settings_widget->macOSInputMonitoringSettingsRequested();
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(Info::PRIVACY_POLICY_URL()), QUrl(Info::EULA_URL()),
                           QUrl(Info::JOIN_DISCORD_URL()), QUrl(Info::STANDARD_OPENTRACK_SETUP_URL()),
-                          QUrl(Info::STEAM_WORKSHOP_URL())}));
+                          QUrl(Info::STEAM_WORKSHOP_URL()), QUrl(Info::HOTKEY_SETUP_URL_MACOS()),
+                          QUrl(Info::MACOS_INPUT_MONITORING_SETTINGS_URL())}));
 }
 
 TEST_F(OrvelWebcamMainWindowTest, SubmittedFeedbackIsReportedWhateverTheRating)
