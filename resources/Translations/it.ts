@@ -84,10 +84,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eye Tracking Overlay for Streaming</source>
-        <translation>Overlay di tracciamento oculare per lo streaming</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
@@ -145,14 +141,6 @@
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -324,14 +312,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Profile selection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 
 Click to view and select profiles.</source>
@@ -391,10 +371,6 @@ Click to view and select profiles.</source>
     </message>
     <message>
         <source>🔒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Community</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -490,14 +466,6 @@ Click to view and select profiles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show Advanced Settings Button Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Advanced Settings Button Hide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Output</source>
         <translation type="unfinished"></translation>
     </message>
@@ -582,10 +550,6 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
     </message>
     <message>
         <source>Eye tracking section.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position Linked To View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -681,22 +645,6 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Head rotation deadzone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Head position deadzone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eye tracking yaw deadzone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eye tracking pitch deadzone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>°</source>
         <translation type="unfinished"></translation>
     </message>
@@ -717,30 +665,6 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exponent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eye tracking exponent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Head rotation exponent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Head translation exponent.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About importance.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Productivity &amp; Privacy</source>
         <translation>Produttività e privacy</translation>
     </message>
@@ -757,47 +681,11 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Max Eye Yaw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max Eye Pitch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Defines the head rotation necessary to reach the Max Camera Rotation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Max eye tracking yaw input value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max eye tracking pitch input value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The most the in-game camera will rotate. This is achieved once you reach the Max Head Rotation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max eye tracking yaw output value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max eye tracking pitch output value.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotation invert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Translation invert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eye tracking invert.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1075,18 +963,6 @@ The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Third Party Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About View Credits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Credits Window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Third-party credits are unavailable.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1144,19 +1020,7 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Presence Detection Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>System Lock Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaze Overlay Settings Section Appearance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaze Overlay Settings Section OBS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1168,19 +1032,7 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window Selecting Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delay (milliseconds)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Jump Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Jump Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1193,10 +1045,6 @@ Make sure your face is visible</source>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1734,10 +1582,6 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mouse Jump Previous Visualization Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1747,10 +1591,6 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Warping Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1767,10 +1607,6 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
     </message>
     <message>
         <source>Tracked Eyes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tracked Eyes Widget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1840,38 +1676,6 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Power Plan Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power plan default option.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Plan Balanced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power plan balanced option.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Plan Power Saving</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power plan power saving option.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power Plan High Performance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Power plan high Performance option.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Graphics Device Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1897,30 +1701,6 @@ as your input device.</source>
     </message>
     <message>
         <source>General Hotkeys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Recalibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Tray</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Productivity And Privacy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Warping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Toggle In Game Camera Active</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Toggle In Game Camera Zeroed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2017,14 +1797,6 @@ as your input device.</source>
     </message>
     <message>
         <source>Gamepad input access is unavailable. To learn how to fix this, go to &lt;a href=&quot;https://support.orvel.example/hotkeys-linux&quot;&gt;https://support.orvel.example/hotkeys-linux&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Input Access Learn More</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Input Access Open System Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2180,14 +1952,6 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Camera Setup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calibration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Camera Tilt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2196,16 +1960,8 @@ as your input device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Camera setup.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Place your camera at the top or bottom center of the screen you want to calibrate (for example, your main gaming display).&lt;br&gt;
 Click the matching camera icon below to confirm. We compensate if your camera is not perfectly centered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About calibration.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2220,10 +1976,6 @@ Restart the game if it was running before installing {}. Click here to see all &
     <message>
         <source>Visit this website to find compatible games and game-specific instructions.
 Toggle ON or OFF tracking when desired.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unsupported display short.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2249,14 +2001,6 @@ A few exceptions (e.g. Star Citizen, F1, Farming Simulator) require a quick in-g
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip this step</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2292,23 +2036,11 @@ A few exceptions (e.g. Star Citizen, F1, Farming Simulator) require a quick in-g
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Down Tilt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>-20 degrees</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zero Tilt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>0 degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Up Tilt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2350,16 +2082,8 @@ Don&apos;t worry if it&apos;s not perfect, you&apos;ll still get a great gaming 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recenter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To recenter, press and hold the hotkey while tracking is active. A center point will appear. Look at the point and then release.&lt;br&gt;
 This is how you recenter the Immersive Camera during gameplay!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recenter Try It Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2399,15 +2123,6 @@ If you do not know whether your webcam requires reverting the mirroring, try to 
     <message>
         <source>The calibration failed because you were not being tracked.
 Please make sure your face is visible and well illuminated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This webcam&apos;s video feed was detected to be mirrored.
-The &quot;Mirror Video&quot; setting has been toggled automatically to the correct value. Please try again to calibrate.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Privacy enabled widget.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2455,83 +2170,7 @@ The &quot;Mirror Video&quot; setting has been toggled automatically to the corre
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Privacy mode widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blur Intensity Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blur intensity widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blur Fade Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blur fade widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dim Intensity Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dim intensity widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dim Fade Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dim fade widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Privacy Filter Visible Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible area widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible Area Rectangle Width Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible area rectangle width widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible Area Rectangle Height Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible area rectangle height widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible Area Circle Diameter Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible area circle diameter widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presence Detection Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presence detection widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presence Detection Lock Timeout Widget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2560,85 +2199,13 @@ Recording/Streaming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gaze Overlay Color And Opacity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaze overlay color and opacity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaze Overlay Radius Percentage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaze overlay radius percentage.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Switching Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window switching widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window Switching Delay Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Window switching delay widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Jump Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse jump widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Jump Mode Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse jump mode widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse jump previous visualization mode.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Warping Setting Hotkey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Use the hotkey to make the mouse jump to the area you are looking at. Click to assign a new hotkey on the hotkeys panel.
 
 Pro tip: Assign the hotkey to an extra button on your external mouse device for even quicker access.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mouse Warping Setup A Hotkey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Warping Touchpad Warping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse warping touchpad warping.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warp on Touch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mouse Warping Widget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2648,23 +2215,11 @@ Note: This functionality is only available for the camera screen (i.e. calibrati
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FreeTrack Protocol Install</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Installing the &quot;FreeTrack 2.0&quot; protocol in your system is necessary for compatible games to detect it.
 
 Uninstall only when you want to entirely disable it system-wide. For example, so that games like ETS2 fully return to mouse controls, or if you may want to enable another application which relies on the same protocol such as Opentrack.
 
 Relaunch the game for installation changes to take effect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FreeTrack Protocol Install Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FreeTrack Protocol Uninstall Button</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2704,20 +2259,12 @@ Relaunch the game for installation changes to take effect.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Video Selection Access</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exclusive
 Select &apos;Exclusive&apos; to let Orvel Eye Zevarez control the camera&apos;s settings, optimizing tracking performance at your chosen framerate and resolution. Some apps won&apos;t be able to use the camera directly. They can still access the video feed by choosing &apos;Orvel Virtual Camera&apos; as their input device.
 
 Shared
 Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still receive the video feed in most cases. The tracking performance will vary based on how those apps set the resolution and framerate. This setting minimizes risk of conflict with other applications. If the camera feed is unavailable, close other apps using the camera and switch to &apos;Exclusive&apos;.
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video Selection Resolution And Framerate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2730,10 +2277,6 @@ Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still
     </message>
     <message>
         <source>Graphics device widget.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Quick Recalibration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2752,37 +2295,9 @@ Takes effect only while the Zevarez is active. This process can be done quickly.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotkey Open Tray</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey open tray.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Mouse Warping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey mouse warping.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey toggle in game camera active.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey toggle in game camera zeroed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Enable or disable Eye Tracking Overlay.
 
 Note that the Eye Tracking Overlay is only visible while the Zevarez is active.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Toggle In Game Camera Eye Tracking Enabled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2794,27 +2309,11 @@ Note that the Eye Tracking Overlay is only visible while the Zevarez is active.<
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hotkey Toggle In Game Camera Head Tracking Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>{IN_GAME_CAMERA_SETTINGS_ADVANCED_HEAD_TRACKING_SECTION}</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enable or disable the {IN_GAME_CAMERA_SETTINGS_ADVANCED_HEAD_TRACKING_SECTION}. Applies only to the current Immersive Camera profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toggle Tracker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey Toggle Tracker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotkey toggle tracker.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2846,10 +2345,6 @@ Note that the Eye Tracking Overlay is only visible while the Zevarez is active.<
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Network Connection Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>USB - Apple iTunes required</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2870,10 +2365,6 @@ Use your iOS device&apos;s Personal Hotspot feature to create a local network an
 IP Address Input
 Manually connect to your iOS device by entering its IP address. Your device and PC must be on the same local area network.
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Network Device IP Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2988,10 +2479,6 @@ Response to head movements is disabled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copyright (c) Corvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Privacy Policy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3001,10 +2488,6 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Join Discord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3025,14 +2508,6 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Show your viewers where you look</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your comments (optional)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anything else you would like to tell us?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3145,18 +2620,6 @@ Response to head movements is disabled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Email</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sign in with Google</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3185,19 +2648,11 @@ Response to head movements is disabled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sign In</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Watch the video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3286,10 +2741,6 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Open Notification Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Visible Area</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3537,10 +2988,6 @@ Response to head movements is disabled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Position Camera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start Calibration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3593,10 +3040,6 @@ Response to head movements is disabled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recenter Tracking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Press and hold hotkey</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3626,6 +3069,380 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>© 2026 Corvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profile Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your new profile will start with the recommended settings for direct game camera control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the settings profile you want to apply to the Immersive Camera behaviour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Advanced Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Advanced Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Connection Methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Response to Head Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Response to Eye Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Camera Position Response to Head Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Rotation (Yaw)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Rotation (Pitch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sideways Rotation (Roll)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Position (X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Position (Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward Position (Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls the range of head rotation around the center rotation for which the camera does not rotate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls the range of head position around the center position for which the camera does not move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far from screen center the eyes can move horizontally before the camera responds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far from screen center the eyes can move vertically before the camera responds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls how sudden the camera angle changes as you look from the screen center to the screen edges.
+• Low: Sharp, abrupt motion
+• High: Gentle, gradual response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls how sudden the camera angle changes as you rotate your head from the center position to the maximum rotation.
+• Low: Sharp, abrupt motion
+• High: Gentle, gradual response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls how sudden the camera angle changes as you move your head from the center position to the maximum position.
+• Low: Sharp, abrupt motion
+• High: Gentle, gradual response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls whether the camera response is more concentrated closer to the center or towards the screen edges.
+
+• Low: The camera responds more actively closer to the center of the screen.
+• High: The camera responds more actively closer to the screen edges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deadzone on Screen Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portion near the left or right screen edges where eye movement stops affecting the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portion near the up or down screen edges where eye movement stops affecting the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum horizontal camera rotation achieved by looking towards the horizontal edges of the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum vertical camera rotation achieved by looking towards the vertical edges of the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverts the direction of the camera rotation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverts the direction of the camera position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use System Setting (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Will use the power mode settings applied in Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically balances performance with energy consumption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduces performance for best power efficiency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best performance, but may use more energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Tray Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause to Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause to Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn more...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open System Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This webcam&apos;s video feed was detected to be mirrored.
+The &quot;Revert Mirroring&quot; setting has been toggled automatically to the correct value. Please try again to calibrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When enabled, the areas you are not looking at will be hidden to protect your privacy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Point Calibration Overlay Opacity %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control how much blurring is used to conceal the areas of the screen you are not looking. Higher intensity makes it harder for other people to understand the blurred content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blur Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control how smooth is the transition from non-blurred areas to blurred areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control how much dimming is used to conceal the areas of the screen you are not looking. Higher intensity makes it harder for other people to see the underlying content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control how smooth is the transition from non-dimmed areas to dimmed areas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select how the visible area is shaped, either as a Circle or Rectangle around the point you are looking at, or the entire Window being looked at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the width size for the rectangular visible area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the height size for the rectangular visible area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle Diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the diameter for the circular visible area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to automatically lock your screen when you leave your device, and protect your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Lock Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to bring a background application to the front when you are looking at it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the amount of time it takes to activate the window being looked at.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to automatically move your mouse control to the screen that you are looking at. For best performance, please ensure that the displays shown on the ``Camera Placement`` settings (Camera tab) correctly represent how your displays are physically positioned. Otherwise, adjust using the ``Rearrange your displays`` section in Windows&apos; Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select how the pointer behaves when moving from one screen to another, whether to move to the center of the screen or to jump back right where it was before (Previous).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select whether and how to visualize multiple pointers (one per screen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup a Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touchpad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place your finger on the touchpad and start moving. The cursor will appear where you look.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Protocol Registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open or hide the tray window to control the main features.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger the mouse jump action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause to Current Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the Immersive Camera while keeping the in-game camera position at the current position. Press again to resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause to Center Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the Immersive Camera while the in-game camera points forward, to the centered position. Press again to resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to Eye Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response to Head Movements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable or disable the tracker (ON/OFF).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
