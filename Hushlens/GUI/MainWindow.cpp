@@ -178,7 +178,7 @@ void MainWindow::initialize()
     connect(_tray_icon_trigger_debounce_timer, &QTimer::timeout, this, [this] { _handleTrayIconTriggerReason(); });
     _construction_step(7);   // the four locks are members
     _construction_step(8);
-    _stashed_tracker_active_state.reset();
+    _stashed_tracker_active_state.clear();
     _game_install_scopes_refresh_in_progress = false;
     _game_install_scope_configs_by_id.clear();
     _pending_game_install_scope_mode_changes.clear();

@@ -29,6 +29,7 @@ class AboutSettingsWidget;
 class AppInTrayPopupWidget;
 class BackendManager;
 class BackwardsCompatibilityManager;
+class CameraConfigurationWidgets;
 class FeatureEnabledNotificationWidget;
 class FreetrackGameDataProvider;
 class GameConnectionPresenceProcessManager;
@@ -68,6 +69,15 @@ inline constexpr int GAME_INSTALL_SCOPE_MODE_CHANGE_DEBOUNCE_MS = 400;
 inline constexpr int QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS = 600;
 inline constexpr int SETTINGS_DIALOG_CLOSE_TO_APP_IN_TRAY_POPUP_MS = 600;
 inline constexpr int IN_GAME_CAMERA_PROFILE_SETTINGS_SAVE_DEBOUNCE_MS = 400;
+
+// The sim-game camera recentre of a tracking result server, held while the quick-recalibration key is down; reached
+// only on a server that has it besides its port.
+class SimGameCameraCenterPoseCapture
+{
+public:
+    virtual ~SimGameCameraCenterPoseCapture() = default;
+    virtual void set_capturing_sim_game_camera_center_pose(bool start) = 0;
+};
 
 // The desktop graphics effects (privacy view, window switcher): bound once per process, before the first main
 // window, and never inside Wine or Proton. Every user tests GRAPHICS_EFFECTS_AVAILABLE(), never the effect names.
@@ -378,7 +388,8 @@ public:
     std::mutex _camera_preview_request_lock;   // guards the two fields below
     std::optional<DeviceConfig> _latest_camera_preview_request_device;
     bool _latest_camera_preview_request_valid = false;
-    std::optional<Image2d> _latest_preview_device_frame_image;
+    // The frame's own image, shared: the driver's thread neither copies nor converts it.
+    std::shared_ptr<const Image2d> _latest_preview_device_frame_image;
     std::mutex _preview_device_rgb_24_frame_lock;   // guards _latest_preview_device_frame_image
     bool _wait_for_user_to_release_single_calibration_key = false;
     std::unique_ptr<corvane::graphics_effects::DesktopOverlayGazeEffect> _privacy_guard;
@@ -401,7 +412,8 @@ public:
     bool _app_in_tray_popup_showed_once_this_session = false;
     bool _devices_closed = true;
     std::mutex _devices_as_closed_lock;   // guards _devices_closed
-    std::optional<bool> _stashed_tracker_active_state;
+    // Tracker switch states saved by the features that switched it off; each restore takes the newest.
+    std::vector<bool> _stashed_tracker_active_state;
     static GraphicsDeviceSelectionUIMapping& _graphics_devices_monitor();   // one for the process
     const ConfigIni _config_ini;
     // Declared before its users, which keep a pointer to it until they are gone.
@@ -445,5 +457,9 @@ private:
     void _construction_step(int step);
     void _connectBackendManagerSignals();
     void _routeTrackingInfo(const TrackingInfo& tracking_info);
+    // The camera set-up widgets of the settings dialog, then of the quick setup, those that exist.
+    std::vector<CameraConfigurationWidgets*> _cameraSetupWidgetSets() const;
+    void _setCapturingSimGameCameraCenterPose(bool start);
+    static std::string _deviceFailureTypeText(DeviceFailureType failure_type);   // for the log
     bool _initialized = false;
 };

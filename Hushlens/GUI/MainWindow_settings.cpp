@@ -130,19 +130,24 @@ void MainWindow::_disableTrackingForFeaturesUsage()
 
 void MainWindow::_stashThenDisableTrackingForFeaturesUsage()
 {
-    _stashed_tracker_active_state = _tray_menu->isTrackerChecked();
+    if (_tray_menu == nullptr)
+        return;
+    // A stack, not one slot: a sleep during a calibration must not overwrite the state the calibration saved.
+    _stashed_tracker_active_state.push_back(_tray_menu->isTrackerChecked());
     _disableTrackingForFeaturesUsage();
     Logger::logd("MainWindow._stashThenDisableTrackingForFeaturesUsage: tracker active state was stored");
 }
 
 void MainWindow::_restoreStashedTrackerActiveState()
 {
-    if (!_stashed_tracker_active_state.has_value())
+    if (_stashed_tracker_active_state.empty())
         return;
+    const bool stashed = _stashed_tracker_active_state.back();
+    _stashed_tracker_active_state.pop_back();
     if (_backend_manager)
         _updateToCurrentScreenConfiguration(*_backend_manager->get_current_screens_configuration());
-    _tray_menu->setTrackerChecked(*_stashed_tracker_active_state);
-    _stashed_tracker_active_state.reset();
+    if (_tray_menu != nullptr)
+        _tray_menu->setTrackerChecked(stashed);
     Logger::logd("MainWindow._restoreStashedTrackerActiveState: tracker active state was restored");
 }
 

@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, MembersStartWithTheirDeclaredValues)
     EXPECT_FALSE(fresh._latest_tracking_info.has_value());
     EXPECT_FALSE(fresh._latest_camera_preview_request_device.has_value());
     EXPECT_FALSE(fresh._latest_camera_preview_request_valid);
-    EXPECT_FALSE(fresh._latest_preview_device_frame_image.has_value());
+    EXPECT_EQ(fresh._latest_preview_device_frame_image, nullptr);
     EXPECT_FALSE(fresh._wait_for_user_to_release_single_calibration_key);
     EXPECT_EQ(fresh._privacy_guard, nullptr);
     EXPECT_FALSE(fresh._show_gaze_overlay_activated_by_quick_setup);
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, MembersStartWithTheirDeclaredValues)
     EXPECT_TRUE(fresh._app_in_tray_popup.isNull());
     EXPECT_FALSE(fresh._app_in_tray_popup_showed_once_this_session);
     EXPECT_TRUE(fresh._devices_closed);
-    EXPECT_FALSE(fresh._stashed_tracker_active_state.has_value());
+    EXPECT_TRUE(fresh._stashed_tracker_active_state.empty());
     EXPECT_EQ(fresh._freetrack_game_data_provider, nullptr);
     EXPECT_EQ(fresh._game_install_scope_manager, nullptr);
     EXPECT_EQ(fresh._game_connection_presence_process_manager, nullptr);
@@ -160,7 +160,8 @@ TEST_F(MainWindowTest, ConstructionRunsTheStepsInOrderAndTheOverridesAtTheirPlac
     }
     EXPECT_EQ(appliers,
         (std::vector<std::string> { "_disableAllShadowEffects", "_updateToCurrentScreenConfiguration",
-            "_updateFiltering", "_updateEyesSelection", "_updateRunAtStartup" }));
+            "_updateGazeOverlay", "_updateExtensionsAPI", "_updateFiltering", "_updateEyesSelection",
+            "_updateRunAtStartup" }));
     EXPECT_FALSE(window->_critical_initialization_error.has_value());
     EXPECT_NE(window->_settings_dialog, nullptr);
     EXPECT_NE(window->_hotkeys_manager, nullptr);

@@ -194,5 +194,59 @@ TEST_F(MainWindowBlackBoxTest, AStartWithTheMainScreenGoneRaisesThePopupAndSigte
         << log();
 }
 
+TEST_F(MainWindowBlackBoxTest, AFirstStartStoresTheSyntheticWebcamAndAppliesTheScreens)
+{
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    const bool stored = log_shows("MainWindow._onSaveModifiedSettings: done");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(stored) << log();
+    const std::string settings = probe_settings(
+        {"--get", "CameraUid", "--get", "CameraName", "--get", "CameraExclusiveControl", "--get", "CameraFormat"});
+    EXPECT_TRUE(_in_order(settings, {"\"SYN-WEBCAM-0001\"", "\"Synthetic Webcam\"", "true"})) << settings;
+    EXPECT_TRUE(settings.find("\"640x480@30\"") != std::string::npos
+                || settings.find("\"1280x720@30\"") != std::string::npos
+                || settings.find("\"1280x720@60\"") != std::string::npos)
+        << settings;
+    const std::string prefix = "MainWindow._updateToCurrentScreenConfiguration: ";
+    EXPECT_TRUE(_in_order(log(), {prefix + "Rejecting as current config is", prefix + "GazeOverlay",
+                                  prefix + "PrivacyGuard", prefix + "WindowSwitcher", prefix + "MouseJumpManager",
+                                  prefix + "MultiScreenPointerWidget", prefix + "SinglePointCalibration",
+                                  prefix + "SettingsDialog", prefix + "_updateConfigurationRequiredInfo",
+                                  prefix + "done"}))
+        << log();
+}
+
+TEST_F(MainWindowBlackBoxTest, AmongSeveralCamerasTheOneWithMostFormatsIsStored)
+{
+    _scratch.write_file("cameras.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [
+        {"guid": "CAM-TWO", "friendly_name": "Two Formats", "formats": ["640x480@30", "1280x720@30"]},
+        {"guid": "CAM-THREE", "friendly_name": "Three Formats", "formats": ["640x480@30", "1280x720@30", "1920x1080@30"]},
+        {"guid": "CAM-THREE-B", "friendly_name": "Three Later", "formats": ["640x480@30", "800x600@30", "1024x768@30"]}]})");
+    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", (home() / "cameras.json").string()}});
+    ASSERT_GT(pid, 0);
+    const bool stored = log_shows("MainWindow._onSaveModifiedSettings: done");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(stored) << log();
+    const std::string settings = probe_settings({"--get", "CameraUid", "--get", "CameraName"});
+    EXPECT_TRUE(_in_order(settings, {"\"CAM-THREE\"", "\"Three Formats\""})) << settings;
+}
+
+TEST_F(MainWindowBlackBoxTest, AConfiguredCameraThatFailsToStartAsksForTheReconfiguration)
+{
+    _scratch.write_file("failing.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [
+        {"guid": "CAM-FAILS", "friendly_name": "Failing Camera", "formats": ["640x480@30"], "start": "fail"}]})");
+    probe_settings({"--set", "CameraUid", "\"CAM-FAILS\"", "--set", "CameraName", "\"Failing Camera\"", "--set",
+                    "MainScreenUid", "\"any-screen\"", "--set", "StartTrackerAtAppLaunch", "true"});
+    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", (home() / "failing.json").string()}});
+    ASSERT_GT(pid, 0);
+    const bool needed = log_shows("MainWindow._onDeviceUsageChanged: the reconfiguration menu is needed");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    EXPECT_TRUE(needed) << log();
+}
+
 }   // namespace
 }   // namespace orvel_test

@@ -1,0 +1,112 @@
+#pragma once
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "Hushlens/GUI/CameraConfigurationWidgets.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/backend/FakeBackendComponents.h"
+
+namespace orvel_test {
+
+// A result server that also holds the sim-game camera recentre; it records each hold and release.
+class RecentreResultServerForHardwareTests : public FakeTrackingResultServer, public SimGameCameraCenterPoseCapture
+{
+public:
+    using FakeTrackingResultServer::FakeTrackingResultServer;
+
+    void set_capturing_sim_game_camera_center_pose(bool start) override { recentre_calls.push_back(start); }
+
+    std::vector<bool> recentre_calls;
+};
+
+// The main window over a backend manager of recording fakes (swapped in after construction, so the construction
+// itself ran over the stand-ins), with the reconfiguration popup's own reaction cut off: tests see the request.
+class HardwareMainWindowTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        // The stand-in camera layer lists nothing by itself: only the devices a test hands over count.
+        const std::filesystem::path scenario = std::filesystem::path(std::getenv("HOME")) / "no_listing.json";
+        std::ofstream(scenario) << R"({"listing": "never", "devices": []})";
+        ::setenv("CORVANE_STREAMING_SCENARIO", scenario.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        ::unsetenv("CORVANE_STREAMING_SCENARIO");
+    }
+
+    RecordingMainWindow& make_hardware_window(ConfigIni config_ini = {})
+    {
+        window = std::make_unique<RecordingMainWindow>(config_ini, store(), false);
+        window->initialize();
+        use_fake_backend();
+        return *window;
+    }
+
+    void use_fake_backend()
+    {
+        // The camera layer's context is made once per process: a window made earlier may have left its devices
+        // listed, and the real backend's first list could store one of them. The test's stored camera stays.
+        std::vector<std::pair<const char*, orvel_json::Value>> camera;
+        for (const char* property : { UserSettingsManager::CameraUid, UserSettingsManager::CameraName,
+                 UserSettingsManager::CameraExclusiveControl, UserSettingsManager::CameraFormat })
+            camera.emplace_back(property, main_window_store::stored(store(), property));
+        process_posted();
+        window->_backend_manager->terminate();
+        process_posted();
+        for (const auto& [property, value] : camera)
+            store().setProperty(property, value);
+        process_posted();   // what the widgets asked for meanwhile goes to the old backend
+        window->calls.clear();
+        fakes = std::make_shared<FakeBackendComponents>();
+        window->_backend_manager = std::make_unique<BackendManager>(TrackingProfile::DESKTOP,
+            (std::filesystem::path(std::getenv("HOME")) / "calibration").string(), 0,
+            make_fake_backend_component_factory(fakes));
+        ASSERT_TRUE(window->_backend_manager->activate_drivers({ Driver::NETWORK_DEVICE, Driver::V4L2_WEBCAM }));
+        fakes->connection_manager->available_guids = { SYNTHETIC_WEBCAM_GUID };
+        recentre_server = std::make_shared<RecentreResultServerForHardwareTests>(fakes->log);
+        window->_backend_manager->set_tracking_result_server_for_testing(recentre_server);
+        QObject::disconnect(window.get(), &MainWindow::_reconfigurationMenuRequired, window.get(), nullptr);
+        popup_requests = std::make_unique<QSignalSpy>(window.get(), &MainWindow::_reconfigurationMenuRequired);
+        fakes->log.clear();
+    }
+
+    // The texts of the reconfiguration popups asked for so far.
+    std::vector<QString> requested_popups() const
+    {
+        std::vector<QString> texts;
+        for (const QList<QVariant>& arguments : *popup_requests)
+            texts.push_back(arguments.at(0).toString());
+        return texts;
+    }
+
+    CameraConfigurationWidgets* settings_camera_widgets() const
+    {
+        return window->_settings_dialog->_tracker_settings_widget->cameraSetupWidgets();
+    }
+    CameraConfigurationWidgets* quick_setup_camera_widgets() const
+    {
+        return window->_quick_setup->_panels._camera_setup_panel->cameraSetupWidgets();
+    }
+
+    void switch_tracker(bool on)
+    {
+        window->_tray_menu->setTrackerChecked(on);
+        process_posted();
+    }
+
+    std::shared_ptr<FakeBackendComponents> fakes;
+    std::shared_ptr<RecentreResultServerForHardwareTests> recentre_server;
+    std::unique_ptr<QSignalSpy> popup_requests;
+};
+
+}   // namespace orvel_test

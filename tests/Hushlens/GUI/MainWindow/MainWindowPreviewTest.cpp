@@ -1,0 +1,225 @@
+// The camera preview mailboxes and the preview device's failures.
+#include "Hushlens/UIStrings.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
+
+namespace orvel_test {
+namespace {
+
+constexpr char CAMERA_GUID[] = "PREVIEW-CAM";
+
+DeviceConfig _camera(const std::string& guid = CAMERA_GUID)
+{
+    return make_device_config(guid);
+}
+
+struct PreviewOutcomeCase {
+    const char* name;
+    std::optional<std::string> camera_guid;   // none: the empty request
+    bool backend_accepts_camera;              // the preview device can be set
+    bool feed_opens;                          // the preview device starts
+    bool feed_closing_fails;                  // the second device change (closing the feed) is refused
+    bool phone_needs_configuration;
+    bool enabled_afterwards;
+    const char* message_afterwards;           // "" none, "unavailable", "phone"
+};
+
+class PreviewOutcomeTest : public HardwareMainWindowTest, public ::testing::WithParamInterface<PreviewOutcomeCase>
+{
+};
+
+TEST_P(PreviewOutcomeTest, OneRequestEndsInTheWidgetsStateOfItsRow)
+{
+    const PreviewOutcomeCase& row = GetParam();
+    make_hardware_window();
+    // A stop request finds the feed open and both previews running, so "unchanged" and "disabled" differ.
+    const bool stop_request = !row.camera_guid || row.camera_guid->empty();
+    if (stop_request) {
+        ASSERT_TRUE(window->_backend_manager->request_data_for_consumer(BackendDataConsumer::VideoPreviewFeed, true));
+    }
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
+        widgets->enableVideoPreview(true);
+    fakes->connection_manager->set_independent_result = row.backend_accepts_camera;
+    fakes->connection_manager->start_independent_result = row.feed_opens;
+    if (row.feed_closing_fails) {
+        auto changes = std::make_shared<int>(0);
+        FakeConnectionManager* connection_manager = fakes->connection_manager;
+        connection_manager->hook = [connection_manager, changes](const std::string& operation) {
+            if (operation.rfind("set_independent_device", 0) == 0)
+                connection_manager->set_independent_result = ++*changes < 2;
+        };
+    }
+    std::optional<DeviceConfig> request;
+    if (row.camera_guid)
+        request = _camera(*row.camera_guid);
+
+    window->_onCameraPreviewRequest(request);
+    process_posted();
+
+    QString expected_message;
+    if (std::string(row.message_afterwards) == "unavailable")
+        expected_message = tr_global(UIStrings::SYSTEM_CONFIGURATION_WEBCAM_FOR_PREVIEW_UNAVAILABLE_TEXT());
+    else if (std::string(row.message_afterwards) == "phone")
+        expected_message = tr_global(UIStrings::SYSTEM_CONFIGURATION_WEBCAM_FOR_PREVIEW_NETWORK_DEVICE_NEEDED_TEXT());
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() }) {
+        EXPECT_EQ(widgets->isVideoPreviewEnabled(), row.enabled_afterwards);
+        EXPECT_EQ(widgets->videoPreviewMessage().value_or(""), expected_message);
+    }
+    const bool feed_open = window->_backend_manager->has_already_requested_data_for_consumer(
+        BackendDataConsumer::VideoPreviewFeed);
+    EXPECT_EQ(feed_open, row.camera_guid && !row.camera_guid->empty() && row.backend_accepts_camera && row.feed_opens
+                             && !row.phone_needs_configuration);
+    // The device goes to the backend as it is, also with an empty id.
+    if (row.camera_guid && !row.phone_needs_configuration) {
+        EXPECT_EQ(fakes->log.count("cm.set_independent_device(" + *row.camera_guid + ")"), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PreviewOutcomeTest,
+    ::testing::Values(
+        PreviewOutcomeCase { "SuccessOpened", CAMERA_GUID, true, true, false, false, true, "" },
+        PreviewOutcomeCase { "SuccessOpenFails", CAMERA_GUID, true, false, false, false, false, "unavailable" },
+        PreviewOutcomeCase { "SuccessEmptyRequestClosed", std::nullopt, true, true, false, false, false, "" },
+        PreviewOutcomeCase { "SuccessEmptyIdClosed", std::string(), true, true, false, false, false, "" },
+        PreviewOutcomeCase { "SuccessCloseFails", std::nullopt, true, true, true, false, true, "" },
+        PreviewOutcomeCase { "Unavailable", CAMERA_GUID, false, true, false, false, false, "unavailable" },
+        PreviewOutcomeCase { "NeedsPhoneConfiguration", IOS_DEVICE_KZ_GUID, true, true, false, true, false, "phone" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HardwareMainWindowTest, ABurstOfRequestsCallsTheBackendOnceWithTheNewest)
+{
+    make_hardware_window();
+    QSignalSpy wake_ups(window.get(), &MainWindow::_cameraPreviewRequestToProcess);
+    const int dumped_before = log.count("MainWindow._onCameraPreviewRequest: dumping a pending request");
+    window->_onCameraPreviewRequest(_camera("CAM-1"));
+    window->_onCameraPreviewRequest(_camera("CAM-2"));
+    window->_onCameraPreviewRequest(_camera("CAM-3"));
+    // One wake-up per request (the widgets may add their own).
+    EXPECT_EQ(wake_ups.count(), static_cast<int>(window->count("_onCameraPreviewRequest")));
+    EXPECT_GE(wake_ups.count(), 3);
+    EXPECT_EQ(log.count("MainWindow._onCameraPreviewRequest: dumping a pending request") - dumped_before, 2);
+
+    process_posted();
+    EXPECT_EQ(fakes->log.calls_of({ "cm.set_independent_device" }),
+        (std::vector<std::string> { "cm.set_independent_device(CAM-3)" }));
+    EXPECT_FALSE(window->_latest_camera_preview_request_valid);
+}
+
+TEST_F(HardwareMainWindowTest, RequestsWhileQuittingAreNeitherStoredNorProcessed)
+{
+    make_hardware_window();
+    window->_onCameraPreviewRequest(_camera());
+    window->_is_quitting = true;
+    window->_onCameraPreviewRequest(_camera("LATE"));
+    window->_processCameraPreviewRequest();
+    window->_is_quitting = false;
+
+    EXPECT_EQ(window->_latest_camera_preview_request_device->unique_id(), CAMERA_GUID);
+    EXPECT_TRUE(fakes->log.calls_of({ "cm.set_independent_device" }).empty());
+    EXPECT_FALSE(settings_camera_widgets()->isVideoPreviewEnabled());
+}
+
+TEST_F(HardwareMainWindowTest, TheNewestFrameIsKeptUnconvertedAndShownOnlyInVisibleWindows)
+{
+    make_hardware_window();
+    window->_settings_dialog->show();
+    window->_quick_setup->hide();
+    process_posted();   // the preview stops the widgets ask for on showing
+    ASSERT_TRUE(window->_settings_dialog->isVisible());
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
+        widgets->enableVideoPreview(true);
+    QSignalSpy wake_ups(window.get(), &MainWindow::_previewDeviceRgb24FrameAvailableToProcess);
+    const DeviceFramePtr first = std::make_shared<const DeviceFrame>(make_frame());
+    const DeviceFramePtr second = std::make_shared<const DeviceFrame>(make_frame());
+
+    on_worker([&] {
+        window->_onPreviewDeviceNewFrameCallback(first);
+        window->_onPreviewDeviceNewFrameCallback(second);
+    });
+    EXPECT_EQ(wake_ups.count(), 1);
+    EXPECT_EQ(log.count("MainWindow._onPreviewDeviceNewFrameCallback: PreviewFrame was queued already"), 1);
+    // The camera layer's own image, not a copy.
+    EXPECT_EQ(window->_latest_preview_device_frame_image.get(), &second->get_texture_image2d());
+
+    process_posted();
+    EXPECT_EQ(window->_latest_preview_device_frame_image, nullptr);
+    // The hidden wizard's preview got nothing.
+    EXPECT_EQ(quick_setup_camera_widgets()->previewFrameCount(), 0);
+    window->_settings_dialog->hide();
+}
+
+TEST_F(HardwareMainWindowTest, AFrameWithoutAnImageIsDropped)
+{
+    make_hardware_window();
+    QSignalSpy wake_ups(window.get(), &MainWindow::_previewDeviceRgb24FrameAvailableToProcess);
+    window->_onPreviewDeviceNewFrameCallback(std::make_shared<const DeviceFrame>(make_frame(false)));
+    window->_onPreviewDeviceNewFrameCallback(DeviceFramePtr {});
+    EXPECT_EQ(wake_ups.count(), 0);
+    EXPECT_EQ(window->_latest_preview_device_frame_image, nullptr);
+}
+
+struct PreviewFailureCase {
+    const char* name;
+    DeviceFailureType failure_type;
+    QString (*message)();   // none: a disconnection, left to its own handler
+};
+
+class PreviewFailureTest : public HardwareMainWindowTest, public ::testing::WithParamInterface<PreviewFailureCase>
+{
+};
+
+TEST_P(PreviewFailureTest, ARuntimeFailureShowsItsTextAndClosesTheFeed)
+{
+    make_hardware_window();
+    ASSERT_TRUE(window->_backend_manager->request_data_for_consumer(BackendDataConsumer::VideoPreviewFeed, true));
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
+        widgets->enableVideoPreview(true);
+
+    window->_onPreviewDeviceRuntimeConfigurationFailure(
+        make_device_info(Driver::V4L2_WEBCAM, CAMERA_GUID), GetParam().failure_type);
+
+    const bool feed_open
+        = window->_backend_manager->has_already_requested_data_for_consumer(BackendDataConsumer::VideoPreviewFeed);
+    if (GetParam().message == nullptr) {
+        EXPECT_EQ(log.count("Device for video preview has been disconnected."), 1);
+        EXPECT_TRUE(feed_open);
+        EXPECT_TRUE(settings_camera_widgets()->isVideoPreviewEnabled());
+        return;
+    }
+    EXPECT_FALSE(feed_open);
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() }) {
+        EXPECT_FALSE(widgets->isVideoPreviewEnabled());
+        EXPECT_EQ(widgets->videoPreviewMessage().value_or(""), tr_global(GetParam().message()));
+    }
+    EXPECT_EQ(log.count(std::string("MainWindow._onPreviewDeviceRuntimeConfigurationFailure: end for ") + CAMERA_GUID),
+        1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PreviewFailureTest,
+    ::testing::Values(PreviewFailureCase { "Disconnection", DeviceFailureType::DISCONNECTION, nullptr },
+        PreviewFailureCase { "UnsupportedFormat", DeviceFailureType::UNSUPPORTED_FORMAT,
+            &UIStrings::SYSTEM_CONFIGURATION_WEBCAM_FOR_PREVIEW_MISCONFIGURED_BY_ANOTHER_APP_TEXT },
+        PreviewFailureCase { "StreamError", DeviceFailureType::STREAM_ERROR,
+            &UIStrings::SYSTEM_CONFIGURATION_WEBCAM_FOR_PREVIEW_STREAM_ERROR_TEXT },
+        PreviewFailureCase { "AnotherValue", static_cast<DeviceFailureType>(7),
+            &UIStrings::SYSTEM_CONFIGURATION_WEBCAM_FOR_PREVIEW_ALREADY_IN_USE_TEXT }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HardwareMainWindowTest, UnpluggingThePreviewDeviceStopsBothPreviewsWithoutAMessage)
+{
+    make_hardware_window();
+    ASSERT_TRUE(window->_backend_manager->request_data_for_consumer(BackendDataConsumer::VideoPreviewFeed, true));
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
+        widgets->enableVideoPreview(true);
+
+    window->_onPreviewDeviceDisconnection(make_device_info(Driver::V4L2_WEBCAM, CAMERA_GUID));
+
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() }) {
+        EXPECT_FALSE(widgets->isVideoPreviewEnabled());
+        EXPECT_FALSE(widgets->videoPreviewMessage().has_value());
+    }
+    EXPECT_FALSE(
+        window->_backend_manager->has_already_requested_data_for_consumer(BackendDataConsumer::VideoPreviewFeed));
+}
+
+}   // namespace
+}   // namespace orvel_test

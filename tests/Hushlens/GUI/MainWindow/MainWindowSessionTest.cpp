@@ -1,0 +1,171 @@
+// Session lock, sleep and wake: the drivers-paused marker and the saved tracker states.
+#include "Common/Utils/OS/os_session_event_test_source.h"
+#include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
+
+namespace orvel_test {
+namespace {
+
+enum class SessionEvent { Sleep, Wake, Lock, Unlock };
+
+struct SessionStep {
+    SessionEvent event;
+    bool tracker_on_after;
+    bool drivers_paused_after;
+};
+
+struct SessionSequenceCase {
+    const char* name;
+    std::vector<SessionStep> steps;
+};
+
+class SessionSequenceTest : public MainWindowTest, public ::testing::WithParamInterface<SessionSequenceCase>
+{
+protected:
+    // Delivered as logind would, through the backend's notifications manager; answers once the window's slot ran.
+    bool deliver(SessionEvent event)
+    {
+        static const std::map<SessionEvent, std::string> slot_done = {
+            { SessionEvent::Sleep, "MainWindow._onSystemSuspended: done" },
+            { SessionEvent::Wake, "MainWindow._onSystemResumed: done" },
+            { SessionEvent::Lock, "MainWindow._onSystemLock: done" },
+            { SessionEvent::Unlock, "MainWindow._onSystemUnlock: done" },
+        };
+        const int before = log.count(slot_done.at(event));
+        switch (event) {
+        case SessionEvent::Sleep: OSSessionEventTestSource::deliver_prepare_for_sleep(true); break;
+        case SessionEvent::Wake: OSSessionEventTestSource::deliver_prepare_for_sleep(false); break;
+        case SessionEvent::Lock: OSSessionEventTestSource::deliver_session_lock(); break;
+        case SessionEvent::Unlock: OSSessionEventTestSource::deliver_session_unlock(); break;
+        }
+        return process_until([&] { return log.count(slot_done.at(event)) > before; });
+    }
+};
+
+TEST_P(SessionSequenceTest, TheTrackerFollowsTheSequence)
+{
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_GT(OSSessionEventTestSource::registered_count(), 0u);
+    window->_tray_menu->setTrackerChecked(true);
+    process_posted();
+    ASSERT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
+
+    int index = 0;
+    for (const SessionStep& step : GetParam().steps) {
+        ASSERT_TRUE(deliver(step.event)) << "step " << index;
+        EXPECT_EQ(window->_tray_menu->isTrackerChecked(), step.tracker_on_after) << "step " << index;
+        EXPECT_EQ(window->_backend_manager->are_drivers_paused(), step.drivers_paused_after) << "step " << index;
+        ++index;
+    }
+    EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
+    window->_tray_menu->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, SessionSequenceTest,
+    ::testing::Values(
+        SessionSequenceCase { "SleepWakeUnlocked",
+            { { SessionEvent::Sleep, false, true }, { SessionEvent::Wake, true, false } } },
+        SessionSequenceCase { "LockSleepWakeLockedUnlock",
+            { { SessionEvent::Lock, true, false }, { SessionEvent::Sleep, false, true },
+                { SessionEvent::Wake, false, false }, { SessionEvent::Unlock, true, false } } },
+        SessionSequenceCase { "LockUnlock", { { SessionEvent::Lock, true, false }, { SessionEvent::Unlock, true, false } } },
+        SessionSequenceCase { "TwoSleeps",
+            { { SessionEvent::Sleep, false, true }, { SessionEvent::Sleep, false, true },
+                { SessionEvent::Wake, true, false } } },
+        SessionSequenceCase { "WakeWithoutSleep", { { SessionEvent::Wake, true, false } } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HardwareMainWindowTest, ASecondSleepNeitherStashesNorTouchesThePreviews)
+{
+    configure_camera_and_screen();
+    make_hardware_window();
+    switch_tracker(true);
+    window->_onSystemSuspended();
+    ASSERT_EQ(window->_stashed_tracker_active_state, (std::vector<bool> { true }));
+    settings_camera_widgets()->enableVideoPreview(true);
+
+    window->_onSystemSuspended();
+    EXPECT_EQ(window->_stashed_tracker_active_state, (std::vector<bool> { true }));
+    EXPECT_TRUE(settings_camera_widgets()->isVideoPreviewEnabled());
+    EXPECT_EQ(log.count("MainWindow._onSystemSuspended: no action because the drivers are already paused"), 1);
+    window->_tray_menu->hide();
+}
+
+TEST_F(HardwareMainWindowTest, SleepStopsThePreviewsAndTheWakeLeavesThemOff)
+{
+    configure_camera_and_screen();
+    make_hardware_window();
+    ASSERT_TRUE(window->_backend_manager->request_data_for_consumer(BackendDataConsumer::VideoPreviewFeed, true));
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
+        widgets->enableVideoPreview(true);
+
+    window->_onSystemSuspended();
+    window->_onSystemResumed(false);
+
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
+        EXPECT_FALSE(widgets->isVideoPreviewEnabled());
+    EXPECT_FALSE(
+        window->_backend_manager->has_already_requested_data_for_consumer(BackendDataConsumer::VideoPreviewFeed));
+}
+
+TEST_F(HardwareMainWindowTest, AWakeWithoutAHandledSleepSelectsNothingAgain)
+{
+    configure_camera_and_screen();
+    make_hardware_window();
+    window->_stashed_tracker_active_state = { true };
+    const std::size_t before = window->count("_updateSelectedCameraAndScreenInBackendManager");
+    window->_onSystemResumed(false);
+    EXPECT_EQ(window->count("_updateSelectedCameraAndScreenInBackendManager"), before);
+    EXPECT_EQ(window->_stashed_tracker_active_state, (std::vector<bool> { true }));
+}
+
+// A sleep during a calibration, or a calibration during a sleep, must give the user's switch back once both end.
+TEST_F(HardwareMainWindowTest, CalibrationThenSleepThenWakeThenCloseGivesTheTrackerBack)
+{
+    configure_camera_and_screen();
+    make_hardware_window();
+    switch_tracker(true);
+    window->MainWindow::_onCalibrationButtonClicked();
+    ASSERT_NE(window->_multiple_point_calibration_dialog.data(), nullptr);
+    window->_onSystemSuspended();
+    window->_onSystemResumed(false);
+    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());   // the calibration still runs
+
+    window->_onUserClickedEscKeyOnCalibration();
+    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
+    EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
+    window->_tray_menu->hide();
+}
+
+TEST_F(HardwareMainWindowTest, SleepThenCalibrationThenWakeThenCloseGivesTheTrackerBack)
+{
+    configure_camera_and_screen();
+    make_hardware_window();
+    switch_tracker(true);
+    window->_onSystemSuspended();
+    window->MainWindow::_onCalibrationButtonClicked();
+    ASSERT_NE(window->_multiple_point_calibration_dialog.data(), nullptr);
+    window->_onSystemResumed(false);
+
+    window->_onUserClickedEscKeyOnCalibration();
+    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
+    window->_tray_menu->hide();
+}
+
+TEST_F(HardwareMainWindowTest, TheLockOnlyLogs)
+{
+    configure_camera_and_screen();
+    make_hardware_window();
+    switch_tracker(true);
+    window->_onSystemLock();
+    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_EQ(log.count("MainWindow._onSystemLock: start"), 1);
+    EXPECT_EQ(log.count("MainWindow._onSystemLock: done"), 1);
+    window->_tray_menu->hide();
+}
+
+}   // namespace
+}   // namespace orvel_test
