@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/InfoBoxWidget.h"
+#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -158,6 +159,8 @@ TEST_F(GIFPlayerLabelTest, AMissingFileGivesAnEmptyLabelAndNoError)
 class FeatureGuidanceDialogTest : public GIFPlayerLabelTest
 {
 protected:
+    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
+
     std::vector<QString> card_titles(const FeatureGuidanceDialog& dialog) const
     {
         std::vector<QString> titles;
