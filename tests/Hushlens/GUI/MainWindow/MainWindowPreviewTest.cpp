@@ -131,10 +131,12 @@ TEST_F(HardwareMainWindowTest, TheNewestFrameIsKeptUnconvertedAndShownOnlyInVisi
     const DeviceFramePtr first = std::make_shared<const DeviceFrame>(make_frame());
     const DeviceFramePtr second = std::make_shared<const DeviceFrame>(make_frame());
 
+    Logger::ENABLE_DEBUG_FRAME_LOG = true;
     on_worker([&] {
         window->_onPreviewDeviceNewFrameCallback(first);
         window->_onPreviewDeviceNewFrameCallback(second);
     });
+    Logger::ENABLE_DEBUG_FRAME_LOG = false;
     EXPECT_EQ(wake_ups.count(), 1);
     EXPECT_EQ(log.count("MainWindow._onPreviewDeviceNewFrameCallback: PreviewFrame was queued already"), 1);
     // The camera layer's own image, not a copy.
