@@ -76,9 +76,12 @@ TEST_P(MainWindowManageTest, OpensTheTrackerTabScrolledToWhatIsMissing)
     store().setProperty(UserSettingsManager::CameraUid, orvel_json::Value(c.camera_there ? SYNTHETIC_WEBCAM_GUID : "NO-SUCH-CAMERA"));
     store().setProperty(UserSettingsManager::MainScreenUid,
         orvel_json::Value(c.screen_there ? primary_screen_uid() : std::string("NO-SUCH-SCREEN")));
+    // Tracking with the main screen gone would raise a popup of its own before the test's one.
+    store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(false));
     make_window();
-    process_posted();
+    // Before the first camera list reaches the tracker page: leaving it afterwards could ask about its changes.
     window->_settings_dialog->setCurrentTab(SettingsContentTabEnum::About);
+    process_posted();
     emit window->_reconfigurationMenuRequired(RECONFIGURE);
     answer_popups([](QuestionPopupDialog* popup) { popup->_right_button->click(); });
     ASSERT_TRUE(process_until([&] { return window->count("_openAndShowSettingsDialog") == 1; }));
