@@ -716,6 +716,13 @@ void QuickSetupButtons::_onSkipThisButtonClicked()
 
 // ---- the dialog ----
 
+QuickSetupDialog::~QuickSetupDialog()
+{
+    // The children outlive this part of the object; what they emit while they are torn down must not reach it.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
 QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_strings, bool show_privacy_info_once,
                                    QWidget* parent)
     : FramelessCustomWindow(parent)

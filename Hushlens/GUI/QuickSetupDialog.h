@@ -380,6 +380,7 @@ class QuickSetupDialog : public FramelessCustomWindow
 public:
     QuickSetupDialog(const LocalizedUIStrings& localized_ui_strings, bool show_privacy_info_once = true,
                      QWidget* parent = nullptr);
+    ~QuickSetupDialog() override;
 
     // ---- feeds ----
     void updateTracking(const corvane::oculith::HeadPoseInfo& head_pose_info,

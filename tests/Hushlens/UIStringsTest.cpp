@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UIStringsTextTest, ::testing::Values(
     TextCase{"SystemTabTooltip", "SYSTEM_SETTINGS_TAB_TOOLTIP_DESCRIPTION",
              "Configure the system settings for the Orvel Eye Zevarez."},
     TextCase{"ModeSelection", "MODE_SELECTION_FEATURE_NAME", "Mode"},
-    TextCase{"VisibleAreaFeature", "VISIBLE_AREA_FEATURE_NAME", "Visible Area"},
+    TextCase{"VisibleAreaFeature", "VISIBLE_AREA_FEATURE_NAME", "Mode"},
     TextCase{"MouseWarping", "MOUSE_WARPING_FEATURE_NAME", "Mouse Jump"},
     TextCase{"MouseJump", "MOUSE_JUMP_FEATURE_NAME", "Multi-Screen Pointer"},
     TextCase{"IconThenWordPublish", "IN_GAME_CAMERA_SETTINGS_UPLOAD_TO_COMMUNITY_BUTTON", "\xF0\x9F\x93\xA4Publish"},

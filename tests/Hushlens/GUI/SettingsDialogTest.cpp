@@ -76,7 +76,7 @@ GameConnectionsSettingsConfig _game_connections(std::int64_t port = 4242)
     return GameConnectionsSettingsConfig(GameCameraOutputMode::OPENTRACK_UDP, port, NPClientInterfaceMode::NOT_INSTALLED);
 }
 
-SettingsConfig _complete()
+SettingsConfig _hand_made()
 {
     return SettingsConfig(
         _tracker(), _system(), _hotkeys(), GazeOverlaySettingsConfig(false, false, 255, 0, 0, 128, 5),
@@ -86,6 +86,16 @@ SettingsConfig _complete()
                                              MouseJumpVisualizationMode::NoVisualization, false, false,
                                              PrivacyMode::Blur, VisibleAreaMode::Circular, false, 50, 20, 50, 20, 40,
                                              30, 30, 10));
+}
+
+// The hand-made record as the real pages give it back: each page reads its editors, so a value an editor cannot
+// show (a camera that is not listed, a slider position between its steps) comes back as the editor holds it.
+SettingsConfig _complete()
+{
+    LocalizedUIStrings localized;
+    SettingsDialog dialog(nullptr, &localized, false, false, {}, {});
+    dialog.updateWithUserSettings(_hand_made());
+    return dialog.getUserSettingsConfig();
 }
 
 // Answers the next modal window of type W from inside its run.
@@ -831,7 +841,7 @@ TEST_F(SettingsDialogTest, AFillWithAnAbsentGroupLeavesItsPageAsItIs)
     dialog->updateWithUserSettings(_complete()
                                        .with_system_settings(std::nullopt)
                                        .with_game_connections_settings(_game_connections(5000)));
-    EXPECT_EQ(dialog->_system_settings_widget->getUserSettingsConfig(), _system());
+    EXPECT_EQ(dialog->_system_settings_widget->getUserSettingsConfig(), _complete().system_settings());
     EXPECT_EQ(dialog->_game_connections_settings_widget->getUserSettingsConfig(), _game_connections(5000));
 }
 

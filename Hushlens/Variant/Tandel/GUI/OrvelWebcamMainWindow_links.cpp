@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QUrl>
 
-#include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/Info.h"
@@ -70,12 +69,9 @@ void OrvelWebcamMainWindow::_onShareSocialsClicked(ShareSocials share_social)
     default:
         return;
     }
-    const QUrl url = fill_share_url(share_template, website);
-    if (!url.isValid()) {
-        Logger::logw("OrvelWebcamMainWindow._onShareSocialsClicked: the share address is not valid:", url.toString());
-        return;
-    }
-    _openUrl(url);
+    // The website is the product's own address, inserted as it is.
+    share_template.replace(QStringLiteral("{localized_app_website}"), website);
+    _openUrl(share_template);
 }
 
 void OrvelWebcamMainWindow::_onHotkeySetupGuideRequested() { _openUrl(Info::HOTKEY_SETUP_URL_MACOS()); }
