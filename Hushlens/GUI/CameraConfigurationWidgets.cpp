@@ -44,7 +44,7 @@ SetColours _colours()
 
 }   // namespace
 
-CameraConfigurationWidgets::CameraConfigurationWidgets(QWidget* parent)
+CameraConfigurationWidgets::CameraConfigurationWidgets(QObject* parent)
     : CameraConfigurationWidgets(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, parent)
 {
 }
@@ -54,8 +54,8 @@ CameraConfigurationWidgets::CameraConfigurationWidgets(QWidget* camera_selection
                                                        QWidget* format_selection_combo_parent,
                                                        QWidget* camera_access_switch_parent,
                                                        QWidget* network_connection_switch_parent,
-                                                       QWidget* ip_edit_parent, QWidget* parent)
-    : QWidget(parent)
+                                                       QWidget* ip_edit_parent, QObject* parent)
+    : QObject(parent)
     , _device(DEFAULT_DEVICE)
 {
     qRegisterMetaType<std::optional<DeviceConfig>>("std::optional<DeviceConfig>");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include <QString>
-#include <QWidget>
+#include <QObject>
 
 #include "Hushlens/GUI/APIDefinitions.h"
 
@@ -33,18 +33,17 @@ struct CameraSelection
 //
 // Bodies by concern: construction (.cpp), the camera list (_cameras.cpp), format, access and mirror
 // (_formats.cpp), the phone connection (_phone.cpp), the preview control (_preview.cpp).
-// Still a (never shown, empty) QWidget: the owners' pages place the set itself until they place its widgets.
-class CameraConfigurationWidgets : public QWidget
+class CameraConfigurationWidgets : public QObject
 {
     Q_OBJECT
 
 public:
     // Every widget without a parent: the owner places all seven.
-    explicit CameraConfigurationWidgets(QWidget* parent = nullptr);
+    explicit CameraConfigurationWidgets(QObject* parent = nullptr);
     // The parents of the widgets the set creates; any may be nullptr. The mirror toggle takes the camera list's.
     CameraConfigurationWidgets(QWidget* camera_selection_combo_parent, QWidget* video_preview_parent,
                                QWidget* format_selection_combo_parent, QWidget* camera_access_switch_parent,
-                               QWidget* network_connection_switch_parent, QWidget* ip_edit_parent, QWidget* parent);
+                               QWidget* network_connection_switch_parent, QWidget* ip_edit_parent, QObject* parent);
 
     // ---- the camera list ----
     // The backend's device list, the phone app last; ends with one settingsModified, emitted without the lock.
