@@ -40,6 +40,10 @@ protected:
     }
     void TearDown() override
     {
+        // A preview left in its warning state asks the wizard to save when it is hidden, also while the wizard is
+        // being destroyed: cut the set off from the wizard first.
+        if (window && window->_quick_setup && window->_quick_setup->_panels._camera_setup_panel != nullptr)
+            QObject::disconnect(quick_setup_camera_widgets(), nullptr, nullptr, nullptr);
         MainWindowTest::TearDown();
         ::unsetenv("CORVANE_STREAMING_SCENARIO");
     }
