@@ -42,6 +42,7 @@ signals:
     void compatibilityEnvironmentAddRequested(QString location, QString display_name, QString runner, QVariant mode);
     void installScopesRefreshRequested();
     void settingsChanged();
+    void setupOpentrackGuideButtonClicked();
 
 private:
     bool _refresh_in_progress = false;
