@@ -186,7 +186,7 @@ Scenario parse_scenario(const std::string& json_text)
             if (!item.value().is_object())
                 throw std::invalid_argument("user_auth scenario: workshop item \"" + item.key() + "\" must be an object");
             Scenario::WorkshopItem workshop_item;
-            if (item.value().contains("value")) {
+            if (item.value().contains("value") && !item.value()["value"].is_null()) {
                 if (!item.value()["value"].is_number_integer())
                     throw std::invalid_argument("user_auth scenario: workshop \"value\" must be a whole number");
                 workshop_item.value = item.value()["value"].get<int>();

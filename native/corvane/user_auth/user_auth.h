@@ -44,14 +44,15 @@ struct AuthenticatedUserInfo {
     std::string email;
 };
 
-// value: 0 found, 1 not found, 2 time-out, 3 permission denied, 4 other error; a scenario may give any integer.
+// value: 0 found, 1 not found, 2 time-out, 3 permission denied, 4 other error; a scenario may give any integer or
+// none at all, as a damaged answer of the service would.
 struct WorkshopProfileContentServiceResult {
     static constexpr int FOUND = 0;
     static constexpr int NOT_FOUND = 1;
     static constexpr int TIMEOUT = 2;
     static constexpr int PERMISSION_DENIED = 3;
     static constexpr int OTHER_ERROR = 4;
-    int value = NOT_FOUND;
+    std::optional<int> value = NOT_FOUND;
 };
 
 using StatusCallback = std::function<void(UserAuthStatus status)>;
@@ -69,7 +70,7 @@ struct Scenario {
         UserAuthStatus status = UserAuthStatus::NOT_SIGNED_IN;
     };
     struct WorkshopItem {
-        int value = WorkshopProfileContentServiceResult::NOT_FOUND;
+        std::optional<int> value;   // an item listed without a value is answered without one
         std::string json;
     };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -158,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserAuthBadScenarioTest, ::testing::Values(
     BadScenarioCase{"UnknownKey", R"({"colour": 1})"},
     BadScenarioCase{"UnknownStatusName", R"({"sign_in": "MAYBE"})"},
     BadScenarioCase{"NegativeDelay", R"({"delay_ms": -1})"},
-    BadScenarioCase{"FlagNotBoolean", R"({"never_answer": "yes"})"}),
+    BadScenarioCase{"FlagNotBoolean", R"({"never_answer": "yes"})"},
+    BadScenarioCase{"WorkshopValueNotAWholeNumber", R"({"workshop": {"1": {"value": "0"}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UserAuthenticationManagerTest, AnUnreadableFileFallsBackToTheDefaultScenario)
@@ -194,7 +196,7 @@ TEST(UserAuthenticationManagerTest, WorkshopContentFromTheScenarioAndTimeOutWhen
     UserAuthenticationManager manager(CONFIG, nullptr, scenario);
     std::mutex lock;
     std::condition_variable arrived;
-    std::vector<std::pair<int, std::string>> results;
+    std::vector<std::pair<std::optional<int>, std::string>> results;
     const auto callback = [&](corvane::user_auth::WorkshopProfileContentServiceResult result, const std::string& text) {
         std::lock_guard held(lock);
         results.emplace_back(result.value, text);
@@ -208,9 +210,68 @@ TEST(UserAuthenticationManagerTest, WorkshopContentFromTheScenarioAndTimeOutWhen
     std::unique_lock held(lock);
     arrived.wait(held, [&] { return results.size() == 3; });
     std::sort(results.begin(), results.end());   // two managers: no order between them
-    EXPECT_EQ(results[0], std::make_pair(0, std::string("{\"a\": 1}")));
-    EXPECT_EQ(results[1], std::make_pair(1, std::string()));
-    EXPECT_EQ(results[2], std::make_pair(2, std::string()));
+    EXPECT_EQ(results[0], std::make_pair(std::optional<int>(0), std::string("{\"a\": 1}")));
+    EXPECT_EQ(results[1], std::make_pair(std::optional<int>(1), std::string()));
+    EXPECT_EQ(results[2], std::make_pair(std::optional<int>(2), std::string()));
+}
+
+// Collects workshop answers from the manager's thread; wait_for blocks until n have arrived.
+class WorkshopAnswersForUserAuthTest
+{
+public:
+    corvane::user_auth::WorkshopContentCallback callback()
+    {
+        return [this](corvane::user_auth::WorkshopProfileContentServiceResult result, const std::string& text) {
+            std::lock_guard held(_lock);
+            _answers.emplace_back(result.value, text);
+            _arrived.notify_all();
+        };
+    }
+    std::vector<std::pair<std::optional<int>, std::string>> wait_for(std::size_t count)
+    {
+        std::unique_lock held(_lock);
+        _arrived.wait(held, [&] { return _answers.size() >= count; });
+        return _answers;
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _arrived;
+    std::vector<std::pair<std::optional<int>, std::string>> _answers;
+};
+
+TEST(UserAuthenticationManagerTest, AnEmptyScenarioFileGivesTheDocumentedDefaults)
+{
+    const Scenario scenario = corvane::user_auth::parse_scenario("{}");
+    UserAuthTestRecorder recorder;
+    UserAuthenticationManager manager(CONFIG, recorder.callback(), scenario);
+    EXPECT_FALSE(manager.current_user_info().has_value()) << "nobody signed in";
+    EXPECT_TRUE(manager.sign_out());
+    EXPECT_TRUE(manager.sign_in_with_google_auth_async(false));
+    manager.sign_in("ada@example.com", "anything", false);
+    EXPECT_EQ(recorder.wait_for(1), std::vector<UserAuthStatus>{UserAuthStatus::INVALID_CREDENTIALS})
+        << "no status of its own, and the browser attempt still waits";
+    EXPECT_TRUE(manager.cancel_async_sign_in());
+    EXPECT_EQ(recorder.wait_for(2).back(), UserAuthStatus::CANCELLED);
+
+    WorkshopAnswersForUserAuthTest answers;
+    manager.request_workshop_profile_content("123", answers.callback(), 30);
+    EXPECT_EQ(answers.wait_for(1).front(), std::make_pair(std::optional<int>(1), std::string()));
+}
+
+TEST(UserAuthenticationManagerTest, WorkshopValuesOfTheFileArePassedOnAsGivenEvenWhenMissingOrOutOfRange)
+{
+    const Scenario scenario = corvane::user_auth::parse_scenario(R"({"workshop": {
+        "1": {"value": 9}, "2": {"json": "{}"}, "3": {"value": null}, "4": {"value": 0, "json": {"result": 1}}}})");
+    UserAuthenticationManager manager(CONFIG, nullptr, scenario);
+    WorkshopAnswersForUserAuthTest answers;
+    for (const char* item : {"1", "2", "3", "4"})
+        manager.request_workshop_profile_content(item, answers.callback(), 30);
+    const auto got = answers.wait_for(4);
+    EXPECT_EQ(got[0], std::make_pair(std::optional<int>(9), std::string()));
+    EXPECT_EQ(got[1], std::make_pair(std::optional<int>(), std::string("{}")));
+    EXPECT_EQ(got[2].first, std::nullopt);
+    EXPECT_EQ(got[3], std::make_pair(std::optional<int>(0), std::string(R"({"result":1})"))) << "an object is sent as text";
 }
 
 TEST(UserAuthenticationManagerTest, TheLogNamesAttemptsByKindAndOutcomeOnly)
