@@ -1,5 +1,9 @@
 #include "corvane/graphics_effects/graphics_effects.h"
 
+#include <cstdlib>
+
+#include "corvane/graphics_effects/recording_graphics_effects.h"
+
 namespace corvane::graphics_effects {
 
 namespace {
@@ -22,7 +26,13 @@ std::optional<GraphicsEffectsModule> load_graphics_effects_module()
 {
     LoaderState& state = loader_state();
     ++state.load_count;
-    return state.installed;
+    if (state.installed)
+        return state.installed;
+    // Only a recording journal is made here: the environment names a file to append to, nothing more.
+    const char* journal_file = std::getenv("CORVANE_GRAPHICS_EFFECTS_RECORD");
+    if (journal_file != nullptr && journal_file[0] != '\0')
+        return recording_graphics_effects_for_journal(journal_file).module();
+    return std::nullopt;
 }
 
 GraphicsEffectsBinding bind_graphics_effects(const std::optional<GraphicsEffectsModule>& module)

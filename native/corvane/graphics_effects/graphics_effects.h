@@ -6,7 +6,8 @@
 #include <vector>
 
 // The optional desktop graphics-effects module (privacy view and window switcher). The shipped Linux program has
-// none: load_graphics_effects_module() answers no module unless a test installed one before. GUI thread only.
+// none: load_graphics_effects_module() answers no module unless a test installed one before, or the recording fake
+// when CORVANE_GRAPHICS_EFFECTS_RECORD names a file to append its journal to. GUI thread only.
 namespace corvane::graphics_effects {
 
 enum class BlurQualityMode : int

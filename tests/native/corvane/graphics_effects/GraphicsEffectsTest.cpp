@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "corvane/graphics_effects/recording_graphics_effects.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -75,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphicsEffectsBindingTest, ::testing::Values(
     BindingCase{"WithoutBlurQualityMode", true, false, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RecordingGraphicsEffectsTest, RecordsConstructionCallsAndRelease)
+TEST(RecordingGraphicsEffectsTest, RecordsConstructionCallsAndReleaseAsJsonLines)
 {
     RecordingGraphicsEffects fake;
     const GraphicsEffectsModule module = fake.module();
     {
         const Screen main = module.screen(0, 0, 1920, 1080);
         std::unique_ptr<DesktopOverlayGazeEffect> guard = module.desktop_overlay_gaze_effect(
-            "Privacy", main, {module.screen(1920, 0, 1280, 1024)}, {"Shell_TrayWnd", "TaskManagerWindow"},
+            "Privacy \"view\"", main, {module.screen(1920, 0, 1280, 1024)}, {"Shell_TrayWnd", "TaskManagerWindow"},
             BlurQualityMode::SPEED);
         guard->start();
         guard->set_ellipse_view(288, 288);
@@ -93,21 +94,43 @@ TEST(RecordingGraphicsEffectsTest, RecordsConstructionCallsAndRelease)
         guard->update_secondary_screen_gaze_info(0, true);
     }
     const std::vector<std::string> expected = {
-        "DesktopOverlayGazeEffect(Privacy, Screen(0, 0, 1920, 1080), [Screen(1920, 0, 1280, 1024)], "
-        "[Shell_TrayWnd, TaskManagerWindow], 0)",
-        "DesktopOverlayGazeEffect.start()",
-        "DesktopOverlayGazeEffect.set_ellipse_view(288, 288)",
-        "DesktopOverlayGazeEffect.set_blur_effect_std(7.111111111111112)",
-        "DesktopOverlayGazeEffect.set_darken_effect_opacity(0.65)",
-        "DesktopOverlayGazeEffect.set_view_shape_blur_std(0.0)",
-        "DesktopOverlayGazeEffect.update_main_screen_gaze_info(false, 10.5, 20.0)",
-        "DesktopOverlayGazeEffect.update_secondary_screen_gaze_info(0, true)",
-        "~DesktopOverlayGazeEffect()",
+        R"({"object": "GraphicsEffectScreen#1", "call": "new", "args": [0, 0, 1920, 1080]})",
+        R"({"object": "GraphicsEffectScreen#2", "call": "new", "args": [1920, 0, 1280, 1024]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "new", "args": ["Privacy \"view\"", [0, 0, 1920, 1080], )"
+        R"([[1920, 0, 1280, 1024]], ["Shell_TrayWnd", "TaskManagerWindow"], "SPEED"]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "start", "args": []})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "set_ellipse_view", "args": [288, 288]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "set_blur_effect_std", "args": [7.111111111111112]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "set_darken_effect_opacity", "args": [0.65]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "set_view_shape_blur_std", "args": [0.0]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "update_main_screen_gaze_info", "args": [false, 10.5, 20.0]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "update_secondary_screen_gaze_info", "args": [0, true]})",
+        R"({"object": "DesktopOverlayGazeEffect#1", "call": "release", "args": []})",
     };
     EXPECT_EQ(fake.calls(), expected);
+    EXPECT_EQ(fake.args_of("set_ellipse_view"), std::vector<std::string>{"[288, 288]"});
 }
 
-TEST(RecordingGraphicsEffectsTest, WindowSwitcherCallsGoToTheSameLog)
+TEST(RecordingGraphicsEffectsTest, CountsTheInstancesOfEachClassFromOne)
+{
+    RecordingGraphicsEffects fake;
+    const GraphicsEffectsModule module = fake.module();
+    std::unique_ptr<WindowSwitchingGazeEffect> first = module.window_switching_gaze_effect();
+    std::unique_ptr<WindowSwitchingGazeEffect> second = module.window_switching_gaze_effect();
+    first->set_minimum_time_gazed_at_window_to_change_focus_in_ms(800);
+    second->update_screen(Screen{0, 0, 1920, 1080});
+    second->update_gaze_info(true, 1, 2);
+    first->stop();
+    fake.clear();   // the counts go on
+    std::unique_ptr<DesktopOverlayGazeEffect> guard
+        = module.desktop_overlay_gaze_effect("P", Screen{}, {}, {}, BlurQualityMode::QUALITY);
+    std::unique_ptr<WindowSwitchingGazeEffect> third = module.window_switching_gaze_effect();
+    EXPECT_EQ(fake.sequence(),
+              (std::vector<std::string>{"DesktopOverlayGazeEffect#1.new", "WindowSwitchingGazeEffect#3.new"}));
+    EXPECT_EQ(fake.args_of("new").front(), R"(["P", [0, 0, 0, 0], [], [], "QUALITY"])");
+}
+
+TEST(RecordingGraphicsEffectsTest, WindowSwitcherCallsGoToTheSameJournal)
 {
     RecordingGraphicsEffects fake;
     std::unique_ptr<WindowSwitchingGazeEffect> switcher = fake.module().window_switching_gaze_effect();
@@ -116,13 +139,57 @@ TEST(RecordingGraphicsEffectsTest, WindowSwitcherCallsGoToTheSameLog)
     switcher->update_gaze_info(true, 1, 2);
     switcher->stop();
     const std::vector<std::string> expected = {
-        "WindowSwitchingGazeEffect()",
-        "WindowSwitchingGazeEffect.set_minimum_time_gazed_at_window_to_change_focus_in_ms(800)",
-        "WindowSwitchingGazeEffect.update_screen(Screen(0, 0, 1920, 1080))",
-        "WindowSwitchingGazeEffect.update_gaze_info(true, 1.0, 2.0)",
-        "WindowSwitchingGazeEffect.stop()",
+        R"({"object": "WindowSwitchingGazeEffect#1", "call": "new", "args": []})",
+        R"({"object": "WindowSwitchingGazeEffect#1", "call": "set_minimum_time_gazed_at_window_to_change_focus_in_ms", "args": [800]})",
+        R"({"object": "WindowSwitchingGazeEffect#1", "call": "update_screen", "args": [[0, 0, 1920, 1080]]})",
+        R"({"object": "WindowSwitchingGazeEffect#1", "call": "update_gaze_info", "args": [true, 1.0, 2.0]})",
+        R"({"object": "WindowSwitchingGazeEffect#1", "call": "stop", "args": []})",
     };
     EXPECT_EQ(fake.calls(), expected);
+}
+
+struct DoubleCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class RecordingRealTextTest : public ::testing::TestWithParam<DoubleCase> {};
+
+TEST_P(RecordingRealTextTest, IsTheShortestRoundTripForm)
+{
+    EXPECT_EQ(RecordingGraphicsEffects::format_double(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordingRealTextTest, ::testing::Values(
+    DoubleCase{"Blur", 1920 * 0.007407407407407408 / 2.0, "7.111111111111112"},
+    DoubleCase{"Fade", 1920 * 0.009259259259259259, "17.77777777777778"},
+    DoubleCase{"Opacity", 65 / 100.0, "0.65"},
+    DoubleCase{"Zero", 0.0, "0.0"},
+    DoubleCase{"Whole", 3.0, "3.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RecordingJournalFileTest : public orvel_test::ScratchHomeTest {};
+
+TEST_F(RecordingJournalFileTest, TheEnvironmentFileMakesTheLoaderRecordIntoIt)
+{
+    const std::filesystem::path journal = home() / "effects.jsonl";
+    install_graphics_effects_module_for_testing(std::nullopt);
+    ::setenv("CORVANE_GRAPHICS_EFFECTS_RECORD", journal.c_str(), 1);
+    const std::optional<GraphicsEffectsModule> module = load_graphics_effects_module();
+    ::unsetenv("CORVANE_GRAPHICS_EFFECTS_RECORD");
+    ASSERT_TRUE(module.has_value());
+    EXPECT_TRUE(bind_graphics_effects(module).available);
+    {
+        std::unique_ptr<WindowSwitchingGazeEffect> switcher = module->window_switching_gaze_effect();
+        switcher->start();
+    }
+    const std::string text = orvel_test::ScratchFolder::read_file(journal);
+    EXPECT_NE(text.find(R"(", "call": "new", "args": []})" "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(", "call": "start", "args": []})" "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(", "call": "release", "args": []})" "\n"), std::string::npos) << text;
+    // Without the variable the program has no module.
+    EXPECT_FALSE(load_graphics_effects_module().has_value());
 }
 
 }   // namespace
