@@ -2491,23 +2491,7 @@ Response to head movements is disabled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Got it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hide it from your own view</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Eye Tracking Overlay draws a bubble where you look, so your audience can follow your gaze in recordings and streams.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show your viewers where you look</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3443,6 +3427,22 @@ The &quot;Revert Mirroring&quot; setting has been toggled automatically to the c
     </message>
     <message>
         <source>Enable or disable the tracker (ON/OFF).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review What You Focus On to Rank up Faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the Eye Tracking Overlay when recording your gameplay to reveal what you focus on, what you miss, and learn how to accelerate your progress. Customize the overlay by adjusting color and transparency. Use the Quick Recalibration hotkey to recenter when needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customize in Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record or Stream Without Distractions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
