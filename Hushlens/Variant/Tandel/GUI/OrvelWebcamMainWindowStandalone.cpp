@@ -1,10 +1,87 @@
+// Construction, deferred start, start-up display and quit of the standalone window.
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindowStandalone.h"
+
+#include <QTimer>
+
+#include "Common/Updater/update_notifications.h"
+#include "Common/Updater/updater.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
+#include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
+
+UserSettingsManager& OrvelWebcamMainWindowStandalone::_synchronizedUpdateChannels(
+    UserSettingsManager& user_settings_manager)
+{
+    synchronizeLinuxAppImageUpdateChannel(user_settings_manager);
+    synchronizeBetaOnlyStandaloneUpdateChannel(user_settings_manager);
+    return user_settings_manager;
+}
 
 OrvelWebcamMainWindowStandalone::OrvelWebcamMainWindowStandalone(const ConfigIni& config_ini,
                                                                  UserSettingsManager& user_settings_manager,
                                                                  bool start_minimized,
                                                                  std::filesystem::path application_executable_path)
-    : OrvelWebcamMainWindow(config_ini, user_settings_manager, start_minimized)
+    : OrvelWebcamMainWindow(config_ini, _synchronizedUpdateChannels(user_settings_manager), start_minimized)
     , _application_executable_path(std::move(application_executable_path))
 {
+}
+
+OrvelWebcamMainWindowStandalone::~OrvelWebcamMainWindowStandalone()
+{
+    // The start-up release notes are a window of their own, without a parent.
+    delete _software_update_release_notes_dialog.data();
+}
+
+void OrvelWebcamMainWindowStandalone::initialize()
+{
+    // The base steps with this window's overrides, then the variant's analytics start.
+    OrvelWebcamMainWindow::initialize();
+    if (_mixpanel_instance)
+        _mixpanel_instance->flush();
+}
+
+void OrvelWebcamMainWindowStandalone::_init_functionality()
+{
+    OrvelWebcamMainWindow::_init_functionality();
+}
+
+void OrvelWebcamMainWindowStandalone::_init_app_as_access_has_been_granted_and_show()
+{
+    const bool release_notes_due = _shouldShowCurrentReleaseNotes();
+    // The base step opens the quick setup then; notes shown over it would hide it for good.
+    const bool quick_setup_path
+        = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid).empty()
+        || main_window_store::stored_text(_user_settings_manager, UserSettingsManager::MainScreenUid).empty();
+    if (release_notes_due && quick_setup_path) {
+        _installed_update_release_notes_deferred_to_next_start = true;
+        Logger::logi("OrvelWebcamMainWindowStandalone: the installed update's release notes wait for the next start; "
+                     "the quick setup opens first.");
+    } else if (release_notes_due) {
+        _start_minimized = true;
+    }
+    OrvelWebcamMainWindow::_init_app_as_access_has_been_granted_and_show();
+    QTimer::singleShot(INSTALLED_UPDATE_RELEASE_NOTES_DELAY_MS, this,
+                       &OrvelWebcamMainWindowStandalone::_showInstalledUpdateReleaseNotesIfNeeded);
+}
+
+void OrvelWebcamMainWindowStandalone::_onQuit()
+{
+    // A second quit (the controller's shutdown request after a tray quit) goes to the base steps only.
+    if (_standalone_quit_steps_done) {
+        OrvelWebcamMainWindow::_onQuit();
+        return;
+    }
+    _standalone_quit_steps_done = true;
+    Logger::logd("OrvelWebcamMainWindowStandalone._onQuit: start");
+    if (_software_update_configuration_timer != nullptr) {
+        _software_update_configuration_timer->stop();
+        _applyPendingSoftwareUpdateConfiguration();
+    }
+    if (_software_update_controller != nullptr) {
+        _software_update_controller->prepare_staged_update_for_quit();
+        _software_update_controller->stop();
+    }
+    Logger::logd("OrvelWebcamMainWindowStandalone._onQuit: done");
+    OrvelWebcamMainWindow::_onQuit();
 }
