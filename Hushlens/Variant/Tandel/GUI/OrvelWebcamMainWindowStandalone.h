@@ -137,6 +137,50 @@ public:
     bool _installed_update_release_notes_deferred_to_next_start = false;
     bool _standalone_quit_steps_done = false;   // the update and account steps run once per process
 
+    // account
+    // ---- Account: sign-in, sign-out and the account's status ----
+    // The account service's threads: logs and re-emits the status, queued to the GUI thread; nothing else.
+    void _forwardUserAuthenticationStatusFromService(UserAuthStatus status);
+    // Routes one status to the sign-in window, the tray menu's account line and the sign-in analytics.
+    void _onSignInStatusChanged(UserAuthStatus status);
+    void _createUserAuthenticationDialog();
+    // The password goes to the service only; "KeepSignedIn" is stored before each attempt.
+    void _onEmailSignInRequested(const QString& email, const QString& password, bool keep_signed_in);
+    void _onGoogleAuthSignInRequested(bool keep_signed_in);
+    void _onAuthCancelRequested();
+    // A failed sign-out becomes INTERNAL_ERROR, handled in a later turn of the event loop.
+    void _signOut();
+    void _onSignOutRequested();   // the tray menu's entry: then "SignOut"
+    void _signOutIfUserHasNotSelectedKeepSignedIn();
+    void _onSignUpButtonClicked();
+    void _onForgotPasswordButtonClicked();
+    void _onWatchVideoClicked();
+    void _trackSignInAttemptWithMixpanel(UserAuthenticationType auth_type,
+                                         std::optional<UserAuthStatus> status = std::nullopt);
+    // The variant's property sets with "app-channel" = "Stripe".
+    AnalyticsProperties _getAppStartPropertiesForMixpanel() override;
+    AnalyticsProperties _getUserAndAppSettingsPropertiesForMixpanel() override;
+    // The signed-in account's address; "" when nobody is signed in or the client is gone.
+    QString _signedInUserEmail() const;
+    // A sign-in window created while every window was hidden is shown once, when the tray menu next shows.
+    void _onTrayMenuShown();
+
+    // ---- Community profiles through the account service ----
+    static constexpr int WORKSHOP_PROFILE_CONTENT_TIMEOUT_SEC = 30;
+    void _requestWorkshopProfileDownloadImpl(const QString& item_id) override;
+    // The account service's thread: maps the answer and re-emits it, queued to the GUI thread.
+    void _onWorkshopProfileContentReceivedServiceCallback(
+        const corvane::user_auth::WorkshopProfileContentServiceResult& service_result, const std::string& json_str);
+    // The service's number onto the result with the same number; none or outside 0 to 6: OtherError.
+    static WorkshopProfileDownloadResult _workshopProfileDownloadResultFromService(
+        const corvane::user_auth::WorkshopProfileContentServiceResult& service_result);
+
+    std::unique_ptr<corvane::user_auth::UserAuthenticationManager> _user_authentication_manager;
+    std::unique_ptr<UserAuthenticationDialog> _user_authentication_dialog;   // top-level, none while absent
+    bool _user_authentication_dialog_waits_for_tray_menu = false;
+    QPointer<QObject> _tray_menu_shown_watch;   // a child of the tray menu, made on first need
+    // end account
+
 signals:
     // From the account service's threads; connected queued to _onSignInStatusChanged.
     void UserAuthenticationStatusChanged(corvane::user_auth::UserAuthStatus status);
