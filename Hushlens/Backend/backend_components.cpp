@@ -59,6 +59,10 @@ public:
     }
     void toggle_sim_game_camera_paused() override { _server.toggle_sim_game_camera_paused(); }
     void toggle_sim_game_camera_paused_to_zero() override { _server.toggle_sim_game_camera_paused_to_zero(); }
+    void set_capturing_sim_game_camera_center_pose(bool start) override
+    {
+        _server.set_capturing_sim_game_camera_center_pose(start);
+    }
 
 private:
     TrackingResultServer _server;

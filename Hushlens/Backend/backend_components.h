@@ -188,6 +188,8 @@ public:
     virtual void toggle_sim_game_camera_paused() = 0;
     // Pauses (or resumes) and, when now paused, recentres at the next filtering step.
     virtual void toggle_sim_game_camera_paused_to_zero() = 0;
+    // Holds the game camera's recentre while true (the quick-recalibration key is down).
+    virtual void set_capturing_sim_game_camera_center_pose(bool start) = 0;
 };
 
 // Builds the components in the order the backend manager asks for them.

@@ -70,15 +70,6 @@ inline constexpr int QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS = 600;
 inline constexpr int SETTINGS_DIALOG_CLOSE_TO_APP_IN_TRAY_POPUP_MS = 600;
 inline constexpr int IN_GAME_CAMERA_PROFILE_SETTINGS_SAVE_DEBOUNCE_MS = 400;
 
-// The sim-game camera recentre of a tracking result server, held while the quick-recalibration key is down; reached
-// only on a server that has it besides its port.
-class SimGameCameraCenterPoseCapture
-{
-public:
-    virtual ~SimGameCameraCenterPoseCapture() = default;
-    virtual void set_capturing_sim_game_camera_center_pose(bool start) = 0;
-};
-
 // The desktop graphics effects (privacy view, window switcher): bound once per process, before the first main
 // window, and never inside Wine or Proton. Every user tests GRAPHICS_EFFECTS_AVAILABLE(), never the effect names.
 const corvane::graphics_effects::GraphicsEffectsBinding& _graphics_effects();
@@ -444,8 +435,6 @@ public:
     std::unique_ptr<QTimer> _game_install_scope_mode_change_debounce_timer;
     QAbstractEventDispatcher* _event_dispatcher = nullptr;
     std::unique_ptr<corvane::graphics_effects::WindowSwitchingGazeEffect> _window_switcher;
-    // Set while the last window-switcher apply found no valid main tracking screen; the screen applier then re-runs it.
-    bool _window_switcher_waits_for_main_screen = false;
     std::unique_ptr<BackendManager> _backend_manager;
     std::unique_ptr<InGameCameraProfileManager> _in_game_camera_profiles_manager;
     std::unique_ptr<BackwardsCompatibilityManager> _backwards_compatibility_manager;

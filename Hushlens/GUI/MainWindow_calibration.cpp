@@ -252,9 +252,8 @@ void MainWindow::_setCapturingSimGameCameraCenterPose(bool start)
 {
     if (!_backend_manager)
         return;
-    const std::shared_ptr<TrackingResultServerPort> server = _backend_manager->tracking_result_server();
-    if (auto* capture = dynamic_cast<SimGameCameraCenterPoseCapture*>(server.get()))
-        capture->set_capturing_sim_game_camera_center_pose(start);
+    if (const std::shared_ptr<TrackingResultServerPort> server = _backend_manager->tracking_result_server())
+        server->set_capturing_sim_game_camera_center_pose(start);
 }
 
 void MainWindow::_onSinglePointCalibrationDialogFinished()

@@ -136,8 +136,6 @@ public:
     bool calibration_file_exists_result = false;
     std::optional<corvane::oculith::PreferredAcceleratorInfo> last_accelerator;
     std::optional<TrackingPowerMode> last_power_mode;
-    std::optional<corvane::oculith::Filtering> last_filtering;
-    std::optional<TrackedEyesUsage> last_tracked_eyes_usage;
     Callbacks callbacks;
     bool initialize_result = true;
     bool calibration_start_result = true;
@@ -176,7 +174,6 @@ public:
     void set_power_mode(PowerMode power_mode) override;
 
     PowerModeManager::TrackingPowerModeChangedCallback tracking_power_mode_updated_cb;
-    std::optional<PowerMode> last_power_mode;
 };
 
 class FakeVirtualCamera : public VirtualCameraPort, public FakeComponent
@@ -230,16 +227,16 @@ public:
         const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override) override;
     void toggle_sim_game_camera_paused() override;
     void toggle_sim_game_camera_paused_to_zero() override;
+    void set_capturing_sim_game_camera_center_pose(bool start) override;
 
     // Given at creation by the factory, or by the setters.
     ScreenInfosPtr screen_infos;
     FreetrackGameTableCallback get_freetrack_game_table_callback;
     std::vector<corvane::network::SdkLaunchMethod> launch_methods;
     std::vector<corvane::network::SdkRuntimeVariant> runtime_variants;
-    // Each override given, in order (GUI thread).
-    std::vector<std::optional<SimGameCameraCurveMappingParams>> filter_overrides;
     AutoStartClientRequestCallback auto_start_client_request_callback;
     RecenterRequestedCallback recenter_requested_cb;
+    std::vector<bool> recentre_calls;   // each recentre hold (true) and release (false), in order
     bool start_result = true;
     std::atomic<int> send_count{0};
     std::atomic<bool> log_updates{true};

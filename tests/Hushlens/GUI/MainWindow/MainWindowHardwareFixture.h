@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Common/GUI/VideoPreviewWidget.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -14,16 +15,8 @@
 
 namespace orvel_test {
 
-// A result server that also holds the sim-game camera recentre; it records each hold and release.
-class RecentreResultServerForHardwareTests : public FakeTrackingResultServer, public SimGameCameraCenterPoseCapture
-{
-public:
-    using FakeTrackingResultServer::FakeTrackingResultServer;
-
-    void set_capturing_sim_game_camera_center_pose(bool start) override { recentre_calls.push_back(start); }
-
-    std::vector<bool> recentre_calls;
-};
+// The result server of the hardware tests; it records each recentre hold and release.
+using RecentreResultServerForHardwareTests = FakeTrackingResultServer;
 
 // The main window over a backend manager of recording fakes (swapped in after construction, so the construction
 // itself ran over the stand-ins), with the reconfiguration popup's own reaction cut off: tests see the request.
@@ -40,10 +33,12 @@ protected:
     }
     void TearDown() override
     {
-        // A preview left in its warning state asks the wizard to save when it is hidden, also while the wizard is
-        // being destroyed: cut the set off from the wizard first.
+        // A shown preview asks its owner to save or to stop the feed when it is hidden, also while the owner is
+        // being destroyed: cut both sets off from their owners first.
         if (window && window->_quick_setup && window->_quick_setup->_panels._camera_setup_panel != nullptr)
             QObject::disconnect(quick_setup_camera_widgets(), nullptr, nullptr, nullptr);
+        if (window && window->_settings_dialog && window->_settings_dialog->_tracker_settings_widget != nullptr)
+            QObject::disconnect(settings_camera_widgets(), nullptr, nullptr, nullptr);
         MainWindowTest::TearDown();
         ::unsetenv("CORVANE_STREAMING_SCENARIO");
     }
@@ -100,6 +95,19 @@ protected:
     CameraConfigurationWidgets* quick_setup_camera_widgets() const
     {
         return window->_quick_setup->_panels._camera_setup_panel->cameraSetupWidgets();
+    }
+
+    // The settings dialog on its tracker page and the quick setup on its camera step, both shown: a preview that
+    // is not on screen ignores warnings. What the widgets ask for on showing is done and forgotten.
+    void show_both_camera_views()
+    {
+        window->_settings_dialog->setCurrentTab(SettingsContentTabEnum::Zevarez);
+        window->_settings_dialog->show();
+        window->_quick_setup->show();
+        process_posted();
+        ASSERT_TRUE(settings_camera_widgets()->_video_preview_widget->isVisible());
+        ASSERT_TRUE(quick_setup_camera_widgets()->_video_preview_widget->isVisible());
+        fakes->log.clear();
     }
 
     void switch_tracker(bool on)

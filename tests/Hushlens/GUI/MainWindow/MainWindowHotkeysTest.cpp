@@ -42,6 +42,7 @@ public:
     void send_update(const TrackingInfo&) override { }
     void update_screen_infos(const ScreenInfosPtr&) override { }
     void set_filter_diff_to_cutoff_freq_map_override(const std::optional<SimGameCameraCurveMappingParams>&) override { }
+    void set_capturing_sim_game_camera_center_pose(bool) override { }
 };
 
 TEST_F(MainWindowTest, SeveralPrivacyPressesBeforeTheGuiThreadRunsToggleOnce)

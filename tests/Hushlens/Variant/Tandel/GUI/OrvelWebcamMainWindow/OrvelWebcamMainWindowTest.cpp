@@ -145,6 +145,7 @@ public:
     void set_filter_diff_to_cutoff_freq_map_override(const std::optional<SimGameCameraCurveMappingParams>&) override { }
     void toggle_sim_game_camera_paused() override { }
     void toggle_sim_game_camera_paused_to_zero() override { }
+    void set_capturing_sim_game_camera_center_pose(bool) override { }
 };
 
 const char* const URL_SCHEMES[] = {"https", "http", "mailto", "x-apple.systempreferences"};
