@@ -435,6 +435,8 @@ public:
     std::unique_ptr<QTimer> _game_install_scope_mode_change_debounce_timer;
     QAbstractEventDispatcher* _event_dispatcher = nullptr;
     std::unique_ptr<corvane::graphics_effects::WindowSwitchingGazeEffect> _window_switcher;
+    // Set while the last window-switcher apply found no valid main tracking screen; the screen applier then re-runs it.
+    bool _window_switcher_waits_for_main_screen = false;
     std::unique_ptr<BackendManager> _backend_manager;
     std::unique_ptr<InGameCameraProfileManager> _in_game_camera_profiles_manager;
     std::unique_ptr<BackwardsCompatibilityManager> _backwards_compatibility_manager;

@@ -1,10 +1,18 @@
 // Applying the stored settings to the backend and to the desktop features.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include <numbers>
+
+#include <corvane/oculith_utils/opencv_threads.h>
+
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/MultiScreenPointerWidget.h"
+#include "Common/GUI/PushButtonWithTooltip.h"
+#include "Common/GUI/RowBoxWidget.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/MainWindow_store.h"
@@ -14,6 +22,8 @@
 #include "Hushlens/GUI/TrayMenu.h"
 
 using main_window_store::stored_bool;
+using main_window_store::stored_float;
+using main_window_store::stored_int;
 
 bool MainWindow::_tracker_active_for_features() const
 {
@@ -25,132 +35,181 @@ void MainWindow::_updateGraphicsDevice()
     const std::string stored_guid
         = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::GraphicsDevice);
     GraphicsDeviceSelectionUIMapping& devices = _graphics_devices_monitor();
-    const std::string valid = devices.getGuidFromUIArrayIndex(devices.getUIArrayIndexFromGuid(stored_guid));
-    if (valid != stored_guid)
-        _user_settings_manager.setProperty(UserSettingsManager::GraphicsDevice, orvel_json::Value(valid));
-    _backend_manager->attempt_set_preferred_accelerator(valid);
+    const std::string guid = devices.getGuidFromUIArrayIndex(devices.getUIArrayIndexFromGuid(stored_guid));
+    // A device the list no longer knows is replaced in the store by the list's default.
+    if (guid != stored_guid)
+        _user_settings_manager.setProperty(UserSettingsManager::GraphicsDevice, orvel_json::Value(guid));
+    _backend_manager->attempt_set_preferred_accelerator(guid);
 }
 
 void MainWindow::_updatePowerMode()
 {
-    const auto power_mode
-        = static_cast<PowerMode>(main_window_store::stored_int(_user_settings_manager, UserSettingsManager::PowerMode));
+    const PowerMode power_mode = main_window_store::stored_power_mode(_user_settings_manager);
     _backend_manager->set_power_mode(power_mode);
+    corvane::oculith_utils::setOpenCVNumThreads(1);
+    Logger::logi("- User selected power mode set to: ", toInt(power_mode));
 }
 
 void MainWindow::_updateSelectedCameraAndScreenInBackendManager()
 {
+    Logger::logd("_updateSelectedCameraAndScreenInBackendManager start");
     const CameraSettingsConfig camera_settings = _getCameraSettingsConfig();
-    const bool selected = _backend_manager->set_webcam_screen_and_camera_pose_parameters(camera_settings.device(),
+    const DeviceConfig& device = camera_settings.device();
+    const bool selected = _backend_manager->set_webcam_screen_and_camera_pose_parameters(device,
         camera_settings.main_screen_uid(), static_cast<int>(camera_settings.camera_tilt()),
         camera_settings.camera_position());
-    Logger::logd("MainWindow._updateSelectedCameraAndScreenInBackendManager: selection set", selected);
+    if (selected) {
+        Logger::logi("The user selected devices have been set: camera ", device.friendly_name(), "; camera_uid ",
+            device.unique_id(), "; screen_uid: ", camera_settings.main_screen_uid());
+    } else {
+        Logger::logd("MainWindow._updateSelectedCameraAndScreenInBackendManager: user selected devices could not be set:",
+            " camera:", device.friendly_name(), "; camera_uid:", device.unique_id(), "; screen_uid:",
+            camera_settings.main_screen_uid());
+    }
     _updateConfigurationRequiredInfo();
 }
 
 void MainWindow::_updateConfigurationRequiredInfo()
 {
+    Logger::logd("_selectedScreenMissing called by 1");
+    const bool calibration_missing = !_backend_manager->calibration_file_exists();
     if (!_settings_dialog)
         return;
-    _settings_dialog->setConfigurationNeededStatus(
-        _selectedDeviceMissing(), _selectedScreenMissing(), !_backend_manager->calibration_file_exists());
+    // The camera check runs before the screen check.
+    const bool selected_camera_missing = _selectedDeviceMissing();
+    const bool selected_screen_missing = _selectedScreenMissing();
+    _settings_dialog->setConfigurationNeededStatus(selected_camera_missing, selected_screen_missing, calibration_missing);
 }
 
 void MainWindow::_updateFiltering()
 {
-    const TrackerSettingsConfig tracker = _getTrackerSettingsConfig();
+    UserSettingsManager& store = _user_settings_manager;
     corvane::oculith::Filtering filtering;
-    filtering.head_tracking = static_cast<double>(tracker.head_tracking_filtering_amount()) / 100.0;
-    filtering.gaze_tracking = static_cast<double>(tracker.gaze_filtering_amount()) / 100.0;
-    filtering.head_tracking_translation_beta = tracker.head_tracking_translation_beta();
-    filtering.head_tracking_translation_fcmin = tracker.head_tracking_translation_fcmin();
-    filtering.head_tracking_rotation_beta = tracker.head_tracking_rotation_beta();
-    filtering.head_tracking_rotation_fcmin = tracker.head_tracking_rotation_fcmin();
-    _backend_manager->set_filtering(filtering);
+    filtering.head_tracking
+        = static_cast<double>(stored_int(store, UserSettingsManager::HeadTrackingFilteringAmount)) / 100.0;
+    filtering.head_tracking_translation_beta = stored_float(store, UserSettingsManager::HeadTrackingTranslationBeta);
+    filtering.head_tracking_translation_fcmin = stored_float(store, UserSettingsManager::HeadTrackingTranslationFcmin);
+    filtering.head_tracking_rotation_beta = stored_float(store, UserSettingsManager::HeadTrackingRotationBeta);
+    filtering.head_tracking_rotation_fcmin = stored_float(store, UserSettingsManager::HeadTrackingRotationFcmin);
+    filtering.gaze_tracking = static_cast<double>(stored_int(store, UserSettingsManager::GazeFilteringAmount)) / 100.0;
+    Logger::logd("_updateFiltering: head:" + py_text::float_repr(filtering.head_tracking)
+        + ", gaze:" + py_text::float_repr(filtering.gaze_tracking));
+
+    std::optional<SimGameCameraCurveMappingParams> filter_diff_to_cutoff_freq_map_override;
+    // The curve replaces the game camera's own map only in the detailed-filter mode, and only for an override >= 0.
+    if (stored_float(store, UserSettingsManager::HeadStabilityOverride) >= 0.0
+        && _config_ini.debug_detailed_filters_mode) {
+        SimGameCameraCurveMappingParams curve;
+        curve.max_output = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterMaxCutoffFreqHz);
+        curve.abs_input_for_zero_output
+            = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterDeadzone) * std::numbers::pi / 180.0;
+        curve.abs_max_input
+            = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterRange) * std::numbers::pi / 180.0;
+        curve.exponent = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterExponent);
+        curve.importance = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterImportance);
+        filter_diff_to_cutoff_freq_map_override = curve;
+    }
+    _backend_manager->set_filtering(filtering, filter_diff_to_cutoff_freq_map_override);
+    Logger::logd("MainWindow._updateFiltering: done");
 }
 
 void MainWindow::_updateEyesSelection()
 {
-    _backend_manager->set_tracked_eyes_usage(_getTrackerSettingsConfig().eyes_selection());
+    _backend_manager->set_tracked_eyes_usage(main_window_store::stored_eyes_selection(_user_settings_manager));
 }
 
 bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_infos)
 {
-    (void)screen_infos;
     if (_gaze_overlay == nullptr)
-        return false;
-    const bool shown = (stored_bool(_user_settings_manager, UserSettingsManager::GazeOverlayEnabled)
-                           && _tracker_active_for_features())
-        || _show_gaze_overlay_activated_by_quick_setup;
-    if (shown) {
+        return false;   // not built yet
+    Logger::logd("MainWindow._updateGazeOverlay: Retrieving parameters");
+    UserSettingsManager& store = _user_settings_manager;
+    bool enabled = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
+    const bool for_streaming = stored_bool(store, UserSettingsManager::GazeOverlayForStreamingEnabled);
+    const auto red = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorRed));
+    const auto green = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorGreen));
+    const auto blue = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorBlue));
+    const auto stored_alpha = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorAlpha));
+    const auto radius_percentage = stored_int(store, UserSettingsManager::GazeOverlayRadiusPercentage);
+    Logger::logd("MainWindow._updateGazeOverlay: setting with values", enabled, for_streaming, red, green, blue,
+        radius_percentage);
+
+    const ScreenInfosPtr current
+        = screen_infos.has_value() ? nullptr : _backend_manager->get_current_screens_configuration();
+    const ScreenInfos* configuration = screen_infos.has_value() ? &*screen_infos : current.get();
+    QScreen* main_qt_screen = configuration != nullptr ? configuration->get_main_qt_screen() : nullptr;
+    if (main_qt_screen != nullptr)
+        _gaze_overlay->changeScreen(main_qt_screen, for_streaming);
+    else
+        enabled = false;   // kept on its last screen, and hidden
+
+    if (_tray_menu != nullptr && _tray_menu->_gaze_overlay_row_widget != nullptr
+        && _tray_menu->_gaze_overlay_row_widget->iconWithTooltip() != nullptr)
+        _tray_menu->_gaze_overlay_row_widget->iconWithTooltip()->setVisible(enabled && for_streaming);
+
+    const int alpha = _show_gaze_overlay_activated_by_quick_setup ? 100 : stored_alpha;
+    _gaze_overlay->setBubbleAppearance(red, green, blue, alpha, static_cast<double>(radius_percentage));
+    const bool tracker_active = _tracker_active_for_features();
+    if ((enabled && tracker_active) || _show_gaze_overlay_activated_by_quick_setup) {
         _gaze_overlay->show();
         _gaze_overlay->raise();
-    } else {
-        _gaze_overlay->hide();
+        Logger::logd("MainWindow._updateGazeOverlay: handled and now active");
+        return true;
     }
-    return shown;
+    _gaze_overlay->hide();
+    Logger::logd("MainWindow._updateGazeOverlay: handled and now inactive");
+    return false;
 }
 
 void MainWindow::_updateMouseJump()
 {
-    if (!_mouse_jump_manager)
-        return;
-    _mouse_jump_manager->set_mouse_jump_destination_mode(_getProductivityAndPrivacySettingsConfig().mouse_jump_mode());
-    if (stored_bool(_user_settings_manager, UserSettingsManager::MouseJumpEnabled) && _tracker_active_for_features())
+    if (!_mouse_jump_manager || _multiscreen_pointer_widget == nullptr)
+        return;   // not built yet
+    Logger::logd("MainWindow._updateMouseJump: start");
+    UserSettingsManager& store = _user_settings_manager;
+    const bool enabled = stored_bool(store, UserSettingsManager::MouseJumpEnabled);
+    const MouseJumpDestinationMode mode = main_window_store::stored_mouse_jump_mode(store);
+    const MouseJumpVisualizationMode visualization = main_window_store::stored_mouse_jump_visualization_mode(store);
+    Logger::logd("MainWindow._updateMouseJump: setting", enabled, toInt(mode));
+    _mouse_jump_manager->set_mouse_jump_destination_mode(mode);
+    if (_tracker_active_for_features() && enabled) {
         _mouse_jump_manager->start_multiscreen_jumps();
-    else
+        if (mode == MouseJumpDestinationMode::PreviousLocationInScreen)
+            _multiscreen_pointer_widget->show(visualization);
+        else
+            _multiscreen_pointer_widget->hide();
+    } else {
         _mouse_jump_manager->stop_multiscreen_jumps();
+        _multiscreen_pointer_widget->hide();
+    }
+    Logger::logd("MainWindow._updateMouseJump: done");
 }
 
 void MainWindow::_updateMouseWarping()
 {
     if (!_mouse_jump_manager)
-        return;
-    _mouse_jump_manager->set_mouse_jump_to_gaze_enabled(
-        stored_bool(_user_settings_manager, UserSettingsManager::MouseWarpingEnabled) && _tracker_active_for_features(),
-        stored_bool(_user_settings_manager, UserSettingsManager::MouseWarpingWarpOnTouchpadTouch));
-}
-
-void MainWindow::_updatePrivacyGuardEnabled()
-{
-    if (!_privacy_guard)
-        return;
-    if (stored_bool(_user_settings_manager, UserSettingsManager::PrivacyViewEnabled)
-        && _tracker_active_for_features()) {
-        _privacy_guard->start();
-        // The effect draws over the desktop: a visible overlay is put back on top of it.
-        if (_gaze_overlay != nullptr && _gaze_overlay->isVisible()) {
-            _gaze_overlay->hide();
-            _gaze_overlay->show();
-        }
-    } else {
-        _privacy_guard->stop();
-    }
+        return;   // not built yet
+    Logger::logd("MainWindow._updateMouseWarping: start");
+    UserSettingsManager& store = _user_settings_manager;
+    const bool enabled = stored_bool(store, UserSettingsManager::MouseWarpingEnabled);
+    const bool warp_on_touchpad = stored_bool(store, UserSettingsManager::MouseWarpingWarpOnTouchpadTouch);
+    Logger::logd("MainWindow._updateMouseWarping: setting", enabled);
+    const bool tracker_active = _tracker_active_for_features();
+    _mouse_jump_manager->set_mouse_jump_to_gaze_enabled(tracker_active && enabled, warp_on_touchpad);
+    Logger::logd("MainWindow._updateMouseWarping: done");
 }
 
 void MainWindow::_updatePresenceDetectionConfig()
 {
-    _backend_manager->set_presence_detection_system_lock_timeout(
-        main_window_store::stored_float(_user_settings_manager, UserSettingsManager::SystemLockTimeout));
-    _backend_manager->set_presence_detection_enabled_status(
-        stored_bool(_user_settings_manager, UserSettingsManager::PresenceDetectionEnabled)
-        && _tracker_active_for_features());
-}
-
-void MainWindow::_updateWindowSwitcherFromUserSettings()
-{
-    if (!_window_switcher)
-        return;
-    const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration();
-    if (!screen_infos || !screen_infos->has_valid_main_tracking_screen())
-        return;
-    _window_switcher->set_minimum_time_gazed_at_window_to_change_focus_in_ms(static_cast<int>(
-        main_window_store::stored_int(_user_settings_manager, UserSettingsManager::WindowSwitchingDelay)));
-    if (stored_bool(_user_settings_manager, UserSettingsManager::WindowSwitchingEnabled)
-        && _tracker_active_for_features())
-        _window_switcher->start();
-    else
-        _window_switcher->stop();
+    Logger::logd("MainWindow._updatePresenceDetectionConfig: start");
+    UserSettingsManager& store = _user_settings_manager;
+    const bool enabled = stored_bool(store, UserSettingsManager::PresenceDetectionEnabled);
+    const bool tracker_active = _tracker_active_for_features();
+    const double lock_timeout_sec = stored_float(store, UserSettingsManager::SystemLockTimeout);
+    // Passed also when detection is about to go off.
+    _backend_manager->set_presence_detection_system_lock_timeout(lock_timeout_sec);
+    _backend_manager->set_presence_detection_enabled_status(tracker_active && enabled);
+    Logger::logd("MainWindow._updatePresenceDetectionConfig: done");
 }
 
 bool MainWindow::_updateExtensionsAPI()

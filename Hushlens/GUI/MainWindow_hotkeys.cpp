@@ -54,14 +54,15 @@ void MainWindow::_updateHotkeys()
         emitter(&MainWindow::_toggleInGameCameraZeroedHotkeyPressed));
     register_action(HotkeyActionId::TOGGLE_EYE_TRACKING_OVERLAY, hotkeys.toggle_eye_tracking_overlay_hotkeys(),
         emitter(&MainWindow::_toggleEyeTrackingOverlayHotkeyPressed));
-    register_action(HotkeyActionId::TOGGLE_TRACKER, hotkeys.toggle_tracker_hotkeys(),
-        emitter(&MainWindow::_toggleTrackerHotkeyPressed));
     register_action(HotkeyActionId::TOGGLE_IN_GAME_CAMERA_EYE_TRACKING_ENABLED,
         hotkeys.toggle_in_game_camera_eye_tracking_enabled_hotkeys(),
         emitter(&MainWindow::_toggleInGameCameraEyeTrackingEnabledHotkeyPressed));
     register_action(HotkeyActionId::TOGGLE_IN_GAME_CAMERA_HEAD_TRACKING_ENABLED,
         hotkeys.toggle_in_game_camera_head_tracking_enabled_hotkeys(),
         emitter(&MainWindow::_toggleInGameCameraHeadTrackingEnabledHotkeyPressed));
+    // Last: a binding it shares with an earlier action stays with that action (the manager binds it once).
+    register_action(HotkeyActionId::TOGGLE_TRACKER, hotkeys.toggle_tracker_hotkeys(),
+        emitter(&MainWindow::_toggleTrackerHotkeyPressed));
     Logger::logd("MainWindow._updateHotkeys: done");
 }
 

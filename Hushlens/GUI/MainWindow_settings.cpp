@@ -1,6 +1,7 @@
 // Settings records built from the store, and the tracker switch around interruptions.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -14,112 +15,284 @@ using main_window_store::stored_float;
 using main_window_store::stored_int;
 using main_window_store::stored_text;
 
-// Stored as the member's text; an integer (the member's value) reads as well.
-template <typename E> E _stored_enum(UserSettingsManager& store, const char* property_id, E fallback)
+// Stored as the member's text; an integer (the member's position) reads as well. A value that names no member
+// (a hand-edited file) gives the store's default member, with one warning.
+template <typename E> E _stored_enum(UserSettingsManager& store, const char* property_id, E store_default)
 {
     const orvel_json::Value value = main_window_store::stored(store, property_id);
     if (value.is_number_integer()) {
         const auto index = value.get<std::int64_t>();
         if (index >= 0 && index < static_cast<std::int64_t>(TextEnumMembers<E>::members.size()))
             return static_cast<E>(index);
-        return fallback;
+    } else if (value.is_string()) {
+        if (const std::optional<E> member = TextEnum<E>::fromString(value.get<std::string>()))
+            return *member;
     }
-    return TextEnum<E>::fromString(stored_text(store, property_id)).value_or(fallback);
+    main_window_store::member_fallback(property_id, value.dump(), textValue(store_default));
+    return store_default;
+}
+
+// Stored as the member's integer; any other value gives the store's default member, with one warning.
+template <typename E>
+E _stored_member(UserSettingsManager& store, const char* property_id, std::initializer_list<E> members, E store_default)
+{
+    const orvel_json::Value value = main_window_store::stored(store, property_id);
+    if (const std::optional<std::int64_t> number = UserSettingsManager::_read_integer(value)) {
+        for (const E member : members) {
+            if (static_cast<std::int64_t>(member) == *number)
+                return member;
+        }
+    }
+    main_window_store::member_fallback(property_id, value.dump(), std::to_string(static_cast<int>(store_default)));
+    return store_default;
+}
+
+std::string _ascii_only(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x80)
+            out += c;
+    }
+    return out;
 }
 
 }   // namespace
 
+namespace main_window_store {
+
+void member_fallback(
+    const std::string& property_id, const std::string& stored_value, std::string_view store_default)
+{
+    Logger::logw("MainWindow: the stored", property_id, "holds", stored_value,
+        "which names no member; using the default", std::string(store_default));
+}
+
+PowerMode stored_power_mode(UserSettingsManager& store)
+{
+    return _stored_member(store, UserSettingsManager::PowerMode,
+        { PowerMode::SystemDetermined, PowerMode::Balanced, PowerMode::PowerSaver, PowerMode::HighPerformance },
+        PowerMode::HighPerformance);
+}
+
+TrackedEyesUsage stored_eyes_selection(UserSettingsManager& store)
+{
+    return _stored_member(store, UserSettingsManager::EyesSelection,
+        { TrackedEyesUsage::USE_BOTH_EYES, TrackedEyesUsage::USE_LEFT_EYE_ONLY, TrackedEyesUsage::USE_RIGHT_EYE_ONLY },
+        TrackedEyesUsage::USE_BOTH_EYES);
+}
+
+MouseJumpDestinationMode stored_mouse_jump_mode(UserSettingsManager& store)
+{
+    return _stored_member(store, UserSettingsManager::MouseJumpMode,
+        { MouseJumpDestinationMode::NewScreenCenter, MouseJumpDestinationMode::PreviousLocationInScreen },
+        MouseJumpDestinationMode::PreviousLocationInScreen);
+}
+
+MouseJumpVisualizationMode stored_mouse_jump_visualization_mode(UserSettingsManager& store)
+{
+    return _stored_member(store, UserSettingsManager::MouseJumpPreviousVisualizationMode,
+        { MouseJumpVisualizationMode::NoVisualization, MouseJumpVisualizationMode::PointerClone,
+            MouseJumpVisualizationMode::SemiTransparentPointerClone },
+        MouseJumpVisualizationMode::SemiTransparentPointerClone);
+}
+
+PrivacyMode stored_privacy_mode(UserSettingsManager& store)
+{
+    return _stored_enum(store, UserSettingsManager::EffectMode, PrivacyMode::Blur);
+}
+
+VisibleAreaMode stored_visible_area_mode(UserSettingsManager& store)
+{
+    return _stored_enum(store, UserSettingsManager::EffectShape, VisibleAreaMode::Circular);
+}
+
+}   // namespace main_window_store
+
 FeaturesEnabledConfig MainWindow::_getFeaturesEnabledConfig()
 {
     UserSettingsManager& store = _user_settings_manager;
-    return FeaturesEnabledConfig(stored_bool(store, UserSettingsManager::PrivacyViewEnabled),
-        stored_bool(store, UserSettingsManager::PresenceDetectionEnabled),
-        stored_bool(store, UserSettingsManager::GazeOverlayEnabled),
-        stored_bool(store, UserSettingsManager::WindowSwitchingEnabled),
-        stored_bool(store, UserSettingsManager::MouseJumpEnabled),
-        stored_bool(store, UserSettingsManager::MouseWarpingEnabled));
+    const bool privacy_view = stored_bool(store, UserSettingsManager::PrivacyViewEnabled);
+    const bool presence_detection = stored_bool(store, UserSettingsManager::PresenceDetectionEnabled);
+    const bool gaze_overlay = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
+    const bool window_switching = stored_bool(store, UserSettingsManager::WindowSwitchingEnabled);
+    const bool mouse_jump = stored_bool(store, UserSettingsManager::MouseJumpEnabled);
+    const bool mouse_warping = stored_bool(store, UserSettingsManager::MouseWarpingEnabled);
+    return FeaturesEnabledConfig(
+        privacy_view, presence_detection, gaze_overlay, window_switching, mouse_jump, mouse_warping);
 }
 
 TraySettingsConfig MainWindow::_getTraySettingsConfig(
     const std::optional<FeaturesEnabledConfig>& features_enabled_config)
 {
-    return TraySettingsConfig(features_enabled_config.value_or(_getFeaturesEnabledConfig()),
-        _stored_enum(_user_settings_manager, UserSettingsManager::EffectMode, PrivacyMode::Blur),
-        _stored_enum(_user_settings_manager, UserSettingsManager::EffectShape, VisibleAreaMode::Circular));
+    // With an override the stored switches are not read at all.
+    FeaturesEnabledConfig features
+        = features_enabled_config.has_value() ? *features_enabled_config : _getFeaturesEnabledConfig();
+    const PrivacyMode privacy_mode = main_window_store::stored_privacy_mode(_user_settings_manager);
+    const VisibleAreaMode visible_area_mode = main_window_store::stored_visible_area_mode(_user_settings_manager);
+    return TraySettingsConfig(std::move(features), privacy_mode, visible_area_mode);
 }
 
 CameraSettingsConfig MainWindow::_getCameraSettingsConfig()
 {
     UserSettingsManager& store = _user_settings_manager;
-    const auto mode
-        = static_cast<NetworkConnectionMode>(stored_int(store, UserSettingsManager::NetworkTrackerConnectionMode));
-    DeviceConfig device(stored_text(store, UserSettingsManager::CameraUid),
-        stored_text(store, UserSettingsManager::CameraName),
-        stored_bool(store, UserSettingsManager::CameraExclusiveControl),
-        stored_text(store, UserSettingsManager::CameraFormat), stored_bool(store, UserSettingsManager::RevertMirroring),
-        mode, stored_text(store, UserSettingsManager::NetworkTrackerManualIP));
-    return CameraSettingsConfig(std::move(device), stored_text(store, UserSettingsManager::MainScreenUid),
-        stored_float(store, UserSettingsManager::CameraTilt),
-        fromString<CameraPosition>(stored_text(store, UserSettingsManager::CameraPosition)));
+    std::string unique_id = stored_text(store, UserSettingsManager::CameraUid);
+    std::string friendly_name = _ascii_only(stored_text(store, UserSettingsManager::CameraName));
+    const bool exclusive_control = stored_bool(store, UserSettingsManager::CameraExclusiveControl);
+    std::string format = stored_text(store, UserSettingsManager::CameraFormat);
+    const bool mirror = stored_bool(store, UserSettingsManager::RevertMirroring);
+    const NetworkConnectionMode mode = _stored_member(store, UserSettingsManager::NetworkTrackerConnectionMode,
+        { NetworkConnectionMode::USB, NetworkConnectionMode::Hotspot, NetworkConnectionMode::Manual },
+        NetworkConnectionMode::Hotspot);
+    std::string manual_ip = stored_text(store, UserSettingsManager::NetworkTrackerManualIP);
+    DeviceConfig device(std::move(unique_id), std::move(friendly_name), exclusive_control, std::move(format), mirror,
+        mode, std::move(manual_ip));
+    std::string main_screen_uid = stored_text(store, UserSettingsManager::MainScreenUid);
+    const double camera_tilt = stored_float(store, UserSettingsManager::CameraTilt);
+    const CameraPosition camera_position
+        = fromString<CameraPosition>(stored_text(store, UserSettingsManager::CameraPosition));
+    return CameraSettingsConfig(std::move(device), std::move(main_screen_uid), camera_tilt, camera_position);
 }
 
 TrackerSettingsConfig MainWindow::_getTrackerSettingsConfig()
 {
     UserSettingsManager& store = _user_settings_manager;
-    return TrackerSettingsConfig(stored_int(store, UserSettingsManager::HeadTrackingFilteringAmount),
-        stored_int(store, UserSettingsManager::GazeFilteringAmount),
-        stored_float(store, UserSettingsManager::HeadTrackingTranslationBeta),
-        stored_float(store, UserSettingsManager::HeadTrackingTranslationFcmin),
-        stored_float(store, UserSettingsManager::HeadTrackingRotationBeta),
-        stored_float(store, UserSettingsManager::HeadTrackingRotationFcmin),
-        stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterExponent),
-        stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterImportance),
-        stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterRange),
-        stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterMaxCutoffFreqHz),
-        stored_float(store, UserSettingsManager::HeadStabilityOverride),
-        stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterDeadzone),
-        static_cast<TrackedEyesUsage>(stored_int(store, UserSettingsManager::EyesSelection)),
-        _getCameraSettingsConfig(),
-        stored_int(store, UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage));
+    const auto head_filtering = stored_int(store, UserSettingsManager::HeadTrackingFilteringAmount);
+    const auto gaze_filtering = stored_int(store, UserSettingsManager::GazeFilteringAmount);
+    const double translation_beta = stored_float(store, UserSettingsManager::HeadTrackingTranslationBeta);
+    const double translation_fcmin = stored_float(store, UserSettingsManager::HeadTrackingTranslationFcmin);
+    const double rotation_beta = stored_float(store, UserSettingsManager::HeadTrackingRotationBeta);
+    const double rotation_fcmin = stored_float(store, UserSettingsManager::HeadTrackingRotationFcmin);
+    const double exponent = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterExponent);
+    const double importance = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterImportance);
+    // The normalisation speed is kept under the range's property, both ways.
+    const double normalization_speed = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterRange);
+    const double max_cutoff = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterMaxCutoffFreqHz);
+    const double stability_override = stored_float(store, UserSettingsManager::HeadStabilityOverride);
+    const double deadzone = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterDeadzone);
+    const TrackedEyesUsage eyes = main_window_store::stored_eyes_selection(store);
+    CameraSettingsConfig camera = _getCameraSettingsConfig();
+    const auto opacity = stored_int(store, UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage);
+    return TrackerSettingsConfig(head_filtering, gaze_filtering, translation_beta, translation_fcmin, rotation_beta,
+        rotation_fcmin, exponent, importance, normalization_speed, max_cutoff, stability_override, deadzone, eyes,
+        std::move(camera), opacity);
 }
 
 HotkeyActionHotkeys MainWindow::_load_and_sanitize_hotkey_action_hotkeys(const std::string& property_name)
 {
     const UserSettingsManager::ConvertedValue value = _user_settings_manager.getProperty(property_name);
-    if (const auto* hotkeys = std::get_if<HotkeyActionHotkeys>(&value))
-        return *hotkeys;
-    return UserSettingsManager::_storage_value_to_hotkey_action_hotkeys({});
+    const auto* stored = std::get_if<HotkeyActionHotkeys>(&value);
+    const HotkeyActionHotkeys hotkeys
+        = stored != nullptr ? *stored : UserSettingsManager::_storage_value_to_hotkey_action_hotkeys({});
+    // Slot by slot, in place; nothing is written back, the next read cleans again.
+    if (!_hotkeys_manager)
+        return hotkeys;
+    return _hotkeys_manager->sanitize_hotkey_action_hotkeys(hotkeys);
 }
 
 HotkeysSettingsConfig MainWindow::_getHotkeysSettingsConfig()
 {
-    const auto load = [this](const char* property) { return _load_and_sanitize_hotkey_action_hotkeys(property); };
-    return HotkeysSettingsConfig(load(UserSettingsManager::HotkeyQuickRecalibrationActionHotkeys),
-        load(UserSettingsManager::HotkeyTogglePrivacyViewActionHotkeys),
-        load(UserSettingsManager::HotkeyOpenTrayActionHotkeys),
-        load(UserSettingsManager::HotkeyMouseWarpingActionHotkeys),
-        load(UserSettingsManager::HotkeyToggleInGameCameraActiveActionHotkeys),
-        load(UserSettingsManager::HotkeyToggleInGameCameraZeroedActionHotkeys),
-        load(UserSettingsManager::HotkeyToggleEyeTrackingOverlayActionHotkeys),
-        load(UserSettingsManager::HotkeyToggleInGameCameraEyeTrackingEnabledActionHotkeys),
-        load(UserSettingsManager::HotkeyToggleInGameCameraHeadTrackingEnabledActionHotkeys),
-        load(UserSettingsManager::HotkeyToggleTrackerActionHotkeys));
+    std::vector<HotkeyActionHotkeys> loaded;
+    for (const char* property : { UserSettingsManager::HotkeyQuickRecalibrationActionHotkeys,
+             UserSettingsManager::HotkeyTogglePrivacyViewActionHotkeys, UserSettingsManager::HotkeyOpenTrayActionHotkeys,
+             UserSettingsManager::HotkeyMouseWarpingActionHotkeys,
+             UserSettingsManager::HotkeyToggleInGameCameraActiveActionHotkeys,
+             UserSettingsManager::HotkeyToggleInGameCameraZeroedActionHotkeys,
+             UserSettingsManager::HotkeyToggleEyeTrackingOverlayActionHotkeys,
+             UserSettingsManager::HotkeyToggleInGameCameraEyeTrackingEnabledActionHotkeys,
+             UserSettingsManager::HotkeyToggleInGameCameraHeadTrackingEnabledActionHotkeys,
+             UserSettingsManager::HotkeyToggleTrackerActionHotkeys })
+        loaded.push_back(_load_and_sanitize_hotkey_action_hotkeys(property));
+    return HotkeysSettingsConfig(loaded[0], loaded[1], loaded[2], loaded[3], loaded[4], loaded[5], loaded[6],
+        loaded[7], loaded[8], loaded[9]);
 }
 
 SystemSettingsConfig MainWindow::_getSystemSettingsConfig()
 {
     UserSettingsManager& store = _user_settings_manager;
-    return SystemSettingsConfig(static_cast<PowerMode>(stored_int(store, UserSettingsManager::PowerMode)),
-        stored_text(store, UserSettingsManager::GraphicsDevice), stored_bool(store, UserSettingsManager::RunAtStartup),
-        stored_bool(store, UserSettingsManager::StartTrackerAtAppLaunch),
-        stored_text(store, UserSettingsManager::Language));
+    const PowerMode power_mode = main_window_store::stored_power_mode(store);
+    std::string graphics_device = stored_text(store, UserSettingsManager::GraphicsDevice);
+    const bool run_at_startup = stored_bool(store, UserSettingsManager::RunAtStartup);
+    const bool start_tracker = stored_bool(store, UserSettingsManager::StartTrackerAtAppLaunch);
+    std::string language = stored_text(store, UserSettingsManager::Language);
+    return SystemSettingsConfig(
+        power_mode, std::move(graphics_device), run_at_startup, start_tracker, std::move(language));
 }
 
 SettingsConfig MainWindow::_getSettingsConfig()
 {
-    return SettingsConfig(_getTrackerSettingsConfig(), _getSystemSettingsConfig(), _getHotkeysSettingsConfig(),
-        _getGazeOverlaySettingsConfig(), _getInGameCameraSettingsConfig(), _getGameConnectionsSettingsConfig(),
-        _getProductivityAndPrivacySettingsConfig());
+    SystemSettingsConfig system = _getSystemSettingsConfig();
+    TrackerSettingsConfig tracker = _getTrackerSettingsConfig();
+    HotkeysSettingsConfig hotkeys = _getHotkeysSettingsConfig();
+    GazeOverlaySettingsConfig gaze_overlay = _getGazeOverlaySettingsConfig();
+    InGameCameraSettingsConfig in_game_camera = _getInGameCameraSettingsConfig();
+    GameConnectionsSettingsConfig game_connections = _getGameConnectionsSettingsConfig();
+    ProductivityAndPrivacySettingsConfig productivity_and_privacy = _getProductivityAndPrivacySettingsConfig();
+    return SettingsConfig(std::move(tracker), std::move(system), std::move(hotkeys), std::move(gaze_overlay),
+        std::move(in_game_camera), std::move(game_connections), std::move(productivity_and_privacy));
+}
+
+GazeOverlaySettingsConfig MainWindow::_getGazeOverlaySettingsConfig()
+{
+    UserSettingsManager& store = _user_settings_manager;
+    const bool enabled = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
+    const bool for_streaming = stored_bool(store, UserSettingsManager::GazeOverlayForStreamingEnabled);
+    const auto red = stored_int(store, UserSettingsManager::GazeOverlayColorRed);
+    const auto green = stored_int(store, UserSettingsManager::GazeOverlayColorGreen);
+    const auto blue = stored_int(store, UserSettingsManager::GazeOverlayColorBlue);
+    const auto alpha = stored_int(store, UserSettingsManager::GazeOverlayColorAlpha);
+    const auto radius = stored_int(store, UserSettingsManager::GazeOverlayRadiusPercentage);
+    return GazeOverlaySettingsConfig(enabled, for_streaming, red, green, blue, alpha, radius);
+}
+
+ProductivityAndPrivacySettingsConfig MainWindow::_getProductivityAndPrivacySettingsConfig()
+{
+    UserSettingsManager& store = _user_settings_manager;
+    // The switches and the two privacy choices come as the tray shows them.
+    const TraySettingsConfig tray = _getTraySettingsConfig();
+    const FeaturesEnabledConfig& features = tray.enabled_features();
+    const auto delay = stored_int(store, UserSettingsManager::WindowSwitchingDelay);
+    const MouseJumpDestinationMode jump_mode = main_window_store::stored_mouse_jump_mode(store);
+    const MouseJumpVisualizationMode visualization = main_window_store::stored_mouse_jump_visualization_mode(store);
+    const bool warp_on_touchpad = stored_bool(store, UserSettingsManager::MouseWarpingWarpOnTouchpadTouch);
+    const auto blur_intensity = stored_int(store, UserSettingsManager::EffectBlurIntensity);
+    const auto blur_fade = stored_int(store, UserSettingsManager::EffectBlurFade);
+    const auto dim_intensity = stored_int(store, UserSettingsManager::EffectDimIntensity);
+    const auto dim_fade = stored_int(store, UserSettingsManager::EffectDimFade);
+    const auto rectangle_width = stored_int(store, UserSettingsManager::EffectRectangleWidth);
+    const auto rectangle_height = stored_int(store, UserSettingsManager::EffectRectangleHeight);
+    const auto circle_diameter = stored_int(store, UserSettingsManager::EffectDiameter);
+    const auto lock_timeout = stored_int(store, UserSettingsManager::SystemLockTimeout);
+    return ProductivityAndPrivacySettingsConfig(features.window_switching_enabled(), features.mouse_jump_enabled(),
+        features.mouse_warping_enabled(), delay, jump_mode, visualization, warp_on_touchpad,
+        features.privacy_view_enabled(), tray.privacy_mode(), tray.visible_area_mode(),
+        features.presence_detection_enabled(), blur_intensity, blur_fade, dim_intensity, dim_fade, rectangle_width,
+        rectangle_height, circle_diameter, lock_timeout);
+}
+
+InGameCameraSettingsConfig MainWindow::_getInGameCameraSettingsConfig()
+{
+    const UserSettingsManager::ConvertedValue value
+        = _user_settings_manager.getProperty(UserSettingsManager::InGameCameraCurrentProfileId);
+    if (const auto* profile_id = std::get_if<InGameCameraProfileId>(&value))
+        return InGameCameraSettingsConfig(*profile_id);
+    return InGameCameraSettingsConfig(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string()));
+}
+
+GameConnectionsSettingsConfig MainWindow::_getGameConnectionsSettingsConfig()
+{
+    UserSettingsManager& store = _user_settings_manager;
+    const GameCameraOutputMode output_mode = _stored_member(store, UserSettingsManager::GameConnectionsOutputMode,
+        { GameCameraOutputMode::THROUGH_OPENTRACK_APPLICATION, GameCameraOutputMode::DEVICE_INTERFACE,
+            GameCameraOutputMode::OPENTRACK_UDP },
+        GameCameraOutputMode::DEVICE_INTERFACE);
+    const auto udp_port = stored_int(store, UserSettingsManager::GameConnectionsOpentrackUdpPort);
+    const NPClientInterfaceMode npclient_mode
+        = _stored_member(store, UserSettingsManager::GameConnectionsWindowsNPClientInterfaceMode,
+            { NPClientInterfaceMode::NOT_INSTALLED, NPClientInterfaceMode::COMPATIBILITY,
+                NPClientInterfaceMode::OPTIMIZED },
+            NPClientInterfaceMode::COMPATIBILITY);
+    return GameConnectionsSettingsConfig(output_mode, udp_port, npclient_mode);
 }
 
 void MainWindow::_disableTrackingForFeaturesUsage()
@@ -149,61 +322,6 @@ void MainWindow::_restoreStashedTrackerActiveState()
     if (_tray_menu != nullptr)
         _tray_menu->setTrackerChecked(stashed);
     Logger::logd("MainWindow._restoreStashedTrackerActiveState: tracker active state was restored");
-}
-
-GazeOverlaySettingsConfig MainWindow::_getGazeOverlaySettingsConfig()
-{
-    UserSettingsManager& store = _user_settings_manager;
-    return GazeOverlaySettingsConfig(stored_bool(store, UserSettingsManager::GazeOverlayEnabled),
-        stored_bool(store, UserSettingsManager::GazeOverlayForStreamingEnabled),
-        stored_int(store, UserSettingsManager::GazeOverlayColorRed),
-        stored_int(store, UserSettingsManager::GazeOverlayColorGreen),
-        stored_int(store, UserSettingsManager::GazeOverlayColorBlue),
-        stored_int(store, UserSettingsManager::GazeOverlayColorAlpha),
-        stored_int(store, UserSettingsManager::GazeOverlayRadiusPercentage));
-}
-
-ProductivityAndPrivacySettingsConfig MainWindow::_getProductivityAndPrivacySettingsConfig()
-{
-    UserSettingsManager& store = _user_settings_manager;
-    const TraySettingsConfig tray = _getTraySettingsConfig();
-    return ProductivityAndPrivacySettingsConfig(stored_bool(store, UserSettingsManager::WindowSwitchingEnabled),
-        stored_bool(store, UserSettingsManager::MouseJumpEnabled),
-        stored_bool(store, UserSettingsManager::MouseWarpingEnabled),
-        stored_int(store, UserSettingsManager::WindowSwitchingDelay),
-        static_cast<MouseJumpDestinationMode>(stored_int(store, UserSettingsManager::MouseJumpMode)),
-        static_cast<MouseJumpVisualizationMode>(
-            stored_int(store, UserSettingsManager::MouseJumpPreviousVisualizationMode)),
-        stored_bool(store, UserSettingsManager::MouseWarpingWarpOnTouchpadTouch),
-        stored_bool(store, UserSettingsManager::PrivacyViewEnabled), tray.privacy_mode(), tray.visible_area_mode(),
-        stored_bool(store, UserSettingsManager::PresenceDetectionEnabled),
-        stored_int(store, UserSettingsManager::EffectBlurIntensity),
-        stored_int(store, UserSettingsManager::EffectBlurFade),
-        stored_int(store, UserSettingsManager::EffectDimIntensity),
-        stored_int(store, UserSettingsManager::EffectDimFade),
-        stored_int(store, UserSettingsManager::EffectRectangleWidth),
-        stored_int(store, UserSettingsManager::EffectRectangleHeight),
-        stored_int(store, UserSettingsManager::EffectDiameter),
-        stored_int(store, UserSettingsManager::SystemLockTimeout));
-}
-
-InGameCameraSettingsConfig MainWindow::_getInGameCameraSettingsConfig()
-{
-    const UserSettingsManager::ConvertedValue value
-        = _user_settings_manager.getProperty(UserSettingsManager::InGameCameraCurrentProfileId);
-    if (const auto* profile_id = std::get_if<InGameCameraProfileId>(&value))
-        return InGameCameraSettingsConfig(*profile_id);
-    return InGameCameraSettingsConfig(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string()));
-}
-
-GameConnectionsSettingsConfig MainWindow::_getGameConnectionsSettingsConfig()
-{
-    UserSettingsManager& store = _user_settings_manager;
-    return GameConnectionsSettingsConfig(
-        static_cast<GameCameraOutputMode>(stored_int(store, UserSettingsManager::GameConnectionsOutputMode)),
-        stored_int(store, UserSettingsManager::GameConnectionsOpentrackUdpPort),
-        static_cast<NPClientInterfaceMode>(
-            stored_int(store, UserSettingsManager::GameConnectionsWindowsNPClientInterfaceMode)));
 }
 
 std::optional<TraySettingsConfig> MainWindow::_getTraySettingsConfigFromSettingsConfigIfSomethingChanged(

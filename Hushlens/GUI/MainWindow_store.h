@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "Common/Utils/JsonFileUtils.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/GUI/APIDefinitions.h"
 
 // Reading plain settings for the main window's files: the stored value, coerced to the kind the caller needs.
 namespace main_window_store {
@@ -36,5 +38,15 @@ inline std::string stored_text(UserSettingsManager& store, const std::string& pr
 {
     return JsonFileUtils::coerce_str(stored(store, property_id));
 }
+
+// Stored enumerations. A value that names no member (a hand-edited file) gives the store's default member and one
+// warning naming the property and the value.
+PowerMode stored_power_mode(UserSettingsManager& store);
+TrackedEyesUsage stored_eyes_selection(UserSettingsManager& store);
+MouseJumpDestinationMode stored_mouse_jump_mode(UserSettingsManager& store);
+MouseJumpVisualizationMode stored_mouse_jump_visualization_mode(UserSettingsManager& store);
+PrivacyMode stored_privacy_mode(UserSettingsManager& store);
+VisibleAreaMode stored_visible_area_mode(UserSettingsManager& store);
+void member_fallback(const std::string& property_id, const std::string& stored_value, std::string_view store_default);
 
 }   // namespace main_window_store

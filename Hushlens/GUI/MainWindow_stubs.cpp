@@ -24,19 +24,6 @@ void MainWindow::_disableAllShadowEffects(bool disable)
     (void)disable;
 }
 
-void MainWindow::_updatePrivacyGuardToCurrentScreenInfos(const ScreenInfos& screen_infos)
-{
-    (void)screen_infos;
-}
-
-void MainWindow::_updatePrivacyGuardGeometry() { }
-
-void MainWindow::_updatePrivacyGuardModeAndParameters() { }
-
-void MainWindow::_updateWindowSwitcherToCurrentScreenInfos(const ScreenInfos& screen_infos)
-{
-    (void)screen_infos;
-}
 
 void MainWindow::_onAnyChangeOnTrayMenu()
 {

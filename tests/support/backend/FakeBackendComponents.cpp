@@ -289,13 +289,15 @@ void FakeTrackingManager::save_calibration_file_if_needed()
     record("save_calibration_file_if_needed");
 }
 
-void FakeTrackingManager::set_filtering(const corvane::oculith::Filtering& /*filtering*/)
+void FakeTrackingManager::set_filtering(const corvane::oculith::Filtering& filtering)
 {
+    last_filtering = filtering;
     record("set_filtering");
 }
 
-void FakeTrackingManager::set_tracked_eyes_usage(TrackedEyesUsage /*tracked_eyes_usage*/)
+void FakeTrackingManager::set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage)
 {
+    last_tracked_eyes_usage = tracked_eyes_usage;
     record("set_tracked_eyes_usage");
 }
 
@@ -351,8 +353,9 @@ FakePowerModeManager::FakePowerModeManager(CallLog& log, PowerModeManager::Track
 {
 }
 
-void FakePowerModeManager::set_power_mode(PowerMode /*power_mode*/)
+void FakePowerModeManager::set_power_mode(PowerMode power_mode)
 {
+    last_power_mode = power_mode;
     record("set_power_mode");
 }
 
@@ -483,8 +486,9 @@ void FakeTrackingResultServer::update_screen_infos(const ScreenInfosPtr& /*scree
 }
 
 void FakeTrackingResultServer::set_filter_diff_to_cutoff_freq_map_override(
-    const std::optional<SimGameCameraCurveMappingParams>& /*override*/)
+    const std::optional<SimGameCameraCurveMappingParams>& filter_diff_to_cutoff_freq_map_override)
 {
+    filter_overrides.push_back(filter_diff_to_cutoff_freq_map_override);
     record("set_filter_diff_to_cutoff_freq_map_override");
 }
 

@@ -136,6 +136,8 @@ public:
     bool calibration_file_exists_result = false;
     std::optional<corvane::oculith::PreferredAcceleratorInfo> last_accelerator;
     std::optional<TrackingPowerMode> last_power_mode;
+    std::optional<corvane::oculith::Filtering> last_filtering;
+    std::optional<TrackedEyesUsage> last_tracked_eyes_usage;
     Callbacks callbacks;
     bool initialize_result = true;
     bool calibration_start_result = true;
@@ -174,6 +176,7 @@ public:
     void set_power_mode(PowerMode power_mode) override;
 
     PowerModeManager::TrackingPowerModeChangedCallback tracking_power_mode_updated_cb;
+    std::optional<PowerMode> last_power_mode;
 };
 
 class FakeVirtualCamera : public VirtualCameraPort, public FakeComponent
@@ -234,6 +237,8 @@ public:
     FreetrackGameTableCallback get_freetrack_game_table_callback;
     std::vector<corvane::network::SdkLaunchMethod> launch_methods;
     std::vector<corvane::network::SdkRuntimeVariant> runtime_variants;
+    // Each override given, in order (GUI thread).
+    std::vector<std::optional<SimGameCameraCurveMappingParams>> filter_overrides;
     AutoStartClientRequestCallback auto_start_client_request_callback;
     RecenterRequestedCallback recenter_requested_cb;
     std::vector<bool> recentre_calls;   // each recentre hold (true) and release (false), in order
