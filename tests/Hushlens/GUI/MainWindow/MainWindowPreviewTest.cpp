@@ -29,15 +29,9 @@ class PreviewOutcomeTest : public HardwareMainWindowTest, public ::testing::With
 
 TEST_P(PreviewOutcomeTest, OneRequestEndsInTheWidgetsStateOfItsRow)
 {
-    // fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue
-    {
-        const std::string row = ::testing::UnitTest::GetInstance()->current_test_info()->value_param() ? ::testing::UnitTest::GetInstance()->current_test_info()->name() : "";
-        for (const char* pending : {"SuccessOpenFails", "Unavailable", "NeedsPhoneConfiguration"})
-            if (row.find(pending) != std::string::npos)
-                GTEST_SKIP() << "pending: fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue";
-    }
     const PreviewOutcomeCase& row = GetParam();
     make_hardware_window();
+    show_both_camera_views();
     // A stop request finds the feed open and both previews running, so "unchanged" and "disabled" differ.
     const bool stop_request = !row.camera_guid || row.camera_guid->empty();
     if (stop_request) {
@@ -178,9 +172,8 @@ class PreviewFailureTest : public HardwareMainWindowTest, public ::testing::With
 
 TEST_P(PreviewFailureTest, ARuntimeFailureShowsItsTextAndClosesTheFeed)
 {
-    // fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue
-    GTEST_SKIP() << "pending: fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue";
     make_hardware_window();
+    show_both_camera_views();
     ASSERT_TRUE(window->_backend_manager->request_data_for_consumer(BackendDataConsumer::VideoPreviewFeed, true));
     for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
         widgets->enableVideoPreview(true);

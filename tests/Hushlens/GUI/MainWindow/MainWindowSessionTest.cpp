@@ -6,7 +6,8 @@
 namespace orvel_test {
 namespace {
 
-enum class SessionEvent { Sleep, Wake, Lock, Unlock };
+// Calibrate and EndCalibration: the tray's calibration, and its Esc.
+enum class SessionEvent { Sleep, Wake, Lock, Unlock, Calibrate, EndCalibration };
 
 struct SessionStep {
     SessionEvent event;
@@ -25,6 +26,14 @@ protected:
     // Delivered as logind would, through the backend's notifications manager; answers once the window's slot ran.
     bool deliver(SessionEvent event)
     {
+        if (event == SessionEvent::Calibrate) {
+            window->MainWindow::_onCalibrationButtonClicked();
+            return window->_multiple_point_calibration_dialog != nullptr;
+        }
+        if (event == SessionEvent::EndCalibration) {
+            window->_onUserClickedEscKeyOnCalibration();
+            return process_until([&] { return window->_multiple_point_calibration_dialog == nullptr; });
+        }
         static const std::map<SessionEvent, std::string> slot_done = {
             { SessionEvent::Sleep, "MainWindow._onSystemSuspended: done" },
             { SessionEvent::Wake, "MainWindow._onSystemResumed: done" },
@@ -37,6 +46,7 @@ protected:
         case SessionEvent::Wake: OSSessionEventTestSource::deliver_prepare_for_sleep(false); break;
         case SessionEvent::Lock: OSSessionEventTestSource::deliver_session_lock(); break;
         case SessionEvent::Unlock: OSSessionEventTestSource::deliver_session_unlock(); break;
+        default: break;
         }
         return process_until([&] { return log.count(slot_done.at(event)) > before; });
     }
@@ -44,14 +54,14 @@ protected:
 
 TEST_P(SessionSequenceTest, TheTrackerFollowsTheSequence)
 {
-    // fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue
-    GTEST_SKIP() << "pending: fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue";
     configure_camera_and_screen();
     make_window();
     ASSERT_GT(OSSessionEventTestSource::registered_count(), 0u);
+    // The deferred start applies the stored tracker setting: the user's switch comes after it.
+    ASSERT_TRUE(process_until(
+        [&] { return log.count("MainWindow._init_app_as_access_has_been_granted_and_show: done") > 0; }));
     window->_tray_menu->setTrackerChecked(true);
-    process_posted();
-    ASSERT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
+    ASSERT_TRUE(process_until([&] { return window->_backend_manager->is_tracker_active_for_features_usage(); }));
 
     int index = 0;
     for (const SessionStep& step : GetParam().steps) {
@@ -75,7 +85,15 @@ INSTANTIATE_TEST_SUITE_P(Sequences, SessionSequenceTest,
         SessionSequenceCase { "TwoSleeps",
             { { SessionEvent::Sleep, false, true }, { SessionEvent::Sleep, false, true },
                 { SessionEvent::Wake, true, false } } },
-        SessionSequenceCase { "WakeWithoutSleep", { { SessionEvent::Wake, true, false } } }),
+        SessionSequenceCase { "WakeWithoutSleep", { { SessionEvent::Wake, true, false } } },
+        // Each feature that switched the tracker off gives it back only when the last of them ends.
+        SessionSequenceCase { "CalibrationSleepWakeEnd",
+            { { SessionEvent::Calibrate, false, false }, { SessionEvent::Sleep, false, true },
+                { SessionEvent::Wake, false, false }, { SessionEvent::EndCalibration, true, false } } },
+        SessionSequenceCase { "LockSleepWakeLockedCalibrationUnlockEnd",
+            { { SessionEvent::Lock, true, false }, { SessionEvent::Sleep, false, true },
+                { SessionEvent::Wake, false, false }, { SessionEvent::Calibrate, false, false },
+                { SessionEvent::Unlock, false, false }, { SessionEvent::EndCalibration, true, false } } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HardwareMainWindowTest, ASecondSleepNeitherStashesNorTouchesThePreviews)

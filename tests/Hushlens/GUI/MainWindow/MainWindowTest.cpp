@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "Common/Utils/JsonFileUtils.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
@@ -16,6 +18,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace orvel_test {
 namespace {
@@ -259,14 +262,12 @@ class DisplayDecisionTest : public MainWindowTest, public ::testing::WithParamIn
 
 TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
 {
-    // fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue
-    {
-        const std::string row = ::testing::UnitTest::GetInstance()->current_test_info()->value_param() ? ::testing::UnitTest::GetInstance()->current_test_info()->name() : "";
-        for (const char* pending : {"MinimisedStartWithoutCamera"})
-            if (row.find(pending) != std::string::npos)
-                GTEST_SKIP() << "pending: fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue";
-    }
     const DisplayCase& c = GetParam();
+    // Without a stored camera the first device list would store one before the decision: no camera is plugged in.
+    const std::filesystem::path no_cameras = std::filesystem::path(std::getenv("HOME")) / "no_cameras.json";
+    std::ofstream(no_cameras) << R"({"listing": "never", "devices": []})";
+    const ScopedEnv scenario("CORVANE_STREAMING_SCENARIO",
+        c.camera ? std::optional<std::string>() : std::optional<std::string>(no_cameras.string()));
     if (c.camera)
         store().setProperty(UserSettingsManager::CameraUid, orvel_json::Value(SYNTHETIC_WEBCAM_GUID));
     if (c.screen)
