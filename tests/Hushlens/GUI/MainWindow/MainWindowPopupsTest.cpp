@@ -1,11 +1,13 @@
 // The reconfiguration popup and the FreeTrack-not-installed popup, both run blocking in their own event loop.
 #include <QApplication>
 #include <QCheckBox>
+#include <QPropertyAnimation>
 #include <QPushButton>
 
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/SettingsTabHeader.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
@@ -90,6 +92,17 @@ TEST_P(MainWindowManageTest, OpensTheTrackerTabScrolledToWhatIsMissing)
     const std::string prefix = "MainWindow._onReconfigurationMenuManageButtonClicked: to the ";
     EXPECT_EQ(log.count(prefix + "camera input"), std::string(c.scrolled_to) == "camera input" ? 1 : 0);
     EXPECT_EQ(log.count(prefix + "camera placement"), std::string(c.scrolled_to) == "camera placement" ? 1 : 0);
+    // The page itself moves: its scroll animation heads for the section's row.
+    TrackerSettingsWidget* page = window->_settings_dialog->_tracker_settings_widget;
+    const std::string to(c.scrolled_to);
+    QWidget* target = to == "camera input" ? static_cast<QWidget*>(page->_section_input)
+                      : to == "camera placement" ? static_cast<QWidget*>(page->_camera_placement_input) : nullptr;
+    if (target == nullptr) {
+        EXPECT_FALSE(page->_scroll_animation);
+    } else {
+        ASSERT_TRUE(page->_scroll_animation);
+        EXPECT_EQ(page->_scroll_animation->endValue().toInt(), target->pos().y());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainWindowManageTest, ::testing::Values(
