@@ -8,10 +8,18 @@
 #include "Hushlens/GUI/APIDefinitions.h"
 #include "Hushlens/GUI/SettingsTabInnerWidget.h"
 
-// The game connections page of the settings window: how camera output reaches games and the install scopes of
-// the game interface. Requests leave through its signals; the scopes come in from the main window. Its changes are
-// saved automatically (settingsChanged). For now it keeps the group it is filled with and gives it back unchanged.
-// GUI thread only.
+class GameCommunicationMethodWidget;
+class GameConnectionSetupWidget;
+class PushButtonWithHyperlinkIcon;
+class SettingsTabSectionHeader;
+class ToolTipCapableQLineEdit;
+class ToolTipCapableRowBoxWidget;
+
+// The game connections page of the settings window: how camera output reaches games (device emulation, OpenTrack
+// UDP to a port, or the OpenTrack application), the port, the setup guide and, for device emulation, the
+// interface installation per environment. Its three values live in its widgets; every edit is reported through
+// settingsChanged (the dialog saves the page automatically). Install-scope records come in from the main window and
+// requests leave through the signals. GUI thread only.
 class GameConnectionsSettingsWidget : public SettingsTabInnerWidget
 {
     Q_OBJECT
@@ -23,14 +31,25 @@ public:
 
     void setGameConnectionMethodsRefreshInProgress(bool in_progress);
     void updateGameConnectionMethods(const std::vector<GameInstallScopeConfig>& install_scopes);
-    // Replaces the row of the scope with the same stable id, or adds one.
     void updateGameConnectionMethodScope(const GameInstallScopeConfig& install_scope);
+    // Emits nothing; an outer block of the page's signals stays as it was.
     void updateWithUserSettings(const GameConnectionsSettingsConfig& game_connections_settings_config);
-    std::optional<GameConnectionsSettingsConfig> getUserSettingsConfig() const { return _settings_config; }
+    GameConnectionsSettingsConfig getUserSettingsConfig() const;
 
-    bool isGameConnectionMethodsRefreshInProgress() const { return _refresh_in_progress; }
-    const std::vector<GameInstallScopeConfig>& gameConnectionMethods() const { return _install_scopes; }
-    const std::optional<GameConnectionsSettingsConfig>& gameConnectionsSettingsConfig() const { return _settings_config; }
+    // What the installation panel holds, for the main window's tests.
+    bool isGameConnectionMethodsRefreshInProgress() const;
+    std::vector<GameInstallScopeConfig> gameConnectionMethods() const;
+
+    GameCommunicationMethodWidget* _communication_method_widget = nullptr;
+    ToolTipCapableRowBoxWidget* _communication_title_row_widget = nullptr;
+    ToolTipCapableQLineEdit* _udp_port_line_edit = nullptr;
+    ToolTipCapableRowBoxWidget* _udp_port_row_widget = nullptr;
+    PushButtonWithHyperlinkIcon* _opentrack_setup_button = nullptr;
+    ToolTipCapableRowBoxWidget* _opentrack_application_row_widget = nullptr;
+    GameConnectionSetupWidget* _device_emulation_setup_widget = nullptr;
+    SettingsTabSectionHeader* _device_emulation_section_header = nullptr;
+
+    int _udpPort() const;
 
 signals:
     void installScopeModeChanged(QString install_scope_id, NPClientInterfaceMode mode);
@@ -38,14 +57,15 @@ signals:
     void installScopeRunnerChanged(QString install_scope_id, QString display_name, QString runner,
                                    NPClientInterfaceMode mode);
     void installScopeRemoveRequested(QString install_scope_id);
-    // location, display name, runner and mode (an NPClientInterfaceMode, or empty)
+    // location, display name, runner and mode (an NPClientInterfaceMode)
     void compatibilityEnvironmentAddRequested(QString location, QString display_name, QString runner, QVariant mode);
     void installScopesRefreshRequested();
     void settingsChanged();
     void setupOpentrackGuideButtonClicked();
 
 private:
-    bool _refresh_in_progress = false;
-    std::vector<GameInstallScopeConfig> _install_scopes;
-    std::optional<GameConnectionsSettingsConfig> _settings_config;
+    void _onCommunicationMethodChanged(int option_id);
+    void _onInstallScopeModeChanged(const QString& install_scope_id, NPClientInterfaceMode mode);
+    void _syncConditionalRows();
+    void _refreshLayoutGeometry();
 };

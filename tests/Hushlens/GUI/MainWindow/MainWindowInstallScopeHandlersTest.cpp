@@ -133,14 +133,17 @@ TEST_F(InstallScopeHandlersTest, AnEmptyFinishedListEmptiesTheCacheAndThePage)
     EXPECT_FALSE(window->_game_install_scopes_refresh_in_progress);
 }
 
-TEST_F(InstallScopeHandlersTest, AFinishedListWithADuplicateIdCountsAndShowsBothButCachesOne)
+TEST_F(InstallScopeHandlersTest, AFinishedListWithADuplicateIdCountsBothButCachesAndShowsOne)
 {
     make_settled_window();
     const GameInstallScopeConfig later = scope("steam-440", "later");
     window->_onGameInstallScopesRefreshFinished(
         GameInstallScopeConfigList({scope("steam-440", "first"), scope("b"), later}));
     EXPECT_EQ(log.count("MainWindow: game install scopes refresh finished: scope_count=3"), 1);
-    EXPECT_EQ(page().gameConnectionMethods().size(), 3u);
+    // The page gets the whole list and keeps the later record of the repeated id at the id's first place.
+    const std::vector<GameInstallScopeConfig> shown = page().gameConnectionMethods();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], later);
     EXPECT_EQ(cached_ids(), (std::vector<QString>{"steam-440", "b"}));
     EXPECT_EQ(window->_game_install_scope_configs_by_id[0].second, later);
 }

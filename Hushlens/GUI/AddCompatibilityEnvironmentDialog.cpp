@@ -1,0 +1,294 @@
+#include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/ConnectedSwitch.h"
+#include "Common/GUI/RowBoxWidget.h"
+#include "Common/Utils/PyTextFormat.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+#include "Hushlens/GUI/CompatibilityEnvironmentWidget.h"
+#include "Hushlens/UIStrings.h"
+
+namespace wap = wine_and_proton_manager;
+
+AddCompatibilityEnvironmentDialog::AddCompatibilityEnvironmentDialog(
+    QWidget* parent, const std::optional<GameInstallScopeConfig>& install_scope, bool allow_remove,
+    const QStringList& known_prefix_paths)
+    : QDialog(parent)
+    , _edit_mode(install_scope.has_value())
+{
+    for (const QString& known : known_prefix_paths) {
+        if (!known.isEmpty())
+            _known_prefix_paths.insert(wap::normalized_wine_path(known.toStdString()));
+    }
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setModal(true);
+
+    auto* title_label = new QLabel(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_DIALOG_TITLE()), this);
+    title_label->setObjectName("TitleLabel");
+
+    // Filled by the chooser or the prefill only.
+    _location_edit = new QLineEdit(this);
+    _location_edit->setReadOnly(true);
+    connect(_location_edit, &QLineEdit::textChanged, this, &AddCompatibilityEnvironmentDialog::_syncValidationState);
+    if (_edit_mode)
+        _location_edit->setText(install_scope->prefix_or_bottle_path());
+
+    const bool has_name_row = !_edit_mode || install_scope->source() == GameInstallScopeSource::CUSTOM_WINE;
+    _name_edit = new QLineEdit(this);
+    _name_edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(_name_edit, &QLineEdit::textChanged, this, &AddCompatibilityEnvironmentDialog::_syncValidationState);
+    if (_edit_mode && install_scope->source() == GameInstallScopeSource::CUSTOM_WINE)
+        _name_edit->setText(install_scope->user_facing_label());
+
+    _runner_combo = new QComboBox(this);
+    connect(_runner_combo, &QComboBox::currentIndexChanged, this,
+            &AddCompatibilityEnvironmentDialog::_onRunnerSelectionChanged);
+
+    _mode_switch = new ConnectedSwitch(translatedNpclientModeLabels(), this);
+    const NPClientInterfaceMode mode =
+        _edit_mode ? install_scope->npclient_interface_mode() : NPClientInterfaceMode::OPTIMIZED;
+    if (const auto found = NPCLIENT_MODE_TO_INDEX().find(mode); found != NPCLIENT_MODE_TO_INDEX().end())
+        _mode_switch->select(found->second);
+
+    _validation_label = new QLabel(this);
+    _validation_label->setObjectName("ErrorLabel");
+    _validation_label->setWordWrap(true);
+    _validation_label->setAlignment(Qt::AlignRight);
+    _validation_label->hide();
+    _save_button = new BoxShadowPushButton(
+        tr_global(_edit_mode ? UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_SAVE()
+                             : UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_ADD()),
+        this);
+
+    auto* location_row = new RowBoxWidget(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_LOCATION()),
+                                          _buildPathPicker(_location_edit, _location_browse_button, _edit_mode));
+    location_row->setRowType(toInt(RowBoxType::TOP));
+    RowBoxWidget* name_row = nullptr;
+    if (has_name_row) {
+        name_row = new RowBoxWidget(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_NAME()), _name_edit);
+        name_row->setRowType(toInt(RowBoxType::MIDDLE));
+        _name_row = name_row;
+    } else {
+        _name_edit->hide();
+    }
+    auto* runner_row =
+        new RowBoxWidget(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_RUNNER()), _buildRunnerPicker());
+    runner_row->setRowType(toInt(RowBoxType::MIDDLE));
+    auto* mode_row = new RowBoxWidget(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_INTERFACE_MODE()), _mode_switch);
+    mode_row->setRowType(toInt(RowBoxType::BOTTOM));
+
+    _cancel_button = new QPushButton(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_CANCEL()), this);
+    connect(_cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    connect(_save_button, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout();
+    buttons->setContentsMargins(0, 0, 0, 0);
+    if (allow_remove) {
+        _remove_button = new QPushButton(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_REMOVE()), this);
+        connect(_remove_button, &QPushButton::clicked, this, &AddCompatibilityEnvironmentDialog::_requestRemove);
+        buttons->addWidget(_remove_button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(_cancel_button);
+    buttons->addWidget(_save_button);
+
+    auto* main_frame = new QFrame(this);
+    main_frame->setObjectName("MainFrame");
+    auto* frame_layout = new QVBoxLayout();
+    frame_layout->setContentsMargins(0, 0, 0, 0);
+    frame_layout->addWidget(title_label, 0, Qt::AlignCenter);
+    if (name_row != nullptr)
+        frame_layout->addWidget(name_row);
+    frame_layout->addWidget(location_row);
+    frame_layout->addWidget(runner_row);
+    frame_layout->addWidget(mode_row);
+    frame_layout->addWidget(_validation_label);
+    frame_layout->addLayout(buttons);
+    main_frame->setLayout(frame_layout);
+
+    auto* outer = new QVBoxLayout();
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(main_frame);
+    setLayout(outer);
+
+    _populateRunnerOptions(_edit_mode ? install_scope->runner_path() : QString());
+    _syncValidationState();
+    adjustSize();
+}
+
+QFrame* AddCompatibilityEnvironmentDialog::_buildPathPicker(QLineEdit* line_edit, QPushButton*& browse_button,
+                                                            bool edit_mode)
+{
+    QFrame* frame = _buildPicker(line_edit, browse_button);
+    browse_button->setEnabled(!edit_mode);
+    connect(browse_button, &QPushButton::clicked, this, &AddCompatibilityEnvironmentDialog::_browseLocation);
+    return frame;
+}
+
+QFrame* AddCompatibilityEnvironmentDialog::_buildRunnerPicker()
+{
+    QFrame* frame = _buildPicker(_runner_combo, _runner_browse_button);
+    connect(_runner_browse_button, &QPushButton::clicked, this, &AddCompatibilityEnvironmentDialog::_browseRunner);
+    return frame;
+}
+
+// A field at the right of a fixed frame, then its Browse button.
+QFrame* AddCompatibilityEnvironmentDialog::_buildPicker(QWidget* field, QPushButton*& browse_button)
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName("PathPickerFrame");
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    browse_button = new BoxShadowPushButton(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_BROWSE()), frame);
+    browse_button->setObjectName("CompatibilityEnvironmentBrowseButton");
+    auto* layout = new QHBoxLayout();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(field);
+    layout->addWidget(browse_button);
+    frame->setLayout(layout);
+    return frame;
+}
+
+QString AddCompatibilityEnvironmentDialog::location() const
+{
+    return _location_edit->text().trimmed();
+}
+
+QString AddCompatibilityEnvironmentDialog::displayName() const
+{
+    return _name_row == nullptr ? QString() : _name_edit->text().trimmed();
+}
+
+QString AddCompatibilityEnvironmentDialog::runner() const
+{
+    return _runner_combo->currentData().toString().trimmed();
+}
+
+NPClientInterfaceMode AddCompatibilityEnvironmentDialog::npclientMode() const
+{
+    const auto found = NPCLIENT_MODE_INDEX_TO_MODE().find(_mode_switch->selectedId());
+    return found == NPCLIENT_MODE_INDEX_TO_MODE().end() ? NPClientInterfaceMode::OPTIMIZED : found->second;
+}
+
+void AddCompatibilityEnvironmentDialog::_populateRunnerOptions(const QString& selected_runner_path)
+{
+    // No pass sees a half-built list; the blocker also lets go when discovery throws.
+    QSignalBlocker blocker(_runner_combo);
+    _runner_combo->clear();
+    _runner_combo->addItem(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_NO_RUNNER_SELECTED()), QString());
+    for (const wap::WineRunnerCandidate& candidate : wap::discover_known_wine_runners())
+        _runner_combo->addItem(QString::fromStdString(candidate.label), QString::fromStdString(candidate.path));
+    blocker.unblock();
+    if (!selected_runner_path.isEmpty())
+        _selectRunnerPath(selected_runner_path);
+}
+
+void AddCompatibilityEnvironmentDialog::_selectRunnerPath(const QString& runner_path)
+{
+    for (int index = 0; index < _runner_combo->count(); ++index) {
+        if (_runner_combo->itemData(index).toString() == runner_path) {
+            _runner_combo->setCurrentIndex(index);
+            _syncValidationState();
+            return;
+        }
+    }
+    // Before the last entry, right after the placeholder when at most one runner is listed.
+    const int position = std::max(1, _runner_combo->count() - 1);
+    _runner_combo->insertItem(position, runner_path, runner_path);
+    _runner_combo->setCurrentIndex(position);
+    _syncValidationState();
+}
+
+void AddCompatibilityEnvironmentDialog::_onRunnerSelectionChanged(int)
+{
+    _syncValidationState();
+}
+
+void AddCompatibilityEnvironmentDialog::_syncValidationState()
+{
+    if (_validation_label == nullptr || _save_button == nullptr)
+        return;
+    const QString chosen_location = location();
+    if (chosen_location.isEmpty()) {
+        _setValidationError(QString(), false);
+        return;
+    }
+    if (_known_prefix_paths.count(wap::normalized_wine_path(chosen_location.toStdString())) > 0) {
+        _setValidationError(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_ALREADY_KNOWN()));
+        return;
+    }
+    const wap::WinePathValidationResult prefix = wap::validate_wine_prefix_path(chosen_location.toStdString());
+    if (!prefix.valid) {
+        _setValidationError(_validationErrorText(prefix));
+        return;
+    }
+    const QString chosen_runner = runner();
+    if (!chosen_runner.isEmpty()) {
+        const wap::WinePathValidationResult checked = wap::validate_wine_runner_path(chosen_runner.toStdString());
+        _setValidationError(checked.valid ? QString() : _validationErrorText(checked));
+        return;
+    }
+    // An added environment may go without a runner; a listed one needs one to be configured.
+    if (_edit_mode) {
+        _setValidationError(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_MISSING_RUNNER()));
+        return;
+    }
+    _setValidationError(QString());
+}
+
+void AddCompatibilityEnvironmentDialog::_setValidationError(const QString& error_message,
+                                                            std::optional<bool> save_enabled)
+{
+    _validation_label->setText(error_message);
+    _validation_label->setVisible(!error_message.isEmpty());
+    _save_button->setEnabled(save_enabled.value_or(error_message.isEmpty()));
+}
+
+QString AddCompatibilityEnvironmentDialog::_validationErrorText(const wap::WinePathValidationResult& validation_result)
+{
+    if (validation_result.error_ui_string.empty())
+        return QString();
+    return py_text::qformat(tr_global(QString::fromStdString(validation_result.error_ui_string)),
+                            validation_result.error_args);
+}
+
+void AddCompatibilityEnvironmentDialog::_requestRemove()
+{
+    _remove_requested = true;
+    accept();
+}
+
+void AddCompatibilityEnvironmentDialog::_browseLocation()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_LOCATION()), _location_edit->text());
+    if (folder.isEmpty())
+        return;
+    _location_edit->setText(folder);
+    _syncValidationState();
+}
+
+void AddCompatibilityEnvironmentDialog::_browseRunner()
+{
+    const QString current = runner();
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_RUNNER()),
+        current.isEmpty() ? _location_edit->text() : current);
+    if (file.isEmpty())
+        return;
+    _selectRunnerPath(file);
+}

@@ -1,0 +1,195 @@
+// The panel's environment list: rows by stable id, the search filter, the empty and refresh states, the overlay and
+// the add and edit dialogs.
+#include "Hushlens/GUI/GameConnectionSetupWidget.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include "Common/GUI/RowBoxWidget.h"
+#include "Common/GUI/ToolTipCapableWidget.h"
+#include "Common/Utils/OS/Logger.h"
+#include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
+#include "Hushlens/GUI/CompatibilityEnvironmentWidget.h"
+
+namespace {
+
+// Runner discovery runs while the dialog is built; when it throws the dialog does not open.
+template <class Build>
+std::unique_ptr<AddCompatibilityEnvironmentDialog> _dialogOrNone(const char* opener, Build build)
+{
+    try {
+        return build();
+    } catch (const std::exception& error) {
+        Logger::logw(QString("GameConnectionSetupWidget.") + opener + ": the dialog could not be built:", error.what());
+    } catch (...) {
+        Logger::logw(QString("GameConnectionSetupWidget.") + opener + ": the dialog could not be built");
+    }
+    return nullptr;
+}
+
+}   // namespace
+
+CompatibilityEnvironmentWidget* GameConnectionSetupWidget::_rowOf(const QString& install_scope_id) const
+{
+    for (const auto& [row_id, row] : _compatibility_environment_widgets_by_id) {
+        if (row_id == install_scope_id)
+            return row;
+    }
+    return nullptr;
+}
+
+void GameConnectionSetupWidget::_syncCompatibilityEnvironmentRows(const std::vector<GameInstallScopeConfig>& install_scopes)
+{
+    QSet<QString> desired;
+    for (const GameInstallScopeConfig& install_scope : install_scopes) {
+        if (install_scope.source() != GameInstallScopeSource::WINDOWS)
+            desired.insert(install_scope.stable_id());
+    }
+    // Released through the event loop: the row may be the sender of the signal that led here.
+    auto vanished = std::stable_partition(_compatibility_environment_widgets_by_id.begin(),
+                                          _compatibility_environment_widgets_by_id.end(),
+                                          [&](const auto& entry) { return desired.contains(entry.first); });
+    for (auto it = vanished; it != _compatibility_environment_widgets_by_id.end(); ++it) {
+        _compatibility_environment_scroll_layout->removeWidget(it->second);
+        it->second->hide();
+        it->second->deleteLater();
+    }
+    _compatibility_environment_widgets_by_id.erase(vanished, _compatibility_environment_widgets_by_id.end());
+
+    for (const GameInstallScopeConfig& install_scope : install_scopes) {
+        if (install_scope.source() == GameInstallScopeSource::WINDOWS)
+            continue;
+        if (CompatibilityEnvironmentWidget* row = _rowOf(install_scope.stable_id())) {
+            row->updateInstallScope(install_scope);
+            continue;
+        }
+        auto* row = new CompatibilityEnvironmentWidget(_npclient_interface_tooltip_description, install_scope,
+                                                       _compatibility_environment_scroll_content);
+        connect(row, &CompatibilityEnvironmentWidget::modeChanged, this, &GameConnectionSetupWidget::installScopeModeChanged);
+        connect(row, &CompatibilityEnvironmentWidget::installRequested, this,
+                &GameConnectionSetupWidget::installScopeInstallRequested);
+        connect(row, &CompatibilityEnvironmentWidget::editRequested, this,
+                &GameConnectionSetupWidget::_openEditCompatibilityEnvironmentDialog);
+        connect(row, &CompatibilityEnvironmentWidget::toolTipNeedsUpdate, this,
+                &GameConnectionSetupWidget::toolTipNeedsUpdate);
+        _compatibility_environment_widgets_by_id.emplace_back(install_scope.stable_id(), row);
+        // The newest row goes on top; nothing sorts the list.
+        _compatibility_environment_scroll_layout->insertWidget(0, row);
+    }
+    _filterCompatibilityEnvironments(_compatibility_environments_search->text());
+}
+
+void GameConnectionSetupWidget::_filterCompatibilityEnvironments(const QString& text)
+{
+    const bool group_visible = _compatibilityEnvironmentGroupShouldShowContent();
+    int visible_count = 0;
+    for (const auto& [row_id, row] : _compatibility_environment_widgets_by_id) {
+        const bool visible = group_visible && row->matchesFilter(text);
+        row->setVisible(visible);
+        if (visible)
+            ++visible_count;
+    }
+    _syncCompatibilityEnvironmentEmptyState(visible_count == 0);
+    _refreshLayoutGeometry();
+}
+
+void GameConnectionSetupWidget::_setCompatibilityEnvironmentRowsVisible(bool visible)
+{
+    if (visible) {
+        _filterCompatibilityEnvironments(_compatibility_environments_search->text());
+        return;
+    }
+    for (const auto& [row_id, row] : _compatibility_environment_widgets_by_id)
+        row->hide();
+    _compatibility_environment_empty_row_widget->hide();
+    _compatibility_environment_refresh_row_widget->hide();
+    _compatibility_environment_refresh_overlay_label->hide();
+}
+
+void GameConnectionSetupWidget::_syncCompatibilityEnvironmentEmptyState(bool empty)
+{
+    const bool refreshing = _compatibility_environments_refresh_in_progress;
+    const bool shown = _compatibilityEnvironmentGroupShouldShowContent();
+    _compatibility_environment_empty_row_widget->setVisible(empty && !refreshing && shown);
+    _compatibility_environment_refresh_row_widget->setVisible(empty && refreshing && shown);
+}
+
+void GameConnectionSetupWidget::_syncCompatibilityEnvironmentRefreshOverlay()
+{
+    const bool visible =
+        _compatibility_environments_refresh_in_progress && _compatibilityEnvironmentGroupShouldShowContent();
+    _compatibility_environment_refresh_overlay_label->setVisible(visible);
+    if (!visible)
+        return;
+    _compatibility_environment_refresh_overlay_label->setGeometry(
+        _compatibility_environment_scroll_area->viewport()->rect());
+    _compatibility_environment_refresh_overlay_label->raise();
+}
+
+void GameConnectionSetupWidget::_refreshLayoutGeometry()
+{
+    updateGeometry();
+    if (layout() != nullptr)
+        layout()->invalidate();
+    adjustSize();
+}
+
+bool GameConnectionSetupWidget::_compatibilityEnvironmentGroupShouldShowContent() const
+{
+    // The group's own flag: filtering works the same before the panel is first shown.
+    return !_compatibility_environment_group_widget->isHidden();
+}
+
+QStringList GameConnectionSetupWidget::_knownCompatibilityEnvironmentPrefixPaths(
+    const QString& excluding_install_scope_id) const
+{
+    QStringList paths;
+    for (const auto& [install_scope_id, install_scope] : _install_scopes_by_id) {
+        if (install_scope_id != excluding_install_scope_id && !install_scope.prefix_or_bottle_path().isEmpty())
+            paths.append(install_scope.prefix_or_bottle_path());
+    }
+    return paths;
+}
+
+void GameConnectionSetupWidget::_openAddCompatibilityEnvironmentDialog()
+{
+    const auto dialog = _dialogOrNone("_openAddCompatibilityEnvironmentDialog", [this] {
+        return std::make_unique<AddCompatibilityEnvironmentDialog>(this, std::nullopt, false,
+                                                                   _knownCompatibilityEnvironmentPrefixPaths());
+    });
+    if (!dialog || _run_dialog(*dialog) != QDialog::Accepted)
+        return;
+    if (dialog->location().isEmpty())
+        return;
+    emit compatibilityEnvironmentAddRequested(dialog->location(), dialog->displayName(), dialog->runner(),
+                                              QVariant::fromValue(dialog->npclientMode()));
+}
+
+void GameConnectionSetupWidget::_openEditCompatibilityEnvironmentDialog(const QString& install_scope_id)
+{
+    const std::optional<GameInstallScopeConfig> install_scope = installScope(install_scope_id);
+    if (!install_scope)
+        return;
+    // The id is captured now: queued updates may remove the row while the dialog runs.
+    const QString edited_id = install_scope_id;
+    const auto dialog = _dialogOrNone("_openEditCompatibilityEnvironmentDialog", [&] {
+        return std::make_unique<AddCompatibilityEnvironmentDialog>(
+            this, install_scope, install_scope->source() == GameInstallScopeSource::CUSTOM_WINE,
+            _knownCompatibilityEnvironmentPrefixPaths(edited_id));
+    });
+    if (!dialog || _run_dialog(*dialog) != QDialog::Accepted)
+        return;
+    if (dialog->removeRequested()) {
+        emit installScopeRemoveRequested(edited_id);
+        return;
+    }
+    emit installScopeRunnerChanged(edited_id, dialog->displayName(), dialog->runner(), dialog->npclientMode());
+}

@@ -1,0 +1,412 @@
+#include "Hushlens/GUI/GameConnectionSetupWidget.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/ConnectedSwitch.h"
+#include "Common/GUI/RowBoxWidget.h"
+#include "Common/GUI/SimpleInfoBoxWidget.h"
+#include "Common/GUI/ToolTipCapableWidget.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
+#include "Hushlens/GUI/CompatibilityEnvironmentWidget.h"
+#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using Source = GameInstallScopeSource;
+using Status = GameInstallScopeReadinessStatus;
+
+GameInstallScopeConfig scope(const QString& id, Source source = Source::WINE, const QString& prefix = QString(),
+                             Status status = Status::NEEDS_SETUP, const QString& label = QString())
+{
+    return GameInstallScopeConfig(id, source, GameInstallScopeTargetType::SHARED, label.isEmpty() ? id : label, "",
+                                  prefix.isNull() ? "/p/" + id : prefix, "", "/usr/bin/wine", "",
+                                  NPClientInterfaceMode::COMPATIBILITY, GameInstallScopeManagedState::MANAGED, status);
+}
+
+GameInstallScopeConfig host_scope(const QString& id = "windows-system")
+{
+    return scope(id, Source::WINDOWS, "", Status::READY, "This computer");
+}
+
+class GameConnectionSetupWidgetTest : public orvel_test::ScratchHomeTest
+{
+protected:
+    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
+    GameConnectionSetupWidgetTest()
+        : _path("PATH", (_scratch / "bin").string())
+    {
+        UserFolderManager::setName("Orvel Eye Zevarez");
+        panel = std::make_unique<GameConnectionSetupWidget>();
+        panel->resize(600, 500);
+    }
+    ~GameConnectionSetupWidgetTest() override
+    {
+        panel.reset();
+        GameConnectionSetupWidget::setSystemNameForTesting("");
+        UserFolderManager::reset_for_testing();
+    }
+
+    // Row ids from the top of the list down.
+    std::vector<QString> rows_top_down() const
+    {
+        std::vector<QString> ids;
+        QVBoxLayout* layout = panel->_compatibility_environment_scroll_layout;
+        for (int i = 0; i < layout->count(); ++i) {
+            if (auto* row = qobject_cast<CompatibilityEnvironmentWidget*>(layout->itemAt(i)->widget()))
+                ids.push_back(row->installScope().stable_id());
+        }
+        return ids;
+    }
+    bool shown(QWidget* widget) const { return !widget->isHidden(); }
+    QLabel* overlay() const { return panel->_compatibility_environment_refresh_overlay_label; }
+    RowBoxWidget* empty_row() const { return panel->_compatibility_environment_empty_row_widget; }
+    RowBoxWidget* refresh_row() const { return panel->_compatibility_environment_refresh_row_widget; }
+
+    orvel_test::ScopedEnv _path;
+    std::unique_ptr<GameConnectionSetupWidget> panel;
+};
+
+TEST_F(GameConnectionSetupWidgetTest, ANewPanelHasNoRowsAndShowsTheEmptyRow)
+{
+    EXPECT_TRUE(panel->installScopes().empty());
+    EXPECT_TRUE(rows_top_down().empty());
+    EXPECT_TRUE(shown(empty_row()));
+    EXPECT_FALSE(shown(refresh_row()));
+    EXPECT_FALSE(shown(overlay()));
+    EXPECT_EQ(panel->windowsNPClientInterfaceMode(), NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_EQ(panel->_compatibility_environments_refresh_button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(panel->_compatibility_environments_add_button->text(), "");
+}
+
+TEST_F(GameConnectionSetupWidgetTest, NewRowsEnterAtTheTopAndKnownRowsKeepTheirPlace)
+{
+    panel->updateGameConnectionMethods({scope("A"), scope("B"), scope("C")});
+    EXPECT_EQ(rows_top_down(), (std::vector<QString>{"C", "B", "A"}));
+    panel->updateGameConnectionMethods({scope("A"), scope("B"), scope("C"), scope("D")});
+    EXPECT_EQ(rows_top_down(), (std::vector<QString>{"D", "C", "B", "A"}));
+    panel->updateGameConnectionMethods({scope("D"), scope("B"), scope("A"), scope("C")});
+    EXPECT_EQ(rows_top_down(), (std::vector<QString>{"D", "C", "B", "A"}));
+    // The state rows and the stretch stay below every row.
+    QVBoxLayout* layout = panel->_compatibility_environment_scroll_layout;
+    EXPECT_EQ(layout->indexOf(refresh_row()), 4);
+    EXPECT_EQ(layout->indexOf(empty_row()), 5);
+}
+
+TEST_F(GameConnectionSetupWidgetTest, TheHostRecordNeverGetsARow)
+{
+    panel->updateGameConnectionMethods({host_scope()});
+    EXPECT_TRUE(rows_top_down().empty());
+    EXPECT_TRUE(shown(empty_row()));
+    EXPECT_TRUE(panel->installScope("windows-system").has_value());
+}
+
+TEST_F(GameConnectionSetupWidgetTest, AVanishedIdLeavesTheLayoutAtOnceAndIsDeletedLater)
+{
+    panel->updateGameConnectionMethods({scope("A"), scope("B")});
+    QPointer<CompatibilityEnvironmentWidget> a = panel->_rowOf("A");
+    ASSERT_TRUE(a);
+    panel->updateGameConnectionMethods({scope("B")});
+    EXPECT_EQ(rows_top_down(), std::vector<QString>{"B"});
+    EXPECT_EQ(panel->_rowOf("A"), nullptr);
+    EXPECT_TRUE(a);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(a);
+}
+
+TEST_F(GameConnectionSetupWidgetTest, AnUpdateWithoutNewIdsUpdatesTheRowsInPlace)
+{
+    panel->updateGameConnectionMethods({scope("A")});
+    CompatibilityEnvironmentWidget* row = panel->_rowOf("A");
+    panel->updateGameConnectionMethodScope(scope("A", Source::WINE, "/p/A", Status::READY));
+    EXPECT_EQ(panel->_rowOf("A"), row);
+    EXPECT_EQ(row->installScope().readiness_status(), Status::READY);
+}
+
+TEST_F(GameConnectionSetupWidgetTest, ASearchWithoutMatchesShowsTheEmptyRowUntilItIsCleared)
+{
+    panel->updateGameConnectionMethods({scope("a", Source::WINE, "", Status::READY, "My Wine Games"),
+                                        scope("b", Source::LUTRIS, "", Status::READY, "Lutris: Elite")});
+    panel->_compatibility_environments_search->setText("lutris");
+    EXPECT_FALSE(shown(panel->_rowOf("a")));
+    EXPECT_TRUE(shown(panel->_rowOf("b")));
+    EXPECT_FALSE(shown(empty_row()));
+    panel->_compatibility_environments_search->setText("proton");
+    EXPECT_FALSE(shown(panel->_rowOf("b")));
+    EXPECT_TRUE(shown(empty_row()));
+    panel->_compatibility_environments_search->setText("");
+    EXPECT_TRUE(shown(panel->_rowOf("a")));
+    EXPECT_TRUE(shown(panel->_rowOf("b")));
+    EXPECT_FALSE(shown(empty_row()));
+}
+
+TEST_F(GameConnectionSetupWidgetTest, ARefreshShowsTheRefreshRowOnlyWithoutRowsAndTheOverlayOverTheViewport)
+{
+    panel->show();
+    panel->setGameConnectionMethodsRefreshInProgress(true);
+    EXPECT_TRUE(shown(refresh_row()));
+    EXPECT_FALSE(shown(empty_row()));
+    EXPECT_TRUE(shown(overlay()));
+    EXPECT_FALSE(panel->_compatibility_environments_refresh_button->isEnabled());
+    EXPECT_FALSE(panel->_compatibility_environments_add_button->isEnabled());
+
+    panel->updateGameConnectionMethods({scope("A")});
+    EXPECT_FALSE(shown(refresh_row()));
+    EXPECT_FALSE(shown(empty_row()));
+    EXPECT_TRUE(shown(overlay()));
+    QWidget* viewport = panel->_compatibility_environment_scroll_area->viewport();
+    EXPECT_EQ(overlay()->geometry(), viewport->rect());
+
+    panel->resize(620, 520);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlay()->geometry(), viewport->rect());
+
+    panel->setGameConnectionMethodsRefreshInProgress(false);
+    EXPECT_FALSE(shown(overlay()));
+    EXPECT_TRUE(panel->_compatibility_environments_refresh_button->isEnabled());
+    EXPECT_TRUE(panel->_compatibility_environments_add_button->isEnabled());
+}
+
+TEST_F(GameConnectionSetupWidgetTest, TheRefreshFlagFitsTheOverlayOnceMoreFromTheEventLoop)
+{
+    panel->show();
+    panel->setGameConnectionMethodsRefreshInProgress(true);
+    overlay()->setGeometry(0, 0, 1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(overlay()->geometry(), panel->_compatibility_environment_scroll_area->viewport()->rect());
+}
+
+TEST_F(GameConnectionSetupWidgetTest, AHiddenGroupKeepsEveryListStateHidden)
+{
+    panel->updateGameConnectionMethods({scope("A")});
+    panel->_compatibility_environment_group_widget->hide();
+    panel->setGameConnectionMethodsRefreshInProgress(true);
+    panel->_filterCompatibilityEnvironments("");
+    EXPECT_FALSE(shown(panel->_rowOf("A")));
+    EXPECT_FALSE(shown(empty_row()));
+    EXPECT_FALSE(shown(refresh_row()));
+    EXPECT_FALSE(shown(overlay()));
+}
+
+TEST_F(GameConnectionSetupWidgetTest, RowsCanBeHiddenTogetherAndBroughtBackFiltered)
+{
+    panel->updateGameConnectionMethods({scope("A")});
+    panel->setGameConnectionMethodsRefreshInProgress(true);
+    panel->_setCompatibilityEnvironmentRowsVisible(false);
+    EXPECT_FALSE(shown(panel->_rowOf("A")));
+    EXPECT_FALSE(shown(empty_row()));
+    EXPECT_FALSE(shown(refresh_row()));
+    EXPECT_FALSE(shown(overlay()));
+    panel->_setCompatibilityEnvironmentRowsVisible(true);
+    EXPECT_TRUE(shown(panel->_rowOf("A")));
+}
+
+TEST_F(GameConnectionSetupWidgetTest, RowRequestsAndHoverTextsLeaveAsThePanelsSignals)
+{
+    panel->updateGameConnectionMethods({scope("A")});
+    QSignalSpy modes(panel.get(), &GameConnectionSetupWidget::installScopeModeChanged);
+    QSignalSpy installs(panel.get(), &GameConnectionSetupWidget::installScopeInstallRequested);
+    panel->_rowOf("A")->parts().mode_switch->select(0);
+    panel->_rowOf("A")->parts().install_button->setEnabled(true);
+    panel->_rowOf("A")->parts().install_button->click();
+    ASSERT_EQ(modes.count(), 1);
+    EXPECT_EQ(modes[0][0].toString(), "A");
+    EXPECT_EQ(modes[0][1].value<NPClientInterfaceMode>(), NPClientInterfaceMode::NOT_INSTALLED);
+    ASSERT_EQ(installs.count(), 1);
+    EXPECT_EQ(installs[0][0].toString(), "A");
+}
+
+TEST_F(GameConnectionSetupWidgetTest, TheRefreshButtonAsksOnceAndChangesNothingItself)
+{
+    QSignalSpy refreshes(panel.get(), &GameConnectionSetupWidget::installScopesRefreshRequested);
+    panel->_compatibility_environments_refresh_button->click();
+    EXPECT_EQ(refreshes.count(), 1);
+    EXPECT_FALSE(panel->refreshInProgress());
+}
+
+TEST_F(GameConnectionSetupWidgetTest, AFullUpdateKeepsTheLastRecordOfAnIdAtItsFirstPlace)
+{
+    panel->updateGameConnectionMethods({scope("x", Source::WINE, "", Status::NEEDS_SETUP, "first"), scope("y"),
+                                        scope("x", Source::WINE, "", Status::READY, "last")});
+    const auto stored = panel->installScopes();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].user_facing_label(), "last");
+    EXPECT_EQ(panel->_rowOf("x")->installScope().user_facing_label(), "last");
+    panel->updateGameConnectionMethods({});
+    EXPECT_FALSE(panel->installScope("x").has_value());
+}
+
+TEST_F(GameConnectionSetupWidgetTest, ASingleRecordUnderANewIdGoesLastAndGetsARow)
+{
+    panel->updateGameConnectionMethods({scope("a")});
+    panel->updateGameConnectionMethodScope(scope("b"));
+    const auto stored = panel->installScopes();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1].stable_id(), "b");
+    EXPECT_EQ(rows_top_down(), (std::vector<QString>{"b", "a"}));
+}
+
+TEST_F(GameConnectionSetupWidgetTest, OnLinuxTheHostPartStaysHiddenWhateverArrives)
+{
+    GameConnectionSetupWidget::setSystemNameForTesting("Linux");
+    panel->updateGameConnectionMethods({host_scope(), scope("A")});
+    panel->updateGameConnectionMethodScope(host_scope());
+    EXPECT_FALSE(shown(panel->_npclient_interface_row_widget));
+    EXPECT_FALSE(shown(panel->_npclient_registration_row_widget));
+    EXPECT_FALSE(shown(panel->_npclient_registration_warning_box));
+    EXPECT_TRUE(shown(panel->_compatibility_environment_group_widget));
+}
+
+TEST_F(GameConnectionSetupWidgetTest, OnWindowsTheHostPartFollowsTheFirstHostRecord)
+{
+    GameConnectionSetupWidget::setSystemNameForTesting("Windows");
+    GameInstallScopeConfig host = host_scope().with_readiness_status(Status::NEEDS_SETUP)
+                                      .with_npclient_interface_mode(NPClientInterfaceMode::COMPATIBILITY);
+    panel->updateGameConnectionMethods({host, scope("A")});
+    EXPECT_TRUE(shown(panel->_npclient_interface_row_widget));
+    EXPECT_TRUE(shown(panel->_npclient_registration_row_widget));
+    EXPECT_TRUE(shown(panel->_npclient_registration_warning_box));
+    EXPECT_EQ(panel->windowsNPClientInterfaceMode(), NPClientInterfaceMode::COMPATIBILITY);
+    panel->updateGameConnectionMethodScope(host.with_readiness_status(Status::READY));
+    EXPECT_FALSE(shown(panel->_npclient_registration_row_widget));
+    panel->updateGameConnectionMethods({scope("A")});
+    EXPECT_FALSE(shown(panel->_npclient_interface_row_widget));
+}
+
+TEST_F(GameConnectionSetupWidgetTest, TheHostSwitchAndButtonAskForTheFirstHostRecordOnly)
+{
+    QSignalSpy modes(panel.get(), &GameConnectionSetupWidget::installScopeModeChanged);
+    QSignalSpy installs(panel.get(), &GameConnectionSetupWidget::installScopeInstallRequested);
+    panel->_npclient_mode_switch->select(0);
+    panel->_npclient_install_button->click();
+    EXPECT_EQ(modes.count(), 0);
+    EXPECT_EQ(installs.count(), 0);
+
+    panel->updateGameConnectionMethods({scope("A"), host_scope("host-1"), host_scope("host-2")});
+    panel->_npclient_mode_switch->select(1);
+    panel->_npclient_install_button->click();
+    ASSERT_EQ(modes.count(), 1);
+    EXPECT_EQ(modes[0][0].toString(), "host-1");
+    EXPECT_EQ(modes[0][1].value<NPClientInterfaceMode>(), NPClientInterfaceMode::COMPATIBILITY);
+    ASSERT_EQ(installs.count(), 1);
+    EXPECT_EQ(installs[0][0].toString(), "host-1");
+
+    panel->setWindowsNPClientInterfaceMode(NPClientInterfaceMode::NOT_INSTALLED);
+    EXPECT_EQ(modes.count(), 1);
+    EXPECT_EQ(panel->windowsNPClientInterfaceMode(), NPClientInterfaceMode::NOT_INSTALLED);
+}
+
+TEST_F(GameConnectionSetupWidgetTest, KnownPrefixPathsIncludeEveryFolderExceptTheEditedOne)
+{
+    panel->updateGameConnectionMethods({scope("a", Source::WINE, "/x"), host_scope(), scope("b", Source::WINE, "/x"),
+                                        scope("c", Source::CUSTOM_WINE, "/y")});
+    EXPECT_EQ(panel->_knownCompatibilityEnvironmentPrefixPaths(), (QStringList{"/x", "/x", "/y"}));
+    EXPECT_EQ(panel->_knownCompatibilityEnvironmentPrefixPaths("c"), (QStringList{"/x", "/x"}));
+}
+
+TEST_F(GameConnectionSetupWidgetTest, AnAcceptedAddDialogAsksOnlyWithALocation)
+{
+    QSignalSpy adds(panel.get(), &GameConnectionSetupWidget::compatibilityEnvironmentAddRequested);
+    QString typed_location;
+    panel->_run_dialog = [&](QDialog& dialog) {
+        auto& form = static_cast<AddCompatibilityEnvironmentDialog&>(dialog);
+        EXPECT_EQ(form._remove_button, nullptr);
+        form._location_edit->setText(typed_location);
+        form._name_edit->setText(" Mine ");
+        form._mode_switch->select(1);
+        return int(QDialog::Accepted);
+    };
+    panel->_compatibility_environments_add_button->click();
+    EXPECT_EQ(adds.count(), 0);
+    typed_location = "/home/me/pfx";
+    panel->_compatibility_environments_add_button->click();
+    ASSERT_EQ(adds.count(), 1);
+    EXPECT_EQ(adds[0][0].toString(), "/home/me/pfx");
+    EXPECT_EQ(adds[0][1].toString(), "Mine");
+    EXPECT_EQ(adds[0][2].toString(), "");
+    EXPECT_EQ(adds[0][3].value<QVariant>().value<NPClientInterfaceMode>(), NPClientInterfaceMode::COMPATIBILITY);
+
+    panel->_run_dialog = [](QDialog&) { return int(QDialog::Rejected); };
+    panel->_compatibility_environments_add_button->click();
+    EXPECT_EQ(adds.count(), 1);
+}
+
+TEST_F(GameConnectionSetupWidgetTest, TheEditDialogOfACustomEnvironmentCanRemoveIt)
+{
+    panel->updateGameConnectionMethods({scope("c", Source::CUSTOM_WINE, "/y")});
+    QSignalSpy removes(panel.get(), &GameConnectionSetupWidget::installScopeRemoveRequested);
+    QSignalSpy runners(panel.get(), &GameConnectionSetupWidget::installScopeRunnerChanged);
+    panel->_run_dialog = [](QDialog& dialog) {
+        auto& form = static_cast<AddCompatibilityEnvironmentDialog&>(dialog);
+        EXPECT_NE(form._remove_button, nullptr);
+        form._remove_button->click();
+        return dialog.result();
+    };
+    panel->_rowOf("c")->parts().edit_button->click();
+    ASSERT_EQ(removes.count(), 1);
+    EXPECT_EQ(removes[0][0].toString(), "c");
+    EXPECT_EQ(runners.count(), 0);
+}
+
+TEST_F(GameConnectionSetupWidgetTest, TheEditDialogOfAnotherEnvironmentChangesItsRunner)
+{
+    panel->updateGameConnectionMethods({scope("w", Source::WINE, "/w", Status::MISSING_RUNNER)});
+    QSignalSpy removes(panel.get(), &GameConnectionSetupWidget::installScopeRemoveRequested);
+    QSignalSpy runners(panel.get(), &GameConnectionSetupWidget::installScopeRunnerChanged);
+    QStringList known;
+    panel->_run_dialog = [&](QDialog& dialog) {
+        auto& form = static_cast<AddCompatibilityEnvironmentDialog&>(dialog);
+        EXPECT_EQ(form._remove_button, nullptr);
+        EXPECT_EQ(form._name_row, nullptr);
+        form._mode_switch->select(2);
+        return int(QDialog::Accepted);
+    };
+    panel->_rowOf("w")->parts().edit_button->click();
+    EXPECT_EQ(removes.count(), 0);
+    ASSERT_EQ(runners.count(), 1);
+    EXPECT_EQ(runners[0][0].toString(), "w");
+    EXPECT_EQ(runners[0][1].toString(), "");
+    EXPECT_EQ(runners[0][2].toString(), "/usr/bin/wine");
+    EXPECT_EQ(runners[0][3].value<NPClientInterfaceMode>(), NPClientInterfaceMode::OPTIMIZED);
+}
+
+TEST_F(GameConnectionSetupWidgetTest, AnEditRequestForAnUnknownIdOpensNothing)
+{
+    bool opened = false;
+    panel->_run_dialog = [&](QDialog&) {
+        opened = true;
+        return int(QDialog::Accepted);
+    };
+    panel->_openEditCompatibilityEnvironmentDialog("nobody");
+    EXPECT_FALSE(opened);
+}
+
+// Runner discovery reads the user folder; without one it throws, and the opener logs and opens nothing.
+TEST_F(GameConnectionSetupWidgetTest, ADialogWhoseRunnerDiscoveryFailsDoesNotOpen)
+{
+    UserFolderManager::reset_for_testing();
+    bool opened = false;
+    panel->_run_dialog = [&](QDialog&) {
+        opened = true;
+        return int(QDialog::Accepted);
+    };
+    QSignalSpy adds(panel.get(), &GameConnectionSetupWidget::compatibilityEnvironmentAddRequested);
+    panel->_openAddCompatibilityEnvironmentDialog();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(adds.count(), 0);
+}
+
+}   // namespace
