@@ -167,8 +167,12 @@ void InGameCameraSettingsWidget::showInfoBoxToUserRelatedToProfiles(const QStrin
     connect(_profiles_info_widget, &SimpleInfoBoxWidget::linkActivated, this,
             &InGameCameraSettingsWidget::_onProfilesInfoLinkActivated);
     connect(_profiles_info_widget, &SimpleInfoBoxWidget::closed, this, &InGameCameraSettingsWidget::profilesInfoBoxClosed);
-    connect(_profiles_info_widget, &SimpleInfoBoxWidget::closed, this,
-            &InGameCameraSettingsWidget::_onProfilesInfoBoxClosed, Qt::QueuedConnection);
+    // Queued, so the box is released outside its own signal; a newer box shown meanwhile stays.
+    SimpleInfoBoxWidget* box = _profiles_info_widget;
+    connect(_profiles_info_widget, &SimpleInfoBoxWidget::closed, this, [this, box] {
+        if (_profiles_info_widget == box)
+            _onProfilesInfoBoxClosed();
+    }, Qt::QueuedConnection);
     _column->insertWidget(1, _profiles_info_widget);
     QTimer::singleShot(0, this, [this] { adjustSize(); });
 }
@@ -390,17 +394,20 @@ void InGameCameraSettingsWidget::_refresh_profile_selection_combo_items()
 
 void InGameCameraSettingsWidget::_update_current_profile_visuals(const std::optional<InGameCameraProfileId>& profile_id)
 {
-    const std::optional<InGameCameraProfileInfo> info =
-        profile_id ? _get_profile_info_by_id(*profile_id) : std::nullopt;
-    if (!info) {
-        _current_profile_drop_button->setText(QString());
+    const auto no_profile = [this] {
         _current_profile_drop_button->setTooltipTitleText(QString());
         _current_profile_drop_button->setTooltipDescriptionText(QString());
+        _current_profile_drop_button->setIcon(QIcon());
+        _current_profile_drop_button->setIconSize(QSize(16, 16));
         _edit_profile_icon_button->hide();
         _delete_profile_icon_button->hide();
+    };
+    if (!profile_id) {
+        _current_profile_drop_button->setText(QString());
+        no_profile();
         return;
     }
-    const QString display_text = _get_profile_display_name_from_info(*info);
+    const QString display_text = _get_profile_display_name_with_attributes(*profile_id);
     // Before the first layout the button has no width of its own yet: the whole text, not an empty ellipsis.
     const int width = _current_profile_drop_button->width() - _current_profile_drop_button->iconWidth();
     if (_current_profile_drop_button->isVisible() && width > 0)
@@ -408,13 +415,20 @@ void InGameCameraSettingsWidget::_update_current_profile_visuals(const std::opti
             QFontMetrics(_current_profile_drop_button->font()).elidedText(display_text, Qt::ElideRight, width));
     else
         _current_profile_drop_button->setText(display_text);
+    const std::optional<InGameCameraProfileInfo> info = _get_profile_info_by_id(*profile_id);
+    if (!info) {
+        no_profile();   // the raw id stays as the text
+        return;
+    }
     _current_profile_drop_button->setTooltipTitleText(info->display_name());
     _current_profile_drop_button->setTooltipDescriptionText(_profile_selection_combo->_build_tooltip_description_for(
         *info, display_text, tr_global(UIStrings::IN_GAME_CAMERA_SETTINGS_PROFILE_TOOLTIP_CLICK_TO_VIEW_SELECT_PROFILES())));
     _current_profile_drop_button->setIcon(QIcon());
     _current_profile_drop_button->setIconSize(QSize(16, 16));
     _edit_profile_icon_button->setVisible(info->is_mutable());
-    _delete_profile_icon_button->setVisible(info->is_mutable());
+    // A downloaded copy can be removed, never edited in place.
+    _delete_profile_icon_button->setVisible(info->is_mutable()
+                                            || info->id().source() == InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR);
 }
 
 QString InGameCameraSettingsWidget::_get_profile_display_name_from_info(const InGameCameraProfileInfo& profile_info) const

@@ -2,18 +2,17 @@
 
 #include <QFormLayout>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "Common/GUI/StyledTextEdit.h"
+#include "Hushlens/GUI/DialogPlacement.h"
 #include "Hushlens/GUI/TagsSetWidget.h"
 #include "Hushlens/UIStrings.h"
 
@@ -274,21 +273,7 @@ void ProfileEditDialog::_finalizeInitialGeometry()
 
 void ProfileEditDialog::_centerOverTopLevelWindow()
 {
-    QWidget* top_level = parentWidget();
-    while (top_level != nullptr && !top_level->isWindow())
-        top_level = top_level->parentWidget();
-    QRect reference;
-    if (top_level == nullptr) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            reference = screen->availableGeometry();
-        else
-            return;
-    } else {
-        reference = top_level->frameGeometry();
-    }
-    QRect dialog_geometry = frameGeometry();
-    dialog_geometry.moveCenter(reference.center());
-    move(dialog_geometry.topLeft());
+    centerOverParentWindowOrPrimaryScreen(this);
 }
 
 void ProfileEditDialog::_onCancelClicked()

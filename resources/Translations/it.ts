@@ -3445,5 +3445,86 @@ The &quot;Revert Mirroring&quot; setting has been toggled automatically to the c
         <source>Record or Stream Without Distractions</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Publish Profile to Steam Workshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Details (for review)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTHOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Steam Profile Name is used for the listing on the Steam Workshop.
+Everywhere else, including within the Orvel Eye Zevarez app and non-Steam community, this information will be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAMES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GENRES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>THUMBNAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHANGE NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe what changed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish your current profile to share it with the Orvel Eye Zevarez community.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share again your current profile so that subscribers are up to date with your latest modifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,12 @@
 // Pages "immersive-parts" (curve groups, a factorized slider, a basic row, the output section and a picker with one
-// profile of each source) and "immersive" (the whole immersive camera page, filled as the settings window fills it).
+// profile of each source), "immersive" (the whole immersive camera page, filled as the settings window fills it),
+// "community" and "community-url" (the page's opened profile section with its community row in either mode).
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include "Hushlens/GUI/CommunitySettingsWidget.h"
 
 #include "Common/GUI/DroppableRowBoxWidgetGroupWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
@@ -123,6 +128,53 @@ std::unique_ptr<QWidget> _immersivePage(const GalleryContext&)
     return window;
 }
 
+// The row takes its look inside the page only, so the page is shown with its profile section opened and the rest
+// of its column hidden. In URL mode a request is answered after 1 s as the variant window does: the list gains the
+// downloaded item, named "Demo", then the outcome arrives.
+std::unique_ptr<QWidget> _communityPage(bool url_mode)
+{
+    _ensureColours();
+    std::unique_ptr<QWidget> window = makePageWindow();
+    auto* page = makeSettingsPage<InGameCameraSettingsWidget>(window.get());
+    std::vector<InGameCameraProfileInfo> profiles = _oneProfileOfEachSource();
+    page->updateProfileList(profiles);
+    page->updateWithUserSettings(InGameCameraSettingsConfig(
+        InGameCameraProfileId(InGameCameraProfileSource::MEMORY, std::string("Default Profile"))));
+    page->_droppable_top_title_with_profile_info->setDropChecked(true);
+    for (int i = 0; i < page->_column->count(); ++i) {
+        QWidget* widget = page->_column->itemAt(i)->widget();
+        if (widget != nullptr && widget != page->_droppable_top_title_with_profile_info)
+            widget->hide();
+    }
+    if (url_mode) {
+        page->setCommunityProfileDownloadThroughURL();
+        QObject::connect(page, &InGameCameraSettingsWidget::requestWorkshopProfileDownload, page,
+                         [page, profiles](const QString& item_id) mutable {
+                             QTimer::singleShot(1000, page, [page, profiles, item_id]() mutable {
+                                 profiles.push_back(InGameCameraProfileInfo(
+                                     InGameCameraProfileId(InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR,
+                                                           item_id.toStdString()),
+                                     "Demo", false, InGameCameraProfileMetadata("Downloaded.")));
+                                 page->updateProfileList(profiles);
+                                 page->onSteamWorkshopProfileDownloadRequestCompleted(WorkshopProfileDownloadResult::Ok,
+                                                                                     QString());
+                             });
+                         });
+        QTimer::singleShot(0, page, [page] {
+            page->_community_settings_widget->_workshop_download_item_id_edit->setFocus();
+        });
+    }
+    auto* layout = new QVBoxLayout(window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    layout->addStretch();
+    window->resize(760, url_mode ? 520 : 460);
+    return window;
+}
+
+GalleryPageRegistration _community_registration("community", [](const GalleryContext&) { return _communityPage(false); });
+GalleryPageRegistration _community_url_registration("community-url",
+                                                    [](const GalleryContext&) { return _communityPage(true); });
 GalleryPageRegistration _parts_registration("immersive-parts", _immersivePartsPage);
 GalleryPageRegistration _page_registration("immersive", _immersivePage);
 

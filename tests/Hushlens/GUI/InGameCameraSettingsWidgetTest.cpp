@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QLabel>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -754,9 +755,10 @@ TEST_F(InGameCameraSettingsWidgetTest, AnUploadStatusFromAnotherThreadReachesThe
                      [&] { handled_on = QThread::currentThread(); }, Qt::QueuedConnection);
     std::thread worker([this] { page->on_profile_upload_status_changed(ProfileUploadStatus::UPLOADING); });
     worker.join();
-    EXPECT_FALSE(page->_upload_preview_dialog->lastUploadStatus().has_value());
+    const QString uploading = "Uploading to Steam Workshop...";
+    EXPECT_NE(page->_upload_preview_dialog->_upload_status_label->text(), uploading);
     QCoreApplication::processEvents();
-    EXPECT_EQ(page->_upload_preview_dialog->lastUploadStatus(), ProfileUploadStatus::UPLOADING);
+    EXPECT_EQ(page->_upload_preview_dialog->_upload_status_label->text(), uploading);
     EXPECT_EQ(handled_on, QThread::currentThread());
 }
 
