@@ -1,4 +1,4 @@
-// Settings records built from the store, and the tracker switch around interruptions.
+// Settings records built from the store.
 #include "Hushlens/GUI/MainWindow.h"
 
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
@@ -293,40 +293,4 @@ GameConnectionsSettingsConfig MainWindow::_getGameConnectionsSettingsConfig()
                 NPClientInterfaceMode::OPTIMIZED },
             NPClientInterfaceMode::COMPATIBILITY);
     return GameConnectionsSettingsConfig(output_mode, udp_port, npclient_mode);
-}
-
-void MainWindow::_disableTrackingForFeaturesUsage()
-{
-    if (_tray_menu != nullptr)
-        _tray_menu->setTrackerChecked(false);
-}
-
-void MainWindow::_stashThenDisableTrackingForFeaturesUsage()
-{
-    if (_tray_menu == nullptr)
-        return;
-    // A stack, not one slot: a sleep during a calibration must not overwrite the state the calibration saved.
-    _stashed_tracker_active_state.push_back(_tray_menu->isTrackerChecked());
-    _disableTrackingForFeaturesUsage();
-    Logger::logd("MainWindow._stashThenDisableTrackingForFeaturesUsage: tracker active state was stored");
-}
-
-void MainWindow::_restoreStashedTrackerActiveState()
-{
-    if (_stashed_tracker_active_state.empty())
-        return;
-    const bool stashed = _stashed_tracker_active_state.back();
-    _stashed_tracker_active_state.pop_back();
-    if (_backend_manager)
-        _updateToCurrentScreenConfiguration(*_backend_manager->get_current_screens_configuration());
-    if (_tray_menu != nullptr)
-        _tray_menu->setTrackerChecked(stashed);
-    Logger::logd("MainWindow._restoreStashedTrackerActiveState: tracker active state was restored");
-}
-
-std::optional<TraySettingsConfig> MainWindow::_getTraySettingsConfigFromSettingsConfigIfSomethingChanged(
-    const SettingsConfig& settings_config)
-{
-    (void)settings_config;
-    return std::nullopt;
 }
