@@ -196,8 +196,6 @@ TEST_F(MainWindowBlackBoxTest, AStartWithTheMainScreenGoneRaisesThePopupAndSigte
 
 TEST_F(MainWindowBlackBoxTest, AFirstStartStoresTheSyntheticWebcamAndAppliesTheScreens)
 {
-    // fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue
-    GTEST_SKIP() << "pending: fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue";
     const pid_t pid = start();
     ASSERT_GT(pid, 0);
     const bool stored = log_shows("MainWindow._onSaveModifiedSettings: done");
@@ -205,7 +203,7 @@ TEST_F(MainWindowBlackBoxTest, AFirstStartStoresTheSyntheticWebcamAndAppliesTheS
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(stored) << log();
     const std::string settings = probe_settings(
-        {"--get", "CameraUid", "--get", "CameraName", "--get", "CameraExclusiveControl", "--get", "CameraFormat"});
+        {"--get", "CameraUid", "--get", "Camera Name", "--get", "CameraExclusiveControl", "--get", "CameraFormat"});
     EXPECT_TRUE(_in_order(settings, {"\"SYN-WEBCAM-0001\"", "\"Synthetic Webcam\"", "true"})) << settings;
     EXPECT_TRUE(settings.find("\"640x480@30\"") != std::string::npos
                 || settings.find("\"1280x720@30\"") != std::string::npos
@@ -222,8 +220,6 @@ TEST_F(MainWindowBlackBoxTest, AFirstStartStoresTheSyntheticWebcamAndAppliesTheS
 
 TEST_F(MainWindowBlackBoxTest, AmongSeveralCamerasTheOneWithMostFormatsIsStored)
 {
-    // fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue
-    GTEST_SKIP() << "pending: fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue";
     _scratch.write_file("cameras.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [
         {"guid": "CAM-TWO", "friendly_name": "Two Formats", "formats": ["640x480@30", "1280x720@30"]},
         {"guid": "CAM-THREE", "friendly_name": "Three Formats", "formats": ["640x480@30", "1280x720@30", "1920x1080@30"]},
@@ -234,19 +230,21 @@ TEST_F(MainWindowBlackBoxTest, AmongSeveralCamerasTheOneWithMostFormatsIsStored)
     ::kill(pid, SIGTERM);
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(stored) << log();
-    const std::string settings = probe_settings({"--get", "CameraUid", "--get", "CameraName"});
+    const std::string settings = probe_settings({"--get", "CameraUid", "--get", "Camera Name"});
     EXPECT_TRUE(_in_order(settings, {"\"CAM-THREE\"", "\"Three Formats\""})) << settings;
 }
 
 TEST_F(MainWindowBlackBoxTest, AConfiguredCameraThatFailsToStartAsksForTheReconfiguration)
 {
-    // fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue
-    GTEST_SKIP() << "pending: fails since the hardware flows met the real wizard and pages; to be mended with the hardware issue";
     _scratch.write_file("failing.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [
         {"guid": "CAM-FAILS", "friendly_name": "Failing Camera", "formats": ["640x480@30"], "start": "fail"}]})");
-    probe_settings({"--set", "CameraUid", "\"CAM-FAILS\"", "--set", "CameraName", "\"Failing Camera\"", "--set",
-                    "MainScreenUid", "\"any-screen\"", "--set", "StartTrackerAtAppLaunch", "true"});
-    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", (home() / "failing.json").string()}});
+    // A named screen: without EDID its name is its id, so the stored main screen is there and the camera is tried.
+    _scratch.write_file("one_screen.json", R"({"screens": [{"name": "Main", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    probe_settings({"--set", "CameraUid", "\"CAM-FAILS\"", "--set", "Camera Name", "\"Failing Camera\"", "--set",
+                    "MainScreenUid", "\"Main\"", "--set", "StartTrackerAtAppLaunch", "true"});
+    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", (home() / "failing.json").string()},
+                             {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home() / "one_screen.json").string()}});
     ASSERT_GT(pid, 0);
     const bool needed = log_shows("MainWindow._onDeviceUsageChanged: the reconfiguration menu is needed");
     ::kill(pid, SIGTERM);
