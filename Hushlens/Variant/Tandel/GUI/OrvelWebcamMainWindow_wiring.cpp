@@ -4,6 +4,7 @@
 #include "Common/Utils/OS/app_run_at_os_startup.h"
 #include "Common/GUI/UserFeedbackWidget.h"
 #include "Hushlens/GUI/AboutSettingsWidget.h"
+#include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
 #include "Hushlens/GUI/HelpSettingsWidget.h"
 #include "Hushlens/GUI/HotkeysSettingsWidget.h"
@@ -93,9 +94,14 @@ void OrvelWebcamMainWindow::_initSettingsDialog()
     if (dialog._gaze_overlay_settings_widget != nullptr)
         connect(dialog._gaze_overlay_settings_widget, &GazeOverlaySettingsWidget::gazeOverlaySetupGuideButtonClicked,
                 this, [this] { _createAndShowEyeTrackingOverlayFeatureGuidanceDialog(); });
-    if (dialog._in_game_camera_settings_widget != nullptr) {
+    if (dialog._in_game_camera_settings_widget != nullptr)
         connect(dialog._in_game_camera_settings_widget, &InGameCameraSettingsWidget::setupOpentrackGuideButtonClicked,
                 this, &OrvelWebcamMainWindow::_onStandardOpentrackSetupGuideButtonClicked);
+    if (dialog._game_connections_settings_widget != nullptr)
+        connect(dialog._game_connections_settings_widget,
+                &GameConnectionsSettingsWidget::setupOpentrackGuideButtonClicked, this,
+                &OrvelWebcamMainWindow::_onStandardOpentrackSetupGuideButtonClicked);
+    if (dialog._in_game_camera_settings_widget != nullptr) {
         connect(dialog._in_game_camera_settings_widget, &InGameCameraSettingsWidget::requestWorkshopProfileDownload,
                 this, &OrvelWebcamMainWindow::_onSteamWorkshopProfileDownloadRequested);
         connect(dialog._in_game_camera_settings_widget,

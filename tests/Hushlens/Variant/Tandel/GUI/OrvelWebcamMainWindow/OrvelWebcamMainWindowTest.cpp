@@ -5,7 +5,9 @@
 #include <fstream>
 #include <numbers>
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QSignalSpy>
@@ -18,6 +20,7 @@
 #include "Hushlens/GUI/AboutSettingsWidget.h"
 #include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
 #include "Hushlens/GUI/FeatureGuidanceDialog.h"
+#include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
 #include "Hushlens/GUI/HelpSettingsWidget.h"
 #include "Hushlens/GUI/HotkeysSettingsWidget.h"
@@ -689,6 +692,35 @@ TEST_F(OrvelWebcamMainWindowTest, TheFirstActivationGuideHasTheBoxAndATickedClos
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::EyeTrackingOverlayGuideShowAgain));
 }
 
+TEST_F(OrvelWebcamMainWindowTest, TheGuidesCardsShowTheirTextsWithTheValuePropositionOnTop)
+{
+    make_variant();
+    variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog();
+    QPointer<FeatureGuidanceDialog> guide = variant->_eye_tracking_overlay_guidance_dialog;
+    ASSERT_FALSE(guide.isNull());
+    process_posted();
+    const auto button = [&](const QString& text) -> QAbstractButton* {
+        for (QAbstractButton* candidate : guide->findChildren<QAbstractButton*>())
+            if (candidate->text() == text)
+                return candidate;
+        return nullptr;
+    };
+    const auto shows_label = [&](const QString& text) {
+        for (QLabel* label : guide->findChildren<QLabel*>())
+            if (label->text() == text)
+                return true;
+        return false;
+    };
+    QAbstractButton* customize = button("Customize in Settings");
+    QAbstractButton* setup = button("Setup Guide");
+    ASSERT_NE(customize, nullptr);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_LT(customize->mapTo(guide.data(), QPoint()).y(), setup->mapTo(guide.data(), QPoint()).y());
+    EXPECT_TRUE(shows_label("Review What You Focus On to Rank up Faster"));
+    EXPECT_TRUE(shows_label("Record or Stream Without Distractions"));
+    guide->close();
+}
+
 TEST_F(OrvelWebcamMainWindowTest, ThePagesGuideButtonOpensAGuideWithoutTheBoxThatNeverChangesTheSetting)
 {
     configure_camera_and_screen();
@@ -731,13 +763,14 @@ TEST_F(OrvelWebcamMainWindowTest, TheSettingsPagesLinksReachTheirAddresses)
     emit dialog._about_settings_widget->termsOfServiceClicked();
     emit dialog._help_settings_widget->joinDiscordClicked();
     emit dialog._in_game_camera_settings_widget->setupOpentrackGuideButtonClicked();
+    emit dialog._game_connections_settings_widget->setupOpentrackGuideButtonClicked();
     emit dialog._in_game_camera_settings_widget->requestOpenCommunityProfilesDiscovery();
     emit dialog._hotkeys_settings_widget->hotkeySetupGuideRequested();
     emit dialog._hotkeys_settings_widget->macOSInputMonitoringSettingsRequested();
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(Info::PRIVACY_POLICY_URL()), QUrl(Info::EULA_URL()),
                           QUrl(Info::JOIN_DISCORD_URL()), QUrl(Info::STANDARD_OPENTRACK_SETUP_URL()),
-                          QUrl(Info::STEAM_WORKSHOP_URL()), QUrl(Info::HOTKEY_SETUP_URL_MACOS()),
-                          QUrl(Info::MACOS_INPUT_MONITORING_SETTINGS_URL())}));
+                          QUrl(Info::STANDARD_OPENTRACK_SETUP_URL()), QUrl(Info::STEAM_WORKSHOP_URL()),
+                          QUrl(Info::HOTKEY_SETUP_URL_MACOS()), QUrl(Info::MACOS_INPUT_MONITORING_SETTINGS_URL())}));
 }
 
 TEST_F(OrvelWebcamMainWindowTest, SubmittedFeedbackIsReportedWhateverTheRating)
