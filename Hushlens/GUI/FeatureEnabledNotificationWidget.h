@@ -1,14 +1,15 @@
 #pragma once
+#include <optional>
+
 #include <QString>
 
 #include "Common/GUI/ShadowedInfoWindow.h"
 
-class QLabel;
 class QScreen;
-class QTimer;
 
-// Toast telling that a feature was switched on or off: shows itself when built, hides itself after its duration
-// and then emits timeout(); the owner deletes it. GUI thread only.
+// Toast telling that a feature was switched on or off: fades in at the top right of a screen, hides itself after
+// its duration and then emits timeout(); the owner deletes it, the toast never does. Everything it builds is its
+// Qt child. GUI thread only.
 class FeatureEnabledNotificationWidget : public ShadowedInfoWindow
 {
     Q_OBJECT
@@ -17,25 +18,20 @@ public:
     static constexpr int DEFAULT_NOTIFICATION_DURATION_IN_MS = 2000;
     static constexpr int DEFAULT_FADE_IN_DURATION_IN_MS = 300;
 
-    FeatureEnabledNotificationWidget(const QString& feature_name, const QString& shortcut_text,
-                                     QScreen* screen = nullptr, bool enabled = true,
-                                     int duration_in_ms = DEFAULT_NOTIFICATION_DURATION_IN_MS,
-                                     int fade_in_duration_in_ms = DEFAULT_FADE_IN_DURATION_IN_MS,
-                                     QWidget* parent = nullptr);
+    // An absent or empty `shortcut_text` gives no second line; no `screen`: the screen at the global origin.
+    FeatureEnabledNotificationWidget(const QString& feature_name, const std::optional<QString>& shortcut_text,
+        QScreen* screen = nullptr, bool enabled = true, int duration_in_ms = DEFAULT_NOTIFICATION_DURATION_IN_MS,
+        int fade_in_duration_in_ms = DEFAULT_FADE_IN_DURATION_IN_MS, QWidget* parent = nullptr);
 
+    // Read back from the children, for owners and tests.
     QString featureName() const;
-    QString shortcutText() const;
-    bool isFeatureEnabled() const { return _enabled; }
-    int durationInMs() const { return _duration_in_ms; }
+    QString shortcutText() const;   // empty without a second line
+    bool isFeatureEnabled() const;
+    int durationInMs() const;
+
+    // Top right of the screen's available area; without any screen the toast stays where it is.
+    void _positionAtTopRight(QScreen* screen);
 
 signals:
-    void timeout();
-
-private:
-    QLabel* _title_label = nullptr;
-    QLabel* _shortcut_label = nullptr;
-    QLabel* _state_label = nullptr;
-    QTimer* _duration_timer = nullptr;
-    bool _enabled = true;
-    int _duration_in_ms = DEFAULT_NOTIFICATION_DURATION_IN_MS;
+    void timeout();   // once, right after the toast hid itself
 };

@@ -204,6 +204,10 @@ public:
     virtual void _closeAndDeletePresenceDetectionNotificationWidget();
     virtual void _onPresenceDetectionCountdown(double time_left, PersonPresenceStatus person_presence_status);
     virtual void _toastNotifyPresenceDetection(double time_left);
+    // Detection runs only with the stored switch on and the tracker active for features.
+    virtual bool _isPresenceDetectionOn();
+    // The presence applier's last step: a countdown toast must not outlive detection.
+    void _closePresenceDetectionNotificationIfDetectionOff();
 
     // ---- Feature appliers ----
     virtual void _disableAllShadowEffects(bool disable);

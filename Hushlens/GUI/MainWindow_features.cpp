@@ -209,6 +209,7 @@ void MainWindow::_updatePresenceDetectionConfig()
     // Passed also when detection is about to go off.
     _backend_manager->set_presence_detection_system_lock_timeout(lock_timeout_sec);
     _backend_manager->set_presence_detection_enabled_status(tracker_active && enabled);
+    _closePresenceDetectionNotificationIfDetectionOff();
     Logger::logd("MainWindow._updatePresenceDetectionConfig: done");
 }
 

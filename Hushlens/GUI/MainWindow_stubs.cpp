@@ -7,28 +7,3 @@
 #include "Hushlens/GUI/AboutSettingsWidget.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
-
-void MainWindow::_onPresenceDetectionCountdown(double time_left, PersonPresenceStatus person_presence_status)
-{
-    (void)time_left;
-    (void)person_presence_status;
-}
-
-void MainWindow::_toastNotifyPresenceDetection(double time_left)
-{
-    (void)time_left;
-}
-
-void MainWindow::_disableAllShadowEffects(bool disable)
-{
-    (void)disable;
-}
-
-
-void MainWindow::_onAnyChangeOnTrayMenu()
-{
-    Logger::logd("MainWindow._onAnyChangeOnTrayMenu start");
-    if (_settings_dialog)
-        _settings_dialog->updateWithUserSettings(_getSettingsConfig());
-}
-

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "Common/GUI/FramelessCustomWindow.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -15,6 +16,25 @@
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "Hushlens/UIStrings.h"
+
+namespace {
+
+constexpr int OPEN_IN_GAME_CAMERA_TAB_DELAY_MS = 500;
+
+// The enumerator's own name; Qt declares this enumeration without its meta data.
+const char* _activation_reason_name(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger: return "Trigger";
+    case QSystemTrayIcon::DoubleClick: return "DoubleClick";
+    case QSystemTrayIcon::Context: return "Context";
+    case QSystemTrayIcon::MiddleClick: return "MiddleClick";
+    case QSystemTrayIcon::Unknown: break;
+    }
+    return "Unknown";
+}
+
+}   // namespace
 
 TrayIcon* MainWindow::_createTrayMenuIcon()
 {
@@ -78,45 +98,57 @@ void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
 {
     if (_is_quitting)
         return;
-    Logger::logd("MainWindow._onTrayIconClicked: reason=", static_cast<int>(reason));
-    if (reason == QSystemTrayIcon::DoubleClick) {
-        _tray_icon_trigger_debounce_timer->stop();
+    Logger::logd("MainWindow._onTrayIconClicked: reason=", _activation_reason_name(reason));
+    switch (reason) {
+    case QSystemTrayIcon::DoubleClick:
+        // Cancels the single click of the same burst: the settings dialog alone comes forward.
+        if (_tray_icon_trigger_debounce_timer->isActive())
+            _tray_icon_trigger_debounce_timer->stop();
         _hideAllExceptThisWindow(_settings_dialog.get());
         _openAndShowSettingsDialog();
-    } else if (reason == QSystemTrayIcon::Trigger) {
+        break;
+    case QSystemTrayIcon::Trigger:
+        if (_tray_icon_trigger_debounce_timer->isActive())
+            _tray_icon_trigger_debounce_timer->stop();
         _tray_icon_trigger_debounce_timer->start(TRAY_ICON_TRIGGER_DEBOUNCE_MS);
-    } else if (reason == QSystemTrayIcon::Unknown) {
-        _handleTrayIconTriggerReason();
+        break;
+    case QSystemTrayIcon::Unknown:
+        _handleTrayIconTriggerReason(QSystemTrayIcon::Unknown);
+        break;
+    default:
+        break;
     }
 }
 
 void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason reason)
 {
-    (void)reason;
-    Logger::logd("MainWindow._handleTrayIconTriggerReason: start");
+    QWidget* candidate = _tray_menu;
     if (_app_in_tray_popup)
         _onAppInTrayPopupCloseButtonClicked(false);
-    QWidget* window = nullptr;
-    if (_reconfiguration_menu)
-        window = _reconfiguration_menu;
-    else if (_custom_opentrack_deregistered_window)
-        window = _custom_opentrack_deregistered_window;
-    else if (_multiple_point_calibration_dialog)
-        window = _multiple_point_calibration_dialog;
-    else if (_settings_dialog && _settings_dialog->isVisible())
-        window = _settings_dialog.get();
-    else if (_quick_setup && _quick_setup->isVisible())
-        window = _quick_setup;
-    else
-        window = _tray_menu;
-    _hideAllExceptThisWindow(window);
-    if (window == _tray_menu) {
-        _tray_menu->show();   // places, raises and activates itself
-    } else {
-        window->show();
-        window->raise();
-        window->activateWindow();
+    if (_reconfiguration_menu) {
+        candidate = _reconfiguration_menu;
+    } else if (_custom_opentrack_deregistered_window) {
+        candidate = _custom_opentrack_deregistered_window;
+    } else if (_multiple_point_calibration_dialog) {
+        candidate = _multiple_point_calibration_dialog;
+    } else if (_settings_dialog && _settings_dialog->isVisible()) {
+        // A click hides the open settings dialog behind the quick-access window; only a show request raises it.
+        if (reason == QSystemTrayIcon::Unknown)
+            candidate = _settings_dialog.get();
+    } else if (_quick_setup && _quick_setup->isVisible()) {
+        candidate = _quick_setup;
     }
+    Logger::logd("MainWindow._handleTrayIconTriggerReason: start");
+    _hideAllExceptThisWindow(candidate);
+    Logger::logd("MainWindow._handleTrayIconTriggerReason: showing active window");
+    if (candidate == _tray_menu)
+        _tray_menu->show();
+    else if (auto* frameless = qobject_cast<FramelessCustomWindow*>(candidate))
+        frameless->showNormal();
+    else
+        candidate->showNormal();
+    candidate->raise();
+    candidate->activateWindow();
     Logger::logd("MainWindow._handleTrayIconTriggerReason: done");
 }
 
@@ -124,10 +156,11 @@ void MainWindow::_onTrayShown()
 {
     Logger::logd("MainWindow._onTrayShown: start");
     if (_settings_dialog && _settings_dialog->isVisible())
-        _settings_dialog->hide();
+        _settings_dialog->hideDiscardingChanges();
     if (_quick_setup && _quick_setup->isVisible())
         _quick_setup->hide();
     if (_multiple_point_calibration_dialog) {
+        // No window comes back when the dialog has closed.
         _multiple_point_calibration_dialog_calling_widget = nullptr;
         _multiple_point_calibration_dialog->close();
     }
@@ -143,16 +176,15 @@ void MainWindow::_onOpenSettingsTrayButtonClicked()
 void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
 {
     Logger::logd("MainWindow._openAndShowSettingsDialog: start");
-    if (!_settings_dialog)
-        return;
     if (_quick_setup && _quick_setup->isVisible())
         _quick_setup->hide();
     _syncGameConnectionMethodsSettingsDialogState();
     _settings_dialog->attemptShowNormalOnPrimary();
     _settings_dialog->raise();
     _settings_dialog->activateWindow();
+    // Chosen as a click would, once the shown dialog has settled.
     if (open_in_game_camera_tab)
-        QTimer::singleShot(500, _settings_dialog.get(),
+        QTimer::singleShot(OPEN_IN_GAME_CAMERA_TAB_DELAY_MS, _settings_dialog.get(),
             [dialog = _settings_dialog.get()] { dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera); });
 }
 
@@ -166,4 +198,20 @@ void MainWindow::_hideAllExceptThisWindow(QWidget* window)
     hide_unless(_quick_setup);
     hide_unless(_reconfiguration_menu);
     hide_unless(_custom_opentrack_deregistered_window);
+}
+
+void MainWindow::_onAnyChangeOnTrayMenu()
+{
+    Logger::logd("MainWindow._onAnyChangeOnTrayMenu start");
+    // Refreshed visible or not, so it shows the stored state when it opens.
+    if (_settings_dialog)
+        _settings_dialog->updateWithUserSettings(_getSettingsConfig());
+}
+
+void MainWindow::_disableAllShadowEffects(bool disable)
+{
+    if (_settings_dialog)
+        _settings_dialog->setShadowEffectEnabled(!disable);
+    if (_quick_setup)
+        _quick_setup->setShadowEffectEnabled(!disable);
 }

@@ -7,23 +7,7 @@
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
 #include "Hushlens/GUI/MainWindow_store.h"
-#include "Hushlens/GUI/PresenseDetectionNotificationWidget.h"
 #include "Hushlens/UIStrings.h"
-
-namespace {
-
-// Forgotten first: hiding may run code that asks for the toast again.
-template <typename Toast> void _hide_and_forget_toast(QPointer<Toast>& held)
-{
-    if (!held)
-        return;
-    Toast* toast = held;
-    held = nullptr;
-    toast->hide();
-    toast->deleteLater();
-}
-
-}   // namespace
 
 void MainWindow::_onPrivacyGuardToggledOnTrayMenu(bool checked)
 {
@@ -107,24 +91,27 @@ void MainWindow::_onWarningOccurredInUserSettingsManager(const QString& message)
 void MainWindow::_toastNotifyPrivacyViewEnabled()
 {
     _closeAndDeletePrivacyViewEnabledNotificationWidget();
+    const bool enabled = main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::PrivacyViewEnabled);
+    Logger::logd("get_current_screens_configuration: 6");
     const ScreenInfosPtr screen_infos
         = _backend_manager ? _backend_manager->get_current_screens_configuration() : ScreenInfosPtr();
-    if (!screen_infos || !screen_infos->has_valid_main_tracking_screen())
-        return;
-    const bool enabled = main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::PrivacyViewEnabled);
-    auto* toast = new FeatureEnabledNotificationWidget(
-        tr_global(UIStrings::PRIVACY_VIEW_FEATURE_NAME()), QString(), screen_infos->get_main_qt_screen(), enabled);
-    _privacy_view_enabled_notification = toast;
-    // The toast hides itself when its time is up; only then may it go.
-    connect(toast, &FeatureEnabledNotificationWidget::timeout, toast, &QObject::deleteLater);
+    QScreen* screen = nullptr;
+    if (screen_infos && screen_infos->has_valid_main_tracking_screen())
+        screen = screen_infos->get_main_qt_screen();
+    _privacy_view_enabled_notification = new FeatureEnabledNotificationWidget(
+        tr_global(UIStrings::PRIVACY_VIEW_FEATURE_NAME()), std::nullopt, screen, enabled);
+    connect(_privacy_view_enabled_notification.data(), &FeatureEnabledNotificationWidget::timeout, this,
+        &MainWindow::_closeAndDeletePrivacyViewEnabledNotificationWidget);
 }
 
 void MainWindow::_closeAndDeletePrivacyViewEnabledNotificationWidget()
 {
-    _hide_and_forget_toast(_privacy_view_enabled_notification);
-}
-
-void MainWindow::_closeAndDeletePresenceDetectionNotificationWidget()
-{
-    _hide_and_forget_toast(_presence_detection_notification);
+    if (!_privacy_view_enabled_notification)
+        return;
+    // Disconnected first: a toast on its way out must not reach the window that already replaced it.
+    FeatureEnabledNotificationWidget* toast = _privacy_view_enabled_notification;
+    _privacy_view_enabled_notification = nullptr;
+    disconnect(toast, &FeatureEnabledNotificationWidget::timeout, nullptr, nullptr);
+    toast->hide();
+    toast->deleteLater();
 }

@@ -3,63 +3,95 @@
 #include <cmath>
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Common/Utils/PyText.h"
+#include "Hushlens/GUI/AppIcon.h"
+#include "Hushlens/GUI/ToastParts.h"
 #include "Hushlens/UIStrings.h"
 
 namespace {
 
-QFrame* make_central_frame(QWidget* parent)
+QFrame* _make_central_frame(const QString& presence_text, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName("CentralWidget");
-    return frame;
+    auto* central = new QFrame(parent);
+    central->setObjectName("CentralWidget");
+
+    QFrame* logo_frame = toast_parts::makeLogoFrame(central);
+
+    auto* text_frame = new QFrame(central);
+    text_frame->setObjectName("TextFrame");
+    auto* title = new QLabel(presence_text, text_frame);
+    title->setObjectName("TitleLabel");
+    title->setIndent(0);
+    auto* time_left_label = new QLabel(text_frame);
+    time_left_label->setObjectName("ShortcutLabel");
+    auto* lines = toast_parts::tight(new QVBoxLayout());
+    lines->addWidget(title);
+    lines->addWidget(time_left_label);
+    auto* text_layout = toast_parts::tight(new QHBoxLayout(text_frame));
+    text_layout->addLayout(lines);
+
+    auto* central_layout = toast_parts::tight(new QHBoxLayout(central));
+    central_layout->addWidget(logo_frame);
+    central_layout->addWidget(text_frame);
+    return central;
+}
+
+// The count's line as the table holds it (not translated), or none for a count outside 0 to 5.
+QString _time_left_text(long count)
+{
+    switch (count) {
+    case 5: return UIStrings::WINDOWS_NOTIFICATION_5_SECS();
+    case 4: return UIStrings::WINDOWS_NOTIFICATION_4_SECS();
+    case 3: return UIStrings::WINDOWS_NOTIFICATION_3_SECS();
+    case 2: return UIStrings::WINDOWS_NOTIFICATION_2_SECS();
+    case 1: return UIStrings::WINDOWS_NOTIFICATION_1_SEC();
+    case 0: return UIStrings::WINDOWS_NOTIFICATION_0_SEC();
+    default: return QString();
+    }
 }
 
 }   // namespace
 
-PresenseDetectionNotificationWidget::PresenseDetectionNotificationWidget(const QString& presence_text, QScreen*, int,
-                                                                         QWidget* parent)
-    : ShadowedInfoWindow(make_central_frame(parent), parent)
+PresenseDetectionNotificationWidget::PresenseDetectionNotificationWidget(
+    const QString& presence_text, QScreen* screen, int fade_in_duration_in_ms, QWidget* parent)
+    : ShadowedInfoWindow(_make_central_frame(presence_text, parent), parent)
 {
-    auto* frame = findChild<QFrame*>("CentralWidget");
-    auto* layout = new QVBoxLayout(frame);
-    _title_label = new QLabel(presence_text, frame);
-    _title_label->setObjectName("TitleLabel");
-    _title_label->setIndent(0);
-    _time_left_label = new QLabel(frame);
-    _time_left_label->setObjectName("ShortcutLabel");
-    layout->addWidget(_title_label);
-    layout->addWidget(_time_left_label);
+    _time_left_label = findChild<QLabel*>("ShortcutLabel");
+    setWindowIcon(get_app_window_icon());
+
+    toast_parts::startFadeIn(this, fade_in_duration_in_ms);
+
     show();
+    // After show(): the width read here is the laid-out one.
+    _positionAtTopRight(screen);
 }
 
 void PresenseDetectionNotificationWidget::setTimeLeft(double time_left)
 {
-    // nearbyint follows the default rounding mode: halves go to the even neighbour.
-    const double rounded = std::nearbyint(time_left);
-    QString text;
-    if (rounded == 5)
-        text = UIStrings::WINDOWS_NOTIFICATION_5_SECS();
-    else if (rounded == 4)
-        text = UIStrings::WINDOWS_NOTIFICATION_4_SECS();
-    else if (rounded == 3)
-        text = UIStrings::WINDOWS_NOTIFICATION_3_SECS();
-    else if (rounded == 2)
-        text = UIStrings::WINDOWS_NOTIFICATION_2_SECS();
-    else if (rounded == 1)
-        text = UIStrings::WINDOWS_NOTIFICATION_1_SEC();
-    else if (rounded == 0)
-        text = UIStrings::WINDOWS_NOTIFICATION_0_SEC();
-    else
+    if (!std::isfinite(time_left))
         return;
-    _time_left_label->setText(text);
+    // Halves go to the even neighbour: 2.5 reads 2, 3.5 reads 4.
+    const double rounded = py_text::round_half_even(time_left);
+    if (rounded < 0.0 || rounded > 5.0)
+        return;
+    const QString text = _time_left_text(static_cast<long>(rounded));
+    if (!text.isNull())
+        _time_left_label->setText(text);
+}
+
+void PresenseDetectionNotificationWidget::_positionAtTopRight(QScreen* screen)
+{
+    toast_parts::placeAtTopRight(this, screen);
 }
 
 QString PresenseDetectionNotificationWidget::titleText() const
 {
-    return _title_label->text();
+    const auto* title = findChild<QLabel*>("TitleLabel");
+    return title != nullptr ? title->text() : QString();
 }
 
 QString PresenseDetectionNotificationWidget::timeLeftText() const

@@ -1,7 +1,15 @@
 #include "Hushlens/GUI/PresenseDetectionNotificationWidget.h"
 
+#include <limits>
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScreen>
 #include <gtest/gtest.h>
 
+#include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 
 namespace {
@@ -31,21 +39,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, PresenceCountdownTest, ::testing::Values(
     TimeLeftCase{"Five", 5.2, "Session will lock in 5 seconds"},
     TimeLeftCase{"FourAndAHalfIsFour", 4.5, "Session will lock in 4 seconds"},
     TimeLeftCase{"ThreeAndAHalfIsFour", 3.5, "Session will lock in 4 seconds"},
+    TimeLeftCase{"Three", 3.0, "Session will lock in 3 seconds"},
     TimeLeftCase{"TwoAndAHalfIsTwo", 2.5, "Session will lock in 2 seconds"},
     TimeLeftCase{"OneAndAHalfIsTwo", 1.5, "Session will lock in 2 seconds"},
     TimeLeftCase{"One", 0.9, "Session will lock in 1 second"},
     TimeLeftCase{"HalfIsZero", 0.5, "Session will now lock..."},
     TimeLeftCase{"SlightlyNegativeIsZero", -0.4, "Session will now lock..."},
+    TimeLeftCase{"SevenKeepsTheLine", 7.0, ""},
     TimeLeftCase{"SixKeepsTheLine", 5.5, ""},
-    TimeLeftCase{"NegativeKeepsTheLine", -3.0, ""}),
+    TimeLeftCase{"NegativeKeepsTheLine", -3.0, ""},
+    TimeLeftCase{"NotANumberKeepsTheLine", std::numeric_limits<double>::quiet_NaN(), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PresenseDetectionNotificationWidgetTest, ShowsItsTitleAtOnce)
+TEST(PresenseDetectionNotificationWidgetTest, ACountOutsideTheTableKeepsTheEarlierLine)
+{
+    orvel_test::ensure_thin_windows_info();
+    PresenseDetectionNotificationWidget toast("Are you there?");
+    toast.setTimeLeft(3.2);
+    toast.setTimeLeft(7.0);
+    EXPECT_EQ(toast.timeLeftText(), "Session will lock in 3 seconds");
+}
+
+TEST(PresenseDetectionNotificationWidgetTest, ShowsItsTitleAtOnceAndFadesIn)
 {
     orvel_test::ensure_thin_windows_info();
     PresenseDetectionNotificationWidget toast("Are you there?");
     EXPECT_EQ(toast.titleText(), "Are you there?");
     EXPECT_TRUE(toast.isVisible());
+    EXPECT_EQ(toast.timeLeftText(), QString());
+    auto* central = toast.findChild<QFrame*>("CentralWidget", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(central, nullptr);
+    EXPECT_NE(central->findChild<QFrame*>("LogoIconFrame"), nullptr);
+    EXPECT_NE(central->findChild<QLabel*>("ShortcutLabel"), nullptr);
+    EXPECT_EQ(central->size(), QSize(310, 56));
+    const auto animations = toast.findChildren<QPropertyAnimation*>();
+    ASSERT_EQ(animations.size(), 1);
+    EXPECT_EQ(animations[0]->propertyName(), "windowOpacity");
+    EXPECT_EQ(animations[0]->duration(), 300);
+    EXPECT_EQ(animations[0]->state(), QAbstractAnimation::Running);
+}
+
+TEST(PresenseDetectionNotificationWidgetTest, TakesTheTopRightOfTheGivenOrTheOriginScreen)
+{
+    orvel_test::ensure_thin_windows_info();
+    AddedTestScreen screen(QRect(0, 25, 1440, 900));
+    PresenseDetectionNotificationWidget on_given("Are you there?", screen.screen());
+    EXPECT_EQ(on_given.pos(), QPoint(1427 - on_given.width(), 136));
+    PresenseDetectionNotificationWidget on_origin("Are you there?");
+    const QRect area = QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry();
+    EXPECT_EQ(on_origin.pos(), QPoint(area.right() - on_origin.width() - 12, area.top() + 111));
 }
 
 }   // namespace

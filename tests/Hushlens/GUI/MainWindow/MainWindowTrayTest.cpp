@@ -1,9 +1,15 @@
-// The tray icon, the tray menu's filling and wiring, and the tracker switch.
+// The tray icon, the tray menu's filling and wiring, the tracker switch, tray clicks and which window comes forward.
 #include <QAction>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "Common/GUI/animated_toggle.h"
+#include "Hushlens/GUI/AppInTrayPopupWidget.h"
+#include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
@@ -127,6 +133,297 @@ TEST_F(MainWindowTest, WithoutASystemTrayTheQuickAccessWindowStaysOpen)
     QFocusEvent focus_out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(window->_tray_menu, &focus_out);
     EXPECT_TRUE(window->_tray_menu->isVisible());
+}
+
+// Tray clicks over a window whose quick-access window starts hidden.
+class MainWindowTrayClickTest : public MainWindowTest
+{
+protected:
+    void make_clickable_window()
+    {
+        configure_camera_and_screen();   // no first-run chain opening windows on its own timers
+        make_window();
+        process_posted();
+        window->_tray_menu->hide();
+        window->_settings_dialog->hide();
+        window->_quick_setup->hide();
+        process_posted();
+    }
+    int acted() const { return log.count("MainWindow._handleTrayIconTriggerReason: start"); }
+    QTimer* debounce() const { return window->_tray_icon_trigger_debounce_timer; }
+};
+
+TEST_F(MainWindowTrayClickTest, ASingleClickActsWhenTheDebounceRunsOut)
+{
+    make_clickable_window();
+    QSignalSpy ran_out(debounce(), &QTimer::timeout);
+    window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(log.count("MainWindow._onTrayIconClicked: reason= Trigger"), 1);
+    EXPECT_TRUE(debounce()->isActive());
+    EXPECT_EQ(debounce()->interval(), 250);
+    EXPECT_FALSE(window->_tray_menu->isVisible()) << "not at once";
+    EXPECT_EQ(acted(), 0);
+    ASSERT_TRUE(ran_out.wait(2000));
+    EXPECT_EQ(acted(), 1);
+    EXPECT_TRUE(window->_tray_menu->isVisible());
+    EXPECT_EQ(log.count("MainWindow._handleTrayIconTriggerReason: showing active window"), 1);
+    EXPECT_EQ(log.count("MainWindow._handleTrayIconTriggerReason: done"), 1);
+}
+
+TEST_F(MainWindowTrayClickTest, TwoClicksOfABurstActOnceAfterTheSecond)
+{
+    make_clickable_window();
+    QSignalSpy ran_out(debounce(), &QTimer::timeout);
+    window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
+    QTest::qWait(200);
+    EXPECT_EQ(ran_out.count(), 0);
+    window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
+    EXPECT_GT(debounce()->remainingTime(), 200) << "the wait starts again in full";
+    ASSERT_TRUE(ran_out.wait(2000));
+    QTest::qWait(300);
+    EXPECT_EQ(ran_out.count(), 1);
+    EXPECT_EQ(acted(), 1);
+}
+
+TEST_F(MainWindowTrayClickTest, ADoubleClickCancelsThePendingClickAndOpensOnlyTheSettingsDialog)
+{
+    make_clickable_window();
+    QSignalSpy ran_out(debounce(), &QTimer::timeout);
+    window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
+    window->_onTrayIconClicked(QSystemTrayIcon::DoubleClick);
+    EXPECT_FALSE(debounce()->isActive());
+    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u);
+    QTest::qWait(400);
+    EXPECT_EQ(ran_out.count(), 0);
+    EXPECT_EQ(acted(), 0);
+    EXPECT_FALSE(window->_tray_menu->isVisible());
+
+    window->_onTrayIconClicked(QSystemTrayIcon::Trigger);   // a new single click waits again
+    EXPECT_TRUE(debounce()->isActive());
+    ASSERT_TRUE(ran_out.wait(2000));
+    EXPECT_EQ(acted(), 1);
+}
+
+struct LogOnlyCase {
+    const char* name;
+    QSystemTrayIcon::ActivationReason reason;
+    const char* line;
+};
+
+class MainWindowTrayLogOnlyTest : public MainWindowTrayClickTest, public ::testing::WithParamInterface<LogOnlyCase> {};
+
+TEST_P(MainWindowTrayLogOnlyTest, OnlyWritesTheLogLine)
+{
+    make_clickable_window();
+    window->_onTrayIconClicked(GetParam().reason);
+    EXPECT_EQ(log.count(GetParam().line), 1);
+    EXPECT_FALSE(debounce()->isActive());
+    QTest::qWait(300);
+    EXPECT_EQ(acted(), 0);
+    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_settings_dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, MainWindowTrayLogOnlyTest, ::testing::Values(
+    LogOnlyCase{"Context", QSystemTrayIcon::Context, "MainWindow._onTrayIconClicked: reason= Context"},
+    LogOnlyCase{"MiddleClick", QSystemTrayIcon::MiddleClick, "MainWindow._onTrayIconClicked: reason= MiddleClick"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTrayClickTest, ClicksAfterQuitBeganDoNothing)
+{
+    make_clickable_window();
+    window->_is_quitting = true;
+    for (auto reason : { QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick, QSystemTrayIcon::Unknown })
+        window->_onTrayIconClicked(reason);
+    EXPECT_EQ(log.count("MainWindow._onTrayIconClicked"), 0);
+    EXPECT_FALSE(debounce()->isActive());
+    EXPECT_FALSE(window->_settings_dialog->isVisible());
+    EXPECT_FALSE(window->_tray_menu->isVisible());
+    window->_is_quitting = false;
+}
+
+// Which window a click or a show request brings forward, and which it hides.
+struct PrecedenceCase {
+    const char* name;
+    std::vector<std::string> open;   // "reconfiguration", "freetrack", "calibration", "settings", "quick-setup"
+    QSystemTrayIcon::ActivationReason reason;
+    std::string forward;             // one of the above or "tray"
+    std::vector<std::string> hidden;
+};
+
+class MainWindowTrayPrecedenceTest : public MainWindowTrayClickTest,
+                                     public ::testing::WithParamInterface<PrecedenceCase>
+{
+protected:
+    void TearDown() override
+    {
+        popups.clear();
+        MainWindowTrayClickTest::TearDown();
+    }
+    QWidget* named(const std::string& name)
+    {
+        if (name == "reconfiguration")
+            return window->_reconfiguration_menu;
+        if (name == "freetrack")
+            return window->_custom_opentrack_deregistered_window;
+        if (name == "calibration")
+            return window->_multiple_point_calibration_dialog;
+        if (name == "settings")
+            return window->_settings_dialog.get();
+        if (name == "quick-setup")
+            return window->_quick_setup;
+        return window->_tray_menu;
+    }
+    void open(const std::string& name)
+    {
+        if (name == "reconfiguration" || name == "freetrack") {
+            auto popup = std::make_unique<QuestionPopupDialog>(window->_tray_icon, "Question", "Title", "OK", "Manage");
+            (name == "reconfiguration" ? window->_reconfiguration_menu : window->_custom_opentrack_deregistered_window)
+                = popup.get();
+            popup->show();
+            popups.push_back(std::move(popup));
+        } else if (name == "calibration") {
+            auto dialog = std::make_unique<MultiplePointCalibrationDialog>();
+            window->_multiple_point_calibration_dialog = dialog.get();
+            popups.push_back(std::move(dialog));
+        } else {
+            named(name)->show();
+        }
+    }
+    std::vector<std::unique_ptr<QWidget>> popups;
+};
+
+TEST_P(MainWindowTrayPrecedenceTest, BringsTheRightWindowForward)
+{
+    const PrecedenceCase& c = GetParam();
+    make_clickable_window();
+    for (const std::string& name : c.open)
+        open(name);
+    window->_handleTrayIconTriggerReason(c.reason);
+    QWidget* forward = named(c.forward);
+    EXPECT_TRUE(forward->isVisible());
+    EXPECT_FALSE(forward->isMinimized() || forward->isMaximized() || forward->isFullScreen());
+    for (const std::string& name : c.hidden)
+        EXPECT_FALSE(named(name)->isVisible()) << name;
+    if (c.forward != "tray")
+        EXPECT_FALSE(window->_tray_menu->isVisible()) << "the quick-access window stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MainWindowTrayPrecedenceTest, ::testing::Values(
+    PrecedenceCase{"NothingOpenShowsTheTray", {}, QSystemTrayIcon::Trigger, "tray", {}},
+    PrecedenceCase{"ReconfigurationPopupFirst", {"settings", "quick-setup", "freetrack", "reconfiguration"},
+        QSystemTrayIcon::Trigger, "reconfiguration", {"settings", "quick-setup", "freetrack"}},
+    PrecedenceCase{"FreeTrackPopupNext", {"settings", "quick-setup", "freetrack"}, QSystemTrayIcon::Trigger,
+        "freetrack", {"settings", "quick-setup"}},
+    PrecedenceCase{"CalibrationDialogNext", {"settings", "calibration"}, QSystemTrayIcon::Trigger, "calibration",
+        {"settings"}},
+    PrecedenceCase{"VisibleSettingsOnAClickShowsTheTray", {"settings"}, QSystemTrayIcon::Trigger, "tray",
+        {"settings"}},
+    PrecedenceCase{"VisibleSettingsAndQuickSetupOnAClickShowTheTray", {"settings", "quick-setup"},
+        QSystemTrayIcon::Trigger, "tray", {"settings", "quick-setup"}},
+    PrecedenceCase{"VisibleSettingsOnAShowRequestComesForward", {"settings", "quick-setup"},
+        QSystemTrayIcon::Unknown, "settings", {"quick-setup"}},
+    PrecedenceCase{"VisibleQuickSetupComesForward", {"quick-setup"}, QSystemTrayIcon::Trigger, "quick-setup", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTrayClickTest, AShowRequestRaisesTheSettingsDialogAtOnce)
+{
+    make_clickable_window();
+    window->_settings_dialog->show();
+    window->_onTrayIconClicked(QSystemTrayIcon::Unknown);
+    EXPECT_EQ(log.count("MainWindow._onTrayIconClicked: reason= Unknown"), 1);
+    EXPECT_EQ(acted(), 1) << "no debounce";
+    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_FALSE(window->_tray_menu->isVisible());
+}
+
+TEST_F(MainWindowTrayClickTest, TheAppInTrayNoticeClosesFirstWithoutStoringItsBox)
+{
+    make_clickable_window();
+    const orvel_json::Value stored_before = main_window_store::stored(store(), UserSettingsManager::ShowOrvelInTrayPopup);
+    for (auto reason : { QSystemTrayIcon::Trigger, QSystemTrayIcon::Unknown }) {
+        auto* notice = new AppInTrayPopupWidget(window->_tray_icon);
+        notice->show();
+        QPointer<AppInTrayPopupWidget> held = notice;
+        window->_app_in_tray_popup = notice;
+        window->_handleTrayIconTriggerReason(reason);
+        EXPECT_FALSE(window->_app_in_tray_popup);
+        EXPECT_TRUE(!held || !held->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(main_window_store::stored(store(), UserSettingsManager::ShowOrvelInTrayPopup), stored_before);
+}
+
+TEST_F(MainWindowTrayClickTest, TheTrayShowingItselfHidesTheDialogsAndEndsACalibrationForGood)
+{
+    make_clickable_window();
+    window->_settings_dialog->show();
+    window->_quick_setup->show();
+    auto* dialog = new MultiplePointCalibrationDialog(window.get());
+    QObject::connect(dialog, &QDialog::finished, window.get(), [this] { window->_onCalibrationDialogClosed(); });
+    window->_multiple_point_calibration_dialog = dialog;
+    window->_multiple_point_calibration_dialog_calling_widget = window->_settings_dialog.get();
+    dialog->show();
+    const int shown_before = log.count("MainWindow._onTrayShown: done");
+    window->_tray_menu->show();
+    process_posted();
+    EXPECT_EQ(log.count("MainWindow._onTrayShown: done"), shown_before + 1);
+    EXPECT_FALSE(window->_multiple_point_calibration_dialog);
+    EXPECT_FALSE(window->_settings_dialog->isVisible()) << "no window comes back after the calibration";
+    EXPECT_FALSE(window->_quick_setup->isVisible());
+    EXPECT_TRUE(window->_tray_menu->isVisible());
+}
+
+TEST_F(MainWindowTrayClickTest, OpeningTheSettingsDialogHidesTheQuickSetupAndCentresOnThePrimaryScreen)
+{
+    make_clickable_window();
+    window->_quick_setup->show();
+    window->_onOpenSettingsTrayButtonClicked();
+    EXPECT_EQ(log.count("MainWindow._onOpenSettingsTrayButtonClicked: start"), 1);
+    EXPECT_EQ(log.count("MainWindow._openAndShowSettingsDialog: start"), 1);
+    EXPECT_FALSE(window->_quick_setup->isVisible());
+    ASSERT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_EQ(window->_settings_dialog->size(), QSize(1280, 720));
+    const QRect area = QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry();
+    const QPoint off_centre = window->_settings_dialog->frameGeometry().center() - area.center();
+    EXPECT_LE(off_centre.manhattanLength(), 2) << "centred, up to the halves of odd sizes";
+}
+
+TEST_F(MainWindowTrayClickTest, TheGameCameraFlagOpensThatTabAfterTheShow)
+{
+    make_clickable_window();
+    window->_settings_dialog->setCurrentTab(SettingsContentTabEnum::System);
+    window->_openAndShowSettingsDialog(true);
+    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_NE(window->_settings_dialog->currentTab(), SettingsContentTabEnum::InGameCamera) << "not at once";
+    EXPECT_TRUE(process_until(
+        [&] { return window->_settings_dialog->currentTab() == SettingsContentTabEnum::InGameCamera; }));
+    static_cast<MainWindow&>(*window)._openAndShowSettingsDialog();   // without the flag
+    QTest::qWait(600);
+    EXPECT_EQ(window->_settings_dialog->currentTab(), SettingsContentTabEnum::InGameCamera) << "left as it was";
+}
+
+TEST_F(MainWindowTrayClickTest, ATrayMenuChangeRefreshesTheSettingsDialogFromTheStore)
+{
+    make_clickable_window();
+    window->_tray_menu->_toggle_privacy_view->setChecked(true);
+    EXPECT_EQ(log.count("MainWindow._onAnyChangeOnTrayMenu start"), 1);
+    ASSERT_TRUE(window->_settings_dialog->referenceSettingsConfig().has_value());
+    EXPECT_EQ(window->_settings_dialog->referenceSettingsConfig(), window->_getSettingsConfig());
+    const auto slot = std::find(window->calls.begin(), window->calls.end(), "_onPrivacyGuardToggledOnTrayMenu");
+    const auto refresh = std::find(window->calls.begin(), window->calls.end(), "_onAnyChangeOnTrayMenu");
+    EXPECT_LT(slot, refresh) << "stored first, then shown";
+}
+
+TEST_F(MainWindowTrayClickTest, BothLargeDialogsGoWithoutTheirShadow)
+{
+    make_clickable_window();
+    EXPECT_FALSE(window->_settings_dialog->shadowEffectEnabled());
+    EXPECT_FALSE(window->_quick_setup->shadowEffectEnabled());
+    window->_disableAllShadowEffects(false);
+    EXPECT_TRUE(window->_settings_dialog->shadowEffectEnabled());
+    EXPECT_TRUE(window->_quick_setup->shadowEffectEnabled());
 }
 
 }   // namespace

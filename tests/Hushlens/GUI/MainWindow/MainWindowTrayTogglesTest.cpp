@@ -1,4 +1,7 @@
 // The tray menu's feature switches: store first, then apply, with their log lines; the feature toasts.
+#include <QElapsedTimer>
+#include <QLabel>
+
 #include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
 #include "Hushlens/GUI/PresenseDetectionNotificationWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
@@ -97,10 +100,57 @@ TEST_F(MainWindowTest, ThePrivacyToastFollowsOnAndOff)
     EXPECT_EQ(window->count("_toastNotifyPrivacyViewEnabled"), 2u);
 }
 
-TEST_F(MainWindowTest, PresenceOffClosesAnOpenCountdownToastOnLeavesIt)
+TEST_F(MainWindowTest, ASecondPrivacyToastRemovesTheFirstAtOnceAndOnlyTheSecondRunsItsTime)
 {
+    configure_camera_and_screen();
     make_window();
     process_posted();
+    window->_onPrivacyGuardToggledOnTrayMenu(true);
+    QPointer<FeatureEnabledNotificationWidget> first = window->_privacy_view_enabled_notification;
+    ASSERT_TRUE(first);
+    window->_onPrivacyGuardToggledOnTrayMenu(false);
+    QPointer<FeatureEnabledNotificationWidget> second = window->_privacy_view_enabled_notification;
+    ASSERT_TRUE(second);
+    QElapsedTimer since_second;
+    since_second.start();
+    EXPECT_FALSE(first->isVisible()) << "removed at once, without waiting for its timer";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "gone before its own timer could reach the window";
+
+    // The removal disconnects every receiver of the toast's timeout, so the field is what shows it ran.
+    ASSERT_TRUE(process_until([&] { return !window->_privacy_view_enabled_notification; }));
+    // A coarse timer may run out up to 5 % early.
+    EXPECT_GE(since_second.elapsed(), 1900 * 95 / 100) << "the second runs its full time";
+    EXPECT_TRUE(!second || !second->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(second);
+}
+
+TEST_F(MainWindowTest, WithoutAValidMainScreenThePrivacyToastGoesToTheScreenAtTheOrigin)
+{
+    make_window();   // nothing stored: no valid main tracking screen
+    process_posted();
+    window->_toastNotifyPrivacyViewEnabled();
+    FeatureEnabledNotificationWidget* toast = window->_privacy_view_enabled_notification;
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_FALSE(toast->isFeatureEnabled()) << "the stored state";
+    EXPECT_EQ(toast->findChild<QLabel*>("ShortcutLabel"), nullptr);
+    const QRect area = QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry();
+    EXPECT_EQ(toast->pos(), QPoint(area.right() - toast->width() - 12, area.top() + 111));
+    EXPECT_EQ(log.count("get_current_screens_configuration: 6"), 1);
+    window->_closeAndDeletePrivacyViewEnabledNotificationWidget();
+    EXPECT_FALSE(window->_privacy_view_enabled_notification);
+    window->_closeAndDeletePrivacyViewEnabledNotificationWidget();   // nothing left: nothing happens
+}
+
+TEST_F(MainWindowTest, PresenceOffClosesAnOpenCountdownToastOnLeavesIt)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    window->_tray_menu->setTrackerChecked(true);   // detection runs, so switching it on keeps the toast
+    window->calls.clear();
     auto* toast = new PresenseDetectionNotificationWidget("Locking soon");
     window->_presence_detection_notification = toast;
     window->_onPresenceDetectionToggledOnTrayMenu(true);

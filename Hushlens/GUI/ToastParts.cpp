@@ -1,0 +1,48 @@
+#include "Hushlens/GUI/ToastParts.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QSvgWidget>
+
+#include "Common/GUI/Utils/ScreenSizeUtils.h"
+
+namespace toast_parts {
+
+QBoxLayout* tight(QBoxLayout* layout)
+{
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QFrame* makeLogoFrame(QWidget* parent)
+{
+    auto* logo_frame = new QFrame(parent);
+    logo_frame->setObjectName("LogoIconFrame");
+    tight(new QVBoxLayout(logo_frame))->addWidget(new QSvgWidget(":/Icons/tray_menu_icon", logo_frame));
+    return logo_frame;
+}
+
+void startFadeIn(QWidget* toast, int duration_in_ms)
+{
+    auto* fade_in = new QPropertyAnimation(toast, "windowOpacity", toast);
+    fade_in->setDuration(duration_in_ms);
+    fade_in->setStartValue(0.0);
+    fade_in->setEndValue(1.0);
+    fade_in->start();
+}
+
+void placeAtTopRight(QWidget* toast, QScreen* screen)
+{
+    if (screen == nullptr)
+        screen = ScreenSizeUtils::getPrimaryScreen();
+    if (screen == nullptr)
+        return;
+    // Qt's top-right x is left + width - 1.
+    const QPoint top_right = screen->availableGeometry().topRight();
+    toast->move(top_right.x() - toast->width() - 12, top_right.y() + 111);
+}
+
+}   // namespace toast_parts
