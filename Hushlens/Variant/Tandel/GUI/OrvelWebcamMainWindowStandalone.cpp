@@ -29,6 +29,8 @@ OrvelWebcamMainWindowStandalone::OrvelWebcamMainWindowStandalone(const ConfigIni
 
 OrvelWebcamMainWindowStandalone::~OrvelWebcamMainWindowStandalone()
 {
+    // The service's callbacks reach this window; they end before anything else goes.
+    _user_authentication_manager.reset();
     // The start-up release notes are a window of their own, without a parent.
     delete _software_update_release_notes_dialog.data();
 }
@@ -37,12 +39,23 @@ void OrvelWebcamMainWindowStandalone::initialize()
 {
     // The base steps with this window's overrides, then the variant's analytics start.
     OrvelWebcamMainWindow::initialize();
+    connect(this, &OrvelWebcamMainWindowStandalone::UserAuthenticationStatusChanged, this,
+            &OrvelWebcamMainWindowStandalone::_onSignInStatusChanged, Qt::QueuedConnection);
+    _user_authentication_manager = std::make_unique<corvane::user_auth::UserAuthenticationManager>(
+        corvane::user_auth::UserAuthFirebaseConfigSource::DEFAULT_CONFIG_FOR_ORVEL_EYE_TRACKER,
+        [this](UserAuthStatus status) { _forwardUserAuthenticationStatusFromService(status); });
+    _signOutIfUserHasNotSelectedKeepSignedIn();
     if (_mixpanel_instance)
         _mixpanel_instance->flush();
 }
 
 void OrvelWebcamMainWindowStandalone::_init_functionality()
 {
+    std::optional<corvane::user_auth::AuthenticatedUserInfo> user;
+    if (_user_authentication_manager)
+        user = _user_authentication_manager->current_user_info();
+    if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu))
+        tray_menu->updateWithUserProfile(user ? QString::fromStdString(user->email) : QString());
     OrvelWebcamMainWindow::_init_functionality();
 }
 
@@ -82,6 +95,10 @@ void OrvelWebcamMainWindowStandalone::_onQuit()
         _software_update_controller->prepare_staged_update_for_quit();
         _software_update_controller->stop();
     }
+    // Quitting signs nobody out: the manager is only released.
+    _user_authentication_manager.reset();
+    if (_user_authentication_dialog)
+        _user_authentication_dialog->close();
     Logger::logd("OrvelWebcamMainWindowStandalone._onQuit: done");
     OrvelWebcamMainWindow::_onQuit();
 }

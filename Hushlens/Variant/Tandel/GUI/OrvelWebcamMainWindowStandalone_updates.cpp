@@ -58,6 +58,7 @@ void OrvelWebcamMainWindowStandalone::_initTrayMenu()
 {
     OrvelWebcamMainWindow::_initTrayMenu();
     if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu)) {
+        connect(tray_menu, &VimraTrayMenu::signOutRequested, this, &OrvelWebcamMainWindowStandalone::_onSignOutRequested);
         connect(tray_menu, &VimraTrayMenu::checkForUpdatesRequested, this,
                 &OrvelWebcamMainWindowStandalone::_onCheckForUpdatesRequested);
     }

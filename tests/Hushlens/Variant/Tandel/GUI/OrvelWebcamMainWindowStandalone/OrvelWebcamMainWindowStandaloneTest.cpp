@@ -1,0 +1,669 @@
+// The standalone edition's window: update channels, the update objects of the settings dialog, the update
+// statuses on the System page, update notifications, the installed update's release notes and the quit steps,
+// over the real backend manager, update controller and account stand-in.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "Common/Updater/update_notifications.h"
+#include "Common/Updater/updater.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Common/GUI/ElidedTextLabelWidget.h"
+#include "Common/GUI/RowBoxWidget.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindowStandalone.h"
+#include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+using U = UserSettingsManager;
+using orvel_json::Value;
+using Phase = SoftwareUpdateOperationPhase;
+
+std::string text_of(UserSettingsManager& store, const char* key)
+{
+    const auto value = store.getProperty(key);
+    const Value* json = std::get_if<Value>(&value);
+    return json != nullptr && json->is_string() ? json->get<std::string>() : std::string();
+}
+
+bool bool_of(UserSettingsManager& store, const char* key)
+{
+    const auto value = store.getProperty(key);
+    const Value* json = std::get_if<Value>(&value);
+    return json != nullptr && json->is_boolean() && json->get<bool>();
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+UpdateCheckResult check_result(const std::string& build_id, bool available, const std::string& version = "2.06.0020",
+                               const std::string& channel = "beta")
+{
+    return UpdateCheckResult(channel, "53112", available ? build_id : "", available ? version : "", "", "", "",
+                             available, "", UpdateJson::object());
+}
+
+StagedUpdate staged(const std::string& build_id, const std::string& version = "2.06.0020",
+                    const std::string& channel = "beta")
+{
+    return StagedUpdate(channel, build_id, version, "Linux", UpdateJson::object());
+}
+
+// ---- The two channel functions, over injected package facts ----
+
+struct ChannelCase {
+    const char* name;
+    PackageTree::RuntimePackageKind kind;
+    std::optional<std::string> appimage_marker;   // the AppImage's embedded channel
+    std::optional<std::string> stored_channel;
+    bool beta_initialized;
+    std::string channel_after;
+    bool initialized_after;
+    std::optional<std::string> returned;
+};
+
+class StandaloneChannelTest : public MainWindowTest, public ::testing::WithParamInterface<ChannelCase>
+{
+};
+
+TEST_P(StandaloneChannelTest, FixesTheChannelAtStart)
+{
+    const ChannelCase& c = GetParam();
+    if (c.stored_channel)
+        store().setProperty(U::SoftwareUpdateChannel, Value(*c.stored_channel));
+    store().setProperty(U::BetaOnlyUpdateChannelInitialized, Value(c.beta_initialized));
+    const std::filesystem::path appdir = home() / "AppDir";
+    if (c.appimage_marker)
+        write_file(appdir / "usr" / PackageTree::LINUX_APPIMAGE_UPDATE_CHANNEL_MARKER_SUBPATH, *c.appimage_marker + "\n");
+    PackageTree::PackageContext context;
+    context.system_name = "Linux";
+    context.kind = c.kind;
+    context.environment = [appdir](const std::string& name) -> std::optional<std::string> {
+        if (name == "APPDIR")
+            return appdir.string();
+        return std::nullopt;
+    };
+
+    EXPECT_EQ(synchronizeLinuxAppImageUpdateChannel(store(), context), c.returned);
+    synchronizeBetaOnlyStandaloneUpdateChannel(store(), context);
+
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), c.channel_after);
+    EXPECT_EQ(bool_of(store(), U::BetaOnlyUpdateChannelInitialized), c.initialized_after);
+}
+
+using Kind = PackageTree::RuntimePackageKind;
+INSTANTIATE_TEST_SUITE_P(Packages, StandaloneChannelTest, ::testing::Values(
+    ChannelCase{"FirstStartOfAMacBundleFollowsBeta", Kind::MacOSAppBundle, std::nullopt, std::nullopt, false, "beta",
+                true, std::nullopt},
+    ChannelCase{"LaterStartKeepsTheUsersStable", Kind::MacOSAppBundle, std::nullopt, "stable", true, "stable", true,
+                std::nullopt},
+    ChannelCase{"SourceRunFirstStartFollowsBeta", Kind::Source, std::nullopt, "stable", false, "beta", true,
+                std::nullopt},
+    ChannelCase{"AppImageChannelReplacesTheStoredOne", Kind::LinuxAppImage, "stable", "beta", false, "stable", false,
+                "stable"},
+    ChannelCase{"AppImageWithoutMarkerKeepsTheStoredOne", Kind::LinuxAppImage, std::nullopt, "beta", false, "beta",
+                false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The window ----
+
+class OrvelWebcamMainWindowStandaloneTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        scenario = home() / "account-scenario.json";
+        write_file(scenario, "{}");
+        ::setenv("CORVANE_USER_AUTH_SCENARIO", scenario.c_str(), 1);
+        // Windows notifications are a stand-in here: nothing is spawned, every attempt is logged.
+        SoftwareUpdateNotificationManager::set_system_name_for_testing("Windows");
+    }
+    void TearDown() override
+    {
+        if (standalone)
+            standalone->_onQuit();
+        standalone.reset();
+        OrvelWebcamMainWindowStandalone::set_whats_new_runner_for_testing({});
+        SoftwareUpdateNotificationManager::set_system_name_for_testing(std::nullopt);
+        ::unsetenv("CORVANE_USER_AUTH_SCENARIO");
+        MainWindowTest::TearDown();
+    }
+
+    // The settings file a run of `version` left behind; the next store() reads it as this run's start.
+    void leave_settings_of_a_previous_run(const std::string& version)
+    {
+        store().setProperty(U::AppVersion, Value(version));
+        U::reset_for_testing();
+    }
+
+    std::filesystem::path state_dir() const { return std::filesystem::path(UserFolderManager::userFolderPath()) / "updates"; }
+
+    OrvelWebcamMainWindowStandalone& make_standalone()
+    {
+        standalone = std::make_unique<OrvelWebcamMainWindowStandalone>(ConfigIni{}, store(), false,
+                                                                       home() / "OrvelEyeTracker");
+        standalone->initialize();
+        process_posted();
+        return *standalone;
+    }
+
+    StandaloneSystemSettingsWidget& page() { return *standalone->_standalone_system_settings_widget; }
+    SoftwareUpdateController& controller() { return *standalone->_software_update_controller; }
+    // A prepared update of build 53120 on "beta", newer than the running 53112.
+    void stage_build_53120()
+    {
+        write_file(state_dir() / "staged-update.json",
+                   R"({"channel_id": "beta", "build_id": "53120", "version": "2.06.0020", "platform": "Linux"})");
+    }
+
+    std::filesystem::path scenario;
+    std::unique_ptr<OrvelWebcamMainWindowStandalone> standalone;
+};
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, BuildsTheUpdateObjectsAfterFixingTheChannel)
+{
+    make_standalone();
+    ASSERT_NE(standalone->_standalone_system_settings_widget, nullptr) << "the system page is the standalone one";
+    EXPECT_EQ(static_cast<SystemSettingsWidget*>(standalone->_standalone_system_settings_widget),
+              standalone->_settings_dialog->_system_settings_widget);
+    EXPECT_EQ(page()._software_update_channel, "beta") << "the page read the channel written before it was built";
+    EXPECT_TRUE(bool_of(store(), U::BetaOnlyUpdateChannelInitialized));
+    ASSERT_NE(standalone->_software_update_controller, nullptr);
+    EXPECT_EQ(standalone->_software_update_controller->parent(), standalone.get());
+    ASSERT_NE(standalone->_software_update_configuration_timer, nullptr);
+    EXPECT_TRUE(standalone->_software_update_configuration_timer->isSingleShot());
+    EXPECT_EQ(standalone->_software_update_configuration_timer->interval(), 400);
+    EXPECT_NE(standalone->_software_update_notification_manager, nullptr);
+    EXPECT_NE(standalone->_software_update_notification_gate, nullptr);
+    EXPECT_NE(standalone->_user_authentication_manager, nullptr);
+    EXPECT_GT(log.count("Software update scheduling started: channel= beta"), 0);
+    EXPECT_FALSE(standalone->_bundled_release_notes.has_value()) << "a source run ships no release notes";
+    EXPECT_FALSE(page()._current_release_notes_available);
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, AnAccountKeptWithoutTheChoiceIsSignedOutDuringConstruction)
+{
+    write_file(scenario, R"({"current_user": {"email": "ana@example.com"}})");
+    make_standalone();
+    ASSERT_NE(standalone->_user_authentication_manager, nullptr);
+    EXPECT_FALSE(standalone->_user_authentication_manager->current_user_info().has_value());
+    EXPECT_EQ(standalone->_signedInUserEmail(), "") << "the deferred start found nobody";
+
+    standalone->_onQuit();
+    standalone.reset();
+    store().setProperty(U::KeepSignedIn, Value(true));
+    make_standalone();
+    EXPECT_EQ(standalone->_signedInUserEmail(), "ana@example.com");
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, AManualDowngradeSwitchesAutomaticUpdatesOffForTheWholeRun)
+{
+    store().setProperty(U::AutomaticSoftwareUpdatesEnabled, Value(true));
+    store().setProperty(U::SoftwareUpdateChannel, Value("beta"));
+    store().setProperty(U::BetaOnlyUpdateChannelInitialized, Value(true));
+    write_file(state_dir() / "last-run.json", R"({"build_id": "53200", "channel_id": "beta"})");
+    make_standalone();
+    EXPECT_EQ(log.count("A manual same-channel software downgrade was detected; disabling Automatic Updates."), 1);
+    EXPECT_FALSE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
+    EXPECT_FALSE(page()._automatic_software_updates_enabled);
+    store().setProperty(U::AutomaticSoftwareUpdatesEnabled, Value(true));
+    EXPECT_FALSE(standalone->_automaticSoftwareUpdatesEnabled()) << "switched on again, still off for this run";
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, OnlyTheLastOfABurstOfRequestsIsWrittenAndConfigured)
+{
+    make_standalone();
+    std::filesystem::remove(state_dir() / "last-run.json");
+    standalone->_onSoftwareUpdateConfigurationRequested(
+        SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(true, "beta"), false));
+    QTest::qWait(100);
+    standalone->_onSoftwareUpdateConfigurationRequested(
+        SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(false, "stable"), false));
+    QTest::qWait(330);
+    EXPECT_FALSE(std::filesystem::exists(state_dir() / "last-run.json")) << "400 ms after the first: nothing yet";
+    EXPECT_FALSE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "beta");
+    QTest::qWait(150);
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "stable");
+    EXPECT_FALSE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
+    EXPECT_NE(ScratchFolder::read_file(state_dir() / "last-run.json").find(R"("channel_id": "stable")"),
+              std::string::npos);
+    EXPECT_FALSE(standalone->_pending_software_update_configuration_request.has_value());
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, ARequestWaitingAtQuitIsAppliedByTheQuitStep)
+{
+    make_standalone();
+    standalone->_onSoftwareUpdateConfigurationRequested(
+        SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(true, "stable"), true));
+    standalone->_onQuit();
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "stable");
+    EXPECT_TRUE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
+    EXPECT_FALSE(standalone->_software_update_configuration_timer->isActive());
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, ASecondQuitRunsOnlyTheBaseStep)
+{
+    make_standalone();
+    standalone->_onQuit();
+    ASSERT_TRUE(standalone->is_quitting());
+    EXPECT_EQ(standalone->_user_authentication_manager, nullptr) << "released, nobody signed out";
+    // A request arriving between the two quits stays where it is: the standalone steps do not run again.
+    standalone->_pending_software_update_configuration_request
+        = SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(true, "stable"), false);
+    standalone->_onQuit();
+    EXPECT_EQ(log.count("MainWindow._onQuit: already quitting"), 1);
+    EXPECT_TRUE(standalone->_pending_software_update_configuration_request.has_value());
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "beta");
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, TheQuitStepSkipsATimerAndControllerThatDoNotExist)
+{
+    make_standalone();
+    standalone->_software_update_configuration_timer = nullptr;
+    standalone->_software_update_controller = nullptr;
+    standalone->_pending_software_update_configuration_request
+        = SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(true, "stable"), false);
+    standalone->_onQuit();
+    EXPECT_TRUE(standalone->is_quitting());
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "beta");
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, TheTrayCheckEntryOpensTheSystemPageWithoutACheckOfItsOwn)
+{
+    configure_camera_and_screen();
+    make_standalone();
+    QSignalSpy checks(&controller(), &SoftwareUpdateController::updateCheckStatusChanged);
+    // A download is under way: the page asks for no check when it shows.
+    emit controller().updateStageStatusChanged(UpdateStageStatus(Phase::STARTED, "beta", std::nullopt));
+    standalone->_onCheckForUpdatesRequested();
+    process_posted();
+    EXPECT_TRUE(standalone->_settings_dialog->isVisible());
+    EXPECT_EQ(standalone->_settings_dialog->currentTab(), SettingsContentTabEnum::System);
+    EXPECT_EQ(checks.count(), 0);
+}
+
+// ---- The status table ----
+
+struct StatusCase {
+    const char* name;
+    std::function<void(SoftwareUpdateController&)> emit_status;
+    _SoftwareUpdateViewState shown;
+    const char* log_line;   // "" when none is expected
+};
+
+class StandaloneStatusTest : public OrvelWebcamMainWindowStandaloneTest,
+                             public ::testing::WithParamInterface<StatusCase>
+{
+};
+
+TEST_P(StandaloneStatusTest, TheWindowHandsEachStatusToThePage)
+{
+    const StatusCase& c = GetParam();
+    make_standalone();
+    GetParam().emit_status(controller());
+    EXPECT_EQ(page()._software_update_view_state, c.shown)
+        << software_update_view_state_name(page()._software_update_view_state);
+    if (std::string(c.log_line).size() > 0) {
+        EXPECT_EQ(log.count(c.log_line), 1) << log.text();
+    }
+}
+
+UpdateCheckStatus finished_check(const UpdateCheckResult& result, bool background)
+{
+    return UpdateCheckStatus(Phase::FINISHED, result.channel_id(), result, "", background);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StandaloneStatusTest, ::testing::Values(
+    StatusCase{"CheckStarted", [](SoftwareUpdateController& c) {
+        emit c.updateCheckStatusChanged(UpdateCheckStatus(Phase::STARTED, "beta")); },
+        _SoftwareUpdateViewState::CHECKING, ""},
+    StatusCase{"ForegroundCheckFindsAnUpdate", [](SoftwareUpdateController& c) {
+        emit c.updateCheckStatusChanged(finished_check(check_result("53120", true), false)); },
+        _SoftwareUpdateViewState::AVAILABLE, "Software update notification skipped for foreground check."},
+    StatusCase{"BackgroundCheckWithAutomaticUpdatesOff", [](SoftwareUpdateController& c) {
+        emit c.updateCheckStatusChanged(finished_check(check_result("53120", true), true)); },
+        _SoftwareUpdateViewState::AVAILABLE,
+        "Software update notification decision: update available and automatic downloads disabled; build= 53120"},
+    StatusCase{"BackgroundCheckFindsNothing", [](SoftwareUpdateController& c) {
+        emit c.updateCheckStatusChanged(finished_check(check_result("", false), true)); },
+        _SoftwareUpdateViewState::UP_TO_DATE, "Software update notification not needed: no update is available."},
+    StatusCase{"CheckFinishedWithoutResult", [](SoftwareUpdateController& c) {
+        emit c.updateCheckStatusChanged(UpdateCheckStatus(Phase::FINISHED, "beta")); },
+        _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"CheckFailed", [](SoftwareUpdateController& c) {
+        emit c.updateCheckStatusChanged(UpdateCheckStatus(Phase::FAILED, "beta", std::nullopt, "offline")); },
+        _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"StageStarted", [](SoftwareUpdateController& c) {
+        emit c.updateStageStatusChanged(UpdateStageStatus(Phase::STARTED, "beta", std::nullopt)); },
+        _SoftwareUpdateViewState::DOWNLOADING, ""},
+    StatusCase{"ForegroundStageFinished", [](SoftwareUpdateController& c) {
+        emit c.updateStageStatusChanged(UpdateStageStatus(Phase::STARTED, "beta", std::nullopt));
+        emit c.updateStageStatusChanged(UpdateStageStatus(Phase::FINISHED, "beta", std::nullopt, staged("53120"))); },
+        _SoftwareUpdateViewState::READY, "Software update ready notification skipped for foreground preparation."},
+    StatusCase{"BackgroundStageFinished", [](SoftwareUpdateController& c) {
+        emit c.updateStageStatusChanged(UpdateStageStatus(Phase::FINISHED, "beta", std::nullopt, staged("53120"), "",
+                                                          SoftwareUpdateFailureKind::GENERAL, true)); },
+        _SoftwareUpdateViewState::READY, "Software update ready notification requested: build= 53120"},
+    StatusCase{"StageFinishedWithoutUpdate", [](SoftwareUpdateController& c) {
+        emit c.updateStageStatusChanged(UpdateStageStatus(Phase::FINISHED, "beta", std::nullopt)); },
+        _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"StageFailed", [](SoftwareUpdateController& c) {
+        emit c.updateStageStatusChanged(UpdateStageStatus(Phase::FAILED, "beta", std::nullopt, std::nullopt, "x",
+                                                          SoftwareUpdateFailureKind::DOWNLOAD)); },
+        _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"ApplyStarted", [](SoftwareUpdateController& c) {
+        emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::STARTED)); },
+        _SoftwareUpdateViewState::INSTALLING, ""},
+    StatusCase{"ApplyFinishedWithoutResult", [](SoftwareUpdateController& c) {
+        emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::FINISHED)); },
+        _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"ApplyFinishedAskingForShutdownKeepsInstalling", [](SoftwareUpdateController& c) {
+        emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::STARTED));
+        emit c.updateApplyStatusChanged(
+            UpdateApplyStatus(Phase::FINISHED, UpdateApplyResult(true, "started", "", true))); },
+        _SoftwareUpdateViewState::INSTALLING, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, AutomaticUpdatesDeferTheAvailableNotificationToThePreparation)
+{
+    store().setProperty(U::AutomaticSoftwareUpdatesEnabled, Value(true));
+    make_standalone();
+    emit controller().updateCheckStatusChanged(finished_check(check_result("53120", true), true));
+    EXPECT_EQ(log.count("Software update available notification deferred while automatic preparation runs: build= 53120"),
+              1);
+    EXPECT_EQ(log.count("Software update available notification requested"), 0);
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, ABackgroundCheckWithAPreparedUpdateAsksForTheReadyNotification)
+{
+    stage_build_53120();
+    make_standalone();
+    EXPECT_EQ(page()._software_update_view_state, _SoftwareUpdateViewState::READY) << "the start state";
+    emit controller().updateCheckStatusChanged(finished_check(check_result("53120", true), true));
+    EXPECT_EQ(log.count("Software update notification decision: update already prepared; build= 53120"), 1);
+    EXPECT_EQ(log.count("Software update ready notification requested: build= 53120"), 1);
+    // The tracker has been off only since the start: the gate holds the request for the rest of its 10 s.
+    EXPECT_EQ(standalone->_software_update_notification_gate->pending_kind(), QString("ready"));
+    EXPECT_TRUE(standalone->_software_update_notification_gate->timer().isActive());
+    EXPECT_EQ(log.count("Unable to submit software update notification"), 0);
+
+    // Released, it reaches the manager once per run.
+    standalone->_submitSoftwareUpdateNotification("ready", std::any(staged("53120")));
+    standalone->_submitSoftwareUpdateNotification("ready", std::any(staged("53120")));
+    EXPECT_EQ(log.count("Unable to submit software update notification: kind= ready  build= 53120"), 1) << log.text();
+    EXPECT_EQ(log.count("Software update notification suppressed as duplicate: kind= ready  build= 53120"), 1);
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, ProgressReachesThePageAndTheControllersShutdownRequestQuits)
+{
+    make_standalone();
+    emit controller().updateStageStatusChanged(UpdateStageStatus(Phase::STARTED, "beta", std::nullopt));
+    emit controller().updateStageProgressChanged(UpdateStageProgressStatus("beta", 42, 10, 20));
+    process_posted();
+    EXPECT_EQ(page()._software_update_result_row->titleLabel()->text(), "Downloading... (42%)");
+    emit controller().applicationShutdownRequested();
+    EXPECT_TRUE(standalone->is_quitting());
+}
+
+// ---- Notifications ----
+
+struct DismissCase {
+    const char* name;
+    const char* stored;
+    const char* build;
+    bool dismissed;
+};
+
+class StandaloneDismissalTest : public OrvelWebcamMainWindowStandaloneTest,
+                                public ::testing::WithParamInterface<DismissCase>
+{
+};
+
+TEST_P(StandaloneDismissalTest, LaterCoversTheBuildAndEveryOlderOne)
+{
+    make_standalone();
+    store().setProperty(U::SoftwareUpdateNotificationDismissedBuildId, Value(GetParam().stored));
+    EXPECT_EQ(standalone->_softwareUpdateNotificationWasDismissed(GetParam().build), GetParam().dismissed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, StandaloneDismissalTest, ::testing::Values(
+    DismissCase{"NoMark", "", "53120", false},
+    DismissCase{"EmptyBuild", "53120", "", false},
+    DismissCase{"SameBuild", "53120", "53120", true},
+    DismissCase{"OlderBuild", "53120", "53100", true},
+    DismissCase{"NewerBuild", "53120", "53121", false},
+    DismissCase{"TextMarkSameText", "beta-7", "beta-7", true},
+    DismissCase{"TextMarkOtherBuild", "beta-7", "53120", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ComposeCase {
+    const char* name;
+    const char* kind;
+    std::any update;
+    const char* system;
+    bool automatic;
+    std::optional<SoftwareUpdateNotificationContent> content;
+};
+
+class StandaloneComposeTest : public MainWindowTest, public ::testing::WithParamInterface<ComposeCase>
+{
+};
+
+TEST_P(StandaloneComposeTest, ComposesPerSystem)
+{
+    const ComposeCase& c = GetParam();
+    EXPECT_EQ(OrvelWebcamMainWindowStandalone::_composeSoftwareUpdateNotification(c.kind, c.update, c.system,
+                                                                                   c.automatic),
+              c.content);
+}
+
+using Content = SoftwareUpdateNotificationContent;
+INSTANTIATE_TEST_SUITE_P(Systems, StandaloneComposeTest, ::testing::Values(
+    ComposeCase{"AvailableOnMacOS", "available", check_result("53120", true, "2.06.0003"), "Darwin", false,
+                Content{"available", "2.6.3", "53120", "Prepare Update", std::nullopt}},
+    ComposeCase{"AvailableOnLinux", "available", check_result("53120", true, "2.06.0003"), "Linux", true,
+                Content{"available", "2.6.3", "53120", "Update Now", std::nullopt}},
+    ComposeCase{"AvailableWithoutVersionShowsTheBuild", "available", check_result("53120", true, ""), "Windows", false,
+                Content{"available", "53120", "53120", "Prepare Update", std::nullopt}},
+    ComposeCase{"ReadyOnWindows", "ready", staged("53120", "2.06.0003"), "Windows", false,
+                Content{"ready", "2.6.3", "53120", "Install", std::nullopt}},
+    ComposeCase{"ReadyOnLinux", "ready", staged("53120", "2.06.0003"), "Linux", false,
+                Content{"ready", "2.6.3", "53120", "Relaunch Now", std::nullopt}},
+    ComposeCase{"AutomaticReadyOnMacOS", "ready", staged("53120", "2.06.0003"), "Darwin", true,
+                Content{"ready", "2.6.3", "53120", "Install and Relaunch",
+                        QString("Version 2.6.3 will install when you quit Orvel.")}},
+    ComposeCase{"AutomaticReadyOnWindows", "ready", staged("53120", "2.06.0003"), "Windows", true,
+                Content{"ready", "2.6.3", "53120", "Install and Relaunch",
+                        QString("Version 2.6.3 will install when you close Orvel.")}},
+    ComposeCase{"AutomaticReadyOnLinux", "ready", staged("53120", ""), "Linux", true,
+                Content{"ready", "53120", "53120", "Relaunch Now",
+                        QString("Orvel has been updated to version 53120. Relaunch to use it.")}},
+    ComposeCase{"UnknownKind", "other", staged("53120"), "Linux", false, std::nullopt},
+    ComposeCase{"ReadyWithACheckResult", "ready", check_result("53120", true), "Linux", false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, StaleActionsAreWarnedAndChangeNothing)
+{
+    make_standalone();
+    QSignalSpy stages(&controller(), &SoftwareUpdateController::updateStageStatusChanged);
+    QSignalSpy applies(&controller(), &SoftwareUpdateController::updateApplyStatusChanged);
+    standalone->_onSoftwareUpdateNotificationLaterRequested("53120");
+    standalone->_onSoftwareUpdateNotificationPrimaryActionRequested("available", "53120");
+    standalone->_onSoftwareUpdateNotificationPrimaryActionRequested("ready", "53120");
+    standalone->_onSoftwareUpdateNotificationPrimaryActionRequested("other", "53120");
+    EXPECT_EQ(log.count("Ignored stale software update notification Later action: build= 53120"), 1);
+    EXPECT_EQ(log.count("Ignored stale software update notification Prepare action: build= 53120"), 1);
+    EXPECT_EQ(log.count("Ignored stale software update notification Install action: build= 53120"), 1);
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateNotificationDismissedBuildId), "");
+    EXPECT_EQ(stages.count(), 0);
+    EXPECT_EQ(applies.count(), 0);
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, LaterAndInstallOnThePreparedBuild)
+{
+    stage_build_53120();
+    make_standalone();
+    standalone->_onSoftwareUpdateNotificationLaterRequested("53120");
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateNotificationDismissedBuildId), "53120");
+    standalone->_showSoftwareUpdateReadyNotificationIfNeeded(staged("53120"));
+    EXPECT_EQ(log.count("Software update ready notification suppressed because Later was selected: build= 53120"), 1);
+
+    QSignalSpy applies(&controller(), &SoftwareUpdateController::updateApplyStatusChanged);
+    standalone->_onSoftwareUpdateNotificationPrimaryActionRequested("ready", "53120");
+    EXPECT_EQ(log.count("Installing prepared update from notification without opening Settings."), 1);
+    ASSERT_GE(applies.count(), 1);
+    EXPECT_EQ(applies.at(0).at(0).value<UpdateApplyStatus>().phase(), Phase::STARTED) << "the install began";
+    EXPECT_FALSE(standalone->_settings_dialog->isVisible());
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, ThePermissionHintsDismissalIsStored)
+{
+    make_standalone();
+    emit page().softwareUpdateNotificationPermissionGuidanceDismissed("denied");
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateNotificationPermissionGuidanceDismissedStatus), "denied");
+    emit page().softwareUpdateNotificationPermissionGuidanceDismissed("");
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateNotificationPermissionGuidanceDismissedStatus), "");
+}
+
+// ---- Release notes after an update ----
+
+BundledReleaseNotesDocument notes(const QString& whats_new_version)
+{
+    return BundledReleaseNotesDocument{"53112", "2.06.0003", whats_new_version, "beta", "en_US", "<p>New</p>"};
+}
+
+struct NotesCase {
+    const char* name;
+    std::optional<std::string> previous_version;   // none: no settings file at start
+    const char* whats_new_version;
+    bool viewed;
+    bool shown;
+};
+
+class StandaloneReleaseNotesDecisionTest : public OrvelWebcamMainWindowStandaloneTest,
+                                           public ::testing::WithParamInterface<NotesCase>
+{
+};
+
+TEST_P(StandaloneReleaseNotesDecisionTest, ShowsOnlyAfterCrossingTheWhatsNewVersion)
+{
+    const NotesCase& c = GetParam();
+    ASSERT_EQ(parse_version(Info::version()), parse_version("2.06.0003")) << "the running version of the rows";
+    if (c.previous_version)
+        leave_settings_of_a_previous_run(*c.previous_version);
+    make_standalone();
+    standalone->_bundled_release_notes = notes(c.whats_new_version);
+    if (c.viewed)
+        controller().mark_release_notes_viewed("beta", "53112");
+    EXPECT_EQ(standalone->_shouldShowCurrentReleaseNotes(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StandaloneReleaseNotesDecisionTest, ::testing::Values(
+    NotesCase{"CrossedTheWhatsNewVersion", "2.05.0010", "2.06.0000", false, true},
+    NotesCase{"PreviousEqualsWhatsNew", "2.06.0000", "2.06.0000", false, false},
+    NotesCase{"PreviousEqualsRunning", "2.06.0003", "2.06.0000", false, false},
+    NotesCase{"NoStoredPreviousVersion", "", "2.06.0000", false, false},
+    NotesCase{"WhatsNewAboveRunning", "2.05.0010", "2.07.0000", false, false},
+    NotesCase{"FirstRun", std::nullopt, "2.06.0000", false, false},
+    NotesCase{"AlreadyViewed", "2.05.0010", "2.06.0000", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class StandaloneStartUpNotesTest : public OrvelWebcamMainWindowStandaloneTest
+{
+protected:
+    // The notes are due; the document is what the build would ship.
+    void make_with_notes_due()
+    {
+        leave_settings_of_a_previous_run("2.05.0010");
+        standalone = std::make_unique<OrvelWebcamMainWindowStandalone>(ConfigIni{}, store(), false,
+                                                                       home() / "OrvelEyeTracker");
+        standalone->initialize();
+        // A source run ships no document; this one goes in before the deferred start asks.
+        standalone->_bundled_release_notes = notes("2.06.0000");
+    }
+    bool viewed() { return controller().release_notes_were_viewed("beta", "53112"); }
+};
+
+TEST_F(StandaloneStartUpNotesTest, DueNotesKeepTheTrayMenuClosedAndOpen800MsLater)
+{
+    configure_camera_and_screen();
+    store().setProperty(U::StartTrackerAtAppLaunch, Value(true));
+    make_with_notes_due();
+    process_posted();
+    // Started as if minimised: the base step consumed the flag and left the tracker switch alone. (Without a tray
+    // icon, as offscreen, it still shows the quick-access window, the only way back into the application.)
+    EXPECT_FALSE(standalone->start_minimized());
+    EXPECT_FALSE(standalone->_tray_menu->isTrackerChecked());
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        EXPECT_FALSE(standalone->_tray_menu->isVisible());
+    EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
+    ASSERT_TRUE(process_until([&] { return bool(standalone->_software_update_release_notes_dialog); }));
+    SoftwareUpdateReleaseNotesDialog* dialog = standalone->_software_update_release_notes_dialog;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->_release_notes_context_label, nullptr) << "the installed line";
+    standalone->_showInstalledUpdateReleaseNotesIfNeeded();
+    EXPECT_EQ(standalone->_software_update_release_notes_dialog.data(), dialog) << "a second call does nothing";
+
+    dialog->reject();
+    process_posted();
+    EXPECT_TRUE(viewed());
+    EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
+    EXPECT_TRUE(standalone->_settings_dialog->isVisible());
+}
+
+TEST_F(StandaloneStartUpNotesTest, ClosingTheNotesWhileQuittingOpensNoSettings)
+{
+    configure_camera_and_screen();
+    make_with_notes_due();
+    ASSERT_TRUE(process_until([&] { return bool(standalone->_software_update_release_notes_dialog); }));
+    standalone->_onQuit();
+    standalone->_software_update_release_notes_dialog->reject();
+    process_posted();
+    EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
+    EXPECT_FALSE(standalone->_settings_dialog->isVisible());
+}
+
+TEST_F(StandaloneStartUpNotesTest, AStartThroughTheQuickSetupKeepsTheNotesForTheNextStart)
+{
+    make_with_notes_due();   // no camera chosen: the quick setup opens
+    process_posted();
+    ASSERT_TRUE(standalone->_quick_setup && standalone->_quick_setup->isVisible());
+    QTest::qWait(1000);
+    EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
+    EXPECT_TRUE(standalone->_quick_setup->isVisible());
+    EXPECT_FALSE(viewed()) << "the next start shows them";
+    EXPECT_TRUE(standalone->_shouldShowCurrentReleaseNotes());
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, WhatsNewIsRecordedAsViewedHoweverItCloses)
+{
+    make_standalone();
+    standalone->_onWhatsNewClicked();   // no document: nothing
+    standalone->_bundled_release_notes = notes("2.06.0000");
+    std::vector<QWidget*> parents;
+    OrvelWebcamMainWindowStandalone::set_whats_new_runner_for_testing([&](SoftwareUpdateReleaseNotesDialog& dialog) {
+        parents.push_back(dialog.parentWidget());
+        EXPECT_EQ(dialog._release_notes_context_label, nullptr);
+        dialog.close();
+    });
+    standalone->_onWhatsNewClicked();
+    ASSERT_EQ(parents.size(), 1u);
+    EXPECT_EQ(parents[0], standalone->_settings_dialog.get());
+    EXPECT_TRUE(controller().release_notes_were_viewed("beta", "53112"));
+}
+
+}   // namespace
+}   // namespace orvel_test
