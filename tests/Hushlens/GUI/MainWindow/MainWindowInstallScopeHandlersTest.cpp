@@ -1,9 +1,13 @@
 // The main window between the install-scope manager and the game connections page: the cache of scopes, the
 // refresh flag, the debounced mode changes and the requests passed on.
+#include <filesystem>
+#include <fstream>
+
 #include <QSignalSpy>
 #include <QTest>
 
 #include "Hushlens/Backend/game_install_scope_manager.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
@@ -174,6 +178,69 @@ TEST_F(InstallScopeHandlersTest, OpeningTheDialogDuringARefreshShowsWhatIsKnownS
     EXPECT_EQ(page().gameConnectionMethods()[0].stable_id(), "a");
     EXPECT_EQ(log.count("MainWindow: syncing game connection methods settings dialog: scope_count=1, "
                         "refresh_in_progress=True"), 1);
+}
+
+
+// A wine that only notes its arguments, one call a line, and answers every command with success and no output.
+class FirstStartTest : public InstallScopeHandlersTest
+{
+protected:
+    FirstStartTest()
+        : _wineprefix("WINEPREFIX", std::nullopt)
+        , _path("PATH", (_scratch / "bin").string() + ":/usr/bin:/bin")
+    {
+        const std::filesystem::path prefix = home() / ".wine";
+        std::filesystem::create_directories(prefix / "drive_c");
+        _scratch.write_file(".wine/user.reg", "WINE REGISTRY Version 2\n");
+        _scratch.write_file(".wine/system.reg", "WINE REGISTRY Version 2\n");
+        for (const char* name : {"wine64", "wine", "wineserver"}) {
+            const auto program = _scratch.write_file(std::string("bin/") + name,
+                "#!/bin/sh\necho \"$*\" >> '" + calls_file().string() + "'\nexit 0\n");
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
+    }
+    std::filesystem::path calls_file() const { return _scratch / "wine-calls.txt"; }
+    std::string calls() const
+    {
+        std::ifstream in(calls_file());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::optional<GameInstallScopeConfig> listed_wine_prefix() const
+    {
+        for (const GameInstallScopeConfig& listed : page().gameConnectionMethods()) {
+            if (listed.source() == GameInstallScopeSource::WINE)
+                return listed;
+        }
+        return std::nullopt;
+    }
+
+    orvel_test::ScopedEnv _wineprefix;
+    orvel_test::ScopedEnv _path;
+};
+
+// A plain prefix without a chosen runner waits as missing its runner; here the runner was chosen before.
+TEST_F(FirstStartTest, AStartLeavesAPrefixAloneUntilTheUserAskedForIt)
+{
+    namespace wap = wine_and_proton_manager;
+    const wap::WinePrefixCandidatePtr prefix = wap::make_candidate("vanilla-wine", home() / ".wine");
+    ASSERT_TRUE(wap::record_wine_prefix_runner(*prefix, (_scratch / "bin" / "wine64").string()).valid);
+    make_window();
+    ASSERT_TRUE(process_until([this] { return log.count("game install scopes refresh finished") > 0; }));
+    EXPECT_EQ(calls().find("reg add"), std::string::npos) << calls();
+    EXPECT_EQ(calls().find("reg delete"), std::string::npos) << calls();
+    EXPECT_EQ(calls().find("OrvelOpenTrackBridge"), std::string::npos) << calls();
+    const std::optional<GameInstallScopeConfig> listed = listed_wine_prefix();
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(listed->readiness_status(), GameInstallScopeReadinessStatus::NEEDS_SETUP);
+    window->_onQuit();
+    window.reset();
+
+    // An Install or a mode change of an earlier run leaves its intent in the manifest.
+    wap::record_wine_prefix_npclient_intent(*prefix, NPClientInterfaceMode::COMPATIBILITY);
+    const int finished = log.count("game install scopes refresh finished");
+    make_window();
+    ASSERT_TRUE(process_until([&] { return log.count("game install scopes refresh finished") > finished; }));
+    EXPECT_NE(calls().find("reg add"), std::string::npos) << calls();
 }
 
 }   // namespace
