@@ -528,4 +528,24 @@ TEST_F(ProfileSectionTest, TheOpenProfilesLinkOpensTheSectionOnlyWhenClosed)
     EXPECT_TRUE(page->_current_profile_drop_button->isChecked());
 }
 
+TEST_F(ProfileSectionTest, HidingClosesTheGroupAndExpandingKeepsItOpen)
+{
+    window->show();
+    page->expandProfilesSection();
+    EXPECT_TRUE(page->_droppable_top_title_with_profile_info->dropChecked());
+    page->expandProfilesSection();
+    EXPECT_TRUE(page->_droppable_top_title_with_profile_info->dropChecked());
+    page->hide();
+    page->show();
+    EXPECT_FALSE(page->_droppable_top_title_with_profile_info->dropChecked());
+}
+
+TEST_F(ProfileSectionTest, TheToolButtonsAndTheDropButtonTakeNoFocus)
+{
+    for (QWidget* button : std::initializer_list<QWidget*>{
+             page->_new_profile_icon_button, page->_edit_profile_icon_button, page->_open_profiles_folder_icon_button,
+             page->_duplicate_profile_icon_button, page->_delete_profile_icon_button, page->_current_profile_drop_button})
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+}
+
 }   // namespace
