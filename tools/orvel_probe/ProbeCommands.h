@@ -47,3 +47,4 @@ int probe_about_version(const ProbeArguments& arguments);
 int probe_credits(const ProbeArguments& arguments);
 int probe_user_auth(const ProbeArguments& arguments);
 int probe_install_scopes(const ProbeArguments& arguments);
+int probe_presence_countdown(const ProbeArguments& arguments);

@@ -30,6 +30,7 @@ const std::map<std::string, Command>& _commands()
         {"hotkey-access", probe_hotkey_access},
         {"hotkeys-context", probe_hotkeys_context},
         {"gaze-svg", probe_gaze_svg},
+        {"presence-countdown", probe_presence_countdown},
         {"processing-devices", probe_processing_devices},
         {"info", probe_info},
         {"install-scopes", probe_install_scopes},
@@ -75,8 +76,10 @@ int _usage()
 
 int main(int argc, char** argv)
 {
-    // hotkey-access builds a settings page: it needs a widget application, offscreen unless told otherwise.
-    const bool widgets = argc >= 2 && std::string(argv[1]) == "hotkey-access";
+    // hotkey-access builds a settings page and presence-countdown shows toasts: they need a widget application,
+    // offscreen unless told otherwise.
+    const bool widgets
+        = argc >= 2 && (std::string(argv[1]) == "hotkey-access" || std::string(argv[1]) == "presence-countdown");
     if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> application = widgets

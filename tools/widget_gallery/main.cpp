@@ -37,6 +37,21 @@ void galleryPrint(const QString& line)
     std::fflush(stdout);
 }
 
+bool galleryWriteGrab(const QPixmap& picture, const QJsonDocument& description, const QString& file)
+{
+    if (!picture.save(file, "PNG")) {
+        Logger::logw("widget_gallery - cannot write", file);
+        return false;
+    }
+    QFile json(file + ".json");
+    if (!json.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Logger::logw("widget_gallery - cannot write", file + ".json");
+        return false;
+    }
+    json.write(description.toJson());
+    return true;
+}
+
 namespace {
 
 void _finishAnimations()
@@ -76,17 +91,7 @@ bool _grab(QWidget* window, const QString& file)
 {
     _finishAnimations();
     const QPixmap picture = window->grab();
-    if (!picture.save(file, "PNG")) {
-        Logger::logw("widget_gallery - cannot write", file);
-        return false;
-    }
-    QFile json(file + ".json");
-    if (!json.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Logger::logw("widget_gallery - cannot write", file + ".json");
-        return false;
-    }
-    json.write(QJsonDocument(_describe(window, picture.devicePixelRatio())).toJson());
-    return true;
+    return galleryWriteGrab(picture, QJsonDocument(_describe(window, picture.devicePixelRatio())), file);
 }
 
 // Waits for the first paint of the page window.
@@ -169,7 +174,14 @@ int main(int argc, char** argv)
     int exit_code = 0;
     FirstPaint first_paint([&] {
         if (parser.isSet("grab")) {
-            exit_code = _grab(window.get(), parser.value("grab")) ? 0 : 1;
+            bool grabbed = false;
+            if (page->grab) {
+                _finishAnimations();
+                grabbed = page->grab(window.get(), parser.value("grab"));
+            } else {
+                grabbed = _grab(window.get(), parser.value("grab"));
+            }
+            exit_code = grabbed ? 0 : 1;
             QCoreApplication::exit(exit_code);
         }
     });
