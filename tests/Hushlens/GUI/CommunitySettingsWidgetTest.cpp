@@ -23,16 +23,16 @@ struct NormalizeCase {
     std::optional<QString> id;
 };
 
-class WorkshopItemIdTest : public ::testing::TestWithParam<NormalizeCase>
+class CommunityItemIdTest : public ::testing::TestWithParam<NormalizeCase>
 {
 };
 
-TEST_P(WorkshopItemIdTest, TakesTheIdOrNone)
+TEST_P(CommunityItemIdTest, TakesTheIdOrNone)
 {
     EXPECT_EQ(_normalize_workshop_item_id(GetParam().text), GetParam().id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WorkshopItemIdTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, CommunityItemIdTest, ::testing::Values(
     NormalizeCase{"Empty", "", std::nullopt},
     NormalizeCase{"Blank", " \t ", std::nullopt},
     NormalizeCase{"PaddedDigits", "  3150461239 \n", QString("3150461239")},
