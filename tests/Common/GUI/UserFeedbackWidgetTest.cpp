@@ -117,11 +117,13 @@ TEST_F(UserFeedbackWidgetTest, AfterASubmissionTheFormIsEmptyAndTheConfirmationH
     clock.start();
     QTest::qWait(2000);
     form._free_feedback_input_widget->setPlainText("again");
+    const qint64 second_submission_ms = clock.elapsed();
     submit();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form._feedback_submitted_label->isHidden(); }, 7000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form._feedback_submitted_label->isHidden(); }, 10000));
     const qint64 hidden_after_ms = clock.elapsed();
     EXPECT_GE(hidden_after_ms, UserFeedbackWidget::DURATION_OF_FEEDBACK_SENT_MESSAGE_VISIBILITY_IN_MS - 50);
-    EXPECT_LT(hidden_after_ms, UserFeedbackWidget::DURATION_OF_FEEDBACK_SENT_MESSAGE_VISIBILITY_IN_MS + 1900)
+    // Measured from the second submission, so a slow machine's late wake-up cannot pass for an extension.
+    EXPECT_LT(hidden_after_ms, second_submission_ms + UserFeedbackWidget::DURATION_OF_FEEDBACK_SENT_MESSAGE_VISIBILITY_IN_MS - 100)
         << "the second submission does not extend the first's time";
 }
 
