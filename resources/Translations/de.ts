@@ -192,10 +192,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About add.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your new profile will copy its settings from the profile &apos;{}&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -390,14 +386,6 @@ Click to view and select profiles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Upload to community.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Republish to workshop.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>📤Republish</source>
         <translation type="unfinished"></translation>
     </message>
@@ -410,19 +398,11 @@ Click to view and select profiles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Discover profiles.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Discover profiles tooltip description Steam.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Discover profiles tooltip description Steam demo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discover profiles tooltip description standalone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -434,15 +414,7 @@ Click to view and select profiles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Workshop download button.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Workshop download button tooltip description Steam demo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Workshop download button tooltip description standalone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -725,59 +697,11 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title Publish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Section Profile Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Section Publication Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Button Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Button Publish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Button Republish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Label</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label Author</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Author info.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label Games</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label Genres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About label.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Button Edit First</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -803,39 +727,11 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Label Thumbnail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Placeholder Default</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Placeholder Keep Current</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Only JPG, PNG, and GIF images under 1 MB are supported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.png *.gif)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label change.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1296,23 +1192,7 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Communication Method</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Orvel turns your head and eye movement into camera controls. The game connection method is the path those controls use to reach the game.&lt;/p&gt;&lt;p&gt;Different games listen for camera controls in different ways. Pick the method that matches what the game expects, or the tool you want to place between Orvel and the game.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication Method Device Emulation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication method device non Windows.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication method device emulation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1324,27 +1204,7 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interface TrackIR.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication Method UDP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication method UDP.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Use this route for games that read the OpenTrack UDP pose protocol directly.&lt;/p&gt;&lt;p&gt;Orvel sends its filtered Immersive Camera pose to the configured UDP port. Supported games include X4: Foundations.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication Method Opentrack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Communication method Opentrack.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1360,31 +1220,7 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Emulation Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Install Scope Management List</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Each Compatibility Environment needs to have a driver installed. Orvel will try to discover and configure environments automatically, but setup may take 30-60 seconds per installation. You can also add custom environments or choose the driver option:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interface Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode Not Installed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode Compatibility</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode Optimized</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1400,18 +1236,6 @@ Make sure your face is visible</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Environment Header Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment Header Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment Header Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No compatibility environments found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1419,14 +1243,6 @@ Make sure your face is visible</source>
         <source>Discovering compatibility environments...
 
 This can take up to 30-60 seconds per newly discovered environment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About refresh.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1450,27 +1266,7 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Environment Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment Runner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1478,15 +1274,7 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Environment Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Environment Add Runner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Environment No Runner Selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1554,10 +1342,6 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interface</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Choose which interface is installed for this system.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1567,14 +1351,6 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
     </message>
     <message>
         <source>Warning: Driver installation takes 30-60 seconds per environment and can fail in an active environment. This means the game or game launcher can&apos;t be running.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Opentrack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Opentrack.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3524,6 +3300,128 @@ Everywhere else, including within the Orvel Eye Zevarez app and non-Steam commun
     </message>
     <message>
         <source>Share again your current profile so that subscribers are up to date with your latest modifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse community-shared profiles on the Steam Workshop to bootstrap your setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Steam Workshop will open in your web browser. 
+
+How to download: Copy the URL or Item ID from your browser&apos;s address bar and paste it into the field below, then click the &quot;Download&quot; button. Once downloaded, the profile will be added to the list above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste a valid Steam Workshop URL or item ID into the field, then click to download the community profile. Once downloaded, the profile will be added to the list above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: Copy the URL or Item ID directly from your browser&apos;s address bar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select how Orvel communicates with your game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head Tracking Device Emulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Games using Wine, Proton, etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends Immersive Camera control data into an interface recognized by many games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP over Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends OpenTrack UDP pose data to games such as X4: Foundations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Through OpenTrack Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses the OpenTrack app as a bridge between Orvel and the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility Environments Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Compatibility Environments (Wine, Proton, Lutris, CrossOver)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search again for Steam Proton, Wine, Lutris, CrossOver, and other supported compatibility environments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a compatibility environment Orvel did not find automatically. You will choose the prefix location and, when needed, the runner used to update it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Compatibility Environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location (prefix)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Runner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No runner selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenTrack Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Head Tracking Device Emulation Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this guide when you want to configure the external OpenTrack application instead of Orvel-managed device-emulation setup.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
