@@ -5,23 +5,19 @@
     <name>global</name>
     <message>
         <source>Orvel Eye Zevarez</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Orvel Phone Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez</translation>
     </message>
     <message>
         <source>Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane</translation>
     </message>
     <message>
         <source>Orvel Virtual Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Virtual Camera</translation>
     </message>
     <message>
         <source>Privacy Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr prywatności</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -37,11 +33,11 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Presence Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie obecności</translation>
     </message>
     <message>
         <source>Eye Tracking Overlay</source>
@@ -49,39 +45,39 @@
     </message>
     <message>
         <source>Window Selecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybieranie okien</translation>
     </message>
     <message>
         <source>Multi-Screen Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor wieloekranowy</translation>
     </message>
     <message>
         <source>Mouse Jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Skok kursora</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalibruj</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Koło</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno</translation>
     </message>
     <message>
         <source>Dim</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyciemnienie</translation>
     </message>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmycie</translation>
     </message>
     <message>
         <source>Save</source>
@@ -112,12 +108,8 @@
         <translation>Beta</translation>
     </message>
     <message>
-        <source>Tracker</source>
-        <translation>Śledzenie</translation>
-    </message>
-    <message>
         <source>Your webcam will be used for real-time eye tracking. Processing is local to protect your privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera internetowa będzie używana do śledzenia wzroku w czasie rzeczywistym. Przetwarzanie odbywa się lokalnie, aby chronić Twoją prywatność.</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
@@ -129,79 +121,79 @@
     </message>
     <message>
         <source>Would you like to apply or revert your changes before leaving this tab?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz zastosować lub cofnąć zmiany przed opuszczeniem tej karty?</translation>
     </message>
     <message>
         <source>The Orvel Eye Zevarez is still running in your tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez nadal działa w zasobniku systemowym.</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj ponownie</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;{}&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć „{}”?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Invalid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa</translation>
     </message>
     <message>
         <source>A profile name can not contain the following characters: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa profilu nie może zawierać następujących znaków: {}</translation>
     </message>
     <message>
         <source>A profile name must be between {} and {} characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa profilu musi mieć od {} do {} znaków</translation>
     </message>
     <message>
         <source>A profile with this name already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil o tej nazwie już istnieje</translation>
     </message>
     <message>
         <source>Description is too long. Please remove some text or line breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis jest za długi. Usuń część tekstu lub podziałów wierszy.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia</translation>
     </message>
     <message>
         <source>Your new profile will copy its settings from the profile &apos;{}&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy profil skopiuje ustawienia z profilu „{}”.</translation>
     </message>
     <message>
         <source>About edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o edycji.</translation>
     </message>
     <message>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>System</source>
@@ -209,95 +201,95 @@
     </message>
     <message>
         <source>System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia systemowe</translation>
     </message>
     <message>
         <source>Configure the system settings for the Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj ustawienia systemowe Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Change the input camera device you want to use, the main screen for the Orvel Eye Zevarez features, or the camera placement for optimal tracking experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień używaną kamerę, ekran główny dla funkcji Orvel Eye Zevarez lub położenie kamery, aby uzyskać optymalne śledzenie.</translation>
     </message>
     <message>
         <source>Tracker Settings Quick Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka konfiguracja śledzenia</translation>
     </message>
     <message>
         <source>Tracker Settings Quick Setup Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk szybkiej konfiguracji śledzenia</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom przewodnik krok po kroku, który pomoże Ci skonfigurować Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Calibration And Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja i filtrowanie</translation>
     </message>
     <message>
         <source>Gaze Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrowanie spojrzenia</translation>
     </message>
     <message>
         <source>Head Tracking Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie śledzenia głowy</translation>
     </message>
     <message>
         <source>Tracker Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja śledzenia</translation>
     </message>
     <message>
         <source>Tracker Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik konfiguracji śledzenia</translation>
     </message>
     <message>
         <source>Tracker setup guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik konfiguracji śledzenia.</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące połączenie z grą</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie bieżącego połączenia z grą</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bieżącego połączenia z grą</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda bieżącego połączenia z grą</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące połączenie z grą włączone</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące połączenie z grą wyłączone</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery immersyjnej bieżącego połączenia z grą</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia połączeń z grami bieżącego połączenia</translation>
     </message>
     <message>
         <source>Tracker current game connection immersive camera settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery immersyjnej dla bieżącego połączenia z grą.</translation>
     </message>
     <message>
         <source>Tracker current game connection game connections settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia połączeń z grami dla bieżącego połączenia z grą.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżące połączenie śledzenia z grą.</translation>
     </message>
     <message>
         <source>Immersive Camera</source>
@@ -305,336 +297,297 @@
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>
 
 Click to view and select profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Kliknij, aby wyświetlić i wybrać profile.</translation>
     </message>
     <message>
         <source>New Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy profil</translation>
     </message>
     <message>
         <source>Delete Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń profil</translation>
     </message>
     <message>
         <source>Duplicate Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duplicate profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj profil</translation>
     </message>
     <message>
         <source>Edit Profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit profile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Profiles Folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open profiles folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj profil</translation>
     </message>
     <message>
         <source>🔍</source>
-        <translation type="unfinished"></translation>
+        <translation>🔍</translation>
     </message>
     <message>
         <source>📤</source>
-        <translation type="unfinished"></translation>
+        <translation>📤</translation>
     </message>
     <message>
         <source>🔗</source>
-        <translation type="unfinished"></translation>
+        <translation>🔗</translation>
     </message>
     <message>
         <source>🔒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Community Section</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Community section.</source>
-        <translation type="unfinished"></translation>
+        <translation>🔒</translation>
     </message>
     <message>
         <source>📤Publish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload To Community</source>
-        <translation type="unfinished"></translation>
+        <translation>📤Opublikuj</translation>
     </message>
     <message>
         <source>📤Republish</source>
-        <translation type="unfinished"></translation>
+        <translation>📤Opublikuj ponownie</translation>
     </message>
     <message>
         <source>🔍Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discover Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>🔍Przeglądaj</translation>
     </message>
     <message>
         <source>Discover profiles tooltip description Steam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywaj profile w Steam Workshop.</translation>
     </message>
     <message>
         <source>Discover profiles tooltip description Steam demo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywaj profile w Steam Workshop (wersja demo).</translation>
     </message>
     <message>
         <source>Workshop Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Workshop Download Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie z Workshop</translation>
     </message>
     <message>
         <source>Workshop download button tooltip description Steam demo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieraj profile ze Steam Workshop (wersja demo).</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawowe</translation>
     </message>
     <message>
         <source>Basic Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcja podstawowa</translation>
     </message>
     <message>
         <source>Basic section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia podstawowe.</translation>
     </message>
     <message>
         <source>Show Advanced Settings Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk „Pokaż ustawienia zaawansowane”</translation>
     </message>
     <message>
         <source>Show advanced settings button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ustawienia zaawansowane.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>Opentrack Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik konfiguracji Opentrack</translation>
     </message>
     <message>
         <source>Use the Opentrack application to interface between the Orvel Eye Zevarez and your game. This is recommended when you need a game connection method which is not a native Orvel Eye Zevarez integration or the {freetrack_protocol} protocol. The disadvantage is that you need to run the Opentrack application while gaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj aplikacji Opentrack jako pośrednika między Orvel Eye Zevarez a grą. Jest to zalecane, gdy potrzebujesz metody połączenia z grą, która nie jest natywną integracją Orvel Eye Zevarez ani protokołem {freetrack_protocol}. Wadą jest konieczność uruchomienia aplikacji Opentrack podczas grania.</translation>
     </message>
     <message>
         <source>Head Tracking Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność śledzenia głowy</translation>
     </message>
     <message>
         <source>Controls whether the camera stays still in reaction to small head movements.
 
 Tip: To reduce fast occurring camera jitter due to webcam noise or low illumination or slow down the camera response, consider increasing the `Head Tracking Smoothing` setting. 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, czy kamera pozostaje nieruchoma przy drobnych ruchach głowy.
+
+Wskazówka: aby ograniczyć szybkie drgania kamery spowodowane szumem kamery internetowej lub słabym oświetleniem albo spowolnić reakcję kamery, zwiększ ustawienie `Wygładzanie śledzenia głowy`. 
+</translation>
     </message>
     <message>
         <source>Eye Tracking Stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność śledzenia wzroku</translation>
     </message>
     <message>
         <source>Eye tracking stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność śledzenia wzroku.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie głowy</translation>
     </message>
     <message>
         <source>Eye Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie wzroku</translation>
     </message>
     <message>
         <source>Head Tracking Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość śledzenia głowy</translation>
     </message>
     <message>
         <source>Head tracking sensitivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość śledzenia głowy.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość śledzenia wzroku</translation>
     </message>
     <message>
         <source>Eye tracking sensitivity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość śledzenia wzroku.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość reakcji śledzenia wzroku</translation>
     </message>
     <message>
         <source>Eye tracking responsiveness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość reakcji śledzenia wzroku.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość reakcji śledzenia głowy</translation>
     </message>
     <message>
         <source>Head tracking responsiveness.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość reakcji śledzenia głowy.</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcja</translation>
     </message>
     <message>
         <source>About section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o sekcji.</translation>
     </message>
     <message>
         <source>Head tracking section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcja śledzenia głowy.</translation>
     </message>
     <message>
         <source>Eye tracking section.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcja śledzenia wzroku.</translation>
     </message>
     <message>
         <source>Position linked to view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja powiązana z kierunkiem patrzenia.</translation>
     </message>
     <message>
         <source>Head Yaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie głowy</translation>
     </message>
     <message>
         <source>Head yaw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót głowy w lewo/prawo (yaw).</translation>
     </message>
     <message>
         <source>Head Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochylenie głowy</translation>
     </message>
     <message>
         <source>Head pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochylenie głowy w górę/dół (pitch).</translation>
     </message>
     <message>
         <source>Head Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechylenie głowy</translation>
     </message>
     <message>
         <source>Head roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechylenie głowy na boki (roll).</translation>
     </message>
     <message>
         <source>Head X</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowa X</translation>
     </message>
     <message>
         <source>Head X.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowa X.</translation>
     </message>
     <message>
         <source>Head Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowa Y</translation>
     </message>
     <message>
         <source>Head Y.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowa Y.</translation>
     </message>
     <message>
         <source>Head Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowa Z</translation>
     </message>
     <message>
         <source>Head Z.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głowa Z.</translation>
     </message>
     <message>
         <source>Eyes Yaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie oczu</translation>
     </message>
     <message>
         <source>Eyes yaw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch oczu w lewo/prawo (yaw).</translation>
     </message>
     <message>
         <source>Eyes Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochylenie oczu</translation>
     </message>
     <message>
         <source>Eyes pitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch oczu w górę/dół (pitch).</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość</translation>
     </message>
     <message>
         <source>Deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Martwa strefa</translation>
     </message>
     <message>
         <source>Max Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. wyjście</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Head Rotation Deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Martwa strefa obrotu głowy</translation>
     </message>
     <message>
         <source>Head Position Deadzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Martwa strefa pozycji głowy</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>DoF Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>DoF włączony</translation>
     </message>
     <message>
         <source>DoF Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>DoF odwrócony</translation>
     </message>
     <message>
         <source>Productivity &amp; Privacy</source>
@@ -642,149 +595,151 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
     </message>
     <message>
         <source>Configure how you want to use the Orvel Eye Zevarez features to improve your productivity like mouse jump on multiple displays, or warping using your touchpad, and how you want to use the Orvel Eye Zevarez features to improve your privacy like blurring the screen, or locking your screen when you leave your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj, jak chcesz używać funkcji Orvel Eye Zevarez do zwiększenia produktywności, np. skoku kursora między wieloma ekranami lub przenoszenia kursora za pomocą touchpada, oraz jak chcesz ich używać do ochrony prywatności, np. rozmywania ekranu lub blokowania ekranu, gdy odchodzisz od urządzenia.</translation>
     </message>
     <message>
         <source>Max Camera Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. obrót kamery</translation>
     </message>
     <message>
         <source>Max Head Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. obrót głowy</translation>
     </message>
     <message>
         <source>Defines the head rotation necessary to reach the Max Camera Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa obrót głowy potrzebny do osiągnięcia maks. obrotu kamery</translation>
     </message>
     <message>
         <source>The most the in-game camera will rotate. This is achieved once you reach the Max Head Rotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największy obrót kamery w grze. Jest osiągany, gdy osiągniesz maks. obrót głowy.</translation>
     </message>
     <message>
         <source>Reset To Default Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne w grupie</translation>
     </message>
     <message>
         <source>Reset to default group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca wartości domyślne tej grupy.</translation>
     </message>
     <message>
         <source>FreeTrack 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>FreeTrack 2.0</translation>
     </message>
     <message>
         <source>- Games:</source>
-        <translation type="unfinished"></translation>
+        <translation>- Gry:</translation>
     </message>
     <message>
         <source>- Genres:</source>
-        <translation type="unfinished"></translation>
+        <translation>- Gatunki:</translation>
     </message>
     <message>
         <source>Read-only profile. </source>
-        <translation type="unfinished"></translation>
+        <translation>Profil tylko do odczytu. </translation>
     </message>
     <message>
         <source>Downloaded from the Steam Workshop (Subscribed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrano ze Steam Workshop (subskrybowany).</translation>
     </message>
     <message>
         <source>You published this profile to the Orvel Eye Zevarez community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil został przez Ciebie opublikowany w społeczności Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Update Steam Workshop Profile #{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj profil Steam Workshop nr {}</translation>
     </message>
     <message>
         <source>Button Republish</source>
-        <translation type="unfinished"></translation>
+        <translation>Opublikuj ponownie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Profile Upload Steam Workshop Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag Steam Workshop dla przesyłanego profilu</translation>
     </message>
     <message>
         <source>&lt;b&gt;Publicity:&lt;/b&gt; By publishing, you agree to make this profile public on Steam and available to Orvel Eye Zevarez users &lt;b&gt;outside of Steam&lt;/b&gt;.&lt;br&gt;&lt;br&gt;
 &lt;b&gt;Syncing:&lt;/b&gt; To avoid mismatches on title, description or tags, only use the app to edit your profile and then republish &lt;b&gt;here&lt;/b&gt; and not on the Steam Workshop website.&lt;br&gt;&lt;br&gt;
 &lt;b&gt;Privacy:&lt;/b&gt; Ensure you only include information that you are comfortable making &lt;b&gt;publicly visible&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Publiczność:&lt;/b&gt; publikując, zgadzasz się, aby ten profil był publiczny na Steam i dostępny dla użytkowników Orvel Eye Zevarez &lt;b&gt;poza Steam&lt;/b&gt;.&lt;br&gt;&lt;br&gt;
+&lt;b&gt;Synchronizacja:&lt;/b&gt; aby uniknąć niezgodności tytułu, opisu lub tagów, edytuj profil tylko w aplikacji, a następnie publikuj go ponownie &lt;b&gt;tutaj&lt;/b&gt;, a nie na stronie Steam Workshop.&lt;br&gt;&lt;br&gt;
+&lt;b&gt;Prywatność:&lt;/b&gt; podawaj tylko informacje, które mogą być &lt;b&gt;publicznie widoczne&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgoda</translation>
     </message>
     <message>
         <source>At least one game tag is required to publish the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do opublikowania profilu wymagany jest co najmniej jeden tag gry.</translation>
     </message>
     <message>
         <source>At least one genre tag is required to publish the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do opublikowania profilu wymagany jest co najmniej jeden tag gatunku.</translation>
     </message>
     <message>
         <source>Only JPG, PNG, and GIF images under 1 MB are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane są tylko obrazy JPG, PNG i GIF poniżej 1 MB.</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.png *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.jpg *.jpeg *.png *.gif)</translation>
     </message>
     <message>
         <source>Preparing upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie przesyłania...</translation>
     </message>
     <message>
         <source>Creating Workshop item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie elementu Workshop...</translation>
     </message>
     <message>
         <source>Uploading to Steam Workshop...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie do Steam Workshop...</translation>
     </message>
     <message>
         <source>Profile uploaded successfully to the Steam Workshop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil został przesłany do Steam Workshop.</translation>
     </message>
     <message>
         <source>Profile uploaded successfully to the Steam Workshop (id: {}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil został przesłany do Steam Workshop (id: {}).</translation>
     </message>
     <message>
         <source>Failed to create the Workshop item. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć elementu Workshop. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Failed to upload or update the Workshop item. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przesłać ani zaktualizować elementu Workshop. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Failed to prepare upload folder. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przygotować folderu do przesłania. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Your Settings for Opentrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje ustawienia dla Opentrack</translation>
     </message>
     <message>
         <source>Your Open Beta Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje ustawienia z otwartej bety</translation>
     </message>
     <message>
         <source>This profile was automatically converted from your settings in Orvel Eye Zevarez from version 2.4.5 or older</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil został automatycznie przekonwertowany z Twoich ustawień Orvel Eye Zevarez w wersji 2.4.5 lub starszej</translation>
     </message>
     <message>
         <source>This profile was automatically converted from your settings in Orvel Eye Zevarez Open Beta Release 2.5.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil został automatycznie przekonwertowany z Twoich ustawień Orvel Eye Zevarez z otwartej bety 2.5.2</translation>
     </message>
     <message>
         <source>Default Profile for Opentrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil domyślny dla Opentrack</translation>
     </message>
     <message>
         <source>This profile contains recommended settings for when you are connecting to a game through the Opentrack application.
@@ -792,31 +747,35 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
 It sends to Opentrack minimally modified head and eye tracking data, with low filtering, so that you can instead filter and configure mappings in Opentrack.
 
 The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil zawiera zalecane ustawienia do łączenia się z grą przez aplikację Opentrack.
+
+Wysyła do Opentrack minimalnie zmienione dane śledzenia głowy i wzroku z niskim filtrowaniem, dzięki czemu filtrowanie i mapowanie możesz skonfigurować w Opentrack.
+
+Protokół Freetrack 2.0 jest wyłączony, ponieważ będzie go używać Opentrack.</translation>
     </message>
     <message>
         <source>Default Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil domyślny</translation>
     </message>
     <message>
         <source>My Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój profil</translation>
     </message>
     <message>
         <source>My Profile for Opentrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój profil dla Opentrack</translation>
     </message>
     <message>
         <source>This profile was automatically duplicated from &quot;{}&quot; which is not editable. You can freely edit this copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil został automatycznie zduplikowany z profilu „{}”, którego nie można edytować. Tę kopię możesz dowolnie edytować.</translation>
     </message>
     <message>
         <source> Copy</source>
-        <translation type="unfinished"></translation>
+        <translation> – kopia</translation>
     </message>
     <message>
         <source>The Default Profile includes cockpit-ready direct game camera control baseline settings to get you started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil domyślny zawiera gotowe do kokpitu ustawienia bazowe bezpośredniego sterowania kamerą w grze na dobry początek.</translation>
     </message>
     <message>
         <source>Performance</source>
@@ -824,11 +783,11 @@ The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
     </message>
     <message>
         <source>Performance Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wydajności</translation>
     </message>
     <message>
         <source>Performance settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia wydajności.</translation>
     </message>
     <message>
         <source>Hotkeys</source>
@@ -836,11 +795,11 @@ The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
     </message>
     <message>
         <source>Hotkeys Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia skrótów klawiszowych</translation>
     </message>
     <message>
         <source>Configure the hotkey shortcuts for various operations in Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj skróty klawiszowe dla różnych operacji w Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -852,1037 +811,1017 @@ The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
     </message>
     <message>
         <source>Legal information for Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje prawne dotyczące Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>{} (build {})</source>
-        <translation type="unfinished"></translation>
+        <translation>{} (kompilacja {})</translation>
     </message>
     <message>
         <source>Third-party credits are unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania dla oprogramowania innych firm są niedostępne.</translation>
     </message>
     <message>
         <source>Swiss Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Szwajcarskie oprogramowanie</translation>
     </message>
     <message>
         <source>Settings Quick Start Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk szybkiego startu w ustawieniach</translation>
     </message>
     <message>
         <source>Not tracking you
 Make sure your face is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak śledzenia
+Upewnij się, że Twoja twarz jest widoczna</translation>
     </message>
     <message>
         <source>Settings Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalibruj</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quick Recalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz skrót</translation>
     </message>
     <message>
         <source>Blur Intensity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła rozmycia (%)</translation>
     </message>
     <message>
         <source>Blur Fade (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście rozmycia (%)</translation>
     </message>
     <message>
         <source>Dim Intensity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła przyciemnienia (%)</translation>
     </message>
     <message>
         <source>Dim Fade (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście przyciemnienia (%)</translation>
     </message>
     <message>
         <source>Width (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość (%)</translation>
     </message>
     <message>
         <source>Height (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość (%)</translation>
     </message>
     <message>
         <source>Diameter (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica (%)</translation>
     </message>
     <message>
         <source>System Lock Timeout (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas do blokady systemu (sekundy)</translation>
     </message>
     <message>
         <source>Color (hex) &amp; Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor (hex) i krycie (%)</translation>
     </message>
     <message>
         <source>Radius (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień (%)</translation>
     </message>
     <message>
         <source>Delay (milliseconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie (milisekundy)</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia</translation>
     </message>
     <message>
         <source>Run at Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj przy starcie</translation>
     </message>
     <message>
         <source>This AppImage receives {} updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten AppImage otrzymuje aktualizacje z kanału {}.</translation>
     </message>
     <message>
         <source>This AppImage&apos;s update channel is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał aktualizacji tego AppImage jest niedostępny.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowana</translation>
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja {}</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Update metadata has not been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane aktualizacji nie zostały wczytane.</translation>
     </message>
     <message>
         <source>Check for updates to Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź dostępność aktualizacji Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Refreshing update metadata...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odświeżanie metadanych aktualizacji...</translation>
     </message>
     <message>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji...</translation>
     </message>
     <message>
         <source>Starting update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie aktualizacji...</translation>
     </message>
     <message>
         <source>Update metadata loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane aktualizacji wczytane.</translation>
     </message>
     <message>
         <source>Update check failed: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie aktualizacji nie powiodło się: {}</translation>
     </message>
     <message>
         <source>Update available: {} (build {})</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna aktualizacja: {} (kompilacja {})</translation>
     </message>
     <message>
         <source>Up to date: {} (build {})</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualna wersja: {} (kompilacja {})</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez jest aktualny.</translation>
     </message>
     <message>
         <source>New version {} is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja {}.</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie...</translation>
     </message>
     <message>
         <source>Downloading... ({}%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie... ({}%)</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez {} is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez {} jest gotowy do instalacji.</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez {} is ready to relaunch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez {} jest gotowy do ponownego uruchomienia.</translation>
     </message>
     <message>
         <source>The update is ready for the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zostanie zastosowana przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>Couldn&apos;t check right now. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz sprawdzić. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Couldn&apos;t prepare the update. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przygotować aktualizacji. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Update download failed. Try later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie aktualizacji nie powiodło się. Spróbuj później.</translation>
     </message>
     <message>
         <source>Software updater is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizator oprogramowania jest niedostępny.</translation>
     </message>
     <message>
         <source>Unsupported updater platform: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwana platforma aktualizatora: {}</translation>
     </message>
     <message>
         <source>Windows update metadata has no appcast URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane aktualizacji dla Windows nie zawierają adresu URL appcast.</translation>
     </message>
     <message>
         <source>macOS update metadata has no appcast URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane aktualizacji dla macOS nie zawierają adresu URL appcast.</translation>
     </message>
     <message>
         <source>Orvel must run from an installed macOS application bundle to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby można było zaktualizować Orvel, musi on działać z zainstalowanego pakietu aplikacji macOS.</translation>
     </message>
     <message>
         <source>WinUpdrift helper is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnik WinUpdrift nie jest dostępny w tej kompilacji.</translation>
     </message>
     <message>
         <source>Updrift helper is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnik Updrift nie jest dostępny w tej kompilacji.</translation>
     </message>
     <message>
         <source>WinUpdrift public key is missing from this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tej kompilacji brakuje klucza publicznego WinUpdrift.</translation>
     </message>
     <message>
         <source>Windows update metadata is incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadane aktualizacji dla Windows są niekompletne.</translation>
     </message>
     <message>
         <source>Persistent update storage is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwała pamięć aktualizacji jest niedostępna.</translation>
     </message>
     <message>
         <source>The prepared update is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowana aktualizacja nie jest już dostępna.</translation>
     </message>
     <message>
         <source>Started WinUpdrift update check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęto sprawdzanie aktualizacji WinUpdrift.</translation>
     </message>
     <message>
         <source>Started Updrift update check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęto sprawdzanie aktualizacji Updrift.</translation>
     </message>
     <message>
         <source>Linux AppImage update requires running from an AppImage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja AppImage w systemie Linux wymaga uruchomienia z pliku AppImage.</translation>
     </message>
     <message>
         <source>AppImageUpdate tool was not found on PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono narzędzia AppImageUpdate w ścieżce PATH.</translation>
     </message>
     <message>
         <source>Started AppImageUpdate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomiono AppImageUpdate.</translation>
     </message>
     <message>
         <source>Update installer started. Closing Orvel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomiono instalator aktualizacji. Zamykanie Orvel...</translation>
     </message>
     <message>
         <source>Update was not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja nie została zainstalowana.</translation>
     </message>
     <message>
         <source>Update process finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces aktualizacji zakończony.</translation>
     </message>
     <message>
         <source>Update installed. Restarting Orvel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zainstalowana. Ponowne uruchamianie Orvel...</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał</translation>
     </message>
     <message>
         <source>About channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o kanale.</translation>
     </message>
     <message>
         <source>Refresh Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież metadane</translation>
     </message>
     <message>
         <source>Prepare Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj aktualizację</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj teraz</translation>
     </message>
     <message>
         <source>Relaunch Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akcje</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wersji</translation>
     </message>
     <message>
         <source>Version {} installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja {} została zainstalowana.</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez - Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez - dostępna aktualizacja</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez - Update Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez - aktualizacja gotowa</translation>
     </message>
     <message>
         <source>Version {} will install when you close Orvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja {} zostanie zainstalowana po zamknięciu Orvel.</translation>
     </message>
     <message>
         <source>Version {} will install when you quit Orvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja {} zostanie zainstalowana po zakończeniu Orvel.</translation>
     </message>
     <message>
         <source>Orvel has been updated to version {}. Relaunch to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel został zaktualizowany do wersji {}. Uruchom ponownie, aby jej używać.</translation>
     </message>
     <message>
         <source>Enable notifications for update alerts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz powiadomienia, aby otrzymywać alerty o aktualizacjach.</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metody</translation>
     </message>
     <message>
         <source>About methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o metodach.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Orvel turns your head and eye movement into camera controls. The game connection method is the path those controls use to reach the game.&lt;/p&gt;&lt;p&gt;Different games listen for camera controls in different ways. Pick the method that matches what the game expects, or the tool you want to place between Orvel and the game.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Orvel zamienia ruchy głowy i oczu na sterowanie kamerą. Metoda połączenia z grą to droga, którą te dane sterujące docierają do gry.&lt;/p&gt;&lt;p&gt;Różne gry odbierają sterowanie kamerą na różne sposoby. Wybierz metodę zgodną z tym, czego oczekuje gra, lub narzędzie, które chcesz umieścić między Orvel a grą.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Use this method for many TrackIR* / Opentrack compatible games.&lt;/p&gt;&lt;p&gt;Orvel combines head and eye tracking into one game camera signal and presents it through the configured device emulation interface.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Użyj tej metody w przypadku wielu gier zgodnych z TrackIR* / Opentrack.&lt;/p&gt;&lt;p&gt;Orvel łączy śledzenie głowy i wzroku w jeden sygnał kamery dla gry i udostępnia go przez skonfigurowany interfejs emulacji urządzenia.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Orvel is recommended to run natively in your OS, but this interface requires for the game to be running under a Compatibility Environment like Wine, Stream Proton, Lutris, or CrossOver and for the Driver to be installed.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Zalecamy natywne uruchamianie Orvel w Twoim systemie, ale ten interfejs wymaga, aby gra działała w środowisku zgodności, takim jak Wine, Steam Proton, Lutris lub CrossOver, oraz aby zainstalowany był sterownik.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Use this route for games that read the OpenTrack UDP pose protocol directly.&lt;/p&gt;&lt;p&gt;Orvel sends its filtered Immersive Camera pose to the configured UDP port. Supported games include X4: Foundations.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Użyj tej drogi w przypadku gier, które bezpośrednio odczytują protokół pozycji OpenTrack UDP.&lt;/p&gt;&lt;p&gt;Orvel wysyła przefiltrowaną pozycję kamery immersyjnej na skonfigurowany port UDP. Obsługiwane gry to m.in. X4: Foundations.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Use this route when the external OpenTrack application handles the game connection.&lt;/p&gt;&lt;p&gt;Orvel sends tracking data to OpenTrack, then OpenTrack applies its own configuration and forwards the result to the game.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Użyj tej drogi, gdy połączeniem z grą zajmuje się zewnętrzna aplikacja OpenTrack.&lt;/p&gt;&lt;p&gt;Orvel wysyła dane śledzenia do OpenTrack, a OpenTrack stosuje własną konfigurację i przekazuje wynik do gry.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>UDP Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port UDP</translation>
     </message>
     <message>
         <source>Use the same port in the game&apos;s OpenTrack UDP input settings. The default OpenTrack UDP port is 4242.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tego samego portu w ustawieniach wejścia OpenTrack UDP w grze. Domyślny port UDP OpenTrack to 4242.</translation>
     </message>
     <message>
         <source>Each Compatibility Environment needs to have a driver installed. Orvel will try to discover and configure environments automatically, but setup may take 30-60 seconds per installation. You can also add custom environments or choose the driver option:</source>
-        <translation type="unfinished"></translation>
+        <translation>W każdym środowisku zgodności musi być zainstalowany sterownik. Orvel spróbuje automatycznie wykryć i skonfigurować środowiska, ale konfiguracja może potrwać 30–60 sekund na instalację. Możesz też dodać własne środowiska lub wybrać opcję sterownika:</translation>
     </message>
     <message>
         <source>Required Interface Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana rejestracja interfejsu</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Compatibility Environments</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowiska zgodności</translation>
     </message>
     <message>
         <source>No compatibility environments found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono środowisk zgodności</translation>
     </message>
     <message>
         <source>Discovering compatibility environments...
 
 This can take up to 30-60 seconds per newly discovered environment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Windows System Scope</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Windows system scope impact.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game specific scope impact.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared scope impact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie środowisk zgodności...
+
+Może to potrwać 30–60 sekund na każde nowo wykryte środowisko.</translation>
     </message>
     <message>
         <source>Steam Proton: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Proton: {}</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Środowisko</translation>
     </message>
     <message>
         <source>Remove this custom compatibility environment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć to niestandardowe środowisko zgodności?</translation>
     </message>
     <message>
         <source>Environment Add Runner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj program uruchamiający środowiska</translation>
     </message>
     <message>
         <source>Edit this profile to set a valid Wine runner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj ten profil, aby ustawić prawidłowy program uruchamiający Wine.</translation>
     </message>
     <message>
         <source>This compatibility environment is already listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>To środowisko zgodności jest już na liście.</translation>
     </message>
     <message>
         <source>Select a Wine prefix folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder prefiksu Wine.</translation>
     </message>
     <message>
         <source>The selected location is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana lokalizacja nie jest folderem.</translation>
     </message>
     <message>
         <source>The selected location does not look like a Wine prefix: missing drive_c.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana lokalizacja nie wygląda na prefiks Wine: brak drive_c.</translation>
     </message>
     <message>
         <source>The selected location does not look like a Wine prefix: missing user.reg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana lokalizacja nie wygląda na prefiks Wine: brak user.reg.</translation>
     </message>
     <message>
         <source>Select a Wine runner executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik wykonywalny programu uruchamiającego Wine.</translation>
     </message>
     <message>
         <source>The selected runner is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany program uruchamiający nie jest plikiem.</translation>
     </message>
     <message>
         <source>The selected runner is not executable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany program uruchamiający nie jest plikiem wykonywalnym.</translation>
     </message>
     <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten interfejs nie jest obecnie zainstalowany w systemie, więc zgodne gry nie będą mogły odbierać sterowania kamerą immersyjną.</translation>
     </message>
     <message>
         <source>Close the game and any app using this compatibility environment, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij grę i wszystkie aplikacje używające tego środowiska zgodności, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Edit this environment and choose a valid runner, then click Install again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj to środowisko i wybierz prawidłowy program uruchamiający, a następnie ponownie kliknij Zainstaluj.</translation>
     </message>
     <message>
         <source>Orvel could not configure this environment. Close the game if it is running, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel nie może skonfigurować tego środowiska. Zamknij grę, jeśli jest uruchomiona, i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Could Not Configure Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skonfigurować sterownika</translation>
     </message>
     <message>
         <source>Orvel could not configure this compatibility environment. Close the game and any app that may still be using this compatibility environment, Wine prefix, CrossOver bottle, or wineserver. Then click Install again. If this keeps failing, edit the environment and check that the runner is valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel nie może skonfigurować tego środowiska zgodności. Zamknij grę i wszystkie aplikacje, które mogą nadal używać tego środowiska zgodności, prefiksu Wine, butelki CrossOver lub wineserver. Następnie ponownie kliknij Zainstaluj. Jeśli błąd się powtarza, edytuj środowisko i sprawdź, czy program uruchamiający jest prawidłowy.</translation>
     </message>
     <message>
         <source>Opentrack Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja Opentrack</translation>
     </message>
     <message>
         <source>&lt;p&gt;Choose which interface is installed for this system.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wybierz, który interfejs ma być zainstalowany w tym systemie.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Compatibility&lt;/b&gt;&lt;br&gt;Uses the established OpenTrack/FreeTrack 2.0 interface. Some games like Elite Dangerous only support this method, but it can cause issues like locking the mouse controls in games like Euro Truck Simulator 2 when tracking is not active.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Optimized&lt;/b&gt;&lt;br&gt;Uses the interface optimized for the Orvel Eye Zevarez that achieves even smoother rendering and lower latency in compatibility environments like Wine, Proton, Lutris, or CrossOver. However, some games like Elite Dangerous do not support it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Not Installed&lt;/b&gt;&lt;br&gt;Removes the driver installation.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Zgodność&lt;/b&gt;&lt;br&gt;Używa sprawdzonego interfejsu OpenTrack/FreeTrack 2.0. Niektóre gry, np. Elite Dangerous, obsługują tylko tę metodę, ale może ona powodować problemy, np. blokowanie sterowania myszą w grach takich jak Euro Truck Simulator 2, gdy śledzenie nie jest aktywne.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Zoptymalizowany&lt;/b&gt;&lt;br&gt;Używa interfejsu zoptymalizowanego dla Orvel Eye Zevarez, który zapewnia jeszcze płynniejsze renderowanie i mniejsze opóźnienia w środowiskach zgodności, takich jak Wine, Proton, Lutris lub CrossOver. Niektóre gry, np. Elite Dangerous, go jednak nie obsługują.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Niezainstalowany&lt;/b&gt;&lt;br&gt;Usuwa instalację sterownika.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Warning: Driver installation takes 30-60 seconds per environment and can fail in an active environment. This means the game or game launcher can&apos;t be running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie: instalacja sterownika trwa 30–60 sekund na środowisko i może się nie powieść w aktywnym środowisku. Oznacza to, że gra ani launcher gry nie mogą być uruchomione.</translation>
     </message>
     <message>
         <source>Start Tracker at App Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączaj śledzenie przy starcie aplikacji</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczysty</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Oba</translation>
     </message>
     <message>
         <source>Left Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko lewe</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko prawe</translation>
     </message>
     <message>
         <source>Tracked Eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzone oczy</translation>
     </message>
     <message>
         <source>Choose to track the left eye, right eye, or both eyes to determine where you are looking on the screen. Select &apos;Both&apos; for optimal tracking robustness when possible. Choose &apos;Left Only&apos; or &apos;Right Only&apos; if you have one notable dominant eye.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, czy śledzić lewe oko, prawe oko czy oba, aby określić, gdzie patrzysz na ekranie. Jeśli to możliwe, wybierz „Oba”, aby uzyskać najbardziej niezawodne śledzenie. Wybierz „Tylko lewe” lub „Tylko prawe”, jeśli masz wyraźnie dominujące oko.</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście</translation>
     </message>
     <message>
         <source>Preview Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wideo</translation>
     </message>
     <message>
         <source>Save &amp;&amp; Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;&amp; połącz</translation>
     </message>
     <message>
         <source>Connect your iOS device to your PC using the selected method.
 Open the app and activate &apos;Streaming&apos;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Orvel Phone Tracker app turns your iPad/iPhone into an eye tracker. Visit &lt;a href=&quot;{}&quot; style=&quot;color: {}&quot;&gt;{}&lt;/a&gt; for detailed setup instructions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connect your webcam or select the Orvel Phone Tracker app
-as your input device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Camera Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz urządzenie z iOS z komputerem wybraną metodą.
+Otwórz aplikację i włącz „Streaming”.</translation>
     </message>
     <message>
         <source>Your camera must be placed on the center of the monitor (top/bottom) for Orvel Eye Zevarez to work best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby Orvel Eye Zevarez działał najlepiej, kamera musi być umieszczona na środku monitora (u góry lub u dołu).</translation>
     </message>
     <message>
         <source>Camera Tilt (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie kamery (stopnie)</translation>
     </message>
     <message>
         <source>degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>stopnie</translation>
     </message>
     <message>
         <source>(Unavailable) </source>
-        <translation type="unfinished"></translation>
+        <translation>(Niedostępna) </translation>
     </message>
     <message>
         <source>Bad Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany ekran</translation>
     </message>
     <message>
         <source>This display is not supported by Orvel Eye Zevarez features with the current camera placement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten ekran nie jest obsługiwany przez funkcje Orvel Eye Zevarez przy obecnym położeniu kamery.</translation>
     </message>
     <message>
         <source>This screen&apos;s support is limited due to the distant placement to the webcam, or because its size is larger than 30&apos;&apos;, which may cause unreliable tracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa tego ekranu jest ograniczona, ponieważ znajduje się on daleko od kamery internetowej lub ma przekątną większą niż 30&apos;&apos;, co może powodować zawodne śledzenie.</translation>
     </message>
     <message>
         <source>Power Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan zasilania</translation>
     </message>
     <message>
         <source>Graphics Device Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia urządzenia graficznego</translation>
     </message>
     <message>
         <source>Graphics Device Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór urządzenia graficznego</translation>
     </message>
     <message>
         <source>APU</source>
-        <translation type="unfinished"></translation>
+        <translation>APU</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>dGPU</source>
-        <translation type="unfinished"></translation>
+        <translation>dGPU</translation>
     </message>
     <message>
         <source>GPU</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU</translation>
     </message>
     <message>
         <source>General Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne skróty klawiszowe</translation>
     </message>
     <message>
         <source>PRESS A KEY OR SHORTCUT</source>
-        <translation type="unfinished"></translation>
+        <translation>NACIŚNIJ KLAWISZ LUB SKRÓT</translation>
     </message>
     <message>
         <source>This hotkey was previously assigned to &quot;{}&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>Ten skrót był wcześniej przypisany do „{}” </translation>
     </message>
     <message>
         <source>This hotkey conflicts with a shortcut used by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten skrót koliduje ze skrótem używanym przez inną aplikację.</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>BRAK</translation>
     </message>
     <message>
         <source>CLICK TO ASSIGN A HOTKEY</source>
-        <translation type="unfinished"></translation>
+        <translation>KLIKNIJ, ABY PRZYPISAĆ SKRÓT</translation>
     </message>
     <message>
         <source>(No Hotkey Assigned)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Nie przypisano skrótu)</translation>
     </message>
     <message>
         <source>Add Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj skrót</translation>
     </message>
     <message>
         <source>Assign an additional hotkey to this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz dodatkowy skrót do tej akcji.</translation>
     </message>
     <message>
         <source>Set Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw domyślny</translation>
     </message>
     <message>
         <source>Assign the default hotkey for this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz domyślny skrót do tej akcji.</translation>
     </message>
     <message>
         <source>Unassign</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń przypisanie</translation>
     </message>
     <message>
         <source>Unassign the hotkey from this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń przypisanie skrótu do tej akcji.</translation>
     </message>
     <message>
         <source>GAMEPAD</source>
-        <translation type="unfinished"></translation>
+        <translation>GAMEPAD</translation>
     </message>
     <message>
         <source>ARCADE STICK</source>
-        <translation type="unfinished"></translation>
+        <translation>DRĄŻEK ARCADE</translation>
     </message>
     <message>
         <source>FLIGHT STICK</source>
-        <translation type="unfinished"></translation>
+        <translation>JOYSTICK</translation>
     </message>
     <message>
         <source>RACING WHEEL</source>
-        <translation type="unfinished"></translation>
+        <translation>KIEROWNICA</translation>
     </message>
     <message>
         <source>MOUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>MYSZ</translation>
     </message>
     <message>
         <source>CONTROLLER</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLER</translation>
     </message>
     <message>
         <source>This binding is specific to the device with vendorID: VID_{:04X} and productID: PID_{:04X}</source>
-        <translation type="unfinished"></translation>
+        <translation>To przypisanie dotyczy tylko urządzenia o identyfikatorze producenta: VID_{:04X} i identyfikatorze produktu: PID_{:04X}</translation>
     </message>
     <message>
         <source>Hotkey Info Box Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia systemowe</translation>
     </message>
     <message>
         <source>Warning: Keyboard hotkeys will not be detected outside of the Orvel Eye Zevarez app running in the foreground due to your current system configuration. To learn how to fix this, go to &lt;a href=&quot;https://support.orvel.example/hotkeys-linux&quot;&gt;https://support.orvel.example/hotkeys-linux&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie: z powodu bieżącej konfiguracji systemu skróty klawiaturowe nie będą wykrywane, gdy aplikacja Orvel Eye Zevarez nie działa na pierwszym planie. Aby dowiedzieć się, jak to naprawić, przejdź do &lt;a href=&quot;https://support.orvel.example/hotkeys-linux&quot;&gt;https://support.orvel.example/hotkeys-linux&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>To maximize keyboard hotkey detection for games running in exclusive input capture, consider enabling the maximum compatibility mode: go to &lt;a href=&quot;https://support.orvel.example/hotkeys-linux&quot;&gt;https://support.orvel.example/hotkeys-linux&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zmaksymalizować wykrywanie skrótów klawiaturowych w grach przechwytujących wejście na wyłączność, rozważ włączenie trybu maksymalnej zgodności: przejdź do &lt;a href=&quot;https://support.orvel.example/hotkeys-linux&quot;&gt;https://support.orvel.example/hotkeys-linux&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Keyboard input access is not available. To enable, go to &quot;Settings &gt; Privacy &amp; Security &gt; Input Monitoring&quot; and toggle On the permission for Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do wejścia z klawiatury. Aby go włączyć, przejdź do „Ustawienia &gt; Prywatność i ochrona &gt; Monitorowanie wprowadzania” i włącz uprawnienie dla Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Gamepad input access is unavailable. To learn how to fix this, go to &lt;a href=&quot;https://support.orvel.example/hotkeys-linux&quot;&gt;https://support.orvel.example/hotkeys-linux&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu do wejścia z gamepada. Aby dowiedzieć się, jak to naprawić, przejdź do &lt;a href=&quot;https://support.orvel.example/hotkeys-linux&quot;&gt;https://support.orvel.example/hotkeys-linux&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Hotkeys are now working system-wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty klawiszowe działają teraz w całym systemie.</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk</translation>
     </message>
     <message>
         <source>Hotkeys only work while Orvel is in focus. Installing keyboard access makes them work everywhere, including in games and other apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty działają tylko wtedy, gdy Orvel jest aktywnym oknem. Zainstalowanie dostępu do klawiatury sprawi, że będą działać wszędzie, także w grach i innych aplikacjach.</translation>
     </message>
     <message>
         <source>Hotkeys work in your apps and most games. Some fullscreen Wayland games can block them. Installing keyboard access gives the most reliable in-game experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty działają w Twoich aplikacjach i większości gier. Niektóre pełnoekranowe gry w Wayland mogą je blokować. Zainstalowanie dostępu do klawiatury zapewnia najbardziej niezawodne działanie w grach.</translation>
     </message>
     <message>
         <source>Hotkeys already work everywhere on this system, including in fullscreen games. Installing keyboard access is optional — it moves Orvel&apos;s keyboard detection into a dedicated background service, the same setup used on Wayland and SteamOS Game Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty działają już wszędzie w tym systemie, także w grach pełnoekranowych. Instalacja dostępu do klawiatury jest opcjonalna — przenosi wykrywanie klawiatury przez Orvel do osobnej usługi działającej w tle, tak jak w Wayland i trybie gry SteamOS.</translation>
     </message>
     <message>
         <source>SteamOS Game Mode has limited support for hotkeys from desktop apps. Installing keyboard access gives Orvel reliable hotkey detection in Game Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb gry SteamOS ma ograniczoną obsługę skrótów z aplikacji pulpitowych. Zainstalowanie dostępu do klawiatury zapewnia Orvel niezawodne wykrywanie skrótów w trybie gry.</translation>
     </message>
     <message>
         <source>Hotkeys won&apos;t work in games or other apps. Granting Accessibility access in System Settings enables system-wide hotkeys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty nie będą działać w grach ani innych aplikacjach. Przyznanie dostępu w sekcji Dostępność w Ustawieniach systemowych włącza skróty w całym systemie.</translation>
     </message>
     <message>
         <source>Orvel can&apos;t read your controller&apos;s buttons. Installing gamepad access enables the buttons you&apos;ve bound as hotkeys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel nie może odczytać przycisków Twojego kontrolera. Zainstalowanie dostępu do gamepada włącza przyciski przypisane jako skróty.</translation>
     </message>
     <message>
         <source>If you bind a controller button as a hotkey, you&apos;ll need gamepad access. Installing it now is optional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli przypiszesz przycisk kontrolera jako skrót, potrzebny będzie dostęp do gamepada. Jego instalacja teraz jest opcjonalna.</translation>
     </message>
     <message>
         <source>If you already logged out and back in but Orvel Eye Zevarez still suggests installing keyboard access, reboot your computer and launch Orvel again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli po wylogowaniu i ponownym zalogowaniu Orvel Eye Zevarez nadal proponuje instalację dostępu do klawiatury, uruchom ponownie komputer i ponownie uruchom Orvel.</translation>
     </message>
     <message>
         <source>Hotkeys only work while Orvel is in focus, and Orvel can&apos;t read your controller&apos;s buttons. Installing keyboard and gamepad access makes both work everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty działają tylko wtedy, gdy Orvel jest aktywnym oknem, a Orvel nie może odczytać przycisków Twojego kontrolera. Zainstalowanie dostępu do klawiatury i gamepada sprawi, że jedno i drugie będzie działać wszędzie.</translation>
     </message>
     <message>
         <source>Hotkeys work in your apps and most games, but Orvel can&apos;t read your controller&apos;s buttons. Some fullscreen Wayland games can also block keyboard hotkeys. Installing keyboard and gamepad access gives the most reliable experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróty działają w Twoich aplikacjach i większości gier, ale Orvel nie może odczytać przycisków Twojego kontrolera. Niektóre pełnoekranowe gry w Wayland mogą też blokować skróty klawiaturowe. Zainstalowanie dostępu do klawiatury i gamepada zapewnia najbardziej niezawodne działanie.</translation>
     </message>
     <message>
         <source>Click the banner to learn more about Corvane and the Orvel app for gaming and streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij baner, aby dowiedzieć się więcej o Corvane i aplikacji Orvel do grania i streamowania.</translation>
     </message>
     <message>
         <source>Section More From Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej od Corvane</translation>
     </message>
     <message>
         <source>About Orvel Eye Zevarez</source>
-        <translation type="unfinished"></translation>
+        <translation>O Orvel Eye Zevarez</translation>
     </message>
     <message>
         <source>EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>EULA</translation>
     </message>
     <message>
         <source>No YouTube Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z YouTube</translation>
     </message>
     <message>
         <source>Loading YouTube Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie filmu z YouTube</translation>
     </message>
     <message>
         <source>Help us improve Orvel Eye Zevarez</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomóż nam ulepszyć Orvel Eye Zevarez</translation>
     </message>
     <message>
         <source>On a scale of 0 to 10, how likely are you to recommend Orvel Eye Zevarez to other gamers and streamers?</source>
-        <translation type="unfinished"></translation>
+        <translation>W skali od 0 do 10, jak bardzo prawdopodobne jest, że polecisz Orvel Eye Zevarez innym graczom i streamerom?</translation>
     </message>
     <message>
         <source>Privacy Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja o prywatności</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez processes your camera feed locally to protect your privacy. For more information view our privacy policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez przetwarza obraz z kamery lokalnie, aby chronić Twoją prywatność. Więcej informacji znajdziesz w naszej polityce prywatności.</translation>
     </message>
     <message>
         <source>Configuration Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana konfiguracja</translation>
     </message>
     <message>
         <source>Finish setting up a camera device and calibrate to start using Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończ konfigurację kamery i przeprowadź kalibrację, aby zacząć korzystać z Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Calibration Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana kalibracja</translation>
     </message>
     <message>
         <source>Complete the calibration process to start using Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeprowadź kalibrację, aby zacząć korzystać z Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez jest wyłączony</translation>
     </message>
     <message>
         <source>Your system configuration has changed. Manage the tracker settings to reconfigure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja systemu uległa zmianie. Przejdź do ustawień śledzenia, aby skonfigurować ponownie</translation>
     </message>
     <message>
         <source>The webcam is currently open by another application. Select &quot;Orvel Virtual Camera&quot; as input device in the other application or manage camera settings to reconfigure Orvel Eye Zevarez.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera internetowa jest obecnie używana przez inną aplikację. Wybierz „Orvel Virtual Camera” jako urządzenie wejściowe w tej aplikacji lub przejdź do ustawień kamery, aby ponownie skonfigurować Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>The selected webcam is incompatible. If it is currently in use by another application, go there and set a compatible webcam format or select &quot;Orvel Virtual Camera&quot; as input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana kamera internetowa jest niezgodna. Jeśli jest obecnie używana przez inną aplikację, ustaw w niej zgodny format obrazu lub wybierz „Orvel Virtual Camera” jako urządzenie wejściowe.</translation>
     </message>
     <message>
         <source>The selected webcam is currently incompatible. If it is currently in use by another application, go there and set a compatible webcam format or select &quot;Orvel Virtual Camera&quot; as input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana kamera internetowa jest obecnie niezgodna. Jeśli jest używana przez inną aplikację, ustaw w niej zgodny format obrazu lub wybierz „Orvel Virtual Camera” jako urządzenie wejściowe.</translation>
     </message>
     <message>
         <source>The webcam is currently open by another application. Select &quot;Orvel Virtual Camera&quot; as input device in the other application if you would like both applications to use this camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera internetowa jest obecnie używana przez inną aplikację. Jeśli chcesz, aby obie aplikacje korzystały z tej kamery, wybierz „Orvel Virtual Camera” jako urządzenie wejściowe w tej drugiej aplikacji.</translation>
     </message>
     <message>
         <source>The selected webcam is incompatible. If it is currently in use by another application, go there and set a compatible webcam format or select &quot;Orvel Virtual Camera&quot; as input device in the other application if you would like both applications to use this camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana kamera internetowa jest niezgodna. Jeśli jest obecnie używana przez inną aplikację, ustaw w niej zgodny format obrazu lub — jeśli chcesz, aby obie aplikacje korzystały z tej kamery — wybierz w tej aplikacji „Orvel Virtual Camera” jako urządzenie wejściowe.</translation>
     </message>
     <message>
         <source>Device is currently unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie jest obecnie niedostępne.</translation>
     </message>
     <message>
         <source>Failed to start the API server. Likely another application is using the exact same communication channel and needs to be closed first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To preview the Orvel Phone Tracker app video feed, please Save first to attempt connecting to the Orvel Phone Tracker app. Then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić serwera API. Prawdopodobnie inna aplikacja używa dokładnie tego samego kanału komunikacji i trzeba ją najpierw zamknąć.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoruj</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzaj</translation>
     </message>
     <message>
         <source>Camera Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie kamery</translation>
     </message>
     <message>
         <source>Launch Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom grę</translation>
     </message>
     <message>
         <source>Place your camera at the top or bottom center of the screen you want to calibrate (for example, your main gaming display).&lt;br&gt;
 Click the matching camera icon below to confirm. We compensate if your camera is not perfectly centered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść kamerę na środku u góry lub u dołu ekranu, który chcesz skalibrować (np. głównego monitora do gier).&lt;br&gt;
+Kliknij poniżej odpowiednią ikonę kamery, aby potwierdzić. Jeśli kamera nie jest idealnie wyśrodkowana, skompensujemy to.</translation>
     </message>
     <message>
         <source>Select the tilt of your camera. For a built-in webcam, select &lt;b&gt;No tilt&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz nachylenie kamery. W przypadku wbudowanej kamery internetowej wybierz &lt;b&gt;Bez nachylenia&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Toggle the tracker on to activate the Immersive Camera.  You can now start your game. &lt;br&gt;
 Restart the game if it was running before installing {}. Click here to see all &lt;a href=&quot;{}&quot; style=&quot;color: {}&quot;&gt;supported games&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz śledzenie, aby aktywować kamerę immersyjną.  Możesz teraz uruchomić grę. &lt;br&gt;
+Uruchom grę ponownie, jeśli działała przed instalacją {}. Kliknij tutaj, aby zobaczyć wszystkie &lt;a href=&quot;{}&quot; style=&quot;color: {}&quot;&gt;obsługiwane gry&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Visit this website to find compatible games and game-specific instructions.
 Toggle ON or OFF tracking when desired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź tę stronę, aby znaleźć zgodne gry i instrukcje dla poszczególnych gier.
+Włączaj i wyłączaj śledzenie w razie potrzeby.</translation>
     </message>
     <message>
         <source>✅ Zevarez Is Ready!</source>
-        <translation type="unfinished"></translation>
+        <translation>✅ Zevarez jest gotowy!</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>To use the Immersive Camera feature, start or restart your game to control the in-game camera with your eye and head movements.&lt;br&gt;
 A few exceptions (e.g. Star Citizen, F1, Farming Simulator) require a quick in-game setting change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby korzystać z kamery immersyjnej, uruchom grę (lub uruchom ją ponownie) i steruj kamerą w grze ruchami oczu i głowy.&lt;br&gt;
+Kilka wyjątków (np. Star Citizen, F1, Farming Simulator) wymaga szybkiej zmiany ustawień w grze.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij</translation>
     </message>
     <message>
         <source>Done Find Explore Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznaj ustawienia</translation>
     </message>
     <message>
         <source>Unable to calibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przeprowadzić kalibracji.</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez is now setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvel Eye Zevarez jest skonfigurowany</translation>
     </message>
     <message>
         <source>Finish dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja zakończona.</translation>
     </message>
     <message>
         <source>Finish Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Use a shortcut to toggle Privacy Filter whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączaj i wyłączaj filtr prywatności skrótem, kiedy tylko potrzebujesz.</translation>
     </message>
     <message>
         <source>Quick recalibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybka rekalibracja.</translation>
     </message>
     <message>
         <source>Quickly access Orvel Eye Zevarez features in the tray menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko korzystaj z funkcji Orvel Eye Zevarez w menu w zasobniku.</translation>
     </message>
     <message>
         <source>-20 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>-20 stopni</translation>
     </message>
     <message>
         <source>0 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>0 stopni</translation>
     </message>
     <message>
         <source>20 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>20 stopni</translation>
     </message>
     <message>
         <source>Immersion Setup Step0</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja immersji – krok 0</translation>
     </message>
     <message>
         <source>Immersion Setup Setup Immersion</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja immersji</translation>
     </message>
     <message>
         <source>Naturally control the in-game camera based on your head and eye movements. &lt;br&gt; Install the required &quot;{}&quot; and
 enable direct control in 200+ compatible games (the Opentrack application is not required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Steruj kamerą w grze w naturalny sposób za pomocą ruchów głowy i oczu. &lt;br&gt; Zainstaluj wymagany „{}” i
+włącz bezpośrednie sterowanie w ponad 200 zgodnych grach (aplikacja Opentrack nie jest wymagana).</translation>
     </message>
     <message>
         <source>Install &amp;&amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj &amp;&amp; skonfiguruj</translation>
     </message>
     <message>
         <source>Immersion Setup Skip This</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń ten krok</translation>
     </message>
     <message>
         <source>Failed - Check Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd – sprawdź połączenie</translation>
     </message>
     <message>
         <source>Installation succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalacja powiodła się</translation>
     </message>
     <message>
         <source>The eye tracking overlay shows where you&apos;re looking. Use it for recordings or real-time feedback.
 Don&apos;t worry if it&apos;s not perfect, you&apos;ll still get a great gaming experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakładka śledzenia wzroku pokazuje, gdzie patrzysz. Używaj jej podczas nagrywania lub jako informacji zwrotnej w czasie rzeczywistym.
+Nie martw się, jeśli nie jest idealna — i tak czeka Cię świetna rozgrywka.</translation>
     </message>
     <message>
         <source>To recenter, press and hold the hotkey while tracking is active. A center point will appear. Look at the point and then release.&lt;br&gt;
 This is how you recenter the Immersive Camera during gameplay!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wyśrodkować, naciśnij i przytrzymaj skrót, gdy śledzenie jest aktywne. Pojawi się punkt środkowy. Spójrz na punkt i puść klawisz.&lt;br&gt;
+W ten sposób wyśrodkujesz kamerę immersyjną podczas gry!</translation>
     </message>
     <message>
         <source>Calibrate Orvel Eye Zevarez</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja Orvel Eye Zevarez</translation>
     </message>
     <message>
         <source>1. Fix your eyes on the center of the dot.
 2. Move your head if needed, but let your eyes do most of the work.
 3. Use your mouse to click the center of the dot.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>1. Skup wzrok na środku kropki.
+2. W razie potrzeby poruszaj głową, ale większość pracy niech wykonują oczy.
+3. Kliknij myszą środek kropki.
+</translation>
     </message>
     <message>
         <source>Not tracking you.
 Please make sure your face is visible and well illuminated.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Brak śledzenia.
+Upewnij się, że Twoja twarz jest widoczna i dobrze oświetlona.
+
+</translation>
     </message>
     <message>
         <source>Mirror Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie lustrzane</translation>
     </message>
     <message>
         <source>For webcams which deliver a mirrored video feed, this option allows you to revert the mirroring to the original orientation.
@@ -1890,105 +1829,115 @@ Please make sure your face is visible and well illuminated.
 This is important because the Orvel Eye Zevarez requires a non-mirrored video feed for the head and eye tracking to work as intended.
 
 If you do not know whether your webcam requires reverting the mirroring, try to do a Calibration. If the webcam was mirrored, the Orvel Eye Zevarez will automatically set this option to the right value.</source>
-        <translation type="unfinished"></translation>
+        <translation>W przypadku kamer internetowych, które dostarczają obraz w odbiciu lustrzanym, ta opcja pozwala przywrócić oryginalną orientację.
+
+Jest to ważne, ponieważ Orvel Eye Zevarez wymaga obrazu bez odbicia lustrzanego, aby śledzenie głowy i wzroku działało prawidłowo.
+
+Jeśli nie wiesz, czy Twoja kamera wymaga cofnięcia odbicia, przeprowadź kalibrację. Jeśli obraz był odbity, Orvel Eye Zevarez automatycznie ustawi tę opcję na właściwą wartość.</translation>
     </message>
     <message>
         <source>Reason Unknown. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana przyczyna. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The calibration failed because you were not being tracked.
 Please make sure your face is visible and well illuminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja nie powiodła się, ponieważ nie wykryto Twojej twarzy.
+Upewnij się, że Twoja twarz jest widoczna i dobrze oświetlona.</translation>
     </message>
     <message>
         <source>Calibration Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk kalibracji</translation>
     </message>
     <message>
         <source>Calibration button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamia kalibrację.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót szybkiej rekalibracji</translation>
     </message>
     <message>
         <source>Quick recalibration hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót szybkiej rekalibracji.</translation>
     </message>
     <message>
         <source>One Point Calibration Overlay Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Krycie nakładki kalibracji jednopunktowej</translation>
     </message>
     <message>
         <source>One point calibration overlay opacity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krycie nakładki kalibracji jednopunktowej.</translation>
     </message>
     <message>
         <source>Gaze Filtering Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrowanie spojrzenia</translation>
     </message>
     <message>
         <source>Gaze filtering widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie filtrowania spojrzenia.</translation>
     </message>
     <message>
         <source>Head Tracking Filtering Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrowanie śledzenia głowy</translation>
     </message>
     <message>
         <source>Head tracking filtering widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie filtrowania śledzenia głowy.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb filtra prywatności</translation>
     </message>
     <message>
         <source>Privacy Filter Visible Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Widoczny obszar filtra prywatności</translation>
     </message>
     <message>
         <source>Configure the amount of time it takes to automatically look your screen after Orvel Eye Zevarez does not detect your face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj czas, po którym ekran zostanie automatycznie zablokowany, gdy Orvel Eye Zevarez nie wykrywa Twojej twarzy.</translation>
     </message>
     <message>
         <source>Gaze Overlay Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakładka spojrzenia</translation>
     </message>
     <message>
         <source>Gaze overlay widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nakładki spojrzenia.</translation>
     </message>
     <message>
         <source>Hide Overlay For
 Recording/Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj nakładkę podczas
+nagrywania/streamingu</translation>
     </message>
     <message>
         <source>Enable to hide the overlay on your screen. The overlay can be found as an additional input called &apos;Eye Tracking Overlay&apos; on streaming or recording software like OBS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz, aby ukryć nakładkę na ekranie. Nakładka jest dostępna jako dodatkowe źródło o nazwie „Eye Tracking Overlay” w programach do streamingu lub nagrywania, takich jak OBS.</translation>
     </message>
     <message>
         <source>Hide overlay for recording/streaming is ON on your settings. The overlay can be found as the input &apos;Eye Tracking Overlay&apos; on software like OBS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcja ukrywania nakładki podczas nagrywania/streamingu jest WŁĄCZONA w ustawieniach. Nakładka jest dostępna jako źródło „Eye Tracking Overlay” w programach takich jak OBS.</translation>
     </message>
     <message>
         <source>Use the hotkey to make the mouse jump to the area you are looking at. Click to assign a new hotkey on the hotkeys panel.
 
 Pro tip: Assign the hotkey to an extra button on your external mouse device for even quicker access.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj skrótu, aby kursor myszy przeskoczył w obszar, na który patrzysz. Kliknij, aby przypisać nowy skrót w panelu skrótów klawiszowych.
+
+Porada: przypisz skrót do dodatkowego przycisku zewnętrznej myszy, aby mieć jeszcze szybszy dostęp.</translation>
     </message>
     <message>
         <source>Warp on Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Skok przy dotyku</translation>
     </message>
     <message>
         <source>Place your finger on the touchpad and start moving; or use a hotkey. The mouse pointer will jump to the area that you are looking at.
 
 Note: This functionality is only available for the camera screen (i.e. calibration screen), as configured in the camera settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połóż palec na touchpadzie i zacznij go przesuwać lub użyj skrótu. Kursor myszy przeskoczy w obszar, na który patrzysz.
+
+Uwaga: ta funkcja jest dostępna tylko na ekranie kamery (tj. ekranie kalibracji) skonfigurowanym w ustawieniach kamery.</translation>
     </message>
     <message>
         <source>Installing the &quot;FreeTrack 2.0&quot; protocol in your system is necessary for compatible games to detect it.
@@ -1996,43 +1945,47 @@ Note: This functionality is only available for the camera screen (i.e. calibrati
 Uninstall only when you want to entirely disable it system-wide. For example, so that games like ETS2 fully return to mouse controls, or if you may want to enable another application which relies on the same protocol such as Opentrack.
 
 Relaunch the game for installation changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowanie protokołu „FreeTrack 2.0” w systemie jest konieczne, aby zgodne gry mogły go wykryć.
+
+Odinstaluj go tylko wtedy, gdy chcesz go całkowicie wyłączyć w całym systemie, np. aby gry takie jak ETS2 w pełni wróciły do sterowania myszą lub aby włączyć inną aplikację korzystającą z tego samego protokołu, np. Opentrack.
+
+Uruchom grę ponownie, aby zmiany instalacji zaczęły obowiązywać.</translation>
     </message>
     <message>
         <source>Enabling the FreeTrack 2.0 output will allow the Orvel Eye Zevarez to directly control the game camera in 200+ compatible games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączenie wyjścia FreeTrack 2.0 pozwoli Orvel Eye Zevarez bezpośrednio sterować kamerą w ponad 200 zgodnych grach.</translation>
     </message>
     <message>
         <source>This protocol is currently not installed on your system and thus compatible games will not work with the Orvel Eye Zevarez. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ten protokół nie jest obecnie zainstalowany w systemie, więc zgodne gry nie będą działać z Orvel Eye Zevarez. </translation>
     </message>
     <message>
         <source>Reinstall to re-enable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj ponownie, aby włączyć.</translation>
     </message>
     <message>
         <source>An external application is overriding the installation of this protocol. Compatible games will not work directly with the Orvel Eye Zevarez until you reinstall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewnętrzna aplikacja nadpisuje instalację tego protokołu. Zgodne gry nie będą działać bezpośrednio z Orvel Eye Zevarez, dopóki nie zainstalujesz go ponownie.</translation>
     </message>
     <message>
         <source>FreeTrack 2.0 is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>FreeTrack 2.0 nie jest zainstalowany</translation>
     </message>
     <message>
         <source>Setup Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik konfiguracji</translation>
     </message>
     <message>
         <source>Run at startup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamia Orvel Eye Zevarez przy starcie systemu.</translation>
     </message>
     <message>
         <source>Start tracker at app launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącza śledzenie przy starcie aplikacji.</translation>
     </message>
     <message>
         <source>Video Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór wideo</translation>
     </message>
     <message>
         <source>Exclusive
@@ -2041,19 +1994,24 @@ Select &apos;Exclusive&apos; to let Orvel Eye Zevarez control the camera&apos;s 
 Shared
 Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still receive the video feed in most cases. The tracking performance will vary based on how those apps set the resolution and framerate. This setting minimizes risk of conflict with other applications. If the camera feed is unavailable, close other apps using the camera and switch to &apos;Exclusive&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączny
+Wybierz „Wyłączny”, aby Orvel Eye Zevarez sterował ustawieniami kamery i optymalizował śledzenie przy wybranej liczbie klatek i rozdzielczości. Niektóre aplikacje nie będą mogły korzystać z kamery bezpośrednio. Nadal mogą jednak odbierać obraz, wybierając „Orvel Virtual Camera” jako urządzenie wejściowe.
+
+Współdzielony
+Wybierz „Współdzielony”, aby pozwolić innym aplikacjom sterować kamerą. W większości przypadków Orvel nadal będzie odbierać obraz. Jakość śledzenia będzie zależeć od tego, jak te aplikacje ustawią rozdzielczość i liczbę klatek. To ustawienie minimalizuje ryzyko konfliktów z innymi aplikacjami. Jeśli obraz z kamery jest niedostępny, zamknij inne aplikacje korzystające z kamery i przełącz na „Wyłączny”.
+</translation>
     </message>
     <message>
         <source>Video selection resolution and framerate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość i liczba klatek wideo.</translation>
     </message>
     <message>
         <source>Graphics Device Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie graficzne</translation>
     </message>
     <message>
         <source>Graphics device widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór urządzenia graficznego.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2064,116 +2022,110 @@ Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still
 4) release.
 
 Takes effect only while the Zevarez is active. This process can be done quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tego skrótu, aby szybko ponownie skalibrować śledzenie wzroku i jednocześnie wyśrodkować kamerę immersyjną względem bieżącego położenia głowy:
+
+1) naciśnij i przytrzymaj, aby wyświetlić punkt kalibracji;
+2) ustaw głowę wygodnie, twarzą do przodu;
+3) spójrz na punkt;
+4) puść klawisz.
+
+Działa tylko wtedy, gdy Zevarez jest aktywny. Cały proces trwa chwilę.</translation>
     </message>
     <message>
         <source>Enable or Disable Privacy Filter and control how your privacy is protected with a fast keyboard action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączaj lub wyłączaj filtr prywatności i kontroluj ochronę prywatności jednym szybkim skrótem klawiszowym.</translation>
     </message>
     <message>
         <source>Enable or disable Eye Tracking Overlay.
 
 Note that the Eye Tracking Overlay is only visible while the Zevarez is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz lub wyłącz nakładkę śledzenia wzroku.
+
+Nakładka śledzenia wzroku jest widoczna tylko wtedy, gdy Zevarez jest aktywny.</translation>
     </message>
     <message>
         <source>{IN_GAME_CAMERA_SETTINGS_ADVANCED_EYE_TRACKING_SECTION}</source>
-        <translation type="unfinished"></translation>
+        <translation>{IN_GAME_CAMERA_SETTINGS_ADVANCED_EYE_TRACKING_SECTION}</translation>
     </message>
     <message>
         <source>Enable or disable the {IN_GAME_CAMERA_SETTINGS_ADVANCED_EYE_TRACKING_SECTION}. Applies only to the current Immersive Camera profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz lub wyłącz: {IN_GAME_CAMERA_SETTINGS_ADVANCED_EYE_TRACKING_SECTION}. Dotyczy tylko bieżącego profilu kamery immersyjnej.</translation>
     </message>
     <message>
         <source>{IN_GAME_CAMERA_SETTINGS_ADVANCED_HEAD_TRACKING_SECTION}</source>
-        <translation type="unfinished"></translation>
+        <translation>{IN_GAME_CAMERA_SETTINGS_ADVANCED_HEAD_TRACKING_SECTION}</translation>
     </message>
     <message>
         <source>Enable or disable the {IN_GAME_CAMERA_SETTINGS_ADVANCED_HEAD_TRACKING_SECTION}. Applies only to the current Immersive Camera profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz lub wyłącz: {IN_GAME_CAMERA_SETTINGS_ADVANCED_HEAD_TRACKING_SECTION}. Dotyczy tylko bieżącego profilu kamery immersyjnej.</translation>
     </message>
     <message>
         <source>Your Presence Is Not Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto Twojej obecności</translation>
     </message>
     <message>
         <source>Session will lock in 5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja zostanie zablokowana za 5 sekund</translation>
     </message>
     <message>
         <source>Session will lock in 4 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja zostanie zablokowana za 4 sekundy</translation>
     </message>
     <message>
         <source>Session will lock in 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja zostanie zablokowana za 3 sekundy</translation>
     </message>
     <message>
         <source>Session will lock in 2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja zostanie zablokowana za 2 sekundy</translation>
     </message>
     <message>
         <source>Session will lock in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja zostanie zablokowana za 1 sekundę</translation>
     </message>
     <message>
         <source>Session will now lock...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja zostaje zablokowana...</translation>
     </message>
     <message>
         <source>USB - Apple iTunes required</source>
-        <translation type="unfinished"></translation>
+        <translation>USB – wymagany Apple iTunes</translation>
     </message>
     <message>
         <source>Personal Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot osobisty</translation>
     </message>
     <message>
         <source>IP Address Input</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Specify how you want to connect to the iOS device running the Orvel Phone Tracker app. Note: Select &quot;Streaming&quot; on the Orvel Phone Tracker app before connecting. 
-
-Personal Hotspot
-Use your iOS device&apos;s Personal Hotspot feature to create a local network and connect your PC to it. Works wireless or wired (preferred), if you connect your device to the PC over USB. Data charges may apply if your PC access the internet.
-
-IP Address Input
-Manually connect to your iOS device by entering its IP address. Your device and PC must be on the same local area network.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Specify the IP address of the device running the Orvel Phone Tracker app. The IP is displayed on the Orvel Phone Tracker application main screen, under &quot;My IP is:&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadzenie adresu IP</translation>
     </message>
     <message>
         <source>Network Device Preview Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wideo urządzenia sieciowego</translation>
     </message>
     <message>
         <source>(connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>(połączono)</translation>
     </message>
     <message>
         <source>(disconnected)</source>
-        <translation type="unfinished"></translation>
+        <translation>(rozłączono)</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny systemowy</translation>
     </message>
     <message>
         <source>System Settings Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Set your preferred language for Orvel Eye Zevarez (requires relaunch to update). This functionality is currently in a beta stage, and we&apos;re actively working to enhance it. If you encounter any translation errors or issues, please let us know so we can make improvements!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw preferowany język Orvel Eye Zevarez (zmiana wymaga ponownego uruchomienia). Ta funkcja jest obecnie w fazie beta i aktywnie pracujemy nad jej ulepszeniem. Jeśli zauważysz błędy w tłumaczeniu lub inne problemy, daj nam znać, abyśmy mogli je poprawić!</translation>
     </message>
     <message>
         <source>Demo - Head Movements - Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo – ruchy głowy – szybko</translation>
     </message>
     <message>
         <source>This profile demonstrates how to achieve the camera responding rapidly to your head movements, which could be suitable for fast action combat.
@@ -2181,11 +2133,15 @@ Manually connect to your iOS device by entering its IP address. Your device and 
 It is achieved by increasing &quot;{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_RESPONSIVENESS_PARAMETER}&quot; and slightly reducing &quot;{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_STABILITY_PARAMETER}&quot; so the camera also responds faster to subtle head movements. The &quot;{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_SENSITIVITY_PARAMETER}&quot; has been reduced to let you experience smaller camera movements.
 
 Response to eye movements is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil pokazuje, jak sprawić, by kamera szybko reagowała na ruchy głowy, co może się sprawdzić w dynamicznej walce.
+
+Uzyskano to przez zwiększenie parametru „{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_RESPONSIVENESS_PARAMETER}” i lekkie zmniejszenie parametru „{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_STABILITY_PARAMETER}”, dzięki czemu kamera szybciej reaguje również na subtelne ruchy głowy. Parametr „{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_SENSITIVITY_PARAMETER}” zmniejszono, aby ruchy kamery były mniejsze.
+
+Reakcja na ruchy oczu jest wyłączona.</translation>
     </message>
     <message>
         <source>Demo - Head Movements - Relaxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo – ruchy głowy – spokojnie</translation>
     </message>
     <message>
         <source>This profile demonstrates the camera responding smoothly to your head movements, suitable for a more relaxed immersive experience.
@@ -2193,11 +2149,15 @@ Response to eye movements is disabled.</source>
 It is simply achieved by reducing &quot;{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_RESPONSIVENESS_PARAMETER}&quot; so that the camera slowly responds to your head movements. The &quot;{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_SENSITIVITY_PARAMETER}&quot; has been reduced to let you experience smaller camera movements.
 
 Response to eye movements is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil pokazuje kamerę płynnie reagującą na ruchy głowy, co sprawdza się przy spokojniejszej, immersyjnej rozgrywce.
+
+Uzyskano to po prostu przez zmniejszenie parametru „{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_RESPONSIVENESS_PARAMETER}”, dzięki czemu kamera powoli reaguje na ruchy głowy. Parametr „{IMMERSIVE_CAMERA_BASIC_HEAD_TRACKING_SENSITIVITY_PARAMETER}” zmniejszono, aby ruchy kamery były mniejsze.
+
+Reakcja na ruchy oczu jest wyłączona.</translation>
     </message>
     <message>
         <source>Demo - Eye Movements - Snappy</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo – ruchy oczu – dynamicznie</translation>
     </message>
     <message>
         <source>This profile demonstrates the camera responding rapidly to your eye movements.
@@ -2207,11 +2167,17 @@ Try it by keeping your head still while looking between the center and the edges
 The camera responds by abruptly switching from the forward position to the desired camera rotation as your look from the center to the edges of the screen. This is achived by maximizing the &quot;{IN_GAME_CAMERA_SETTINGS_ADVANCED_EXPONENT_PARAMETER}&quot; and &quot;{IMMERSIVE_CAMERA_BASIC_EYE_TRACKING_RESPONSIVENESS_PARAMETER}&quot; while minimizing the &quot;{IN_GAME_CAMERA_SETTINGS_ADVANCED_IMPORTANCE_PARAMETER}&quot; parameters. The &quot;{IMMERSIVE_CAMERA_BASIC_EYE_TRACKING_SENSITIVITY_PARAMETER}&quot; has been reduced to prevent too large camera shifts which can be disorienting to some users.
 
 Response to head movements is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil pokazuje kamerę szybko reagującą na ruchy oczu.
+
+Wypróbuj go, trzymając głowę nieruchomo i przenosząc wzrok między środkiem a krawędziami ekranu podczas gry. 
+
+Kamera reaguje, gwałtownie przechodząc z pozycji na wprost do żądanego obrotu, gdy przenosisz wzrok ze środka na krawędzie ekranu. Uzyskano to przez maksymalizację parametrów „{IN_GAME_CAMERA_SETTINGS_ADVANCED_EXPONENT_PARAMETER}” i „{IMMERSIVE_CAMERA_BASIC_EYE_TRACKING_RESPONSIVENESS_PARAMETER}” przy minimalizacji parametru „{IN_GAME_CAMERA_SETTINGS_ADVANCED_IMPORTANCE_PARAMETER}”. Parametr „{IMMERSIVE_CAMERA_BASIC_EYE_TRACKING_SENSITIVITY_PARAMETER}” zmniejszono, aby zapobiec zbyt dużym przesunięciom kamery, które u niektórych osób mogą powodować dezorientację.
+
+Reakcja na ruchy głowy jest wyłączona.</translation>
     </message>
     <message>
         <source>Demo - Eye Movements - Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo – ruchy oczu – płynnie</translation>
     </message>
     <message>
         <source>This profile demonstrates how to achieve the camera responding smoothly and continuously to your eye movements.
@@ -2221,15 +2187,21 @@ Try it by keeping your head still while you look around the screen while gaming.
 This is achieved by creating a continuous response by setting the &quot;{IN_GAME_CAMERA_SETTINGS_ADVANCED_DEADZONE_PARAMETER}&quot; to 0, while keeping the &quot;{IN_GAME_CAMERA_SETTINGS_ADVANCED_EXPONENT_PARAMETER}&quot; and &quot;{IN_GAME_CAMERA_SETTINGS_ADVANCED_IMPORTANCE_PARAMETER}&quot; to their balanced values which provide a linear response. The &quot;{IMMERSIVE_CAMERA_BASIC_EYE_TRACKING_RESPONSIVENESS_PARAMETER}&quot; is kept at the default value which delivers slow camera movements.
 
 Response to head movements is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten profil pokazuje, jak sprawić, by kamera płynnie i ciągle reagowała na ruchy oczu.
+
+Wypróbuj go, trzymając głowę nieruchomo i rozglądając się po ekranie podczas gry. Kamera może wtedy reagować subtelnie i bez rozpraszania.
+
+Ciągłą reakcję uzyskano przez ustawienie parametru „{IN_GAME_CAMERA_SETTINGS_ADVANCED_DEADZONE_PARAMETER}” na 0 przy zachowaniu zrównoważonych wartości parametrów „{IN_GAME_CAMERA_SETTINGS_ADVANCED_EXPONENT_PARAMETER}” i „{IN_GAME_CAMERA_SETTINGS_ADVANCED_IMPORTANCE_PARAMETER}”, które dają reakcję liniową. Parametr „{IMMERSIVE_CAMERA_BASIC_EYE_TRACKING_RESPONSIVENESS_PARAMETER}” pozostawiono na wartości domyślnej, która zapewnia powolne ruchy kamery.
+
+Reakcja na ruchy głowy jest wyłączona.</translation>
     </message>
     <message>
         <source>Open Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz profile</translation>
     </message>
     <message>
         <source>hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>skrótu</translation>
     </message>
     <message>
         <source>&lt;p&gt;START HERE&lt;/p&gt;
@@ -2248,76 +2220,92 @@ Response to head movements is disabled.</source>
 &lt;p&gt;When ready, try the &quot;{PROFILE_NAME_DEFAULT}&quot; as an example combining head and eye control, or try one of the many {IN_GAME_CAMERA_SETTINGS_COMMUNITY_SECTION_LINK}.&lt;/p&gt;
 
 &lt;p&gt;Use {IN_GAME_CAMERA_SETTINGS_SHOW_ADVANCED_SETTINGS_LINK} to fine-tune each type of movement in the selected profile.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;ZACZNIJ TUTAJ&lt;/p&gt;
+
+&lt;p&gt;Wypróbuj każdy z profili demo podczas gry ({DEMO_PROFILES_OPEN_PROFILES_LINK}):&lt;/p&gt;
+
+&lt;ul&gt;
+&lt;li&gt;{DEMO_PRESET_HEAD_TRACKING_RELAXED_PROFILE_NAME_DEFAULT}&lt;/li&gt;
+&lt;li&gt;{DEMO_PRESET_HEAD_TRACKING_FAST_PROFILE_NAME_DEFAULT}&lt;/li&gt;
+&lt;li&gt;{DEMO_PRESET_EYE_TRACKING_SNAPPY_PROFILE_NAME_DEFAULT}&lt;/li&gt;
+&lt;li&gt;{DEMO_PRESET_EYE_TRACKING_CONTINUOUS_PROFILE_NAME_DEFAULT}&lt;/li&gt;
+&lt;/ul&gt;
+
+&lt;p&gt;Te profile pokazują, jak ruchy głowy i oczu mogą niezależnie sterować kamerą i jak różne szybkości reakcji wpływają na wrażenia. Po każdej zmianie użyj „{QUICK_RECALIBRATE_ACTION}” za pomocą {DEMO_PROFILE_RECENTER_HOTKEY_TEXT}.&lt;/p&gt;
+
+&lt;p&gt;Następnie wypróbuj „{PROFILE_NAME_DEFAULT}” jako przykład łączący sterowanie głową i oczami lub jeden z wielu profili: {IN_GAME_CAMERA_SETTINGS_COMMUNITY_SECTION_LINK}.&lt;/p&gt;
+
+&lt;p&gt;Użyj opcji {IN_GAME_CAMERA_SETTINGS_SHOW_ADVANCED_SETTINGS_LINK}, aby dopracować każdy rodzaj ruchu w wybranym profilu.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Polityka prywatności</translation>
     </message>
     <message>
         <source>Webcam eye and head tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie wzroku i głowy kamerą internetową</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunki korzystania z usługi</translation>
     </message>
     <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz ukryć nakładkę przed sobą, a mimo to uwzględniać ją w nagraniach, a nawet podczas streamingu za pomocą narzędzi takich jak OBS lub Streamlabs. Dodaj ją jako źródło „Przechwytywanie okna” o nazwie „Eye Tracking Overlay” i wybierz metodę przechwytywania „Windows 10 (1903 i nowsze)”.</translation>
     </message>
     <message>
         <source>Your feedback was sent. Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja opinia została wysłana. Dziękujemy!</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Very likely</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo prawdopodobne</translation>
     </message>
     <message>
         <source>Not likely</source>
-        <translation type="unfinished"></translation>
+        <translation>Mało prawdopodobne</translation>
     </message>
     <message>
         <source>Jump the mouse pointer to where you look with a hotkey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoś kursor myszy skrótem tam, gdzie patrzysz.</translation>
     </message>
     <message>
         <source>Touch your touchpad to bring the pointer to where you look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotknij touchpada, aby przenieść kursor tam, gdzie patrzysz.</translation>
     </message>
     <message>
         <source>Move the pointer to the screen you look at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoś kursor na ekran, na który patrzysz.</translation>
     </message>
     <message>
         <source>Blur or dim the parts of your screen you are not looking at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmywaj lub przyciemniaj części ekranu, na które nie patrzysz.</translation>
     </message>
     <message>
         <source>https://facebook.example/sharer/sharer.php?u={localized_app_website}</source>
-        <translation type="unfinished"></translation>
+        <translation>https://facebook.example/sharer/sharer.php?u={localized_app_website}</translation>
     </message>
     <message>
         <source>https://reddit.example/submit?url={localized_app_website}&amp;title=Using+this+webcam+eye+tracker+for+sim+games.+Works+great,+way+cheaper+than+hardware+trackers,+and+there&apos;s+a+free+demo.+Highly+recommend.</source>
-        <translation type="unfinished"></translation>
+        <translation>https://reddit.example/submit?url={localized_app_website}&amp;title=Używam+tego+eye+trackera+z+kamerką+internetową+w+grach+symulacyjnych.+Działa+świetnie,+jest+dużo+tańszy+niż+sprzętowe+trackery+i+ma+darmowe+demo.+Gorąco+polecam.</translation>
     </message>
     <message>
         <source>https://twitter.example/intent/tweet?text=Using+this+webcam+eye+tracker+for+sim+games.+Works+great,+way+cheaper+than+hardware+trackers,+and+there&apos;s+a+free+demo.+Highly+recommend.+{localized_app_website}</source>
-        <translation type="unfinished"></translation>
+        <translation>https://twitter.example/intent/tweet?text=Używam+tego+eye+trackera+z+kamerką+internetową+w+grach+symulacyjnych.+Działa+świetnie,+jest+dużo+tańszy+niż+sprzętowe+trackery+i+ma+darmowe+demo.+Gorąco+polecam.+{localized_app_website}</translation>
     </message>
     <message>
         <source>Using this webcam eye tracker for sim games. Works great, way cheaper than hardware trackers, and there&apos;s a free demo. Highly recommend.
  {localized_app_website}</source>
-        <translation type="unfinished"></translation>
+        <translation>Używam tego eye trackera z kamerką internetową w grach symulacyjnych. Działa świetnie, jest dużo tańszy niż sprzętowe trackery i ma darmowe demo. Gorąco polecam.
+ {localized_app_website}</translation>
     </message>
     <message>
         <source>Gaming</source>
@@ -2325,23 +2313,23 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Refer &amp;&amp; Earn</source>
-        <translation type="unfinished"></translation>
+        <translation>Poleć &amp;&amp; zarabiaj</translation>
     </message>
     <message>
         <source>Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook</translation>
     </message>
     <message>
         <source>Reddit</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddit</translation>
     </message>
     <message>
         <source>X/Twitter</source>
-        <translation type="unfinished"></translation>
+        <translation>X/Twitter</translation>
     </message>
     <message>
         <source>Privacy</source>
@@ -2353,111 +2341,111 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Copied to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano do schowka</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the sign-in server. Please check whether access is being blocked by a VPN, antivirus, or firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem logowania. Sprawdź, czy dostęp nie jest blokowany przez VPN, program antywirusowy lub zaporę sieciową.</translation>
     </message>
     <message>
         <source>Complete your sign-in in the browser. Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokończ logowanie w przeglądarce. Oczekiwanie</translation>
     </message>
     <message>
         <source>We couldn&apos;t verify your account. Please check your connection (VPN, firewall) and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zweryfikować Twojego konta. Sprawdź połączenie (VPN, zapora sieciowa) i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>We couldn&apos;t verify your account. Please try again later. If this keeps happening, please get in touch with support@orvel.example.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zweryfikować Twojego konta. Spróbuj ponownie później. Jeśli problem się powtarza, skontaktuj się z support@orvel.example.</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się przez Google</translation>
     </message>
     <message>
         <source>An error occurred. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Incorrect email or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy e-mail lub hasło.</translation>
     </message>
     <message>
         <source>Keep me signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wylogowuj mnie</translation>
     </message>
     <message>
         <source>Sign in to use Orvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się, aby korzystać z Orvel</translation>
     </message>
     <message>
         <source>No internet connection. Please check your network and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z internetem. Sprawdź sieć i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>You&apos;ve been signed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastąpiło wylogowanie.</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>LUB</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj się</translation>
     </message>
     <message>
         <source>Stability on Small Head Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność przy drobnych ruchach głowy</translation>
     </message>
     <message>
         <source>Stability on Small Eye Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilność przy drobnych ruchach oczu</translation>
     </message>
     <message>
         <source>Amplification</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzmocnienie</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość</translation>
     </message>
     <message>
         <source>Deadzone on Screen Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Martwa strefa na środku ekranu</translation>
     </message>
     <message>
         <source>Response Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Łagodność reakcji</translation>
     </message>
     <message>
         <source>Shift Towards Screen Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie ku krawędzi ekranu</translation>
     </message>
     <message>
         <source>Max Camera Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. ruch kamery</translation>
     </message>
     <message>
         <source>Max Head Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. pozycja głowy</translation>
     </message>
     <message>
         <source>Defines the head position necessary to reach the Max Camera Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa pozycję głowy potrzebną do osiągnięcia maks. ruchu kamery</translation>
     </message>
     <message>
         <source>The most the in-game camera will move. This is achieved once you reach the Max Head Position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największy ruch kamery w grze. Jest osiągany, gdy osiągniesz maks. pozycję głowy.</translation>
     </message>
     <message>
         <source>Start Zevarez</source>
@@ -2469,71 +2457,71 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja oprogramowania</translation>
     </message>
     <message>
         <source>Automatic Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne aktualizacje</translation>
     </message>
     <message>
         <source>Keep Orvel up to date with the latest improvements and fixes. Updates download in the background and are ready to install when you close Orvel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dbaj o to, by Orvel był aktualny i miał najnowsze ulepszenia i poprawki. Aktualizacje pobierają się w tle i są gotowe do instalacji po zamknięciu Orvel.</translation>
     </message>
     <message>
         <source>Beta Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacje beta</translation>
     </message>
     <message>
         <source>Try new Orvel features and improvements before their general release. Beta updates may be less stable than regular updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj nowe funkcje i ulepszenia Orvel przed ich ogólnym udostępnieniem. Aktualizacje beta mogą być mniej stabilne niż zwykłe aktualizacje.</translation>
     </message>
     <message>
         <source>Install and Relaunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj i uruchom ponownie</translation>
     </message>
     <message>
         <source>See What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz nowości</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Później</translation>
     </message>
     <message>
         <source>Open Notification Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia powiadomień</translation>
     </message>
     <message>
         <source>powered by</source>
-        <translation type="unfinished"></translation>
+        <translation>oparte na</translation>
     </message>
     <message>
         <source>Current Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wersja</translation>
     </message>
     <message>
         <source>Overlay For Recording/Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakładka do nagrywania/streamingu</translation>
     </message>
     <message>
         <source>Get Support on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyskaj pomoc na Discordzie</translation>
     </message>
     <message>
         <source>Leave Us Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaż nam opinię</translation>
     </message>
     <message>
         <source>Support &amp; Community</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc i społeczność</translation>
     </message>
     <message>
         <source>Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź</translation>
     </message>
     <message>
         <source>Share with Friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Poleć znajomym</translation>
     </message>
     <message>
         <source>Guided Setup</source>
@@ -2545,27 +2533,27 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Zevarez Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia Zevarez</translation>
     </message>
     <message>
         <source>FEATURES</source>
-        <translation type="unfinished"></translation>
+        <translation>FUNKCJE</translation>
     </message>
     <message>
         <source>GENERAL</source>
-        <translation type="unfinished"></translation>
+        <translation>OGÓLNE</translation>
     </message>
     <message>
         <source>Eye Tracking Overlay Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia nakładki śledzenia wzroku</translation>
     </message>
     <message>
         <source>Configure the eye tracking overlay settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj ustawienia nakładki śledzenia wzroku.</translation>
     </message>
     <message>
         <source>Select a profile and adjust the immersive camera settings to your preference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil i dostosuj ustawienia kamery immersyjnej do swoich preferencji.</translation>
     </message>
     <message>
         <source>Game Connection</source>
@@ -2573,11 +2561,11 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Configure how Orvel communicates with games and compatibility environments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj sposób komunikacji Orvel z grami i środowiskami zgodności.</translation>
     </message>
     <message>
         <source>Productivity &amp; Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia produktywności i prywatności</translation>
     </message>
     <message>
         <source>Support &amp; Feedback</source>
@@ -2585,71 +2573,71 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Troubleshoot, share with others or give us feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązuj problemy, poleć nas innym lub przekaż nam opinię.</translation>
     </message>
     <message>
         <source>New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna nowa wersja</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Main Display &amp; Camera Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran główny i położenie kamery</translation>
     </message>
     <message>
         <source>Click on the correct camera icon to indicate where your device is positioned within the available displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij właściwą ikonę kamery, aby wskazać, gdzie znajduje się urządzenie względem dostępnych ekranów.</translation>
     </message>
     <message>
         <source>Select the tilt of your camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz nachylenie kamery:</translation>
     </message>
     <message>
         <source>Please select an input device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz urządzenie wejściowe.</translation>
     </message>
     <message>
         <source>Limited support display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran o ograniczonej obsłudze</translation>
     </message>
     <message>
         <source>Calibration Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja zakończona</translation>
     </message>
     <message>
         <source>Your eye tracking has been updated. Click anywhere to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie wzroku zostało zaktualizowane. Kliknij w dowolnym miejscu, aby kontynuować.</translation>
     </message>
     <message>
         <source>Calibration Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibracja nie powiodła się</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Exclusive</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączny</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation type="unfinished"></translation>
+        <translation>Współdzielony</translation>
     </message>
     <message>
         <source>Externally controlled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowane zewnętrznie</translation>
     </message>
     <message>
         <source>Reinstall in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj ponownie w ustawieniach</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Hide Overlay For Recording/Streaming</source>
@@ -2657,772 +2645,891 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Third-Party Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie innych firm</translation>
     </message>
     <message>
         <source>View Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż podziękowania</translation>
     </message>
     <message>
         <source>Third-Party Software Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania dla oprogramowania innych firm</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd</translation>
     </message>
     <message>
         <source>Recording &amp; Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie i streaming</translation>
     </message>
     <message>
         <source>Overlay Color (hex) &amp; Opacity (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor (hex) i krycie (%) nakładki</translation>
     </message>
     <message>
         <source>Set the color (hex) and the opacity (%) for the eye tracking overlay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kolor (hex) i krycie (%) nakładki śledzenia wzroku.</translation>
     </message>
     <message>
         <source>Overlay Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Promień nakładki</translation>
     </message>
     <message>
         <source>Set the radius as a percentage of screen size for the eye tracking overlay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw promień nakładki śledzenia wzroku jako procent rozmiaru ekranu.</translation>
     </message>
     <message>
         <source>Need Help Setting Up?</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebujesz pomocy z konfiguracją?</translation>
     </message>
     <message>
         <source>Enter your email</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz swój e-mail</translation>
     </message>
     <message>
         <source>Enter your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pamiętasz hasła?</translation>
     </message>
     <message>
         <source>Watch Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Obejrzyj film</translation>
     </message>
     <message>
         <source>Join us on Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Dołącz do nas na Discordzie</translation>
     </message>
     <message>
         <source>Do you have feedback or suggestions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz uwagi lub sugestie?</translation>
     </message>
     <message>
         <source>Your comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje uwagi</translation>
     </message>
     <message>
         <source>Get Access Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzyskaj dostęp teraz</translation>
     </message>
     <message>
         <source>Don&apos;t have Orvel yet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz jeszcze Orvel?</translation>
     </message>
     <message>
         <source>Choose Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kamerę</translation>
     </message>
     <message>
         <source>Choose Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór kamery</translation>
     </message>
     <message>
         <source>Position Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw kamerę</translation>
     </message>
     <message>
         <source>Start Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij kalibrację</translation>
     </message>
     <message>
         <source>Adjust Camera Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj nachylenie kamery</translation>
     </message>
     <message>
         <source>Adjust Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachylenie</translation>
     </message>
     <message>
         <source>Select the camera you want to use for tracking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kamerę, której chcesz używać do śledzenia.</translation>
     </message>
     <message>
         <source>Follow the instructions on the next screen to calibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postępuj zgodnie z instrukcjami na następnym ekranie, aby przeprowadzić kalibrację.</translation>
     </message>
     <message>
         <source>Unsupported display size</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwany rozmiar ekranu</translation>
     </message>
     <message>
         <source>Skip this</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>View Game Setup Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodniki konfiguracji gier</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Down tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>No tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nachylenia</translation>
     </message>
     <message>
         <source>Up tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Recenter Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj śledzenie</translation>
     </message>
     <message>
         <source>Press and hold hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij i przytrzymaj skrót</translation>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyśrodkuj śledzenie (przytrzymaj)</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do kamery</translation>
     </message>
     <message>
         <source>Resolution &amp; Framerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość i klatki</translation>
     </message>
     <message>
         <source>Revert Mirroring</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij odbicie lustrzane</translation>
     </message>
     <message>
         <source>Device Connection Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda połączenia z urządzeniem</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP</translation>
     </message>
     <message>
         <source>© 2026 Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Corvane</translation>
     </message>
     <message>
         <source>Create New Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nowy profil</translation>
     </message>
     <message>
         <source>Edit Profile Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj informacje o profilu</translation>
     </message>
     <message>
         <source>Your new profile will start with the recommended settings for direct game camera control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy profil będzie miał na początek zalecane ustawienia bezpośredniego sterowania kamerą w grze.</translation>
     </message>
     <message>
         <source>Select the settings profile you want to apply to the Immersive Camera behaviour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz profil ustawień, który chcesz zastosować do działania kamery immersyjnej.</translation>
     </message>
     <message>
         <source>Community Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile społeczności</translation>
     </message>
     <message>
         <source>Show Advanced Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż zaawansowane</translation>
     </message>
     <message>
         <source>Hide Advanced Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj zaawansowane</translation>
     </message>
     <message>
         <source>Game Connection Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Metody połączenia z grami</translation>
     </message>
     <message>
         <source>Camera Response to Head Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakcja kamery na ruchy głowy</translation>
     </message>
     <message>
         <source>Camera Response to Eye Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakcja kamery na ruchy oczu</translation>
     </message>
     <message>
         <source>Link Camera Position Response to Head Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiąż reakcję pozycji kamery z orientacją głowy</translation>
     </message>
     <message>
         <source>Horizontal Rotation (Yaw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót poziomy (yaw)</translation>
     </message>
     <message>
         <source>Vertical Rotation (Pitch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót pionowy (pitch)</translation>
     </message>
     <message>
         <source>Sideways Rotation (Roll)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechylenie na boki (roll)</translation>
     </message>
     <message>
         <source>Horizontal Position (X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja pozioma (X)</translation>
     </message>
     <message>
         <source>Vertical Position (Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja pionowa (Y)</translation>
     </message>
     <message>
         <source>Forward Position (Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja do przodu (Z)</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomo</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Pionowo</translation>
     </message>
     <message>
         <source>Controls the range of head rotation around the center rotation for which the camera does not rotate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa zakres obrotu głowy wokół pozycji środkowej, w którym kamera się nie obraca.</translation>
     </message>
     <message>
         <source>Controls the range of head position around the center position for which the camera does not move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa zakres położenia głowy wokół pozycji środkowej, w którym kamera się nie przesuwa.</translation>
     </message>
     <message>
         <source>How far from screen center the eyes can move horizontally before the camera responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak daleko od środka ekranu oczy mogą przesunąć się w poziomie, zanim kamera zareaguje.</translation>
     </message>
     <message>
         <source>How far from screen center the eyes can move vertically before the camera responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak daleko od środka ekranu oczy mogą przesunąć się w pionie, zanim kamera zareaguje.</translation>
     </message>
     <message>
         <source>Controls how sudden the camera angle changes as you look from the screen center to the screen edges.
 • Low: Sharp, abrupt motion
 • High: Gentle, gradual response</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, jak gwałtownie zmienia się kąt kamery, gdy przenosisz wzrok ze środka ekranu na jego krawędzie.
+• Niska: ostry, gwałtowny ruch
+• Wysoka: łagodna, stopniowa reakcja</translation>
     </message>
     <message>
         <source>Controls how sudden the camera angle changes as you rotate your head from the center position to the maximum rotation.
 • Low: Sharp, abrupt motion
 • High: Gentle, gradual response</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, jak gwałtownie zmienia się kąt kamery, gdy obracasz głowę od pozycji środkowej do maksymalnego obrotu.
+• Niska: ostry, gwałtowny ruch
+• Wysoka: łagodna, stopniowa reakcja</translation>
     </message>
     <message>
         <source>Controls how sudden the camera angle changes as you move your head from the center position to the maximum position.
 • Low: Sharp, abrupt motion
 • High: Gentle, gradual response</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, jak gwałtownie zmienia się kąt kamery, gdy przesuwasz głowę od pozycji środkowej do pozycji maksymalnej.
+• Niska: ostry, gwałtowny ruch
+• Wysoka: łagodna, stopniowa reakcja</translation>
     </message>
     <message>
         <source>Controls whether the camera response is more concentrated closer to the center or towards the screen edges.
 
 • Low: The camera responds more actively closer to the center of the screen.
 • High: The camera responds more actively closer to the screen edges.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określa, czy reakcja kamery jest skupiona bliżej środka, czy bliżej krawędzi ekranu.
+
+• Niska: kamera reaguje silniej bliżej środka ekranu.
+• Wysoka: kamera reaguje silniej bliżej krawędzi ekranu.</translation>
     </message>
     <message>
         <source>Deadzone on Screen Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Martwa strefa na krawędzi ekranu</translation>
     </message>
     <message>
         <source>Portion near the left or right screen edges where eye movement stops affecting the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar przy lewej lub prawej krawędzi ekranu, w którym ruch oczu przestaje wpływać na kamerę.</translation>
     </message>
     <message>
         <source>Portion near the up or down screen edges where eye movement stops affecting the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar przy górnej lub dolnej krawędzi ekranu, w którym ruch oczu przestaje wpływać na kamerę.</translation>
     </message>
     <message>
         <source>Maximum horizontal camera rotation achieved by looking towards the horizontal edges of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny obrót kamery w poziomie osiągany przez spojrzenie w stronę bocznych krawędzi ekranu.</translation>
     </message>
     <message>
         <source>Maximum vertical camera rotation achieved by looking towards the vertical edges of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalny obrót kamery w pionie osiągany przez spojrzenie w stronę górnej lub dolnej krawędzi ekranu.</translation>
     </message>
     <message>
         <source>Inverts the direction of the camera rotation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwraca kierunek obrotu kamery.</translation>
     </message>
     <message>
         <source>Inverts the direction of the camera position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwraca kierunek przesunięcia kamery.</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl</translation>
     </message>
     <message>
         <source>Use System Setting (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj ustawienia systemu (domyślne)</translation>
     </message>
     <message>
         <source>Will use the power mode settings applied in Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa ustawień trybu zasilania zastosowanych w systemie Windows</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrównoważony</translation>
     </message>
     <message>
         <source>Automatically balances performance with energy consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie równoważy wydajność i zużycie energii</translation>
     </message>
     <message>
         <source>Power Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Oszczędzanie energii</translation>
     </message>
     <message>
         <source>Reduces performance for best power efficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>Obniża wydajność dla najlepszej efektywności energetycznej</translation>
     </message>
     <message>
         <source>High Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka wydajność</translation>
     </message>
     <message>
         <source>Best performance, but may use more energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza wydajność, ale może zużywać więcej energii</translation>
     </message>
     <message>
         <source>Open Tray Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz okno w zasobniku</translation>
     </message>
     <message>
         <source>Pause to Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj w miejscu</translation>
     </message>
     <message>
         <source>Pause to Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj na środku</translation>
     </message>
     <message>
         <source>Learn more...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiedz się więcej...</translation>
     </message>
     <message>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia systemowe</translation>
     </message>
     <message>
         <source>This webcam&apos;s video feed was detected to be mirrored.
 The &quot;Revert Mirroring&quot; setting has been toggled automatically to the correct value. Please try again to calibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto, że obraz z tej kamery internetowej jest odbity lustrzanie.
+Ustawienie „Cofnij odbicie lustrzane” zostało automatycznie przełączone na właściwą wartość. Spróbuj ponownie przeprowadzić kalibrację.</translation>
     </message>
     <message>
         <source>When enabled, the areas you are not looking at will be hidden to protect your privacy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po włączeniu obszary, na które nie patrzysz, będą ukrywane, aby chronić Twoją prywatność.</translation>
     </message>
     <message>
         <source>One Point Calibration Overlay Opacity %</source>
-        <translation type="unfinished"></translation>
+        <translation>Krycie nakładki kalibracji jednopunktowej (%)</translation>
     </message>
     <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz efekt wizualny, który chroni Twoją prywatność i zasłania obszary, na które nie patrzysz.</translation>
     </message>
     <message>
         <source>Blur Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła rozmycia</translation>
     </message>
     <message>
         <source>Control how much blurring is used to conceal the areas of the screen you are not looking. Higher intensity makes it harder for other people to understand the blurred content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ, jak mocno rozmywane są obszary ekranu, na które nie patrzysz. Większa siła utrudnia innym osobom zrozumienie rozmytej treści.</translation>
     </message>
     <message>
         <source>Blur Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście rozmycia</translation>
     </message>
     <message>
         <source>Control how smooth is the transition from non-blurred areas to blurred areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ, jak płynne jest przejście od obszarów nierozmytych do rozmytych.</translation>
     </message>
     <message>
         <source>Dim Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła przyciemnienia</translation>
     </message>
     <message>
         <source>Control how much dimming is used to conceal the areas of the screen you are not looking. Higher intensity makes it harder for other people to see the underlying content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ, jak mocno przyciemniane są obszary ekranu, na które nie patrzysz. Większa siła utrudnia innym osobom zobaczenie treści pod spodem.</translation>
     </message>
     <message>
         <source>Dim Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście przyciemnienia</translation>
     </message>
     <message>
         <source>Control how smooth is the transition from non-dimmed areas to dimmed areas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ, jak płynne jest przejście od obszarów nieprzyciemnionych do przyciemnionych.</translation>
     </message>
     <message>
         <source>Select how the visible area is shaped, either as a Circle or Rectangle around the point you are looking at, or the entire Window being looked at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kształt widocznego obszaru: koło lub prostokąt wokół punktu, na który patrzysz, albo całe okno, na które patrzysz.</translation>
     </message>
     <message>
         <source>Rectangle Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość prostokąta</translation>
     </message>
     <message>
         <source>Set the width size for the rectangular visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw szerokość prostokątnego widocznego obszaru.</translation>
     </message>
     <message>
         <source>Rectangle Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość prostokąta</translation>
     </message>
     <message>
         <source>Set the height size for the rectangular visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw wysokość prostokątnego widocznego obszaru.</translation>
     </message>
     <message>
         <source>Circle Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica koła</translation>
     </message>
     <message>
         <source>Set the diameter for the circular visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw średnicę okrągłego widocznego obszaru.</translation>
     </message>
     <message>
         <source>Enable to automatically lock your screen when you leave your device, and protect your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz, aby automatycznie blokować ekran, gdy odchodzisz od urządzenia, i chronić swoje dane.</translation>
     </message>
     <message>
         <source>System Lock Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas do blokady systemu</translation>
     </message>
     <message>
         <source>Enable to bring a background application to the front when you are looking at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz, aby przenosić aplikację z tła na pierwszy plan, gdy na nią patrzysz.</translation>
     </message>
     <message>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie</translation>
     </message>
     <message>
         <source>Configure the amount of time it takes to activate the window being looked at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj czas, po którym okno, na które patrzysz, zostanie aktywowane.</translation>
     </message>
     <message>
         <source>Enable to automatically move your mouse control to the screen that you are looking at. For best performance, please ensure that the displays shown on the ``Camera Placement`` settings (Camera tab) correctly represent how your displays are physically positioned. Otherwise, adjust using the ``Rearrange your displays`` section in Windows&apos; Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz, aby automatycznie przenosić sterowanie myszą na ekran, na który patrzysz. Aby uzyskać najlepsze wyniki, upewnij się, że ekrany pokazane w ustawieniach ``Położenie kamery`` (karta Kamera) odpowiadają ich fizycznemu rozmieszczeniu. W przeciwnym razie dostosuj je w sekcji ``Zmień rozmieszczenie ekranów`` w Ustawieniach systemu Windows.</translation>
     </message>
     <message>
         <source>Select how the pointer behaves when moving from one screen to another, whether to move to the center of the screen or to jump back right where it was before (Previous).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, jak zachowuje się kursor przy przechodzeniu z jednego ekranu na drugi: czy ma przejść na środek ekranu, czy wrócić dokładnie tam, gdzie był wcześniej (Poprzednia).</translation>
     </message>
     <message>
         <source>Visualization</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizacja</translation>
     </message>
     <message>
         <source>Select whether and how to visualize multiple pointers (one per screen).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, czy i jak wizualizować wiele kursorów (po jednym na ekran).</translation>
     </message>
     <message>
         <source>Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrót klawiszowy</translation>
     </message>
     <message>
         <source>Setup a Hotkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw skrót klawiszowy</translation>
     </message>
     <message>
         <source>Touchpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchpad</translation>
     </message>
     <message>
         <source>Place your finger on the touchpad and start moving. The cursor will appear where you look.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połóż palec na touchpadzie i zacznij go przesuwać. Kursor pojawi się tam, gdzie patrzysz.</translation>
     </message>
     <message>
         <source>Required Protocol Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana rejestracja protokołu</translation>
     </message>
     <message>
         <source>Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Odinstaluj</translation>
     </message>
     <message>
         <source>Open or hide the tray window to control the main features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera lub ukrywa okno w zasobniku, aby sterować głównymi funkcjami.</translation>
     </message>
     <message>
         <source>Trigger the mouse jump action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywołuje skok kursora.</translation>
     </message>
     <message>
         <source>Pause to Current Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj w bieżącej pozycji</translation>
     </message>
     <message>
         <source>Pause the Immersive Camera while keeping the in-game camera position at the current position. Press again to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymuje kamerę immersyjną, zachowując bieżącą pozycję kamery w grze. Naciśnij ponownie, aby wznowić.</translation>
     </message>
     <message>
         <source>Pause to Center Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj w pozycji środkowej</translation>
     </message>
     <message>
         <source>Pause the Immersive Camera while the in-game camera points forward, to the centered position. Press again to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymuje kamerę immersyjną, a kamera w grze patrzy przed siebie, w pozycji środkowej. Naciśnij ponownie, aby wznowić.</translation>
     </message>
     <message>
         <source>Response to Eye Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakcja na ruchy oczu</translation>
     </message>
     <message>
         <source>Response to Head Movements</source>
-        <translation type="unfinished"></translation>
+        <translation>Reakcja na ruchy głowy</translation>
     </message>
     <message>
         <source>Enable or disable the tracker (ON/OFF).</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącza lub wyłącza śledzenie (WŁ./WYŁ.).</translation>
     </message>
     <message>
         <source>Review What You Focus On to Rank up Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj, na czym się skupiasz, i awansuj szybciej</translation>
     </message>
     <message>
         <source>Use the Eye Tracking Overlay when recording your gameplay to reveal what you focus on, what you miss, and learn how to accelerate your progress. Customize the overlay by adjusting color and transparency. Use the Quick Recalibration hotkey to recenter when needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używaj nakładki śledzenia wzroku podczas nagrywania rozgrywki, aby zobaczyć, na czym się skupiasz, co Ci umyka, i dowiedzieć się, jak szybciej robić postępy. Dostosuj kolor i przezroczystość nakładki. W razie potrzeby wyśrodkuj widok skrótem szybkiej rekalibracji.</translation>
     </message>
     <message>
         <source>Customize in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj w ustawieniach</translation>
     </message>
     <message>
         <source>Record or Stream Without Distractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj lub streamuj bez rozpraszania</translation>
     </message>
     <message>
         <source>Publish Profile to Steam Workshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Opublikuj profil w Steam Workshop</translation>
     </message>
     <message>
         <source>Profile Details (for review)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły profilu (do sprawdzenia)</translation>
     </message>
     <message>
         <source>Publication Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje publikacji</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Opublikuj</translation>
     </message>
     <message>
         <source>TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>TYTUŁ</translation>
     </message>
     <message>
         <source>AUTHOR</source>
-        <translation type="unfinished"></translation>
+        <translation>AUTOR</translation>
     </message>
     <message>
         <source>Your Steam Profile Name is used for the listing on the Steam Workshop.
 Everywhere else, including within the Orvel Eye Zevarez app and non-Steam community, this information will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>W wykazie Steam Workshop używana jest nazwa Twojego profilu Steam.
+Wszędzie indziej, w tym w aplikacji Orvel Eye Zevarez i w społeczności poza Steam, używane będą te informacje.</translation>
     </message>
     <message>
         <source>GAMES</source>
-        <translation type="unfinished"></translation>
+        <translation>GRY</translation>
     </message>
     <message>
         <source>GENRES</source>
-        <translation type="unfinished"></translation>
+        <translation>GATUNKI</translation>
     </message>
     <message>
         <source>DESCRIPTION</source>
-        <translation type="unfinished"></translation>
+        <translation>OPIS</translation>
     </message>
     <message>
         <source>THUMBNAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>MINIATURA</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj...</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Default image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz domyślny</translation>
     </message>
     <message>
         <source>Keep current</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj bieżący</translation>
     </message>
     <message>
         <source>CHANGE NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>OPIS ZMIAN</translation>
     </message>
     <message>
         <source>Describe what changed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz, co się zmieniło...</translation>
     </message>
     <message>
         <source>Publish your current profile to share it with the Orvel Eye Zevarez community.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opublikuj bieżący profil, aby udostępnić go społeczności Orvel Eye Zevarez.</translation>
     </message>
     <message>
         <source>Share again your current profile so that subscribers are up to date with your latest modifications.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij ponownie bieżący profil, aby subskrybenci mieli Twoje najnowsze zmiany.</translation>
     </message>
     <message>
         <source>Browse community-shared profiles on the Steam Workshop to bootstrap your setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj profile udostępnione przez społeczność w Steam Workshop, aby szybko rozpocząć konfigurację.</translation>
     </message>
     <message>
         <source>The Steam Workshop will open in your web browser. 
 
 How to download: Copy the URL or Item ID from your browser&apos;s address bar and paste it into the field below, then click the &quot;Download&quot; button. Once downloaded, the profile will be added to the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Workshop otworzy się w przeglądarce internetowej. 
+
+Jak pobrać: skopiuj adres URL lub identyfikator elementu z paska adresu przeglądarki, wklej go w polu poniżej, a następnie kliknij przycisk „Pobierz”. Po pobraniu profil zostanie dodany do listy powyżej.</translation>
     </message>
     <message>
         <source>Paste a valid Steam Workshop URL or item ID into the field, then click to download the community profile. Once downloaded, the profile will be added to the list above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej w pole prawidłowy adres URL Steam Workshop lub identyfikator elementu, a następnie kliknij, aby pobrać profil społeczności. Po pobraniu profil zostanie dodany do listy powyżej.</translation>
     </message>
     <message>
         <source>Tip: Copy the URL or Item ID directly from your browser&apos;s address bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka: skopiuj adres URL lub identyfikator elementu bezpośrednio z paska adresu przeglądarki.</translation>
     </message>
     <message>
         <source>Select how Orvel communicates with your game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz, jak Orvel komunikuje się z grą</translation>
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja urządzenia do śledzenia głowy</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Gry uruchamiane przez Wine, Proton itp.)</translation>
     </message>
     <message>
         <source>Sends Immersive Camera control data into an interface recognized by many games</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyła dane sterowania kamerą immersyjną do interfejsu rozpoznawanego przez wiele gier</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel nie jest powiązany z NaturalPoint ani przez nią popierany, sponsorowany czy z nią stowarzyszony. Orvel Eye Zevarez jest niezależnym produktem, który korzysta z komponentów OpenTrack lub własnych implementacji do współpracy z grami. TrackIR® jest zastrzeżonym znakiem towarowym firmy NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>UDP over Network</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP przez sieć</translation>
     </message>
     <message>
         <source>Sends OpenTrack UDP pose data to games such as X4: Foundations</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyła dane pozycji OpenTrack UDP do gier takich jak X4: Foundations</translation>
     </message>
     <message>
         <source>Through OpenTrack Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Przez aplikację OpenTrack</translation>
     </message>
     <message>
         <source>Uses the OpenTrack app as a bridge between Orvel and the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Używa aplikacji OpenTrack jako pomostu między Orvel a grą</translation>
     </message>
     <message>
         <source>Compatibility Environments Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja środowisk zgodności</translation>
     </message>
     <message>
         <source>Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik</translation>
     </message>
     <message>
         <source>Not Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezainstalowany</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgodność</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoptymalizowany</translation>
     </message>
     <message>
         <source>Search Compatibility Environments (Wine, Proton, Lutris, CrossOver)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj środowisk zgodności (Wine, Proton, Lutris, CrossOver)</translation>
     </message>
     <message>
         <source>Search again for Steam Proton, Wine, Lutris, CrossOver, and other supported compatibility environments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukaj ponownie Steam Proton, Wine, Lutris, CrossOver i inne obsługiwane środowiska zgodności.</translation>
     </message>
     <message>
         <source>Add a compatibility environment Orvel did not find automatically. You will choose the prefix location and, when needed, the runner used to update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj środowisko zgodności, którego Orvel nie znalazł automatycznie. Wybierzesz lokalizację prefiksu oraz, w razie potrzeby, program uruchamiający używany do jego aktualizacji.</translation>
     </message>
     <message>
         <source>Add Compatibility Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj środowisko zgodności</translation>
     </message>
     <message>
         <source>Location (prefix)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja (prefiks)</translation>
     </message>
     <message>
         <source>Select Runner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz program uruchamiający</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>No runner selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano programu uruchamiającego</translation>
     </message>
     <message>
         <source>OpenTrack Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja OpenTrack</translation>
     </message>
     <message>
         <source>Head Tracking Device Emulation Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik emulacji urządzenia do śledzenia głowy</translation>
     </message>
     <message>
         <source>Use this guide when you want to configure the external OpenTrack application instead of Orvel-managed device-emulation setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj tego przewodnika, jeśli zamiast konfiguracji emulacji urządzenia zarządzanej przez Orvel chcesz skonfigurować zewnętrzną aplikację OpenTrack.</translation>
+    </message>
+    <message>
+        <source>Orvel Eye Zevarez iOS</source>
+        <translation>Orvel Eye Zevarez iOS</translation>
+    </message>
+    <message>
+        <source>Create a new profile with the recommended settings for direct game camera control as starting point.</source>
+        <translation>Utwórz nowy profil, który na początek otrzyma zalecane ustawienia bezpośredniego sterowania kamerą w grze.</translation>
+    </message>
+    <message>
+        <source>Delete the selected profile.</source>
+        <translation>Usuń wybrany profil.</translation>
+    </message>
+    <message>
+        <source>Duplicate the selected profile.</source>
+        <translation>Duplikuj wybrany profil.</translation>
+    </message>
+    <message>
+        <source>Edit Profile Name and Info</source>
+        <translation>Edytuj nazwę i informacje profilu</translation>
+    </message>
+    <message>
+        <source>Edit the selected profile name and information.</source>
+        <translation>Edytuj nazwę i informacje wybranego profilu.</translation>
+    </message>
+    <message>
+        <source>Import/Export Profiles</source>
+        <translation>Import/eksport profili</translation>
+    </message>
+    <message>
+        <source>Open the profiles folder in File Explorer.
+
+Import: Copy profile files into this folder.
+Export: Copy profile files from this folder.</source>
+        <translation>Otwórz folder profili w Eksploratorze plików.
+
+Import: skopiuj pliki profili do tego folderu.
+Eksport: skopiuj pliki profili z tego folderu.</translation>
+    </message>
+    <message>
+        <source>Share and discover profiles created by the Orvel Eye Zevarez community.</source>
+        <translation>Udostępniaj i odkrywaj profile tworzone przez społeczność Orvel Eye Zevarez.</translation>
+    </message>
+    <message>
+        <source>Publish Your Profile</source>
+        <translation>Opublikuj swój profil</translation>
+    </message>
+    <message>
+        <source>Browse Community Profiles</source>
+        <translation>Przeglądaj profile społeczności</translation>
+    </message>
+    <message>
+        <source>Download Profile</source>
+        <translation>Pobierz profil</translation>
+    </message>
+    <message>
+        <source>Your system</source>
+        <translation>Twój system</translation>
+    </message>
+    <message>
+        <source>Changes affect games using the Windows system TrackIR connection.</source>
+        <translation>Zmiany dotyczą gier korzystających z systemowego połączenia TrackIR w Windows.</translation>
+    </message>
+    <message>
+        <source>Changes apply only to this game compatibility environment.</source>
+        <translation>Zmiany dotyczą tylko środowiska zgodności tej gry.</translation>
+    </message>
+    <message>
+        <source>Changes affect games using this shared compatibility environment.</source>
+        <translation>Zmiany dotyczą gier korzystających z tego współdzielonego środowiska zgodności.</translation>
+    </message>
+    <message>
+        <source>The Orvel Eye Zevarez iOS app turns your iPad/iPhone into an eye tracker. Visit &lt;a href=&quot;{}&quot; style=&quot;color: {}&quot;&gt;{}&lt;/a&gt; for detailed setup instructions.</source>
+        <translation>Aplikacja Orvel Eye Zevarez iOS zamienia iPada/iPhone&apos;a w eye tracker. Szczegółowe instrukcje konfiguracji znajdziesz na stronie &lt;a href=&quot;{}&quot; style=&quot;color: {}&quot;&gt;{}&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>Connect your webcam or select the Orvel Eye Zevarez iOS app
+as your input device.</source>
+        <translation>Podłącz kamerę internetową lub wybierz aplikację Orvel Eye Zevarez iOS
+jako urządzenie wejściowe.</translation>
+    </message>
+    <message>
+        <source>To preview the Orvel Eye Zevarez iOS app video feed, please Save first to attempt connecting to the Orvel Eye Zevarez iOS app. Then try again.</source>
+        <translation>Aby wyświetlić podgląd obrazu z aplikacji Orvel Eye Zevarez iOS, najpierw kliknij Zapisz, aby spróbować połączyć się z aplikacją Orvel Eye Zevarez iOS. Następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Specify how you want to connect to the iOS device running the Orvel Eye Zevarez iOS app. Note: Select &quot;Streaming&quot; on the Orvel Eye Zevarez iOS app before connecting. 
+
+Personal Hotspot
+Use your iOS device&apos;s Personal Hotspot feature to create a local network and connect your PC to it. Works wireless or wired (preferred), if you connect your device to the PC over USB. Data charges may apply if your PC access the internet.
+
+IP Address Input
+Manually connect to your iOS device by entering its IP address. Your device and PC must be on the same local area network.
+</source>
+        <translation>Określ, jak chcesz połączyć się z urządzeniem z iOS, na którym działa aplikacja Orvel Eye Zevarez iOS. Uwaga: przed połączeniem wybierz „Streaming” w aplikacji Orvel Eye Zevarez iOS. 
+
+Hotspot osobisty
+Użyj funkcji Hotspot osobisty urządzenia z iOS, aby utworzyć sieć lokalną, i połącz z nią komputer. Działa bezprzewodowo lub przewodowo (zalecane), jeśli podłączysz urządzenie do komputera przez USB. Jeśli komputer korzysta z internetu, mogą zostać naliczone opłaty za transmisję danych.
+
+Wprowadzenie adresu IP
+Połącz się ręcznie z urządzeniem z iOS, wpisując jego adres IP. Urządzenie i komputer muszą być w tej samej sieci lokalnej.
+</translation>
+    </message>
+    <message>
+        <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
+        <translation>Podaj adres IP urządzenia, na którym działa aplikacja Orvel Eye Zevarez iOS. Adres IP jest wyświetlany na ekranie głównym aplikacji Orvel Eye Zevarez iOS pod napisem „My IP is:”</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "Common/Utils/OS/Logger.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv)
     parser.addOption({"pos", "Shows the page window at X,Y.", "X,Y"});
     parser.addOption({"grab", "Writes FILE (PNG) and FILE.json after the first paint, then exits.", "FILE"});
     parser.addOption({"quit-after-ms", "Quits after N milliseconds.", "N"});
+    parser.addOption({"language", "Shows the texts in the language of LOCALE (de_DE, ja_JP, ...), as the application "
+                                  "does when that language is stored.", "LOCALE"});
     parser.process(app);
 
     Logger::ENABLE_DEBUG_LOG = true;
@@ -147,6 +150,18 @@ int main(int argc, char** argv)
         return 2;
     }
     app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+
+    // Installed before any page is built: windows translate their texts once, when they are made.
+    QTranslator translator;
+    if (parser.isSet("language")) {
+        const QString locale = parser.value("language");
+        if (locale != QStringLiteral("en_US") && !translator.load(QStringLiteral(":/Translations/") + locale)) {
+            std::fprintf(stderr, "widget_gallery: no catalogue for language \"%s\"\n", qPrintable(locale));
+            return 2;
+        }
+        if (!translator.isEmpty())
+            QApplication::installTranslator(&translator);
+    }
 
     const QString name = parser.value("page");
     const auto page = std::find_if(galleryPages().begin(), galleryPages().end(),
