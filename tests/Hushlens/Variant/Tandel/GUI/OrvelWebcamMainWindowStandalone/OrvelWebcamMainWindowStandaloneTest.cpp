@@ -1,10 +1,14 @@
 // The standalone edition's window: update channels, the update objects of the settings dialog, the update
-// statuses on the System page, update notifications, the installed update's release notes and the quit steps,
-// over the real backend manager, update controller and account stand-in.
+// statuses on the System page, update notifications, the installed update's release notes, the quit steps and the
+// community row's texts, over the real backend manager, update controller (against a local feed where a check must
+// find an update) and account stand-in.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -15,9 +19,13 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
+#include "Common/GUI/ToolTipCapableWidget.h"
+#include "Hushlens/GUI/CommunitySettingsWidget.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindowStandalone.h"
 #include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
+#include "tests/Common/Updater/UpdaterTestSupport.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
 namespace orvel_test {
@@ -150,9 +158,9 @@ protected:
 
     std::filesystem::path state_dir() const { return std::filesystem::path(UserFolderManager::userFolderPath()) / "updates"; }
 
-    OrvelWebcamMainWindowStandalone& make_standalone()
+    OrvelWebcamMainWindowStandalone& make_standalone(const ConfigIni& config = ConfigIni{})
     {
-        standalone = std::make_unique<OrvelWebcamMainWindowStandalone>(ConfigIni{}, store(), false,
+        standalone = std::make_unique<OrvelWebcamMainWindowStandalone>(config, store(), false,
                                                                        home() / "OrvelEyeTracker");
         standalone->initialize();
         process_posted();
@@ -295,6 +303,93 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheTrayCheckEntryOpensTheSystemPageW
     EXPECT_EQ(checks.count(), 0);
 }
 
+// ---- Automatic updates switched on after a check, against a local feed ----
+
+struct AutomaticSwitchCase {
+    const char* name;
+    const char* published_build;   // the feed's "stable" build; this build is 53112
+    const char* requested_channel;
+    bool prepared;                 // build 53120 of "stable" prepared already
+    bool prepares;                 // a preparation starts at once, so the requested check is refused
+};
+
+class StandaloneAutomaticSwitchTest : public OrvelWebcamMainWindowStandaloneTest,
+                                      public ::testing::WithParamInterface<AutomaticSwitchCase>
+{
+protected:
+    void SetUp() override
+    {
+        OrvelWebcamMainWindowStandaloneTest::SetUp();
+        // The feed's documents are signed with the tests' publisher key.
+        Info::initialize(
+            {{"UPDATE_METADATA_PUBLIC_KEY_BASE64", QString::fromStdString(updater_test::test_public_key())}});
+    }
+    ConfigIni feed_config() const
+    {
+        ConfigIni config;
+        config.update_feed_base_url = feed.base();
+        return config;
+    }
+
+    updater_test::FeedServer feed;
+};
+
+TEST_P(StandaloneAutomaticSwitchTest, SwitchingOnPreparesWhatTheLastCheckFoundOnTheRequestedChannel)
+{
+    const AutomaticSwitchCase& c = GetParam();
+    feed.put_signed("/orvel/channels.json",
+                    updater_test::channels_document(updater_test::linux_entry(c.published_build, "2.06.0020")));
+    if (c.prepared)
+        write_file(state_dir() / "staged-update.json",
+                   R"({"channel_id": "stable", "build_id": "53120", "version": "2.06.0020", "platform": "Linux"})");
+    // The page follows "stable" too, so it asks for no check of its own when the result arrives.
+    store().setProperty(U::SoftwareUpdateChannel, Value("stable"));
+    store().setProperty(U::BetaOnlyUpdateChannelInitialized, Value(true));
+    make_standalone(feed_config());
+    QSignalSpy checks(&controller(), &SoftwareUpdateController::updateCheckStatusChanged);
+    controller().check_now("stable");   // as the page's check button does
+    ASSERT_TRUE(process_until([&] { return checks.count() == 2; }));
+    const auto found = checks.at(1).at(0).value<UpdateCheckStatus>();
+    ASSERT_EQ(found.phase(), Phase::FINISHED) << found.error();
+    ASSERT_FALSE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
+
+    checks.clear();
+    QSignalSpy stages(&controller(), &SoftwareUpdateController::updateStageStatusChanged);
+    emit page().softwareUpdateConfigurationRequested(
+        SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(true, c.requested_channel), true));
+    ASSERT_TRUE(process_until([&] { return !standalone->_pending_software_update_configuration_request; }));
+
+    EXPECT_TRUE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), c.requested_channel);
+    const std::string refused =
+        std::string("Software update check skipped: another update operation is in progress; channel= ")
+        + c.requested_channel;
+    if (c.prepares) {
+        ASSERT_GE(stages.count(), 1);
+        const auto started = stages.at(0).at(0).value<UpdateStageStatus>();
+        EXPECT_EQ(started.phase(), Phase::STARTED);
+        EXPECT_EQ(started.channel_id(), c.requested_channel);
+        EXPECT_FALSE(started.background()) << "in the foreground";
+        EXPECT_EQ(checks.count(), 0) << "the requested check was refused";
+        EXPECT_EQ(log.count(refused), 1);
+    } else {
+        EXPECT_EQ(stages.count(), 0);
+        ASSERT_GE(checks.count(), 1);
+        const auto started = checks.at(0).at(0).value<UpdateCheckStatus>();
+        EXPECT_EQ(started.phase(), Phase::STARTED);
+        EXPECT_EQ(started.channel_id(), c.requested_channel);
+        EXPECT_FALSE(started.background());
+        EXPECT_EQ(log.count(refused), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LastResults, StandaloneAutomaticSwitchTest, ::testing::Values(
+    AutomaticSwitchCase{"UpdateFoundOnTheChannel", "53120", "stable", false, true},
+    AutomaticSwitchCase{"ResultOfAnotherChannel", "53120", "beta", false, false},
+    AutomaticSwitchCase{"NoUpdateFound", "53112", "stable", false, false},
+    AutomaticSwitchCase{"UpdatePreparedAlready", "53120", "stable", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The status table ----
 
 struct StatusCase {
@@ -405,6 +500,39 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, ABackgroundCheckWithAPreparedUpdateA
     standalone->_submitSoftwareUpdateNotification("ready", std::any(staged("53120")));
     EXPECT_EQ(log.count("Unable to submit software update notification: kind= ready  build= 53120"), 1) << log.text();
     EXPECT_EQ(log.count("Software update notification suppressed as duplicate: kind= ready  build= 53120"), 1);
+}
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, TheGateHoldsARequestWhileTrackingAndReleasesIt10SecondsAfterTrackingStops)
+{
+    configure_camera_and_screen();
+    stage_build_53120();
+    make_standalone();
+    ASSERT_TRUE(process_until(
+        [&] { return log.count("MainWindow._init_app_as_access_has_been_granted_and_show: done") > 0; }));
+    standalone->_tray_menu->setTrackerChecked(true);
+    ASSERT_TRUE(process_until([&] { return standalone->_backend_manager->is_tracker_active_for_features_usage(); }));
+    const TrackerInactiveNotificationGate& gate = *standalone->_software_update_notification_gate;
+    const char* submitted = "Unable to submit software update notification: kind= ready  build= 53120";
+
+    emit controller().updateCheckStatusChanged(finished_check(check_result("53120", true), true));
+    EXPECT_EQ(log.count("Software update notification deferred while tracker is active: kind= ready"), 1);
+    EXPECT_EQ(gate.pending_kind(), QString("ready"));
+    EXPECT_FALSE(gate.timer().isActive()) << "no release while tracking";
+    QTest::qWait(500);
+    EXPECT_EQ(log.count(submitted), 0);
+
+    QElapsedTimer since_stop;
+    since_stop.start();
+    standalone->_tray_menu->setTrackerChecked(false);
+    ASSERT_TRUE(process_until([&] { return !standalone->_backend_manager->is_tracker_active_for_features_usage(); }));
+    EXPECT_TRUE(gate.timer().isActive());
+    EXPECT_EQ(gate.timer().interval(), 10000);
+    QTest::qWait(9000);
+    EXPECT_EQ(log.count(submitted), 0) << "still held 9 s after tracking stopped";
+    EXPECT_EQ(gate.pending_kind(), QString("ready"));
+    ASSERT_TRUE(process_until([&] { return log.count(submitted) == 1; })) << log.text();
+    EXPECT_GE(since_stop.elapsed(), 10000);
+    EXPECT_FALSE(gate.pending_kind().has_value());
 }
 
 TEST_F(OrvelWebcamMainWindowStandaloneTest, ProgressReachesThePageAndTheControllersShutdownRequestQuits)
@@ -607,8 +735,9 @@ TEST_F(StandaloneStartUpNotesTest, DueNotesKeepTheTrayMenuClosedAndOpen800MsLate
     // icon, as offscreen, it still shows the quick-access window, the only way back into the application.)
     EXPECT_FALSE(standalone->start_minimized());
     EXPECT_FALSE(standalone->_tray_menu->isTrackerChecked());
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
         EXPECT_FALSE(standalone->_tray_menu->isVisible());
+    }
     EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
     ASSERT_TRUE(process_until([&] { return bool(standalone->_software_update_release_notes_dialog); }));
     SoftwareUpdateReleaseNotesDialog* dialog = standalone->_software_update_release_notes_dialog;
@@ -663,6 +792,40 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, WhatsNewIsRecordedAsViewedHoweverItC
     ASSERT_EQ(parents.size(), 1u);
     EXPECT_EQ(parents[0], standalone->_settings_dialog.get());
     EXPECT_TRUE(controller().release_notes_were_viewed("beta", "53112"));
+}
+
+// ---- The community row ----
+
+TEST_F(OrvelWebcamMainWindowStandaloneTest, TheCommunityRowDownloadsByAddressWithTheStandaloneTooltips)
+{
+    make_standalone();
+    InGameCameraSettingsWidget* page = standalone->_settings_dialog->_in_game_camera_settings_widget;
+    ASSERT_NE(page, nullptr);
+    CommunitySettingsWidget& row = *page->_community_settings_widget;
+    EXPECT_TRUE(row.downloadThroughURL());
+    EXPECT_TRUE(row._download_profile_from_steam_workshop_mirror_button->isVisibleTo(&row));
+    EXPECT_TRUE(row._workshop_download_item_id_edit->isVisibleTo(&row));
+    EXPECT_FALSE(row._upload_profile_to_community_button->isVisibleTo(&row));
+
+    // What the settings dialog's tooltip panel receives while the pointer rests on each button.
+    QSignalSpy tips(page, &SettingsTabInnerWidget::toolTipNeedsUpdate);
+    const auto hovered_description = [&](QWidget* button) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(button, &enter);
+        const QString description = tips.isEmpty() ? QString("<none>") : tips.last().at(1).toString();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        return description;
+    };
+    EXPECT_EQ(hovered_description(row._discover_profiles_button),
+              "Browse community-shared profiles on the Steam Workshop to bootstrap your setup.\n\n"
+              "The Steam Workshop will open in your web browser. \n\n"
+              "How to download: Copy the URL or Item ID from your browser's address bar and paste it into the field "
+              "below, then click the \"Download\" button. Once downloaded, the profile will be added to the list above.");
+    EXPECT_EQ(hovered_description(row._download_profile_from_steam_workshop_mirror_button),
+              "Paste a valid Steam Workshop URL or item ID into the field, then click to download the community "
+              "profile. Once downloaded, the profile will be added to the list above.\n\n"
+              "Tip: Copy the URL or Item ID directly from your browser's address bar.");
 }
 
 }   // namespace

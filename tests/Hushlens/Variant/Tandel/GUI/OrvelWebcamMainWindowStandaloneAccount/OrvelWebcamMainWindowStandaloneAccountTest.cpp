@@ -2,9 +2,11 @@
 // sign-in window and its requests, sign-out, the sign-in analytics and community profiles through the account.
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 
 #include <nlohmann/json.hpp>
 
@@ -457,6 +459,32 @@ TEST_F(StandaloneAccountTest, ATraySignOutThatFailsSendsSignOutFirstThenHandlesA
     EXPECT_LT(sign_out, outcome);
     EXPECT_EQ(sent->named("SignInAttempt")[0]["Status"], "INTERNAL_ERROR");
     EXPECT_TRUE(sent->named("SignOut")[0].is_object());
+}
+
+TEST_F(StandaloneAccountTest, TheTrayMenusAccountLineShowsTheSignedInAddressAndEmptiesAfterSignOut)
+{
+    scenario(R"({"sign_in": "AUTHORIZED"})");
+    make_standalone();
+    process_posted();
+    standalone->_tray_menu->show();
+    service_reports(UserAuthStatus::NOT_SIGNED_IN);
+    ASSERT_NE(dialog(), nullptr);
+    emit dialog()->emailSignInRequested("ada@example.com", "Pw-7zq!secret", true);
+    ASSERT_TRUE(process_until([&] { return log.count("_onSignInStatusChanged: AUTHORIZED") == 1; }));
+
+    // The user menu's box builds the account line when the menu first opens.
+    tray()._menu_icon_button->click();
+    process_posted();
+    ASSERT_TRUE(tray()._user_menu->isVisible());
+    auto* line = tray()._user_menu->findChild<QLabel*>("AccountNameLabel");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), "ada@example.com");
+
+    emit tray().signOutRequested();
+    ASSERT_TRUE(process_until([&] { return log.count("_onSignInStatusChanged: SIGNED_OUT") == 1; }));
+    EXPECT_EQ(line->text(), "") << "the open menu's line follows the account";
+    tray()._user_menu->hide();
 }
 
 TEST_F(StandaloneAccountTest, QuittingSignsNobodyOutAndSendsNoSignOut)
