@@ -527,10 +527,17 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheGateHoldsARequestWhileTrackingAnd
     ASSERT_TRUE(process_until([&] { return !standalone->_backend_manager->is_tracker_active_for_features_usage(); }));
     EXPECT_TRUE(gate.timer().isActive());
     EXPECT_EQ(gate.timer().interval(), 10000);
-    QTest::qWait(9000);
-    EXPECT_EQ(log.count(submitted), 0) << "still held 9 s after tracking stopped";
-    EXPECT_EQ(gate.pending_kind(), QString("ready"));
-    ASSERT_TRUE(process_until([&] { return log.count(submitted) == 1; })) << log.text();
+    // A timer due earlier runs first, even when a busy machine delays both.
+    std::optional<QString> held_after_9_s;
+    int submitted_after_9_s = -1;
+    QObject look_context;
+    QTimer::singleShot(9000, &look_context, [&] {
+        held_after_9_s = gate.pending_kind();
+        submitted_after_9_s = log.count(submitted);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(submitted) == 1; }, 20000)) << log.text();
+    EXPECT_EQ(submitted_after_9_s, 0) << "still held 9 s after tracking stopped";
+    EXPECT_EQ(held_after_9_s, QString("ready"));
     EXPECT_GE(since_stop.elapsed(), 10000);
     EXPECT_FALSE(gate.pending_kind().has_value());
 }
