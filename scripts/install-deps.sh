@@ -14,7 +14,7 @@ PACKAGES=(
     libcurl4-openssl-dev libssl-dev libdw-dev libplist-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin
-    fonts-noto-core
+    fonts-noto-core fonts-noto-cjk
     clang-14 libclang-rt-14-dev
 )
 

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation>Änderungen verwerfen</translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -212,10 +212,6 @@
         <translation>Wählen Sie die verwendete Kamera, den Hauptbildschirm für die Funktionen von Orvel Eye Zevarez oder die Kameraposition für ein optimales Tracking.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>Schnelleinrichtung des Trackers</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>Schaltfläche „Schnelleinrichtung des Trackers“</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>Tracker der aktuellen Spielverbindung</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>Profil der aktuellen Spielverbindung</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>Methode der aktuellen Spielverbindung</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -873,7 +861,7 @@ Stellen Sie sicher, dass Ihr Gesicht sichtbar ist</translation>
     </message>
     <message>
         <source>System Lock Timeout (seconds)</source>
-        <translation>Zeit bis zur Systemsperre (Sekunden)</translation>
+        <translation>Systemsperre nach (Sekunden)</translation>
     </message>
     <message>
         <source>Color (hex) &amp; Opacity (%)</source>
@@ -1862,10 +1850,6 @@ Stellen Sie sicher, dass Ihr Gesicht sichtbar und gut beleuchtet ist.</translati
         <translation>Tastenkürzel für schnelle Neukalibrierung.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>Deckkraft des Einpunkt-Kalibrierungs-Overlays</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>Deckkraft des Einpunkt-Kalibrierungs-Overlays.</translation>
     </message>
@@ -1929,7 +1913,7 @@ Profi-Tipp: Legen Sie das Tastenkürzel auf eine Zusatztaste Ihrer externen Maus
     </message>
     <message>
         <source>Warp on Touch</source>
-        <translation>Sprung bei Berührung</translation>
+        <translation>Bei Berührung</translation>
     </message>
     <message>
         <source>Place your finger on the touchpad and start moving; or use a hotkey. The mouse pointer will jump to the area that you are looking at.
@@ -1973,7 +1957,7 @@ Starten Sie das Spiel neu, damit Änderungen an der Installation wirksam werden.
     </message>
     <message>
         <source>Setup Guide</source>
-        <translation>Einrichtungsanleitung</translation>
+        <translation>Setup-Anleitung</translation>
     </message>
     <message>
         <source>Run at startup.</source>
@@ -2243,7 +2227,7 @@ Die Reaktion auf Kopfbewegungen ist deaktiviert.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation>Datenschutzerklärung</translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Webcam eye and head tracking</source>
@@ -2251,7 +2235,7 @@ Die Reaktion auf Kopfbewegungen ist deaktiviert.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Nutzungsbedingungen</translation>
+        <translation>AGB</translation>
     </message>
     <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
@@ -2649,7 +2633,7 @@ Die Reaktion auf Kopfbewegungen ist deaktiviert.</translation>
     </message>
     <message>
         <source>View Credits</source>
-        <translation>Danksagungen anzeigen</translation>
+        <translation>Danksagungen</translation>
     </message>
     <message>
         <source>Third-Party Software Credits</source>
@@ -3038,10 +3022,6 @@ Die Einstellung „Spiegelung aufheben“ wurde automatisch richtig gesetzt. Bit
     <message>
         <source>When enabled, the areas you are not looking at will be hidden to protect your privacy.</source>
         <translation>Wenn aktiviert, werden die Bereiche, die Sie nicht ansehen, zum Schutz Ihrer Privatsphäre verborgen.</translation>
-    </message>
-    <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>Deckkraft des Einpunkt-Kalibrierungs-Overlays %</translation>
     </message>
     <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
@@ -3530,6 +3510,22 @@ Verbinden Sie sich manuell mit Ihrem iOS-Gerät, indem Sie seine IP-Adresse eing
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Geben Sie die IP-Adresse des Geräts mit der App Orvel Eye Zevarez iOS ein. Die IP wird im Hauptbildschirm der App Orvel Eye Zevarez iOS unter „My IP is:“ angezeigt</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>Profil der immersiven Kamera</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>Spielverbindungsmethode</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>Deckkraft beim Zentrieren (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>Deckkraft beim Zentrieren</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Eye Tracking Overlay</source>
-        <translation>Superposición de seguimiento ocular</translation>
+        <translation>Superposición de mirada</translation>
     </message>
     <message>
         <source>Window Selecting</source>
@@ -212,10 +212,6 @@
         <translation>Cambia la cámara de entrada que quieres usar, la pantalla principal para las funciones de Orvel Eye Zevarez o la ubicación de la cámara para lograr un seguimiento óptimo.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>Configuración rápida del rastreador</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>Botón de configuración rápida del rastreador</translation>
     </message>
@@ -233,7 +229,7 @@
     </message>
     <message>
         <source>Head Tracking Smoothing</source>
-        <translation>Suavizado del seguimiento de cabeza</translation>
+        <translation>Suavizado del rastreo de cabeza</translation>
     </message>
     <message>
         <source>Tracker Setup</source>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>Rastreador de la conexión actual con el juego</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>Perfil de la conexión actual con el juego</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>Método de la conexión actual con el juego</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -873,7 +861,7 @@ Asegúrate de que tu cara sea visible</translation>
     </message>
     <message>
         <source>System Lock Timeout (seconds)</source>
-        <translation>Tiempo de bloqueo del sistema (segundos)</translation>
+        <translation>Tiempo de bloqueo (segundos)</translation>
     </message>
     <message>
         <source>Color (hex) &amp; Opacity (%)</source>
@@ -1862,10 +1850,6 @@ Asegúrate de que tu cara sea visible y esté bien iluminada.</translation>
         <translation>Atajo de recalibración rápida.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>Opacidad de la superposición de calibración de un punto</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>Opacidad de la superposición de calibración de un punto.</translation>
     </message>
@@ -1973,7 +1957,7 @@ Reinicia el juego para que se apliquen los cambios de la instalación.</translat
     </message>
     <message>
         <source>Setup Guide</source>
-        <translation>Guía de configuración</translation>
+        <translation>Guía de inicio</translation>
     </message>
     <message>
         <source>Run at startup.</source>
@@ -2251,7 +2235,7 @@ La respuesta a los movimientos de la cabeza está desactivada.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Condiciones del servicio</translation>
+        <translation>Condiciones de uso</translation>
     </message>
     <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
@@ -2801,7 +2785,7 @@ La respuesta a los movimientos de la cabeza está desactivada.</translation>
     </message>
     <message>
         <source>Resolution &amp; Framerate</source>
-        <translation>Resolución y frecuencia de imagen</translation>
+        <translation>Resolución y FPS</translation>
     </message>
     <message>
         <source>Revert Mirroring</source>
@@ -3038,10 +3022,6 @@ El ajuste &quot;Revertir reflejo&quot; se ha cambiado automáticamente al valor 
     <message>
         <source>When enabled, the areas you are not looking at will be hidden to protect your privacy.</source>
         <translation>Cuando está activado, las zonas que no estás mirando se ocultan para proteger tu privacidad.</translation>
-    </message>
-    <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>Opacidad de la superposición de calibración de un punto %</translation>
     </message>
     <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
@@ -3327,7 +3307,7 @@ Cómo descargar: Copia la URL o el ID del elemento de la barra de direcciones de
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation>Emulación de dispositivo de seguimiento de cabeza</translation>
+        <translation>Emulación de rastreador de cabeza</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
@@ -3335,7 +3315,7 @@ Cómo descargar: Copia la URL o el ID del elemento de la barra de direcciones de
     </message>
     <message>
         <source>Sends Immersive Camera control data into an interface recognized by many games</source>
-        <translation>Envía los datos de control de la cámara inmersiva a una interfaz que reconocen muchos juegos</translation>
+        <translation>Envía datos de la cámara inmersiva a una interfaz que reconocen muchos juegos</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
@@ -3530,6 +3510,22 @@ Conéctate manualmente a tu dispositivo iOS introduciendo su dirección IP. El d
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Especifica la dirección IP del dispositivo que ejecuta la aplicación Orvel Eye Zevarez iOS. La IP aparece en la pantalla principal de la aplicación Orvel Eye Zevarez iOS, debajo de &quot;My IP is:&quot;</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>Perfil de cámara inmersiva</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>Método de conexión al juego</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>Opacidad al recentrar (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>Opacidad al recentrar</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Eye Tracking Overlay</source>
-        <translation>Superposition de suivi oculaire</translation>
+        <translation>Superposition du regard</translation>
     </message>
     <message>
         <source>Window Selecting</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation>Rectangulaire</translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation>Annuler les modifications</translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -212,10 +212,6 @@
         <translation>Choisissez la caméra à utiliser, l&apos;écran principal des fonctionnalités d&apos;Orvel Eye Zevarez ou l&apos;emplacement de la caméra pour un suivi optimal.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>Configuration rapide du suivi</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>Bouton de configuration rapide du suivi</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>Connexion au jeu actuelle : suivi</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>Connexion au jeu actuelle : profil</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>Connexion au jeu actuelle : méthode</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -591,7 +579,7 @@ Astuce : pour réduire les tremblements rapides de la caméra dus au bruit de la
     </message>
     <message>
         <source>Productivity &amp; Privacy</source>
-        <translation>Productivité et confidentialité</translation>
+        <translation>Productivité et vie privée</translation>
     </message>
     <message>
         <source>Configure how you want to use the Orvel Eye Zevarez features to improve your productivity like mouse jump on multiple displays, or warping using your touchpad, and how you want to use the Orvel Eye Zevarez features to improve your privacy like blurring the screen, or locking your screen when you leave your device.</source>
@@ -1309,7 +1297,7 @@ Cela peut prendre 30 à 60 secondes par nouvel environnement détecté.</transla
     </message>
     <message>
         <source>Transparent</source>
-        <translation>Semi-transparent</translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Both</source>
@@ -1583,7 +1571,7 @@ Ouvrez l&apos;application et activez « Streaming ».</translation>
     </message>
     <message>
         <source>On a scale of 0 to 10, how likely are you to recommend Orvel Eye Zevarez to other gamers and streamers?</source>
-        <translation>Sur une échelle de 0 à 10, quelle est la probabilité que vous recommandiez Orvel Eye Zevarez à d&apos;autres joueurs et streamers ?</translation>
+        <translation>De 0 à 10, recommanderiez-vous Orvel Eye Zevarez à d&apos;autres joueurs ?</translation>
     </message>
     <message>
         <source>Privacy Notice</source>
@@ -1862,10 +1850,6 @@ Assurez-vous que votre visage est visible et bien éclairé.</translation>
         <translation>Raccourci de recalibrage rapide.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>Opacité de la superposition du calibrage en un point</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>Opacité de la superposition du calibrage en un point.</translation>
     </message>
@@ -1913,11 +1897,11 @@ l&apos;enregistrement/le streaming</translation>
     </message>
     <message>
         <source>Enable to hide the overlay on your screen. The overlay can be found as an additional input called &apos;Eye Tracking Overlay&apos; on streaming or recording software like OBS.</source>
-        <translation>Activez cette option pour masquer la superposition sur votre écran. La superposition est disponible comme source supplémentaire nommée « Superposition de suivi oculaire » dans les logiciels d&apos;enregistrement ou de streaming comme OBS.</translation>
+        <translation>Activez cette option pour masquer la superposition sur votre écran. La superposition est disponible comme source supplémentaire nommée « Superposition du regard » dans les logiciels d&apos;enregistrement ou de streaming comme OBS.</translation>
     </message>
     <message>
         <source>Hide overlay for recording/streaming is ON on your settings. The overlay can be found as the input &apos;Eye Tracking Overlay&apos; on software like OBS.</source>
-        <translation>L&apos;option Masquer la superposition pendant l&apos;enregistrement/le streaming est activée dans vos paramètres. La superposition est disponible comme source « Superposition de suivi oculaire » dans des logiciels comme OBS.</translation>
+        <translation>L&apos;option « Masquer la superposition (enregistrement/streaming) » est activée dans vos paramètres. La superposition est disponible comme source « Superposition du regard » dans des logiciels comme OBS.</translation>
     </message>
     <message>
         <source>Use the hotkey to make the mouse jump to the area you are looking at. Click to assign a new hotkey on the hotkeys panel.
@@ -1973,7 +1957,7 @@ Relancez le jeu pour que les modifications de l&apos;installation prennent effet
     </message>
     <message>
         <source>Setup Guide</source>
-        <translation>Guide de configuration</translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>Run at startup.</source>
@@ -2243,7 +2227,7 @@ La réponse aux mouvements de la tête est désactivée.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation>Politique de confidentialité</translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Webcam eye and head tracking</source>
@@ -2251,11 +2235,11 @@ La réponse aux mouvements de la tête est désactivée.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Conditions d&apos;utilisation</translation>
+        <translation>Conditions</translation>
     </message>
     <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
-        <translation>Vous pouvez masquer la superposition de votre propre vue tout en la capturant dans vos enregistrements, ou même en streaming avec des outils comme OBS ou Streamlabs. Ajoutez-la comme source « Capture de fenêtre » nommée « Superposition de suivi oculaire » et sélectionnez la méthode de capture « Windows 10 (1903 et versions ultérieures) ».</translation>
+        <translation>Vous pouvez masquer la superposition de votre propre vue tout en la capturant dans vos enregistrements, ou même en streaming avec des outils comme OBS ou Streamlabs. Ajoutez-la comme source « Capture de fenêtre » nommée « Superposition du regard » et sélectionnez la méthode de capture « Windows 10 (1903 et versions ultérieures) ».</translation>
     </message>
     <message>
         <source>Your feedback was sent. Thank you!</source>
@@ -2641,7 +2625,7 @@ La réponse aux mouvements de la tête est désactivée.</translation>
     </message>
     <message>
         <source>Hide Overlay For Recording/Streaming</source>
-        <translation>Masquer la superposition pendant l&apos;enregistrement/le streaming</translation>
+        <translation>Masquer la superposition (enregistrement/streaming)</translation>
     </message>
     <message>
         <source>Third-Party Software</source>
@@ -2709,7 +2693,7 @@ La réponse aux mouvements de la tête est désactivée.</translation>
     </message>
     <message>
         <source>Do you have feedback or suggestions?</source>
-        <translation>Avez-vous des commentaires ou des suggestions ?</translation>
+        <translation>Des commentaires ou suggestions ?</translation>
     </message>
     <message>
         <source>Your comments</source>
@@ -3040,10 +3024,6 @@ Le paramètre « Annuler l&apos;effet miroir » a été automatiquement réglé 
         <translation>Lorsque cette option est activée, les zones que vous ne regardez pas sont masquées pour protéger votre vie privée.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>Opacité de la superposition du calibrage en un point %</translation>
-    </message>
-    <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
         <translation>Sélectionnez l&apos;effet visuel utilisé pour protéger votre vie privée et masquer les zones que vous ne regardez pas.</translation>
     </message>
@@ -3327,7 +3307,7 @@ Comment télécharger : copiez l&apos;URL ou l&apos;ID de l&apos;élément depui
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation>Émulation de périphérique de suivi de la tête</translation>
+        <translation>Émulation de suivi de la tête</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
@@ -3335,7 +3315,7 @@ Comment télécharger : copiez l&apos;URL ou l&apos;ID de l&apos;élément depui
     </message>
     <message>
         <source>Sends Immersive Camera control data into an interface recognized by many games</source>
-        <translation>Envoie les données de contrôle de la caméra immersive vers une interface reconnue par de nombreux jeux</translation>
+        <translation>Envoie le contrôle de caméra immersive à une interface lue par de nombreux jeux</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
@@ -3530,6 +3510,22 @@ Connectez-vous manuellement à votre appareil iOS en saisissant son adresse IP. 
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Indiquez l&apos;adresse IP de l&apos;appareil qui exécute l&apos;application Orvel Eye Zevarez iOS. L&apos;adresse IP s&apos;affiche sur l&apos;écran principal de l&apos;application Orvel Eye Zevarez iOS, sous « My IP is: »</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>Profil de caméra immersive</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>Méthode de connexion au jeu</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>Opacité du recentrage (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>Opacité de la superposition de recentrage</translation>
     </message>
 </context>
 </TS>

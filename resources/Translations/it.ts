@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Eye Tracking Overlay</source>
-        <translation>Overlay di tracciamento oculare</translation>
+        <translation>Overlay dello sguardo</translation>
     </message>
     <message>
         <source>Window Selecting</source>
@@ -212,10 +212,6 @@
         <translation>Cambia la videocamera da usare, lo schermo principale per le funzioni di Orvel Eye Zevarez o la posizione della videocamera per un tracciamento ottimale.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>Configurazione rapida del tracker</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>Pulsante di configurazione rapida del tracker</translation>
     </message>
@@ -233,7 +229,7 @@
     </message>
     <message>
         <source>Head Tracking Smoothing</source>
-        <translation>Livellamento del tracciamento della testa</translation>
+        <translation>Livellamento tracciamento testa</translation>
     </message>
     <message>
         <source>Tracker Setup</source>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>Connessione di gioco attuale: tracker</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>Connessione di gioco attuale: profilo</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>Connessione di gioco attuale: metodo</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -410,7 +398,7 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
 </source>
         <translation>Determina se la telecamera resta ferma in risposta a piccoli movimenti della testa.
 
-Suggerimento: per ridurre i tremolii rapidi della telecamera dovuti al rumore della webcam o alla scarsa illuminazione, o per rallentare la risposta della telecamera, prova ad aumentare l&apos;impostazione `Livellamento del tracciamento della testa`. 
+Suggerimento: per ridurre i tremolii rapidi della telecamera dovuti al rumore della webcam o alla scarsa illuminazione, o per rallentare la risposta della telecamera, prova ad aumentare l&apos;impostazione `Livellamento tracciamento testa`. 
 </translation>
     </message>
     <message>
@@ -1587,7 +1575,7 @@ Apri l&apos;app e attiva &apos;Streaming&apos;.</translation>
     </message>
     <message>
         <source>Privacy Notice</source>
-        <translation>Informativa sulla privacy</translation>
+        <translation>Informativa privacy</translation>
     </message>
     <message>
         <source>Orvel Eye Zevarez processes your camera feed locally to protect your privacy. For more information view our privacy policy.</source>
@@ -1862,10 +1850,6 @@ Assicurati che il tuo viso sia visibile e ben illuminato.</translation>
         <translation>Tasto di scelta rapida per la ricalibrazione rapida.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>Opacità dell&apos;overlay di calibrazione a un punto</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>Opacità dell&apos;overlay di calibrazione a un punto.</translation>
     </message>
@@ -1913,11 +1897,11 @@ registrazione/streaming</translation>
     </message>
     <message>
         <source>Enable to hide the overlay on your screen. The overlay can be found as an additional input called &apos;Eye Tracking Overlay&apos; on streaming or recording software like OBS.</source>
-        <translation>Attiva per nascondere l&apos;overlay sul tuo schermo. L&apos;overlay è disponibile come input aggiuntivo chiamato &apos;Overlay di tracciamento oculare&apos; nei software di registrazione o streaming come OBS.</translation>
+        <translation>Attiva per nascondere l&apos;overlay sul tuo schermo. L&apos;overlay è disponibile come input aggiuntivo chiamato &apos;Overlay dello sguardo&apos; nei software di registrazione o streaming come OBS.</translation>
     </message>
     <message>
         <source>Hide overlay for recording/streaming is ON on your settings. The overlay can be found as the input &apos;Eye Tracking Overlay&apos; on software like OBS.</source>
-        <translation>L&apos;opzione Nascondi l&apos;overlay durante registrazione/streaming è attiva nelle impostazioni. L&apos;overlay è disponibile come input &apos;Overlay di tracciamento oculare&apos; in software come OBS.</translation>
+        <translation>L&apos;opzione Nascondi l&apos;overlay durante registrazione/streaming è attiva nelle impostazioni. L&apos;overlay è disponibile come input &apos;Overlay dello sguardo&apos; in software come OBS.</translation>
     </message>
     <message>
         <source>Use the hotkey to make the mouse jump to the area you are looking at. Click to assign a new hotkey on the hotkeys panel.
@@ -1973,7 +1957,7 @@ Riavvia il gioco per rendere effettive le modifiche all&apos;installazione.</tra
     </message>
     <message>
         <source>Setup Guide</source>
-        <translation>Guida alla configurazione</translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Run at startup.</source>
@@ -2243,7 +2227,7 @@ La risposta ai movimenti della testa è disattivata.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation>Informativa sulla privacy</translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Webcam eye and head tracking</source>
@@ -2255,7 +2239,7 @@ La risposta ai movimenti della testa è disattivata.</translation>
     </message>
     <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
-        <translation>Puoi nascondere l&apos;overlay dalla tua vista ma acquisirlo comunque nelle registrazioni o persino in streaming con strumenti come OBS o Streamlabs. Aggiungilo come sorgente &apos;Cattura finestra&apos; chiamata &apos;Overlay di tracciamento oculare&apos; e seleziona il metodo di acquisizione &apos;Windows 10 (1903 e successivi)&apos;.</translation>
+        <translation>Puoi nascondere l&apos;overlay dalla tua vista ma acquisirlo comunque nelle registrazioni o persino in streaming con strumenti come OBS o Streamlabs. Aggiungilo come sorgente &apos;Cattura finestra&apos; chiamata &apos;Overlay dello sguardo&apos; e seleziona il metodo di acquisizione &apos;Windows 10 (1903 e successivi)&apos;.</translation>
     </message>
     <message>
         <source>Your feedback was sent. Thank you!</source>
@@ -2641,7 +2625,7 @@ La risposta ai movimenti della testa è disattivata.</translation>
     </message>
     <message>
         <source>Hide Overlay For Recording/Streaming</source>
-        <translation>Nascondi la sovrimpressione durante registrazione/streaming</translation>
+        <translation>Nascondi l&apos;overlay durante registrazione/streaming</translation>
     </message>
     <message>
         <source>Third-Party Software</source>
@@ -2649,7 +2633,7 @@ La risposta ai movimenti della testa è disattivata.</translation>
     </message>
     <message>
         <source>View Credits</source>
-        <translation>Visualizza riconoscimenti</translation>
+        <translation>Riconoscimenti</translation>
     </message>
     <message>
         <source>Third-Party Software Credits</source>
@@ -2801,7 +2785,7 @@ La risposta ai movimenti della testa è disattivata.</translation>
     </message>
     <message>
         <source>Resolution &amp; Framerate</source>
-        <translation>Risoluzione e frequenza fotogrammi</translation>
+        <translation>Risoluzione e frame rate</translation>
     </message>
     <message>
         <source>Revert Mirroring</source>
@@ -3038,10 +3022,6 @@ L&apos;impostazione &quot;Annulla effetto specchio&quot; è stata impostata auto
     <message>
         <source>When enabled, the areas you are not looking at will be hidden to protect your privacy.</source>
         <translation>Se attivo, le aree che non stai guardando verranno nascoste per proteggere la tua privacy.</translation>
-    </message>
-    <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>Opacità overlay calibrazione a un punto %</translation>
     </message>
     <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
@@ -3327,7 +3307,7 @@ Come scaricare: copia l&apos;URL o l&apos;ID dell&apos;elemento dalla barra degl
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation>Emulazione dispositivo di tracciamento della testa</translation>
+        <translation>Emulazione tracciamento della testa</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
@@ -3335,7 +3315,7 @@ Come scaricare: copia l&apos;URL o l&apos;ID dell&apos;elemento dalla barra degl
     </message>
     <message>
         <source>Sends Immersive Camera control data into an interface recognized by many games</source>
-        <translation>Invia i dati di controllo della telecamera immersiva a un&apos;interfaccia riconosciuta da molti giochi</translation>
+        <translation>Invia i comandi della telecamera immersiva a un&apos;interfaccia supportata da molti giochi</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
@@ -3530,6 +3510,22 @@ Connettiti manualmente al dispositivo iOS inserendo il suo indirizzo IP. Il disp
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Specifica l&apos;indirizzo IP del dispositivo su cui è in esecuzione l&apos;app Orvel Eye Zevarez iOS. L&apos;IP è visualizzato nella schermata principale dell&apos;applicazione Orvel Eye Zevarez iOS, sotto &quot;My IP is:&quot;</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>Profilo telecamera immersiva</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>Metodo di connessione al gioco</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>Opacità overlay di ricentraggio (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>Opacità dell&apos;overlay di ricentraggio</translation>
     </message>
 </context>
 </TS>

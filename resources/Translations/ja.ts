@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Eye Tracking Overlay</source>
-        <translation>アイトラッキングオーバーレイ</translation>
+        <translation>視線オーバーレイ</translation>
     </message>
     <message>
         <source>Window Selecting</source>
@@ -212,10 +212,6 @@
         <translation>使用する入力カメラデバイス、Orvel Eye Zevarez の機能を使うメイン画面、または最適なトラッキングのためのカメラの配置を変更します。</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>トラッカー設定のクイックセットアップ</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>トラッカー設定のクイックセットアップボタン</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>トラッカーの現在のゲーム接続: トラッカー</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>トラッカーの現在のゲーム接続: プロファイル</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>トラッカーの現在のゲーム接続: 方式</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -1862,10 +1850,6 @@ Please make sure your face is visible and well illuminated.</source>
         <translation>クイック再キャリブレーションのホットキーです。</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>1 点キャリブレーションのオーバーレイの不透明度</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>1 点キャリブレーションのオーバーレイの不透明度です。</translation>
     </message>
@@ -3040,10 +3024,6 @@ The &quot;Revert Mirroring&quot; setting has been toggled automatically to the c
         <translation>有効にすると、見ていない領域が隠され、プライバシーが保護されます。</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>1 点キャリブレーションのオーバーレイの不透明度 %</translation>
-    </message>
-    <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
         <translation>プライバシーを保護し、見ていない領域を隠すために使う視覚効果を選択します。</translation>
     </message>
@@ -3327,7 +3307,7 @@ How to download: Copy the URL or Item ID from your browser&apos;s address bar an
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation>ヘッドトラッキングデバイスのエミュレーション</translation>
+        <translation>ヘッドトラッカーエミュレーション</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
@@ -3530,6 +3510,22 @@ iOS デバイスの IP アドレスを入力して手動で接続します。デ
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Orvel Eye Zevarez iOS アプリを実行しているデバイスの IP アドレスを指定します。IP は Orvel Eye Zevarez iOS アプリのメイン画面の「My IP is:」の下に表示されます</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>没入型カメラのプロファイル</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>ゲーム接続方式</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>再センタリング表示の不透明度 (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>再センタリングのオーバーレイの不透明度</translation>
     </message>
 </context>
 </TS>

@@ -212,10 +212,6 @@
         <translation>사용할 입력 카메라 장치, Orvel Eye Zevarez 기능의 기본 화면, 최적의 추적을 위한 카메라 위치를 변경합니다.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>트래커 설정 빠른 설정</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>트래커 설정 빠른 설정 버튼</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>현재 게임 연결: 트래커</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>현재 게임 연결: 프로필</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>현재 게임 연결: 방식</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -1862,10 +1850,6 @@ Please make sure your face is visible and well illuminated.</source>
         <translation>빠른 재보정 단축키입니다.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>1점 보정 오버레이 불투명도</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>1점 보정 오버레이 불투명도입니다.</translation>
     </message>
@@ -3040,10 +3024,6 @@ The &quot;Revert Mirroring&quot; setting has been toggled automatically to the c
         <translation>활성화하면 보고 있지 않은 영역을 가려 개인정보를 보호합니다.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>1점 보정 오버레이 불투명도 %</translation>
-    </message>
-    <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
         <translation>개인정보를 보호하고 보고 있지 않은 영역을 가리는 데 사용할 시각 효과를 선택하세요.</translation>
     </message>
@@ -3530,6 +3510,22 @@ iOS 기기의 IP 주소를 입력하여 수동으로 연결합니다. 기기와 
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Orvel Eye Zevarez iOS 앱을 실행 중인 기기의 IP 주소를 지정합니다. IP는 Orvel Eye Zevarez iOS 애플리케이션 기본 화면의 &quot;My IP is:&quot; 아래에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>몰입형 카메라 프로필</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>게임 연결 방식</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>중앙 재설정 오버레이 불투명도(%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>중앙 재설정 오버레이 불투명도</translation>
     </message>
 </context>
 </TS>

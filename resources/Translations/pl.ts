@@ -212,10 +212,6 @@
         <translation>Zmień używaną kamerę, ekran główny dla funkcji Orvel Eye Zevarez lub położenie kamery, aby uzyskać optymalne śledzenie.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>Szybka konfiguracja śledzenia</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>Przycisk szybkiej konfiguracji śledzenia</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>Śledzenie bieżącego połączenia z grą</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>Profil bieżącego połączenia z grą</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>Metoda bieżącego połączenia z grą</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -591,7 +579,7 @@ Wskazówka: aby ograniczyć szybkie drgania kamery spowodowane szumem kamery int
     </message>
     <message>
         <source>Productivity &amp; Privacy</source>
-        <translation>Produktywność i prywatność</translation>
+        <translation>Wydajność i prywatność</translation>
     </message>
     <message>
         <source>Configure how you want to use the Orvel Eye Zevarez features to improve your productivity like mouse jump on multiple displays, or warping using your touchpad, and how you want to use the Orvel Eye Zevarez features to improve your privacy like blurring the screen, or locking your screen when you leave your device.</source>
@@ -823,7 +811,7 @@ Protokół Freetrack 2.0 jest wyłączony, ponieważ będzie go używać Opentra
     </message>
     <message>
         <source>Swiss Software</source>
-        <translation>Szwajcarskie oprogramowanie</translation>
+        <translation>Ze Szwajcarii</translation>
     </message>
     <message>
         <source>Settings Quick Start Button</source>
@@ -1583,7 +1571,7 @@ Otwórz aplikację i włącz „Streaming”.</translation>
     </message>
     <message>
         <source>On a scale of 0 to 10, how likely are you to recommend Orvel Eye Zevarez to other gamers and streamers?</source>
-        <translation>W skali od 0 do 10, jak bardzo prawdopodobne jest, że polecisz Orvel Eye Zevarez innym graczom i streamerom?</translation>
+        <translation>Czy polecisz Orvel Eye Zevarez innym graczom? Oceń w skali 0–10.</translation>
     </message>
     <message>
         <source>Privacy Notice</source>
@@ -1862,10 +1850,6 @@ Upewnij się, że Twoja twarz jest widoczna i dobrze oświetlona.</translation>
         <translation>Skrót szybkiej rekalibracji.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>Krycie nakładki kalibracji jednopunktowej</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>Krycie nakładki kalibracji jednopunktowej.</translation>
     </message>
@@ -1929,7 +1913,7 @@ Porada: przypisz skrót do dodatkowego przycisku zewnętrznej myszy, aby mieć j
     </message>
     <message>
         <source>Warp on Touch</source>
-        <translation>Skok przy dotyku</translation>
+        <translation>Po dotknięciu</translation>
     </message>
     <message>
         <source>Place your finger on the touchpad and start moving; or use a hotkey. The mouse pointer will jump to the area that you are looking at.
@@ -1973,7 +1957,7 @@ Uruchom grę ponownie, aby zmiany instalacji zaczęły obowiązywać.</translati
     </message>
     <message>
         <source>Setup Guide</source>
-        <translation>Przewodnik konfiguracji</translation>
+        <translation>Instrukcja</translation>
     </message>
     <message>
         <source>Run at startup.</source>
@@ -2243,7 +2227,7 @@ Reakcja na ruchy głowy jest wyłączona.</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation>Polityka prywatności</translation>
+        <translation>Prywatność</translation>
     </message>
     <message>
         <source>Webcam eye and head tracking</source>
@@ -2251,7 +2235,7 @@ Reakcja na ruchy głowy jest wyłączona.</translation>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Warunki korzystania z usługi</translation>
+        <translation>Warunki</translation>
     </message>
     <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
@@ -2649,7 +2633,7 @@ Reakcja na ruchy głowy jest wyłączona.</translation>
     </message>
     <message>
         <source>View Credits</source>
-        <translation>Pokaż podziękowania</translation>
+        <translation>Podziękowania</translation>
     </message>
     <message>
         <source>Third-Party Software Credits</source>
@@ -3040,10 +3024,6 @@ Ustawienie „Cofnij odbicie lustrzane” zostało automatycznie przełączone n
         <translation>Po włączeniu obszary, na które nie patrzysz, będą ukrywane, aby chronić Twoją prywatność.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>Krycie nakładki kalibracji jednopunktowej (%)</translation>
-    </message>
-    <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
         <translation>Wybierz efekt wizualny, który chroni Twoją prywatność i zasłania obszary, na które nie patrzysz.</translation>
     </message>
@@ -3327,15 +3307,15 @@ Jak pobrać: skopiuj adres URL lub identyfikator elementu z paska adresu przegl�
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation>Emulacja urządzenia do śledzenia głowy</translation>
+        <translation>Emulacja urządzenia śledzenia głowy</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
-        <translation>(Gry uruchamiane przez Wine, Proton itp.)</translation>
+        <translation>(Gry na Wine, Proton itp.)</translation>
     </message>
     <message>
         <source>Sends Immersive Camera control data into an interface recognized by many games</source>
-        <translation>Wysyła dane sterowania kamerą immersyjną do interfejsu rozpoznawanego przez wiele gier</translation>
+        <translation>Wysyła dane kamery immersyjnej do interfejsu rozpoznawanego przez wiele gier</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
@@ -3530,6 +3510,22 @@ Połącz się ręcznie z urządzeniem z iOS, wpisując jego adres IP. Urządzeni
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Podaj adres IP urządzenia, na którym działa aplikacja Orvel Eye Zevarez iOS. Adres IP jest wyświetlany na ekranie głównym aplikacji Orvel Eye Zevarez iOS pod napisem „My IP is:”</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>Profil kamery immersyjnej</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>Metoda połączenia z grą</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>Krycie nakładki wyśrodkowania (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>Krycie nakładki wyśrodkowania</translation>
     </message>
 </context>
 </TS>

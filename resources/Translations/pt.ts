@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Eye Tracking Overlay</source>
-        <translation>Sobreposição de rastreamento ocular</translation>
+        <translation>Sobreposição do olhar</translation>
     </message>
     <message>
         <source>Window Selecting</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation>Descartar alterações</translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -212,10 +212,6 @@
         <translation>Altere a câmera de entrada que deseja usar, a tela principal para os recursos do Orvel Eye Zevarez ou o posicionamento da câmera para uma experiência de rastreamento ideal.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>Configuração rápida do rastreador</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>Botão de configuração rápida do rastreador</translation>
     </message>
@@ -233,7 +229,7 @@
     </message>
     <message>
         <source>Head Tracking Smoothing</source>
-        <translation>Suavização do rastreamento de cabeça</translation>
+        <translation>Suavização do rastreamento</translation>
     </message>
     <message>
         <source>Tracker Setup</source>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>Rastreador da conexão atual com o jogo</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>Perfil da conexão atual com o jogo</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>Método da conexão atual com o jogo</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -873,7 +861,7 @@ Verifique se seu rosto está visível</translation>
     </message>
     <message>
         <source>System Lock Timeout (seconds)</source>
-        <translation>Tempo para bloqueio do sistema (segundos)</translation>
+        <translation>Tempo para bloqueio (segundos)</translation>
     </message>
     <message>
         <source>Color (hex) &amp; Opacity (%)</source>
@@ -1583,7 +1571,7 @@ Abra o app e ative &apos;Streaming&apos;.</translation>
     </message>
     <message>
         <source>On a scale of 0 to 10, how likely are you to recommend Orvel Eye Zevarez to other gamers and streamers?</source>
-        <translation>Em uma escala de 0 a 10, qual a probabilidade de você recomendar o Orvel Eye Zevarez a outros jogadores e streamers?</translation>
+        <translation>De 0 a 10, quanto você recomendaria o Orvel Eye Zevarez a outros jogadores?</translation>
     </message>
     <message>
         <source>Privacy Notice</source>
@@ -1862,10 +1850,6 @@ Verifique se seu rosto está visível e bem iluminado.</translation>
         <translation>Atalho de recalibração rápida.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>Opacidade da sobreposição de calibração de um ponto</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>Opacidade da sobreposição de calibração de um ponto.</translation>
     </message>
@@ -1973,7 +1957,7 @@ Reinicie o jogo para que as alterações da instalação tenham efeito.</transla
     </message>
     <message>
         <source>Setup Guide</source>
-        <translation>Guia de configuração</translation>
+        <translation>Guia inicial</translation>
     </message>
     <message>
         <source>Run at startup.</source>
@@ -3040,10 +3024,6 @@ A configuração &quot;Reverter espelhamento&quot; foi ajustada automaticamente 
         <translation>Quando ativado, as áreas que você não está olhando ficam ocultas para proteger sua privacidade.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>Opacidade da sobreposição de calibração de um ponto %</translation>
-    </message>
-    <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
         <translation>Selecione o efeito visual usado para proteger sua privacidade e ocultar as áreas que você não está olhando.</translation>
     </message>
@@ -3327,7 +3307,7 @@ Como baixar: copie a URL ou o ID do item da barra de endereços do navegador e c
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation>Emulação de dispositivo de rastreamento de cabeça</translation>
+        <translation>Emulação de rastreador de cabeça</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
@@ -3335,7 +3315,7 @@ Como baixar: copie a URL ou o ID do item da barra de endereços do navegador e c
     </message>
     <message>
         <source>Sends Immersive Camera control data into an interface recognized by many games</source>
-        <translation>Envia os dados de controle da câmera imersiva para uma interface reconhecida por muitos jogos</translation>
+        <translation>Envia dados da câmera imersiva para uma interface reconhecida por muitos jogos</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
@@ -3530,6 +3510,22 @@ Conecte-se manualmente ao seu dispositivo iOS inserindo o endereço IP dele. O d
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Especifique o endereço IP do dispositivo que está executando o app Orvel Eye Zevarez iOS. O IP é exibido na tela principal do aplicativo Orvel Eye Zevarez iOS, abaixo de &quot;My IP is:&quot;</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>Perfil da câmera imersiva</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>Método de conexão com jogos</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>Opacidade ao recentralizar (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>Opacidade ao recentralizar</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Eye Tracking Overlay</source>
-        <translation>Оверлей отслеживания взгляда</translation>
+        <translation>Оверлей взгляда</translation>
     </message>
     <message>
         <source>Window Selecting</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation>Прямоугольник</translation>
+        <translation>Прямоуг.</translation>
     </message>
     <message>
         <source>Circle</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Discard Changes</source>
-        <translation>Отменить изменения</translation>
+        <translation>Не сохранять</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -212,10 +212,6 @@
         <translation>Выберите камеру, основной экран для функций Orvel Eye Zevarez и расположение камеры для оптимального отслеживания.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>Быстрая настройка трекера</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>Кнопка быстрой настройки трекера</translation>
     </message>
@@ -233,7 +229,7 @@
     </message>
     <message>
         <source>Head Tracking Smoothing</source>
-        <translation>Сглаживание отслеживания головы</translation>
+        <translation>Плавность трекинга головы</translation>
     </message>
     <message>
         <source>Tracker Setup</source>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>Текущее подключение к игре: трекер</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>Текущее подключение к игре: профиль</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>Текущее подключение к игре: способ</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -410,7 +398,7 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
 </source>
         <translation>Определяет, остаётся ли камера неподвижной при небольших движениях головы.
 
-Совет: чтобы уменьшить быстрое дрожание камеры из-за шума веб-камеры или слабого освещения либо замедлить реакцию камеры, попробуйте увеличить параметр `Сглаживание отслеживания головы`. 
+Совет: чтобы уменьшить быстрое дрожание камеры из-за шума веб-камеры или слабого освещения либо замедлить реакцию камеры, попробуйте увеличить параметр `Плавность трекинга головы`. 
 </translation>
     </message>
     <message>
@@ -591,7 +579,7 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
     </message>
     <message>
         <source>Productivity &amp; Privacy</source>
-        <translation>Продуктивность и конфиденциальность</translation>
+        <translation>Работа и приватность</translation>
     </message>
     <message>
         <source>Configure how you want to use the Orvel Eye Zevarez features to improve your productivity like mouse jump on multiple displays, or warping using your touchpad, and how you want to use the Orvel Eye Zevarez features to improve your privacy like blurring the screen, or locking your screen when you leave your device.</source>
@@ -1583,7 +1571,7 @@ Open the app and activate &apos;Streaming&apos;.</source>
     </message>
     <message>
         <source>On a scale of 0 to 10, how likely are you to recommend Orvel Eye Zevarez to other gamers and streamers?</source>
-        <translation>Насколько вероятно, что вы порекомендуете Orvel Eye Zevarez другим игрокам и стримерам, по шкале от 0 до 10?</translation>
+        <translation>От 0 до 10: посоветуете ли вы Orvel Eye Zevarez игрокам и стримерам?</translation>
     </message>
     <message>
         <source>Privacy Notice</source>
@@ -1862,10 +1850,6 @@ Please make sure your face is visible and well illuminated.</source>
         <translation>Горячая клавиша быстрой перекалибровки.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>Непрозрачность оверлея калибровки по одной точке</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>Непрозрачность оверлея калибровки по одной точке.</translation>
     </message>
@@ -1913,11 +1897,11 @@ Recording/Streaming</source>
     </message>
     <message>
         <source>Enable to hide the overlay on your screen. The overlay can be found as an additional input called &apos;Eye Tracking Overlay&apos; on streaming or recording software like OBS.</source>
-        <translation>Включите, чтобы скрыть оверлей на экране. Оверлей доступен как дополнительный источник «Оверлей отслеживания взгляда» в программах для трансляции или записи, например OBS.</translation>
+        <translation>Включите, чтобы скрыть оверлей на экране. Оверлей доступен как дополнительный источник «Оверлей взгляда» в программах для трансляции или записи, например OBS.</translation>
     </message>
     <message>
         <source>Hide overlay for recording/streaming is ON on your settings. The overlay can be found as the input &apos;Eye Tracking Overlay&apos; on software like OBS.</source>
-        <translation>В настройках включён параметр «Скрывать оверлей при записи/трансляции». Оверлей доступен как источник «Оверлей отслеживания взгляда» в программах вроде OBS.</translation>
+        <translation>В настройках включён параметр «Скрывать оверлей при записи/трансляции». Оверлей доступен как источник «Оверлей взгляда» в программах вроде OBS.</translation>
     </message>
     <message>
         <source>Use the hotkey to make the mouse jump to the area you are looking at. Click to assign a new hotkey on the hotkeys panel.
@@ -1929,7 +1913,7 @@ Pro tip: Assign the hotkey to an extra button on your external mouse device for 
     </message>
     <message>
         <source>Warp on Touch</source>
-        <translation>Перенос при касании</translation>
+        <translation>По касанию</translation>
     </message>
     <message>
         <source>Place your finger on the touchpad and start moving; or use a hotkey. The mouse pointer will jump to the area that you are looking at.
@@ -2243,7 +2227,7 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation>Политика конфиденциальности</translation>
+        <translation>Приватность</translation>
     </message>
     <message>
         <source>Webcam eye and head tracking</source>
@@ -2251,11 +2235,11 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Terms of Service</source>
-        <translation>Условия использования</translation>
+        <translation>Условия</translation>
     </message>
     <message>
         <source>You can hide the overlay from your own view but capture it in your recordings or even when streaming with tools like OBS or Streamlabs. Add it as a &apos;Window Capture&apos; source named &apos;Eye Tracking Overlay&apos; and select the &apos;Windows 10 (1903 and up)&apos; capture method.</source>
-        <translation>Вы можете скрыть оверлей от себя, но захватывать его в записях и даже при трансляции с помощью таких инструментов, как OBS или Streamlabs. Добавьте его как источник «Захват окна» с именем «Оверлей отслеживания взгляда» и выберите метод захвата «Windows 10 (1903 и новее)».</translation>
+        <translation>Вы можете скрыть оверлей от себя, но захватывать его в записях и даже при трансляции с помощью таких инструментов, как OBS или Streamlabs. Добавьте его как источник «Захват окна» с именем «Оверлей взгляда» и выберите метод захвата «Windows 10 (1903 и новее)».</translation>
     </message>
     <message>
         <source>Your feedback was sent. Thank you!</source>
@@ -2649,7 +2633,7 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>View Credits</source>
-        <translation>Показать авторов</translation>
+        <translation>Авторы</translation>
     </message>
     <message>
         <source>Third-Party Software Credits</source>
@@ -2705,7 +2689,7 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Join us on Discord</source>
-        <translation>Присоединяйтесь к нам в Discord</translation>
+        <translation>Вступайте в наш Discord</translation>
     </message>
     <message>
         <source>Do you have feedback or suggestions?</source>
@@ -3040,10 +3024,6 @@ The &quot;Revert Mirroring&quot; setting has been toggled automatically to the c
         <translation>Если включено, области, на которые вы не смотрите, будут скрыты для защиты вашей конфиденциальности.</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>Непрозрачность оверлея калибровки по одной точке, %</translation>
-    </message>
-    <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
         <translation>Выберите визуальный эффект, который будет защищать вашу конфиденциальность и скрывать области, на которые вы не смотрите.</translation>
     </message>
@@ -3327,7 +3307,7 @@ How to download: Copy the URL or Item ID from your browser&apos;s address bar an
     </message>
     <message>
         <source>Head Tracking Device Emulation</source>
-        <translation>Эмуляция устройства отслеживания головы</translation>
+        <translation>Эмуляция трекера головы</translation>
     </message>
     <message>
         <source>(Games using Wine, Proton, etc.)</source>
@@ -3335,7 +3315,7 @@ How to download: Copy the URL or Item ID from your browser&apos;s address bar an
     </message>
     <message>
         <source>Sends Immersive Camera control data into an interface recognized by many games</source>
-        <translation>Передаёт данные управления иммерсивной камерой через интерфейс, распознаваемый многими играми</translation>
+        <translation>Передаёт данные иммерсивной камеры в интерфейс, понятный многим играм</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot;font-size: 11px; color: #9A9A9A;&quot;&gt;* Orvel is not affiliated with, endorsed by, sponsored by or associated with NaturalPoint. Orvel Eye Zevarez is an independent product that uses OpenTrack components or its own implementations to interoperate with games. TrackIR® is a registered trademark of NaturalPoint, Inc.&lt;/span&gt;&lt;/p&gt;</source>
@@ -3530,6 +3510,22 @@ Manually connect to your iOS device by entering its IP address. Your device and 
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>Укажите IP-адрес устройства, на котором работает приложение Orvel Eye Zevarez iOS. IP-адрес отображается на главном экране приложения Orvel Eye Zevarez iOS под надписью «My IP is:»</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>Профиль иммерсивной камеры</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>Способ подключения к игре</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>Видимость центрирования (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>Непрозрачность оверлея центрирования</translation>
     </message>
 </context>
 </TS>

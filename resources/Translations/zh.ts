@@ -212,10 +212,6 @@
         <translation>更改要使用的输入摄像头设备、Orvel Eye Zevarez 功能所用的主屏幕，或调整摄像头位置以获得最佳追踪体验。</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup</source>
-        <translation>追踪器设置快速设置</translation>
-    </message>
-    <message>
         <source>Tracker Settings Quick Setup Button</source>
         <translation>追踪器设置快速设置按钮</translation>
     </message>
@@ -254,14 +250,6 @@
     <message>
         <source>Tracker Current Game Connection Tracker</source>
         <translation>追踪器当前游戏连接：追踪器</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Profile</source>
-        <translation>追踪器当前游戏连接：配置文件</translation>
-    </message>
-    <message>
-        <source>Tracker Current Game Connection Method</source>
-        <translation>追踪器当前游戏连接：方式</translation>
     </message>
     <message>
         <source>Tracker Current Game Connection On</source>
@@ -1862,10 +1850,6 @@ Please make sure your face is visible and well illuminated.</source>
         <translation>快速重新校准快捷键。</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity</source>
-        <translation>单点校准叠加层不透明度</translation>
-    </message>
-    <message>
         <source>One point calibration overlay opacity.</source>
         <translation>单点校准叠加层不透明度。</translation>
     </message>
@@ -3040,10 +3024,6 @@ The &quot;Revert Mirroring&quot; setting has been toggled automatically to the c
         <translation>启用后，您未注视的区域将被隐藏，以保护您的隐私。</translation>
     </message>
     <message>
-        <source>One Point Calibration Overlay Opacity %</source>
-        <translation>单点校准叠加层不透明度 %</translation>
-    </message>
-    <message>
         <source>Select the visual effect used to protect your privacy and conceal the areas you are not looking.</source>
         <translation>选择用于保护隐私、遮盖您未注视区域的视觉效果。</translation>
     </message>
@@ -3530,6 +3510,22 @@ Manually connect to your iOS device by entering its IP address. Your device and 
     <message>
         <source>Specify the IP address of the device running the Orvel Eye Zevarez iOS app. The IP is displayed on the Orvel Eye Zevarez iOS application main screen, under &quot;My IP is:&quot;</source>
         <translation>指定运行 Orvel Eye Zevarez iOS 应用的设备的 IP 地址。IP 显示在 Orvel Eye Zevarez iOS 应用主屏幕的“My IP is:”下方</translation>
+    </message>
+    <message>
+        <source>Immersive Camera Profile</source>
+        <translation>沉浸式镜头配置文件</translation>
+    </message>
+    <message>
+        <source>Game Connection Method</source>
+        <translation>游戏连接方式</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity (%)</source>
+        <translation>重新居中叠加层不透明度 (%)</translation>
+    </message>
+    <message>
+        <source>Recenter Overlay Opacity</source>
+        <translation>重新居中叠加层不透明度</translation>
     </message>
 </context>
 </TS>

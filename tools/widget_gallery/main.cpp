@@ -16,6 +16,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "GalleryPages.h"
+#include "GalleryVariantTexts.h"
 #include "Hushlens/Variant/Tandel/Resources/Resources.h"
 #include "SignalTracer.h"
 
@@ -161,6 +162,8 @@ int main(int argc, char** argv)
         }
         if (!translator.isEmpty())
             QApplication::installTranslator(&translator);
+        // The catalogues translate the product's texts: show those, as the application does.
+        galleryEnsureVariantTexts();
     }
 
     const QString name = parser.value("page");

@@ -107,21 +107,22 @@ TEST_F(UserFeedbackWidgetTest, ClickingTheCheckedRatingKeepsItAndAnotherMovesIt)
 TEST_F(UserFeedbackWidgetTest, AfterASubmissionTheFormIsEmptyAndTheConfirmationHidesAfterFiveSecondsFromTheFirst)
 {
     form._numeric_scale_buttons_group->button(5)->click();
+    QElapsedTimer clock;
+    clock.start();
     submit();
     EXPECT_FALSE(form._feedback_submitted_label->isHidden());
     EXPECT_EQ(form._numeric_scale_buttons_group->checkedId(), -1);
     EXPECT_TRUE(form._free_feedback_input_widget->toPlainText().isEmpty());
     EXPECT_FALSE(actions_enabled());
 
-    QElapsedTimer clock;
-    clock.start();
     QTest::qWait(2000);
     form._free_feedback_input_widget->setPlainText("again");
     const qint64 second_submission_ms = clock.elapsed();
     submit();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form._feedback_submitted_label->isHidden(); }, 10000));
     const qint64 hidden_after_ms = clock.elapsed();
-    EXPECT_GE(hidden_after_ms, UserFeedbackWidget::DURATION_OF_FEEDBACK_SENT_MESSAGE_VISIBILITY_IN_MS - 50);
+    // A coarse single-shot timer may fire up to 5% early.
+    EXPECT_GE(hidden_after_ms, UserFeedbackWidget::DURATION_OF_FEEDBACK_SENT_MESSAGE_VISIBILITY_IN_MS * 95 / 100 - 50);
     // Measured from the second submission, so a slow machine's late wake-up cannot pass for an extension.
     EXPECT_LT(hidden_after_ms, second_submission_ms + UserFeedbackWidget::DURATION_OF_FEEDBACK_SENT_MESSAGE_VISIBILITY_IN_MS - 100)
         << "the second submission does not extend the first's time";

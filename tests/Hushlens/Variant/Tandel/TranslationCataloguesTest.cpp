@@ -125,7 +125,8 @@ const char* const KEPT_WORDS[] = {
 const std::map<std::string, std::vector<const char*>> SAME_WORDS = {
     {"de", {"Name", "System", "Genres", "Radius", "Version", "Status", "Transparent", "Gamepad", "Controller",
             "Support", "Community", "Feedback", "Horizontal", "Touchpad"}},
-    {"fr", {"Mode", "Description", "Section", "Version", "Actions", "Amplification", "Genres"}},
+    {"fr", {"Mode", "Description", "Section", "Version", "Actions", "Amplification", "Genres", "Rectangle",
+            "Transparent"}},
     {"it", {"build", "Gamepad", "Arcade Stick", "Mouse", "Controller", "Gaming", "Privacy", "Touchpad", "Driver"}},
     {"pl", {"System", "Gamepad", "Touchpad"}},
     {"pt", {"Mouse"}},

@@ -1,0 +1,265 @@
+// Each interface language as a user sees it: the catalogue the start-up installs for the stored language, the
+// quick-access window and the settings dialog built under it, every text translated and none cut.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include "Common/GUI/ElidedTextLabelWidget.h"
+#include "Hushlens/GUI/LocalizedUIStrings.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/SystemSettingsWidget.h"
+#include "Hushlens/UIStrings.h"
+#include "Hushlens/Variant/Tandel/AppVariant.h"
+#include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
+#include "Hushlens/Variant/Tandel/variant_ui_strings.h"
+#include "tools/widget_gallery/GallerySettings.h"
+
+namespace {
+
+// Every table text, the form the windows look up.
+std::set<QString> _table_texts()
+{
+    std::set<QString> texts;
+    for (const std::string& name : UIStrings::names()) {
+        if (const QString* text = std::get_if<QString>(&UIStrings::value(name)))
+            texts.insert(*text);
+        else
+            for (const UIStringMapItem& item : UIStrings::map_items(name))
+                texts.insert(item.text);
+    }
+    return texts;
+}
+
+QString _shown_text(const QWidget* widget)
+{
+    if (const auto* elided = qobject_cast<const ElidedTextLabelWidget*>(widget))
+        return elided->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return {};
+}
+
+// The room a label or button text needs and the room it has, when it needs more than the window gives it:
+// one-line texts wider than the widget, wrapped texts taller than it.
+std::optional<std::pair<int, int>> _cut(const QWidget* widget)
+{
+    const QString text = _shown_text(widget);
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto cut = [](int needed, int room) -> std::optional<std::pair<int, int>> {
+        if (needed > room + 1)
+            return std::make_pair(needed, room);
+        return std::nullopt;
+    };
+    if (const auto* elided = qobject_cast<const ElidedTextLabelWidget*>(widget)) {
+        if (elided->QLabel::text() == elided->text())
+            return std::nullopt;
+        return std::make_pair(elided->fontMetrics().horizontalAdvance(text), elided->contentsRect().width());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+            return std::nullopt;   // measured by its document, not by a line of text
+        if (label->wordWrap())
+            return cut(label->heightForWidth(label->width()), label->height());
+        const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+        int widest = 0;
+        for (const QString& line : text.split('\n'))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        return cut(widest, room);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+        // Style sheets clamp a button's size hint to its fixed width, so measure the text against the room the
+        // style leaves for it.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        int needed = button->fontMetrics().horizontalAdvance(QString(text).remove(QRegularExpression("&(?!&)")));
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        return cut(needed, room.width());
+    }
+    return cut(widget->sizeHint().width(), widget->width());
+}
+
+struct Finding {
+    std::vector<std::string> english;
+    std::vector<std::string> cut;
+};
+
+Finding _look_at(QWidget* window, const std::set<QString>& table_texts, const QTranslator* translator)
+{
+    Finding finding;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || widget->width() <= 0)
+            continue;
+        const QString text = _shown_text(widget);
+        if (text.isEmpty())
+            continue;
+        const std::string where = widget->metaObject()->className() + std::string(" ") +
+                                  widget->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+        if (translator != nullptr && table_texts.contains(text)) {
+            const QByteArray source = text.toUtf8();
+            const QString translated = translator->translate("global", source.constData());
+            if (!translated.isEmpty() && translated != text)
+                finding.english.push_back(where);
+        }
+        if (const std::optional<std::pair<int, int>> cut = _cut(widget))
+            finding.cut.push_back(where + " needs " + std::to_string(cut->first) + " of " +
+                                  std::to_string(cut->second));
+    }
+    return finding;
+}
+
+std::string _joined(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& item : items)
+        out += "\n  " + item;
+    return out;
+}
+
+}   // namespace
+
+// Names the language in failure messages.
+void PrintTo(const std::pair<QString, QString>& language, std::ostream* out)
+{
+    *out << language.second.toStdString();
+}
+
+namespace {
+
+class LanguageLookTest : public ::testing::TestWithParam<std::pair<QString, QString>>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        UIStrings::ensure_built();
+        if (!UIStrings::contains("TRAY_JOIN_DISCORD_TEXT"))
+            UIStrings::replace_with_variant_ui_strings(variant_ui_strings());
+        AppVariant::register_resources();
+    }
+
+    void SetUp() override
+    {
+        const QString& locale = GetParam().second;
+        // As the start-up does: English has no catalogue, every other language loads by its locale.
+        if (locale != QStringLiteral("en_US")) {
+            ASSERT_TRUE(_translator.load(QStringLiteral(":/Translations/") + locale)) << locale.toStdString();
+            QApplication::installTranslator(&_translator);
+            _installed = true;
+        }
+    }
+
+    void TearDown() override
+    {
+        if (_installed)
+            QApplication::removeTranslator(&_translator);
+    }
+
+    const QTranslator* translator() const { return _installed ? &_translator : nullptr; }
+
+    QTranslator _translator;
+    bool _installed = false;
+};
+
+TEST_P(LanguageLookTest, QuickAccessWindowIsTranslatedAndNothingIsCut)
+{
+    std::unique_ptr<VimraTrayMenu> menu = makeTrayMenu<VimraTrayMenu>(nullptr, true);
+    menu->setSignalFocusOut(false);
+    menu->updateWithUserProfile(QStringLiteral("user@example.invalid"));
+    menu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
+    QTest::qWait(50);
+
+    const Finding finding = _look_at(menu.get(), _table_texts(), translator());
+    const std::string language = GetParam().first.toStdString();
+    EXPECT_TRUE(finding.english.empty()) << language << " shows English:" << _joined(finding.english);
+    EXPECT_TRUE(finding.cut.empty()) << language << " cuts:" << _joined(finding.cut);
+    if (translator() != nullptr)
+        EXPECT_NE(tr_global(UIStrings::QUIT_ACTION()), UIStrings::QUIT_ACTION());
+}
+
+TEST_P(LanguageLookTest, SettingsDialogPagesAreTranslatedAndNothingIsCut)
+{
+    LocalizedUIStrings localized;
+    SettingsDialog dialog(nullptr, &localized);
+    dialog.updateWithUserSettings(gallerySettings());
+    dialog.resize(1280, 720);   // the size the main window opens it at
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    const std::set<QString> table_texts = _table_texts();
+    Finding all;
+    for (const SettingsContentTabEnum tab :
+         {SettingsContentTabEnum::Zevarez, SettingsContentTabEnum::InGameCamera, SettingsContentTabEnum::GazeOverlay,
+          SettingsContentTabEnum::ProductivityAndPrivacy, SettingsContentTabEnum::GameConnections,
+          SettingsContentTabEnum::Hotkeys, SettingsContentTabEnum::System, SettingsContentTabEnum::Help,
+          SettingsContentTabEnum::About}) {
+        // A page may settle a value when shown; taking the pages' state as saved keeps the tab change from asking.
+        dialog.updateWithUserSettings(dialog.getUserSettingsConfig());
+        ASSERT_FALSE(dialog.settingsChangedAndUnsaved());
+        dialog.setCurrentTab(tab);
+        QTest::qWait(30);
+        const std::string page = "[" + std::to_string(static_cast<int>(tab)) + "] ";
+        Finding finding = _look_at(&dialog, table_texts, translator());
+        for (std::string& item : finding.english)
+            all.english.push_back(page + item);
+        for (std::string& item : finding.cut)
+            all.cut.push_back(page + item);
+    }
+    // The tab list and the bottom bar show on every page: each finding once, under the first page that shows it.
+    const auto once = [](std::vector<std::string>& items) {
+        std::set<std::string> seen;
+        std::erase_if(items, [&seen](const std::string& item) { return !seen.insert(item.substr(4)).second; });
+    };
+    once(all.english);
+    once(all.cut);
+    const std::string language = GetParam().first.toStdString();
+    EXPECT_TRUE(all.english.empty()) << language << " shows English:" << _joined(all.english);
+    EXPECT_TRUE(all.cut.empty()) << language << " cuts:" << _joined(all.cut);
+}
+
+// The measure reports a text that needs more room than its widget has, and only then.
+TEST(LanguageLookChecks, ATextWiderThanItsFixedRoomIsCut)
+{
+    QWidget window;
+    auto* narrow_label = new QLabel(QStringLiteral("Ein sehr langes Wort ohne Platz"), &window);
+    narrow_label->setFixedWidth(60);
+    auto* wide_label = new QLabel(QStringLiteral("Kurz"), &window);
+    wide_label->setFixedWidth(200);
+    auto* narrow_button = new QPushButton(QStringLiteral("Einstellungen verwerfen"), &window);
+    narrow_button->setFixedWidth(50);
+    auto* wide_button = new QPushButton(QStringLiteral("OK"), &window);
+    wide_button->setFixedWidth(200);
+    auto* elided = new ElidedTextLabelWidget(QStringLiteral("Deckkraft des Einpunkt-Kalibrierungs-Overlays"), &window);
+    elided->setFixedWidth(60);
+    auto* wrapped = new QLabel(QStringLiteral("Ein langer Satz, der umbricht und nicht passt."), &window);
+    wrapped->setWordWrap(true);
+    wrapped->setFixedSize(80, 16);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_TRUE(_cut(narrow_label).has_value());
+    EXPECT_FALSE(_cut(wide_label).has_value());
+    EXPECT_TRUE(_cut(narrow_button).has_value());
+    EXPECT_FALSE(_cut(wide_button).has_value());
+    EXPECT_TRUE(_cut(elided).has_value());
+    EXPECT_TRUE(_cut(wrapped).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageLookTest, ::testing::ValuesIn(LANGUAGE_TO_LOCALE_MAP),
+                         [](const auto& info) { return info.param.second.toStdString(); });
+
+}   // namespace
