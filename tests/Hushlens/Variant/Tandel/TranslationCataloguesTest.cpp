@@ -44,28 +44,10 @@ protected:
     }
 };
 
-std::set<QString> _catalogue_sources(const QString& code)
-{
-    QFile file(QStringLiteral(ORVEL_TRANSLATIONS_DIR "/") + code + QStringLiteral(".ts"));
-    std::set<QString> sources;
-    if (!file.open(QIODevice::ReadOnly))
-        return sources;
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source") && context == QLatin1String("global"))
-            sources.insert(xml.readElementText());
-    }
-    return sources;
-}
-
 // One message of a catalogue source: its text, translation and lupdate's state ("unfinished", "obsolete",
 // "vanished" or empty for a finished one).
 struct CatalogueMessage {
+    QString context;
     QString source;
     QString translation;
     QString type;
@@ -78,11 +60,15 @@ std::vector<CatalogueMessage> _catalogue_messages(const QString& code)
     if (!file.open(QIODevice::ReadOnly))
         return messages;
     QXmlStreamReader xml(&file);
+    QString context;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("message")) {
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
             messages.emplace_back();
+            messages.back().context = context;
         } else if (xml.name() == QLatin1String("source") && !messages.empty()) {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation") && !messages.empty()) {
@@ -91,6 +77,30 @@ std::vector<CatalogueMessage> _catalogue_messages(const QString& code)
         }
     }
     return messages;
+}
+
+std::set<QString> _catalogue_sources(const QString& code)
+{
+    std::set<QString> sources;
+    for (const CatalogueMessage& message : _catalogue_messages(code)) {
+        if (message.context == QLatin1String("global"))
+            sources.insert(message.source);
+    }
+    return sources;
+}
+
+// Every text of the table as the windows look it up, by entry name (a map's members under the map's name).
+std::vector<std::pair<std::string, QString>> _table_texts()
+{
+    std::vector<std::pair<std::string, QString>> texts;
+    for (const std::string& name : UIStrings::names()) {
+        if (const QString* text = std::get_if<QString>(&UIStrings::value(name)))
+            texts.emplace_back(name, *text);
+        else
+            for (const UIStringMapItem& item : UIStrings::map_items(name))
+                texts.emplace_back(name, item.text);
+    }
+    return texts;
 }
 
 // What a translation must carry over unchanged, as a multiset: slots ({}, {name}, %1, %n), HTML tags with their
@@ -167,16 +177,8 @@ TEST_F(TranslationCataloguesTest, EveryTableTextIsASourceOfEveryCatalogue)
     for (const char* code : CODES) {
         const std::set<QString> sources = _catalogue_sources(QString::fromLatin1(code));
         ASSERT_FALSE(sources.empty()) << code;
-        for (const std::string& name : UIStrings::names()) {
-            std::vector<QString> texts;
-            if (const QString* text = std::get_if<QString>(&UIStrings::value(name)))
-                texts.push_back(*text);
-            else
-                for (const UIStringMapItem& item : UIStrings::map_items(name))
-                    texts.push_back(item.text);
-            for (const QString& text : texts)
-                EXPECT_TRUE(text.isEmpty() || sources.contains(text)) << code << " lacks " << name;
-        }
+        for (const auto& [name, text] : _table_texts())
+            EXPECT_TRUE(text.isEmpty() || sources.contains(text)) << code << " lacks " << name;
     }
 }
 
@@ -222,19 +224,11 @@ TEST_F(TranslationCataloguesTest, EveryTableTextHasATranslationInEachCompiledCat
     for (const char* code : CODES) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/Translations/") + QString::fromLatin1(code))) << code;
-        for (const std::string& name : UIStrings::names()) {
-            std::vector<QString> texts;
-            if (const QString* text = std::get_if<QString>(&UIStrings::value(name)))
-                texts.push_back(*text);
-            else
-                for (const UIStringMapItem& item : UIStrings::map_items(name))
-                    texts.push_back(item.text);
-            for (const QString& text : texts) {
-                if (text.isEmpty())
-                    continue;
-                const QByteArray source = text.toUtf8();
-                EXPECT_FALSE(translator.translate("global", source.constData()).isEmpty()) << code << " " << name;
-            }
+        for (const auto& [name, text] : _table_texts()) {
+            if (text.isEmpty())
+                continue;
+            const QByteArray source = text.toUtf8();
+            EXPECT_FALSE(translator.translate("global", source.constData()).isEmpty()) << code << " " << name;
         }
     }
 }
