@@ -70,7 +70,7 @@ std::optional<std::pair<int, int>> _cut(const QWidget* widget)
             return std::nullopt;   // measured by its document, not by a line of text
         if (label->wordWrap())
             return cut(label->heightForWidth(label->width()), label->height());
-        const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+        const int room = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
         int widest = 0;
         for (const QString& line : text.split('\n'))
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
