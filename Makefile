@@ -24,8 +24,10 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_CC ?= clang-14
 FUZZ_CXX ?= clang++-14
-# Lets ccache share objects between checkouts of the tree in different folders.
+# Lets ccache share objects between checkouts of the tree in different folders: paths below the tree are hashed
+# relative to it, and the build folder is left out of the hash even though debug builds carry it.
 export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: all deps configure build run test test-heart-tsan bench-build bench bench-smoke fuzz clean
 
