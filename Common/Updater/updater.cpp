@@ -1,5 +1,7 @@
 #include "Common/Updater/updater.h"
 
+#include <QDeadlineTimer>
+
 #include <system_error>
 
 #include "Common/Utils/OS/ChildProcess.h"
@@ -194,11 +196,14 @@ void SoftwareUpdateController::stop()
             Logger::logw("Unable to stop software updater helper:", error.what());
         }
     }
-    // A helper that ignores the request would keep its worker, and so the quit, waiting for ever.
-    const auto deadline = std::chrono::steady_clock::now() + updater::HELPER_TERMINATION_GRACE_SEC;
+    // One deadline for everything below: the quit waits on the GUI thread.
+    const auto deadline = std::chrono::steady_clock::now() + updater::STOP_WAIT_SEC;
+    auto left = [&deadline] {
+        return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
+                        std::chrono::milliseconds(0));
+    };
     for (const auto& process : terminated) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (!process->wait_for(std::max(left, std::chrono::milliseconds(0)))) {
+        if (!process->wait_for(left())) {
             Logger::logw("Software updater helper ignored the termination request; killing it:", process->pid());
             process->kill();
         }
@@ -208,8 +213,16 @@ void SoftwareUpdateController::stop()
     for (auto* worker : workers)
         worker->requestInterruption();
     for (auto* worker : workers) {
-        worker->wait();
-        _remove_worker(worker);
+        if (worker->wait(QDeadlineTimer(left().count()))) {
+            _remove_worker(worker);
+            continue;
+        }
+        // Destroying a running thread would end the process; it is unlisted and left to end on its own.
+        Logger::logw("Software updater worker did not stop within", updater::STOP_WAIT_SEC.count(), "s; leaving it");
+        _workers.erase(std::find(_workers.begin(), _workers.end(), worker));
+        _worker_success_callbacks.erase(worker);
+        _worker_failure_callbacks.erase(worker);
+        worker->setParent(nullptr);
     }
 }
 

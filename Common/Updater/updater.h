@@ -67,6 +67,8 @@ inline constexpr std::string_view MACOS_UPDATER_STAGING_TIMEOUT_SECONDS = "3600"
 inline constexpr std::chrono::seconds FEED_REQUEST_TIMEOUT_SEC{20};
 // A helper that ignores the termination request is killed this long after it.
 inline constexpr std::chrono::seconds HELPER_TERMINATION_GRACE_SEC{5};
+// The longest a quit waits in stop() for the helpers and the workers together.
+inline constexpr std::chrono::seconds STOP_WAIT_SEC{2};
 // Beside the AppImage while the tool rewrites it; restored when the result does not match the signed digest.
 inline constexpr std::string_view APPIMAGE_PREVIOUS_SUFFIX = ".orvel-previous";
 inline constexpr std::string_view LINUX_APPIMAGE_SHA256_KEY = "sha256";
@@ -215,8 +217,9 @@ public:
     void install_staged_update(bool relaunch_application = true);
     void configure_automatic_updates(bool enabled, const std::string& channel_id);
     void prepare_staged_update_for_quit();
-    // Ends all update activity; returns once every worker has exited. A helper that ignores the termination
-    // request is killed after HELPER_TERMINATION_GRACE_SEC.
+    // Ends all update activity within STOP_WAIT_SEC: feed requests are cut short, helpers are asked to end and
+    // killed at the deadline, and every worker is waited for until then. A worker still running afterwards is
+    // logged and left to end on its own.
     void stop();
     std::optional<StagedUpdate> staged_update(const std::optional<std::string>& channel_id = std::nullopt);
     bool detect_manual_downgrade(const std::string& channel_id);

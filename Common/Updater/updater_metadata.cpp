@@ -50,6 +50,7 @@ std::string SoftwareUpdateController::_fetch_url_bytes(const std::string& relati
     request.connect_timeout = updater::FEED_REQUEST_TIMEOUT_SEC;
     request.idle_timeout = updater::FEED_REQUEST_TIMEOUT_SEC;
     request.max_response_bytes = updater::MAX_SIGNED_DOCUMENT_BYTES;
+    request.should_abort = [this] { return _shutdown_requested.load(); };   // a quit does not wait for the feed
     const auto response = HttpClient().send(request);
     if (!response.completed())
         throw std::runtime_error(response.error_text);

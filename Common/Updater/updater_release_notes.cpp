@@ -104,6 +104,7 @@ std::string SoftwareUpdateController::_fetch_release_notes(const std::string& re
     request.connect_timeout = updater::FEED_REQUEST_TIMEOUT_SEC;
     request.idle_timeout = updater::FEED_REQUEST_TIMEOUT_SEC;
     request.max_response_bytes = updater::MAX_RELEASE_NOTES_BYTES;
+    request.should_abort = [this] { return _shutdown_requested.load(); };   // a quit does not wait for the feed
     const auto response = HttpClient().send(request);
     if (response.error == HttpClient::ErrorKind::TooLarge)
         throw std::runtime_error("Release notes exceed the maximum supported size");

@@ -238,11 +238,16 @@ void GameInstallScopeManager::stop()
                                                 std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS),
                                                 [this] { return !_worker_state->worker_running; });
     }
-    // A worker busy with a long operation finishes it on its own and never holds up the process's exit.
-    if (ended)
+    // A worker busy with a long operation finishes it on its own and never holds up the process's exit; its wine
+    // command is ended, so the destructor's wait for the body stays short.
+    if (ended) {
         _worker_thread.join();
-    else
+    } else {
+        Logger::logd("GameInstallScopeManager: the worker did not end within "
+                     + QString::number(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS) + " s; ending its wine command");
+        _worker_state->cancellation->cancel();
         _worker_thread.detach();
+    }
 }
 
 std::vector<QString> GameInstallScopeManager::requested_operations() const
@@ -321,6 +326,7 @@ void GameInstallScopeManager::_discard_queued_operations()
 
 void GameInstallScopeManager::_operation_worker(std::shared_ptr<WorkerState> state, GameInstallScopeManager* manager)
 {
+    const ChildProcessCancellationScope cancellable(state->cancellation);
     const auto step = std::chrono::duration<double>(INSTALL_SCOPE_OPERATION_QUEUE_GET_TIMEOUT_SECONDS);
     while (true) {
         QString key;

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 
+#include "Common/Utils/OS/ChildProcess.h"
 #include "Hushlens/Backend/freetrack_game_data_provider.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/GUI/APIDefinitions.h"
@@ -126,7 +127,7 @@ public:
                                            NPClientInterfaceMode mode, const QString& display_name = {});
     void remove_custom_install_scope_async(const QString& install_scope_id);
     // Final: later requests are dropped; stops the runtime assets manager, drops the waiting work and waits at most
-    // 2.0 s for the worker.
+    // 2.0 s for the worker. A body still running then has its wine command killed and ends on its own.
     void stop();
 
     // The requests taken, one line each ("configure_install_scope_npclient_mode_async(<id>, <mode>)", "stop()").
@@ -223,6 +224,9 @@ private:
         // Held while a body runs; the manager's destructor takes it, so no body outlives the manager.
         std::mutex body_lock;
         bool manager_gone = false;
+        // Set when stop() gives up waiting: the running wine command is killed and no further one starts, so the
+        // body, and the destructor that waits for it, end soon.
+        const std::shared_ptr<ChildProcessCancellation> cancellation = std::make_shared<ChildProcessCancellation>();
     };
 
     void _enqueue_operation(const _GameInstallScopeOperation& operation);

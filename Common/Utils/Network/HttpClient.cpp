@@ -34,6 +34,11 @@ struct CurlDeleter {
     void operator()(char* text) const { curl_free(text); }
 };
 using EasyHandle = std::unique_ptr<CURL, CurlDeleter>;
+// CURLM and CURL are the same type to the compiler, so the multi handle has its own deleter.
+struct CurlMultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+using MultiHandle = std::unique_ptr<CURLM, CurlMultiDeleter>;
 using UrlHandle = std::unique_ptr<CURLU, CurlDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, CurlDeleter>;
 using CurlText = std::unique_ptr<char, CurlDeleter>;
@@ -228,6 +233,41 @@ void _set_idle_timeout(CURL* h, std::chrono::milliseconds idle_timeout)
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
 }
 
+// curl_easy_perform, but `should_abort` is asked between short waits, so a caller that quits never waits for a
+// silent server. Sets `aborted` when it ended the transfer.
+CURLcode _perform(CURL* h, const std::function<bool()>& should_abort, bool& aborted)
+{
+    if (!should_abort)
+        return curl_easy_perform(h);
+    MultiHandle multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_OK;
+    while (true) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == h)
+                    result = message->data.result;
+            }
+            break;
+        }
+        if (should_abort()) {
+            aborted = true;
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(HttpClient::ABORT_POLL_MS.count()), nullptr);
+    }
+    curl_multi_remove_handle(multi.get(), h);
+    return result;
+}
+
 HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, const HttpClient::ChunkSink& sink)
 {
     using Kind = HttpClient::ErrorKind;
@@ -253,7 +293,10 @@ HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, con
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_streamed_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
 
-    const CURLcode code = curl_easy_perform(h);
+    bool cut_short = false;
+    const CURLcode code = _perform(h, request.should_abort, cut_short);
+    if (cut_short)
+        return _failure(Kind::Aborted, where, "");
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_HTTP_RETURNED_ERROR) {
@@ -321,7 +364,10 @@ HttpClient::Response _send(const HttpClient::Request& request)
     if (headers)
         curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
-    const CURLcode code = curl_easy_perform(h);
+    bool cut_short = false;
+    const CURLcode code = _perform(h, request.should_abort, cut_short);
+    if (cut_short)
+        return _failure(Kind::Aborted, where, "");
     if (code != CURLE_OK || transfer.too_large) {
         const Kind kind = _kind_of(code, transfer.too_large);
         return _failure(kind, where, kind == Kind::TooLarge ? "" : curl_easy_strerror(code));

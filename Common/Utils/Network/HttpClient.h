@@ -26,7 +26,11 @@ public:
         std::chrono::milliseconds idle_timeout{0};
         std::size_t max_response_bytes = DEFAULT_MAX_RESPONSE_BYTES;   // a longer body fails the request
         bool follow_redirects = false;
+        // Asked at least every ABORT_POLL_MS while the exchange runs; true ends it as Aborted. Empty: never.
+        std::function<bool()> should_abort;
     };
+
+    static constexpr std::chrono::milliseconds ABORT_POLL_MS{100};
 
     enum class ErrorKind { None, InvalidUrl, UnsupportedScheme, Connect, Timeout, Tls, TooLarge, Transfer, HttpStatus, Aborted };
 
@@ -53,6 +57,7 @@ public:
         std::chrono::milliseconds idle_timeout{10000};   // no data for this long fails it; no limit on the whole
         std::size_t max_response_bytes = DEFAULT_MAX_STREAMED_BYTES;
         bool follow_redirects = false;
+        std::function<bool()> should_abort;   // as in Request
     };
     // Takes one piece of the body (at most STREAM_CHUNK_BYTES, never empty); false aborts the transfer.
     using ChunkSink = std::function<bool(std::string_view chunk)>;

@@ -1,14 +1,17 @@
 #include "Common/Utils/OS/ChildProcess.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -282,10 +285,59 @@ std::optional<int> ChildProcess::wait_for(std::chrono::milliseconds time_limit)
     }
 }
 
+namespace {
+
+thread_local std::shared_ptr<ChildProcessCancellation> _thread_cancellation;
+
+}   // namespace
+
+ChildProcessCancellation::ChildProcessCancellation() : _wake_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+ChildProcessCancellation::~ChildProcessCancellation()
+{
+    if (_wake_fd >= 0)
+        ::close(_wake_fd);
+}
+
+void ChildProcessCancellation::cancel()
+{
+    _cancelled.store(true);
+    if (_wake_fd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(_wake_fd, &one, sizeof one);
+    }
+}
+
+bool ChildProcessCancellation::cancelled() const
+{
+    return _cancelled.load();
+}
+
+ChildProcessCancellationScope::ChildProcessCancellationScope(std::shared_ptr<ChildProcessCancellation> cancellation)
+    : _previous(std::exchange(_thread_cancellation, std::move(cancellation)))
+{
+}
+
+ChildProcessCancellationScope::~ChildProcessCancellationScope()
+{
+    _thread_cancellation = std::move(_previous);
+}
+
+std::shared_ptr<ChildProcessCancellation> ChildProcessCancellationScope::current()
+{
+    return _thread_cancellation;
+}
+
 ChildProcessResult run_child_process(const ChildProcessOptions& options, std::chrono::milliseconds time_limit,
                                      std::size_t max_output_bytes)
 {
     ChildProcessResult result;
+    const std::shared_ptr<ChildProcessCancellation> cancellation = _thread_cancellation;
+    if (cancellation && cancellation->cancelled()) {
+        result.start_error = "not started: the work was cancelled";
+        result.cancelled = true;
+        return result;
+    }
     std::unique_ptr<ChildProcess> child;
     try {
         child = ChildProcess::start(options);
@@ -305,13 +357,19 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
     std::string* sinks[2] = {&result.out, &result.err};
     bool open[2] = {fds[0] >= 0, fds[1] >= 0};
     char buffer[65536];
+    const int wake_fd = cancellation ? cancellation->wake_fd() : -1;
+    auto cancelled = [&cancellation] { return cancellation && cancellation->cancelled(); };
     while ((open[0] || open[1]) && !result.timed_out) {
         const auto wait_ms = left().count();
         if (wait_ms <= 0) {
             result.timed_out = true;
             break;
         }
-        pollfd polled[2];
+        if (cancelled()) {
+            result.timed_out = result.cancelled = true;
+            break;
+        }
+        pollfd polled[3];
         int slots[2];
         int count = 0;
         for (int i = 0; i < 2; ++i) {
@@ -320,7 +378,10 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
                 slots[count++] = i;
             }
         }
-        if (::poll(polled, static_cast<nfds_t>(count), static_cast<int>(wait_ms)) < 0 && errno != EINTR)
+        nfds_t watched = static_cast<nfds_t>(count);
+        if (wake_fd >= 0)
+            polled[watched++] = {wake_fd, POLLIN, 0};
+        if (::poll(polled, watched, static_cast<int>(wait_ms)) < 0 && errno != EINTR)
             break;
         for (int k = 0; k < count; ++k) {
             if (polled[k].revents == 0)
@@ -340,13 +401,18 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
         }
     }
 
-    if (!result.timed_out) {
+    // A child that closed its outputs but lives on is waited for in short steps, so a cancellation is seen.
+    while (!result.timed_out) {
         const auto wait_ms = std::max<long long>(left().count(), 0);
-        if (auto code = child->wait_for(std::chrono::milliseconds(wait_ms))) {
+        const auto step = cancellation ? std::min<long long>(wait_ms, 50) : wait_ms;
+        if (auto code = child->wait_for(std::chrono::milliseconds(step))) {
             result.exit_code = *code;
             return result;
         }
-        result.timed_out = true;
+        if (cancelled())
+            result.timed_out = result.cancelled = true;
+        else if (step >= wait_ms)
+            result.timed_out = true;
     }
     child->kill();
     result.exit_code = child->wait();

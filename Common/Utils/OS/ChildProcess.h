@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -65,10 +66,45 @@ private:
     std::optional<int> _exit_code;
 };
 
+// Lets one thread end the children another thread runs: once cancelled, a running run_child_process kills its
+// child at once and later ones start nothing. Shared by the owner and the thread, so either may outlive the other.
+class ChildProcessCancellation
+{
+public:
+    ChildProcessCancellation();
+    ~ChildProcessCancellation();
+    ChildProcessCancellation(const ChildProcessCancellation&) = delete;
+    ChildProcessCancellation& operator=(const ChildProcessCancellation&) = delete;
+
+    void cancel();   // final
+    bool cancelled() const;
+    int wake_fd() const { return _wake_fd; }   // readable once cancelled; -1 when none could be made
+
+private:
+    const int _wake_fd;
+    std::atomic<bool> _cancelled{false};
+};
+
+// While it lives, every run_child_process on the thread that made it obeys `cancellation`.
+class ChildProcessCancellationScope
+{
+public:
+    explicit ChildProcessCancellationScope(std::shared_ptr<ChildProcessCancellation> cancellation);
+    ~ChildProcessCancellationScope();
+    ChildProcessCancellationScope(const ChildProcessCancellationScope&) = delete;
+    ChildProcessCancellationScope& operator=(const ChildProcessCancellationScope&) = delete;
+
+    static std::shared_ptr<ChildProcessCancellation> current();   // of this thread; null outside a scope
+
+private:
+    std::shared_ptr<ChildProcessCancellation> _previous;
+};
+
 struct ChildProcessResult {
     std::string start_error;   // non-empty: the program did not start; the rest is empty
     int exit_code = -1;        // as ChildProcess::wait
-    bool timed_out = false;    // killed at the time limit
+    bool timed_out = false;    // killed at the time limit, or cancelled
+    bool cancelled = false;    // killed or never started because the thread's cancellation was set
     std::string out;
     std::string err;
     bool output_truncated = false;   // a stream passed max_output_bytes; the rest was read and dropped
@@ -77,6 +113,7 @@ struct ChildProcessResult {
     bool success() const { return started() && !timed_out && exit_code == 0; }
 };
 
-// Runs a program to its end and collects both outputs. At the time limit its process group is killed and reaped.
+// Runs a program to its end and collects both outputs. At the time limit, or when the thread's cancellation is set,
+// its process group is killed and reaped.
 ChildProcessResult run_child_process(const ChildProcessOptions& options, std::chrono::milliseconds time_limit,
                                      std::size_t max_output_bytes = 16 * 1024 * 1024);

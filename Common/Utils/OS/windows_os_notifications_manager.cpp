@@ -6,7 +6,7 @@
 #include <utility>
 
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QFileInfo>
@@ -26,6 +26,8 @@ const QString LOGIN1_SERVICE = QStringLiteral("org.freedesktop.login1");
 const QString LOGIN1_PATH = QStringLiteral("/org/freedesktop/login1");
 const QString LOGIN1_MANAGER = QStringLiteral("org.freedesktop.login1.Manager");
 const QString LOGIN1_SESSION = QStringLiteral("org.freedesktop.login1.Session");
+// The longest the GUI thread waits for one answer of the login manager.
+constexpr int DBUS_CALL_TIMEOUT_MS = 2000;
 
 QString& _bus_name_for_testing()
 {
@@ -199,9 +201,12 @@ void WindowsOSNotificationsManager::_setup_linux_dbus()
                     _linux_dbus_handler.get(), SLOT(onPrepareSleep(bool)));
         if (!bus.isConnected())
             return;   // nothing would answer the session lookup
-        QDBusInterface login_manager(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER, bus);
-        const QDBusMessage reply =
-            login_manager.call(QStringLiteral("GetSessionByPID"), QVariant::fromValue(static_cast<uint>(::getpid())));
+        // A plain call with a time limit: an interface object would first introspect the peer, and a login
+        // manager that never answers would hold the GUI thread for D-Bus's default 25 s each time.
+        QDBusMessage lookup = QDBusMessage::createMethodCall(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER,
+                                                             QStringLiteral("GetSessionByPID"));
+        lookup << QVariant::fromValue(static_cast<uint>(::getpid()));
+        const QDBusMessage reply = bus.call(lookup, QDBus::Block, DBUS_CALL_TIMEOUT_MS);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
             return;
         const QVariant first = reply.arguments().constFirst();

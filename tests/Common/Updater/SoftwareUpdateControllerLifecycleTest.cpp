@@ -102,6 +102,24 @@ TEST_F(LifecycleTest, ResultCompletedDuringStopIsDropped)
     controller.stop();   // twice is harmless
 }
 
+// The quit waits in stop(): a feed that takes the request and never answers must not hold it for the 20 s idle limit.
+TEST_F(LifecycleTest, StopCutsShortACheckWhoseFeedNeverAnswers)
+{
+    feed.put_silent("/orvel/channels.json");
+    TestController controller(config(), nullptr, state_dir());
+    Recorder recorder;
+    recorder.attach(controller);
+    controller.check_now("stable");
+    ASSERT_TRUE(feed.wait_for_requests(1));
+    const auto started = std::chrono::steady_clock::now();
+    controller.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, updater::STOP_WAIT_SEC);
+    QCoreApplication::processEvents();
+    for (const UpdateCheckStatus& status : recorder.checks)
+        EXPECT_EQ(status.phase(), SoftwareUpdateOperationPhase::STARTED);
+    EXPECT_EQ(log.text().find("did not stop within"), std::string::npos) << log.text();
+}
+
 TEST_F(LifecycleTest, OperationsAfterStopEmitNothing)
 {
     feed.put_signed("/orvel/channels.json", channels_document(linux_entry("53113")));

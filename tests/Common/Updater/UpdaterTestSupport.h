@@ -86,6 +86,15 @@ public:
         put(path, body);
         put(path + ".sig", metadata_signature::sign_bytes(body, TEST_SEED_BASE64) + "\n");
     }
+    // The path is taken and never answered, as by a server that hangs.
+    void put_silent(const std::string& path)
+    {
+        orvel_test::HttpResponse silent;
+        silent.never_answer = true;
+        std::lock_guard held(_lock);
+        _files[path] = silent;
+    }
+    bool wait_for_requests(std::size_t count) const { return _server.wait_for_requests(count, 30000); }
     void remove(const std::string& path)
     {
         std::lock_guard held(_lock);

@@ -1,5 +1,9 @@
 #include "tests/Hushlens/Backend/InstallScopeFixture.h"
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 namespace {
 
 using namespace install_scope_test;
@@ -233,6 +237,29 @@ TEST_F(InstallScopeConfigurationTest, AStopDuringTheStartUpPassGivesNoFinishedLi
     QObject::connect(&manager, &GameInstallScopeManager::installScopeDiscoveredOrChanged, [this] { manager.stop(); });
     manager._configure_discovered_install_scopes_worker();
     EXPECT_EQ(emitted.names(), (std::vector<std::string>{"started", "changed"}));
+}
+
+// The quit's stop gives the worker 2 s; a wine command that hangs past that is ended, so the body (and the
+// destructor that waits for it) finishes long before the command's own 30 s limit.
+TEST_F(InstallScopeConfigurationTest, AStopThatGivesUpOnAHangingWineCommandEndsTheCommand)
+{
+    const QString id = discovered_wine_scope();
+    const fs::path pfx = home() / "prefixes" / "main";
+    write(pfx / "fake_wine_control.json", R"({"hang": true})");
+    manager.configure_install_scope_npclient_mode_async(id, Mode::OPTIMIZED);
+    auto wait_until = [](const std::function<bool()>& done, std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the worker's state
+        return done();
+    };
+    ASSERT_TRUE(wait_until([&] { return fs::exists(pfx / "helper.pid"); }, std::chrono::seconds(30)));
+    manager.stop();
+    EXPECT_TRUE(wait_until([&] { return manager.is_idle(); }, std::chrono::seconds(10)));
+    EXPECT_NE(log().find("GameInstallScopeManager: the worker did not end within 2 s; ending its wine command"),
+              std::string::npos)
+        << log();
+    EXPECT_NE(last_changed().readiness_status(), Readiness::READY);
 }
 
 }   // namespace

@@ -365,3 +365,81 @@ TEST(HttpClientTest, AStreamedGetFailsAfterTheIdleTimeWithoutData)
     const auto response = HttpClient().get_streamed(request, [](std::string_view) { return true; });
     EXPECT_EQ(response.error, Kind::Timeout);
 }
+
+namespace {
+
+// One exchange with an abort question that turns true once the server has the request.
+HttpClient::Response _exchange_with_abort(bool streamed, const LocalHttpServer& server, std::atomic<bool>& abort,
+                                          std::string& streamed_body)
+{
+    std::thread watcher([&] {
+        if (server.wait_for_requests(1, 60000))
+            abort = true;
+    });
+    HttpClient::Response response;
+    if (streamed) {
+        HttpClient::StreamRequest request;
+        request.url = server.url("/feed");
+        request.idle_timeout = std::chrono::milliseconds(600000);
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().get_streamed(request, [&](std::string_view chunk) {
+            streamed_body.append(chunk);
+            return true;
+        });
+    } else {
+        HttpClient::Request request = _get(server.url("/feed"));
+        request.timeout = std::chrono::milliseconds(0);
+        request.idle_timeout = std::chrono::milliseconds(600000);
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().send(request);
+    }
+    abort = true;
+    watcher.join();
+    return response;
+}
+
+}   // namespace
+
+class HttpClientAbortTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HttpClientAbortTest, AnAbortEndsAnExchangeWithASilentServer)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) {
+        orvel_test::HttpResponse response;
+        response.never_answer = true;
+        return response;
+    });
+    std::atomic<bool> abort{false};
+    std::string body;
+    const auto response = _exchange_with_abort(GetParam(), server, abort, body);
+    EXPECT_EQ(response.error, Kind::Aborted) << response.error_text;
+    EXPECT_NE(response.error_text.find("/feed"), std::string::npos) << response.error_text;
+}
+
+TEST_P(HttpClientAbortTest, AnAbortQuestionThatStaysFalseChangesNothing)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) { return orvel_test::HttpResponse{200, "OK", {}, "body"}; });
+    std::atomic<bool> abort{false};
+    std::string body;
+    HttpClient::Response response;
+    if (GetParam()) {
+        HttpClient::StreamRequest request;
+        request.url = server.url("/feed");
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().get_streamed(request, [&](std::string_view chunk) {
+            body.append(chunk);
+            return true;
+        });
+    } else {
+        HttpClient::Request request = _get(server.url("/feed"));
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().send(request);
+        body = response.body;
+    }
+    EXPECT_TRUE(response.success()) << response.error_text;
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(body, "body");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientAbortTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Streamed" : "Plain"); });

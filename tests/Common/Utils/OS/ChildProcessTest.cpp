@@ -236,3 +236,60 @@ TEST(ChildProcessTest, StartWithoutProgramFails)
 {
     EXPECT_THROW(ChildProcess::start(ChildProcessOptions{}), std::system_error);
 }
+
+struct CancelCase {
+    const char* name;
+    std::string script;   // writes the file named by $1 once it runs
+};
+
+class ChildProcessCancelTest : public ::testing::TestWithParam<CancelCase> {};
+
+TEST_P(ChildProcessCancelTest, ACancellationFromAnotherThreadEndsTheRunningChild)
+{
+    ScratchFolder scratch;
+    const fs::path ready = scratch / "ready";
+    auto cancellation = std::make_shared<ChildProcessCancellation>();
+    std::thread canceller([&] {
+        while (!fs::exists(ready))
+            std::this_thread::sleep_for(5ms);   // polling for the child's mark, not synchronising threads
+        cancellation->cancel();
+    });
+    ChildProcessOptions options;
+    options.argv = {SH, "-c", GetParam().script, "sh", ready.string()};
+    ChildProcessResult result;
+    {
+        const ChildProcessCancellationScope scope(cancellation);
+        result = run_child_process(options, 600s);
+    }
+    canceller.join();
+    EXPECT_TRUE(result.started());
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_TRUE(result.timed_out);
+    EXPECT_EQ(result.exit_code, -SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChildProcessCancelTest, ::testing::Values(
+    CancelCase{"OutputsOpen", "touch \"$1\"; exec sleep 600"},
+    CancelCase{"OutputsClosed", "touch \"$1\"; exec sleep 600 >/dev/null 2>&1"},
+    CancelCase{"HelperHoldsThePipe", "sleep 600 & touch \"$1\"; wait"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChildProcessTest, AfterACancellationNothingStartsOnThatThreadWhileOthersRunOn)
+{
+    auto cancellation = std::make_shared<ChildProcessCancellation>();
+    cancellation->cancel();
+    ScratchFolder scratch;
+    const fs::path mark = scratch / "ran";
+    {
+        const ChildProcessCancellationScope scope(cancellation);
+        EXPECT_EQ(ChildProcessCancellationScope::current(), cancellation);
+        const auto refused = run_child_process(_script("touch '" + mark.string() + "'"), 10s);
+        EXPECT_FALSE(refused.started());
+        EXPECT_TRUE(refused.cancelled);
+        std::thread other([&] { EXPECT_EQ(run_child_process(_script("exit 3"), 10s).exit_code, 3); });
+        other.join();
+    }
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_EQ(ChildProcessCancellationScope::current(), nullptr);
+    EXPECT_TRUE(run_child_process(_script("true"), 10s).success());
+}
