@@ -226,13 +226,16 @@ TEST_F(RunnerTest, StopDuringARunEndsItWithShutdown)
     EXPECT_THROW(controller._run_native_updater(helper("exit 0\n")), updater::SoftwareUpdaterShutdown);
 }
 
-TEST_F(RunnerTest, HelperIgnoringTerminationIsKilledAfterTheGrace)
+// The quit waits in stop(): a helper that ignores the request is killed at its 2 s deadline.
+TEST_F(RunnerTest, HelperIgnoringTerminationIsKilledAtTheStopDeadline)
 {
     StoppedRun run(controller, helper("trap '' TERM\necho '{\"event\": \"ready\"}'\nwhile :; do sleep 1; done\n"));
     ASSERT_TRUE(run.wait_ready());
     const auto started = std::chrono::steady_clock::now();
     controller.stop();
-    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, updater::STOP_WAIT_SEC - std::chrono::milliseconds(100));
+    EXPECT_LT(waited, updater::HELPER_TERMINATION_GRACE_SEC);
     EXPECT_EQ(run.outcome(), "shutdown");
     EXPECT_EQ(log.count("Software updater helper ignored the termination request; killing it:"), 1) << log.text();
 }
