@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "corvane/oculith/head_gaze.h"
+#include "corvane/oculith/head_tracker.h"
 #include "corvane/oculith/synthetic_truth.h"
 #include "corvane/streaming/camera.h"
 
@@ -50,6 +52,53 @@ Matrix3D _rotation(double yaw, double pitch, double roll)
     return get_rotation_matrix_in_y(yaw) * get_rotation_matrix_in_x(pitch) * get_rotation_matrix_in_z(roll);
 }
 
+constexpr double DEFAULT_MIN_CUTOFF_HZ = 1.0;
+constexpr double DEFAULT_ROTATION_BETA = 2.0;
+constexpr double DEFAULT_TRANSLATION_BETA = 20.0;
+
+// 0.5 is the engine's default amount; each step of 0.5 away divides or multiplies the cut-off by four.
+// Explicit cut-offs and betas win over the amount.
+PoseFilterSettings _pose_filter_settings(const Filtering& filtering)
+{
+    PoseFilterSettings settings;
+    settings.enabled = filtering.head_tracking > 0.0;
+    const double amount = std::clamp(filtering.head_tracking, 0.0, 1.0);
+    const double min_cutoff = DEFAULT_MIN_CUTOFF_HZ * std::pow(4.0, (0.5 - amount) * 2.0);
+    settings.rotation_min_cutoff_hz =
+        filtering.head_tracking_rotation_fcmin > 0.0 ? filtering.head_tracking_rotation_fcmin : min_cutoff;
+    settings.translation_min_cutoff_hz =
+        filtering.head_tracking_translation_fcmin > 0.0 ? filtering.head_tracking_translation_fcmin : min_cutoff;
+    settings.rotation_beta =
+        filtering.head_tracking_rotation_beta > 0.0 ? filtering.head_tracking_rotation_beta : DEFAULT_ROTATION_BETA;
+    settings.translation_beta = filtering.head_tracking_translation_beta > 0.0
+                                    ? filtering.head_tracking_translation_beta
+                                    : DEFAULT_TRANSLATION_BETA;
+    return settings;
+}
+
+// The camera's own intrinsics scaled to the picture when the camera model has them, else nominal ones.
+PinholeIntrinsics _intrinsics_for(const streaming::KzCamera& camera, int width, int height)
+{
+    const auto& k = camera.intrinsics;
+    if (!(k.fx > 0.0 && k.fy > 0.0) || camera.resolution.width <= 0 || camera.resolution.height <= 0)
+        return nominal_intrinsics(width, height);
+    const double sx = static_cast<double>(width) / camera.resolution.width;
+    const double sy = static_cast<double>(height) / camera.resolution.height;
+    return {k.fx * sx, k.fy * sy, (k.cx + 0.5) * sx - 0.5, (k.cy + 0.5) * sy - 0.5};
+}
+
+PersonModel _generic_person_model()
+{
+    const auto& face = generic_face_model();
+    return {face[LEFT_EYE], face[RIGHT_EYE], face[NOSE_TIP]};
+}
+
+Vector2D _top_left(const ScreenConfig& screen)
+{
+    return {static_cast<double>(screen.top_left_on_unified_screen_x),
+            static_cast<double>(screen.top_left_on_unified_screen_y)};
+}
+
 }   // namespace
 
 std::vector<ScreenGazeInfo> synthetic_screen_gaze(const std::vector<ScreenConfig>& screens, int truth_screen,
@@ -74,12 +123,17 @@ std::vector<ScreenGazeInfo> synthetic_screen_gaze(const std::vector<ScreenConfig
     return gaze;
 }
 
-// The state of one engine tracker, shared by its handle and its reporting thread.
+// The state of one engine tracker, shared by its handle and its reporting thread. Frames with a truth block are
+// answered from it; every other frame goes through the real head tracker.
 class EngineTrackerCore
 {
 public:
-    EngineTrackerCore(bool multi, std::vector<ScreenConfig> screens)
-        : _multi(multi), _screens(std::move(screens)), _reporter(multi ? "oculith-multi" : "oculith-report")
+    EngineTrackerCore(bool multi, int max_num_people, std::vector<ScreenConfig> screens, streaming::KzCamera camera)
+        : _multi(multi)
+        , _max_num_people(max_num_people)
+        , _screens(std::move(screens))
+        , _camera(std::move(camera))
+        , _reporter(multi ? "oculith-multi" : "oculith-report")
     {
     }
 
@@ -112,6 +166,10 @@ public:
         if (truth && truth->engine_error)
             throw std::runtime_error("engine error requested by the frame");
 
+        std::vector<HeadObservation> observed;
+        if (!truth)
+            observed = _observe(texture, timestamp, rectangle);
+
         TrackingEvent event;
         TrackerListener* listener = nullptr;
         {
@@ -119,52 +177,11 @@ public:
             event.frame_index = truth ? truth->frame_index : _frames;
             ++_frames;
             event.timestamp = timestamp;
-            const bool face = truth && truth->face;
-            const auto [bias_x, bias_y] = testing::EngineProbe::gaze_bias();
-            const double raw_x = face ? truth->u + bias_x : 0.0;
-            const double raw_y = face ? truth->v + bias_y : 0.0;
-            if (point != nullptr && !_multi) {
-                if (face && !refuse_samples) {
-                    _samples.emplace_back(point->x - raw_x, point->y - raw_y);
-                    _calibration_timestamp = timestamp;
-                }
-                if (point->final) {
-                    if (_samples.empty()) {
-                        _last_result = CalibrationResult::FAILED;
-                    } else {
-                        double sum_x = 0.0, sum_y = 0.0;
-                        for (const auto& [sx, sy] : _samples) {
-                            sum_x += sx;
-                            sum_y += sy;
-                        }
-                        _correction = {sum_x / _samples.size(), sum_y / _samples.size()};
-                        _state = CalibrationState::COMPLETE;
-                        _last_result = mirrored ? CalibrationResult::FAILED_DUE_TO_MIRRORED_WEBCAM
-                                                : CalibrationResult::SUCCEEDED;
-                        _sample_count = static_cast<int>(_samples.size());
-                        _samples.clear();
-                    }
-                }
-            }
-            if (face || !_multi) {
-                TrackedPerson person;
-                auto& info = person.tracking_info;
-                if (face) {
-                    info.head_pose.is_lost = false;
-                    info.head_pose.transform = AffineTransform3D(_rotation(truth->yaw, truth->pitch, truth->roll),
-                                                                 {truth->x, truth->y, truth->z});
-                    const double x = raw_x + (_multi ? 0.0 : _correction.first);
-                    const double y = raw_y + (_multi ? 0.0 : _correction.second);
-                    info.screen_gaze = synthetic_screen_gaze(_screens, truth->gaze_screen, x, y);
-                    info.unified_screen_gaze = {x, y, x, y, TrackingConfidence::MEDIUM, false};
-                    person.model.rigid_left_eye_center_in_hcs = {0.032, 0.0, 0.0};
-                    person.model.rigid_right_eye_center_in_hcs = {-0.032, 0.0, 0.0};
-                    person.model.rigid_nose_tip_point_in_hcs = {0.0, 0.0, 0.03};
-                } else {
-                    info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
-                }
-                event.people.push_back(person);
-            }
+            const Calibrating calibrating{point, refuse_samples, mirrored, timestamp};
+            if (truth)
+                _synthetic_people_nolock(*truth, calibrating, event.people, held);
+            else
+                _real_people_nolock(observed, calibrating, event.people, held);
             listener = _listener;
         }
         if (scripted) {
@@ -174,6 +191,12 @@ public:
         }
         if (listener != nullptr)
             _reporter.post([listener, event] { listener->on_track_ready(event); });
+    }
+
+    void set_filtering(const Filtering& filtering)
+    {
+        std::lock_guard held(_track_lock);
+        _head.set_filter_settings(_pose_filter_settings(filtering));
     }
 
     void set_listener(TrackerListener* listener)
@@ -193,8 +216,10 @@ public:
             std::lock_guard held(_lock);
             document = {{"format", "synthetic-calibration"}, {"version", 1},
                         {"state", _state == CalibrationState::COMPLETE ? "COMPLETE" : "COMMON_BASIC"},
-                        {"correction", {_correction.first, _correction.second}}, {"samples", _sample_count},
+                        {"correction", {_correction.bx, _correction.by}}, {"samples", _sample_count},
                         {"timestamp", _calibration_timestamp}};
+            if (!_correction.is_translation())
+                document["affine"] = {_correction.a11, _correction.a12, _correction.a21, _correction.a22};
         }
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << document.dump() << '\n';
@@ -217,12 +242,26 @@ public:
             || document["correction"].size() != 2 || !document["correction"][0].is_number()
             || !document["correction"][1].is_number())
             throw std::runtime_error("calibration file is invalid: " + path);
+        GazeCorrection correction;
+        correction.bx = document["correction"][0].get<double>();
+        correction.by = document["correction"][1].get<double>();
+        if (document.contains("affine")) {
+            const auto& affine = document["affine"];
+            if (!affine.is_array() || affine.size() != 4
+                || !std::all_of(affine.begin(), affine.end(), [](const auto& v) { return v.is_number(); }))
+                throw std::runtime_error("calibration file is invalid: " + path);
+            correction.a11 = affine[0].get<double>();
+            correction.a12 = affine[1].get<double>();
+            correction.a21 = affine[2].get<double>();
+            correction.a22 = affine[3].get<double>();
+        }
         std::lock_guard held(_lock);
-        _correction = {document["correction"][0].get<double>(), document["correction"][1].get<double>()};
+        _correction = correction;
         _state = document.value("state", "") == "COMPLETE" ? CalibrationState::COMPLETE : CalibrationState::COMMON_BASIC;
         _sample_count = document.value("samples", 0);
         _calibration_timestamp = document.value("timestamp", 0.0);
         _samples.clear();
+        _real_samples.clear();
     }
 
     void reset()
@@ -234,21 +273,34 @@ public:
                 throw std::runtime_error("engine calibration reset failed");
         }
         std::lock_guard held(_lock);
-        _correction = {0.0, 0.0};
+        _correction = {};
         _state = CalibrationState::COMMON_BASIC;
         _sample_count = 0;
         _calibration_timestamp = 0.0;
         _samples.clear();
+        _real_samples.clear();
     }
 
     CalibrationState state() const { std::lock_guard held(_lock); return _state; }
     CalibrationResult last_result() const { std::lock_guard held(_lock); return _last_result; }
-    int sample_count() const { std::lock_guard held(_lock); return _sample_count + static_cast<int>(_samples.size()); }
+    int sample_count() const
+    {
+        std::lock_guard held(_lock);
+        return _sample_count + static_cast<int>(_samples.size() + _real_samples.size());
+    }
     double calibration_timestamp() const { std::lock_guard held(_lock); return _calibration_timestamp; }
 
     void wait_idle() { _reporter.wait_idle(); }
 
 private:
+    struct Calibrating
+    {
+        const CalibrationPoint* point = nullptr;   // null: not a calibration frame
+        bool refuse_samples = false;
+        bool mirrored = false;
+        double timestamp = 0.0;
+    };
+
     static void _check_files()
     {
         auto& probe = _probe();
@@ -257,13 +309,143 @@ private:
             throw std::runtime_error("engine calibration file operation failed");
     }
 
+    // The real tracker's answer for the frame; its own lock, so queries and files never wait for a picture.
+    std::vector<HeadObservation> _observe(const Image2d& texture, double timestamp, const DetectionRectangle& rectangle)
+    {
+        std::lock_guard held(_track_lock);
+        const PinholeIntrinsics intrinsics = _intrinsics_for(_camera, texture.width, texture.height);
+        if (_multi)
+            return _head.find_all(texture, intrinsics, _max_num_people, rectangle);
+        HeadObservation observation = _head.track(texture, timestamp, intrinsics, rectangle);
+        if (!observation.face)
+            return {};
+        return {observation};
+    }
+
+    void _synthetic_people_nolock(const SyntheticTruth& truth, const Calibrating& calibrating,
+                                  std::vector<TrackedPerson>& people, const std::lock_guard<std::mutex>& held)
+    {
+        const bool face = truth.face;
+        const auto [bias_x, bias_y] = testing::EngineProbe::gaze_bias();
+        const double raw_x = face ? truth.u + bias_x : 0.0;
+        const double raw_y = face ? truth.v + bias_y : 0.0;
+        if (calibrating.point != nullptr && !_multi && face && !calibrating.refuse_samples) {
+            _samples.push_back({{raw_x, raw_y}, {calibrating.point->x, calibrating.point->y}});
+            _calibration_timestamp = calibrating.timestamp;
+        }
+        _finish_calibration_if_final_nolock(calibrating, held);
+        if (!face && _multi)
+            return;
+        TrackedPerson person;
+        auto& info = person.tracking_info;
+        if (face) {
+            info.head_pose.is_lost = false;
+            info.head_pose.transform =
+                AffineTransform3D(_rotation(truth.yaw, truth.pitch, truth.roll), {truth.x, truth.y, truth.z});
+            const Vector2D corrected = _multi ? Vector2D{raw_x, raw_y} : _correction.apply({raw_x, raw_y});
+            info.screen_gaze = synthetic_screen_gaze(_screens, truth.gaze_screen, corrected.x, corrected.y);
+            info.unified_screen_gaze = {corrected.x, corrected.y, corrected.x, corrected.y,
+                                        TrackingConfidence::MEDIUM, false};
+            person.model.rigid_left_eye_center_in_hcs = {0.032, 0.0, 0.0};
+            person.model.rigid_right_eye_center_in_hcs = {-0.032, 0.0, 0.0};
+            person.model.rigid_nose_tip_point_in_hcs = {0.0, 0.0, 0.03};
+        } else {
+            info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
+        }
+        people.push_back(person);
+    }
+
+    void _real_people_nolock(const std::vector<HeadObservation>& observed, const Calibrating& calibrating,
+                             std::vector<TrackedPerson>& people, const std::lock_guard<std::mutex>& held)
+    {
+        struct Looking
+        {
+            AffineTransform3D head_to_world;
+            std::optional<ScreenHit> hit;
+            Vector2D raw;   // desktop pixels, when there is a hit
+        };
+        std::vector<Looking> looking;
+        for (const HeadObservation& observation : observed) {
+            Looking l;
+            l.head_to_world = _camera.valid_extrinsics ? _camera.extrinsics * observation.head_to_camera
+                                                       : observation.head_to_camera;
+            l.hit = head_ray_screen_hit(l.head_to_world, _screens);
+            if (l.hit) {
+                const Vector2D origin = _top_left(_screens[l.hit->screen]);
+                l.raw = {l.hit->pixels.x + origin.x, l.hit->pixels.y + origin.y};
+            }
+            looking.push_back(l);
+        }
+        if (calibrating.point != nullptr && !_multi && !looking.empty() && looking.front().hit
+            && !calibrating.refuse_samples) {
+            const int screen = calibrating.point->screen_id;
+            const Vector2D origin = screen >= 0 && screen < static_cast<int>(_screens.size())
+                                        ? _top_left(_screens[screen])
+                                        : Vector2D{};
+            _real_samples.push_back(
+                {looking.front().raw, {calibrating.point->x + origin.x, calibrating.point->y + origin.y}});
+            _calibration_timestamp = calibrating.timestamp;
+        }
+        _finish_calibration_if_final_nolock(calibrating, held);
+
+        for (const Looking& l : looking) {
+            TrackedPerson person;
+            auto& info = person.tracking_info;
+            info.head_pose.is_lost = false;
+            info.head_pose.transform = l.head_to_world;
+            person.model = _generic_person_model();
+            if (l.hit) {
+                const Vector2D corrected = _multi ? l.raw : _correction.apply(l.raw);
+                const int screen = screen_at_unified_point(_screens, corrected, l.hit->screen);
+                const Vector2D origin = _top_left(_screens[screen]);
+                info.screen_gaze =
+                    synthetic_screen_gaze(_screens, screen, corrected.x - origin.x, corrected.y - origin.y);
+                info.unified_screen_gaze = {corrected.x, corrected.y, corrected.x, corrected.y,
+                                            TrackingConfidence::MEDIUM, false};
+            } else {
+                info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
+            }
+            people.push_back(person);
+        }
+        if (people.empty() && !_multi) {
+            TrackedPerson lost;
+            lost.tracking_info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
+            people.push_back(lost);
+        }
+    }
+
+    // A final point closes the calibration: an affine fit of what the real tracker predicted, else the mean
+    // offset of the truth frames' samples.
+    void _finish_calibration_if_final_nolock(const Calibrating& calibrating, const std::lock_guard<std::mutex>&)
+    {
+        if (calibrating.point == nullptr || !calibrating.point->final || _multi)
+            return;
+        const auto correction = !_real_samples.empty() ? fit_gaze_correction(_real_samples) : mean_gaze_offset(_samples);
+        if (!correction) {
+            _last_result = CalibrationResult::FAILED;
+            return;
+        }
+        _correction = *correction;
+        _state = CalibrationState::COMPLETE;
+        _last_result = calibrating.mirrored ? CalibrationResult::FAILED_DUE_TO_MIRRORED_WEBCAM
+                                            : CalibrationResult::SUCCEEDED;
+        _sample_count = static_cast<int>(_samples.size() + _real_samples.size());
+        _samples.clear();
+        _real_samples.clear();
+    }
+
     const bool _multi;
+    const int _max_num_people;
     const std::vector<ScreenConfig> _screens;
+    const streaming::KzCamera _camera;
+    std::mutex _track_lock;   // guards _head; taken before _lock, never inside it
+    HeadTracker _head;
     mutable std::mutex _lock;   // guards everything below
     TrackerListener* _listener = nullptr;
     std::int64_t _frames = 0;
-    std::vector<std::pair<double, double>> _samples;
-    std::pair<double, double> _correction{0.0, 0.0};
+    std::vector<GazeSample> _samples;        // truth frames
+    std::vector<GazeSample> _real_samples;   // desktop pixels
+    GazeCorrection _correction;
     CalibrationState _state = CalibrationState::COMMON_BASIC;
     CalibrationResult _last_result = CalibrationResult::SUCCEEDED;
     int _sample_count = 0;
@@ -359,9 +541,10 @@ void PersonTracker::set_power_mode(PowerMode)
 {
     _record_tuning("set_power_mode");
 }
-void PersonTracker::set_filtering(const Filtering&)
+void PersonTracker::set_filtering(const Filtering& filtering)
 {
     _record_tuning("set_filtering");
+    _core->set_filtering(filtering);
 }
 void PersonTracker::set_tracked_eyes_usage(TrackedEyesUsage)
 {
@@ -381,14 +564,15 @@ OculithContext::OculithContext()
 
 namespace {
 
-std::shared_ptr<EngineTrackerCore> _create_core(testing::TrackerCreation creation)
+std::shared_ptr<EngineTrackerCore> _create_core(testing::TrackerCreation creation, const streaming::KzCamera& camera)
 {
     auto& probe = _probe();
     std::lock_guard held(probe.lock);
     probe.creations.push_back(creation);
     if (probe.fail_creation)
         throw std::runtime_error("engine tracker creation failed");
-    auto core = std::make_shared<EngineTrackerCore>(creation.kind == "multi", creation.screens);
+    auto core = std::make_shared<EngineTrackerCore>(creation.kind == "multi", creation.max_num_people,
+                                                    creation.screens, camera);
     probe.cores.push_back(core);
     return core;
 }
@@ -402,7 +586,8 @@ std::shared_ptr<SinglePersonTracker> OculithContext::create_single_person_tracke
 {
     return std::make_shared<SinglePersonTracker>(_create_core(
         {"single", _id, texture_cam.resolution.width, texture_cam.resolution.height, depth_cam != nullptr, 1,
-         tracking_profile, screen_watchlist_config, calibrate_synchronously, preferred_accelerator_info}));
+         tracking_profile, screen_watchlist_config, calibrate_synchronously, preferred_accelerator_info},
+        texture_cam));
 }
 
 std::shared_ptr<MultiPersonTracker> OculithContext::create_multi_person_tracker(
@@ -413,7 +598,8 @@ std::shared_ptr<MultiPersonTracker> OculithContext::create_multi_person_tracker(
     return std::make_shared<MultiPersonTracker>(_create_core(
         {"multi", _id, texture_cam.resolution.width, texture_cam.resolution.height, depth_cam != nullptr,
          max_num_people, tracking_profile, screen_watchlist_config, calibrate_synchronously,
-         preferred_accelerator_info}));
+         preferred_accelerator_info},
+        texture_cam));
 }
 
 namespace testing {

@@ -11,8 +11,9 @@
 #include "corvane/oculith_utils/engine_utils_types.h"
 #include "corvane/oculith_utils/serial_worker.h"
 
-// Stand-in of the tracking engine. Deterministic: an event is a function of the frame's truth block, the
-// tracker's screens, the scripted gaze bias and the calibration. Results reach the listener on the tracker's
+// The tracking engine. A frame with a truth block is answered deterministically from it (with the tracker's
+// screens, the scripted gaze bias and the calibration); any other frame goes through the real head tracker: face,
+// head pose, head gaze on the screens and presence from the picture. Results reach the listener on the tracker's
 // reporting thread, once per frame, in order; never on the caller's thread.
 namespace corvane::streaming {
 struct KzCamera;

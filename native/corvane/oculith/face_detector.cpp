@@ -1,0 +1,214 @@
+#include "corvane/oculith/face_detector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+
+#include <opencv2/dnn.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace corvane::oculith {
+
+namespace {
+
+constexpr int VALUES_PER_ANCHOR = 16;   // box centre, box size, six keypoints
+constexpr int FINE_ANCHORS = 16 * 16 * 2;
+constexpr int COARSE_ANCHORS = 8 * 8 * 6;
+constexpr float SCORE_CLIP = 100.0F;
+
+float _iou(const cv::Rect2f& a, const cv::Rect2f& b)
+{
+    const float overlap = (a & b).area();
+    const float joined = a.area() + b.area() - overlap;
+    return joined > 0.0F ? overlap / joined : 0.0F;
+}
+
+void _add_anchors(std::vector<FaceAnchor>& anchors, int cells, int per_cell)
+{
+    for (int y = 0; y < cells; ++y)
+        for (int x = 0; x < cells; ++x)
+            for (int k = 0; k < per_cell; ++k)
+                anchors.push_back({(static_cast<float>(x) + 0.5F) / static_cast<float>(cells),
+                                   (static_cast<float>(y) + 0.5F) / static_cast<float>(cells)});
+}
+
+}   // namespace
+
+const std::vector<FaceAnchor>& face_anchors()
+{
+    static const std::vector<FaceAnchor> anchors = [] {
+        std::vector<FaceAnchor> list;
+        list.reserve(FINE_ANCHORS + COARSE_ANCHORS);
+        _add_anchors(list, 16, 2);
+        _add_anchors(list, 8, 6);
+        return list;
+    }();
+    return anchors;
+}
+
+std::vector<FaceDetection> weighted_non_max_suppression(std::vector<FaceDetection> candidates, float iou_threshold)
+{
+    std::sort(candidates.begin(), candidates.end(),
+              [](const FaceDetection& a, const FaceDetection& b) { return a.score > b.score; });
+    std::vector<FaceDetection> kept;
+    std::vector<bool> used(candidates.size(), false);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (used[i])
+            continue;
+        const FaceDetection& best = candidates[i];
+        float weight_sum = 0.0F;
+        cv::Point2f top_left, bottom_right;
+        std::array<cv::Point2f, FACE_KEYPOINT_COUNT> keypoints{};
+        for (std::size_t j = i; j < candidates.size(); ++j) {
+            if (used[j] || _iou(best.box, candidates[j].box) <= iou_threshold)
+                continue;
+            used[j] = true;
+            const FaceDetection& c = candidates[j];
+            const float w = c.score;
+            weight_sum += w;
+            top_left += w * c.box.tl();
+            bottom_right += w * c.box.br();
+            for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k)
+                keypoints[k] += w * c.keypoints[k];
+        }
+        FaceDetection merged = best;
+        if (weight_sum > 0.0F) {
+            merged.box = cv::Rect2f(top_left / weight_sum, bottom_right / weight_sum);
+            for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k)
+                merged.keypoints[k] = keypoints[k] / weight_sum;
+        }
+        kept.push_back(merged);
+    }
+    return kept;
+}
+
+struct FaceDetector::Net
+{
+    cv::dnn::Net net;
+    std::vector<cv::String> output_names;
+    // Positions in output_names of the scores and the regressors of the fine and the coarse anchors.
+    int fine_scores = -1;
+    int coarse_scores = -1;
+    int fine_values = -1;
+    int coarse_values = -1;
+    std::vector<cv::Mat> outputs;
+};
+
+FaceDetector::FaceDetector() = default;
+FaceDetector::~FaceDetector() = default;
+
+bool FaceDetector::loaded() const
+{
+    return _net != nullptr;
+}
+
+bool FaceDetector::load(const std::string& model_path, std::string& error)
+{
+    _net.reset();
+    std::error_code exists_error;
+    if (!std::filesystem::is_regular_file(model_path, exists_error)) {
+        error = "face model not found: " + model_path;
+        return false;
+    }
+    try {
+        auto net = std::make_unique<Net>();
+        net->net = cv::dnn::readNetFromONNX(model_path);
+        if (net->net.empty()) {
+            error = "face model is empty: " + model_path;
+            return false;
+        }
+        net->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+        net->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+        net->output_names = net->net.getUnconnectedOutLayersNames();
+        // One run on a blank input tells the outputs apart by their shapes and proves the file is whole.
+        const int sizes[] = {1, INPUT_SIZE, INPUT_SIZE, 3};
+        net->net.setInput(cv::Mat(4, sizes, CV_32F, cv::Scalar(0.0F)));
+        net->net.forward(net->outputs, net->output_names);
+        for (int i = 0; i < static_cast<int>(net->outputs.size()); ++i) {
+            const cv::Mat& out = net->outputs[i];
+            if (out.dims != 3 || out.size[0] != 1)
+                continue;
+            if (out.size[1] == FINE_ANCHORS && out.size[2] == 1)
+                net->fine_scores = i;
+            else if (out.size[1] == COARSE_ANCHORS && out.size[2] == 1)
+                net->coarse_scores = i;
+            else if (out.size[1] == FINE_ANCHORS && out.size[2] == VALUES_PER_ANCHOR)
+                net->fine_values = i;
+            else if (out.size[1] == COARSE_ANCHORS && out.size[2] == VALUES_PER_ANCHOR)
+                net->coarse_values = i;
+        }
+        if (net->fine_scores < 0 || net->coarse_scores < 0 || net->fine_values < 0 || net->coarse_values < 0) {
+            error = "face model has unexpected outputs: " + model_path;
+            return false;
+        }
+        _net = std::move(net);
+        return true;
+    } catch (const std::exception& failure) {
+        error = "face model cannot be read: " + model_path + " (" + failure.what() + ")";
+        return false;
+    }
+}
+
+std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region)
+{
+    if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
+        return {};
+    // Halve the picture until one input pixel covers at most two image pixels, so the sampling below sees no
+    // aliasing; a pyramid level costs far less than an area resize of the whole frame.
+    double scale = INPUT_SIZE / static_cast<double>(region.width);
+    double factor = 1.0;
+    cv::Mat source = rgb;
+    cv::Mat reduced;
+    while (scale * factor < 0.5 && source.cols > 1 && source.rows > 1) {
+        cv::pyrDown(source, reduced);
+        source = reduced.clone();
+        factor *= 2.0;
+    }
+    const double s = scale * factor;
+    const cv::Matx23d to_input(s, 0.0, -region.x / factor * s, 0.0, s, -region.y / factor * s);
+    cv::warpAffine(source, _input, to_input, cv::Size(INPUT_SIZE, INPUT_SIZE), cv::INTER_LINEAR,
+                   cv::BORDER_CONSTANT, cv::Scalar::all(0));
+
+    const int sizes[] = {1, INPUT_SIZE, INPUT_SIZE, 3};
+    _blob.create(4, sizes, CV_32F);
+    cv::Mat as_image(INPUT_SIZE, INPUT_SIZE, CV_32FC3, _blob.ptr<float>());
+    _input.convertTo(as_image, CV_32FC3, 1.0 / 127.5, -1.0);
+    _net->net.setInput(_blob);
+    _net->net.forward(_net->outputs, _net->output_names);
+
+    const auto& anchors = face_anchors();
+    const float* scores[2] = {_net->outputs[_net->fine_scores].ptr<float>(),
+                              _net->outputs[_net->coarse_scores].ptr<float>()};
+    const float* values[2] = {_net->outputs[_net->fine_values].ptr<float>(),
+                              _net->outputs[_net->coarse_values].ptr<float>()};
+    const float min_logit = std::log(MIN_SCORE / (1.0F - MIN_SCORE));
+    const auto to_image = [&](float nx, float ny) {
+        return cv::Point2f(region.x + nx * region.width, region.y + ny * region.height);
+    };
+    std::vector<FaceDetection> candidates;
+    for (int i = 0; i < static_cast<int>(anchors.size()); ++i) {
+        const int group = i < FINE_ANCHORS ? 0 : 1;
+        const int index = group == 0 ? i : i - FINE_ANCHORS;
+        const float logit = std::clamp(scores[group][index], -SCORE_CLIP, SCORE_CLIP);
+        if (logit < min_logit)
+            continue;
+        const float* v = values[group] + static_cast<std::ptrdiff_t>(index) * VALUES_PER_ANCHOR;
+        const FaceAnchor& anchor = anchors[i];
+        const float cx = v[0] / INPUT_SIZE + anchor.x;
+        const float cy = v[1] / INPUT_SIZE + anchor.y;
+        const float w = v[2] / INPUT_SIZE;
+        const float h = v[3] / INPUT_SIZE;
+        if (!(w > 0.0F && h > 0.0F))
+            continue;
+        FaceDetection detection;
+        detection.score = 1.0F / (1.0F + std::exp(-logit));
+        detection.box = cv::Rect2f(to_image(cx - w / 2.0F, cy - h / 2.0F), to_image(cx + w / 2.0F, cy + h / 2.0F));
+        for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k)
+            detection.keypoints[k] = to_image(v[4 + 2 * k] / INPUT_SIZE + anchor.x, v[5 + 2 * k] / INPUT_SIZE + anchor.y);
+        candidates.push_back(detection);
+    }
+    return weighted_non_max_suppression(std::move(candidates), IOU_THRESHOLD);
+}
+
+}   // namespace corvane::oculith

@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+
+// Short-range face detector over a 128 x 128 network: boxes, six keypoints and scores in image pixels.
+// Not thread-safe: one detector per tracker.
+namespace corvane::oculith {
+
+// Keypoints in the network's order; right and left are the person's own.
+enum FaceKeypoint : int
+{
+    RIGHT_EYE = 0,
+    LEFT_EYE = 1,
+    NOSE_TIP = 2,
+    MOUTH = 3,
+    RIGHT_EAR_TRAGION = 4,
+    LEFT_EAR_TRAGION = 5,
+    FACE_KEYPOINT_COUNT = 6,
+};
+
+struct FaceDetection
+{
+    cv::Rect2f box;   // image pixels
+    std::array<cv::Point2f, FACE_KEYPOINT_COUNT> keypoints{};
+    float score = 0.0F;
+};
+
+struct FaceAnchor
+{
+    float x = 0.0F;   // centre, 0 to 1 of the network input
+    float y = 0.0F;
+};
+
+// The 896 anchors of the model: 16 x 16 cells with two anchors each (stride 8), then 8 x 8 cells with six
+// (stride 16), row by row; every anchor is one input wide.
+const std::vector<FaceAnchor>& face_anchors();
+
+// Score-weighted non-maximum suppression: each kept detection is the score-weighted mean of the candidates that
+// overlap the best remaining one by more than `iou_threshold`, with that best one's score. Best first.
+std::vector<FaceDetection> weighted_non_max_suppression(std::vector<FaceDetection> candidates, float iou_threshold);
+
+class FaceDetector
+{
+public:
+    static constexpr int INPUT_SIZE = 128;
+    static constexpr float MIN_SCORE = 0.5F;
+    static constexpr float IOU_THRESHOLD = 0.3F;
+
+    FaceDetector();
+    ~FaceDetector();
+    FaceDetector(const FaceDetector&) = delete;
+    FaceDetector& operator=(const FaceDetector&) = delete;
+
+    // False, with the reason in `error`, when the file is missing or not a network of this shape.
+    bool load(const std::string& model_path, std::string& error);
+    bool loaded() const;
+
+    // Faces inside the square `region` of an 8-bit RGB image (the region may reach past the image: the outside
+    // counts as black), best first.
+    std::vector<FaceDetection> detect(const cv::Mat& rgb, const cv::Rect2f& region);
+
+private:
+    struct Net;
+    std::unique_ptr<Net> _net;
+    cv::Mat _input;   // INPUT_SIZE x INPUT_SIZE RGB, reused
+    cv::Mat _blob;    // float NHWC, reused
+};
+
+}   // namespace corvane::oculith

@@ -1,0 +1,45 @@
+#pragma once
+#include <array>
+#include <optional>
+
+#include <opencv2/core.hpp>
+
+#include "corvane/oculith/face_detector.h"
+#include "corvane/oculith/geometry.h"
+
+// Head pose from the six face keypoints. The head coordinate system has its origin between the eyes, x toward
+// the person's left, y down and z toward the back of the head: a face looking straight into the camera has the
+// camera's own axes, so its rotation is the identity.
+namespace corvane::oculith {
+
+struct PinholeIntrinsics
+{
+    double fx = 0.0;
+    double fy = 0.0;
+    double cx = 0.0;
+    double cy = 0.0;
+};
+
+// A camera of `width` x `height` pixels with the nominal horizontal field of view of a laptop webcam.
+PinholeIntrinsics nominal_intrinsics(int width, int height);
+
+// The generic face the keypoints are fitted to, in metres of the head coordinate system, in keypoint order.
+const std::array<Vector3D, FACE_KEYPOINT_COUNT>& generic_face_model();
+
+// Yaw about y, pitch about x, roll about z: rotation = Ry(yaw) Rx(pitch) Rz(roll), radians.
+struct EulerAngles
+{
+    double yaw = 0.0;
+    double pitch = 0.0;
+    double roll = 0.0;
+};
+Matrix3D rotation_from_euler(const EulerAngles& angles);
+EulerAngles euler_from_rotation(const Matrix3D& rotation);
+
+// Fits the model to the keypoints; starts from `previous` (head to camera) when given. No value when the solve
+// fails or puts the head behind the camera.
+std::optional<AffineTransform3D> solve_head_pose(const std::array<cv::Point2f, FACE_KEYPOINT_COUNT>& keypoints,
+                                                 const PinholeIntrinsics& intrinsics,
+                                                 const std::optional<AffineTransform3D>& previous);
+
+}   // namespace corvane::oculith

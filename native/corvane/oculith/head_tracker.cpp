@@ -1,0 +1,179 @@
+#include "corvane/oculith/head_tracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+
+#include <opencv2/core/utility.hpp>
+
+#include "corvane/oculith/logs.h"
+
+#ifndef ORVEL_OCULITH_BUILD_SDK_ROOT
+#define ORVEL_OCULITH_BUILD_SDK_ROOT ""
+#endif
+
+namespace corvane::oculith {
+
+namespace {
+
+constexpr float CROP_SCALE = 2.0F;   // crop side over face box side
+// The crop follows the face only once it has moved this far (of the crop's side): a crop that shifted with every
+// detection's noise would feed that noise back into the next picture.
+constexpr float CROP_SHIFT = 0.08F;
+constexpr float CROP_RESIZE = 0.15F;
+// A change beyond these between two pictures is a new scene or a new person: start again.
+constexpr double RESTART_ANGLE_RAD = 35.0 * std::numbers::pi / 180.0;
+
+cv::Mat _as_mat(const oculith_utils::Image2d& rgb)
+{
+    if (rgb.pixel_format != oculith_utils::PixelFormat::R8G8B8_UINT || !rgb.has_consistent_size() || rgb.width == 0
+        || rgb.height == 0)
+        return {};
+    // The detector only reads it.
+    return cv::Mat(rgb.height, rgb.width, CV_8UC3, const_cast<std::uint8_t*>(rgb.bytes.data()));
+}
+
+double _angle_between(const Matrix3D& a, const Matrix3D& b)
+{
+    const Matrix3D d = transpose(a) * b;
+    const double trace = d.rows[0][0] + d.rows[1][1] + d.rows[2][2];
+    return std::acos(std::clamp((trace - 1.0) / 2.0, -1.0, 1.0));
+}
+
+}   // namespace
+
+std::string default_face_model_path()
+{
+    const char* root = std::getenv("OCULITH_SDK_ROOT");
+    const std::filesystem::path base = root != nullptr && *root != '\0' ? root : ORVEL_OCULITH_BUILD_SDK_ROOT;
+    return (base / "models" / FACE_MODEL_FILE_NAME).string();
+}
+
+HeadTracker::HeadTracker(std::string model_path)
+    : _model_path(std::move(model_path))
+{
+}
+
+bool HeadTracker::ensure_loaded()
+{
+    if (!_load_result) {
+        // OpenCV's thread pool spends more processor time on this small network than it saves; the engine's
+        // budget is one core's share per frame.
+        cv::setNumThreads(1);
+        std::string error;
+        _load_result = _detector.load(_model_path, error);
+        if (!*_load_result)
+            core_log("oculith: " + error + "; the tracker reports no face");
+    }
+    return *_load_result;
+}
+
+void HeadTracker::set_filter_settings(const PoseFilterSettings& settings)
+{
+    _filter.set_settings(settings);
+}
+
+cv::Rect2f HeadTracker::_search_square(const cv::Mat& picture, const DetectionRectangle& search)
+{
+    cv::Rect2f area(0.0F, 0.0F, static_cast<float>(picture.cols), static_cast<float>(picture.rows));
+    if (search.width > 0 && search.height > 0) {
+        const cv::Rect2f asked(static_cast<float>(search.x), static_cast<float>(search.y),
+                               static_cast<float>(search.width), static_cast<float>(search.height));
+        const cv::Rect2f inside = asked & area;
+        if (inside.width > 1.0F && inside.height > 1.0F)
+            area = inside;
+    }
+    const float side = std::max(area.width, area.height);
+    return {area.x + (area.width - side) / 2.0F, area.y + (area.height - side) / 2.0F, side, side};
+}
+
+std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv::Rect2f& region)
+{
+    auto faces = _detector.detect(picture, region);
+    if (faces.empty())
+        return std::nullopt;
+    return faces.front();
+}
+
+void HeadTracker::_follow(const cv::Rect2f& box)
+{
+    const float side = CROP_SCALE * std::max(box.width, box.height);
+    const cv::Point2f centre(box.x + box.width / 2.0F, box.y + box.height / 2.0F);
+    if (_crop) {
+        const cv::Point2f crop_centre(_crop->x + _crop->width / 2.0F, _crop->y + _crop->height / 2.0F);
+        const cv::Point2f shift = centre - crop_centre;
+        if (std::abs(shift.x) < CROP_SHIFT * _crop->width && std::abs(shift.y) < CROP_SHIFT * _crop->width
+            && std::abs(side - _crop->width) < CROP_RESIZE * _crop->width)
+            return;
+    }
+    _crop = cv::Rect2f(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
+}
+
+HeadObservation HeadTracker::track(const oculith_utils::Image2d& rgb, double timestamp,
+                                   const PinholeIntrinsics& intrinsics, const DetectionRectangle& search)
+{
+    const cv::Mat picture = _as_mat(rgb);
+    if (picture.empty() || !ensure_loaded())
+        return {};
+    std::optional<FaceDetection> face;
+    if (_crop)
+        face = _best(picture, *_crop);
+    if (!face) {
+        _last_raw_pose.reset();
+        face = _best(picture, _search_square(picture, search));
+    }
+    if (!face) {
+        _crop.reset();
+        _filter.reset();
+        return {};
+    }
+    _follow(face->box);
+
+    auto pose = solve_head_pose(face->keypoints, intrinsics, _last_raw_pose);
+    if (pose && _last_raw_pose && _angle_between(pose->rotation, _last_raw_pose->rotation) > RESTART_ANGLE_RAD) {
+        pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
+        _filter.reset();
+    }
+    if (!pose) {
+        _last_raw_pose.reset();
+        _filter.reset();
+        return {};
+    }
+    if (!_last_raw_pose)
+        _filter.reset();
+    _last_raw_pose = pose;
+    HeadObservation observation;
+    observation.face = true;
+    observation.score = face->score;
+    observation.keypoints = face->keypoints;
+    observation.head_to_camera = _filter.filter(*pose, timestamp);
+    return observation;
+}
+
+std::vector<HeadObservation> HeadTracker::find_all(const oculith_utils::Image2d& rgb,
+                                                   const PinholeIntrinsics& intrinsics, int max_people,
+                                                   const DetectionRectangle& search)
+{
+    const cv::Mat picture = _as_mat(rgb);
+    if (picture.empty() || max_people <= 0 || !ensure_loaded())
+        return {};
+    std::vector<HeadObservation> people;
+    for (const FaceDetection& face : _detector.detect(picture, _search_square(picture, search))) {
+        if (static_cast<int>(people.size()) >= max_people)
+            break;
+        const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
+        if (!pose)
+            continue;
+        HeadObservation observation;
+        observation.face = true;
+        observation.score = face.score;
+        observation.keypoints = face.keypoints;
+        observation.head_to_camera = *pose;
+        people.push_back(observation);
+    }
+    return people;
+}
+
+}   // namespace corvane::oculith

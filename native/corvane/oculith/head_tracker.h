@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "corvane/oculith/face_detector.h"
+#include "corvane/oculith/head_pose.h"
+#include "corvane/oculith/pose_filter.h"
+#include "corvane/oculith/tracking_types.h"
+#include "corvane/oculith_utils/engine_utils_types.h"
+
+// Finds a face in webcam pictures and follows it: after a face is found, the next picture is searched in a square
+// around it, and in the whole picture again once it is lost. Not thread-safe: one per engine tracker.
+namespace corvane::oculith {
+
+inline constexpr const char* FACE_MODEL_FILE_NAME = "face_detection_front_128x128_barracuda.onnx";
+
+// The model under the engine's resource root: $OCULITH_SDK_ROOT/models/<file>, else the build tree's root.
+std::string default_face_model_path();
+
+struct HeadObservation
+{
+    bool face = false;
+    float score = 0.0F;
+    AffineTransform3D head_to_camera;   // smoothed when tracking one person
+    std::array<cv::Point2f, FACE_KEYPOINT_COUNT> keypoints{};
+};
+
+class HeadTracker
+{
+public:
+    explicit HeadTracker(std::string model_path = default_face_model_path());
+
+    // Loads the model on first use. A missing or damaged model is logged once; every later call answers false
+    // at once and the tracker reports no face.
+    bool ensure_loaded();
+
+    void set_filter_settings(const PoseFilterSettings& settings);
+
+    // One person, followed from picture to picture. `search` limits the full search (empty: the whole picture).
+    HeadObservation track(const oculith_utils::Image2d& rgb, double timestamp, const PinholeIntrinsics& intrinsics,
+                          const DetectionRectangle& search);
+
+    // Every face of the whole picture, best first, at most `max_people`; nothing is followed or smoothed.
+    std::vector<HeadObservation> find_all(const oculith_utils::Image2d& rgb, const PinholeIntrinsics& intrinsics,
+                                          int max_people, const DetectionRectangle& search);
+
+private:
+    std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
+    static cv::Rect2f _search_square(const cv::Mat& picture, const DetectionRectangle& search);
+    void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
+
+    const std::string _model_path;
+    std::optional<bool> _load_result;
+    FaceDetector _detector;
+    PoseFilter _filter;
+    std::optional<cv::Rect2f> _crop;   // where the next picture is searched first
+    std::optional<AffineTransform3D> _last_raw_pose;
+};
+
+}   // namespace corvane::oculith

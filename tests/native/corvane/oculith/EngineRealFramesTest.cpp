@@ -1,0 +1,424 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include "corvane/oculith/engine.h"
+#include "corvane/oculith/head_pose.h"
+#include "corvane/oculith/head_tracker.h"
+#include "corvane/oculith/logs.h"
+#include "corvane/streaming/camera.h"
+#include "tests/support/GeometryExpect.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::oculith;
+using corvane::oculith_utils::Image2d;
+using corvane::oculith_utils::PixelFormat;
+
+constexpr double DEG = 180.0 / std::numbers::pi;
+constexpr const char* CLIP = ORVEL_TEST_MEGAMIND_CLIP;   // 720 x 528, 270 frames, three scene cuts
+
+struct RecordingListener : TrackerListener
+{
+    void on_track_ready(const TrackingEvent& event) override
+    {
+        std::lock_guard held(lock);
+        events.push_back(event);
+    }
+    std::vector<TrackingEvent> taken()
+    {
+        std::vector<TrackingEvent> out;
+        std::lock_guard held(lock);
+        out.swap(events);
+        return out;
+    }
+    std::mutex lock;
+    std::vector<TrackingEvent> events;
+};
+
+Image2d to_image(const cv::Mat& bgr, bool mirror)
+{
+    cv::Mat rgb;
+    cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+    if (mirror)
+        cv::flip(rgb, rgb, 1);
+    Image2d image = Image2d::create(rgb.cols, rgb.rows, PixelFormat::R8G8B8_UINT);
+    for (int row = 0; row < rgb.rows; ++row)
+        std::memcpy(image.bytes.data() + static_cast<std::size_t>(row) * rgb.cols * 3, rgb.ptr(row),
+                    static_cast<std::size_t>(rgb.cols) * 3);
+    return image;
+}
+
+// A 0.6 m x 0.34 m screen hanging 1 cm below the camera, which is the world's origin.
+ScreenConfig screen_below_camera()
+{
+    ScreenConfig screen;
+    screen.resolution = {1920, 1080};
+    screen.width_in_meters = 0.6;
+    screen.height_in_meters = 0.34;
+    screen.transform_scs_to_wcs = AffineTransform3D(orvel_test::diagonal_matrix(-1.0, 1.0, -1.0), {0.3, 0.01, 0.0});
+    return screen;
+}
+
+corvane::streaming::KzCamera camera_without_model(int width, int height)
+{
+    corvane::streaming::KzCamera camera;
+    camera.resolution = {width, height};
+    return camera;
+}
+
+std::shared_ptr<SinglePersonTracker> single_tracker(int width, int height)
+{
+    return OculithContext().create_single_person_tracker(camera_without_model(width, height), nullptr,
+                                                         TrackingProfile::DESKTOP, {screen_below_camera()}, false,
+                                                         std::nullopt);
+}
+
+std::optional<EulerAngles> angles_of(const TrackingEvent& event)
+{
+    if (event.people.empty() || event.people.front().tracking_info.head_pose.is_lost)
+        return std::nullopt;
+    return euler_from_rotation(event.people.front().tracking_info.head_pose.transform.rotation);
+}
+
+// The clip through a single-person tracker, one entry per frame.
+std::vector<std::optional<EulerAngles>> run_clip(bool mirror)
+{
+    cv::VideoCapture video(CLIP);
+    EXPECT_TRUE(video.isOpened()) << CLIP;
+    const double fps = video.get(cv::CAP_PROP_FPS) > 0.0 ? video.get(cv::CAP_PROP_FPS) : 24.0;
+    std::shared_ptr<SinglePersonTracker> tracker;
+    RecordingListener listener;
+    cv::Mat frame;
+    for (int n = 0; video.read(frame); ++n) {
+        if (!tracker) {
+            tracker = single_tracker(frame.cols, frame.rows);
+            tracker->register_tracker_listener(&listener);
+        }
+        tracker->process_frame(to_image(frame, mirror), n / fps, DataOrientation::NORMAL, {});
+    }
+    std::vector<std::optional<EulerAngles>> angles;
+    if (!tracker)
+        return angles;
+    tracker->wait_idle();
+    tracker->unregister_tracker_listener();
+    for (const auto& event : listener.taken())
+        angles.push_back(angles_of(event));
+    return angles;
+}
+
+// A frame early in the clip whose face looks toward the camera.
+Image2d facing_frame()
+{
+    cv::VideoCapture video(CLIP);
+    cv::Mat frame;
+    for (int n = 0; n <= 12; ++n)
+        EXPECT_TRUE(video.read(frame)) << CLIP;
+    return to_image(frame, false);
+}
+
+// The facing frame shown `count` times to a new single-person tracker.
+std::vector<TrackingEvent> still_frame_events(int count)
+{
+    auto tracker = single_tracker(720, 528);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    const Image2d frame = facing_frame();
+    for (int n = 0; n < count; ++n)
+        tracker->process_frame(frame, n / 24.0, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    tracker->unregister_tracker_listener();
+    return listener.taken();
+}
+
+class EngineRealFramesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        corvane::oculith::testing::EngineProbe::reset();
+        corvane::oculith::testing::reset_core_log_lines();
+    }
+
+    // Each clip runs once per process, when a case first asks for it.
+    static const std::vector<std::optional<EulerAngles>>& clip()
+    {
+        static const auto angles = run_clip(false);
+        return angles;
+    }
+    static const std::vector<std::optional<EulerAngles>>& mirrored_clip()
+    {
+        static const auto angles = run_clip(true);
+        return angles;
+    }
+};
+
+TEST_F(EngineRealFramesTest, FindsTheFaceInNineOfTenFramesOfTheClip)
+{
+    const auto& angles = clip();
+    ASSERT_EQ(angles.size(), 270u);
+    const auto found = std::count_if(angles.begin(), angles.end(), [](const auto& a) { return a.has_value(); });
+    EXPECT_GE(found, 243) << found << " of 270";
+}
+
+TEST_F(EngineRealFramesTest, ThePoseJumpsOnlyAtTheClipsCuts)
+{
+    // The clip cuts three times, where the picture changes at once; everywhere else the pose must hold together.
+    const auto& angles = clip();
+    int jumps = 0;
+    for (std::size_t i = 1; i < angles.size(); ++i) {
+        const auto& a = angles[i - 1];
+        const auto& b = angles[i];
+        if (!a || !b)
+            continue;
+        for (const double change : {b->yaw - a->yaw, b->pitch - a->pitch, b->roll - a->roll})
+            if (std::abs(change) * DEG > 15.0)
+                ++jumps;
+    }
+    EXPECT_LE(jumps, 5);
+}
+
+double correlation(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const double n = static_cast<double>(x.size());
+    double mx = 0.0, my = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        mx += x[i] / n;
+        my += y[i] / n;
+    }
+    double sxy = 0.0, sxx = 0.0, syy = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sxy += (x[i] - mx) * (y[i] - my);
+        sxx += (x[i] - mx) * (x[i] - mx);
+        syy += (y[i] - my) * (y[i] - my);
+    }
+    return sxy / std::sqrt(sxx * syy);
+}
+
+TEST_F(EngineRealFramesTest, AMirroredClipTurnsYawAndRollTheOtherWay)
+{
+    const auto& straight = clip();
+    const auto& mirrored = mirrored_clip();
+    ASSERT_EQ(mirrored.size(), straight.size());
+    std::vector<double> yaw, mirrored_yaw, roll, mirrored_roll, pitch, mirrored_pitch;
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        if (!straight[i] || !mirrored[i])
+            continue;
+        yaw.push_back(straight[i]->yaw);
+        mirrored_yaw.push_back(mirrored[i]->yaw);
+        roll.push_back(straight[i]->roll);
+        mirrored_roll.push_back(mirrored[i]->roll);
+        pitch.push_back(straight[i]->pitch);
+        mirrored_pitch.push_back(mirrored[i]->pitch);
+    }
+    ASSERT_GE(yaw.size(), 200u);
+    EXPECT_LT(correlation(yaw, mirrored_yaw), -0.9);
+    EXPECT_LT(correlation(roll, mirrored_roll), -0.8);
+    EXPECT_GT(correlation(pitch, mirrored_pitch), 0.5);
+}
+
+TEST_F(EngineRealFramesTest, ABlankFrameHasNoFaceAndNoPresence)
+{
+    for (const bool multi : {false, true}) {
+        RecordingListener listener;
+        std::shared_ptr<PersonTracker> tracker;
+        if (multi)
+            tracker = OculithContext().create_multi_person_tracker(camera_without_model(640, 480), nullptr, 3,
+                                                                   TrackingProfile::DESKTOP, {screen_below_camera()},
+                                                                   false, std::nullopt);
+        else
+            tracker = single_tracker(640, 480);
+        tracker->register_tracker_listener(&listener);
+        tracker->process_frame(Image2d::create(640, 480, PixelFormat::R8G8B8_UINT), 0.0, DataOrientation::NORMAL, {});
+        tracker->wait_idle();
+        const auto events = listener.taken();
+        ASSERT_EQ(events.size(), 1u);
+        if (multi) {
+            EXPECT_TRUE(events[0].people.empty());
+            continue;
+        }
+        ASSERT_EQ(events[0].people.size(), 1u);
+        const auto& info = events[0].people[0].tracking_info;
+        EXPECT_TRUE(info.head_pose.is_lost);
+        EXPECT_TRUE(info.screen_gaze.at(0).is_lost);
+        EXPECT_TRUE(info.unified_screen_gaze.is_lost);
+    }
+    EXPECT_TRUE(corvane::oculith::testing::core_log_lines().empty());
+}
+
+TEST_F(EngineRealFramesTest, AFoundFaceLooksAtTheScreenAndCarriesTheFaceModel)
+{
+    const auto events = still_frame_events(3);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].frame_index, 2);
+    const auto& person = events[2].people.at(0);
+    ASSERT_FALSE(person.tracking_info.head_pose.is_lost);
+    EXPECT_GT(person.tracking_info.head_pose.transform.translation.z, 0.2);
+    EXPECT_GT(person.model.rigid_left_eye_center_in_hcs.x, 0.0);
+    EXPECT_LT(person.model.rigid_right_eye_center_in_hcs.x, 0.0);
+    // Wherever the head points, the unified point and the screen's point agree.
+    const auto& unified = person.tracking_info.unified_screen_gaze;
+    if (!unified.is_lost) {
+        const auto& on_screen = person.tracking_info.screen_gaze.at(0);
+        EXPECT_FALSE(on_screen.is_lost);
+        EXPECT_DOUBLE_EQ(on_screen.x_unclipped, unified.x_unclipped);
+        EXPECT_DOUBLE_EQ(on_screen.y_unclipped, unified.y_unclipped);
+    }
+}
+
+TEST_F(EngineRealFramesTest, MultiPersonTrackerGivesOnePersonForTheOneFace)
+{
+    auto tracker = OculithContext().create_multi_person_tracker(camera_without_model(720, 528), nullptr, 3,
+                                                                TrackingProfile::DESKTOP, {screen_below_camera()}, false,
+                                                                std::nullopt);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    tracker->process_frame(facing_frame(), 0.0, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    const auto events = listener.taken();
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events[0].people.size(), 1u);
+    EXPECT_FALSE(events[0].people[0].tracking_info.head_pose.is_lost);
+}
+
+ScreenGazeInfo gaze_of(const TrackingEvent& event)
+{
+    return event.people.at(0).tracking_info.screen_gaze.at(0);
+}
+
+constexpr int SETTLING_FRAMES = 48;   // two seconds of one still picture: the smoothing has settled on it
+
+// Shows the tracker `frame` until its smoothed pose holds still; answers the time of the last frame.
+double settle(PersonTracker& tracker, const Image2d& frame)
+{
+    for (int n = 0; n < SETTLING_FRAMES; ++n)
+        tracker.process_frame(frame, n / 24.0, DataOrientation::NORMAL, {});
+    return (SETTLING_FRAMES - 1) / 24.0;
+}
+
+TEST_F(EngineRealFramesTest, CalibrationMovesHeadGazeOntoTheClickedPointAndItsFileKeepsThat)
+{
+    auto tracker = single_tracker(720, 528);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    const Image2d frame = facing_frame();
+    const double settled = settle(*tracker, frame);
+    tracker->wait_idle();
+    const ScreenGazeInfo raw = gaze_of(listener.taken().back());
+    ASSERT_FALSE(raw.is_lost) << "the facing frame's head must point at the screen";
+
+    const double clicked_x = raw.x_unclipped + 120.0;
+    const double clicked_y = raw.y_unclipped - 80.0;
+    for (int n = 1; n <= 3; ++n)
+        tracker->process_frame_with_calibration(frame, settled + n / 24.0,
+                                                CalibrationPoint{0, clicked_x, clicked_y, n == 3},
+                                                DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    EXPECT_EQ(tracker->get_calibration_state(), CalibrationState::COMPLETE);
+    EXPECT_EQ(tracker->get_last_calibration_result(), CalibrationResult::SUCCEEDED);
+    EXPECT_EQ(tracker->get_calibration_sample_count(), 3);
+    const ScreenGazeInfo calibrated = gaze_of(listener.taken().back());
+    EXPECT_NEAR(calibrated.x_unclipped, clicked_x, 1.0);
+    EXPECT_NEAR(calibrated.y_unclipped, clicked_y, 1.0);
+
+    orvel_test::ScratchFolder scratch;
+    const std::string file = scratch.write_file("calibration.bin", "").string();
+    tracker->save_calibration(file);
+    tracker->reset_calibration();
+    tracker->process_frame(frame, settled + 0.2, DataOrientation::NORMAL, {});
+    tracker->load_calibration(file);
+    tracker->process_frame(frame, settled + 0.25, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    const auto events = listener.taken();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(gaze_of(events[0]).x_unclipped, raw.x_unclipped, 1.0);
+    EXPECT_NEAR(gaze_of(events[1]).x_unclipped, clicked_x, 1.0);
+    EXPECT_NEAR(gaze_of(events[1]).y_unclipped, clicked_y, 1.0);
+}
+
+TEST_F(EngineRealFramesTest, AnAffineCalibrationFileIsReadAndApplied)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::string file =
+        scratch
+            .write_file("calibration.bin",
+                        R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE","correction":[10.0,-5.0],)"
+                        R"("affine":[0.5,0.0,0.0,0.5],"samples":9,"timestamp":1.0})")
+            .string();
+    auto tracker = single_tracker(720, 528);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    const Image2d frame = facing_frame();
+    const double settled = settle(*tracker, frame);
+    tracker->load_calibration(file);
+    tracker->process_frame(frame, settled + 0.04, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    const auto events = listener.taken();
+    ASSERT_EQ(events.size(), SETTLING_FRAMES + 1u);
+    const ScreenGazeInfo raw = gaze_of(events[SETTLING_FRAMES - 1]);
+    ASSERT_FALSE(raw.is_lost);
+    EXPECT_NEAR(gaze_of(events[SETTLING_FRAMES]).x_unclipped, 0.5 * raw.x_unclipped + 10.0, 1.0);
+    EXPECT_NEAR(gaze_of(events[SETTLING_FRAMES]).y_unclipped, 0.5 * raw.y_unclipped - 5.0, 1.0);
+    EXPECT_EQ(tracker->get_calibration_sample_count(), 9);
+
+    const std::string broken = scratch
+                                   .write_file("broken.bin", R"({"format":"synthetic-calibration","version":1,)"
+                                                             R"("correction":[1.0,2.0],"affine":[1.0,"x"]})")
+                                   .string();
+    EXPECT_THROW(tracker->load_calibration(broken), std::runtime_error);
+}
+
+struct ModelCase
+{
+    const char* name;
+    bool damaged;   // a cut copy of the real model; otherwise no file at all
+};
+
+class EngineWithoutAModelTest : public ::testing::TestWithParam<ModelCase>
+{
+protected:
+    void SetUp() override
+    {
+        corvane::oculith::testing::EngineProbe::reset();
+        corvane::oculith::testing::reset_core_log_lines();
+    }
+};
+
+TEST_P(EngineWithoutAModelTest, ReportsNoFaceWithOneLogLine)
+{
+    const std::string installed = default_face_model_path();
+    orvel_test::ScratchFolder scratch;
+    if (GetParam().damaged) {
+        std::ifstream in(installed, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 1000u) << installed;
+        scratch.write_file(std::string("models/") + FACE_MODEL_FILE_NAME, bytes.substr(0, bytes.size() / 3));
+    }
+    orvel_test::ScopedEnv root("OCULITH_SDK_ROOT", scratch.path().string());
+    const auto events = still_frame_events(3);
+    ASSERT_EQ(events.size(), 3u);
+    for (const auto& event : events)
+        EXPECT_TRUE(event.people.at(0).tracking_info.head_pose.is_lost);
+    const auto lines = corvane::oculith::testing::core_log_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(scratch.path().string()), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("no face"), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EngineWithoutAModelTest,
+                         ::testing::Values(ModelCase{"Missing", false}, ModelCase{"Damaged", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
