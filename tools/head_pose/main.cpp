@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <numbers>
 #include <string>
@@ -81,6 +82,11 @@ try {
     if (file.empty())
         return _usage();
 
+    std::error_code exists_error;
+    if (!std::filesystem::is_regular_file(file, exists_error)) {
+        std::fprintf(stderr, "head_pose_probe: no such file: %s\n", file.c_str());
+        return 1;
+    }
     cv::VideoCapture video;
     cv::Mat still = cv::imread(file, cv::IMREAD_COLOR);
     double fps = DEFAULT_FPS;
