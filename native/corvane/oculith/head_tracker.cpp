@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <numbers>
 
 #include <opencv2/core/utility.hpp>
@@ -60,8 +61,9 @@ bool HeadTracker::ensure_loaded()
 {
     if (!_load_result) {
         // OpenCV's thread pool spends more processor time on this small network than it saves; the engine's
-        // budget is one core's share per frame.
-        cv::setNumThreads(1);
+        // budget is one core's share per frame. Once per process: the pool is shared with every OpenCV user.
+        static std::once_flag single_thread;
+        std::call_once(single_thread, [] { cv::setNumThreads(1); });
         std::string error;
         _load_result = _detector.load(_model_path, error);
         if (!*_load_result)
