@@ -239,7 +239,8 @@ Value read_json_file(const std::filesystem::path& path)
 }
 
 void atomic_write_json_file(const std::filesystem::path& path, const Value& data, const std::string& temp_prefix,
-                            int indent, bool ensure_ascii, bool sort_keys, bool trailing_newline)
+                            int indent, bool ensure_ascii, bool sort_keys, bool trailing_newline,
+                            const std::string& temp_suffix)
 {
     const std::filesystem::path folder = path.parent_path();
     if (folder.empty()) {
@@ -258,6 +259,7 @@ void atomic_write_json_file(const std::filesystem::path& path, const Value& data
 
     AtomicWriteOptions write_options;
     write_options.temp_prefix = temp_prefix;
+    write_options.temp_suffix = temp_suffix;
     write_options.mode = JSON_FILE_MODE;
     atomic_write_file(path, text, write_options);
 }

@@ -211,6 +211,6 @@ Value read_json_file(const std::filesystem::path& path);
 // is gone and the target unchanged; the error (filesystem_error or JsonError) reaches the caller.
 void atomic_write_json_file(const std::filesystem::path& path, const Value& data, const std::string& temp_prefix,
                             int indent = 2, bool ensure_ascii = false, bool sort_keys = false,
-                            bool trailing_newline = false);
+                            bool trailing_newline = false, const std::string& temp_suffix = ".json");
 
 }   // namespace JsonFileUtils

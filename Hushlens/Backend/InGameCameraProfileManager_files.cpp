@@ -18,6 +18,8 @@ using orvel_json::Value;
 namespace {
 
 constexpr char PROFILE_TEMP_PREFIX[] = "profile_";
+// Not ".json": a temporary file left by a killed write must not be listed as a profile.
+constexpr char PROFILE_TEMP_SUFFIX[] = ".json.tmp";
 constexpr char CORRUPT_TAG[] = "corrupt";
 
 std::string _utf8(const QString& text)
@@ -458,7 +460,7 @@ void InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
             if (!ours)
                 _move_aside_unparsable_target(target);
         }
-        JsonFileUtils::atomic_write_json_file(target, merged, PROFILE_TEMP_PREFIX);
+        JsonFileUtils::atomic_write_json_file(target, merged, PROFILE_TEMP_PREFIX, 2, false, false, false, PROFILE_TEMP_SUFFIX);
         if (const std::optional<double> mtime = _file_mtime(target))
             _profile_file_state.insert_or_assign(profile_id, _ProfileFileState{*mtime});
         _profile_raw_json_LRU_cache.set(profile_id, merged);

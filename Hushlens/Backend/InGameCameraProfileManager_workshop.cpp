@@ -12,6 +12,8 @@ using orvel_json::Value;
 namespace {
 
 constexpr char PROFILE_TEMP_PREFIX[] = "profile_";
+// Not ".json": a temporary file left by a killed write must not be listed as a profile.
+constexpr char PROFILE_TEMP_SUFFIX[] = ".json.tmp";
 constexpr char UPLOAD_FOLDER_PREFIX[] = "orvel_workshop_";
 
 // A plain file name: no separator, and no control character that would cut or bend the path.
@@ -60,7 +62,7 @@ std::pair<bool, QString> InGameCameraProfileManager::saveSteamWorkshopDownloaded
     const fs::path path = item_dir / file_name.toStdString();
     try {
         fs::create_directories(item_dir);
-        JsonFileUtils::atomic_write_json_file(path, data, PROFILE_TEMP_PREFIX);
+        JsonFileUtils::atomic_write_json_file(path, data, PROFILE_TEMP_PREFIX, 2, false, false, false, PROFILE_TEMP_SUFFIX);
     } catch (const std::exception& error) {
         _log_filesystem_failure("saveSteamWorkshopDownloadedProfileJsonStr", error);
         return failure;

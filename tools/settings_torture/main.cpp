@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Common/Utils/Template.h"
+#include "tools/kill_rounds/KillRounds.h"
 
 namespace {
 
@@ -89,15 +90,6 @@ public:
     }
 };
 
-// The child's reports go to their own descriptor, so its log lines stay on standard output.
-constexpr int REPORT_FD = 3;
-
-void _report(const std::string& line)
-{
-    const std::string out = line + "\n";
-    (void)!::write(REPORT_FD, out.data(), out.size());
-}
-
 // The child: loads as the application does, reports the generation it found, then saves generation after
 // generation, reporting each finished save.
 int run_child(const fs::path& file, bool in_place)
@@ -106,54 +98,11 @@ int run_child(const fs::path& file, bool in_place)
     TortureStore store(file, in_place ? &in_place_operations : nullptr);
     store.load();
     std::int64_t generation = store.getProperty("generation").get<std::int64_t>();
-    _report("start " + std::to_string(generation));
+    kill_rounds::report("start " + std::to_string(generation));
     for (;;) {
         ++generation;
         store.setProperties(values_for(generation), false, true);
-        _report(std::to_string(generation));
-    }
-}
-
-struct Child {
-    pid_t pid = -1;
-    int out = -1;
-};
-
-Child _start_child(const fs::path& file, bool in_place)
-{
-    int pipe_fds[2];
-    if (::pipe2(pipe_fds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        ::dup2(pipe_fds[1], REPORT_FD);
-        const std::string path = file.string();
-        const char* argv[] = {"settings_torture", in_place ? "--child-in-place" : "--child", path.c_str(), nullptr};
-        ::execv("/proc/self/exe", const_cast<char* const*>(argv));
-        ::_exit(127);
-    }
-    ::close(pipe_fds[1]);
-    return {pid, pipe_fds[0]};
-}
-
-// Reads what the child wrote: until its first line when `first_line_only`, else to the end.
-bool _read_child(int fd, std::string& text, bool first_line_only)
-{
-    char buffer[4096];
-    for (;;) {
-        if (first_line_only && text.find('\n') != std::string::npos)
-            return true;
-        pollfd wanted{fd, POLLIN, 0};
-        if (::poll(&wanted, 1, 10000) <= 0)
-            return false;   // ten seconds without a word
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return !first_line_only;
-        text.append(buffer, static_cast<std::size_t>(got));
+        kill_rounds::report(std::to_string(generation));
     }
 }
 
@@ -216,17 +165,7 @@ struct Options {
 
 int run_torture(const Options& options)
 {
-    fs::path folder;
-    if (options.folder) {
-        folder = *options.folder;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    } else {
-        std::string pattern = (fs::temp_directory_path() / "orvel-settings-torture-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a scratch folder");
-        folder = pattern;
-    }
+    const fs::path folder = kill_rounds::fresh_folder(options.folder, "settings-torture");
     std::mt19937_64 random(options.seed);
     std::uniform_int_distribution<int> delay(0, options.max_delay_us);
 
@@ -239,33 +178,27 @@ int run_torture(const Options& options)
     int round_number = 0;
     const auto started = std::chrono::steady_clock::now();
     for (; round_number < options.rounds && !failure; ++round_number) {
-        const Child child = _start_child(folder / FILE_NAME, options.expect_torn);
+        const kill_rounds::Child child = kill_rounds::start_child(
+            {"settings_torture", options.expect_torn ? "--child-in-place" : "--child", (folder / FILE_NAME).string()});
         std::string text;
-        const bool ready = _read_child(child.out, text, true);
+        const bool ready = kill_rounds::read_child(child.out, text, true);
         if (ready)
             std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child.pid, SIGKILL);
         int status = 0;
         ::waitpid(child.pid, &status, 0);
-        _read_child(child.out, text, false);
+        kill_rounds::read_child(child.out, text, false);
         ::close(child.out);
-        if (!ready || !text.starts_with("start ")) {
+        const std::optional<kill_rounds::Reports> reports = kill_rounds::parse_reports(text);
+        if (!ready || !reports) {
             failure = "the child did not start: " + text.substr(0, 200);
             broken_tool = true;
             break;
         }
 
         RoundResult round;
-        std::size_t line_end = text.find('\n');
-        round.start = std::stoll(text.substr(6, line_end - 6));
-        round.finished = round.start;
-        for (std::size_t at = line_end + 1; at < text.size();) {
-            line_end = text.find('\n', at);
-            if (line_end == std::string::npos)
-                break;   // a report cut by the kill
-            round.finished = std::stoll(text.substr(at, line_end - at));
-            at = line_end + 1;
-        }
+        round.start = reports->start;
+        round.finished = reports->finished;
         saves += round.finished - round.start;
         before_first_save += round.finished == round.start;
         stale_temporaries += fs::exists(folder / TEMPORARY_NAME);

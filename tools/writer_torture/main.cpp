@@ -1,0 +1,452 @@
+// Kill torture of the files the program writes for the user (developer tool, not shipped). Each round starts a
+// child that rewrites one file through the program's own writer as fast as it can, kills it with SIGKILL at a
+// random moment, then reads the file through the program's own reader as the next start would: it must load and
+// hold the content of the last write the child finished or of the one it was in, never a mix, a cut or nothing.
+//
+//   writer_torture --mode MODE [--rounds N] [--seed S] [--max-delay-us U] [--folder DIR]
+//
+// MODE: custom-prefixes (the user's list custom_wine_prefixes.json), manifest (the install-scope manifest.json),
+// profile (an immersive camera profile saved through the profile manager) or staged-update (the record of a staged
+// update).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "Common/Updater/updater.h"
+#include "Hushlens/ConfigIni.h"
+#include "Common/Utils/Json.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
+#include "Hushlens/Info.h"
+#include "tools/kill_rounds/KillRounds.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace wpm = wine_and_proton_manager;
+using orvel_json::Value;
+
+constexpr const char* USER_FOLDER_NAME = "Orvel Eye Zevarez";
+
+// What one generation writes; lengths and counts vary with it, so a cut or mixed file cannot pass for a whole one.
+std::string _marker(std::int64_t generation, int part)
+{
+    return "gen-" + std::to_string(generation) + "-" + std::to_string(part) + "-"
+        + std::string(static_cast<std::size_t>((generation * 7 + part) % 61), 'x');
+}
+
+int _parts(std::int64_t generation)
+{
+    return static_cast<int>(generation % 5) + 1;
+}
+
+// The generation a set of markers spells, or a description of what is wrong with them.
+struct Reading {
+    std::optional<std::int64_t> generation;   // 0: nothing written yet
+    std::string problem;
+};
+
+Reading _generation_of(const std::vector<std::string>& markers)
+{
+    if (markers.empty())
+        return {0, {}};
+    std::optional<std::int64_t> generation;
+    for (std::size_t part = 0; part < markers.size(); ++part) {
+        const std::string& marker = markers[part];
+        if (!marker.starts_with("gen-"))
+            return {std::nullopt, "an entry holds " + marker.substr(0, 60)};
+        const std::int64_t found = std::atoll(marker.c_str() + 4);
+        if (marker != _marker(found, static_cast<int>(part)))
+            return {std::nullopt, "entry " + std::to_string(part) + " is cut or altered: " + marker.substr(0, 60)};
+        if (generation && *generation != found)
+            return {std::nullopt, "entries mix writes " + std::to_string(*generation) + " and " + std::to_string(found)};
+        generation = found;
+    }
+    if (static_cast<int>(markers.size()) != _parts(*generation))
+        return {std::nullopt, "write " + std::to_string(*generation) + " has " + std::to_string(markers.size())
+                                  + " of its " + std::to_string(_parts(*generation)) + " entries"};
+    return {generation, {}};
+}
+
+// One writer under test. The child calls `prepare` once and then `write` generation after generation; the parent
+// calls `read` after each kill.
+struct Writer {
+    std::function<void()> prepare;
+    std::function<void(std::int64_t generation)> write;
+    std::function<Reading()> read;
+    fs::path file;   // relative to the user folder
+};
+
+fs::path _user_folder()
+{
+    return fs::path(UserFolderManager::userFolderPath());
+}
+
+// --- custom_wine_prefixes.json ---------------------------------------------------------------------------------------
+
+Writer _custom_prefixes_writer()
+{
+    Writer writer;
+    writer.file = "custom_wine_prefixes.json";
+    writer.prepare = [] {};
+    writer.write = [](std::int64_t generation) {
+        std::vector<wpm::CustomPrefixRecord> records;
+        for (int part = 0; part < _parts(generation); ++part)
+            records.push_back({"/prefixes/" + std::to_string(part), _marker(generation, part), ""});
+        wpm::_write_custom_prefix_records(records);
+    };
+    writer.read = [] {
+        std::vector<std::string> markers;
+        for (const wpm::CustomPrefixRecord& record : wpm::_load_custom_prefix_records())
+            markers.push_back(record.display_name);
+        return _generation_of(markers);
+    };
+    return writer;
+}
+
+// --- game_install_scopes/manifest.json -------------------------------------------------------------------------------
+
+Writer _manifest_writer()
+{
+    Writer writer;
+    writer.file = fs::path("game_install_scopes") / "manifest.json";
+    writer.prepare = [] {};
+    writer.write = [](std::int64_t generation) {
+        wpm::ManifestDocument document = wpm::_empty_game_install_scopes_manifest();
+        for (int part = 0; part < _parts(generation); ++part)
+            document["scopes"]["scope-" + std::to_string(part)] = Value{{"marker", _marker(generation, part)}};
+        wpm::_write_game_install_scopes_manifest(document);
+    };
+    writer.read = [] {
+        const wpm::ManifestDocument document = wpm::_read_game_install_scopes_manifest();
+        std::vector<std::string> markers;
+        for (int part = 0;; ++part) {
+            const std::string key = "scope-" + std::to_string(part);
+            if (!document["scopes"].contains(key))
+                break;
+            const Value& record = document["scopes"][key];
+            markers.push_back(record.is_object() && record.contains("marker") && record["marker"].is_string()
+                                  ? record["marker"].get<std::string>()
+                                  : std::string("no marker"));
+        }
+        if (markers.size() != document["scopes"].size())
+            return Reading{std::nullopt, "the manifest holds scopes of no write"};
+        return _generation_of(markers);
+    };
+    return writer;
+}
+
+// --- an immersive camera profile ------------------------------------------------------------------------------------
+
+const InGameCameraProfileId TORTURE_PROFILE(InGameCameraProfileSource::LOCAL, std::string("Torture"));
+
+std::unique_ptr<InGameCameraProfileManager> _profile_manager()
+{
+    return std::make_unique<InGameCameraProfileManager>(
+        InGameCameraProfileId(InGameCameraProfileSource::MEMORY, std::string("Default")),
+        InGameCameraProfileId(InGameCameraProfileSource::MEMORY, std::string("OpenTrack")), std::nullopt, nullptr,
+        InGameCameraProfileManager::MonotonicClock{}, _user_folder());
+}
+
+InGameCameraProfileSettingsConfig _profile_settings(std::int64_t generation)
+{
+    std::string description;
+    for (int part = 0; part < _parts(generation); ++part)
+        description += (part == 0 ? "" : "|") + _marker(generation, part);
+    return InGameCameraProfileManager::_profile_settings_config_from_json_dict(
+        Value{{"metadata", Value{{"description", description}}}});
+}
+
+Writer _profile_writer()
+{
+    auto manager = std::make_shared<std::unique_ptr<InGameCameraProfileManager>>();
+    Writer writer;
+    writer.file = fs::path("profiles") / "ImmersiveCamera" / "Torture.json";
+    writer.prepare = [manager] {
+        *manager = _profile_manager();
+        if (!(*manager)->get_profile_settings_config(TORTURE_PROFILE))
+            (*manager)->add_profile(TORTURE_PROFILE, _profile_settings(0));
+    };
+    writer.write = [manager](std::int64_t generation) {
+        (*manager)->save_profile_settings_config(TORTURE_PROFILE, _profile_settings(generation));
+        (*manager)->flush_all_pending_saves();
+    };
+    writer.read = [] {
+        const auto reader = _profile_manager();
+        for (const InGameCameraProfileInfo& info : reader->get_profile_infos()) {
+            if (info.id().source() == InGameCameraProfileSource::LOCAL && !(info.id() == TORTURE_PROFILE))
+                return Reading{std::nullopt, "a file left by a write is listed as a profile: " + info.display_name().toStdString()};
+        }
+        const auto settings = reader->get_profile_settings_config(TORTURE_PROFILE);
+        if (!settings)
+            return Reading{std::nullopt, "the profile does not load"};
+        const std::string description = settings->metadata().description().toStdString();
+        std::vector<std::string> markers;
+        for (std::size_t at = 0; at <= description.size();) {
+            const std::size_t end = std::min(description.find('|', at), description.size());
+            markers.push_back(description.substr(at, end - at));
+            at = end + 1;
+        }
+        if (markers.size() == 1 && markers.front().empty())
+            return Reading{std::nullopt, "the profile lost its content"};
+        return _generation_of(markers);
+    };
+    return writer;
+}
+
+// --- updates/staged-update.json ---------------------------------------------------------------------------------------
+
+// The controller's own record writer and state reader.
+class StateController : public SoftwareUpdateController
+{
+public:
+    StateController() : SoftwareUpdateController(ConfigIni{}, nullptr, _user_folder() / "updates") {}
+    using SoftwareUpdateController::_read_state_json;
+    using SoftwareUpdateController::_write_staged_update;
+};
+
+Writer _staged_update_writer()
+{
+    auto controller = std::make_shared<std::unique_ptr<StateController>>();
+    Writer writer;
+    writer.file = fs::path("updates") / std::string(updater::STAGED_UPDATE_FILE_NAME);
+    writer.prepare = [controller] { *controller = std::make_unique<StateController>(); };
+    writer.write = [controller](std::int64_t generation) {
+        UpdateJson entry = UpdateJson::object();
+        for (int part = 0; part < _parts(generation); ++part)
+            entry["part-" + std::to_string(part)] = _marker(generation, part);
+        (*controller)->_write_staged_update(StagedUpdate("stable", std::to_string(generation), _marker(generation, 9),
+                                                         "Linux", entry, "/apps/Orvel.AppImage"));
+    };
+    writer.read = [] {
+        const auto state = StateController()._read_state_json(updater::STAGED_UPDATE_FILE_NAME);
+        if (!state)
+            return Reading{fs::exists(_user_folder() / "updates" / std::string(updater::STAGED_UPDATE_FILE_NAME))
+                               ? std::optional<std::int64_t>()
+                               : std::optional<std::int64_t>(0),
+                           "the staged update record does not load"};
+        std::vector<std::string> markers;
+        const UpdateJson entry = state->value("platform_entry", UpdateJson::object());
+        for (int part = 0; entry.contains("part-" + std::to_string(part)); ++part)
+            markers.push_back(entry["part-" + std::to_string(part)].get<std::string>());
+        Reading reading = _generation_of(markers);
+        if (reading.generation && (state->value("build_id", "") != std::to_string(*reading.generation)
+                                   || state->value("version", "") != _marker(*reading.generation, 9)))
+            return Reading{std::nullopt, "the record's fields come from different writes"};
+        return reading;
+    };
+    return writer;
+}
+
+std::optional<Writer> _writer_named(const std::string& mode)
+{
+    if (mode == "staged-update")
+        return _staged_update_writer();
+    if (mode == "custom-prefixes")
+        return _custom_prefixes_writer();
+    if (mode == "manifest")
+        return _manifest_writer();
+    if (mode == "profile")
+        return _profile_writer();
+    return std::nullopt;
+}
+
+// --- the rounds ------------------------------------------------------------------------------------------------------
+
+// Everything the program under test needs before its first file operation, in the child and in the parent.
+void _enter_user_folder(const fs::path& home)
+{
+    ::setenv("HOME", home.c_str(), 1);
+    if (!Info::is_initialized())
+        Info::initialize({{"app_product_name", QString(USER_FOLDER_NAME)},
+                          {"BUILD_ID", QString("1")},
+                          {"version", QString("1.0.0")}});
+    UserFolderManager::reset_for_testing();
+    UserFolderManager::setName(USER_FOLDER_NAME);
+    fs::create_directories(_user_folder());
+}
+
+int run_child(const std::string& mode, const fs::path& home)
+{
+    _enter_user_folder(home);
+    const Writer writer = *_writer_named(mode);
+    writer.prepare();
+    const Reading reading = writer.read();
+    std::int64_t generation = reading.generation.value_or(0);
+    kill_rounds::report("start " + std::to_string(generation));
+    for (;;) {
+        ++generation;
+        writer.write(generation);
+        kill_rounds::report(std::to_string(generation));
+    }
+}
+
+// Files a reader sets aside when it meets one it cannot read: their presence means a torn write was seen.
+std::optional<std::string> _set_aside_file(const fs::path& folder)
+{
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.find(".corrupt") != std::string::npos || name.find(".invalid") != std::string::npos
+            || name.find(".unreadable") != std::string::npos)
+            return name;
+    }
+    return std::nullopt;
+}
+
+// The end of what the children printed, for a child that never reported.
+std::string _output_tail(const fs::path& output)
+{
+    std::FILE* file = std::fopen(output.c_str(), "rb");
+    if (file == nullptr)
+        return {};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, got);
+    std::fclose(file);
+    return text.empty() ? std::string() : "; the children printed: " + text.substr(text.size() > 400 ? text.size() - 400 : 0);
+}
+
+struct Options {
+    std::string mode;
+    int rounds = 100;
+    std::uint64_t seed = 1;
+    int max_delay_us = 150000;   // writes sync to disk, so a round needs time to reach one
+    std::optional<fs::path> folder;
+};
+
+int run_torture(const Options& options)
+{
+    const fs::path home = kill_rounds::fresh_folder(options.folder, "writer-torture");
+    _enter_user_folder(home);
+    const Writer writer = *_writer_named(options.mode);
+    // The children's own output, outside the folder the readers look at.
+    const fs::path output = home.parent_path() / (home.filename().string() + ".child-output.txt");
+    std::mt19937_64 random(options.seed);
+    std::uniform_int_distribution<int> delay(0, options.max_delay_us);
+
+    std::int64_t on_disk = 0;
+    std::int64_t writes = 0;
+    int before_first_write = 0;
+    std::optional<std::string> failure;
+    int round_number = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (; round_number < options.rounds && !failure; ++round_number) {
+        const kill_rounds::Child child
+            = kill_rounds::start_child({"writer_torture", "--child", options.mode, home.string()}, output.string());
+        std::string text;
+        const bool ready = kill_rounds::read_child(child.out, text, true, 60000);
+        if (ready)
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(child.pid, SIGKILL);
+        ::waitpid(child.pid, nullptr, 0);
+        kill_rounds::read_child(child.out, text, false, 60000);
+        ::close(child.out);
+        const std::optional<kill_rounds::Reports> reports = kill_rounds::parse_reports(text);
+        if (!ready || !reports) {
+            const std::string said = _output_tail(output);
+            failure = "the child did not start: " + text.substr(0, 200) + said;
+            break;
+        }
+        const std::int64_t start = reports->start;
+        const std::int64_t finished = reports->finished;
+        writes += finished - start;
+        before_first_write += finished == start;
+
+        const std::string where = "round " + std::to_string(round_number + 1) + ": ";
+        if (start != on_disk) {
+            failure = where + "the child read write " + std::to_string(start) + ", the file held " + std::to_string(on_disk);
+            break;
+        }
+        if (finished > 0 && !fs::exists(_user_folder() / writer.file)) {
+            failure = where + "the file is gone after " + std::to_string(finished) + " finished writes";
+            break;
+        }
+        const Reading reading = writer.read();
+        if (!reading.generation) {
+            failure = where + reading.problem;
+        } else if (*reading.generation != finished && *reading.generation != finished + 1) {
+            failure = where + "the file holds write " + std::to_string(*reading.generation) + ", neither the finished "
+                + std::to_string(finished) + " nor the next";
+        } else if (const auto aside = _set_aside_file(home)) {
+            failure = where + "a reader set a file aside: " + *aside;
+        } else {
+            on_disk = *reading.generation;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!options.folder)
+        fs::remove_all(home);
+    if (!failure)
+        fs::remove(output);
+
+    std::printf("%s torture: %d rounds in %.1f s, %lld finished writes, %d kills before the first write\n",
+                options.mode.c_str(), round_number, seconds, static_cast<long long>(writes), before_first_write);
+    if (failure) {
+        std::printf("FAILED: %s\n", failure->c_str());
+        return 1;
+    }
+    std::printf("every round loaded, holding the old or the new write\n");
+    return 0;
+}
+
+int _usage()
+{
+    std::fprintf(stderr, "usage: writer_torture --mode custom-prefixes|manifest|profile|staged-update [--rounds N] [--seed S] "
+                         "[--max-delay-us U] [--folder DIR]\n");
+    return 2;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        // The profile manager and the update controller are Qt objects.
+        QCoreApplication application(argc, argv);
+        if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+            return run_child(argv[2], argv[3]);
+        Options options;
+        for (int i = 1; i < argc; ++i) {
+            const std::string argument = argv[i];
+            const bool has_value = i + 1 < argc;
+            if (argument == "--mode" && has_value)
+                options.mode = argv[++i];
+            else if (argument == "--rounds" && has_value)
+                options.rounds = std::stoi(argv[++i]);
+            else if (argument == "--seed" && has_value)
+                options.seed = std::stoull(argv[++i]);
+            else if (argument == "--max-delay-us" && has_value)
+                options.max_delay_us = std::stoi(argv[++i]);
+            else if (argument == "--folder" && has_value)
+                options.folder = argv[++i];
+            else
+                return _usage();
+        }
+        if (!_writer_named(options.mode) || options.rounds < 1 || options.max_delay_us < 0)
+            return _usage();
+        return run_torture(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "writer_torture: %s\n", error.what());
+        return 2;
+    }
+}
