@@ -5,6 +5,7 @@
 #              then the stack-capture and watchdog tests in a release build
 # SANITIZE=address,undefined or SANITIZE=thread builds and tests with those sanitizers in a separate folder.
 # make fuzz  : builds the fuzz targets with clang, libFuzzer and ASan/UBSan, runs each FUZZ_SECONDS (crashes in fuzz/crashes/)
+# make fuzz-smoke : builds the fuzz targets as make fuzz does and runs each once over its corpus and kept inputs
 
 comma := ,
 SANITIZE ?=
@@ -29,7 +30,7 @@ FUZZ_CXX ?= clang++-14
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all deps configure build run test test-heart-tsan bench-build bench bench-smoke fuzz clean
+.PHONY: all deps configure build run test test-heart-tsan bench-build bench bench-smoke fuzz-build fuzz fuzz-smoke clean
 
 all: build
 
@@ -88,13 +89,19 @@ bench-smoke: bench-build
 	cd $(RELEASE_TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
 		-R '(^|/)(LinuxStackCapturerTest|UIWatchdog[A-Za-z]*Test)\.'
 
-fuzz: deps
+# Only the libFuzzer programs and what they link are built.
+fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=$(FUZZ_CC) \
 		-DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DORVEL_FUZZ=ON -DORVEL_SANITIZE=address,undefined -DORVEL_BUILD_BENCH=OFF \
 		"-DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -fno-sanitize-recover=all" \
 		"-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fno-sanitize-recover=all"
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target orvel_fuzz_all
+
+fuzz: fuzz-build
 	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	bash fuzz/run.sh --replay $(FUZZ_DIR)
 
 clean:
 	rm -rf build build-* 

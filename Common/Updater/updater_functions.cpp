@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <system_error>
 
 #include <sodium.h>
@@ -14,6 +13,7 @@
 #include <QStringList>
 
 #include "Common/Updater/updater.h"
+#include "Common/Utils/BytePattern.h"
 #include "Common/Utils/JsonFileUtils.h"
 #include "Hushlens/Packaging/release_notes.h"
 
@@ -160,11 +160,20 @@ std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t> _file_ident
 
 std::optional<UpdateJson> _appimageupdatetool_progress_event(std::string_view line)
 {
-    static const std::regex pattern{std::string(APPIMAGEUPDATETOOL_PROGRESS_PATTERN)};
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(line.begin(), line.end(), match, pattern))
+    static const RE2 pattern(byte_pattern::piece(APPIMAGEUPDATETOOL_PROGRESS_PATTERN), byte_pattern::options());
+    re2::StringPiece match[4];
+    if (!pattern.Match(byte_pattern::piece(line), 0, line.size(), RE2::UNANCHORED, match, 4))
         return std::nullopt;
-    auto number = [&match](int group) { return match[group].matched ? std::stod(match[group].str()) : 0.0; };
+    // A group that took no part in the match has no data. Read without the locale; a figure beyond the doubles
+    // (digits only, so a huge one) is the largest, which whole() clamps.
+    auto number = [&match](int group) {
+        const re2::StringPiece figure = match[group];
+        double value = 0.0;
+        if (figure.data() == nullptr)
+            return value;
+        const auto result = std::from_chars(figure.data(), figure.data() + figure.size(), value);
+        return result.ec == std::errc::result_out_of_range ? std::numeric_limits<double>::infinity() : value;
+    };
     auto whole = [](double value) {
         return value >= 9.2e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(std::trunc(value));
     };

@@ -33,27 +33,28 @@ const fs::path& CROSSOVER_WRAPPER_WINE_RELATIVE_PATH()
     return PATH;
 }
 
-const std::regex& _VDF_PATH_LINE_RE()
+const RE2& _VDF_PATH_LINE_RE()
 {
-    static const std::regex PATTERN(R"re(^\s*"path"\s+"([^"]+)"\s*$)re", std::regex::ECMAScript);
+    static const RE2 PATTERN(R"re(^[[:space:]]*"path"[[:space:]]+"([^"]+)"[[:space:]]*$)re", byte_pattern::options());
     return PATTERN;
 }
 
-const std::regex& _ACF_APPNAME_RE()
+const RE2& _ACF_APPNAME_RE()
 {
-    static const std::regex PATTERN(R"re(^\s*"name"\s+"([^"]+)"\s*$)re", std::regex::ECMAScript);
+    static const RE2 PATTERN(R"re(^[[:space:]]*"name"[[:space:]]+"([^"]+)"[[:space:]]*$)re", byte_pattern::options());
     return PATTERN;
 }
 
-const std::regex& CROSSOVER_BOTTLES_DIR_PATH_RE()
+const RE2& CROSSOVER_BOTTLES_DIR_PATH_RE()
 {
-    static const std::regex PATTERN(R"re((/[^\0\"\n]*?/CrossOver/Bottles)(?:/|$))re", std::regex::ECMAScript);
+    static const RE2 PATTERN(R"re((/[^\x00"\n]*?/CrossOver/Bottles)(?:/|$))re", byte_pattern::options());
     return PATTERN;
 }
 
-const std::regex& CROSSOVER_CONFIG_VALUE_RE()
+const RE2& CROSSOVER_CONFIG_VALUE_RE()
 {
-    static const std::regex PATTERN(R"re(^\s*"([^"]+)"\s*=\s*"([^"]*)"\s*$)re", std::regex::ECMAScript);
+    static const RE2 PATTERN(R"re(^[[:space:]]*"([^"]+)"[[:space:]]*=[[:space:]]*"([^"]*)"[[:space:]]*$)re",
+                             byte_pattern::options());
     return PATTERN;
 }
 

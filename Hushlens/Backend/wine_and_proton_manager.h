@@ -8,13 +8,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Common/Utils/BytePattern.h"
 #include "Common/Utils/Json.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/GUI/APIDefinitions.h"
@@ -100,10 +100,10 @@ inline constexpr std::string_view REGISTRY_DEFAULT_VALUE_NAME = "";
 inline constexpr double MACOS_METADATA_COMMAND_TIMEOUT_SECONDS = 2.0;
 
 // Compiled once, shared read-only.
-const std::regex& _VDF_PATH_LINE_RE();
-const std::regex& _ACF_APPNAME_RE();
-const std::regex& CROSSOVER_BOTTLES_DIR_PATH_RE();
-const std::regex& CROSSOVER_CONFIG_VALUE_RE();
+const RE2& _VDF_PATH_LINE_RE();
+const RE2& _ACF_APPNAME_RE();
+const RE2& CROSSOVER_BOTTLES_DIR_PATH_RE();
+const RE2& CROSSOVER_CONFIG_VALUE_RE();
 
 // --- Host paths, prefix identifiers and path validation ---------------------------------------------------------
 
@@ -194,6 +194,15 @@ struct PlistValue {
     std::string data;
     std::vector<PlistValue> array;
     std::vector<std::pair<std::string, PlistValue>> dictionary;
+
+    // Defined where the type is complete: an implicit destructor would need std::pair<std::string, PlistValue>
+    // complete inside PlistValue's own definition, which clang refuses.
+    PlistValue();
+    PlistValue(const PlistValue&);
+    PlistValue(PlistValue&&) noexcept;
+    PlistValue& operator=(const PlistValue&);
+    PlistValue& operator=(PlistValue&&) noexcept;
+    ~PlistValue();
 };
 
 // XML or binary; absent (with one debug line when the file exists) when it cannot be read or parsed.

@@ -132,9 +132,10 @@ std::vector<fs::path> _crossover_bottles_dir_paths_from_preferences()
         if (bottle_dir != nullptr && bottle_dir->kind == PlistValue::Kind::Text && !bottle_dir->text.empty())
             folders.push_back(_pure_path(bottle_dir->text));
         for (const std::string& text : _strings_from_nested_plist_value(*preferences)) {
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), CROSSOVER_BOTTLES_DIR_PATH_RE());
-                 it != std::sregex_iterator(); ++it)
-                folders.push_back(_pure_path((*it)[1].str()));
+            re2::StringPiece rest(text);
+            std::string folder;
+            while (RE2::FindAndConsume(&rest, CROSSOVER_BOTTLES_DIR_PATH_RE(), &folder))
+                folders.push_back(_pure_path(folder));
         }
     }
     return folders;

@@ -131,9 +131,10 @@ std::vector<std::string> _crossover_config_values(const fs::path& config_path, s
         const std::string_view stripped = py_text::strip(line);
         if (stripped.empty() || stripped.front() == ';' || stripped.front() == '#')
             continue;
-        std::smatch match;
-        if (std::regex_search(line, match, CROSSOVER_CONFIG_VALUE_RE()) && match[1].str() == key)
-            values.push_back(match[2].str());
+        std::string found_key;
+        std::string value;
+        if (RE2::PartialMatch(line, CROSSOVER_CONFIG_VALUE_RE(), &found_key, &value) && found_key == key)
+            values.push_back(std::move(value));
     }
     return values;
 }

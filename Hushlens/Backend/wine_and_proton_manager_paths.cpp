@@ -167,8 +167,18 @@ std::string stable_id_for_path(const fs::path& path)
     const std::size_t slash = normalized.rfind('/');
     const std::string last = slash == std::string::npos ? normalized : normalized.substr(slash + 1);
 
-    static const std::regex OUTSIDE_NAME_SET("[^A-Za-z0-9_.-]+", std::regex::ECMAScript);
-    std::string name = std::regex_replace(last, OUTSIDE_NAME_SET, "_");
+    // Every run of characters outside [A-Za-z0-9_.-] becomes one "_".
+    std::string name;
+    bool in_outside_run = false;
+    for (const char c : last) {
+        const bool inside = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'
+                            || c == '.' || c == '-';
+        if (inside)
+            name.push_back(c);
+        else if (!in_outside_run)
+            name.push_back('_');
+        in_outside_run = !inside;
+    }
     const std::size_t begin = name.find_first_not_of("._");
     const std::size_t end = name.find_last_not_of("._");
     name = begin == std::string::npos ? std::string() : name.substr(begin, end - begin + 1);

@@ -71,16 +71,17 @@ std::optional<std::string> _read_or_log(const fs::path& pfx_path, const char* fi
     return text;
 }
 
-const std::regex& _path_line_pattern()
+// Anchored at the start of the line.
+const RE2& _path_line_pattern()
 {
-    static const std::regex pattern(R"re("path"\s*=\s*(.+)$)re", std::regex::ECMAScript | std::regex::icase);
+    static const RE2 pattern(R"re(^"path"[[:space:]]*=[[:space:]]*(.+)$)re", byte_pattern::options(false));
     return pattern;
 }
 
-const std::regex& _service_key_pattern()
+const RE2& _service_key_pattern()
 {
-    static const std::regex pattern(R"re(system\\(?:currentcontrolset|controlset\d+)\\services\\orvelopentrackbridge)re",
-                                    std::regex::ECMAScript);
+    static const RE2 pattern(R"re(system\\(?:currentcontrolset|controlset\d+)\\services\\orvelopentrackbridge)re",
+                             byte_pattern::options());
     return pattern;
 }
 
@@ -119,9 +120,9 @@ std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx
         }
         if (!in_npclient_section)
             continue;
-        std::smatch match;
-        if (std::regex_search(line, match, _path_line_pattern(), std::regex_constants::match_continuous))
-            return _unescape_user_reg_string_value(match[1].str());
+        std::string value;
+        if (RE2::PartialMatch(line, _path_line_pattern(), &value))
+            return _unescape_user_reg_string_value(value);
     }
     return std::nullopt;
 }
@@ -136,7 +137,7 @@ bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx
     const std::string lowered = _lower(*text);
     const std::string executable = _lower(_host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe"));
     const std::string argument = _bridge_service_argument_for_mode(npclient_mode);
-    if (!std::regex_search(_collapse_backslash_pairs(lowered), _service_key_pattern()))
+    if (!RE2::PartialMatch(_collapse_backslash_pairs(lowered), _service_key_pattern()))
         return false;
     for (const std::string& marker : {std::string("\"imagepath\""), executable, argument, std::string("\"type\""),
                                       std::string("\"start\"")}) {

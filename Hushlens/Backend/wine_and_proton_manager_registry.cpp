@@ -69,16 +69,6 @@ ChildProcessOptions _child_options(const std::vector<std::string>& command, cons
     return options;
 }
 
-std::string _escape_for_pattern(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
-            out.push_back('\\');
-        out.push_back(c);
-    }
-    return out;
-}
 
 std::vector<std::string> _value_selector(const std::string& value_name)
 {
@@ -87,12 +77,15 @@ std::vector<std::string> _value_selector(const std::string& value_name)
     return {"/v", value_name};
 }
 
-std::optional<std::string> _first_match(const std::string& output, const std::regex& pattern)
+// The pattern is anchored at the start of each line.
+std::optional<std::string> _first_match(const std::string& output, const RE2& pattern)
 {
+    if (!pattern.ok())
+        return std::nullopt;
     for (const std::string& line : _splitlines(output)) {
-        std::smatch match;
-        if (std::regex_search(line, match, pattern, std::regex_constants::match_continuous))
-            return match[1].str();
+        std::string value;
+        if (RE2::PartialMatch(line, pattern, &value))
+            return value;
     }
     return std::nullopt;
 }
@@ -274,8 +267,9 @@ std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const
     if (completed.returncode != 0)
         return std::nullopt;
     const std::string name = value_name == REGISTRY_DEFAULT_VALUE_NAME ? std::string(R"re((?:\(Default\)|@))re")
-                                                                       : _escape_for_pattern(value_name);
-    const std::regex pattern(R"re(^\s+)re" + name + R"re(\s+REG_SZ\s*(.*?)\s*$)re", std::regex::ECMAScript);
+                                                                       : RE2::QuoteMeta(value_name);
+    const RE2 pattern(R"re(^[[:space:]]+)re" + name + R"re([[:space:]]+REG_SZ[[:space:]]*(.*?)[[:space:]]*$)re",
+                      byte_pattern::options());
     return _first_match(completed.stdout_text, pattern);
 }
 
@@ -285,8 +279,9 @@ std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path,
     const CompletedCommand completed = _run_wine_reg(pfx_path, wine_binary, {"query", key, "/v", value_name});
     if (completed.returncode != 0)
         return std::nullopt;
-    const std::regex pattern(R"re(^\s+)re" + _escape_for_pattern(value_name) + R"re(\s+REG_DWORD\s+(.*?)\s*$)re",
-                             std::regex::ECMAScript);
+    const RE2 pattern(R"re(^[[:space:]]+)re" + RE2::QuoteMeta(value_name)
+                          + R"re([[:space:]]+REG_DWORD[[:space:]]+(.*?)[[:space:]]*$)re",
+                      byte_pattern::options());
     return _first_match(completed.stdout_text, pattern);
 }
 

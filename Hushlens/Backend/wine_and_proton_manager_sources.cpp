@@ -68,9 +68,8 @@ WinePrefixCandidates _discover_lutris_prefixes()
     const fs::path games = fs::path(_home_folder_text()) / ".config" / "lutris" / "games";
     if (!_is_dir(games))
         return candidates;
-    // Built per call, as the game files are read.
-    const std::regex prefix_line(R"re(^\s*prefix:\s*(.+?)\s*$)re", std::regex::ECMAScript);
-    const std::regex name_line(R"re(^\s*name:\s*(.+?)\s*$)re", std::regex::ECMAScript);
+    static const RE2 prefix_line(R"re(^[[:space:]]*prefix:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
+    static const RE2 name_line(R"re(^[[:space:]]*name:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
     for (const std::string& file_name : _sorted_entry_names(games)) {
         if (file_name.size() < 4 || file_name.compare(file_name.size() - 4, 4, ".yml") != 0)
             continue;
@@ -84,11 +83,11 @@ WinePrefixCandidates _discover_lutris_prefixes()
         std::optional<fs::path> prefix;
         std::string name = stem;
         for (const std::string& line : _split_text_file_lines(text)) {
-            std::smatch match;
-            if (!prefix && std::regex_search(line, match, prefix_line))
-                prefix = _expand_user(_pure_path(_strip_quotes(match[1].str())));
-            if (name == stem && std::regex_search(line, match, name_line))
-                name = _strip_quotes(match[1].str());
+            std::string value;
+            if (!prefix && RE2::PartialMatch(line, prefix_line, &value))
+                prefix = _expand_user(_pure_path(_strip_quotes(value)));
+            if (name == stem && RE2::PartialMatch(line, name_line, &value))
+                name = _strip_quotes(value);
             if (prefix && name != stem)
                 break;
         }

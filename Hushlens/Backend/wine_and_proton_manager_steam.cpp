@@ -64,9 +64,9 @@ std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders
         return libraries;
     }
     for (const std::string& line : _split_text_file_lines(text)) {
-        std::smatch match;
-        if (std::regex_search(line, match, _VDF_PATH_LINE_RE()))
-            libraries.push_back(_expand_user(_pure_path(match[1].str())));
+        std::string path;
+        if (RE2::PartialMatch(line, _VDF_PATH_LINE_RE(), &path))
+            libraries.push_back(_expand_user(_pure_path(path)));
     }
     return libraries;
 }
@@ -82,9 +82,9 @@ std::string _read_steam_appid_name(const fs::path& acf_file)
         return {};
     }
     for (const std::string& line : _split_text_file_lines(text)) {
-        std::smatch match;
-        if (std::regex_search(line, match, _ACF_APPNAME_RE()))
-            return match[1].str();
+        std::string name;
+        if (RE2::PartialMatch(line, _ACF_APPNAME_RE(), &name))
+            return name;
     }
     return {};
 }

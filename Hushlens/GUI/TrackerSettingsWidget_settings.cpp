@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include "Common/GUI/HotkeyLabelWidget.h"
 #include "Common/GUI/LabeledHorizontalSlider.h"
 #include "Common/GUI/QSliderNoWheelEvent.h"
+#include "Common/Utils/BytePattern.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/ScreenCameraPlacementWidget.h"
@@ -82,8 +82,8 @@ QString TrackerSettingsWidget::_numberText(double value)
 std::optional<double> TrackerSettingsWidget::_numberFromText(const QString& text)
 {
     const std::string trimmed = text.trimmed().toStdString();
-    static const std::regex special(R"(^[+-]?(inf|infinity|nan)$)", std::regex::icase);
-    if (std::regex_match(trimmed, special)) {
+    static const RE2 special(R"(^[+-]?(inf|infinity|nan)$)", byte_pattern::options(false));
+    if (RE2::FullMatch(trimmed, special)) {
         const bool negative = trimmed.front() == '-';
         const bool is_nan = trimmed.find_first_of("nN") != std::string::npos
                             && trimmed.find_first_of("iI") == std::string::npos;
@@ -91,8 +91,9 @@ std::optional<double> TrackerSettingsWidget::_numberFromText(const QString& text
         return negative ? -magnitude : magnitude;
     }
     // Digits may be grouped by single underscores; the point is the only decimal separator.
-    static const std::regex number(R"(^[+-]?((\d(_?\d)*)(\.(\d(_?\d)*)?)?|\.\d(_?\d)*)([eE][+-]?\d(_?\d)*)?$)");
-    if (!std::regex_match(trimmed, number))
+    static const RE2 number(R"(^[+-]?(([0-9](_?[0-9])*)(\.([0-9](_?[0-9])*)?)?|\.[0-9](_?[0-9])*)([eE][+-]?[0-9](_?[0-9])*)?$)",
+                            byte_pattern::options());
+    if (!RE2::FullMatch(trimmed, number))
         return std::nullopt;
     std::string plain;
     for (char c : trimmed) {

@@ -1,9 +1,9 @@
 #include "Hushlens/Runtime/PackageTree.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <stdexcept>
 #include <sys/auxv.h>
 
@@ -417,8 +417,11 @@ std::optional<std::string> get_linux_appimage_update_channel(const PackageContex
     if (!py_text::is_valid_utf8(bytes))
         return std::nullopt;
     const std::string channel(py_text::strip(bytes));
-    static const std::regex CHANNEL_PATTERN("[A-Za-z0-9._-]+");
-    if (!std::regex_match(channel, CHANNEL_PATTERN))
+    const auto outside_name_set = [](char c) {
+        return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
+                 || c == '-');
+    };
+    if (channel.empty() || std::any_of(channel.begin(), channel.end(), outside_name_set))
         return std::nullopt;
     return channel;
 }

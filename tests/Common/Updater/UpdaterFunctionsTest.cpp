@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Common/Updater/updater.h"
+#include "tests/support/LongLines.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace updater;
@@ -91,7 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppImageProgressTest, ::testing::Values(
     ProgressCase{"Truncated", "99.9% done", true, 99, 0, 0},
     ProgressCase{"TextBefore", "zsync: 7% done (0.5 of 2 MiB)", true, 7, 524288, 2097152},
     ProgressCase{"NoNumber", "% done", false, 0, 0, 0},
-    ProgressCase{"Plain", "Checking for updates...", false, 0, 0, 0}),
+    ProgressCase{"Plain", "Checking for updates...", false, 0, 0, 0},
+    ProgressCase{"MegabytesBefore", orvel_test::megabytes_of('.') + " 7% done (0.5 of 2 MiB)", true, 7, 524288, 2097152},
+    ProgressCase{"MegabytesOfDigits", orvel_test::megabytes_of('9') + "% done", true,
+                 std::numeric_limits<std::int64_t>::max(), 0, 0},
+    ProgressCase{"Quotes", orvel_test::quotes_line(), false, 0, 0, 0},
+    ProgressCase{"Braces", orvel_test::braces_line() + "% done", false, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdaterFunctionsTest, PlatformKeysBySystemName)

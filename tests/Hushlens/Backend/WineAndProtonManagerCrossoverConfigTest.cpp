@@ -1,4 +1,5 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -48,9 +49,9 @@ TEST_F(WineAndProtonManagerCrossoverConfigTest, PathListSplitsAtColonsOnly)
 
 struct ValueLineCase {
     const char* name;
-    const char* line;
+    std::string line;
     bool counts;
-    const char* value;
+    std::string value;
 };
 
 class WineAndProtonManagerValueLineTest : public WineTest, public ::testing::WithParamInterface<ValueLineCase> {};
@@ -75,8 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerValueLineTest, ::testing::Va
     ValueLineCase{"LowerCaseKey", "\"bottlepath\" = \"/b\"", false, ""},
     ValueLineCase{"TextAfterValue", "\"BottlePath\" = \"/b\" ; note", false, ""},
     ValueLineCase{"UnquotedKey", "BottlePath = \"/b\"", false, ""},
-    ValueLineCase{"UndecodableBytes", "\"BottlePath\" = \"/b\xff\"", true, "/b\xef\xbf\xbd"}),
+    ValueLineCase{"UndecodableBytes", "\"BottlePath\" = \"/b\xff\"", true, "/b\xef\xbf\xbd"},
+    ValueLineCase{"MegabytesValue", "\"BottlePath\" = \"" + orvel_test::megabytes_of('v') + "\"", true,
+                  orvel_test::megabytes_of('v')},
+    ValueLineCase{"Quotes", orvel_test::quotes_line(), false, ""},
+    ValueLineCase{"QuotedQuotes", "\"BottlePath\" = \"" + orvel_test::quotes_line(), false, ""},
+    ValueLineCase{"Braces", orvel_test::braces_line(), false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerCrossoverConfigTest, LongLinesDoNotEndTheFile)
+{
+    const fs::path file = write(home() / "c.conf", orvel_test::punctuation_lines() + "\"BottlePath\" = \"/one\"\n");
+    EXPECT_EQ(wpm::_crossover_config_values(file, "BottlePath"), (std::vector<std::string>{"/one"}));
+}
 
 TEST_F(WineAndProtonManagerCrossoverConfigTest, ValuesInFileOrderAndMissingFiles)
 {

@@ -2,6 +2,7 @@
 #include <utime.h>
 
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -10,7 +11,7 @@ class WineAndProtonManagerCrossoverTest : public WineTest
 protected:
     WineAndProtonManagerCrossoverTest()
         : _cx("CX_BOTTLE_PATH", std::nullopt)
-        , _path("PATH", (home() / "no-tools").string() + ":/usr/bin:/bin")
+        , _path("PATH", (home() / "no-tools").string())
     {
     }
 
@@ -89,6 +90,16 @@ TEST_F(WineAndProtonManagerCrossoverTest, PreferencesGiveBottleDirAndEveryPathIn
     EXPECT_EQ(wpm::_crossover_bottles_dir_paths_from_preferences(),
               (std::vector<fs::path>{"/Volumes/Ext/CrossOver/Bottles", "/Volumes/Ext/CrossOver/Bottles",
                                      "/Users/a/Library/Application Support/CrossOver/Bottles"}));
+}
+
+TEST_F(WineAndProtonManagerCrossoverTest, PathsInMegabytesOfPreferenceText)
+{
+    write_plist(home() / "Library/Preferences/com.codeweavers.CrossOver.plist",
+                "{'Recent': ['x' * 4194304 + '/u/CrossOver/Bottles/S', '\"' * 100000, '{' * 100000, "
+                "'/' + 'a' * 4194304 + '/CrossOver/Bottles']}",
+                "BINARY");
+    EXPECT_EQ(wpm::_crossover_bottles_dir_paths_from_preferences(),
+              (std::vector<fs::path>{"/u/CrossOver/Bottles", "/" + orvel_test::megabytes_of('a') + "/CrossOver/Bottles"}));
 }
 
 TEST_F(WineAndProtonManagerCrossoverTest, KnownBottlesFoldersInOrderOnceEach)

@@ -1,3 +1,4 @@
+#include <regex>
 #include <thread>
 
 #include "tests/Hushlens/Backend/WineFixture.h"

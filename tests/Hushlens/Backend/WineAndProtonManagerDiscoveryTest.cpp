@@ -1,4 +1,5 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 using orvel_json::Value;
@@ -8,7 +9,7 @@ class WineAndProtonManagerDiscoveryTest : public WineTest
 protected:
     WineAndProtonManagerDiscoveryTest()
         : _cx("CX_BOTTLE_PATH", std::nullopt)
-        , _path("PATH", (home() / "tools").string() + ":/usr/bin:/bin")
+        , _path("PATH", (home() / "tools").string())
     {
         fs::create_directories(home() / "tools");
     }
@@ -48,6 +49,21 @@ TEST_F(WineAndProtonManagerDiscoveryTest, SevenSourcesInOrder)
     EXPECT_EQ(sources, (std::vector<std::string>{"steam-proton:Twenty", "crossover:CrossOver: Bottle",
                                                  "lutris:Lutris Game", "bottles:B1", "heroic:H",
                                                  "vanilla-wine:" + (home() / ".wine").string(), "custom:Mine"}));
+}
+
+TEST_F(WineAndProtonManagerDiscoveryTest, ALibraryPathOfTwoHundredThousandCharactersIsPassedOver)
+{
+    make_prefix(steam() / "steamapps/compatdata/20/pfx");
+    write(steam() / "steamapps/appmanifest_20.acf", "\"name\" \"Twenty\"\n");
+    make_prefix(home() / "library/steamapps/compatdata/30/pfx");
+    write(home() / "library/steamapps/appmanifest_30.acf", "\"name\" \"Thirty\"\n");
+    write(steam() / "config/libraryfolders.vdf",
+          "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/" + std::string(200000, 'x')
+              + "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + (home() / "library").string() + "\"\n\t}\n}\n");
+    std::vector<std::string> found;
+    for (const auto& prefix : wpm::discover_all_wine_prefixes())
+        found.push_back(prefix->source + ":" + prefix->display_name);
+    EXPECT_EQ(found, (std::vector<std::string>{"steam-proton:Twenty", "steam-proton:Thirty"}));
 }
 
 TEST_F(WineAndProtonManagerDiscoveryTest, AFailingSourceIsLoggedAndTheOthersKept)

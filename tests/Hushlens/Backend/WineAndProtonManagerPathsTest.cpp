@@ -1,6 +1,7 @@
 #include <QCryptographicHash>
 
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -63,6 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerStableNameTest, ::testing::V
     StableNameCase{"OnlyNonAscii", "\xc3\xa9\xc3\xa8", ""},
     StableNameCase{"Root", "/", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerPathsTest, StableIdOfALongName)
+{
+    const fs::path quotes = fs::path("/games") / orvel_test::quotes_line();
+    const std::string digits = QCryptographicHash::hash(QByteArray::fromStdString(quotes.string()),
+                                                        QCryptographicHash::Sha256).toHex().left(8).toStdString();
+    EXPECT_EQ(wpm::stable_id_for_path(quotes), digits);
+    const std::string id = wpm::stable_id_for_path(fs::path("/games") / ("a{{b" + orvel_test::megabytes_of('c')));
+    EXPECT_EQ(id.substr(0, 4), "a_bc");
+    EXPECT_EQ(id.size(), 3 + orvel_test::MEGABYTES_LINE_LENGTH + 1 + 8);
+}
 
 TEST_F(WineAndProtonManagerPathsTest, StableIdIsTheSameForEverySpellingOfOneFolder)
 {

@@ -1,4 +1,6 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -37,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineNpclientReadTest, ::testing::Values(
                      std::nullopt},
     NpclientReadCase{"BracketWithoutCloseIsAValueLine", NPCLIENT_HEADER + "[broken\n\"Path\"=\"C:\\\\z\"\n", "C:\\z"},
     NpclientReadCase{"NothingAfterTheEqualsSignGoesOn", NPCLIENT_HEADER + "\"Path\"=\n\"Path\"=\"\"\n", ""},
-    NpclientReadCase{"TypePrefixKept", NPCLIENT_HEADER + "\"Path\"=str(2):\"C:\\\\a\"\n", "str(2):\"C:\\a\""}),
+    NpclientReadCase{"TypePrefixKept", NPCLIENT_HEADER + "\"Path\"=str(2):\"C:\\\\a\"\n", "str(2):\"C:\\a\""},
+    NpclientReadCase{"MegabytesPathAfterLongLines",
+                     NPCLIENT_HEADER + orvel_test::punctuation_lines() + "\"Path\"=\"" + orvel_test::megabytes_of('p') + "\"\n",
+                     orvel_test::megabytes_of('p')},
+    NpclientReadCase{"QuotesAfterTheEqualsSign", NPCLIENT_HEADER + "\"Path\"=" + orvel_test::quotes_line() + "\n",
+                     std::string(orvel_test::PUNCTUATION_LINE_LENGTH - 2, '"')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WineAndProtonManagerRegfileTest : public WineTest
@@ -125,6 +132,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineServiceKeyTest, ::testing::Values(
     ServiceKeyCase{"ControlSetWithoutDigits", "[System\\\\ControlSet\\\\Services\\\\OrvelOpenTrackBridge] 1", false},
     ServiceKeyCase{"NoServiceKey", "[System\\\\CurrentControlSet\\\\Services\\\\Other] 1", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerRegfileTest, TheServiceKeyIsFoundAfterLongLines)
+{
+    const std::string key = "[System\\\\CurrentControlSet\\\\Services\\\\OrvelOpenTrackBridge]\n";
+    const std::string values = "\"ImagePath\"=\"\\\"Z:\\\\o\\\\opentrack.exe\\\" --bridge-service\"\n"
+                               "\"Type\"=dword:00000010\n\"Start\"=dword:00000002\n";
+    const std::string long_lines = orvel_test::punctuation_lines() + orvel_test::megabytes_of('\\') + "\n";
+    const auto check = [this](const std::string& text) {
+        write(home() / "pfx" / "system.reg", HEADER + text);
+        return wpm::_system_reg_likely_contains_bridge_service_registration(home() / "pfx", "/o",
+                                                                            NPClientInterfaceMode::COMPATIBILITY);
+    };
+    EXPECT_TRUE(check(long_lines + key + values));
+    EXPECT_FALSE(check(long_lines + values));
+}
 
 TEST_F(WineAndProtonManagerRegfileTest, TheServiceCheckWantsTheArgumentOfTheMode)
 {

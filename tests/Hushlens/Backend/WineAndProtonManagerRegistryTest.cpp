@@ -5,6 +5,7 @@
 #include <pwd.h>
 
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -291,7 +292,7 @@ TEST_F(WineAndProtonManagerRegistryTest, HangingStopIsKilledAfterItsTimeOut)
 
 struct QueryCase {
     const char* name;
-    const char* output;      // what the fake prints for the query
+    std::string output;      // what the fake prints for the query
     const char* value_name;
     std::optional<std::string> expected;
 };
@@ -316,7 +317,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerQueryTest, ::testing::Values
     QueryCase{"BracketsLiteral", "K\n    A[1]    REG_SZ    v\n", "A[1]", std::string("v")},
     QueryCase{"CaseSensitive", "K\n    Path    REG_SZ    v\n", "path", std::nullopt},
     QueryCase{"ExpandStringIsAbsent", "K\n    A    REG_EXPAND_SZ    v\n", "A", std::nullopt},
-    QueryCase{"NoIndentation", "A    REG_SZ    v\n", "A", std::nullopt}),
+    QueryCase{"NoIndentation", "A    REG_SZ    v\n", "A", std::nullopt},
+    QueryCase{"MegabytesDataAfterLongLines",
+              "K\n" + orvel_test::punctuation_lines() + "    A    REG_SZ    " + orvel_test::megabytes_of('d') + "\n", "A",
+              orvel_test::megabytes_of('d')},
+    QueryCase{"MegabytesOfBlanksBeforeTheName", orvel_test::megabytes_of(' ') + "A    REG_SZ    v\n", "A",
+              std::string("v")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WineAndProtonManagerRegistryTest, FailedQueryIsAbsentAndDwordComesBackAsText)

@@ -1,4 +1,5 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -94,6 +95,15 @@ TEST_F(WineAndProtonManagerSourcesTest, LutrisGameFiles)
         expected.push_back("lutris|" + (home() / "Games/a").string() + "|unreadable|-");
     EXPECT_EQ(found, expected);
     EXPECT_EQ(log(), "");
+}
+
+TEST_F(WineAndProtonManagerSourcesTest, LutrisGameFileWithLongLines)
+{
+    make_prefix(home() / "Games" / "long");
+    const std::string name = orvel_test::megabytes_of('n');
+    write(games() / "long.yml", orvel_test::punctuation_lines() + "name: " + name + "\ngame:\n  prefix: ~/Games/long\n");
+    EXPECT_EQ(describe(wpm::_discover_lutris_prefixes()),
+              (std::vector<std::string>{"lutris|" + (home() / "Games/long").string() + "|" + name + "|-"}));
 }
 
 TEST_F(WineAndProtonManagerSourcesTest, BottlesNativeThenFlatpak)

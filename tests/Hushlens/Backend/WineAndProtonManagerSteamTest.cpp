@@ -1,4 +1,5 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -51,6 +52,19 @@ TEST_F(WineAndProtonManagerSteamTest, LibraryFileLines)
     EXPECT_EQ(wpm::_parse_steam_libraryfolders(vdf),
               (std::vector<fs::path>{"/mnt/games/SteamLibrary", home() / "Games"}));
     EXPECT_TRUE(wpm::_parse_steam_libraryfolders(home() / "missing.vdf").empty());
+}
+
+TEST_F(WineAndProtonManagerSteamTest, LongLinesArePassedOverOrReadWhole)
+{
+    const std::string folder = "/" + orvel_test::megabytes_of('f');
+    const fs::path vdf = write(home() / "libraryfolders.vdf", orvel_test::punctuation_lines() + "\t\"path\"\t\"" + folder
+                                                              + "\"\n\t\"path\"\t\"/mnt/games\"\n");
+    EXPECT_EQ(wpm::_parse_steam_libraryfolders(vdf), (std::vector<fs::path>{folder, "/mnt/games"}));
+
+    const std::string name = orvel_test::megabytes_of('n');
+    const fs::path acf = write(home() / "appmanifest_20.acf",
+                               orvel_test::punctuation_lines() + "\t\"name\"\t\"" + name + "\"\n\t\"name\"\t\"Second\"\n");
+    EXPECT_EQ(wpm::_read_steam_appid_name(acf), name);
 }
 
 TEST_F(WineAndProtonManagerSteamTest, UnreadableLibraryFileIsLogged)

@@ -1,5 +1,6 @@
-#include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,26 +61,42 @@ TEST(WineAndProtonManagerTest, WrapperRelativePathJoinsTheBundleComponents)
 
 struct PatternCase {
     const char* name;
-    const std::regex& (*pattern)();
+    const RE2& (*pattern)();
     const char* text;
     bool matches;
     const char* group1;
     const char* group2;
 };
 
+namespace {
+
+// The whole match and every group of the leftmost match; empty when there is none.
+std::vector<std::string> search(std::string_view text, const RE2& pattern)
+{
+    std::vector<re2::StringPiece> groups(static_cast<std::size_t>(pattern.NumberOfCapturingGroups()) + 1);
+    if (!pattern.Match(byte_pattern::piece(text), 0, text.size(), RE2::UNANCHORED, groups.data(),
+                       static_cast<int>(groups.size())))
+        return {};
+    std::vector<std::string> result;
+    for (const re2::StringPiece& group : groups)
+        result.emplace_back(group.data() == nullptr ? "" : std::string(group.data(), group.size()));
+    return result;
+}
+
+}   // namespace
+
 class WineAndProtonManagerPatternTest : public ::testing::TestWithParam<PatternCase> {};
 
 TEST_P(WineAndProtonManagerPatternTest, MatchesAndCaptures)
 {
     const PatternCase& c = GetParam();
-    std::smatch match;
-    const std::string text = c.text;
-    ASSERT_EQ(std::regex_search(text, match, c.pattern()), c.matches);
+    const std::vector<std::string> match = search(c.text, c.pattern());
+    ASSERT_EQ(!match.empty(), c.matches);
     if (!c.matches)
         return;
-    EXPECT_EQ(match[1].str(), c.group1);
+    EXPECT_EQ(match[1], c.group1);
     if (c.group2 != nullptr) {
-        EXPECT_EQ(match[2].str(), c.group2);
+        EXPECT_EQ(match[2], c.group2);
     }
 }
 
@@ -107,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerPatternTest, ::testing::Valu
 TEST(WineAndProtonManagerTest, BottlesPatternNeverSpansANul)
 {
     const std::string text("/a\0/u/CrossOver/Bottles", 23);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(text, match, wpm::CROSSOVER_BOTTLES_DIR_PATH_RE()));
-    EXPECT_EQ(match[1].str(), "/u/CrossOver/Bottles");
+    const std::vector<std::string> match = search(text, wpm::CROSSOVER_BOTTLES_DIR_PATH_RE());
+    ASSERT_FALSE(match.empty());
+    EXPECT_EQ(match[1], "/u/CrossOver/Bottles");
 }
 
 TEST(WineAndProtonManagerTest, TextFileLinesEndAtLfCrOrCrlf)

@@ -48,13 +48,17 @@ private:
     int _fd;
 };
 
-// A scratch HOME with the application's user folder below it, debug lines captured, no WINEPREFIX.
+// A scratch HOME with the application's user folder below it, debug lines captured, no WINEPREFIX, and a search
+// path of its own (home()/bin, empty until a test puts a program there): a wine the host has installed is never
+// found. The stand-ins name their interpreters by absolute path.
 class WineTest : public orvel_test::ScratchHomeTest
 {
 protected:
     WineTest()
         : _wineprefix("WINEPREFIX", std::nullopt)
+        , _search_path("PATH", (home() / "bin").string())
     {
+        fs::create_directories(home() / "bin");
         if (!Info::is_initialized())
             Info::initialize({{"app_product_name", QStringLiteral("Orvel Eye Zevarez")}});
         UserFolderManager::reset_for_testing();
@@ -129,6 +133,7 @@ protected:
 
 private:
     orvel_test::ScopedEnv _wineprefix;
+    orvel_test::ScopedEnv _search_path;
 };
 
 inline std::vector<std::string> describe(const wpm::WinePrefixCandidates& candidates)

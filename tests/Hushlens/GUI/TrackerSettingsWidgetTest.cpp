@@ -33,6 +33,7 @@
 #include "Hushlens/GUI/TrackerActivationToggle.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LongLines.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -392,6 +393,20 @@ TEST(TrackerNumberParseTest, AcceptsWhatTheUsualConversionAccepts)
     EXPECT_TRUE(std::isnan(*TrackerSettingsWidget::_numberFromText("NaN")));
     for (const char* text : {"", ".", "+", "1__0", "_1", "1e", "2,5", "0x10", "1.2.3"})
         EXPECT_FALSE(TrackerSettingsWidget::_numberFromText(text).has_value()) << text;
+}
+
+TEST(TrackerNumberParseTest, PastedTextOfAnyLength)
+{
+    std::string grouped = "1";
+    for (int i = 0; i < 100000; ++i)
+        grouped += "_1";
+    EXPECT_EQ(TrackerSettingsWidget::_numberFromText(QString::fromStdString(grouped)), INFINITY);
+    EXPECT_DOUBLE_EQ(*TrackerSettingsWidget::_numberFromText(QString::fromStdString("." + orvel_test::megabytes_of('5'))),
+                     0.5555555555555556);
+    EXPECT_FALSE(TrackerSettingsWidget::_numberFromText(QString::fromStdString(orvel_test::quotes_line())).has_value());
+    EXPECT_FALSE(TrackerSettingsWidget::_numberFromText(QString::fromStdString(orvel_test::braces_line())).has_value());
+    EXPECT_FALSE(
+        TrackerSettingsWidget::_numberFromText(QString::fromStdString(orvel_test::megabytes_of('1') + "x")).has_value());
 }
 
 struct QuickRecalibrationCase

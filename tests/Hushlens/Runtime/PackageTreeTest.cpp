@@ -10,6 +10,7 @@
 
 #include "Hushlens/Runtime/PackageTree.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LongLines.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -305,7 +306,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateChannelTest, ::testing::Values(
     ChannelCase{"Missing", std::nullopt, false, std::nullopt},
     ChannelCase{"FolderInItsPlace", std::nullopt, true, std::nullopt},
     ChannelCase{"InvalidUtf8", "be\xfft", false, std::nullopt},
-    ChannelCase{"PythonSpaceSetStripped", "\x1c" "beta" "\xc2\xa0", false, "beta"}),
+    ChannelCase{"PythonSpaceSetStripped", "\x1c" "beta" "\xc2\xa0", false, "beta"},
+    ChannelCase{"Megabytes", orvel_test::megabytes_of('b'), false, orvel_test::megabytes_of('b')},
+    ChannelCase{"MegabytesThenASlash", orvel_test::megabytes_of('b') + "/", false, std::nullopt},
+    ChannelCase{"Quotes", orvel_test::quotes_line(), false, std::nullopt},
+    ChannelCase{"Braces", orvel_test::braces_line(), false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PackageTreeTest, UpdateChannelOnlyForAnAppImage)

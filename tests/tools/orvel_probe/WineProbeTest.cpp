@@ -116,6 +116,14 @@ TEST_F(WineProbeTest, CrossOverConfigurationHelpers)
               orvel_json::Value::array({"/a", (_home.path() / "b").string()}));
 }
 
+TEST_F(WineProbeTest, CrossOverConfigurationValueOfThreeHundredThousandCharacters)
+{
+    const std::string value(300000, 'v');
+    _home.write_file("c.conf", "\"BottlePath\" = \"" + value + "\"\n\"BottlePath\" = \"/two\"\n");
+    EXPECT_EQ(lines({"crossover-config", "values", (_home.path() / "c.conf").string(), "BottlePath"})[0]["values"],
+              orvel_json::Value::array({value, "/two"}));
+}
+
 TEST_F(WineProbeTest, UnknownSourceIsAUsageError)
 {
     EXPECT_NE(probe({"wine-prefixes", "--source", "nowhere"}).exit_code, 0);
