@@ -42,10 +42,15 @@ function(orvel_add_package)
     set(ORVEL_LAST_PACKAGE ${target} PARENT_SCOPE)
 endfunction()
 
-# orvel_add_tests([NAME target] [WIDGETS] DEPS ... [LABELS ...])
-# One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication.
+# Every test on an X server of its own (Xvfb): label xvfb, one lock for them all, so that a loaded run does not
+# start them side by side to starve each other's servers, and room for their waits, which grow with the load.
+set(ORVEL_XVFB_TEST_PROPERTIES TIMEOUT 300 LABELS xvfb RESOURCE_LOCK xvfb)
+
+# orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...])
+# One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication. XVFB: the tests
+# start X servers of their own (ORVEL_XVFB_TEST_PROPERTIES instead of LABELS).
 function(orvel_add_tests)
-    cmake_parse_arguments(ARG "WIDGETS" "NAME" "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;XVFB" "NAME" "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
     if(ARG_NAME)
         set(target ${ARG_NAME})
     else()
@@ -68,10 +73,15 @@ function(orvel_add_tests)
         set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${ORVEL_ENV_PROGRAM} ${env})
         set(env "QT_QPA_PLATFORM=offscreen")
     endif()
+    if(ARG_XVFB)
+        set(properties ${ORVEL_XVFB_TEST_PROPERTIES})
+    else()
+        set(properties TIMEOUT 120 LABELS "${ARG_LABELS}")
+    endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 30
-        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120 LABELS "${ARG_LABELS}")
+        PROPERTIES ENVIRONMENT "${env}" ${properties})
 endfunction()
 
 # orvel_add_benchmark(NAME target SOURCES ... DEPS ...)

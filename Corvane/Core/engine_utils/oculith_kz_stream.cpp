@@ -57,15 +57,40 @@ KzStreamModule load_kz_stream_module(std::unique_ptr<Context> context)
     return module;
 }
 
+namespace {
+
+struct ModuleSlot {
+    std::mutex lock;   // guards module
+    std::unique_ptr<KzStreamModule> module;
+};
+
+ModuleSlot& _module_slot()
+{
+    static ModuleSlot slot;
+    return slot;
+}
+
+}   // namespace
+
 const KzStreamModule& kz_stream_module()
 {
     // Loaded once, by the first user; a failed load is tried again by the next.
-    static std::mutex lock;
-    static std::unique_ptr<KzStreamModule> module;
-    std::lock_guard held(lock);
-    if (!module)
-        module = std::make_unique<KzStreamModule>(load_kz_stream_module(std::make_unique<Context>()));
-    return *module;
+    ModuleSlot& slot = _module_slot();
+    std::lock_guard held(slot.lock);
+    if (!slot.module)
+        slot.module = std::make_unique<KzStreamModule>(load_kz_stream_module(std::make_unique<Context>()));
+    return *slot.module;
+}
+
+void _reset_kz_stream_module_for_testing()
+{
+    std::unique_ptr<KzStreamModule> dropped;
+    {
+        ModuleSlot& slot = _module_slot();
+        std::lock_guard held(slot.lock);
+        dropped = std::move(slot.module);
+    }
+    // The context stops its threads here, outside the lock.
 }
 
 Context& ctx()

@@ -109,6 +109,9 @@ KzStreamModule load_kz_stream_module(std::unique_ptr<Context> context);
 // The process's module, loaded on first use (scenario from CORVANE_STREAMING_SCENARIO); a failure throws,
 // and the next call tries again.
 const KzStreamModule& kz_stream_module();
+// Drops the process's module, so that the next use loads it again from the environment of that moment. For tests
+// that run one after another in one process, each with a scenario of its own; nothing may hold the old context.
+void _reset_kz_stream_module_for_testing();
 // The process's one camera-layer context.
 Context& ctx();
 

@@ -10,6 +10,7 @@
 #include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/PointerImageCapture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ TEST(PointerClonesXvfbTest, ACloneShowsThePointerWithItsHotSpotOnThePointer)
                                      std::nullopt, {}, {}, {}, {}, std::nullopt, {}, {}, {}));
     pointer.show(MouseJumpVisualizationMode::PointerClone);
     QCursor::setPos(400, 300);
-    QTRY_COMPARE(QCursor::pos(), QPoint(400, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), QPoint(400, 300), orvel_test::load_scaled_ms(5000));
     EXPECT_TRUE(pointer.update_for_upcoming_mouse_position());
 
     FakeMouseCursorWidget* clone = pointer.cloneForScreenName(QGuiApplication::primaryScreen()->name());
     ASSERT_NE(clone, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(clone));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(clone, orvel_test::load_scaled_ms(5000)));
     const QPoint hotspot = clone->_fake_cursor_label_widget->getHotspot();
     EXPECT_EQ(clone->pos(), QPoint(400, 300) - hotspot);
     EXPECT_EQ(clone->size(), clone->_fake_cursor_label_widget->pixmap().size());
@@ -59,9 +60,10 @@ TEST(PointerClonesXvfbTest, TheGalleryPageReportsAVisiblePointer)
 {
     orvel_test::ChildOptions options;
     options.environment["QT_QPA_PLATFORM"] = "xcb";
-    options.timeout = std::chrono::seconds(30);
+    options.timeout = orvel_test::load_scaled(std::chrono::seconds(30));
+    const std::string quit_after_ms = std::to_string(orvel_test::load_scaled_ms(1300));
     const auto result =
-        orvel_test::run_child(WIDGET_GALLERY, {"--page", "pointer-clones", "--quit-after-ms", "1300"}, options);
+        orvel_test::run_child(WIDGET_GALLERY, {"--page", "pointer-clones", "--quit-after-ms", quit_after_ms}, options);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_NE(result.out.find("pre-jump visible=true"), std::string::npos) << result.out;
     EXPECT_EQ(result.out.find("pre-jump visible=false"), std::string::npos) << result.out;

@@ -49,6 +49,26 @@ TEST(OculithKzStreamTest, CreatesDevicesOnTheOneContext)
     ctx().stop_driver(Driver::V4L2_WEBCAM);
 }
 
+TEST(OculithKzStreamTest, AResetModuleIsLoadedAgainFromTheScenarioOfThatMoment)
+{
+    orvel_test::ScratchFolder scratch;
+    const auto two = scratch.write_file(
+        "two.json", R"({"list_unstarted_drivers": true, "devices": [{"guid": "A"}, {"guid": "B"}]})");
+    const auto none = scratch.write_file("none.json", R"({"devices": []})");
+    {
+        const orvel_test::ScopedEnv scenario("CORVANE_STREAMING_SCENARIO", two.string());
+        _reset_kz_stream_module_for_testing();
+        EXPECT_EQ(kz_stream_module().devices_list.size(), 2u);
+    }
+    {
+        const orvel_test::ScopedEnv scenario("CORVANE_STREAMING_SCENARIO", none.string());
+        EXPECT_EQ(kz_stream_module().devices_list.size(), 2u);   // loaded once
+        _reset_kz_stream_module_for_testing();
+        EXPECT_TRUE(kz_stream_module().devices_list.empty());
+    }
+    _reset_kz_stream_module_for_testing();
+}
+
 TEST(OculithKzStreamTest, RecordsAndTheClassicPose)
 {
     EXPECT_FALSE(KzCameras().texture_cam);

@@ -24,6 +24,7 @@
 
 #include "Common/Backend/screen_manager.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Corvane/Core/engine_utils/oculith_kz_stream.h"
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -406,6 +407,8 @@ class MainWindowTest : public ScratchHomeTest
 protected:
     void SetUp() override
     {
+        // Each test's camera scenario is read when its window first uses the camera layer.
+        _reset_kz_stream_module_for_testing();
         Info::reset_for_testing();
         UIStrings::reset_for_testing();
         SettingsConstants::reset_for_testing();
@@ -427,6 +430,7 @@ protected:
     {
         popup_answerer.reset();
         window.reset();
+        _reset_kz_stream_module_for_testing();
         MainWindow::set_construction_step_hook_for_testing({});
         corvane::graphics_effects::install_graphics_effects_module_for_testing(std::nullopt);
         _reset_graphics_effects_decision_for_testing();

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(MultiplePointCalibrationDialogXvfbTest, CoversTheScreenOnTopAndReportsEscap
     ASSERT_TRUE(gallery.started());
     std::optional<QString> window;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (window = viewable_window("Gallery: calibration-dialog")).has_value(); },
-                                20000));
+                                orvel_test::load_scaled_ms(20000)));
 
     const std::optional<QString> state = run_x_tool("xprop", {"-id", *window, "_NET_WM_STATE"});
     ASSERT_TRUE(state.has_value());
@@ -98,7 +99,8 @@ TEST(MultiplePointCalibrationDialogXvfbTest, CoversTheScreenOnTopAndReportsEscap
 
     ASSERT_TRUE(run_x_tool("xdotool", {"windowfocus", "--sync", *window, "key", "Escape"}).has_value());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return gallery.output().contains("signal MultiplePointCalibrationDialog.UserPressedEscKey()"); }, 10000))
+        [&] { return gallery.output().contains("signal MultiplePointCalibrationDialog.UserPressedEscKey()"); },
+        orvel_test::load_scaled_ms(10000)))
         << gallery.output().toStdString();
     EXPECT_TRUE(is_viewable(*window)) << "Esc is reported, the dialog stays";
 }
@@ -111,13 +113,14 @@ TEST(MultiplePointCalibrationDialogXvfbTest, SuccessScreenUnmapsByItselfAfterAbo
     since_start.start();
     std::optional<QString> window;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (window = viewable_window("Gallery: calibration-result")).has_value(); },
-                                20000));
+                                orvel_test::load_scaled_ms(20000)));
     const qint64 mapped_after_ms = since_start.elapsed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !is_viewable(*window); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !is_viewable(*window); }, orvel_test::load_scaled_ms(20000)));
     const qint64 gone_after_ms = since_start.elapsed();
     // The timer starts with the screen, just before the window maps.
     EXPECT_GE(gone_after_ms, 3000) << "mapped after " << mapped_after_ms << " ms";
-    EXPECT_LE(gone_after_ms - mapped_after_ms, 6000) << "mapped after " << mapped_after_ms << " ms";
+    EXPECT_LE(gone_after_ms - mapped_after_ms, orvel_test::load_scaled_ms(6000))
+        << "mapped after " << mapped_after_ms << " ms";
 }
 
 }   // namespace

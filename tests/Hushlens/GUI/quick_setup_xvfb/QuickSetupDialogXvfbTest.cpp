@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Hushlens/GUI/QuickSetupFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(QuickSetupDialogXvfbTest, MapsTheDefaultSizedWindowCentredOnThePrimaryScr
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     QuickSetupDialog wizard(*localized, true);
     wizard.attemptShowNormalOnPrimary();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard, orvel_test::load_scaled_ms(5000)));
 
     const std::optional<QRect> mapped = mapped_window_geometry("Orvel Eye Zevarez - Quick Setup");
     ASSERT_TRUE(mapped.has_value());

@@ -27,6 +27,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void off_gui_thread(const std::function<void(QDBusConnection&)>& body)
         QDBusConnection::disconnectFromBus("tray-client");
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, orvel_test::load_scaled_ms(20000)));
     worker.join();
 }
 
@@ -226,7 +227,8 @@ TEST(TrayIconXvfbTest, RegistersOneItemWithItsToolTipAndMenuAndNoFallbackLine)
     orvel_test::LogCapture log;
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
     TrayIcon icon(QIcon(":/Icons/icon_tray"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); },
+                                orvel_test::load_scaled_ms(10000)));
     EXPECT_EQ(WatcherEnvironment::watcher->items().size(), 1);
     EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 0)
         << log.text();
@@ -249,7 +251,8 @@ TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
         icon.setTrackerActive(tracker_active);
     });
     QSignalSpy quits(&icon, &TrayIcon::QuitActionCalled);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); },
+                                orvel_test::load_scaled_ms(10000)));
     const QString item = WatcherEnvironment::watcher->items().last();
 
     ItemView before;
@@ -257,7 +260,7 @@ TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
     const int start = id_of(before.menu, "Start Zevarez");
     ASSERT_GE(start, 0);
     off_gui_thread([&](QDBusConnection& connection) { click(connection, item, before.menu_path, start); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tracker_active; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tracker_active; }, orvel_test::load_scaled_ms(10000)));
 
     ItemView after;
     off_gui_thread([&](QDBusConnection& connection) { after = read_item(connection, item); });
@@ -267,7 +270,7 @@ TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
     const int quit = id_of(after.menu, "Quit");
     ASSERT_GE(quit, 0);
     off_gui_thread([&](QDBusConnection& connection) { click(connection, item, after.menu_path, quit); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quits.count() == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quits.count() == 1; }, orvel_test::load_scaled_ms(10000)));
 }
 
 // The program itself with a scratch HOME in which a camera and this X server's screen are stored.
@@ -287,7 +290,7 @@ TEST(TrayApplicationXvfbTest, TheRunningApplicationsItemStartsTheTrackerAndQuits
     const QString screen = QString("\"%1\"").arg(QGuiApplication::primaryScreen()->name());
     probe.start(ORVEL_PROBE, {"user-settings", "--user-folder", folder, "--analytics-id", "xvfb", "--set", "CameraUid",
                               "\"SYN-WEBCAM-0001\"", "--set", "MainScreenUid", screen});
-    ASSERT_TRUE(probe.waitForFinished(30000));
+    ASSERT_TRUE(probe.waitForFinished(orvel_test::load_scaled_ms(30000)));
     ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
 
     const int registered_before = WatcherEnvironment::watcher->items().size();
@@ -295,13 +298,14 @@ TEST(TrayApplicationXvfbTest, TheRunningApplicationsItemStartsTheTrackerAndQuits
     application.setProcessEnvironment(environment);
     application.setProcessChannelMode(QProcess::MergedChannels);
     application.start(ORVEL_PROGRAM, QStringList());
-    ASSERT_TRUE(application.waitForStarted(10000));
+    ASSERT_TRUE(application.waitForStarted(orvel_test::load_scaled_ms(10000)));
     const auto log_text = [&] {
         QFile log(folder + "/log.txt");
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).toStdString() : std::string();
     };
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return WatcherEnvironment::watcher->items().size() > registered_before; }, 60000))
+        [&] { return WatcherEnvironment::watcher->items().size() > registered_before; },
+        orvel_test::load_scaled_ms(60000)))
         << log_text();
     EXPECT_EQ(WatcherEnvironment::watcher->items().size(), registered_before + 1);
     const QString item = WatcherEnvironment::watcher->items().last();
@@ -326,7 +330,7 @@ TEST(TrayApplicationXvfbTest, TheRunningApplicationsItemStartsTheTrackerAndQuits
     const int quit = id_of(running.menu.empty() ? shown.menu : running.menu, "Quit");
     ASSERT_GE(quit, 0);
     click(bus, item, running.menu.empty() ? shown.menu_path : running.menu_path, quit);
-    ASSERT_TRUE(application.waitForFinished(60000)) << log_text();
+    ASSERT_TRUE(application.waitForFinished(orvel_test::load_scaled_ms(60000))) << log_text();
     EXPECT_EQ(application.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(application.exitCode(), 0) << log_text();
     EXPECT_EQ(QString::fromStdString(log_text()).count("TrayIcon: no system tray available"), 0);

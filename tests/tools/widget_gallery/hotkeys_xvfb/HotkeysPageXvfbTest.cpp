@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/native/corvane/input/xvfb/XvfbServer.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ public:
     explicit GalleryLinesForHotkeysTest(const std::string& display)
     {
         const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " " + WIDGET_GALLERY
-            + " --page hotkeys --pos 0,0 --quit-after-ms 20000 2>/dev/null";
+            + " --page hotkeys --pos 0,0 --quit-after-ms " + std::to_string(orvel_test::load_scaled_ms(20000))
+            + " 2>/dev/null";
         _pipe = ::popen(command.c_str(), "r");
     }
     ~GalleryLinesForHotkeysTest()

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/native/corvane/input/xvfb/XvfbServer.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ public:
     GalleryPageOnX(const std::string& display, const std::string& page, int quit_after_ms)
     {
         const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " " + WIDGET_GALLERY + " --page "
-            + page + " --pos 0,0 --quit-after-ms " + std::to_string(quit_after_ms) + " 2>/dev/null";
+            + page + " --pos 0,0 --quit-after-ms " + std::to_string(orvel_test::load_scaled_ms(quit_after_ms))
+            + " 2>/dev/null";
         _pipe = ::popen(command.c_str(), "r");
     }
     ~GalleryPageOnX()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ public:
     OverlaysGallery()
     {
         const std::string command =
-            std::string("env QT_QPA_PLATFORM=xcb ") + WIDGET_GALLERY + " --page overlays --quit-after-ms 8000 2>&1";
+            std::string("env QT_QPA_PLATFORM=xcb ") + WIDGET_GALLERY + " --page overlays --quit-after-ms "
+            + std::to_string(orvel_test::load_scaled_ms(8000)) + " 2>&1";
         _pipe = ::popen(command.c_str(), "r");
     }
     ~OverlaysGallery()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ public:
     SettingsDialogGallery()
     {
         const std::string command = std::string("env QT_QPA_PLATFORM=xcb ") + WIDGET_GALLERY
-                                    + " --page settings-dialog --pos 0,0 --quit-after-ms 6000 2>&1";
+                                    + " --page settings-dialog --pos 0,0 --quit-after-ms "
+                                    + std::to_string(orvel_test::load_scaled_ms(6000)) + " 2>&1";
         _pipe = ::popen(command.c_str(), "r");
     }
     ~SettingsDialogGallery()

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/native/corvane/input/xvfb/XvfbServer.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
     void TearDown() override
     {
         _application.terminate();
-        if (!_application.waitForFinished(30000)) {
+        if (!_application.waitForFinished(orvel_test::load_scaled_ms(30000))) {
             _application.kill();
             _application.waitForFinished();
         }
