@@ -14,7 +14,7 @@ void _write_plist_with_python(const fs::path& path, const std::string& value_exp
                                "value = " + value_expression + "\n"
                                "with open(sys.argv[1], 'wb') as f:\n"
                                "    plistlib.dump(value, f, fmt=plistlib.FMT_" + form + ", sort_keys=False)\n";
-    const auto result = orvel_test::run_child("python3", {"-c", script, path.string()});
+    const auto result = orvel_test::run_child("/usr/bin/python3", {"-c", script, path.string()});
     ASSERT_EQ(result.exit_code, 0) << result.err;
 }
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerFailingCommandTest, ::testin
 
 TEST_F(WineAndProtonManagerMacosTest, HangingCommandIsKilledAtTheTimeOut)
 {
-    const fs::path program = make_executable(home() / "hang", "#!/bin/sh\necho early\nsleep 30\n");
+    const fs::path program = make_executable(home() / "hang", "#!/bin/sh\necho early\n/bin/sleep 30\n");
     const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(wpm::_run_macos_metadata_command({program.string()}, 0.5).empty());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));

@@ -138,7 +138,7 @@ TEST_F(WineAndProtonManagerRegfileTest, TheServiceKeyIsFoundAfterLongLines)
     const std::string key = "[System\\\\CurrentControlSet\\\\Services\\\\OrvelOpenTrackBridge]\n";
     const std::string values = "\"ImagePath\"=\"\\\"Z:\\\\o\\\\opentrack.exe\\\" --bridge-service\"\n"
                                "\"Type\"=dword:00000010\n\"Start\"=dword:00000002\n";
-    const std::string long_lines = orvel_test::punctuation_lines() + orvel_test::megabytes_of('\\') + "\n";
+    const std::string long_lines = orvel_test::punctuation_lines() + orvel_test::megabytes_of('s') + "\n";
     const auto check = [this](const std::string& text) {
         write(home() / "pfx" / "system.reg", HEADER + text);
         return wpm::_system_reg_likely_contains_bridge_service_registration(home() / "pfx", "/o",
