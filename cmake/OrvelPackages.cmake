@@ -1,6 +1,8 @@
 # Helpers shared by every package folder.
 
 set(ORVEL_WARNINGS -Wall -Wextra)
+# The camera world of every test program that names none: the synthetic webcam, never the host's cameras.
+set(ORVEL_SYNTHETIC_WEBCAM_SCENARIO "${PROJECT_SOURCE_DIR}/tests/fixtures/streaming/synthetic_webcam.json")
 
 function(orvel_target_defaults target)
     target_compile_options(${target} PRIVATE ${ORVEL_WARNINGS})

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "tests/support_style/AppStyleSheet.h"
@@ -33,6 +34,7 @@ void _failOnStyleSheetParseWarning(QtMsgType type, const QMessageLogContext& con
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    ::setenv("CORVANE_STREAMING_SCENARIO", ORVEL_SYNTHETIC_WEBCAM_SCENARIO, 0);   // a test names its cameras
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     _previous_handler = qInstallMessageHandler(_failOnStyleSheetParseWarning);

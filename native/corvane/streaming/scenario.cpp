@@ -79,6 +79,14 @@ Scenario default_scenario()
     return scenario;
 }
 
+Scenario hardware_scenario()
+{
+    Scenario scenario = default_scenario();
+    scenario.devices.clear();
+    scenario.v4l2_webcams = true;
+    return scenario;
+}
+
 Scenario scenario_from_json(const std::string& text)
 {
     const json document = json::parse(text, nullptr, false);
@@ -118,7 +126,8 @@ Scenario scenario_from_json(const std::string& text)
             _bad("bad value of 'devices'");
         scenario.devices.clear();
         for (const auto& entry : document["devices"]) {
-            _only_keys(entry, {"guid", "driver", "friendly_name", "formats", "depth", "create", "connect", "start"},
+            _only_keys(entry,
+                       {"guid", "driver", "friendly_name", "formats", "depth", "create", "connect", "start", "source"},
                        "a device");
             ScenarioDevice device;
             device.descriptor.guid = _value<std::string>(entry, "guid", "", "a device");
@@ -127,7 +136,21 @@ Scenario scenario_from_json(const std::string& text)
             device.descriptor.driver = entry.contains("driver") ? _driver(entry["driver"], "a device") : Driver::V4L2_WEBCAM;
             device.descriptor.device_id = 0;
             device.descriptor.friendly_name = _value<std::string>(entry, "friendly_name", device.descriptor.guid, "a device");
-            device.formats = _value<std::vector<std::string>>(entry, "formats", {"640x480@30"}, "a device");
+            if (entry.contains("source")) {
+                _only_keys(entry["source"], {"file", "loop", "fps"}, "a device's source");
+                FileSource source;
+                source.file = _value<std::string>(entry["source"], "file", "", "a device's source");
+                if (source.file.empty())
+                    _bad("a device's source needs a 'file'");
+                source.loop = _value<bool>(entry["source"], "loop", true, "a device's source");
+                source.fps = _value<int>(entry["source"], "fps", 30, "a device's source");
+                if (source.fps <= 0 || source.fps > 240)
+                    _bad("bad value of 'fps' in a device's source");
+                device.source = source;
+            }
+            device.formats = _value<std::vector<std::string>>(
+                entry, "formats", device.source ? std::vector<std::string>{} : std::vector<std::string>{"640x480@30"},
+                "a device");
             device.depth = _value<bool>(entry, "depth", false, "a device");
             device.create = _choice(entry, "create", "ok", {"ok", "none", "throw"}, "a device");
             device.connect = _choice(entry, "connect", "ok", {"ok", "fail", "throw"}, "a device");
@@ -194,11 +217,17 @@ Scenario load_scenario_file(const std::filesystem::path& file)
     if (!in)
         throw std::runtime_error("scenario: cannot read " + file.string());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Scenario scenario;
     try {
-        return scenario_from_json(text);
+        scenario = scenario_from_json(text);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+    for (auto& device : scenario.devices) {
+        if (device.source && std::filesystem::path(device.source->file).is_relative())
+            device.source->file = (file.parent_path() / device.source->file).string();
+    }
+    return scenario;
 }
 
 }   // namespace corvane::streaming

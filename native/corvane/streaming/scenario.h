@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,21 @@
 // and what the face in them does. JSON, every key optional; see scenario_from_json for the keys.
 namespace corvane::streaming {
 
+// A webcam whose pictures come from a video or image file, in real time at `fps`.
+struct FileSource
+{
+    std::string file;
+    bool loop = true;
+    int fps = 30;
+
+    bool operator==(const FileSource&) const = default;
+};
+
 struct ScenarioDevice
 {
     DeviceDescriptor descriptor;
-    std::vector<std::string> formats;
+    std::vector<std::string> formats;   // empty for a file webcam: the file's size at its rate
+    std::optional<FileSource> source;
     bool depth = false;
     std::string create = "ok";    // "ok", "none", "throw"
     std::string connect = "ok";   // "ok", "fail", "throw"
@@ -46,11 +58,16 @@ struct Scenario
     std::vector<ScenarioKeyframe> script;
     double bias_px[2] = {40.0, -25.0};
     std::vector<network::testing::PhoneSpec> phones;
+    bool v4l2_webcams = false;   // the machine's own cameras stand behind V4L2_WEBCAM
 };
 
+// What every scenario document starts from: the synthetic webcam and the phone's network device.
 Scenario default_scenario();
+// The world without a scenario: the machine's own V4L2 webcams and the phone's network device.
+Scenario hardware_scenario();
 // Keys missing from the document take the default. Throws std::runtime_error naming a bad key or value.
 Scenario scenario_from_json(const std::string& text);
+// A file webcam's relative path is taken from the scenario file's folder.
 Scenario load_scenario_file(const std::filesystem::path& file);
 
 }   // namespace corvane::streaming

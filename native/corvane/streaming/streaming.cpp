@@ -11,7 +11,12 @@
 #include "corvane/network/network_tracker.h"
 #include "corvane/oculith/synthetic_truth.h"
 #include "corvane/oculith_utils/serial_worker.h"
+#include "corvane/streaming/device_impl.h"
+#include "corvane/streaming/file_source.h"
+#include "corvane/streaming/logs.h"
 #include "corvane/streaming/scenario.h"
+#include "corvane/streaming/test_picture.h"
+#include "corvane/streaming/v4l2_webcams.h"
 
 namespace corvane::streaming {
 
@@ -75,12 +80,23 @@ DeviceDescriptor _network_descriptor()
 }   // namespace
 
 // The shared state of one context: scenario, drivers, plugged devices, listeners and the context thread.
+class SyntheticDevice;
+
 class SyntheticLayer : public std::enable_shared_from_this<SyntheticLayer>
 {
 public:
     explicit SyntheticLayer(Scenario scenario) : scenario(std::move(scenario))
     {
         realtime = this->scenario.realtime_frames;
+        for (auto& device : this->scenario.devices) {
+            if (!device.source || !device.formats.empty())
+                continue;
+            const auto source = VideoFileSource::open(device.source->file);
+            if (!source)
+                throw std::runtime_error("scenario: cannot read the video file '" + device.source->file + "'");
+            device.formats = {std::to_string(source->width()) + "x" + std::to_string(source->height()) + "@"
+                              + std::to_string(device.source->fps)};
+        }
         for (const auto& device : this->scenario.devices)
             plugged.insert(device.descriptor.guid);
         oculith::testing::EngineProbe::set_gaze_bias(this->scenario.bias_px[0], this->scenario.bias_px[1]);
@@ -97,7 +113,7 @@ public:
     std::optional<ScenarioDevice> spec_of_nolock(const std::string& guid) const
     {
         if (guid == NETWORK_DEVICE_GUID)
-            return ScenarioDevice{_network_descriptor(), {"1280x720@30"}, false, "ok", "ok", "ok"};
+            return ScenarioDevice{_network_descriptor(), {"1280x720@30"}, std::nullopt, false, "ok", "ok", "ok"};
         for (const auto& device : extra_devices) {
             if (device.descriptor.guid == guid)
                 return device;
@@ -118,6 +134,10 @@ public:
         for (const auto& device : all) {
             if (plugged.count(device.descriptor.guid) > 0 && visible(device.descriptor.driver))
                 list.push_back(device.descriptor);
+        }
+        if (v4l2 && started.count(Driver::V4L2_WEBCAM) > 0) {
+            for (const auto& descriptor : v4l2->list())
+                list.push_back(descriptor);
         }
         if (started.count(Driver::NETWORK_DEVICE) > 0)
             list.push_back(_network_descriptor());
@@ -154,6 +174,24 @@ public:
     }
 
     std::vector<std::shared_ptr<SyntheticDevice>> live_devices(const std::string& guid);
+    std::vector<std::shared_ptr<DeviceImpl>> live_v4l2_cameras();
+
+    // The machine's webcams, in a world without a scenario; reports hot-plug as the scenario devices do.
+    void attach_v4l2(std::shared_ptr<V4l2System> system)
+    {
+        std::weak_ptr<SyntheticLayer> weak = weak_from_this();
+        v4l2 = std::make_unique<V4l2Webcams>(
+            std::move(system), [weak](const std::vector<DeviceDescriptor>& plugged, const std::vector<DeviceDescriptor>& unplugged) {
+                auto self = weak.lock();
+                if (!self)
+                    return;
+                for (const auto& descriptor : plugged)
+                    self->notify([descriptor](DevicesConnectionStatusListener& l) { l.on_device_connection(descriptor); });
+                for (const auto& descriptor : unplugged)
+                    self->notify([descriptor](DevicesConnectionStatusListener& l) { l.on_device_disconnection(descriptor); });
+                self->notify_list();
+            });
+    }
 
     Scenario scenario;
     mutable std::mutex lock;   // guards everything below
@@ -163,12 +201,14 @@ public:
     std::vector<DevicesConnectionStatusListener*> listeners;
     std::vector<std::weak_ptr<SyntheticDevice>> devices;
     std::vector<testing::CallRecord> records;
+    std::vector<std::weak_ptr<DeviceImpl>> v4l2_cameras;
     bool realtime = true;
     SerialWorker context_thread{"streaming-ctx"};
+    std::unique_ptr<V4l2Webcams> v4l2;   // last: its watcher stops first
 };
 
 // One created device: settings, connection state and its device thread.
-class SyntheticDevice : public std::enable_shared_from_this<SyntheticDevice>
+class SyntheticDevice final : public DeviceImpl, public std::enable_shared_from_this<SyntheticDevice>
 {
 public:
     SyntheticDevice(std::weak_ptr<SyntheticLayer> layer, ScenarioDevice spec)
@@ -184,7 +224,9 @@ public:
 
     const ScenarioDevice spec;
 
-    void apply_settings(const DeviceSettings& settings)
+    DeviceDescriptor descriptor() const override { return spec.descriptor; }
+
+    void apply_settings(const DeviceSettings& settings) override
     {
         _record("apply_settings");
         std::lock_guard held(_lock);
@@ -198,32 +240,31 @@ public:
             _format = *format;
     }
 
-    DeviceSettings settings() const { std::lock_guard held(_lock); return _settings; }
+    DeviceSettings settings() const override { std::lock_guard held(_lock); return _settings; }
 
-    void set_transform(const oculith::AffineTransform3D& transform)
+    void set_transform(const oculith::AffineTransform3D& transform) override
     {
         std::lock_guard held(_lock);
         _transform = transform;
     }
 
-    void add_listener(DeviceListener* listener)
+    void add_listener(DeviceListener* listener) override
     {
         std::lock_guard held(_lock);
         if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end())
             _listeners.push_back(listener);
     }
 
-    void remove_listener(DeviceListener* listener, Device* owner)
+    void remove_listener(DeviceListener* listener) override
     {
         {
             std::lock_guard held(_lock);
             _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
         }
-        (void)owner;
         _thread.wait_idle();   // no call to it is still under way
     }
 
-    bool connect()
+    bool connect() override
     {
         _record("connect");
         if (!_plugged())
@@ -242,7 +283,7 @@ public:
         return true;
     }
 
-    bool start(Device* owner)
+    bool start(Device* owner) override
     {
         _record("start");
         if (spec.start == "throw")
@@ -265,6 +306,15 @@ public:
             std::lock_guard held(layer->lock);
             realtime = layer->realtime;
         }
+        if (spec.source) {
+            // Each start plays the file from its beginning.
+            std::shared_ptr<VideoFileSource> source = VideoFileSource::open(spec.source->file);
+            if (!source)
+                log_line(logging::LogSeverity::WARN,
+                         "SyntheticDevice.start: cannot read the video file '" + spec.source->file + "'");
+            std::lock_guard held(_lock);
+            _source = std::move(source);
+        }
         if (unsupported)
             post_failure(owner, DeviceFailureType::UNSUPPORTED_FORMAT);
         else if (realtime)
@@ -272,7 +322,7 @@ public:
         return true;
     }
 
-    void disconnect()
+    void disconnect() override
     {
         _record("disconnect");
         std::lock_guard held(_lock);
@@ -281,10 +331,18 @@ public:
         ++_generation;
     }
 
-    bool connected() const { std::lock_guard held(_lock); return _connected; }
-    bool streaming() const { std::lock_guard held(_lock); return _streaming; }
+    bool connected() const override { std::lock_guard held(_lock); return _connected; }
+    bool streaming() const override { std::lock_guard held(_lock); return _streaming; }
 
-    KzCamera texture_camera() const
+    // Camera models come with the connection, as a real device reports them.
+    std::optional<KzCamera> texture_camera() const override
+    {
+        return connected() ? std::optional<KzCamera>(_camera_model()) : std::nullopt;
+    }
+
+    std::optional<KzCamera> depth_camera() const override { return connected() ? _depth_model() : std::nullopt; }
+
+    KzCamera _camera_model() const
     {
         std::lock_guard held(_lock);
         KzCamera camera = make_synthetic_kz_camera(_format.width, _format.height);
@@ -293,14 +351,14 @@ public:
         return camera;
     }
 
-    std::optional<KzCamera> depth_camera() const
+    std::optional<KzCamera> _depth_model() const
     {
         if (!_has_depth())
             return std::nullopt;
-        return texture_camera();
+        return _camera_model();
     }
 
-    std::vector<std::string> formats() const
+    std::vector<std::string> formats() const override
     {
         if (!_plugged()) {
             auto layer = _layer.lock();
@@ -333,8 +391,6 @@ public:
 
     void wait_idle() { _thread.wait_idle(); }
     std::vector<std::string> caught_errors() const { return _thread.caught_errors(); }
-
-    Device* owner = nullptr;   // set by the Device handle that wraps this state
 
 private:
     bool _plugged() const
@@ -387,6 +443,8 @@ private:
         int index = 0;
         bool carries_cameras = true;
         std::vector<ScenarioKeyframe> script;
+        std::shared_ptr<VideoFileSource> source;
+        bool mirror = false;
         {
             std::lock_guard held(_lock);
             if (!_streaming)
@@ -394,16 +452,31 @@ private:
             targets = _listeners;
             format = _format;
             index = _index++;
+            source = _source;
+            mirror = _settings.mirror;
         }
         if (auto layer = _layer.lock()) {
             std::lock_guard held(layer->lock);
             carries_cameras = layer->scenario.frame_carries_cameras;
             script = layer->scenario.script;
         }
-        Image2d texture = Image2d::create(format.width, format.height, PixelFormat::R8G8B8_UINT);
-        oculith::encode_synthetic_truth(_truth_at(script, index), texture.bytes);
+        Image2d texture;
+        if (spec.source) {
+            // A file webcam's pictures carry no truth block: the engine has to look at them.
+            std::optional<Image2d> picture = source ? source->next(spec.source->loop, mirror) : std::nullopt;
+            if (!picture)
+                return;
+            texture = std::move(*picture);
+            format.width = texture.width;
+            format.height = texture.height;
+        } else {
+            texture = Image2d::create(format.width, format.height, PixelFormat::R8G8B8_UINT);
+            const oculith::SyntheticTruth truth = _truth_at(script, index);
+            draw_test_picture(truth, texture);
+            oculith::encode_synthetic_truth(truth, texture.bytes);
+        }
         std::optional<Image2d> depth;
-        const auto depth_camera = this->depth_camera();
+        const auto depth_camera = _depth_model();
         if (depth_camera) {
             depth = Image2d::create(format.width, format.height, PixelFormat::R32_SFLOAT);
             const float metres = 0.6F;
@@ -411,7 +484,7 @@ private:
                 std::memcpy(depth->bytes.data() + i, &metres, 4);
         }
         const DeviceFrame frame(std::move(texture), std::move(depth), static_cast<double>(index) / format.fps,
-                                carries_cameras ? std::optional<KzCamera>(texture_camera()) : std::nullopt,
+                                carries_cameras ? std::optional<KzCamera>(_camera_model()) : std::nullopt,
                                 carries_cameras ? depth_camera : std::nullopt);
         for (auto* listener : targets)
             listener->on_frame_ready(*owner, frame);
@@ -428,6 +501,7 @@ private:
     bool _streaming = false;
     int _index = 0;
     int _generation = 0;
+    std::shared_ptr<VideoFileSource> _source;   // a file webcam's decoder, used on the device thread
     SerialWorker _thread;   // last: stopped first
 };
 
@@ -447,6 +521,21 @@ std::vector<std::shared_ptr<SyntheticDevice>> SyntheticLayer::live_devices(const
     return found;
 }
 
+std::vector<std::shared_ptr<DeviceImpl>> SyntheticLayer::live_v4l2_cameras()
+{
+    std::vector<std::shared_ptr<DeviceImpl>> found;
+    std::lock_guard held(lock);
+    for (auto it = v4l2_cameras.begin(); it != v4l2_cameras.end();) {
+        if (auto camera = it->lock()) {
+            found.push_back(camera);
+            ++it;
+        } else {
+            it = v4l2_cameras.erase(it);
+        }
+    }
+    return found;
+}
+
 DeviceFrame::DeviceFrame(Image2d texture, std::optional<Image2d> depth, double timestamp,
                          std::optional<KzCamera> texture_camera, std::optional<KzCamera> depth_camera)
     : _texture(std::move(texture))
@@ -457,7 +546,7 @@ DeviceFrame::DeviceFrame(Image2d texture, std::optional<Image2d> depth, double t
 {
 }
 
-Device::Device(std::shared_ptr<SyntheticDevice> device) : _device(std::move(device))
+Device::Device(std::shared_ptr<DeviceImpl> device) : _device(std::move(device))
 {
     _device->owner = this;
 }
@@ -468,41 +557,36 @@ Device::~Device()
     _device->owner = nullptr;
 }
 
-DeviceDescriptor Device::get_descriptor() const { return _device->spec.descriptor; }
+DeviceDescriptor Device::get_descriptor() const { return _device->descriptor(); }
 void Device::apply_settings(const DeviceSettings& settings) { _device->apply_settings(settings); }
 DeviceSettings Device::get_settings() const { return _device->settings(); }
 void Device::set_transform_from_tcs_to_wcs(const oculith::AffineTransform3D& transform) { _device->set_transform(transform); }
 void Device::register_listener(DeviceListener* listener) { _device->add_listener(listener); }
-void Device::unregister_listener(DeviceListener* listener) { _device->remove_listener(listener, this); }
+void Device::unregister_listener(DeviceListener* listener) { _device->remove_listener(listener); }
 bool Device::connect() { return _device->connect(); }
 bool Device::start() { return _device->start(this); }
 void Device::disconnect() { _device->disconnect(); }
 bool Device::is_connected() const { return _device->connected(); }
 bool Device::is_streaming() const { return _device->streaming(); }
-// Camera models come with the connection, as a real device reports them.
-std::optional<KzCamera> Device::get_texture_camera() const
-{
-    return _device->connected() ? std::optional<KzCamera>(_device->texture_camera()) : std::nullopt;
-}
-std::optional<KzCamera> Device::get_depth_camera() const
-{
-    return _device->connected() ? _device->depth_camera() : std::nullopt;
-}
+std::optional<KzCamera> Device::get_texture_camera() const { return _device->texture_camera(); }
+std::optional<KzCamera> Device::get_depth_camera() const { return _device->depth_camera(); }
 std::vector<std::string> Device::list_compatible_resolution_and_fps_formats() const { return _device->formats(); }
 
 namespace {
 
-Scenario _scenario_from_environment()
+std::shared_ptr<SyntheticLayer> _layer_from_environment()
 {
     const char* file = std::getenv("CORVANE_STREAMING_SCENARIO");
-    if (file == nullptr || *file == '\0')
-        return default_scenario();
-    return load_scenario_file(file);
+    if (file != nullptr && *file != '\0')
+        return std::make_shared<SyntheticLayer>(load_scenario_file(file));
+    auto layer = std::make_shared<SyntheticLayer>(hardware_scenario());
+    layer->attach_v4l2(real_v4l2_system());
+    return layer;
 }
 
 }   // namespace
 
-Context::Context() : _layer(std::make_shared<SyntheticLayer>(_scenario_from_environment()))
+Context::Context() : _layer(_layer_from_environment())
 {
 }
 
@@ -511,10 +595,19 @@ Context::Context(const std::filesystem::path& scenario_file)
 {
 }
 
+Context::Context(std::shared_ptr<V4l2System> v4l2_system) : _layer(std::make_shared<SyntheticLayer>(hardware_scenario()))
+{
+    _layer->attach_v4l2(std::move(v4l2_system));
+}
+
 Context::~Context()
 {
     for (const auto& device : _layer->live_devices(""))
         device->disconnect();
+    for (const auto& camera : _layer->live_v4l2_cameras())
+        camera->disconnect();
+    if (_layer->v4l2)
+        _layer->v4l2->stop();
 }
 
 void Context::register_listener(DevicesConnectionStatusListener* listener)
@@ -549,6 +642,8 @@ bool Context::start_driver(Driver driver)
         std::lock_guard held(_layer->lock);
         _layer->started.insert(driver);
     }
+    if (driver == Driver::V4L2_WEBCAM && _layer->v4l2)
+        _layer->v4l2->start();
     switch (_layer->scenario.listing) {
     case Scenario::Listing::DURING_START:
         _layer->notify_list();
@@ -575,6 +670,11 @@ void Context::stop_driver(Driver driver)
         if (device->spec.descriptor.driver == driver)
             device->disconnect();
     }
+    if (driver == Driver::V4L2_WEBCAM && _layer->v4l2) {
+        for (const auto& camera : _layer->live_v4l2_cameras())
+            camera->disconnect();
+        _layer->v4l2->stop();
+    }
 }
 
 std::vector<DeviceDescriptor> Context::list_devices() const
@@ -586,6 +686,10 @@ std::vector<DeviceDescriptor> Context::list_devices() const
 std::vector<std::string> Context::list_compatible_resolution_and_fps_formats_for_device(
     const DeviceDescriptor& descriptor) const
 {
+    if (_layer->v4l2) {
+        if (auto formats = _layer->v4l2->formats(descriptor.guid))
+            return *formats;
+    }
     std::optional<ScenarioDevice> spec;
     bool plugged = false;
     {
@@ -606,6 +710,24 @@ std::vector<std::string> Context::list_compatible_resolution_and_fps_formats_for
 std::shared_ptr<Device> Context::create_device(const DeviceDescriptor& descriptor)
 {
     _layer->record("create_device", descriptor.guid.empty() ? driver_member_name(descriptor.driver) : descriptor.guid);
+    if (_layer->v4l2) {
+        std::shared_ptr<DeviceImpl> camera;
+        bool started = false;
+        {
+            std::lock_guard held(_layer->lock);
+            started = _layer->started.count(Driver::V4L2_WEBCAM) > 0;
+        }
+        if (started && !descriptor.guid.empty())
+            camera = _layer->v4l2->create(descriptor.guid);
+        else if (started && descriptor.driver == Driver::V4L2_WEBCAM)
+            camera = _layer->v4l2->create(_layer->v4l2->first_guid().value_or(""));
+        if (camera) {
+            std::lock_guard held(_layer->lock);
+            _layer->v4l2_cameras.push_back(camera);
+        }
+        if (camera)
+            return std::make_shared<Device>(camera);
+    }
     std::optional<ScenarioDevice> spec;
     {
         std::lock_guard held(_layer->lock);

@@ -13,9 +13,10 @@
 #include "corvane/streaming/camera.h"
 #include "corvane/streaming/devices.h"
 
-// Stand-in of the camera layer: a synthetic layer whose devices, listings and frames follow a scenario.
+// The camera layer. Without a scenario it serves the machine's V4L2 webcams; a scenario makes it a synthetic
+// layer whose devices, listings and frames follow the scenario, with webcams that play video files.
 // Frames and device failures arrive on a device thread, list and plug events on the context thread, never
-// the caller's. What a listener throws is caught, recorded and reported on stderr.
+// the caller's. What a listener throws is caught, recorded and reported.
 namespace corvane::streaming {
 
 inline constexpr char NETWORK_DEVICE_GUID[] = "617D932C-57F7-4FBE-A8F2-F03641C0B8CD";
@@ -82,12 +83,13 @@ public:
 };
 
 class SyntheticLayer;
-class SyntheticDevice;
+class DeviceImpl;
+class V4l2System;
 
 class Device
 {
 public:
-    explicit Device(std::shared_ptr<SyntheticDevice> device);
+    explicit Device(std::shared_ptr<DeviceImpl> device);
     ~Device();
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -108,16 +110,18 @@ public:
     std::vector<std::string> list_compatible_resolution_and_fps_formats() const;
 
 private:
-    std::shared_ptr<SyntheticDevice> _device;
+    std::shared_ptr<DeviceImpl> _device;
 };
 
 class Context
 {
 public:
-    // Reads CORVANE_STREAMING_SCENARIO, or the default scenario when it is unset; a bad file, key or value
-    // throws std::runtime_error naming it.
+    // Reads the scenario CORVANE_STREAMING_SCENARIO names; unset, the machine's own webcams. A bad file, key or
+    // value throws std::runtime_error naming it.
     Context();
     explicit Context(const std::filesystem::path& scenario_file);
+    // The machine's webcams as the given system shows them.
+    explicit Context(std::shared_ptr<V4l2System> v4l2_system);
     ~Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;

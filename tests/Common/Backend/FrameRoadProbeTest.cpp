@@ -11,7 +11,7 @@ namespace {
 orvel_test::ChildResult probe(const std::vector<std::string>& arguments)
 {
     orvel_test::ChildOptions options;
-    options.environment = {{"CORVANE_STREAMING_SCENARIO", std::nullopt}};
+    options.environment = {{"CORVANE_STREAMING_SCENARIO", ORVEL_SYNTHETIC_WEBCAM_SCENARIO}};
     return orvel_test::run_child(FRAME_ROAD_PROBE, arguments, options);
 }
 

@@ -43,7 +43,7 @@ protected:
     {
         orvel_test::ChildOptions options;
         options.environment["QT_QPA_PLATFORM"] = "offscreen";
-        options.environment["CORVANE_STREAMING_SCENARIO"] = std::nullopt;
+        options.environment["CORVANE_STREAMING_SCENARIO"] = ORVEL_SYNTHETIC_WEBCAM_SCENARIO;
         options.environment["DBUS_SYSTEM_BUS_ADDRESS"] = address.toStdString();
         return orvel_test::run_child(BACKEND_CORE_PROBE, {"backend-heart", "--seconds", "3", "--home", home().string()},
                                      options);

@@ -18,7 +18,7 @@ TEST_F(BackendCoreProbeTest, PreviewsTheSyntheticCameraAndPublishesThePhoneAppLa
 {
     orvel_test::ChildOptions options;
     options.environment["QT_QPA_PLATFORM"] = "offscreen";
-    options.environment["CORVANE_STREAMING_SCENARIO"] = std::nullopt;
+    options.environment["CORVANE_STREAMING_SCENARIO"] = ORVEL_SYNTHETIC_WEBCAM_SCENARIO;
     const orvel_test::ChildResult result = orvel_test::run_child(BACKEND_CORE_PROBE, {}, options);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     const nlohmann::json report = nlohmann::json::parse(result.out);
@@ -47,7 +47,7 @@ TEST_F(BackendCoreProbeTest, BackendHeartServesAClientAndRemovesItsEndpoints)
 {
     orvel_test::ChildOptions options;
     options.environment["QT_QPA_PLATFORM"] = "offscreen";
-    options.environment["CORVANE_STREAMING_SCENARIO"] = std::nullopt;
+    options.environment["CORVANE_STREAMING_SCENARIO"] = ORVEL_SYNTHETIC_WEBCAM_SCENARIO;
     const orvel_test::ChildResult result =
         orvel_test::run_child(BACKEND_CORE_PROBE, {"backend-heart", "--seconds", "2", "--home", home().string()}, options);
     ASSERT_EQ(result.exit_code, 0) << result.err;

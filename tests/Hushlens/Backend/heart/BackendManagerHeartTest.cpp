@@ -119,7 +119,7 @@ protected:
             << "\nnow: " << testing::PrintToString(BackendHeartRun::thread_names());
     }
 
-    orvel_test::ScopedEnv scenario{"CORVANE_STREAMING_SCENARIO", std::nullopt};
+    orvel_test::ScopedEnv scenario{"CORVANE_STREAMING_SCENARIO", ORVEL_SYNTHETIC_WEBCAM_SCENARIO};
     std::string user_folder;
     std::vector<std::string> threads_before;
     std::unique_ptr<BackendHeartRun> heart;

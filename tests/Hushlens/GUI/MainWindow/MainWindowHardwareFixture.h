@@ -11,6 +11,7 @@
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/backend/FakeBackendComponents.h"
 
 namespace orvel_test {
@@ -29,7 +30,7 @@ protected:
         // The stand-in camera layer lists nothing by itself: only the devices a test hands over count.
         const std::filesystem::path scenario = std::filesystem::path(std::getenv("HOME")) / "no_listing.json";
         std::ofstream(scenario) << R"({"listing": "never", "devices": []})";
-        ::setenv("CORVANE_STREAMING_SCENARIO", scenario.c_str(), 1);
+        _scenario = std::make_unique<orvel_test::ScopedEnv>("CORVANE_STREAMING_SCENARIO", scenario.string());
     }
     void TearDown() override
     {
@@ -40,7 +41,7 @@ protected:
         if (window && window->_settings_dialog && window->_settings_dialog->_tracker_settings_widget != nullptr)
             QObject::disconnect(settings_camera_widgets(), nullptr, nullptr, nullptr);
         MainWindowTest::TearDown();
-        ::unsetenv("CORVANE_STREAMING_SCENARIO");
+        _scenario.reset();
     }
 
     RecordingMainWindow& make_hardware_window(ConfigIni config_ini = {})
@@ -119,6 +120,7 @@ protected:
     std::shared_ptr<FakeBackendComponents> fakes;
     std::shared_ptr<RecentreResultServerForHardwareTests> recentre_server;
     std::unique_ptr<QSignalSpy> popup_requests;
+    std::unique_ptr<orvel_test::ScopedEnv> _scenario;   // restores the program's own camera world
 };
 
 }   // namespace orvel_test

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -127,6 +128,52 @@ TEST_F(SyntheticCamerasTest, ManualFramesCarryTimestampsAndTruthIndices)
     EXPECT_EQ(listener.sizes[0], std::make_pair(640, 480));
     EXPECT_EQ(device->get_texture_camera()->intrinsics.fx, 0.9 * 640);
     EXPECT_EQ(device->get_texture_camera()->intrinsics.cx, 319.5);
+}
+
+TEST_F(SyntheticCamerasTest, FramesShowATestPictureAndKeepTheirTruthBlock)
+{
+    context_for("{\"frames\": \"manual\"}");
+    struct PictureListener : RecordingDeviceListener {
+        void on_frame_ready(Device& device, const DeviceFrame& frame) override
+        {
+            RecordingDeviceListener::on_frame_ready(device, frame);
+            std::lock_guard held(lock);
+            picture = frame.get_texture_image2d().bytes;
+        }
+        std::vector<std::uint8_t> picture;
+    } listener;
+    auto device = started_webcam(listener);
+    _cameras->pump(WEBCAM, 1);
+    std::lock_guard held(listener.lock);
+    EXPECT_EQ(listener.indices, (std::vector<int>{0}));
+    ASSERT_EQ(listener.picture.size(), 640u * 480u * 3u);
+    const auto lit = std::count_if(listener.picture.begin() + 64, listener.picture.end(), [](auto b) { return b > 40; });
+    EXPECT_GT(lit, static_cast<long>(listener.picture.size() / 2));   // not a black picture
+}
+
+TEST(ScenarioTest, WithoutAScenarioNoSyntheticWebcamIsListed)
+{
+    const auto hardware = hardware_scenario();
+    EXPECT_TRUE(hardware.devices.empty());
+    EXPECT_TRUE(hardware.v4l2_webcams);
+    EXPECT_EQ(hardware.drivers, default_scenario().drivers);
+    orvel_test::ScopedEnv env("CORVANE_STREAMING_SCENARIO", std::nullopt);
+    Context context;
+    ASSERT_TRUE(context.start_driver(Driver::V4L2_WEBCAM));
+    for (const auto& device : context.list_devices())
+        EXPECT_NE(device.guid, WEBCAM);   // the host's own webcams may be listed
+    context.stop_driver(Driver::V4L2_WEBCAM);
+}
+
+TEST(ScenarioTest, FileWebcamSourceKeys)
+{
+    const auto scenario = scenario_from_json(
+        R"({"devices": [{"guid": "F", "source": {"file": "/clips/a.avi", "loop": false, "fps": 15}}, {"guid": "S"}]})");
+    ASSERT_EQ(scenario.devices.size(), 2u);
+    EXPECT_EQ(scenario.devices[0].source, (FileSource{"/clips/a.avi", false, 15}));
+    EXPECT_TRUE(scenario.devices[0].formats.empty());   // the file's own size, found when the layer opens it
+    EXPECT_FALSE(scenario.devices[1].source);
+    EXPECT_EQ(scenario.devices[1].formats, (std::vector<std::string>{"640x480@30"}));
 }
 
 TEST_F(SyntheticCamerasTest, AppliedFormatSetsResolutionAndRate)

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "corvane/oculith_utils/engine_utils_types.h"
+
+namespace cv {
+class VideoCapture;
+}
+
+// The pictures of a video-file webcam: a video read frame by frame, or one still image over and over.
+// Used from one thread at a time.
+namespace corvane::streaming {
+
+class VideoFileSource
+{
+public:
+    // None when the file is neither a video nor an image the decoders read.
+    static std::unique_ptr<VideoFileSource> open(const std::string& file);
+    ~VideoFileSource();
+    VideoFileSource(const VideoFileSource&) = delete;
+    VideoFileSource& operator=(const VideoFileSource&) = delete;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // The next picture in RGB; at the end the first again when looping, else none.
+    std::optional<oculith_utils::Image2d> next(bool loop, bool mirror);
+
+private:
+    VideoFileSource() = default;
+
+    std::string _file;
+    std::unique_ptr<cv::VideoCapture> _video;   // null for a still image
+    std::optional<oculith_utils::Image2d> _still;
+    int _width = 0;
+    int _height = 0;
+};
+
+}   // namespace corvane::streaming

@@ -1,0 +1,574 @@
+#include "corvane/streaming/v4l2_camera.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "corvane/streaming/frame_decoding.h"
+#include "corvane/streaming/logs.h"
+
+namespace corvane::streaming {
+
+using logging::LogSeverity;
+using oculith_utils::Image2d;
+
+namespace {
+
+constexpr unsigned BUFFER_COUNT = 4;
+constexpr int POLL_TIMEOUT_MS = 1000;
+// How long a disconnect waits for the capture thread to let go of the node; a listener that blocks longer
+// (one waiting for the caller's own lock) keeps the thread, which then ends on its own.
+constexpr auto CAPTURE_STOP_WAIT = std::chrono::seconds(1);
+
+std::string _reason(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return "permission denied";
+    if (error == EBUSY)
+        return "busy";
+    return std::strerror(error);
+}
+
+bool _vanished(int error)
+{
+    return error == ENODEV || error == ENXIO || error == EIO;
+}
+
+}   // namespace
+
+void V4l2OnceLog::warn(const std::string& node, const std::string& reason, const std::string& text)
+{
+    {
+        std::lock_guard held(_lock);
+        if (!_logged.insert({node, reason}).second)
+            return;
+    }
+    log_line(LogSeverity::WARN, text);
+}
+
+void V4l2OnceLog::forget(const std::string& node)
+{
+    std::lock_guard held(_lock);
+    for (auto it = _logged.begin(); it != _logged.end();)
+        it = it->first == node ? _logged.erase(it) : std::next(it);
+}
+
+// The open node and its mapped buffers; released through the seam when the last holder lets go.
+struct V4l2Camera::Stream
+{
+    struct Buffer {
+        void* data = nullptr;
+        std::size_t length = 0;
+    };
+
+    Stream(std::shared_ptr<V4l2System> system, int fd) : system(std::move(system)), fd(fd) {}
+    ~Stream()
+    {
+        release();
+        system->close(fd);
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    void release()
+    {
+        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (on)
+            system->ioctl(fd, VIDIOC_STREAMOFF, &type);
+        on = false;
+        for (const auto& buffer : buffers)
+            system->munmap(buffer.data, buffer.length);
+        if (!buffers.empty()) {
+            v4l2_requestbuffers request{};
+            request.count = 0;
+            request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            request.memory = V4L2_MEMORY_MMAP;
+            system->ioctl(fd, VIDIOC_REQBUFS, &request);
+        }
+        buffers.clear();
+    }
+
+    // 0, or the errno of the failed step, named in `step`.
+    int configure(const V4l2Mode& mode, bool exclusive, std::string& step)
+    {
+        release();
+        if (exclusive) {
+            // Exclusive control is the record priority: other openers may watch but not change the format.
+            v4l2_priority priority = V4L2_PRIORITY_RECORD;
+            if (system->ioctl(fd, VIDIOC_S_PRIORITY, &priority) < 0 && errno == EBUSY)
+                return step = "exclusive control", EBUSY;
+        }
+        v4l2_format format{};
+        format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        format.fmt.pix.width = static_cast<std::uint32_t>(mode.width);
+        format.fmt.pix.height = static_cast<std::uint32_t>(mode.height);
+        format.fmt.pix.pixelformat = mode.pixel_format;
+        format.fmt.pix.field = V4L2_FIELD_ANY;
+        if (system->ioctl(fd, VIDIOC_S_FMT, &format) < 0)
+            return step = "set format", errno;
+        if (format.fmt.pix.pixelformat != mode.pixel_format || format.fmt.pix.width == 0 || format.fmt.pix.height == 0)
+            return step = "set format", EINVAL;
+        width = static_cast<int>(format.fmt.pix.width);
+        height = static_cast<int>(format.fmt.pix.height);
+        stride = format.fmt.pix.bytesperline;
+        pixel_format = mode.pixel_format;
+        v4l2_streamparm parameters{};
+        parameters.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        parameters.parm.capture.timeperframe.numerator = 1;
+        parameters.parm.capture.timeperframe.denominator = static_cast<std::uint32_t>(mode.fps);
+        system->ioctl(fd, VIDIOC_S_PARM, &parameters);   // a camera with one rate refuses; its rate stands
+        v4l2_requestbuffers request{};
+        request.count = BUFFER_COUNT;
+        request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        request.memory = V4L2_MEMORY_MMAP;
+        if (system->ioctl(fd, VIDIOC_REQBUFS, &request) < 0)
+            return step = "request buffers", errno;
+        if (request.count < 2)
+            return step = "request buffers", ENOMEM;
+        for (std::uint32_t index = 0; index < request.count; ++index) {
+            v4l2_buffer buffer{};
+            buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+            buffer.memory = V4L2_MEMORY_MMAP;
+            buffer.index = index;
+            if (system->ioctl(fd, VIDIOC_QUERYBUF, &buffer) < 0)
+                return step = "query buffer", errno;
+            void* data = system->mmap(buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
+            if (data == MAP_FAILED)
+                return step = "map buffer", errno;
+            buffers.push_back({data, buffer.length});
+            if (system->ioctl(fd, VIDIOC_QBUF, &buffer) < 0)
+                return step = "queue buffer", errno;
+        }
+        int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (system->ioctl(fd, VIDIOC_STREAMON, &type) < 0)
+            return step = "start streaming", errno;
+        on = true;
+        return 0;
+    }
+
+    const std::shared_ptr<V4l2System> system;
+    const int fd;
+    std::vector<Buffer> buffers;
+    bool on = false;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+    std::uint32_t pixel_format = 0;
+};
+
+// The capture thread's stop signal and end report.
+struct V4l2Camera::Capture
+{
+    Capture() : wake_fd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~Capture()
+    {
+        if (thread.joinable())
+            thread.detach();   // finished or about to: it holds its own state
+        if (wake_fd >= 0)
+            ::close(wake_fd);
+    }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    void stop()
+    {
+        stopping = true;
+        const std::uint64_t one = 1;
+        if (wake_fd >= 0)
+            (void)::write(wake_fd, &one, sizeof one);
+    }
+
+    void wake()
+    {
+        const std::uint64_t one = 1;
+        if (wake_fd >= 0)
+            (void)::write(wake_fd, &one, sizeof one);
+    }
+
+    void finish()
+    {
+        {
+            std::lock_guard held(lock);
+            finished = true;
+        }
+        ended.notify_all();
+    }
+
+    bool on_own_thread() const { return std::this_thread::get_id() == thread.get_id(); }
+
+    const int wake_fd;
+    std::atomic<bool> stopping{false};
+    std::thread thread;
+    std::mutex lock;   // guards `finished`
+    std::condition_variable ended;
+    bool finished = false;
+};
+
+V4l2Camera::V4l2Camera(std::shared_ptr<V4l2System> system, V4l2Node node, std::shared_ptr<V4l2OnceLog> once_log)
+    : _system(std::move(system)), _node(std::move(node)), _once_log(std::move(once_log))
+{
+}
+
+V4l2Camera::~V4l2Camera()
+{
+    std::shared_ptr<Capture> capture;
+    {
+        std::lock_guard held(_lock);
+        capture = std::move(_capture);
+    }
+    if (capture)
+        capture->stop();
+}
+
+void V4l2Camera::apply_settings(const DeviceSettings& settings)
+{
+    std::shared_ptr<Capture> capture;
+    {
+        std::lock_guard held(_lock);
+        const bool format_changed = settings.format != _settings.format;
+        _settings = settings;
+        if (format_changed && _streaming) {
+            _reconfigure = true;
+            capture = _capture;
+        }
+    }
+    if (capture)
+        capture->wake();
+}
+
+DeviceSettings V4l2Camera::settings() const
+{
+    std::lock_guard held(_lock);
+    return _settings;
+}
+
+void V4l2Camera::set_transform(const oculith::AffineTransform3D& transform)
+{
+    std::lock_guard held(_lock);
+    _transform = transform;
+}
+
+void V4l2Camera::add_listener(DeviceListener* listener)
+{
+    std::lock_guard held(_lock);
+    if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end())
+        _listeners.push_back(listener);
+}
+
+void V4l2Camera::remove_listener(DeviceListener* listener)
+{
+    std::unique_lock held(_lock);
+    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
+    if (_capture && _capture->on_own_thread())
+        return;
+    _delivery_done.wait(held, [this] { return _deliveries == 0; });
+}
+
+void V4l2Camera::_warn_open_failure(const std::string& operation, int error)
+{
+    _once_log->warn(_node.path, _reason(error),
+                    "V4l2Camera." + operation + ": cannot use " + _node.path + " (" + _node.descriptor.friendly_name
+                        + "): " + _reason(error));
+}
+
+bool V4l2Camera::connect()
+{
+    {
+        std::lock_guard held(_lock);
+        if (_stream)
+            return true;
+    }
+    const int fd = _system->open(_node.path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        _warn_open_failure("connect", errno);
+        return false;
+    }
+    auto stream = std::make_shared<Stream>(_system, fd);
+    v4l2_capability capability{};
+    if (_system->ioctl(fd, VIDIOC_QUERYCAP, &capability) < 0) {
+        _warn_open_failure("connect", errno);
+        return false;
+    }
+    std::lock_guard held(_lock);
+    if (!_stream)
+        _stream = std::move(stream);
+    return true;
+}
+
+std::optional<V4l2Mode> V4l2Camera::_mode_for_nolock(const std::unique_lock<std::mutex>&) const
+{
+    if (_node.modes.empty())
+        return std::nullopt;
+    if (_settings.format.empty()) {
+        const auto vga = std::find_if(_node.modes.begin(), _node.modes.end(),
+                                      [](const V4l2Mode& mode) { return mode.text == "640x480@30"; });
+        return vga != _node.modes.end() ? *vga : _node.modes.front();
+    }
+    for (const auto& mode : _node.modes) {
+        if (mode.text == _settings.format)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+bool V4l2Camera::start(Device* owner)
+{
+    std::shared_ptr<Stream> stream;
+    std::optional<V4l2Mode> mode;
+    bool exclusive = false;
+    {
+        std::unique_lock held(_lock);
+        if (!_stream)
+            return false;
+        if (_streaming)
+            return true;
+        stream = _stream;
+        mode = _mode_for_nolock(held);
+        exclusive = _settings.exclusive_control;
+    }
+    std::optional<DeviceFailureType> first_failure;
+    if (mode) {
+        std::string step;
+        if (const int error = stream->configure(*mode, exclusive, step); error != 0) {
+            stream->release();
+            if (error == EBUSY || error == EACCES || error == EPERM)
+                _warn_open_failure("start", error);
+            else
+                log_line(LogSeverity::WARN, "V4l2Camera.start: " + _node.path + ": " + step + " failed: " + _reason(error));
+            return false;
+        }
+    } else {
+        first_failure = DeviceFailureType::UNSUPPORTED_FORMAT;   // reported on the camera's thread, as frames are
+    }
+    auto capture = std::make_shared<Capture>();
+    {
+        std::lock_guard held(_lock);
+        if (_streaming || _stream != stream)
+            return _streaming;   // a concurrent start won, or a disconnect came between
+        _streaming = true;
+        _reconfigure = false;
+        if (mode)
+            _mode = *mode;
+        _capture = capture;
+        capture->thread = std::thread([self = shared_from_this(), stream, capture, owner, first_failure] {
+            self->_run(stream, capture, owner, first_failure);
+        });
+    }
+    return true;
+}
+
+void V4l2Camera::disconnect()
+{
+    std::shared_ptr<Capture> capture;
+    {
+        std::lock_guard held(_lock);
+        _stream.reset();
+        capture = std::move(_capture);
+        _streaming = false;
+    }
+    if (!capture)
+        return;
+    capture->stop();
+    if (capture->on_own_thread())
+        return;
+    std::unique_lock held(capture->lock);
+    capture->ended.wait_for(held, CAPTURE_STOP_WAIT, [&] { return capture->finished; });
+}
+
+bool V4l2Camera::connected() const
+{
+    std::lock_guard held(_lock);
+    return _stream != nullptr;
+}
+
+bool V4l2Camera::streaming() const
+{
+    std::lock_guard held(_lock);
+    return _streaming;
+}
+
+std::optional<KzCamera> V4l2Camera::texture_camera() const
+{
+    std::unique_lock held(_lock);
+    if (!_stream)
+        return std::nullopt;
+    const auto mode = _streaming ? std::optional<V4l2Mode>(_mode) : _mode_for_nolock(held);
+    if (!mode)
+        return std::nullopt;
+    KzCamera camera = make_synthetic_kz_camera(mode->width, mode->height);   // nominal lens: V4L2 gives none
+    camera.extrinsics = _transform;
+    camera.valid_extrinsics = true;
+    return camera;
+}
+
+std::vector<std::string> V4l2Camera::formats() const
+{
+    std::vector<std::string> texts;
+    for (const auto& mode : _node.modes)
+        texts.push_back(mode.text);
+    return texts;
+}
+
+std::vector<DeviceListener*> V4l2Camera::_begin_delivery()
+{
+    std::lock_guard held(_lock);
+    ++_deliveries;
+    return _listeners;
+}
+
+void V4l2Camera::_end_delivery()
+{
+    {
+        std::lock_guard held(_lock);
+        --_deliveries;
+    }
+    _delivery_done.notify_all();
+}
+
+void V4l2Camera::_deliver_frame(Device* owner, const DeviceFrame& frame)
+{
+    for (auto* listener : _begin_delivery()) {
+        try {
+            listener->on_frame_ready(*owner, frame);
+        } catch (const std::exception& error) {
+            log_line(LogSeverity::ERROR, "V4l2Camera: a frame listener failed: " + std::string(error.what()));
+        } catch (...) {
+            log_line(LogSeverity::ERROR, "V4l2Camera: a frame listener failed");
+        }
+    }
+    _end_delivery();
+}
+
+void V4l2Camera::_deliver_failure(Device* owner, DeviceFailureType failure)
+{
+    for (auto* listener : _begin_delivery()) {
+        try {
+            listener->on_runtime_device_failure(*owner, failure);
+        } catch (const std::exception& error) {
+            log_line(LogSeverity::ERROR, "V4l2Camera: a failure listener failed: " + std::string(error.what()));
+        } catch (...) {
+            log_line(LogSeverity::ERROR, "V4l2Camera: a failure listener failed");
+        }
+    }
+    _end_delivery();
+}
+
+void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> capture, Device* owner,
+                      std::optional<DeviceFailureType> first_failure)
+{
+    const std::string name = "v4l2-" + _node.path.substr(_node.path.rfind('/') + 1);
+    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+    std::optional<DeviceFailureType> failure = first_failure;
+    bool decode_failure_logged = false;
+    while (!failure && !capture->stopping) {
+        pollfd fds[2] = {{stream->fd, POLLIN, 0}, {capture->wake_fd, POLLIN, 0}};
+        const int ready = _system->poll(fds, 2, POLL_TIMEOUT_MS);
+        if (capture->stopping)
+            break;
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            failure = DeviceFailureType::STREAM_ERROR;
+            break;
+        }
+        if ((fds[1].revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            (void)::read(capture->wake_fd, &count, sizeof count);
+        }
+        bool reconfigure = false;
+        DeviceSettings settings;
+        oculith::AffineTransform3D transform;
+        {
+            std::unique_lock held(_lock);
+            reconfigure = std::exchange(_reconfigure, false);
+            settings = _settings;
+            transform = _transform;
+            if (reconfigure) {
+                const auto mode = _mode_for_nolock(held);
+                if (!mode) {
+                    failure = DeviceFailureType::UNSUPPORTED_FORMAT;
+                    break;
+                }
+                _mode = *mode;
+            }
+        }
+        if (reconfigure) {
+            V4l2Mode mode;
+            {
+                std::lock_guard held(_lock);
+                mode = _mode;
+            }
+            std::string step;
+            if (const int error = stream->configure(mode, settings.exclusive_control, step); error != 0) {
+                log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": " + step + " failed: " + _reason(error));
+                failure = _vanished(error) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
+            }
+            continue;
+        }
+        if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            failure = DeviceFailureType::DISCONNECTION;
+            break;
+        }
+        if ((fds[0].revents & POLLIN) == 0)
+            continue;
+        v4l2_buffer buffer{};
+        buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        buffer.memory = V4L2_MEMORY_MMAP;
+        if (_system->ioctl(stream->fd, VIDIOC_DQBUF, &buffer) < 0) {
+            if (errno == EAGAIN || errno == EINTR)
+                continue;
+            failure = _vanished(errno) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
+            break;
+        }
+        std::optional<Image2d> image;
+        if (buffer.index < stream->buffers.size() && (buffer.flags & V4L2_BUF_FLAG_ERROR) == 0) {
+            const auto* data = static_cast<const std::uint8_t*>(stream->buffers[buffer.index].data);
+            const std::size_t size = std::min<std::size_t>(buffer.bytesused, stream->buffers[buffer.index].length);
+            if (stream->pixel_format == V4L2_PIX_FMT_YUYV)
+                image = decode_yuyv(data, size, stream->width, stream->height, stream->stride, settings.mirror);
+            else
+                image = decode_mjpeg(data, size, settings.mirror);
+        }
+        const double timestamp = static_cast<double>(buffer.timestamp.tv_sec) + buffer.timestamp.tv_usec / 1e6;
+        if (_system->ioctl(stream->fd, VIDIOC_QBUF, &buffer) < 0 && _vanished(errno)) {
+            failure = DeviceFailureType::DISCONNECTION;
+            break;
+        }
+        if (!image) {
+            if (!std::exchange(decode_failure_logged, true))
+                log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": a frame did not decode; such frames are dropped");
+            continue;
+        }
+        KzCamera camera = make_synthetic_kz_camera(image->width, image->height);
+        camera.extrinsics = transform;
+        camera.valid_extrinsics = true;
+        const DeviceFrame frame(std::move(*image), std::nullopt, timestamp, camera, std::nullopt);
+        _deliver_frame(owner, frame);
+    }
+    if (failure && !capture->stopping) {
+        {
+            std::lock_guard held(_lock);
+            if (_capture == capture) {
+                _streaming = false;
+                if (*failure == DeviceFailureType::DISCONNECTION)
+                    _stream.reset();
+            }
+        }
+        if (*failure == DeviceFailureType::DISCONNECTION)
+            log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + " (" + _node.descriptor.friendly_name + ") went away");
+        _deliver_failure(owner, *failure);
+    }
+    stream.reset();
+    capture->finish();
+}
+
+}   // namespace corvane::streaming

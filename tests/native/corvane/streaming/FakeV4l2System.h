@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "corvane/streaming/v4l2_system.h"
+
+// A scripted V4L2 kernel: nodes with capabilities and formats, frames handed in by the test, nodes that vanish,
+// refuse to open or are busy. Descriptors are real eventfds, so poll blocks and wakes as on a real node.
+namespace orvel_test {
+
+struct FakeV4l2Format
+{
+    std::uint32_t pixel_format = 0;
+    std::vector<std::pair<int, int>> sizes;
+    std::vector<int> rates;
+};
+
+struct FakeV4l2Node
+{
+    std::string path = "/dev/video0";
+    std::string card = "HD Webcam";
+    std::string bus_info = "usb-0000:00:14.0-1";
+    std::uint32_t device_caps = 0;   // 0: video capture and streaming
+    std::vector<FakeV4l2Format> formats;
+    int open_error = 0;     // errno of every open
+    int format_error = 0;   // errno of every VIDIOC_S_FMT
+    std::map<std::string, std::string> sysfs;   // "serial", "idVendor", "idProduct", "index"
+};
+
+class FakeV4l2System final : public corvane::streaming::V4l2System
+{
+public:
+    ~FakeV4l2System() override;
+
+    // Plugs a node and wakes the /dev watch.
+    void plug(FakeV4l2Node node);
+    // The node leaves /dev; its open descriptors fail from now on, as an unplugged camera's do.
+    void unplug(const std::string& path);
+    // Fills one queued buffer of the node's streaming descriptor; false when none is queued.
+    bool deliver(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp);
+    std::vector<std::string> calls(const std::string& path) const;   // "S_FMT 640x480 YUYV", "STREAMON", ...
+    int open_descriptors() const;
+
+    int open(const std::string& path, int flags) override;
+    int close(int fd) override;
+    int ioctl(int fd, unsigned long request, void* argument) override;
+    void* mmap(std::size_t length, int protection, int flags, int fd, off_t offset) override;
+    int munmap(void* address, std::size_t length) override;
+    int poll(pollfd* fds, nfds_t count, int timeout_ms) override;
+    std::vector<std::string> list_video_nodes() override;
+    std::optional<std::string> read_sysfs(const std::string& path) override;
+    int watch_device_folder() override;
+    void drain_watch(int fd) override;
+
+private:
+    struct Open {
+        std::string path;
+        bool vanished = false;
+        bool streaming = false;
+        int width = 0;
+        int height = 0;
+        std::uint32_t pixel_format = 0;
+        std::vector<std::vector<std::uint8_t>> buffers;
+        std::vector<std::uint32_t> queued;
+        std::vector<std::pair<std::uint32_t, std::pair<std::size_t, double>>> filled;   // index, bytes, time
+    };
+
+    int _ioctl_nolock(int fd, Open& open, const FakeV4l2Node& node, unsigned long request, void* argument);
+    void _wake(int fd);
+
+    mutable std::mutex _lock;   // guards everything below
+    std::map<std::string, FakeV4l2Node> _nodes;
+    std::map<int, Open> _open;
+    std::map<std::string, std::vector<std::string>> _calls;
+    std::vector<int> _watches;
+};
+
+}   // namespace orvel_test

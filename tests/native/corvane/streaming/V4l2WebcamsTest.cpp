@@ -1,0 +1,396 @@
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <cerrno>
+#include <linux/videodev2.h>
+
+#include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+
+#include "FakeV4l2System.h"
+#include "corvane/oculith/synthetic_truth.h"
+#include "corvane/streaming/logs.h"
+#include "corvane/streaming/streaming.h"
+
+namespace {
+
+using namespace corvane::streaming;
+using namespace std::chrono_literals;
+using orvel_test::FakeV4l2Format;
+using orvel_test::FakeV4l2Node;
+using orvel_test::FakeV4l2System;
+
+// Waits on what the layer's threads report, without sleeping.
+class Recorder : public DevicesConnectionStatusListener, public DeviceListener
+{
+public:
+    void on_devices_list_updated(const std::vector<DeviceDescriptor>& descriptors) override
+    {
+        _add([&] { lists.push_back(descriptors); });
+    }
+    void on_device_connection(const DeviceDescriptor& descriptor) override
+    {
+        _add([&] { events.push_back("plugged " + descriptor.friendly_name); });
+    }
+    void on_device_disconnection(const DeviceDescriptor& descriptor) override
+    {
+        _add([&] { events.push_back("unplugged " + descriptor.friendly_name); });
+    }
+    void on_frame_ready(Device&, const DeviceFrame& frame) override
+    {
+        _add([&] {
+            images.push_back(frame.get_texture_image2d());
+            timestamps.push_back(frame.get_timestamp());
+        });
+    }
+    void on_runtime_device_failure(Device&, DeviceFailureType failure) override
+    {
+        _add([&] { failures.push_back(failure); });
+    }
+
+    bool wait_for(const std::function<bool()>& done)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, 5s, done);
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::vector<DeviceDescriptor>> lists;
+    std::vector<std::string> events;
+    std::vector<corvane::oculith_utils::Image2d> images;
+    std::vector<double> timestamps;
+    std::vector<DeviceFailureType> failures;
+
+private:
+    void _add(const std::function<void()>& change)
+    {
+        {
+            std::lock_guard held(lock);
+            change();
+        }
+        changed.notify_all();
+    }
+};
+
+FakeV4l2Node webcam(const std::string& path = "/dev/video0", const std::string& serial = "SN-0042")
+{
+    FakeV4l2Node node;
+    node.path = path;
+    node.formats = {{V4L2_PIX_FMT_MJPEG, {{1280, 720}, {64, 48}}, {30}},
+                    {V4L2_PIX_FMT_YUYV, {{64, 48}, {32, 24}}, {30, 15}}};
+    node.sysfs = {{"serial", serial}, {"idVendor", "046d"}, {"idProduct", "0825"}, {"index", "0"}};
+    return node;
+}
+
+FakeV4l2Node metadata_node(const std::string& path)
+{
+    FakeV4l2Node node = webcam(path);
+    node.device_caps = V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING;
+    node.sysfs["index"] = "1";
+    return node;
+}
+
+std::vector<std::uint8_t> yuyv_halves(int width, int height, std::uint8_t left_y, std::uint8_t right_y)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; x += 2) {
+            const std::uint8_t luma = x < width / 2 ? left_y : right_y;
+            bytes.insert(bytes.end(), {luma, 128, luma, 128});
+        }
+    }
+    return bytes;
+}
+
+std::size_t count_lines_with(const std::string& a, const std::string& b)
+{
+    std::size_t count = 0;
+    for (const auto& line : corvane::streaming::testing::logged_lines())
+        count += line.find(a) != std::string::npos && line.find(b) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+class V4l2WebcamsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        system = std::make_shared<FakeV4l2System>();
+    }
+
+    Context& context()
+    {
+        if (!_context) {
+            _context = std::make_unique<Context>(system);
+            _context->register_listener(&recorder);
+        }
+        return *_context;
+    }
+
+    // A started camera of the first listed node, with the recorder as its listener.
+    std::shared_ptr<Device> started_camera(const std::string& format, bool mirror = false)
+    {
+        EXPECT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+        const auto devices = context().list_devices();
+        EXPECT_FALSE(devices.empty());
+        if (devices.empty())
+            return nullptr;
+        auto device = context().create_device(devices.front());
+        EXPECT_NE(device, nullptr);
+        DeviceSettings settings;
+        settings.format = format;
+        settings.mirror = mirror;
+        settings.exclusive_control = true;
+        device->apply_settings(settings);
+        device->register_listener(&recorder);
+        EXPECT_TRUE(device->connect());
+        EXPECT_TRUE(device->start());
+        return device;
+    }
+
+    void TearDown() override
+    {
+        if (_context)
+            _context->unregister_listener(&recorder);
+    }
+
+    std::shared_ptr<FakeV4l2System> system;
+    Recorder recorder;
+
+private:
+    std::unique_ptr<Context> _context;
+};
+
+TEST_F(V4l2WebcamsTest, ListsCaptureNodesWithTheirCardNameAndSkipsMetadataNodes)
+{
+    system->plug(webcam("/dev/video0"));
+    system->plug(metadata_node("/dev/video1"));
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    const auto devices = context().list_devices();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].driver, Driver::V4L2_WEBCAM);
+    EXPECT_EQ(devices[0].friendly_name, "HD Webcam");
+    EXPECT_EQ(devices[0].device_id, 0);
+    // The listing of a started driver arrives before start_driver returns.
+    std::lock_guard held(recorder.lock);
+    ASSERT_FALSE(recorder.lists.empty());
+    EXPECT_EQ(recorder.lists.back(), devices);
+}
+
+TEST_F(V4l2WebcamsTest, ListsNothingBeforeItsDriverStartsAndNoSyntheticWebcam)
+{
+    system->plug(webcam());
+    EXPECT_TRUE(context().list_devices().empty());
+    ASSERT_TRUE(context().start_driver(Driver::NETWORK_DEVICE));
+    for (const auto& device : context().list_devices())
+        EXPECT_EQ(device.driver, Driver::NETWORK_DEVICE);
+}
+
+TEST_F(V4l2WebcamsTest, FormatsAreTheDecodableSizesAndRatesInOrder)
+{
+    FakeV4l2Node node = webcam();
+    node.formats.push_back({v4l2_fourcc('H', '2', '6', '4'), {{1920, 1080}}, {30}});
+    system->plug(node);
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    const auto devices = context().list_devices();
+    ASSERT_EQ(devices.size(), 1u);
+    const std::vector<std::string> expected{"32x24@15", "32x24@30", "64x48@15", "64x48@30", "1280x720@30"};
+    EXPECT_EQ(context().list_compatible_resolution_and_fps_formats_for_device(devices[0]), expected);
+    EXPECT_EQ(context().create_device(devices[0])->list_compatible_resolution_and_fps_formats(), expected);
+}
+
+TEST_F(V4l2WebcamsTest, GuidSurvivesReplugOnAnotherNodeAndTellsCamerasApart)
+{
+    system->plug(webcam("/dev/video0", "SN-A"));
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    const std::string first = context().list_devices().at(0).guid;
+    EXPECT_NE(first.find("usb-0000:00:14.0-1"), std::string::npos);
+    EXPECT_NE(first.find("SN-A"), std::string::npos);
+
+    system->unplug("/dev/video0");
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().empty(); }));
+    system->plug(webcam("/dev/video3", "SN-A"));
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().size() == 1; }));
+    EXPECT_EQ(context().list_devices().at(0).guid, first);
+    EXPECT_EQ(context().list_devices().at(0).device_id, 3);
+
+    FakeV4l2Node no_serial = webcam("/dev/video4", "");
+    no_serial.bus_info = "usb-0000:00:14.0-2";
+    system->plug(no_serial);
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().size() == 2; }));
+    const std::string second = context().list_devices().at(1).guid;
+    EXPECT_NE(second, first);
+    EXPECT_NE(second.find("046d:0825"), std::string::npos);
+}
+
+TEST_F(V4l2WebcamsTest, HotPlugInAndOutReportsThroughTheContextListener)
+{
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    system->plug(webcam());
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().size() == 1; }));
+    system->unplug("/dev/video0");
+    ASSERT_TRUE(recorder.wait_for([&] { return recorder.lists.back().empty(); }));
+    std::lock_guard held(recorder.lock);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"plugged HD Webcam", "unplugged HD Webcam"}));
+}
+
+TEST_F(V4l2WebcamsTest, StoppedDriverListsNothingAndSeesNoPlug)
+{
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    context().stop_driver(Driver::V4L2_WEBCAM);
+    system->plug(webcam());
+    EXPECT_TRUE(context().list_devices().empty());
+    context().stop_driver(Driver::V4L2_WEBCAM);   // harmless again
+}
+
+TEST_F(V4l2WebcamsTest, CapturesYuyvFramesAsRgbWithTheDriversTimestamp)
+{
+    system->plug(webcam());
+    auto device = started_camera("64x48@30");
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->is_streaming());
+    const auto calls = system->calls("/dev/video0");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "S_FMT 64x48 YUYV"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "S_PARM 30"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "S_PRIORITY " + std::to_string(V4L2_PRIORITY_RECORD)), calls.end());
+
+    ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 16, 235), 1234.5));
+    ASSERT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
+    std::lock_guard held(recorder.lock);
+    const auto& image = recorder.images[0];
+    ASSERT_EQ(image.width, 64);
+    ASSERT_EQ(image.height, 48);
+    EXPECT_EQ(image.pixel_format, corvane::oculith_utils::PixelFormat::R8G8B8_UINT);
+    EXPECT_EQ(image.bytes[0], 0);                    // left: black
+    EXPECT_EQ(image.bytes[(64 - 1) * 3], 255);       // right: white
+    EXPECT_DOUBLE_EQ(recorder.timestamps[0], 1234.5);
+    EXPECT_FALSE(corvane::oculith::decode_synthetic_truth(image.bytes));
+}
+
+TEST_F(V4l2WebcamsTest, MirrorFlipsLeftAndRightAlsoWhileStreaming)
+{
+    system->plug(webcam());
+    auto device = started_camera("64x48@30", true);
+    ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 16, 235), 1.0));
+    ASSERT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
+    DeviceSettings settings = device->get_settings();
+    settings.mirror = false;
+    device->apply_settings(settings);
+    ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 16, 235), 2.0));
+    ASSERT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 2; }));
+    std::lock_guard held(recorder.lock);
+    EXPECT_EQ(recorder.images[0].bytes[0], 255);
+    EXPECT_EQ(recorder.images[1].bytes[0], 0);
+}
+
+TEST_F(V4l2WebcamsTest, CapturesMjpegFrames)
+{
+    system->plug(webcam());
+    auto device = started_camera("1280x720@30");
+    const auto calls = system->calls("/dev/video0");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "S_FMT 1280x720 MJPG"), calls.end());
+    const cv::Mat red(720, 1280, CV_8UC3, cv::Scalar(0, 0, 255));   // BGR
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(cv::imencode(".jpg", red, jpeg));
+    ASSERT_TRUE(system->deliver("/dev/video0", {0x00, 0x01}, 1.0));   // a broken picture is dropped
+    ASSERT_TRUE(system->deliver("/dev/video0", jpeg, 2.0));
+    ASSERT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
+    std::lock_guard held(recorder.lock);
+    const auto& image = recorder.images[0];
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+    const std::size_t middle = (360 * 1280 + 640) * 3;
+    EXPECT_GT(image.bytes[middle], 240);
+    EXPECT_LT(image.bytes[middle + 1], 15);
+    EXPECT_LT(image.bytes[middle + 2], 15);
+    EXPECT_DOUBLE_EQ(recorder.timestamps[0], 2.0);
+}
+
+TEST_F(V4l2WebcamsTest, NodeVanishingWhileStreamingReportsOneDisconnection)
+{
+    system->plug(webcam());
+    auto device = started_camera("64x48@30");
+    ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 128, 128), 1.0));
+    ASSERT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
+    system->unplug("/dev/video0");
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.failures.empty(); }));
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().empty(); }));
+    EXPECT_FALSE(device->is_streaming());
+    EXPECT_FALSE(device->is_connected());
+    device->disconnect();
+    std::lock_guard held(recorder.lock);
+    EXPECT_EQ(recorder.failures, (std::vector<DeviceFailureType>{DeviceFailureType::DISCONNECTION}));
+}
+
+TEST_F(V4l2WebcamsTest, DisconnectReleasesTheNode)
+{
+    system->plug(webcam());
+    auto device = started_camera("64x48@30");
+    EXPECT_TRUE(device->start());   // already streaming: true, no effect
+    device->disconnect();
+    device->disconnect();
+    EXPECT_FALSE(device->is_connected());
+    EXPECT_EQ(system->open_descriptors(), 0);
+    const auto calls = system->calls("/dev/video0");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "STREAMON"), 1);
+    EXPECT_EQ(calls.back(), "REQBUFS 0");
+}
+
+TEST_F(V4l2WebcamsTest, UnlistedFormatStartsAndReportsUnsupportedFormat)
+{
+    system->plug(webcam());
+    auto device = started_camera("4000x3000@30");
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.failures.empty(); }));
+    std::lock_guard held(recorder.lock);
+    EXPECT_EQ(recorder.failures, (std::vector<DeviceFailureType>{DeviceFailureType::UNSUPPORTED_FORMAT}));
+}
+
+TEST_F(V4l2WebcamsTest, NodeTheUserMayNotOpenIsLeftOutAndLoggedOnce)
+{
+    FakeV4l2Node denied = webcam("/dev/video7");
+    denied.open_error = EACCES;
+    system->plug(denied);
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    EXPECT_TRUE(context().list_devices().empty());
+    system->plug(webcam("/dev/video0"));   // a rescan meets the denied node again
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().size() == 1; }));
+    EXPECT_EQ(count_lines_with("/dev/video7", "permission denied"), 1u);
+}
+
+TEST_F(V4l2WebcamsTest, BusyNodeFailsToStartAndIsLoggedOnce)
+{
+    FakeV4l2Node busy = webcam("/dev/video5");
+    busy.format_error = EBUSY;
+    system->plug(busy);
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    auto device = context().create_device(context().list_devices().at(0));
+    ASSERT_TRUE(device->connect());
+    EXPECT_FALSE(device->start());
+    EXPECT_FALSE(device->start());
+    EXPECT_FALSE(device->is_streaming());
+    EXPECT_EQ(count_lines_with("/dev/video5", "busy"), 1u);
+    device->disconnect();
+    EXPECT_EQ(system->open_descriptors(), 0);
+}
+
+TEST_F(V4l2WebcamsTest, CreateByDriverTakesTheFirstListedNode)
+{
+    system->plug(webcam("/dev/video2"));
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    DeviceDescriptor by_driver;
+    by_driver.driver = Driver::V4L2_WEBCAM;
+    auto device = context().create_device(by_driver);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->get_descriptor(), context().list_devices().at(0));
+    DeviceDescriptor unknown;
+    unknown.guid = "V4L2:nowhere";
+    EXPECT_EQ(context().create_device(unknown), nullptr);
+}
+
+}   // namespace
