@@ -43,9 +43,15 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# A development run needs the engine's resource root; the build tree stands in for it.
+# A development run needs the engine's resource root; the build tree stands in for it. A machine without a webcam
+# gets one that plays the sample clip the scenario names, unless a camera scenario is named already.
+RUN_CLIP := /usr/share/doc/opencv-doc/examples/data/Megamind.avi
 run: build
 	@export OCULITH_SDK_ROOT="$${OCULITH_SDK_ROOT:-$(CURDIR)/$(BUILD_DIR)/oculith_sdk}"; \
+	if [ -z "$${CORVANE_STREAMING_SCENARIO+set}" ] && ! ls /dev/video* >/dev/null 2>&1 && [ -r "$(RUN_CLIP)" ]; then \
+		echo "No webcam found: the camera plays $(RUN_CLIP)"; \
+		export CORVANE_STREAMING_SCENARIO="$(CURDIR)/resources/Scenarios/video_file_webcam.json"; \
+	fi; \
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		$(BUILD_DIR)/OrvelEyeTracker; \
 	else \

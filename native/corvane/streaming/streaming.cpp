@@ -342,22 +342,6 @@ public:
 
     std::optional<KzCamera> depth_camera() const override { return connected() ? _depth_model() : std::nullopt; }
 
-    KzCamera _camera_model() const
-    {
-        std::lock_guard held(_lock);
-        KzCamera camera = make_synthetic_kz_camera(_format.width, _format.height);
-        camera.extrinsics = _transform;
-        camera.valid_extrinsics = true;
-        return camera;
-    }
-
-    std::optional<KzCamera> _depth_model() const
-    {
-        if (!_has_depth())
-            return std::nullopt;
-        return _camera_model();
-    }
-
     std::vector<std::string> formats() const override
     {
         if (!_plugged()) {
@@ -393,6 +377,22 @@ public:
     std::vector<std::string> caught_errors() const { return _thread.caught_errors(); }
 
 private:
+    KzCamera _camera_model() const
+    {
+        std::lock_guard held(_lock);
+        KzCamera camera = make_synthetic_kz_camera(_format.width, _format.height);
+        camera.extrinsics = _transform;
+        camera.valid_extrinsics = true;
+        return camera;
+    }
+
+    std::optional<KzCamera> _depth_model() const
+    {
+        if (!_has_depth())
+            return std::nullopt;
+        return _camera_model();
+    }
+
     bool _plugged() const
     {
         if (spec.descriptor.guid == NETWORK_DEVICE_GUID)

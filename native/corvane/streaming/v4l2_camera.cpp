@@ -359,8 +359,9 @@ bool V4l2Camera::start(Device* owner)
         if (mode)
             _mode = *mode;
         _capture = capture;
-        capture->thread = std::thread([self = shared_from_this(), stream, capture, owner, first_failure] {
-            self->_run(stream, capture, owner, first_failure);
+        // The thread's body holds the stream only while it runs, so the node is closed when it says it ended.
+        capture->thread = std::thread([self = shared_from_this(), stream, capture, owner, first_failure]() mutable {
+            self->_run(std::move(stream), std::move(capture), owner, first_failure);
         });
     }
     return true;

@@ -206,8 +206,9 @@ void V4l2Webcams::start()
             return;
         _running = true;
     }
-    _rescan();
+    // Watching before the first listing: a node that comes between the two is not missed.
     const int watch_fd = _system->watch_device_folder();
+    _rescan(false);   // the start's own listing reports these
     if (watch_fd < 0) {
         log_line(LogSeverity::WARN, "V4l2Webcams.start: cannot watch /dev; cameras plugged in later are not seen");
         return;
@@ -251,13 +252,13 @@ void V4l2Webcams::_watch(int watch_fd, int wake_fd)
             break;
         if ((fds[0].revents & POLLIN) != 0) {
             _system->drain_watch(watch_fd);
-            _rescan();
+            _rescan(true);
         }
     }
     _system->close(watch_fd);
 }
 
-void V4l2Webcams::_rescan()
+void V4l2Webcams::_rescan(bool report)
 {
     std::map<std::string, V4l2Node> known;
     {
@@ -299,7 +300,7 @@ void V4l2Webcams::_rescan()
             return;
         _nodes = std::move(now);
     }
-    if ((!plugged.empty() || !unplugged.empty()) && _on_change)
+    if (report && (!plugged.empty() || !unplugged.empty()) && _on_change)
         _on_change(plugged, unplugged);
 }
 

@@ -39,7 +39,7 @@ public:
     static std::optional<V4l2Node> probe(V4l2System& system, const std::string& path, V4l2OnceLog& once_log);
 
 private:
-    void _rescan();
+    void _rescan(bool report);
     void _watch(int watch_fd, int wake_fd);
 
     const std::shared_ptr<V4l2System> _system;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ TEST(FrameRoadProbeTest, DefaultScenarioIsByteIdenticalWithOneLinePerFrame)
     EXPECT_EQ(lines[0], "{\"n\": 0, \"t\": 0.0, \"lost\": false, \"gaze\": [1000.0, 515.0], \"head\": [0.0, 0.0, 0.6]}");
     for (int n = 0; n < 12; ++n)
         EXPECT_EQ(lines[n].rfind("{\"n\": " + std::to_string(n) + ", \"t\": " + py_text::float_repr(n / 60.0) + ", ", 0), 0u)
+            << lines[n];
+}
+
+TEST(FrameRoadProbeTest, AVideoFileWebcamFeedsTheEngineOneResultPerFrame)
+{
+    const auto scenario = std::filesystem::path(ORVEL_SYNTHETIC_WEBCAM_SCENARIO).parent_path() / "file_webcam.json";
+    const auto result = probe({"--scenario", scenario.string(), "--frames", "8"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const auto lines = lines_of(result.out);
+    ASSERT_EQ(lines.size(), 8u) << result.out;
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(lines[n].rfind("{\"n\": " + std::to_string(n) + ", \"t\": " + py_text::float_repr(n / 30.0) + ", ", 0), 0u)
             << lines[n];
 }
 

@@ -71,10 +71,15 @@ bool BackendHeartRun::activate_drivers()
 
 bool BackendHeartRun::apply_synthetic_camera()
 {
+    return apply_camera(SYNTHETIC_WEBCAM_GUID, "Synthetic Webcam");
+}
+
+bool BackendHeartRun::apply_camera(const std::string& guid, const std::string& friendly_name)
+{
     const std::string screen_uid = ScreenManager::get_screen_uid(QGuiApplication::primaryScreen()).toStdString();
     return _manager->set_webcam_screen_and_camera_pose_parameters(
-        DeviceConfig(SYNTHETIC_WEBCAM_GUID, "Synthetic Webcam", false, "", false, NetworkConnectionMode::USB, ""),
-        screen_uid, 0, CameraPosition::Top);
+        DeviceConfig(guid, friendly_name, false, "", false, NetworkConnectionMode::USB, ""), screen_uid, 0,
+        CameraPosition::Top);
 }
 
 bool BackendHeartRun::start_result_server()

@@ -45,6 +45,8 @@ public:
     bool activate_drivers();   // the phone-video and webcam drivers
     // The synthetic webcam on the offscreen screen (its uid as the screen manager forms it), tilt 0, on top.
     bool apply_synthetic_camera();
+    // The same for another webcam of the scenario.
+    bool apply_camera(const std::string& guid, const std::string& friendly_name);
     // Created with the launch methods of this package and a FreeTrack table of 8 zero bytes, its road started
     // and the client API listening; answers whether the legacy socket opened (on a port the system chose).
     bool start_result_server();

@@ -353,6 +353,7 @@ TEST_F(V4l2WebcamsTest, UnlistedFormatStartsAndReportsUnsupportedFormat)
 
 TEST_F(V4l2WebcamsTest, NodeTheUserMayNotOpenIsLeftOutAndLoggedOnce)
 {
+    const std::size_t before = count_lines_with("/dev/video7", "permission denied");
     FakeV4l2Node denied = webcam("/dev/video7");
     denied.open_error = EACCES;
     system->plug(denied);
@@ -360,11 +361,12 @@ TEST_F(V4l2WebcamsTest, NodeTheUserMayNotOpenIsLeftOutAndLoggedOnce)
     EXPECT_TRUE(context().list_devices().empty());
     system->plug(webcam("/dev/video0"));   // a rescan meets the denied node again
     ASSERT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().size() == 1; }));
-    EXPECT_EQ(count_lines_with("/dev/video7", "permission denied"), 1u);
+    EXPECT_EQ(count_lines_with("/dev/video7", "permission denied") - before, 1u);
 }
 
 TEST_F(V4l2WebcamsTest, BusyNodeFailsToStartAndIsLoggedOnce)
 {
+    const std::size_t before = count_lines_with("/dev/video5", "busy");
     FakeV4l2Node busy = webcam("/dev/video5");
     busy.format_error = EBUSY;
     system->plug(busy);
@@ -374,7 +376,7 @@ TEST_F(V4l2WebcamsTest, BusyNodeFailsToStartAndIsLoggedOnce)
     EXPECT_FALSE(device->start());
     EXPECT_FALSE(device->start());
     EXPECT_FALSE(device->is_streaming());
-    EXPECT_EQ(count_lines_with("/dev/video5", "busy"), 1u);
+    EXPECT_EQ(count_lines_with("/dev/video5", "busy") - before, 1u);
     device->disconnect();
     EXPECT_EQ(system->open_descriptors(), 0);
 }
