@@ -46,6 +46,12 @@ TEST_F(BackendManagerFileWebcamTest, TheClipsFramesReachTheTrackingManagersResul
     heart->apply_camera(FILE_WEBCAM_GUID, "Video File Webcam");
     ASSERT_TRUE(heart->set_tracker_requested(true));
     ASSERT_TRUE(BackendHeartRun::process_events_until([this] { return heart->result_count() >= 20; }, 30s));
+    // The clip fades in from black; the face shows within its first seconds.
+    const auto found = [this] {
+        const auto results = heart->results();
+        return std::any_of(results.begin(), results.end(), [](const auto& result) { return result.head_found; });
+    };
+    EXPECT_TRUE(BackendHeartRun::process_events_until(found, 30s));
     EXPECT_TRUE(heart->set_tracker_requested(false));
     const auto results = heart->results();
     for (std::size_t i = 1; i < results.size(); ++i)
