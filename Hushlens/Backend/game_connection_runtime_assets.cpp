@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -108,8 +109,24 @@ private:
 
 const RuntimeAssetDigests& OPENTRACK_PINNED_FILE_DIGESTS()
 {
-    static const RuntimeAssetDigests digests{};
+    // At the pinned revision; sizes 15,872, 19,968, 386,048 and 50,048 bytes.
+    static const RuntimeAssetDigests digests{
+        {std::string(OPENTRACK_NPCLIENT_DLL_REPOSITORY_PATH),
+         "53335e3036edaea2d448e46f1da322e64c036947012f353f7bca2b608272067c"},
+        {std::string(OPENTRACK_NPCLIENT64_DLL_REPOSITORY_PATH),
+         "4304e6ad75da96295d55447463527eebf9c3eca1624c38263e4e3fa48df7ae6f"},
+        {std::string(OPENTRACK_TRACKIR_EXE_REPOSITORY_PATH),
+         "17f06a7af0ab914d66c213526977ea72160f18ee37dec04bc0d2adcd58ebeb96"},
+        {std::string(OPENTRACK_GAMES_CSV_REPOSITORY_PATH),
+         "9fed2bd29f957859178ee1a548d2ebd33f385e639b075e73a133c9c52a0fdaff"},
+    };
     return digests;
+}
+
+std::string default_opentrack_raw_base_url()
+{
+    const char* mirror = std::getenv("ORVEL_OPENTRACK_RAW_BASE_URL");
+    return mirror != nullptr && mirror[0] != '\0' ? std::string(mirror) : std::string(OPENTRACK_GITHUB_RAW_URL);
 }
 
 std::string _host_path_to_wine_z_drive(const fs::path& host_path)

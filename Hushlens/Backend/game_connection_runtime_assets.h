@@ -43,8 +43,12 @@ inline constexpr std::string_view OPENTRACK_GAMES_CSV_REPOSITORY_PATH = "setting
 // Repository path to the lower-case hex SHA-256 of that file at the pinned revision. A downloaded file is used only
 // when its digest is listed and matches; a file without a listed digest is never fetched.
 using RuntimeAssetDigests = std::map<std::string, std::string>;
-// Empty: no trusted copy of the pinned files was available to take their digests from.
+// The four OpenTrack files at the pinned revision.
 const RuntimeAssetDigests& OPENTRACK_PINNED_FILE_DIGESTS();
+
+// OPENTRACK_GITHUB_RAW_URL, or the address ORVEL_OPENTRACK_RAW_BASE_URL names (a mirror, or a test's own server):
+// the pinned digests decide what is kept either way.
+std::string default_opentrack_raw_base_url();
 
 std::string _host_path_to_wine_z_drive(const std::filesystem::path& host_path);
 // Characters a URL may not hold percent-encoded; reserved characters and existing escapes kept.
@@ -54,7 +58,7 @@ class GameConnectionRuntimeAssetsManager
 {
 public:
     struct Options {
-        std::string raw_base_url = std::string(OPENTRACK_GITHUB_RAW_URL);
+        std::string raw_base_url = default_opentrack_raw_base_url();
         RuntimeAssetDigests digests = OPENTRACK_PINNED_FILE_DIGESTS();
         double retry_delay_seconds = RUNTIME_ASSETS_PREPARATION_RETRY_DELAY_SECONDS;
         bool start_worker = true;   // false: passes run only where called

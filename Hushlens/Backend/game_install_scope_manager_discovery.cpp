@@ -115,8 +115,21 @@ GameInstallScopeConfig GameInstallScopeManager::_install_scope_from_wine_prefix(
     const wpm::PrefixNPClientState state = wpm::inspect_prefix_npclient_state(
         prefix, optimized, compatibility, _default_npclient_mode_for_new_install_scopes, service);
     const bool missing_runner = _install_scope_requires_user_selected_runner(prefix);
+    // The registry may point at the compatibility folder before its downloaded files are there; a game would then
+    // find no interface module, so such a scope is not ready.
+    const bool missing_compatibility_files = !missing_runner && state.ready
+        && state.intended_mode == NPClientInterfaceMode::COMPATIBILITY
+        && !(service && _are_required_windows_compatibility_files_present(*service));
     const GameInstallScopeReadinessStatus readiness = missing_runner ? GameInstallScopeReadinessStatus::MISSING_RUNNER
-        : state.ready ? GameInstallScopeReadinessStatus::READY : GameInstallScopeReadinessStatus::NEEDS_SETUP;
+        : state.ready && !missing_compatibility_files ? GameInstallScopeReadinessStatus::READY
+                                                      : GameInstallScopeReadinessStatus::NEEDS_SETUP;
+    QString details;
+    if (missing_runner)
+        details = _translate_ui_string("Edit this profile to set a valid Wine runner.");
+    else if (missing_compatibility_files)
+        details = _translate_ui_string("Orvel has not downloaded the OpenTrack compatibility files yet. Check the "
+                                       "internet connection and click Refresh in a minute, or choose the Optimized "
+                                       "driver.");
     const QString id = _install_scope_id_for_prefix(prefix);
     const QString label = _install_scope_label_for_prefix(prefix, source);
     const QString summary = _install_scope_impact_summary(target);
@@ -126,7 +139,7 @@ GameInstallScopeConfig GameInstallScopeManager::_install_scope_from_wine_prefix(
         prefix.proton_or_wine_binary ? QString::fromStdString(prefix.proton_or_wine_binary->string()) : QString(),
         QString::fromStdString(prefix.source), state.intended_mode,
         missing_runner ? GameInstallScopeManagedState::UNMANAGED : GameInstallScopeManagedState::MANAGED, readiness,
-        missing_runner ? _translate_ui_string("Edit this profile to set a valid Wine runner.") : QString());
+        details);
 }
 
 bool GameInstallScopeManager::_install_scope_requires_user_selected_runner(const wpm::WinePrefixCandidate& prefix)

@@ -29,7 +29,9 @@ constexpr std::array<RestoreRow, 5> RESTORE_ORDER = {{
 PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix)
 {
     const auto record = _read_manifest(*prefix);
-    if (!record) {
+    // A record that only holds an intent (written before the work is queued) has no prior values: reverting it
+    // would delete values the user set up, so it counts as no record.
+    if (!_manifest_records_an_apply(record)) {
         PrefixApplyOutcome outcome = _prefix_apply_outcome(prefix, true);
         outcome.no_change = true;
         return outcome;

@@ -1260,6 +1260,10 @@ Dies kann pro neu gefundener Umgebung 30–60 Sekunden dauern.</translation>
         <translation>Orvel konnte diese Umgebung nicht konfigurieren. Schließen Sie das Spiel, falls es läuft, und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
+        <translation>Orvel hat die OpenTrack-Kompatibilitätsdateien noch nicht heruntergeladen. Prüfen Sie die Internetverbindung und klicken Sie in einer Minute auf „Aktualisieren“, oder wählen Sie den Treiber „Optimiert“.</translation>
+    </message>
+    <message>
         <source>Could Not Configure Driver</source>
         <translation>Treiber konnte nicht konfiguriert werden</translation>
     </message>

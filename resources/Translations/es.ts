@@ -1260,6 +1260,10 @@ Puede tardar entre 30 y 60 segundos por cada entorno nuevo encontrado.</translat
         <translation>Orvel no ha podido configurar este entorno. Cierra el juego si se está ejecutando y vuelve a intentarlo.</translation>
     </message>
     <message>
+        <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
+        <translation>Orvel aún no ha descargado los archivos de compatibilidad de OpenTrack. Comprueba la conexión a Internet y pulsa Actualizar dentro de un minuto, o elige el controlador Optimizado.</translation>
+    </message>
+    <message>
         <source>Could Not Configure Driver</source>
         <translation>No se pudo configurar el controlador</translation>
     </message>

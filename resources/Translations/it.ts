@@ -1260,6 +1260,10 @@ Può richiedere fino a 30-60 secondi per ogni nuovo ambiente rilevato.</translat
         <translation>Orvel non è riuscito a configurare questo ambiente. Chiudi il gioco se è in esecuzione, poi riprova.</translation>
     </message>
     <message>
+        <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
+        <translation>Orvel non ha ancora scaricato i file di compatibilità di OpenTrack. Controlla la connessione a Internet e fai clic su Aggiorna tra un minuto, oppure scegli il driver Ottimizzato.</translation>
+    </message>
+    <message>
         <source>Could Not Configure Driver</source>
         <translation>Impossibile configurare il driver</translation>
     </message>

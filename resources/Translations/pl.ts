@@ -1260,6 +1260,10 @@ Może to potrwać 30–60 sekund na każde nowo wykryte środowisko.</translatio
         <translation>Orvel nie może skonfigurować tego środowiska. Zamknij grę, jeśli jest uruchomiona, i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
+        <translation>Orvel nie pobrał jeszcze plików zgodności OpenTrack. Sprawdź połączenie z internetem i za minutę kliknij Odśwież albo wybierz sterownik Zoptymalizowany.</translation>
+    </message>
+    <message>
         <source>Could Not Configure Driver</source>
         <translation>Nie można skonfigurować sterownika</translation>
     </message>

@@ -1260,6 +1260,10 @@ Isso pode levar de 30 a 60 segundos para cada ambiente novo encontrado.</transla
         <translation>O Orvel não conseguiu configurar este ambiente. Feche o jogo, se estiver em execução, e tente novamente.</translation>
     </message>
     <message>
+        <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
+        <translation>O Orvel ainda não baixou os arquivos de compatibilidade do OpenTrack. Verifique a conexão com a Internet e clique em Atualizar daqui a um minuto, ou escolha o driver Otimizado.</translation>
+    </message>
+    <message>
         <source>Could Not Configure Driver</source>
         <translation>Não foi possível configurar o driver</translation>
     </message>

@@ -1260,6 +1260,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>Orvel 无法配置此环境。如果游戏正在运行，请将其关闭，然后重试。</translation>
     </message>
     <message>
+        <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
+        <translation>Orvel 尚未下载 OpenTrack 兼容文件。请检查互联网连接，一分钟后点击“刷新”，或选择“优化”驱动程序。</translation>
+    </message>
+    <message>
         <source>Could Not Configure Driver</source>
         <translation>无法配置驱动程序</translation>
     </message>

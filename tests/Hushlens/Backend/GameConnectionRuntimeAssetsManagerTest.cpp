@@ -413,13 +413,34 @@ TEST_F(GameConnectionRuntimeAssetsManagerTest, AFileWithoutAPinnedDigestIsNeverF
     EXPECT_NE(log().find("no pinned SHA-256 for '" + (compat() / "modules" / "NPClient64.dll").string()), std::string::npos);
 }
 
-TEST_F(GameConnectionRuntimeAssetsManagerTest, TheShippedDigestTableFetchesNothing)
+TEST_F(GameConnectionRuntimeAssetsManagerTest, TheShippedTableHoldsTheFourFilesAtThePinnedRevision)
+{
+    EXPECT_EQ(OPENTRACK_PINNED_FILE_DIGESTS(),
+              (RuntimeAssetDigests{
+                  {"bin/NPClient.dll", "53335e3036edaea2d448e46f1da322e64c036947012f353f7bca2b608272067c"},
+                  {"bin/NPClient64.dll", "4304e6ad75da96295d55447463527eebf9c3eca1624c38263e4e3fa48df7ae6f"},
+                  {"bin/TrackIR.exe", "17f06a7af0ab914d66c213526977ea72160f18ee37dec04bc0d2adcd58ebeb96"},
+                  {"settings/facetracknoir supported games.csv",
+                   "9fed2bd29f957859178ee1a548d2ebd33f385e639b075e73a133c9c52a0fdaff"}}));
+    EXPECT_NE(std::string(OPENTRACK_GITHUB_RAW_URL).find("/opentrack/opentrack/766808196cf63ddf9ceb102fba193582daceb9de/"),
+              std::string::npos);
+}
+
+// A server that hands out other files than the pinned ones: each is fetched, discarded and logged.
+TEST_F(GameConnectionRuntimeAssetsManagerTest, TheShippedTableDiscardsFilesThatAreNotThePinnedOnes)
 {
     Manager::Options shipped = options();
     shipped.digests = OPENTRACK_PINNED_FILE_DIGESTS();
     Manager manager(shipped);
     EXPECT_FALSE(manager._ensure_compatibility_components_are_available());
-    EXPECT_TRUE(_server.requests().empty());
+    EXPECT_EQ(targets().size(), 4u);
+    for (const fs::path& file : Manager::windows_compatibility_runtime_file_paths(compat())) {
+        EXPECT_FALSE(fs::exists(file)) << file;
+        EXPECT_NE(log().find("GameConnectionRuntimeAssetsManager: failed to download '" + file.string()
+                             + "': SHA-256 mismatch"),
+                  std::string::npos)
+            << log();
+    }
 }
 
 // --- Worker ---------------------------------------------------------------------------------------------------------

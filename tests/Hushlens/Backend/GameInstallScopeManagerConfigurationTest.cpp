@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "tests/Hushlens/Backend/InstallScopeFixture.h"
 
 #include <chrono>
@@ -14,6 +17,9 @@ const char* const ACTIVE_TEXT = "Close the game and any app using this compatibi
 const char* const RUNNER_TEXT = "Edit this environment and choose a valid runner, then click Install again.";
 const char* const GENERIC_TEXT =
     "Orvel could not configure this environment. Close the game if it is running, then try again.";
+const char* const FILES_MISSING_TEXT =
+    "Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh "
+    "in a minute, or choose the Optimized driver.";
 
 struct ErrorTextCase {
     const char* name;
@@ -127,6 +133,101 @@ TEST_F(InstallScopeConfigurationTest, NotInstalledRevertsTheWiring)
     EXPECT_EQ(last_changed().readiness_status(), Readiness::READY);
 }
 
+struct NeverWiredCase {
+    const char* name;
+    const char* users_npclient_path;   // null: the prefix holds no value of the user
+};
+class InstallScopeNeverWiredTest : public InstallScopeConfigurationTest,
+                                   public ::testing::WithParamInterface<NeverWiredCase> {};
+
+// The user picks "Not installed" for a prefix the program never wired: the request goes through the queue as
+// the page sends it (the intent is recorded first), and the worker must leave the prefix as it is.
+TEST_P(InstallScopeNeverWiredTest, NotInstalledKeepsEveryValueAndReportsNoFailure)
+{
+    const QString id = discovered_wine_scope();
+    const fs::path pfx = home() / "prefixes" / "main";
+    if (GetParam().users_npclient_path != nullptr)
+        ASSERT_EQ(wpm::_write_registry_value(pfx, wine(), std::string(wpm::NPCLIENT_LOCATION_KEY), "Path",
+                                             GetParam().users_npclient_path)
+                      .returncode,
+                  0);
+    const std::size_t calls_before = calls_for(pfx).size();
+    const std::string user_reg_before = read(pfx / "user.reg");
+
+    manager.configure_install_scope_npclient_mode_async(id, Mode::NOT_INSTALLED);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!manager.is_idle() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(manager.is_idle());
+
+    EXPECT_EQ(calls_for(pfx).size(), calls_before);   // no wine run, nothing deleted
+    EXPECT_EQ(read(pfx / "user.reg"), user_reg_before);
+    if (GetParam().users_npclient_path != nullptr)
+        EXPECT_EQ(wpm::_read_npclient_path_from_user_reg(pfx), GetParam().users_npclient_path);
+    const GameInstallScopeConfig shown = last_changed();
+    EXPECT_EQ(shown.npclient_interface_mode(), Mode::NOT_INSTALLED);
+    EXPECT_EQ(shown.readiness_status(), Readiness::READY);
+    EXPECT_EQ(shown.readiness_error_details(), "");
+    const auto record = wpm::_read_manifest(*wpm::make_candidate("vanilla-wine", pfx, "main"));
+    EXPECT_TRUE(wpm::_manifest_intentionally_not_installed(record));
+    EXPECT_FALSE(wpm::_manifest_records_an_apply(record));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeNeverWiredTest, ::testing::Values(
+    NeverWiredCase{"WithoutValuesOfTheUser", nullptr},
+    NeverWiredCase{"WithTheUsersOwnOpenTrackPath", "C:\\Program Files (x86)\\opentrack\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CompatibilityFilesCase {
+    const char* name;
+    bool fetched;
+    const char* removed;   // below the compatibility folder, after the fetch; null: none
+    Readiness readiness;
+};
+class InstallScopeCompatibilityFilesTest : public InstallScopeConfigurationTest,
+                                           public ::testing::WithParamInterface<CompatibilityFilesCase> {};
+
+// The registry points at the compatibility folder either way; only the four files there make the scope ready.
+TEST_P(InstallScopeCompatibilityFilesTest, ReadyOnlyWithTheFourFilesInTheFolder)
+{
+    const QString id = discovered_wine_scope();
+    if (GetParam().fetched)
+        ASSERT_TRUE(fetch_opentrack_files());
+    if (GetParam().removed != nullptr)
+        fs::remove(runtime_assets_manager.compatibility_opentrack_path() / GetParam().removed);
+    manager._configure_install_scope_npclient_mode_worker(id, Mode::COMPATIBILITY);
+    const auto registered = wpm::_read_npclient_path_from_user_reg(home() / "prefixes" / "main");
+    ASSERT_TRUE(registered);
+    EXPECT_TRUE(wpm::_path_matches_npclient_modules_dir(*registered,
+                                                        runtime_assets_manager.compatibility_npclient_modules_path()));
+    const GameInstallScopeConfig shown = last_changed();
+    EXPECT_EQ(shown.npclient_interface_mode(), Mode::COMPATIBILITY);
+    EXPECT_EQ(shown.readiness_status(), GetParam().readiness);
+    EXPECT_EQ(shown.readiness_error_details(), GetParam().readiness == Readiness::READY ? "" : FILES_MISSING_TEXT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeCompatibilityFilesTest, ::testing::Values(
+    CompatibilityFilesCase{"NothingDownloaded", false, nullptr, Readiness::NEEDS_SETUP},
+    CompatibilityFilesCase{"AllFour", true, nullptr, Readiness::READY},
+    CompatibilityFilesCase{"WithoutTrackIR", true, "modules/TrackIR.exe", Readiness::NEEDS_SETUP},
+    CompatibilityFilesCase{"WithoutTheGamesList", true, "doc/settings/facetracknoir supported games.csv",
+                           Readiness::NEEDS_SETUP}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstallScopeConfigurationTest, ACompatibilityScopeBecomesReadyAtTheRefreshAfterTheFilesArrive)
+{
+    const QString id = discovered_wine_scope();
+    manager._configure_install_scope_npclient_mode_worker(id, Mode::COMPATIBILITY);
+    ASSERT_EQ(last_changed().readiness_status(), Readiness::NEEDS_SETUP);
+    ASSERT_TRUE(fetch_opentrack_files());
+    EXPECT_EQ(opentrack.server.requests().size(), 4u);
+    manager._refresh_install_scopes_worker();
+    const auto finished = emitted.last_finished();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].readiness_status(), Readiness::READY);
+    EXPECT_EQ(finished[0].readiness_error_details(), "");
+}
+
 TEST_F(InstallScopeConfigurationTest, AFailureThrownInTheWriteBecomesTheGenericText)
 {
     // A runner whose output is not UTF-8 makes the registry query throw.
@@ -188,6 +289,7 @@ TEST_F(InstallScopeConfigurationTest, ReapplyingTheShownModeAppliesAWaitingReque
 
 TEST_F(InstallScopeConfigurationTest, TheStartUpPassWiresOnlyPrefixesTheUserAskedFor)
 {
+    ASSERT_TRUE(fetch_opentrack_files());
     const auto asked = add_wine_prefix("asked");
     const auto untouched = add_wine_prefix("untouched");
     const auto ready = add_wine_prefix("ready");

@@ -6,10 +6,12 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
 #include "Hushlens/Backend/game_install_scope_manager.h"
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace install_scope_test {
 
@@ -19,6 +21,50 @@ namespace wpm = wine_and_proton_manager;
 inline const char* const DISCOVERY_SOURCE_NAMES[] = {
     "_discover_steam_proton_prefixes", "_discover_crossover_prefixes", "_discover_lutris_prefixes",
     "_discover_bottles_prefixes",      "_discover_heroic_prefixes",    "_discover_vanilla_wine_prefixes",
+};
+
+// The four OpenTrack files as a local server serves them, with a digest table of their own.
+class StandInOpenTrackFiles
+{
+public:
+    StandInOpenTrackFiles()
+    {
+        for (const char* path : {"bin/NPClient.dll", "bin/NPClient64.dll", "bin/TrackIR.exe",
+                                 "settings/facetracknoir supported games.csv"}) {
+            _files[path] = std::string("stand-in ") + path;
+            digests[path] = _sha256(_files[path]);
+        }
+    }
+    std::string base_url() const { return server.url("/opentrack/rev/"); }
+
+    RuntimeAssetDigests digests;
+    orvel_test::LocalHttpServer server{[this](const orvel_test::HttpRequest& request) { return _answer(request); }};
+
+private:
+    static std::string _sha256(const std::string& bytes)
+    {
+        EXPECT_GE(sodium_init(), 0);
+        unsigned char digest[crypto_hash_sha256_BYTES];
+        crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        static constexpr char DIGITS[] = "0123456789abcdef";
+        std::string out;
+        for (unsigned char byte : digest) {
+            out += DIGITS[byte >> 4];
+            out += DIGITS[byte & 15];
+        }
+        return out;
+    }
+    orvel_test::HttpResponse _answer(const orvel_test::HttpRequest& request) const
+    {
+        std::string path = request.target.substr(std::string("/opentrack/rev/").size());
+        for (std::size_t at; (at = path.find("%20")) != std::string::npos;)
+            path.replace(at, 3, " ");
+        const auto found = _files.find(path);
+        if (found == _files.end())
+            return orvel_test::HttpResponse{404, "Not Found", {}, "no"};
+        return orvel_test::HttpResponse{200, "OK", {}, found->second};
+    }
+    std::map<std::string, std::string> _files;   // set before the server starts, read only after
 };
 
 // What the manager emitted, in order; the signals may come from the worker thread.
@@ -80,8 +126,9 @@ private:
     std::vector<Entry> _entries;
 };
 
-// A scratch HOME with the stand-in wine, discovery limited to the prefixes a test lists, and a manager whose
-// default mode for new scopes is COMPATIBILITY. Tests call the worker bodies on their own thread.
+// A scratch HOME with the stand-in wine, discovery limited to the prefixes a test lists, a local server with the
+// OpenTrack files, and a manager whose default mode for new scopes is COMPATIBILITY. Tests call the worker bodies
+// on their own thread.
 class InstallScopeTest : public wine_test::WineTest
 {
 protected:
@@ -141,8 +188,13 @@ protected:
         return QString::fromStdString(wpm::_install_scope_manifest_key_for_prefix(prefix));
     }
 
+    // The compatibility files arrive only when a test fetches them.
+    bool fetch_opentrack_files() { return runtime_assets_manager._ensure_compatibility_components_are_available(); }
+
+    StandInOpenTrackFiles opentrack;
     GameConnectionRuntimeAssetsManager runtime_assets_manager{GameConnectionRuntimeAssetsManager::Options{
-        .raw_base_url = "http://127.0.0.1:9/", .digests = {}, .retry_delay_seconds = 60.0, .start_worker = false}};
+        .raw_base_url = opentrack.base_url(), .digests = opentrack.digests, .retry_delay_seconds = 60.0,
+        .start_worker = false}};
     GameInstallScopeManager manager{&runtime_assets_manager, NPClientInterfaceMode::COMPATIBILITY};
     InstallScopeSignalLog emitted{manager};
 

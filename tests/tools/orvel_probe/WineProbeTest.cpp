@@ -218,6 +218,32 @@ TEST_F(WineProbeTest, ApplyInspectAndNotInstalledThroughTheStandIn)
     EXPECT_EQ(after["intentionally_not_installed"], true);
 }
 
+// As the page does it: the intent is recorded before the work runs, then the prefix is set to not installed.
+TEST_F(WineProbeTest, NotInstalledOnANeverWiredPrefixKeepsTheUsersOwnValue)
+{
+    const fs::path pfx = make_prefix("pfx");
+    const fs::path wine = _home.path() / "bin" / "wine";
+    fs::create_directories(wine.parent_path());
+    fs::copy_file(ORVEL_FAKE_WINE, wine);
+    fs::permissions(wine, fs::perms(0755));
+    const std::vector<std::string> prefix = {"--prefix", pfx.string(), "--source", "vanilla-wine", "--binary", wine.string()};
+    const auto run = [&](std::vector<std::string> words) {
+        words.insert(words.begin() + 2, prefix.begin(), prefix.end());
+        const auto result = probe(words);
+        EXPECT_EQ(result.exit_code, 0) << result.err << result.out;
+        return orvel_json::parse(result.out);
+    };
+    const std::string key = "HKCU\\Software\\NaturalPoint\\NATURALPOINT\\NPClient Location";
+    const std::string own = "C:\\Program Files (x86)\\opentrack\\";
+    EXPECT_EQ(run({"wine", "value", "set", key, "Path", own})["result"]["returncode"], 0);
+    run({"wine", "intent", "--mode", "NOT_INSTALLED"});
+    const auto removed = run({"wine", "not-installed"});
+    EXPECT_EQ(removed["success"], true);
+    EXPECT_EQ(removed["no_change"], true);
+    EXPECT_EQ(removed["error_message"], "");
+    EXPECT_EQ(run({"wine", "value", "get", key, "Path"})["result"], own);
+}
+
 TEST_F(WineProbeTest, AddingACustomFolderConfiguresNothingYet)
 {
     make_prefix("games/pfx");
