@@ -124,6 +124,24 @@ TEST(UpdateProbeNotificationCommandsTest, ReleaseNotesDialogOpensOnlySafeLinksAn
     EXPECT_EQ(out["opened"], (nlohmann::json{"https://orvel.example/n", "mailto:help@orvel.example"}));
 }
 
+// Notes naming a FIFO as a picture: showing and painting them must not wait for a writer that never comes.
+TEST(UpdateProbeNotificationCommandsTest, ReleaseNotesNamingAFifoDoNotFreezeTheDialog)
+{
+    ScratchFolder home;
+    const auto fifo = home.path() / "picture.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto notes = home.write_file("notes.html", "<p>New</p><img src=\"" + fifo.string() + "\"><img src=\"file://"
+                                                         + fifo.string() + "\">");
+    orvel_test::ChildOptions options;
+    options.environment["HOME"] = home.path().string();
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    options.timeout = std::chrono::seconds(20);
+    const auto run = orvel_test::run_child(UPDATE_PROBE, {"release-notes-dialog", "--html", notes.string()}, options);
+    EXPECT_FALSE(run.timed_out);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["title"], "Release Notes");
+}
+
 TEST(UpdateProbeNotificationCommandsTest, ReleaseNotesDialogWithoutInstallHasNoContextAndMissingFileFails)
 {
     ScratchFolder home;

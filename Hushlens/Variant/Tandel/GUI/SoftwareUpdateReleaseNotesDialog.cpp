@@ -1,6 +1,7 @@
 #include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -20,9 +21,9 @@ public:
 protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (name.scheme() == "qrc" || (name.scheme().isEmpty() && name.path().startsWith(":/")))
+        if (SoftwareUpdateReleaseNotesDialog::isOwnResource(name))
             return QTextDocument::loadResource(type, name);
-        return {};
+        return SoftwareUpdateReleaseNotesDialog::loadResource(type, name);
     }
 };
 
@@ -58,6 +59,25 @@ SoftwareUpdateReleaseNotesDialog::SoftwareUpdateReleaseNotesDialog(const QString
                                                              + QString::fromLatin1(variant_tandel::ACTIVE_UI_ELEMENT_COLOR)
                                                              + QStringLiteral("; }"));
     _release_notes_browser->setHtml(release_notes_html);
+}
+
+bool SoftwareUpdateReleaseNotesDialog::isOwnResource(const QUrl& name)
+{
+    return name.scheme() == "qrc" || (name.scheme().isEmpty() && name.path().startsWith(":/"));
+}
+
+QVariant SoftwareUpdateReleaseNotesDialog::loadResource(int type, const QUrl&)
+{
+    // Never an invalid value: Qt's image handler would then open the name itself, at every layout.
+    if (type == QTextDocument::ImageResource) {
+        QImage placeholder(1, 1, QImage::Format_ARGB32_Premultiplied);
+        placeholder.fill(Qt::transparent);
+        return placeholder;
+    }
+    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource
+        || type == QTextDocument::MarkdownResource)
+        return QString(QLatin1String(""));
+    return QByteArray("");
 }
 
 void SoftwareUpdateReleaseNotesDialog::set_link_opener_for_testing(LinkOpener opener)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include "Hushlens/GUI/ScrollableContentDialog.h"
 
@@ -22,6 +23,12 @@ public:
 
     QTextBrowser* _release_notes_browser = nullptr;
     QLabel* _release_notes_context_label = nullptr;   // null unless installed
+
+    // The application's own qrc: pictures, which the document may load.
+    static bool isOwnResource(const QUrl& name);
+    // What the document gets for any other name it asks for: an empty placeholder of the asked type, never
+    // an invalid value, so that nothing the notes name is opened.
+    static QVariant loadResource(int type, const QUrl& name);
 
     // Where an allowed link goes; tests replace the desktop.
     using LinkOpener = std::function<void(const QUrl&)>;
