@@ -27,20 +27,17 @@ inline const char* const DISCOVERY_SOURCE_NAMES[] = {
 class StandInOpenTrackFiles
 {
 public:
-    StandInOpenTrackFiles()
-    {
-        for (const char* path : {"bin/NPClient.dll", "bin/NPClient64.dll", "bin/TrackIR.exe",
-                                 "settings/facetracknoir supported games.csv"}) {
-            _files[path] = std::string("stand-in ") + path;
-            digests[path] = _sha256(_files[path]);
-        }
-    }
     std::string base_url() const { return server.url("/opentrack/rev/"); }
 
-    RuntimeAssetDigests digests;
-    orvel_test::LocalHttpServer server{[this](const orvel_test::HttpRequest& request) { return _answer(request); }};
-
 private:
+    static std::map<std::string, std::string> _stand_ins()
+    {
+        std::map<std::string, std::string> files;
+        for (const char* path : {"bin/NPClient.dll", "bin/NPClient64.dll", "bin/TrackIR.exe",
+                                 "settings/facetracknoir supported games.csv"})
+            files[path] = std::string("stand-in ") + path;
+        return files;
+    }
     static std::string _sha256(const std::string& bytes)
     {
         EXPECT_GE(sodium_init(), 0);
@@ -54,6 +51,13 @@ private:
         }
         return out;
     }
+    RuntimeAssetDigests _digests_of() const
+    {
+        RuntimeAssetDigests digests;
+        for (const auto& [path, bytes] : _files)
+            digests[path] = _sha256(bytes);
+        return digests;
+    }
     orvel_test::HttpResponse _answer(const orvel_test::HttpRequest& request) const
     {
         std::string path = request.target.substr(std::string("/opentrack/rev/").size());
@@ -64,7 +68,12 @@ private:
             return orvel_test::HttpResponse{404, "Not Found", {}, "no"};
         return orvel_test::HttpResponse{200, "OK", {}, found->second};
     }
-    std::map<std::string, std::string> _files;   // set before the server starts, read only after
+
+    const std::map<std::string, std::string> _files = _stand_ins();   // before the server, which reads it
+
+public:
+    const RuntimeAssetDigests digests = _digests_of();
+    orvel_test::LocalHttpServer server{[this](const orvel_test::HttpRequest& request) { return _answer(request); }};
 };
 
 // What the manager emitted, in order; the signals may come from the worker thread.
