@@ -14,7 +14,7 @@ PACKAGES=(
     libcurl4-openssl-dev libssl-dev libdw-dev libplist-dev libre2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin
-    fonts-noto-core fonts-noto-cjk
+    fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
     clang-14 libclang-rt-14-dev
     libopencv-dev opencv-doc
 )

@@ -44,6 +44,7 @@ FramelessCustomWindowSizeGrip::FramelessCustomWindowSizeGrip(Qt::Edge edge_type,
     _parent_geometry_at_resizing_start = window()->geometry();
     _resizing_anchor_point = _parent_geometry_at_resizing_start.topLeft();
     setMouseTracking(true);
+    setProperty("lookOverlay", true);   // lies over the window's edge and the other grips on purpose
 }
 
 GripRelativePosition FramelessCustomWindowSizeGrip::relativePosition(int pos_x_or_y, int width_or_height,

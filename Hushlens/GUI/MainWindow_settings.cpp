@@ -109,9 +109,10 @@ VisibleAreaMode stored_visible_area_mode(UserSettingsManager& store)
 
 }   // namespace main_window_store
 
-FeaturesEnabledConfig MainWindow::_getFeaturesEnabledConfig()
+namespace main_window_store {
+
+FeaturesEnabledConfig features_enabled(UserSettingsManager& store)
 {
-    UserSettingsManager& store = _user_settings_manager;
     const bool privacy_view = stored_bool(store, UserSettingsManager::PrivacyViewEnabled);
     const bool presence_detection = stored_bool(store, UserSettingsManager::PresenceDetectionEnabled);
     const bool gaze_overlay = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
@@ -122,20 +123,15 @@ FeaturesEnabledConfig MainWindow::_getFeaturesEnabledConfig()
         privacy_view, presence_detection, gaze_overlay, window_switching, mouse_jump, mouse_warping);
 }
 
-TraySettingsConfig MainWindow::_getTraySettingsConfig(
-    const std::optional<FeaturesEnabledConfig>& features_enabled_config)
+TraySettingsConfig tray_settings(UserSettingsManager& store, FeaturesEnabledConfig features)
 {
-    // With an override the stored switches are not read at all.
-    FeaturesEnabledConfig features
-        = features_enabled_config.has_value() ? *features_enabled_config : _getFeaturesEnabledConfig();
-    const PrivacyMode privacy_mode = main_window_store::stored_privacy_mode(_user_settings_manager);
-    const VisibleAreaMode visible_area_mode = main_window_store::stored_visible_area_mode(_user_settings_manager);
+    const PrivacyMode privacy_mode = stored_privacy_mode(store);
+    const VisibleAreaMode visible_area_mode = stored_visible_area_mode(store);
     return TraySettingsConfig(std::move(features), privacy_mode, visible_area_mode);
 }
 
-CameraSettingsConfig MainWindow::_getCameraSettingsConfig()
+CameraSettingsConfig camera_settings(UserSettingsManager& store)
 {
-    UserSettingsManager& store = _user_settings_manager;
     std::string unique_id = stored_text(store, UserSettingsManager::CameraUid);
     std::string friendly_name = _ascii_only(stored_text(store, UserSettingsManager::CameraName));
     const bool exclusive_control = stored_bool(store, UserSettingsManager::CameraExclusiveControl);
@@ -154,9 +150,8 @@ CameraSettingsConfig MainWindow::_getCameraSettingsConfig()
     return CameraSettingsConfig(std::move(device), std::move(main_screen_uid), camera_tilt, camera_position);
 }
 
-TrackerSettingsConfig MainWindow::_getTrackerSettingsConfig()
+TrackerSettingsConfig tracker_settings(UserSettingsManager& store, CameraSettingsConfig camera)
 {
-    UserSettingsManager& store = _user_settings_manager;
     const auto head_filtering = stored_int(store, UserSettingsManager::HeadTrackingFilteringAmount);
     const auto gaze_filtering = stored_int(store, UserSettingsManager::GazeFilteringAmount);
     const double translation_beta = stored_float(store, UserSettingsManager::HeadTrackingTranslationBeta);
@@ -170,27 +165,27 @@ TrackerSettingsConfig MainWindow::_getTrackerSettingsConfig()
     const double max_cutoff = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterMaxCutoffFreqHz);
     const double stability_override = stored_float(store, UserSettingsManager::HeadStabilityOverride);
     const double deadzone = stored_float(store, UserSettingsManager::HeadRotationAdaptiveFilterDeadzone);
-    const TrackedEyesUsage eyes = main_window_store::stored_eyes_selection(store);
-    CameraSettingsConfig camera = _getCameraSettingsConfig();
+    const TrackedEyesUsage eyes = stored_eyes_selection(store);
     const auto opacity = stored_int(store, UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage);
     return TrackerSettingsConfig(head_filtering, gaze_filtering, translation_beta, translation_fcmin, rotation_beta,
         rotation_fcmin, exponent, importance, normalization_speed, max_cutoff, stability_override, deadzone, eyes,
         std::move(camera), opacity);
 }
 
-HotkeyActionHotkeys MainWindow::_load_and_sanitize_hotkey_action_hotkeys(const std::string& property_name)
+HotkeyActionHotkeys stored_hotkeys(
+    UserSettingsManager& store, const std::string& property_name, GlobalHotkeysManager* hotkeys_manager)
 {
-    const UserSettingsManager::ConvertedValue value = _user_settings_manager.getProperty(property_name);
+    const UserSettingsManager::ConvertedValue value = store.getProperty(property_name);
     const auto* stored = std::get_if<HotkeyActionHotkeys>(&value);
     const HotkeyActionHotkeys hotkeys
         = stored != nullptr ? *stored : UserSettingsManager::_storage_value_to_hotkey_action_hotkeys({});
     // Slot by slot, in place; nothing is written back, the next read cleans again.
-    if (!_hotkeys_manager)
+    if (hotkeys_manager == nullptr)
         return hotkeys;
-    return _hotkeys_manager->sanitize_hotkey_action_hotkeys(hotkeys);
+    return hotkeys_manager->sanitize_hotkey_action_hotkeys(hotkeys);
 }
 
-HotkeysSettingsConfig MainWindow::_getHotkeysSettingsConfig()
+HotkeysSettingsConfig hotkeys_settings(const std::function<HotkeyActionHotkeys(const std::string&)>& load)
 {
     std::vector<HotkeyActionHotkeys> loaded;
     for (const char* property : { UserSettingsManager::HotkeyQuickRecalibrationActionHotkeys,
@@ -202,21 +197,127 @@ HotkeysSettingsConfig MainWindow::_getHotkeysSettingsConfig()
              UserSettingsManager::HotkeyToggleInGameCameraEyeTrackingEnabledActionHotkeys,
              UserSettingsManager::HotkeyToggleInGameCameraHeadTrackingEnabledActionHotkeys,
              UserSettingsManager::HotkeyToggleTrackerActionHotkeys })
-        loaded.push_back(_load_and_sanitize_hotkey_action_hotkeys(property));
+        loaded.push_back(load(property));
     return HotkeysSettingsConfig(loaded[0], loaded[1], loaded[2], loaded[3], loaded[4], loaded[5], loaded[6],
         loaded[7], loaded[8], loaded[9]);
 }
 
-SystemSettingsConfig MainWindow::_getSystemSettingsConfig()
+SystemSettingsConfig system_settings(UserSettingsManager& store)
 {
-    UserSettingsManager& store = _user_settings_manager;
-    const PowerMode power_mode = main_window_store::stored_power_mode(store);
+    const PowerMode power_mode = stored_power_mode(store);
     std::string graphics_device = stored_text(store, UserSettingsManager::GraphicsDevice);
     const bool run_at_startup = stored_bool(store, UserSettingsManager::RunAtStartup);
     const bool start_tracker = stored_bool(store, UserSettingsManager::StartTrackerAtAppLaunch);
     std::string language = stored_text(store, UserSettingsManager::Language);
     return SystemSettingsConfig(
         power_mode, std::move(graphics_device), run_at_startup, start_tracker, std::move(language));
+}
+
+GazeOverlaySettingsConfig gaze_overlay_settings(UserSettingsManager& store)
+{
+    const bool enabled = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
+    const bool for_streaming = stored_bool(store, UserSettingsManager::GazeOverlayForStreamingEnabled);
+    const auto red = stored_int(store, UserSettingsManager::GazeOverlayColorRed);
+    const auto green = stored_int(store, UserSettingsManager::GazeOverlayColorGreen);
+    const auto blue = stored_int(store, UserSettingsManager::GazeOverlayColorBlue);
+    const auto alpha = stored_int(store, UserSettingsManager::GazeOverlayColorAlpha);
+    const auto radius = stored_int(store, UserSettingsManager::GazeOverlayRadiusPercentage);
+    return GazeOverlaySettingsConfig(enabled, for_streaming, red, green, blue, alpha, radius);
+}
+
+ProductivityAndPrivacySettingsConfig productivity_and_privacy_settings(
+    UserSettingsManager& store, const TraySettingsConfig& tray)
+{
+    const FeaturesEnabledConfig& features = tray.enabled_features();
+    const auto delay = stored_int(store, UserSettingsManager::WindowSwitchingDelay);
+    const MouseJumpDestinationMode jump_mode = stored_mouse_jump_mode(store);
+    const MouseJumpVisualizationMode visualization = stored_mouse_jump_visualization_mode(store);
+    const bool warp_on_touchpad = stored_bool(store, UserSettingsManager::MouseWarpingWarpOnTouchpadTouch);
+    const auto blur_intensity = stored_int(store, UserSettingsManager::EffectBlurIntensity);
+    const auto blur_fade = stored_int(store, UserSettingsManager::EffectBlurFade);
+    const auto dim_intensity = stored_int(store, UserSettingsManager::EffectDimIntensity);
+    const auto dim_fade = stored_int(store, UserSettingsManager::EffectDimFade);
+    const auto rectangle_width = stored_int(store, UserSettingsManager::EffectRectangleWidth);
+    const auto rectangle_height = stored_int(store, UserSettingsManager::EffectRectangleHeight);
+    const auto circle_diameter = stored_int(store, UserSettingsManager::EffectDiameter);
+    const auto lock_timeout = stored_int(store, UserSettingsManager::SystemLockTimeout);
+    return ProductivityAndPrivacySettingsConfig(features.window_switching_enabled(), features.mouse_jump_enabled(),
+        features.mouse_warping_enabled(), delay, jump_mode, visualization, warp_on_touchpad,
+        features.privacy_view_enabled(), tray.privacy_mode(), tray.visible_area_mode(),
+        features.presence_detection_enabled(), blur_intensity, blur_fade, dim_intensity, dim_fade, rectangle_width,
+        rectangle_height, circle_diameter, lock_timeout);
+}
+
+InGameCameraSettingsConfig in_game_camera_settings(UserSettingsManager& store)
+{
+    const UserSettingsManager::ConvertedValue value = store.getProperty(UserSettingsManager::InGameCameraCurrentProfileId);
+    if (const auto* profile_id = std::get_if<InGameCameraProfileId>(&value))
+        return InGameCameraSettingsConfig(*profile_id);
+    return InGameCameraSettingsConfig(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string()));
+}
+
+GameConnectionsSettingsConfig game_connections_settings(UserSettingsManager& store)
+{
+    const GameCameraOutputMode output_mode = _stored_member(store, UserSettingsManager::GameConnectionsOutputMode,
+        { GameCameraOutputMode::THROUGH_OPENTRACK_APPLICATION, GameCameraOutputMode::DEVICE_INTERFACE,
+            GameCameraOutputMode::OPENTRACK_UDP },
+        GameCameraOutputMode::DEVICE_INTERFACE);
+    const auto udp_port = stored_int(store, UserSettingsManager::GameConnectionsOpentrackUdpPort);
+    const NPClientInterfaceMode npclient_mode
+        = _stored_member(store, UserSettingsManager::GameConnectionsWindowsNPClientInterfaceMode,
+            { NPClientInterfaceMode::NOT_INSTALLED, NPClientInterfaceMode::COMPATIBILITY,
+                NPClientInterfaceMode::OPTIMIZED },
+            NPClientInterfaceMode::COMPATIBILITY);
+    return GameConnectionsSettingsConfig(output_mode, udp_port, npclient_mode);
+}
+
+SettingsConfig settings_config(UserSettingsManager& store, GlobalHotkeysManager* hotkeys_manager)
+{
+    return SettingsConfig(tracker_settings(store, camera_settings(store)), system_settings(store),
+        hotkeys_settings([&](const std::string& property) { return stored_hotkeys(store, property, hotkeys_manager); }),
+        gaze_overlay_settings(store), in_game_camera_settings(store), game_connections_settings(store),
+        productivity_and_privacy_settings(store, tray_settings(store, features_enabled(store))));
+}
+
+}   // namespace main_window_store
+
+FeaturesEnabledConfig MainWindow::_getFeaturesEnabledConfig()
+{
+    return main_window_store::features_enabled(_user_settings_manager);
+}
+
+TraySettingsConfig MainWindow::_getTraySettingsConfig(
+    const std::optional<FeaturesEnabledConfig>& features_enabled_config)
+{
+    // With an override the stored switches are not read at all.
+    return main_window_store::tray_settings(_user_settings_manager,
+        features_enabled_config.has_value() ? *features_enabled_config : _getFeaturesEnabledConfig());
+}
+
+CameraSettingsConfig MainWindow::_getCameraSettingsConfig()
+{
+    return main_window_store::camera_settings(_user_settings_manager);
+}
+
+TrackerSettingsConfig MainWindow::_getTrackerSettingsConfig()
+{
+    return main_window_store::tracker_settings(_user_settings_manager, _getCameraSettingsConfig());
+}
+
+HotkeyActionHotkeys MainWindow::_load_and_sanitize_hotkey_action_hotkeys(const std::string& property_name)
+{
+    return main_window_store::stored_hotkeys(_user_settings_manager, property_name, _hotkeys_manager.get());
+}
+
+HotkeysSettingsConfig MainWindow::_getHotkeysSettingsConfig()
+{
+    return main_window_store::hotkeys_settings(
+        [this](const std::string& property) { return _load_and_sanitize_hotkey_action_hotkeys(property); });
+}
+
+SystemSettingsConfig MainWindow::_getSystemSettingsConfig()
+{
+    return main_window_store::system_settings(_user_settings_manager);
 }
 
 SettingsConfig MainWindow::_getSettingsConfig()
@@ -234,63 +335,21 @@ SettingsConfig MainWindow::_getSettingsConfig()
 
 GazeOverlaySettingsConfig MainWindow::_getGazeOverlaySettingsConfig()
 {
-    UserSettingsManager& store = _user_settings_manager;
-    const bool enabled = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
-    const bool for_streaming = stored_bool(store, UserSettingsManager::GazeOverlayForStreamingEnabled);
-    const auto red = stored_int(store, UserSettingsManager::GazeOverlayColorRed);
-    const auto green = stored_int(store, UserSettingsManager::GazeOverlayColorGreen);
-    const auto blue = stored_int(store, UserSettingsManager::GazeOverlayColorBlue);
-    const auto alpha = stored_int(store, UserSettingsManager::GazeOverlayColorAlpha);
-    const auto radius = stored_int(store, UserSettingsManager::GazeOverlayRadiusPercentage);
-    return GazeOverlaySettingsConfig(enabled, for_streaming, red, green, blue, alpha, radius);
+    return main_window_store::gaze_overlay_settings(_user_settings_manager);
 }
 
 ProductivityAndPrivacySettingsConfig MainWindow::_getProductivityAndPrivacySettingsConfig()
 {
-    UserSettingsManager& store = _user_settings_manager;
     // The switches and the two privacy choices come as the tray shows them.
-    const TraySettingsConfig tray = _getTraySettingsConfig();
-    const FeaturesEnabledConfig& features = tray.enabled_features();
-    const auto delay = stored_int(store, UserSettingsManager::WindowSwitchingDelay);
-    const MouseJumpDestinationMode jump_mode = main_window_store::stored_mouse_jump_mode(store);
-    const MouseJumpVisualizationMode visualization = main_window_store::stored_mouse_jump_visualization_mode(store);
-    const bool warp_on_touchpad = stored_bool(store, UserSettingsManager::MouseWarpingWarpOnTouchpadTouch);
-    const auto blur_intensity = stored_int(store, UserSettingsManager::EffectBlurIntensity);
-    const auto blur_fade = stored_int(store, UserSettingsManager::EffectBlurFade);
-    const auto dim_intensity = stored_int(store, UserSettingsManager::EffectDimIntensity);
-    const auto dim_fade = stored_int(store, UserSettingsManager::EffectDimFade);
-    const auto rectangle_width = stored_int(store, UserSettingsManager::EffectRectangleWidth);
-    const auto rectangle_height = stored_int(store, UserSettingsManager::EffectRectangleHeight);
-    const auto circle_diameter = stored_int(store, UserSettingsManager::EffectDiameter);
-    const auto lock_timeout = stored_int(store, UserSettingsManager::SystemLockTimeout);
-    return ProductivityAndPrivacySettingsConfig(features.window_switching_enabled(), features.mouse_jump_enabled(),
-        features.mouse_warping_enabled(), delay, jump_mode, visualization, warp_on_touchpad,
-        features.privacy_view_enabled(), tray.privacy_mode(), tray.visible_area_mode(),
-        features.presence_detection_enabled(), blur_intensity, blur_fade, dim_intensity, dim_fade, rectangle_width,
-        rectangle_height, circle_diameter, lock_timeout);
+    return main_window_store::productivity_and_privacy_settings(_user_settings_manager, _getTraySettingsConfig());
 }
 
 InGameCameraSettingsConfig MainWindow::_getInGameCameraSettingsConfig()
 {
-    const UserSettingsManager::ConvertedValue value
-        = _user_settings_manager.getProperty(UserSettingsManager::InGameCameraCurrentProfileId);
-    if (const auto* profile_id = std::get_if<InGameCameraProfileId>(&value))
-        return InGameCameraSettingsConfig(*profile_id);
-    return InGameCameraSettingsConfig(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string()));
+    return main_window_store::in_game_camera_settings(_user_settings_manager);
 }
 
 GameConnectionsSettingsConfig MainWindow::_getGameConnectionsSettingsConfig()
 {
-    UserSettingsManager& store = _user_settings_manager;
-    const GameCameraOutputMode output_mode = _stored_member(store, UserSettingsManager::GameConnectionsOutputMode,
-        { GameCameraOutputMode::THROUGH_OPENTRACK_APPLICATION, GameCameraOutputMode::DEVICE_INTERFACE,
-            GameCameraOutputMode::OPENTRACK_UDP },
-        GameCameraOutputMode::DEVICE_INTERFACE);
-    const auto udp_port = stored_int(store, UserSettingsManager::GameConnectionsOpentrackUdpPort);
-    const NPClientInterfaceMode npclient_mode
-        = _stored_member(store, UserSettingsManager::GameConnectionsWindowsNPClientInterfaceMode,
-            { NPClientInterfaceMode::NOT_INSTALLED, NPClientInterfaceMode::COMPATIBILITY,
-                NPClientInterfaceMode::OPTIMIZED },
-            NPClientInterfaceMode::COMPATIBILITY);
-    return GameConnectionsSettingsConfig(output_mode, udp_port, npclient_mode);
+    return main_window_store::game_connections_settings(_user_settings_manager);
 }

@@ -9,6 +9,7 @@
 PrivacyInfoOverlayWidget::PrivacyInfoOverlayWidget(QWidget* parent)
     : QFrame(parent)
 {
+    setProperty("lookOverlay", true);   // covers the settings window until the notice is read
     _privacy_info_box_widget = new InfoBoxWidget(tr_global(UIStrings::PRIVACY_BOX_TITLE()),
                                                  tr_global(UIStrings::SETTINGS_PRIVACY_INFO_TEXT()), true,
                                                  tr_global(UIStrings::SETTINGS_PRIVACY_INFO_DONT_SHOW_AGAIN()),

@@ -1,6 +1,7 @@
 // The standalone System page with its Software Update section, shown where users see it (the settings window on
 // its System tab), in three moments: idle with stored settings, a new version on offer, a download in progress.
 #include "GalleryPages.h"
+#include "GalleryStore.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -24,10 +25,7 @@ std::unique_ptr<QWidget> _softwareUpdatePage(const GalleryContext& context, Sect
                                                        return page;
                                                    });
     dialog->setWindowTitle("Gallery: " + name);
-    // Only the system part: the other pages stay as built.
-    dialog->updateWithUserSettings(SettingsConfig(
-        std::nullopt, SystemSettingsConfig(PowerMode::SystemDetermined, "", false, false, "System Default"),
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+    dialog->updateWithUserSettings(galleryFirstFill());
     page->setWhatsNewAvailable(true);
     page->updateWithSoftwareUpdateSettings(SoftwareUpdateSettingsConfig(false, "stable"));
     page->initializeSoftwareUpdates(false, std::nullopt);

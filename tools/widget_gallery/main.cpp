@@ -19,6 +19,7 @@
 #include "GalleryVariantTexts.h"
 #include "Hushlens/Variant/Tandel/Resources/Resources.h"
 #include "SignalTracer.h"
+#include "tools/widget_gallery/look/LookFacts.h"
 
 std::vector<GalleryPage>& galleryPages()
 {
@@ -135,6 +136,8 @@ int main(int argc, char** argv)
     parser.addOption({"page", "Shows page NAME.", "NAME"});
     parser.addOption({"pos", "Shows the page window at X,Y.", "X,Y"});
     parser.addOption({"grab", "Writes FILE (PNG) and FILE.json after the first paint, then exits.", "FILE"});
+    parser.addOption({"look", "Writes FILE (JSON) after the first paint, then exits: what the look check reads about "
+                              "every visible window.", "FILE"});
     parser.addOption({"quit-after-ms", "Quits after N milliseconds.", "N"});
     parser.addOption({"language", "Shows the texts in the language of LOCALE (de_DE, ja_JP, ...), as the application "
                                   "does when that language is stored.", "LOCALE"});
@@ -191,7 +194,16 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> window;
     int exit_code = 0;
     FirstPaint first_paint([&] {
-        if (parser.isSet("grab")) {
+        if (parser.isSet("look")) {
+            _finishAnimations();
+            QFile facts(parser.value("look"));
+            const bool written = facts.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                                 && facts.write(lookFactsOfVisibleWindows().toJson()) >= 0;
+            if (!written)
+                Logger::logw("widget_gallery - cannot write", parser.value("look"));
+            exit_code = written ? 0 : 1;
+            QCoreApplication::exit(exit_code);
+        } else if (parser.isSet("grab")) {
             bool grabbed = false;
             if (page->grab) {
                 _finishAnimations();

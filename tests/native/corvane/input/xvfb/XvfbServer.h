@@ -14,7 +14,7 @@
 class XvfbServer
 {
 public:
-    XvfbServer()
+    explicit XvfbServer(const char* screen = "640x480x24")
     {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0)
@@ -24,7 +24,7 @@ public:
             ::dup2(fds[1], 3);
             const int devnull = ::open("/dev/null", O_WRONLY);
             ::dup2(devnull, 2);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
             ::_exit(127);
         }
         ::close(fds[1]);
