@@ -522,46 +522,43 @@ def overlay_obs_gif():
 
 
 def teaser_image():
-    canvas = Canvas(640, 360, BACKGROUND)
-    for y in range(360):
-        t = y / 359
-        canvas.fill(0, y, 640, y + 1, tuple(int(BACKGROUND[c] + ((0x0E, 0x08, 0x24)[c] - BACKGROUND[c]) * t)
-                                            for c in range(3)))
-    icon = _sampled(160, 160, _app_icon_shade, samples=2)
+    # 1920 x 1080 like the shipped teaser: the window scales it by its height. The lower half stays plain, since the
+    # watch-video button and the product logo are laid over it.
+    width, height = 1920, 1080
+    canvas = Canvas(width, height, BACKGROUND)
+    for y in range(height):
+        t = y / (height - 1)
+        canvas.fill(0, y, width, y + 1, tuple(int(BACKGROUND[c] + ((0x0E, 0x08, 0x24)[c] - BACKGROUND[c]) * t)
+                                              for c in range(3)))
+    size = 360
+    left, top = (width - size) // 2, 180
+    icon = _sampled(size, size, _app_icon_shade, samples=1)
     for y, row in enumerate(icon):
         for x, (r, g, b, a) in enumerate(row):
             if a:
-                under = canvas.get(240 + x, 60 + y)
+                under = canvas.get(left + x, top + y)
                 f = a / 255
-                canvas.put(240 + x, 60 + y, tuple(int(under[c] + ((r, g, b)[c] - under[c]) * f) for c in range(3)))
-    canvas.fill(200, 260, 440, 276, WHITE)   # a title and a subtitle line
-    canvas.fill(240, 292, 400, 302, WINDOW_TEXT)
+                canvas.put(left + x, top + y, tuple(int(under[c] + ((r, g, b)[c] - under[c]) * f) for c in range(3)))
     return canvas
 
 
 def google_sign_in_button():
-    width, height = 280, 56
+    # A square icon, as the button shows it beside its text: a ring of four colours, an account-provider mark of
+    # our own, on a transparent-looking white ground like the button's.
+    size = 512
 
     def shade(x, y):
-        px, py = x * width, y * height
-        r = height / 2
-        dx = max(r - px, 0, px - (width - r))
-        if dx * dx + (py - r) ** 2 > r * r:
-            return (0, 0, 0, 0)
-        d = math.hypot(px - 34, py - 28)
-        if 10 <= d <= 16:   # a ring of four colours: an account-provider mark of our own
-            angle = (math.degrees(math.atan2(py - 28, px - 34)) + 360) % 360
+        d = math.hypot(x - 0.5, y - 0.5)
+        if 0.30 <= d <= 0.46:
+            angle = (math.degrees(math.atan2(y - 0.5, x - 0.5)) + 360) % 360
             return ((0x2E, 0x5A, 0xC2), (0x3B, 0x9D, 0x3B), (0xE8, 0xB0, 0x2C), (0xD5, 0x32, 0x2F))[int(angle // 90)] + (1,)
-        if 64 <= px <= 236 and 24 <= py <= 32:
-            return (0x50, 0x50, 0x50, 1)   # the label line
         return WHITE + (1,)
 
-    rows = _sampled(width, height, shade)
-    canvas = Canvas(width, height, BACKGROUND)
+    rows = _sampled(size, size, shade, samples=1)
+    canvas = Canvas(size, size, WHITE)
     for y, row in enumerate(rows):
         for x, (r, g, b, a) in enumerate(row):
-            f = a / 255
-            canvas.put(x, y, tuple(int(BACKGROUND[c] + ((r, g, b)[c] - BACKGROUND[c]) * f) for c in range(3)))
+            canvas.put(x, y, (r, g, b))
     return canvas
 
 PICTURES = {

@@ -51,6 +51,7 @@ VideoPreviewWidget::VideoPreviewWidget(QWidget* parent, int video_width, int vid
 
     // Outside the layout: the help box lies over the lower part of the video area.
     _ios_help_box = new QFrame(this);
+    _ios_help_box->setProperty("lookOverlay", true);
     _ios_connection_call_to_action_label = new QLabel(ios_call_to_action_text, _ios_help_box);
     _ios_connection_call_to_action_label->setAlignment(Qt::AlignCenter);
     _ios_setup_label = new QLabel(ios_setup_text, _ios_help_box);

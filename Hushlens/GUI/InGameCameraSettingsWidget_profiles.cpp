@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@
 #include "Common/GUI/HighlightWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/SimpleInfoBoxWidget.h"
+#include "Common/GUI/ToolTipCapableWidget.h"
 #include "Hushlens/GUI/CommunitySettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget_picker.h"
@@ -25,11 +28,15 @@
 
 namespace {
 
-QToolButton* _tool_button(QWidget* parent, const char* object_name)
+// The icon comes from the style sheet through the object name.
+ToolTipCapableQToolButton* _tool_button(InGameCameraSettingsWidget* page, const QString& tooltip_title,
+                                        const QString& tooltip_description, const char* object_name)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(object_name));
+    auto* button = new ToolTipCapableQToolButton(tr_global(tooltip_title), tr_global(tooltip_description), page);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setObjectName(QString::fromLatin1(object_name));
+    QObject::connect(button, &ToolTipCapableQToolButton::toolTipNeedsUpdate, page,
+                     &SettingsTabInnerWidget::toolTipNeedsUpdate);
     return button;
 }
 
@@ -45,6 +52,25 @@ QStringList _text_list(const std::vector<std::string>& texts)
     for (const std::string& text : texts)
         list << QString::fromStdString(text);
     return list;
+}
+
+// The button's width is fixed by the style sheet, so it is known before the first layout; the text keeps
+// clear of both the arrow and the padding the sheet reserves for it.
+QString _elided_to_text_room(DropPushButton* button, const QString& text)
+{
+    button->ensurePolished();
+    const bool fixed_width = button->minimumWidth() == button->maximumWidth();
+    if (!fixed_width && !button->isVisible())
+        return text;   // no width of its own before the first layout: the whole text, not an empty ellipsis
+    const int width = fixed_width ? button->maximumWidth() : button->width();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, width, qMax(button->height(), button->sizeHint().height()));
+    const int padded_room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const int room = qMin(padded_room, width - button->iconWidth());
+    if (room <= 0)
+        return text;
+    return QFontMetrics(button->font()).elidedText(text, Qt::ElideRight, room);
 }
 
 QString _escaped_tr(const QString& text_no_tr)
@@ -72,11 +98,24 @@ void InGameCameraSettingsWidget::_buildProfileManagementSettings(QVBoxLayout* co
     _profile_management_buttons_widget->setObjectName(QStringLiteral("ProfileManagementButtonsWidget"));
     auto* buttons_layout = new QHBoxLayout(_profile_management_buttons_widget);
     buttons_layout->setContentsMargins(0, 0, 0, 0);
-    _new_profile_icon_button = _tool_button(this, "NewProfileButton");
-    _edit_profile_icon_button = _tool_button(this, "EditProfileButton");
-    _open_profiles_folder_icon_button = _tool_button(this, "OpenProfilesFolderButton");
-    _duplicate_profile_icon_button = _tool_button(this, "DuplicateProfileButton");
-    _delete_profile_icon_button = _tool_button(this, "DeleteProfileButton");
+    buttons_layout->setSpacing(0);
+    _new_profile_icon_button = _tool_button(this, UIStrings::IN_GAME_CAMERA_SETTINGS_NEW_PROFILE_TOOLTIP_TITLE(),
+                                            UIStrings::IN_GAME_CAMERA_SETTINGS_NEW_PROFILE_TOOLTIP_DESCRIPTION(),
+                                            "InGameCameraNewProfileToolButton");
+    _delete_profile_icon_button = _tool_button(this, UIStrings::IN_GAME_CAMERA_SETTINGS_DELETE_PROFILE_TOOLTIP_TITLE(),
+                                               UIStrings::IN_GAME_CAMERA_SETTINGS_DELETE_PROFILE_TOOLTIP_DESCRIPTION(),
+                                               "InGameCameraDeleteProfileToolButton");
+    _duplicate_profile_icon_button =
+        _tool_button(this, UIStrings::IN_GAME_CAMERA_SETTINGS_DUPLICATE_PROFILE_TOOLTIP_TITLE(),
+                     UIStrings::IN_GAME_CAMERA_SETTINGS_DUPLICATE_PROFILE_TOOLTIP_DESCRIPTION(),
+                     "InGameCameraDuplicateProfileToolButton");
+    _open_profiles_folder_icon_button =
+        _tool_button(this, UIStrings::IN_GAME_CAMERA_SETTINGS_OPEN_PROFILES_FOLDER_TOOLTIP_TITLE(),
+                     UIStrings::IN_GAME_CAMERA_SETTINGS_OPEN_PROFILES_FOLDER_TOOLTIP_DESCRIPTION(),
+                     "InGameCameraOpenProfilesFolderToolButton");
+    _edit_profile_icon_button = _tool_button(this, UIStrings::IN_GAME_CAMERA_SETTINGS_EDIT_PROFILE_TOOLTIP_TITLE(),
+                                             UIStrings::IN_GAME_CAMERA_SETTINGS_EDIT_PROFILE_TOOLTIP_DESCRIPTION(),
+                                             "InGameCameraEditProfileToolButton");
     for (QToolButton* button : {_new_profile_icon_button, _edit_profile_icon_button, _open_profiles_folder_icon_button,
                                 _duplicate_profile_icon_button, _delete_profile_icon_button})
         buttons_layout->addWidget(button);
@@ -408,13 +447,7 @@ void InGameCameraSettingsWidget::_update_current_profile_visuals(const std::opti
         return;
     }
     const QString display_text = _get_profile_display_name_with_attributes(*profile_id);
-    // Before the first layout the button has no width of its own yet: the whole text, not an empty ellipsis.
-    const int width = _current_profile_drop_button->width() - _current_profile_drop_button->iconWidth();
-    if (_current_profile_drop_button->isVisible() && width > 0)
-        _current_profile_drop_button->setText(
-            QFontMetrics(_current_profile_drop_button->font()).elidedText(display_text, Qt::ElideRight, width));
-    else
-        _current_profile_drop_button->setText(display_text);
+    _current_profile_drop_button->setText(_elided_to_text_room(_current_profile_drop_button, display_text));
     const std::optional<InGameCameraProfileInfo> info = _get_profile_info_by_id(*profile_id);
     if (!info) {
         no_profile();   // the raw id stays as the text

@@ -786,6 +786,7 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_string
     resize(FRAMELESS_CUSTOM_WINDOW_DEFAULT_WIDTH, FRAMELESS_CUSTOM_WINDOW_DEFAULT_HEIGHT);
     _product_logo = new StyledSvgWidget(_content_frame);
     _product_logo->setObjectName("QuickSetupDialogProductLogo");
+    _product_logo->setProperty("lookOverlay", true);   // lies over the title bar's corner by design
 
     connect(_quick_setup_index, &QuickSetupIndex::panelIndexChanged, this,
             &QuickSetupDialog::_checkWhetherToAutomaticallyStartCameraForViewPreviewPanel);

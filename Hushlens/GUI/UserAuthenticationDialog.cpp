@@ -14,6 +14,7 @@
 
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/LoginLineEdit.h"
+#include "Common/GUI/StyledSvgWidget.h"
 #include "Hushlens/GUI/AppIcon.h"
 #include "Hushlens/GUI/VariantUIText.h"
 
@@ -46,8 +47,12 @@ TeaserWidget::TeaserWidget(QWidget* parent)
     _label->setPixmap(picture);
     _label->setScaledContents(true);
     _button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_WATCH_TEASER_VIDEO"), this);
-    _product_logo = new QSvgWidget(this);
+    // The picture comes from the style sheet, which a plain SVG widget would not paint.
+    _product_logo = new StyledSvgWidget(this);
     _product_logo->setObjectName("ProductLogo");
+    // Both lie over the picture by design.
+    _button->setProperty("lookOverlay", true);
+    _product_logo->setProperty("lookOverlay", true);
     connect(_button, &QPushButton::clicked, this, &TeaserWidget::clicked);
 }
 

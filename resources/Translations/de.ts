@@ -212,8 +212,8 @@
         <translation>Wählen Sie die verwendete Kamera, den Hauptbildschirm für die Funktionen von Orvel Eye Zevarez oder die Kameraposition für ein optimales Tracking.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>Schaltfläche „Schnelleinrichtung des Trackers“</translation>
+        <source>Quick Setup</source>
+        <translation>Schnelleinrichtung</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>Aktuelle Spielverbindung aus</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>Immersive Kamera-Einstellungen der aktuellen Spielverbindung</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>Einstellungen der immersiven Kamera</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>Spielverbindungseinstellungen der aktuellen Spielverbindung</translation>
+        <source>Game Connection Settings</source>
+        <translation>Einstellungen der Spielverbindung</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>Einstellungen der immersiven Kamera für die aktuelle Spielverbindung des Trackers.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>Öffnet die Einstellungen der immersiven Kamera, in denen Sie das Profil wählen, das die Spielkamera bewegt.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>Einstellungen der Spielverbindungen für die aktuelle Spielverbindung des Trackers.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>Öffnet die Einstellungen der Spielverbindung, in denen Sie wählen, wie die Tracking-Daten Ihre Spiele erreichen.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ Das Freetrack-2.0-Protokoll ist deaktiviert, da Opentrack es verwendet.</transla
 Make sure your face is visible</source>
         <translation>Sie werden nicht erfasst
 Stellen Sie sicher, dass Ihr Gesicht sichtbar ist</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 Stellen Sie sicher, dass Ihr Gesicht sichtbar und gut beleuchtet ist.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>Schaltfläche „Kalibrieren“</translation>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>Startet die Kalibrierung.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>Startet die Kalibrierung: Sehen Sie auf die Punkte auf Ihrem Bildschirm, damit der Tracker lernt, wohin Sie blicken.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>Tastenkürzel für schnelle Neukalibrierung</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>Tastenkürzel für schnelle Neukalibrierung.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>Das Tastenkürzel, das das Tracking neu zentriert: Sehen Sie auf die Mitte Ihres Bildschirms und drücken Sie es.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>Deckkraft des Einpunkt-Kalibrierungs-Overlays.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>Wie deckend die Einblendung ist, die beim Neuzentrieren des Trackings auf Ihrem Bildschirm erscheint.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>Blickfilterung</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>Wie stark der Blickpunkt geglättet wird: Mehr Filterung beruhigt den Punkt, weniger lässt ihn Ihren Augen schneller folgen.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>Einstellung der Blickfilterung.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>Head-Tracking-Filterung</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>Einstellung der Head-Tracking-Filterung.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>Wie stark Kopfbewegungen geglättet werden: Mehr Glättung beruhigt die Kopfhaltung, weniger lässt sie schneller reagieren.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Starten Sie das Spiel neu, damit Änderungen an der Installation wirksam werden.
         <translation>Setup-Anleitung</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>Startet Orvel Eye Zevarez beim Systemstart.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>Startet die Anwendung automatisch, wenn Sie sich an Ihrem Computer anmelden.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>Startet den Tracker beim Start der App.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>Schaltet den Tracker ein, sobald die Anwendung startet.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Wählen Sie „Gemeinsam“, damit andere Apps die Kamera steuern. Orvel empfän
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>Auflösung und Bildrate des Videos.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>Die Auflösung und Bildrate, die die Kamera liefert. Höhere Werte verfolgen genauer, brauchen aber mehr Rechenleistung.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
+        <source>Graphics Device</source>
         <translation>Grafikgerät</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>Auswahl des Grafikgeräts.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>Das Grafikgerät, auf dem das Tracking läuft.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ Das Eye-Tracking-Overlay ist nur sichtbar, solange Zevarez aktiv ist.</translati
         <translation>Systemstandard</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>

@@ -212,8 +212,8 @@
         <translation>Cambia la cámara de entrada que quieres usar, la pantalla principal para las funciones de Orvel Eye Zevarez o la ubicación de la cámara para lograr un seguimiento óptimo.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>Botón de configuración rápida del rastreador</translation>
+        <source>Quick Setup</source>
+        <translation>Configuración rápida</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>Conexión actual con el juego desactivada</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>Configuración de la cámara inmersiva de la conexión actual</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>Ajustes de la cámara inmersiva</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>Configuración de conexión con juegos de la conexión actual</translation>
+        <source>Game Connection Settings</source>
+        <translation>Ajustes de conexión con juegos</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>Configuración de la cámara inmersiva de la conexión actual con el juego.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>Abre los ajustes de la cámara inmersiva, donde eliges el perfil que mueve la cámara del juego.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>Configuración de conexión con juegos de la conexión actual con el juego.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>Abre los ajustes de conexión con juegos, donde eliges cómo llegan los datos de seguimiento a tus juegos.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ El protocolo Freetrack 2.0 está desactivado, ya que lo usará Opentrack.</trans
 Make sure your face is visible</source>
         <translation>No se te detecta
 Asegúrate de que tu cara sea visible</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 Asegúrate de que tu cara sea visible y esté bien iluminada.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>Botón de calibración</translation>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>Botón de calibración.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>Inicia la calibración: mira los puntos que aparecen en la pantalla para que el seguidor aprenda hacia dónde miras.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>Atajo de recalibración rápida</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>Atajo de recalibración rápida.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>El atajo que vuelve a centrar el seguimiento: mira al centro de la pantalla y púlsalo.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>Opacidad de la superposición de calibración de un punto.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>La opacidad de la superposición que aparece en la pantalla mientras se vuelve a centrar el seguimiento.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>Widget de filtrado de la mirada</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>Cuánto se suaviza el punto de la mirada: más filtrado lo estabiliza, menos filtrado hace que siga tus ojos más rápido.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>Widget de filtrado de la mirada.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>Widget de filtrado del seguimiento de cabeza</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>Widget de filtrado del seguimiento de cabeza.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>Cuánto se suavizan los movimientos de la cabeza: más suavizado estabiliza la postura, menos hace que reaccione más rápido.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Reinicia el juego para que se apliquen los cambios de la instalación.</translat
         <translation>Guía de inicio</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>Ejecutar al iniciar el sistema.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>Inicia la aplicación automáticamente al iniciar sesión en tu ordenador.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>Iniciar el rastreador al abrir la aplicación.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>Activa el seguidor en cuanto se inicia la aplicación.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Elige &apos;Compartido&apos; para que otras aplicaciones controlen la cámara. E
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>Resolución y frecuencia de imagen de la selección de vídeo.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>La resolución y la velocidad de fotogramas de la cámara. Los valores altos siguen con más precisión, pero requieren más potencia.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>Widget del dispositivo gráfico</translation>
+        <source>Graphics Device</source>
+        <translation>Dispositivo gráfico</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>Widget del dispositivo gráfico.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>El dispositivo gráfico que ejecuta el seguimiento.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ Ten en cuenta que la superposición de seguimiento ocular solo es visible mientr
         <translation>Predeterminado del sistema</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>

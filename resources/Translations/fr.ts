@@ -212,8 +212,8 @@
         <translation>Choisissez la caméra à utiliser, l&apos;écran principal des fonctionnalités d&apos;Orvel Eye Zevarez ou l&apos;emplacement de la caméra pour un suivi optimal.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>Bouton de configuration rapide du suivi</translation>
+        <source>Quick Setup</source>
+        <translation>Configuration rapide</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>Connexion au jeu actuelle : désactivée</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>Connexion au jeu actuelle : paramètres de la caméra immersive</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>Réglages de la caméra immersive</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>Connexion au jeu actuelle : paramètres de connexion aux jeux</translation>
+        <source>Game Connection Settings</source>
+        <translation>Réglages de connexion aux jeux</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>Paramètres de la caméra immersive pour la connexion au jeu actuelle.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>Ouvre les réglages de la caméra immersive, où vous choisissez le profil qui déplace la caméra du jeu.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>Paramètres de connexion aux jeux pour la connexion au jeu actuelle.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>Ouvre les réglages de connexion aux jeux, où vous choisissez comment les données de suivi parviennent à vos jeux.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ Le protocole Freetrack 2.0 est désactivé, car Opentrack l&apos;utilisera.</tra
 Make sure your face is visible</source>
         <translation>Vous n&apos;êtes pas suivi
 Assurez-vous que votre visage est visible</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>Calibrer</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 Assurez-vous que votre visage est visible et bien éclairé.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>Bouton de calibrage</translation>
+        <source>Calibration</source>
+        <translation>Calibrage</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>Bouton de calibrage.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>Lance le calibrage : regardez les points affichés à l&apos;écran pour que le tracker apprenne où vous regardez.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>Raccourci de recalibrage rapide</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>Raccourci de recalibrage rapide.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>Le raccourci qui recentre le suivi : regardez le centre de votre écran et appuyez dessus.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>Opacité de la superposition du calibrage en un point.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>L&apos;opacité de la superposition affichée à l&apos;écran pendant le recentrage du suivi.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>Widget de filtrage du regard</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>Le degré de lissage du point de regard : plus de filtrage le stabilise, moins de filtrage le fait suivre vos yeux plus vite.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>Widget de filtrage du regard.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>Widget de filtrage du suivi de la tête</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>Widget de filtrage du suivi de la tête.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>Le degré de lissage des mouvements de la tête : plus de lissage stabilise la pose, moins de lissage la rend plus réactive.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Relancez le jeu pour que les modifications de l&apos;installation prennent effet
         <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>Lancer au démarrage.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>Lance l&apos;application automatiquement lorsque vous ouvrez une session sur votre ordinateur.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>Démarrer le suivi au lancement de l&apos;application.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>Active le tracker dès le démarrage de l&apos;application.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Choisissez « Partagé » pour laisser d&apos;autres applications contrôler la 
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>Résolution et fréquence d&apos;images de la sélection vidéo.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>La résolution et la fréquence d&apos;images de la caméra. Des valeurs élevées suivent plus précisément mais demandent plus de puissance.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>Widget du périphérique graphique</translation>
+        <source>Graphics Device</source>
+        <translation>Périphérique graphique</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>Widget du périphérique graphique.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>Le périphérique graphique qui exécute le suivi.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ Notez que la superposition de suivi oculaire n&apos;est visible que lorsque Zeva
         <translation>Langue du système</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>

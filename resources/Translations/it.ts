@@ -212,8 +212,8 @@
         <translation>Cambia la videocamera da usare, lo schermo principale per le funzioni di Orvel Eye Zevarez o la posizione della videocamera per un tracciamento ottimale.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>Pulsante di configurazione rapida del tracker</translation>
+        <source>Quick Setup</source>
+        <translation>Configurazione rapida</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>Connessione di gioco attuale: non attiva</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>Connessione di gioco attuale: impostazioni della telecamera immersiva</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>Impostazioni della telecamera immersiva</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>Connessione di gioco attuale: impostazioni di connessione ai giochi</translation>
+        <source>Game Connection Settings</source>
+        <translation>Impostazioni di connessione ai giochi</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>Impostazioni della telecamera immersiva per la connessione di gioco attuale.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>Apre le impostazioni della telecamera immersiva, dove scegli il profilo che muove la telecamera del gioco.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>Impostazioni di connessione ai giochi per la connessione di gioco attuale.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>Apre le impostazioni di connessione ai giochi, dove scegli come i dati di tracciamento arrivano ai tuoi giochi.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ Il protocollo Freetrack 2.0 è disattivato perché lo userà Opentrack.</transla
 Make sure your face is visible</source>
         <translation>Non vieni tracciato
 Assicurati che il tuo viso sia visibile</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>Calibra</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 Assicurati che il tuo viso sia visibile e ben illuminato.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>Pulsante di calibrazione</translation>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>Pulsante di calibrazione.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>Avvia la calibrazione: guarda i punti mostrati sullo schermo, così il tracker impara dove stai guardando.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>Tasto per ricalibrazione rapida</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>Tasto di scelta rapida per la ricalibrazione rapida.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>Il tasto di scelta rapida che ricentra il tracciamento: guarda il centro dello schermo e premilo.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>Opacità dell&apos;overlay di calibrazione a un punto.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>L&apos;opacità della sovrapposizione che compare sullo schermo mentre il tracciamento viene ricentrato.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>Widget di filtraggio dello sguardo</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>Quanto viene levigato il punto dello sguardo: più filtro lo stabilizza, meno filtro gli fa seguire gli occhi più in fretta.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>Widget di filtraggio dello sguardo.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>Widget di filtraggio del tracciamento della testa</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>Widget di filtraggio del tracciamento della testa.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>Quanto vengono levigati i movimenti della testa: più levigatura stabilizza la posa, meno la rende più reattiva.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Riavvia il gioco per rendere effettive le modifiche all&apos;installazione.</tra
         <translation>Istruzioni</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>Esegui all&apos;avvio del sistema.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>Avvia l&apos;applicazione automaticamente quando accedi al computer.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>Avvia il tracker all&apos;avvio dell&apos;app.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>Attiva il tracker non appena si avvia l&apos;applicazione.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Scegli &apos;Condiviso&apos; per consentire ad altre app di controllare la video
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>Risoluzione e frequenza fotogrammi della selezione video.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>La risoluzione e la frequenza dei fotogrammi della telecamera. Valori più alti tracciano meglio ma richiedono più potenza.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>Widget del dispositivo grafico</translation>
+        <source>Graphics Device</source>
+        <translation>Dispositivo grafico</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>Widget del dispositivo grafico.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>Il dispositivo grafico che esegue il tracciamento.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ L&apos;overlay di tracciamento oculare è visibile solo mentre Zevarez è attivo
         <translation>Lingua di sistema</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>

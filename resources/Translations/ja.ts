@@ -212,8 +212,8 @@
         <translation>使用する入力カメラデバイス、Orvel Eye Zevarez の機能を使うメイン画面、または最適なトラッキングのためのカメラの配置を変更します。</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>トラッカー設定のクイックセットアップボタン</translation>
+        <source>Quick Setup</source>
+        <translation>クイックセットアップ</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>トラッカーの現在のゲーム接続: オフ</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>トラッカーの現在のゲーム接続: 没入型カメラ設定</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>イマーシブカメラの設定</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>トラッカーの現在のゲーム接続: ゲーム接続設定</translation>
+        <source>Game Connection Settings</source>
+        <translation>ゲーム接続の設定</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>トラッカーの現在のゲーム接続の没入型カメラ設定です。</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>イマーシブカメラの設定を開きます。ここでゲームカメラを動かすプロファイルを選びます。</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>トラッカーの現在のゲーム接続のゲーム接続設定です。</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>ゲーム接続の設定を開きます。ここでトラッキングデータをゲームへ送る方法を選びます。</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ Freetrack 2.0 プロトコルは Opentrack が使用するため無効になっ�
 Make sure your face is visible</source>
         <translation>トラッキングできません
 顔がカメラに映っているか確認してください</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>設定のキャリブレーション</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 顔がカメラに映り、十分に明るいことを確認してください。</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>キャリブレーションボタン</translation>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>キャリブレーションボタンです。</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>キャリブレーションを開始します。画面に表示される点を見ると、トラッカーが視線の位置を学習します。</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>クイック再キャリブレーションのホットキー</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>クイック再キャリブレーションのホットキーです。</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>トラッキングを再センタリングするホットキーです。画面の中央を見て押してください。</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>1 点キャリブレーションのオーバーレイの不透明度です。</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>トラッキングの再センタリング中に画面に表示されるオーバーレイの不透明度です。</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>視線フィルタリングのウィジェット</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>視線ポイントを平滑化する強さです。強くするとポイントが安定し、弱くすると目の動きに素早く追従します。</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>視線フィルタリングのウィジェットです。</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>ヘッドトラッキングのフィルタリングのウィジェット</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>ヘッドトラッキングのフィルタリングのウィジェットです。</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>頭の動きを平滑化する強さです。強くすると頭の姿勢が安定し、弱くすると素早く反応します。</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Relaunch the game for installation changes to take effect.</source>
         <translation>セットアップガイド</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>スタートアップ時に実行します。</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>コンピューターにサインインしたときにアプリケーションを自動的に起動します。</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>アプリ起動時にトラッカーを開始します。</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>アプリケーションの起動と同時にトラッカーをオンにします。</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>映像の解像度とフレームレートの選択です。</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>カメラが送る解像度とフレームレートです。値を高くすると精度が上がりますが、処理能力を多く使います。</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>グラフィックスデバイスのウィジェット</translation>
+        <source>Graphics Device</source>
+        <translation>グラフィックデバイス</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>グラフィックスデバイスのウィジェットです。</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>トラッキングを実行するグラフィックデバイスです。</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,8 +2092,8 @@ Note that the Eye Tracking Overlay is only visible while the Zevarez is active.<
         <translation>システムの既定</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
-        <translation>表示言語</translation>
+        <source>Language</source>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Set your preferred language for Orvel Eye Zevarez (requires relaunch to update). This functionality is currently in a beta stage, and we&apos;re actively working to enhance it. If you encounter any translation errors or issues, please let us know so we can make improvements!</source>

@@ -212,8 +212,8 @@
         <translation>사용할 입력 카메라 장치, Orvel Eye Zevarez 기능의 기본 화면, 최적의 추적을 위한 카메라 위치를 변경합니다.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>트래커 설정 빠른 설정 버튼</translation>
+        <source>Quick Setup</source>
+        <translation>빠른 설정</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>현재 게임 연결: 끔</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>현재 게임 연결: 몰입형 카메라 설정</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>몰입형 카메라 설정</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>현재 게임 연결: 게임 연결 설정</translation>
+        <source>Game Connection Settings</source>
+        <translation>게임 연결 설정</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>현재 게임 연결의 몰입형 카메라 설정입니다.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>몰입형 카메라 설정을 엽니다. 여기에서 게임 카메라를 움직일 프로필을 선택합니다.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>현재 게임 연결의 게임 연결 설정입니다.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>게임 연결 설정을 엽니다. 여기에서 추적 데이터를 게임에 전달하는 방법을 선택합니다.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ Opentrack이 Freetrack 2.0 프로토콜을 사용하므로 이 프로토콜은 �
 Make sure your face is visible</source>
         <translation>추적되지 않음
 얼굴이 보이는지 확인하세요</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>설정 보정</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 얼굴이 보이고 조명이 충분한지 확인하세요.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>보정 버튼</translation>
+        <source>Calibration</source>
+        <translation>보정</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>보정 버튼입니다.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>보정을 시작합니다. 화면에 표시되는 점을 바라보면 트래커가 시선 위치를 학습합니다.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>빠른 재보정 단축키</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>빠른 재보정 단축키입니다.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>추적을 다시 가운데로 맞추는 단축키입니다. 화면 중앙을 보면서 누르세요.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>1점 보정 오버레이 불투명도입니다.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>추적을 다시 가운데로 맞추는 동안 화면에 표시되는 오버레이의 불투명도입니다.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>시선 필터링 위젯</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>시선 지점을 부드럽게 하는 정도입니다. 필터링을 높이면 지점이 안정되고, 낮추면 눈을 더 빨리 따라갑니다.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>시선 필터링 위젯입니다.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>머리 추적 필터링 위젯</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>머리 추적 필터링 위젯입니다.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>머리 움직임을 부드럽게 하는 정도입니다. 높이면 머리 자세가 안정되고, 낮추면 더 빠르게 반응합니다.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Relaunch the game for installation changes to take effect.</source>
         <translation>설정 가이드</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>시작 시 실행합니다.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>컴퓨터에 로그인하면 애플리케이션을 자동으로 시작합니다.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>앱 실행 시 트래커를 시작합니다.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>애플리케이션이 시작되면 바로 트래커를 켭니다.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>비디오 선택 해상도 및 프레임 속도입니다.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>카메라가 제공하는 해상도와 프레임 속도입니다. 값이 높을수록 더 정확하게 추적하지만 처리 성능이 더 필요합니다.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>그래픽 장치 위젯</translation>
+        <source>Graphics Device</source>
+        <translation>그래픽 장치</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>그래픽 장치 위젯입니다.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>추적을 실행하는 그래픽 장치입니다.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ Note that the Eye Tracking Overlay is only visible while the Zevarez is active.<
         <translation>시스템 기본값</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>언어</translation>
     </message>
     <message>

@@ -212,8 +212,8 @@
         <translation>Zmień używaną kamerę, ekran główny dla funkcji Orvel Eye Zevarez lub położenie kamery, aby uzyskać optymalne śledzenie.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>Przycisk szybkiej konfiguracji śledzenia</translation>
+        <source>Quick Setup</source>
+        <translation>Szybka konfiguracja</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>Bieżące połączenie z grą wyłączone</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>Ustawienia kamery immersyjnej bieżącego połączenia z grą</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>Ustawienia kamery immersyjnej</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>Ustawienia połączeń z grami bieżącego połączenia</translation>
+        <source>Game Connection Settings</source>
+        <translation>Ustawienia połączenia z grą</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>Ustawienia kamery immersyjnej dla bieżącego połączenia z grą.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>Otwiera ustawienia kamery immersyjnej, w których wybierasz profil poruszający kamerą w grze.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>Ustawienia połączeń z grami dla bieżącego połączenia z grą.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>Otwiera ustawienia połączenia z grą, w których wybierasz, jak dane śledzenia trafiają do gier.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ Protokół Freetrack 2.0 jest wyłączony, ponieważ będzie go używać Opentra
 Make sure your face is visible</source>
         <translation>Brak śledzenia
 Upewnij się, że Twoja twarz jest widoczna</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>Skalibruj</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 Upewnij się, że Twoja twarz jest widoczna i dobrze oświetlona.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>Przycisk kalibracji</translation>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>Uruchamia kalibrację.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>Rozpoczyna kalibrację: patrz na punkty wyświetlane na ekranie, aby tracker nauczył się, gdzie patrzysz.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>Skrót szybkiej rekalibracji</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>Skrót szybkiej rekalibracji.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>Skrót, który ponownie wyśrodkowuje śledzenie: spójrz na środek ekranu i naciśnij go.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>Krycie nakładki kalibracji jednopunktowej.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>Krycie nakładki wyświetlanej na ekranie podczas ponownego wyśrodkowania śledzenia.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>Filtrowanie spojrzenia</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>Jak mocno wygładzany jest punkt spojrzenia: więcej filtrowania go stabilizuje, mniej pozwala mu szybciej podążać za oczami.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>Ustawienie filtrowania spojrzenia.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>Filtrowanie śledzenia głowy</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>Ustawienie filtrowania śledzenia głowy.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>Jak mocno wygładzane są ruchy głowy: więcej wygładzania stabilizuje pozycję, mniej pozwala szybciej reagować.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Uruchom grę ponownie, aby zmiany instalacji zaczęły obowiązywać.</translati
         <translation>Instrukcja</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>Uruchamia Orvel Eye Zevarez przy starcie systemu.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>Uruchamia aplikację automatycznie po zalogowaniu się do komputera.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>Włącza śledzenie przy starcie aplikacji.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>Włącza tracker zaraz po uruchomieniu aplikacji.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Wybierz „Współdzielony”, aby pozwolić innym aplikacjom sterować kamerą.
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>Rozdzielczość i liczba klatek wideo.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>Rozdzielczość i liczba klatek, które dostarcza kamera. Wyższe wartości śledzą dokładniej, ale wymagają więcej mocy.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
+        <source>Graphics Device</source>
         <translation>Urządzenie graficzne</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>Wybór urządzenia graficznego.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>Urządzenie graficzne, na którym działa śledzenie.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ Nakładka śledzenia wzroku jest widoczna tylko wtedy, gdy Zevarez jest aktywny.
         <translation>Domyślny systemowy</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>Język</translation>
     </message>
     <message>

@@ -212,8 +212,8 @@
         <translation>Altere a câmera de entrada que deseja usar, a tela principal para os recursos do Orvel Eye Zevarez ou o posicionamento da câmera para uma experiência de rastreamento ideal.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>Botão de configuração rápida do rastreador</translation>
+        <source>Quick Setup</source>
+        <translation>Configuração rápida</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>Conexão atual com o jogo desativada</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>Configurações da câmera imersiva da conexão atual</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>Configurações da câmera imersiva</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>Configurações de conexão com jogos da conexão atual</translation>
+        <source>Game Connection Settings</source>
+        <translation>Configurações de conexão com jogos</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>Configurações da câmera imersiva da conexão atual com o jogo.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>Abre as configurações da câmera imersiva, onde você escolhe o perfil que move a câmera do jogo.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>Configurações de conexão com jogos da conexão atual com o jogo.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>Abre as configurações de conexão com jogos, onde você escolhe como os dados de rastreamento chegam aos seus jogos.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ O protocolo Freetrack 2.0 fica desativado, pois o Opentrack vai usá-lo.</transl
 Make sure your face is visible</source>
         <translation>Você não está sendo rastreado
 Verifique se seu rosto está visível</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>Calibrar</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 Verifique se seu rosto está visível e bem iluminado.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>Botão de calibração</translation>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>Botão de calibração.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>Inicia a calibração: olhe para os pontos mostrados na tela para que o rastreador aprenda para onde você está olhando.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>Atalho de recalibração rápida</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>Atalho de recalibração rápida.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>O atalho que recentraliza o rastreamento: olhe para o centro da tela e pressione-o.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>Opacidade da sobreposição de calibração de um ponto.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>A opacidade da sobreposição que aparece na tela enquanto o rastreamento é recentralizado.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>Widget de filtragem do olhar</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>Quanto o ponto do olhar é suavizado: mais filtragem o estabiliza, menos filtragem faz com que siga seus olhos mais rápido.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>Widget de filtragem do olhar.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>Widget de filtragem do rastreamento de cabeça</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>Widget de filtragem do rastreamento de cabeça.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>Quanto os movimentos da cabeça são suavizados: mais suavização estabiliza a pose, menos faz com que reaja mais rápido.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Reinicie o jogo para que as alterações da instalação tenham efeito.</transla
         <translation>Guia inicial</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>Iniciar com o sistema.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>Inicia o aplicativo automaticamente quando você entra no computador.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>Iniciar o rastreador ao abrir o app.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>Liga o rastreador assim que o aplicativo é iniciado.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Escolha &apos;Compartilhado&apos; para permitir que outros apps controlem a câm
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>Resolução e taxa de quadros da seleção de vídeo.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>A resolução e a taxa de quadros da câmera. Valores mais altos rastreiam com mais precisão, mas exigem mais processamento.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>Widget do dispositivo gráfico</translation>
+        <source>Graphics Device</source>
+        <translation>Dispositivo gráfico</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>Widget do dispositivo gráfico.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>O dispositivo gráfico que executa o rastreamento.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ Observe que a sobreposição de rastreamento ocular só fica visível enquanto o
         <translation>Padrão do sistema</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>

@@ -212,8 +212,8 @@
         <translation>Выберите камеру, основной экран для функций Orvel Eye Zevarez и расположение камеры для оптимального отслеживания.</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>Кнопка быстрой настройки трекера</translation>
+        <source>Quick Setup</source>
+        <translation>Быстрая настройка</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>Текущее подключение к игре: выкл.</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>Текущее подключение к игре: настройки иммерсивной камеры</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>Настройки иммерсивной камеры</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>Текущее подключение к игре: настройки подключения к играм</translation>
+        <source>Game Connection Settings</source>
+        <translation>Настройки подключения к играм</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>Настройки иммерсивной камеры для текущего подключения к игре.</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>Открывает настройки иммерсивной камеры, где выбирается профиль, который управляет игровой камерой.</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>Настройки подключения к играм для текущего подключения.</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>Открывает настройки подключения к играм, где выбирается способ передачи данных отслеживания в игры.</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
 Make sure your face is visible</source>
         <translation>Отслеживание потеряно
 Убедитесь, что ваше лицо видно</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>Калибровка в настройках</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 Убедитесь, что ваше лицо видно и хорошо освещено.</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>Кнопка калибровки</translation>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>Кнопка калибровки.</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>Запускает калибровку: смотрите на точки на экране, чтобы трекер узнал, куда вы смотрите.</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>Горячая клавиша быстрой перекалибровки</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>Горячая клавиша быстрой перекалибровки.</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>Сочетание клавиш, которое заново центрирует отслеживание: посмотрите в центр экрана и нажмите его.</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>Непрозрачность оверлея калибровки по одной точке.</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>Непрозрачность наложения, которое появляется на экране во время повторного центрирования.</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>Виджет фильтрации взгляда</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>Насколько сильно сглаживается точка взгляда: сильная фильтрация делает её стабильнее, слабая — быстрее следует за глазами.</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>Виджет фильтрации взгляда.</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>Виджет фильтрации отслеживания головы</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>Виджет фильтрации отслеживания головы.</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>Насколько сильно сглаживаются движения головы: сильное сглаживание стабилизирует положение, слабое ускоряет реакцию.</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Relaunch the game for installation changes to take effect.</source>
         <translation>Инструкция</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>Автоматически запускать при входе в систему.</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>Автоматически запускает приложение при входе в систему.</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>Запускать трекер при запуске приложения.</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>Включает трекер сразу после запуска приложения.</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>Разрешение и частота кадров для выбранного видео.</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>Разрешение и частота кадров камеры. Более высокие значения точнее, но требуют больше вычислительной мощности.</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>Виджет графического устройства</translation>
+        <source>Graphics Device</source>
+        <translation>Графическое устройство</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>Виджет графического устройства.</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>Графическое устройство, на котором выполняется отслеживание.</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,7 +2092,7 @@ Note that the Eye Tracking Overlay is only visible while the Zevarez is active.<
         <translation>Как в системе</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
+        <source>Language</source>
         <translation>Язык</translation>
     </message>
     <message>

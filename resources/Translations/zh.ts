@@ -212,8 +212,8 @@
         <translation>更改要使用的输入摄像头设备、Orvel Eye Zevarez 功能所用的主屏幕，或调整摄像头位置以获得最佳追踪体验。</translation>
     </message>
     <message>
-        <source>Tracker Settings Quick Setup Button</source>
-        <translation>追踪器设置快速设置按钮</translation>
+        <source>Quick Setup</source>
+        <translation>快速设置</translation>
     </message>
     <message>
         <source>Start the step by step guide to help you configure Orvel Eye Zevarez.</source>
@@ -260,20 +260,20 @@
         <translation>追踪器当前游戏连接：关</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Immersive Camera Settings</source>
-        <translation>追踪器当前游戏连接：沉浸式镜头设置</translation>
+        <source>Immersive Camera Settings</source>
+        <translation>沉浸式摄像机设置</translation>
     </message>
     <message>
-        <source>Tracker Current Game Connection Game Connections Settings</source>
-        <translation>追踪器当前游戏连接：游戏连接设置</translation>
+        <source>Game Connection Settings</source>
+        <translation>游戏连接设置</translation>
     </message>
     <message>
-        <source>Tracker current game connection immersive camera settings.</source>
-        <translation>追踪器当前游戏连接的沉浸式镜头设置。</translation>
+        <source>Open the Immersive Camera settings, where you choose the profile that moves the game camera.</source>
+        <translation>打开沉浸式摄像机设置，在其中选择移动游戏摄像机的配置文件。</translation>
     </message>
     <message>
-        <source>Tracker current game connection game connections settings.</source>
-        <translation>追踪器当前游戏连接的游戏连接设置。</translation>
+        <source>Open the Game Connection settings, where you choose how the tracking data reaches your games.</source>
+        <translation>打开游戏连接设置，在其中选择跟踪数据如何传送到您的游戏。</translation>
     </message>
     <message>
         <source>Tracker current game connection.</source>
@@ -822,10 +822,6 @@ The Freetrack 2.0 protocol is disabled as Opentrack will be using it.</source>
 Make sure your face is visible</source>
         <translation>未追踪到您
 请确保您的面部可见</translation>
-    </message>
-    <message>
-        <source>Settings Calibrate</source>
-        <translation>设置校准</translation>
     </message>
     <message>
         <source>Assign Hotkey</source>
@@ -1838,40 +1834,32 @@ Please make sure your face is visible and well illuminated.</source>
 请确保您的面部可见且光线充足。</translation>
     </message>
     <message>
-        <source>Calibration Button</source>
-        <translation>校准按钮</translation>
+        <source>Calibration</source>
+        <translation>校准</translation>
     </message>
     <message>
-        <source>Calibration button.</source>
-        <translation>校准按钮。</translation>
+        <source>Start the calibration: look at the points shown on your screen so that the tracker learns where you are looking.</source>
+        <translation>开始校准：注视屏幕上显示的点，让跟踪器了解您正在看向哪里。</translation>
     </message>
     <message>
         <source>Quick Recalibration Hotkey</source>
         <translation>快速重新校准快捷键</translation>
     </message>
     <message>
-        <source>Quick recalibration hotkey.</source>
-        <translation>快速重新校准快捷键。</translation>
+        <source>The hotkey that recenters the tracking: look at the center of your screen and press it.</source>
+        <translation>用于重新居中跟踪的热键：注视屏幕中央并按下它。</translation>
     </message>
     <message>
-        <source>One point calibration overlay opacity.</source>
-        <translation>单点校准叠加层不透明度。</translation>
+        <source>How opaque the overlay is that appears on your screen while the tracking is recentered.</source>
+        <translation>重新居中跟踪时屏幕上显示的叠加层的不透明度。</translation>
     </message>
     <message>
-        <source>Gaze Filtering Widget</source>
-        <translation>注视滤波控件</translation>
+        <source>How strongly the gaze point is smoothed: more filtering steadies the point, less filtering lets it follow your eyes faster.</source>
+        <translation>视线点的平滑程度：过滤越强，视线点越稳定；过滤越弱，它跟随眼睛越快。</translation>
     </message>
     <message>
-        <source>Gaze filtering widget.</source>
-        <translation>注视滤波控件。</translation>
-    </message>
-    <message>
-        <source>Head Tracking Filtering Widget</source>
-        <translation>头部追踪滤波控件</translation>
-    </message>
-    <message>
-        <source>Head tracking filtering widget.</source>
-        <translation>头部追踪滤波控件。</translation>
+        <source>How strongly head movements are smoothed: more smoothing steadies the head pose, less smoothing lets it react faster.</source>
+        <translation>头部动作的平滑程度：平滑越强，头部姿态越稳定；平滑越弱，反应越快。</translation>
     </message>
     <message>
         <source>Privacy Filter Mode</source>
@@ -1964,12 +1952,12 @@ Relaunch the game for installation changes to take effect.</source>
         <translation>设置指南</translation>
     </message>
     <message>
-        <source>Run at startup.</source>
-        <translation>开机时运行。</translation>
+        <source>Start the application automatically when you sign in to your computer.</source>
+        <translation>登录计算机时自动启动应用程序。</translation>
     </message>
     <message>
-        <source>Start tracker at app launch.</source>
-        <translation>应用启动时启动追踪器。</translation>
+        <source>Switch the tracker on as soon as the application starts.</source>
+        <translation>应用程序启动后立即开启跟踪器。</translation>
     </message>
     <message>
         <source>Video Selection</source>
@@ -1990,16 +1978,16 @@ Choose &apos;Shared&apos; to let other apps control the camera. Orvel will still
 </translation>
     </message>
     <message>
-        <source>Video selection resolution and framerate.</source>
-        <translation>视频分辨率和帧率选择。</translation>
+        <source>The resolution and frame rate the camera delivers. Higher values track more precisely but need more processing power.</source>
+        <translation>摄像头提供的分辨率和帧率。数值越高跟踪越精确，但需要更多的处理能力。</translation>
     </message>
     <message>
-        <source>Graphics Device Widget</source>
-        <translation>图形设备控件</translation>
+        <source>Graphics Device</source>
+        <translation>图形设备</translation>
     </message>
     <message>
-        <source>Graphics device widget.</source>
-        <translation>图形设备控件。</translation>
+        <source>The graphics device that runs the tracking.</source>
+        <translation>运行跟踪的图形设备。</translation>
     </message>
     <message>
         <source>Use this hotkey to quickly recalibrate the eye tracker while also recentering the Immersive Camera to your current head pose as follows:
@@ -2104,8 +2092,8 @@ Note that the Eye Tracking Overlay is only visible while the Zevarez is active.<
         <translation>系统默认</translation>
     </message>
     <message>
-        <source>System Settings Language</source>
-        <translation>界面语言</translation>
+        <source>Language</source>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Set your preferred language for Orvel Eye Zevarez (requires relaunch to update). This functionality is currently in a beta stage, and we&apos;re actively working to enhance it. If you encounter any translation errors or issues, please let us know so we can make improvements!</source>

@@ -12,6 +12,7 @@
 
 #include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/Hushlens/GUI/ToastLook.h"
 
 namespace {
 
@@ -172,5 +173,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeatureToastDurationTest, ::testing::Values(
     DurationCase{"CloseTimerOnly", 5000, std::nullopt, 5000, 300},
     DurationCase{"BothGiven", 5000, 100, 5000, 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// As the user sees it with the style sheet: the white logo stands on a coloured tile, and the title is not cut
+// with the platform's fonts, the toast widening instead.
+TEST(FeatureEnabledNotificationWidgetTest, ShowsTheWhiteLogoOnItsTileAndTheWholeTitle)
+{
+    orvel_test::ensure_thin_windows_info();
+    FeatureEnabledNotificationWidget toast("Eye Tracking Overlay and Privacy View", std::nullopt);
+    const orvel_test::LogoTileLook tile = orvel_test::logoTileLook(&toast);
+    EXPECT_FALSE(orvel_test::isNearWhite(tile.ground)) << std::hex << tile.ground;
+    EXPECT_GT(tile.white_pixels, 40) << "the logo's strokes";
+    const auto [room, need] = orvel_test::titleRoomAndNeed(&toast);
+    EXPECT_GE(room, need);
+}
 
 }   // namespace

@@ -3,10 +3,15 @@
 #include <thread>
 
 #include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -546,6 +551,120 @@ TEST_F(ProfileSectionTest, TheToolButtonsAndTheDropButtonTakeNoFocus)
              page->_new_profile_icon_button, page->_edit_profile_icon_button, page->_open_profiles_folder_icon_button,
              page->_duplicate_profile_icon_button, page->_delete_profile_icon_button, page->_current_profile_drop_button})
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+}
+
+
+// ---- the group as the user sees it, with the application's style sheet --------------------------------------
+
+struct ToolButtonCase {
+    const char* name;
+    QToolButton* InGameCameraSettingsWidget::*button;
+    const char* object_name;
+    const char* tooltip_title;
+    const char* tooltip_description_start;
+};
+
+class ProfileToolButtonTest : public ProfileSectionTest, public ::testing::WithParamInterface<ToolButtonCase>
+{
+protected:
+    void SetUp() override
+    {
+        ProfileSectionTest::SetUp();
+        page->updateProfileList({local("Mine")});
+        page->_profile_selection_combo->setCurrentIndex(0);
+        window->show();
+        page->expandProfilesSection();
+        QTest::qWait(20);   // the group opens one event-loop turn later
+    }
+};
+
+// What the button paints over a transparent ground: its icon, since it has no text and no background.
+int _painted_pixels(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+    return painted;
+}
+
+TEST_P(ProfileToolButtonTest, ShowsItsIconAtItsSizeAndItsTooltip)
+{
+    QToolButton* button = page->*GetParam().button;
+    EXPECT_EQ(button->objectName(), GetParam().object_name);
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_EQ(button->size(), QSize(26, 24)) << "16 px icon, 4 px padding, 2 px left margin";
+    EXPECT_GT(_painted_pixels(button), 12) << "the style sheet gives the icon";
+
+    QSignalSpy tooltip(page, &SettingsTabInnerWidget::toolTipNeedsUpdate);
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+    QApplication::sendEvent(button, &enter);
+    ASSERT_EQ(tooltip.count(), 1);
+    EXPECT_EQ(tooltip.at(0).at(0).toString(), GetParam().tooltip_title);
+    EXPECT_TRUE(tooltip.at(0).at(1).toString().startsWith(GetParam().tooltip_description_start))
+        << tooltip.at(0).at(1).toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ProfileToolButtonTest,
+    ::testing::Values(
+        ToolButtonCase{"New", &InGameCameraSettingsWidget::_new_profile_icon_button, "InGameCameraNewProfileToolButton",
+                       "New Profile", "Create a new profile"},
+        ToolButtonCase{"Edit", &InGameCameraSettingsWidget::_edit_profile_icon_button,
+                       "InGameCameraEditProfileToolButton", "Edit Profile Name and Info", "Edit the selected profile"},
+        ToolButtonCase{"Folder", &InGameCameraSettingsWidget::_open_profiles_folder_icon_button,
+                       "InGameCameraOpenProfilesFolderToolButton", "Import/Export Profiles", "Open the profiles folder"},
+        ToolButtonCase{"Duplicate", &InGameCameraSettingsWidget::_duplicate_profile_icon_button,
+                       "InGameCameraDuplicateProfileToolButton", "Duplicate Profile", "Duplicate the selected profile"},
+        ToolButtonCase{"Delete", &InGameCameraSettingsWidget::_delete_profile_icon_button,
+                       "InGameCameraDeleteProfileToolButton", "Delete Profile", "Delete the selected profile"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileSectionTest, TheToolButtonsStandSideBySideInTheirOrder)
+{
+    page->updateProfileList({local("Mine")});
+    page->_profile_selection_combo->setCurrentIndex(0);
+    window->show();
+    page->expandProfilesSection();
+    QTest::qWait(20);
+    const std::vector<QToolButton*> order{page->_new_profile_icon_button, page->_edit_profile_icon_button,
+                                          page->_open_profiles_folder_icon_button,
+                                          page->_duplicate_profile_icon_button, page->_delete_profile_icon_button};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_EQ(order[i]->geometry().left(), order[i - 1]->geometry().right() + 1)
+            << order[i]->objectName().toStdString() << " follows with no gap of the layout's own";
+}
+
+TEST_F(ProfileSectionTest, TheCurrentProfileButtonIsFixedAndElidesALongNameClearOfItsArrow)
+{
+    const char* long_name = "A very long profile name for a racing simulator with many words";
+    page->updateProfileList({local(long_name)});
+    window->show();
+    page->_profile_selection_combo->setCurrentIndex(0);
+    QTest::qWait(20);
+    DropPushButton* button = page->_current_profile_drop_button;
+    EXPECT_EQ(button->width(), 240);
+    const QString shown = button->text();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(QString::fromLatin1(long_name).startsWith(shown.chopped(1))) << shown.toStdString();
+
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect text_room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(shown), text_room.width());
+    const QWidget* arrow = button->findChild<QWidget*>("DownIcon");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->geometry().right(), button->width() - 1) << "the arrow keeps to the right edge";
+    EXPECT_LE(text_room.right(), arrow->geometry().left()) << "the name never runs under the arrow";
+
+    page->updateProfileList({local("Short")});
+    page->_profile_selection_combo->setCurrentIndex(0);
+    EXPECT_EQ(button->text(), "Short");
+    EXPECT_EQ(button->width(), 240);
 }
 
 }   // namespace

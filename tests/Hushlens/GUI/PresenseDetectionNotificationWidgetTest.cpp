@@ -11,6 +11,7 @@
 
 #include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/Hushlens/GUI/ToastLook.h"
 
 namespace {
 
@@ -88,6 +89,21 @@ TEST(PresenseDetectionNotificationWidgetTest, TakesTheTopRightOfTheGivenOrTheOri
     PresenseDetectionNotificationWidget on_origin("Are you there?");
     const QRect area = QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry();
     EXPECT_EQ(on_origin.pos(), QPoint(area.right() - on_origin.width() - 12, area.top() + 111));
+}
+
+
+// As the user sees it with the style sheet: the white logo stands on a coloured tile, and the title is not cut
+// with the platform's fonts, the toast widening instead.
+TEST(PresenseDetectionNotificationWidgetTest, ShowsTheWhiteLogoOnItsTileAndTheWholeTitle)
+{
+    orvel_test::ensure_thin_windows_info();
+    PresenseDetectionNotificationWidget toast("Your Presence Is Not Detected");
+    toast.setTimeLeft(3.0);
+    const orvel_test::LogoTileLook tile = orvel_test::logoTileLook(&toast);
+    EXPECT_FALSE(orvel_test::isNearWhite(tile.ground)) << std::hex << tile.ground;
+    EXPECT_GT(tile.white_pixels, 40) << "the logo's strokes";
+    const auto [room, need] = orvel_test::titleRoomAndNeed(&toast);
+    EXPECT_GE(room, need);
 }
 
 }   // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/ConnectedSwitch.h"
 #include "Common/GUI/FramedBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
 #include <QButtonGroup>
@@ -878,6 +880,53 @@ TEST_F(SettingsDialogTest, SetCurrentTabWithTheSelectedTabEmitsAndAsksNothing)
     dialog->setCurrentTab(SettingsContentTabEnum::Zevarez);
     EXPECT_EQ(toggled.count(), 0);
     EXPECT_TRUE(dialog->settingsChangedAndUnsaved());
+}
+
+
+// ---- the window as the user sees it, with the style sheet ------------------------------------------------------
+
+// Every segment of the tracker page's switches has the page's fixed size and room on both sides of its text.
+TEST_F(SettingsDialogTest, TheTrackerPageSwitchSegmentsLeaveRoomAroundTheirTexts)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->resize(1280, 720);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    TrackerSettingsWidget* page = dialog->_tracker_settings_widget;
+    for (ConnectedSwitch* segmented :
+         {page->_tracked_eyes_usage_connected_switch, page->cameraSetupWidgets()->_camera_access_mode}) {
+        const QList<QPushButton*> segments = segmented->findChildren<QPushButton*>();
+        ASSERT_FALSE(segments.isEmpty());
+        for (const QPushButton* segment : segments) {
+            const std::string name = segment->text().toStdString();
+            EXPECT_EQ(segment->size(), QSize(96, 27)) << name;
+            EXPECT_EQ(segment->font().pixelSize(), 14) << name;
+            EXPECT_LE(segment->fontMetrics().horizontalAdvance(segment->text()) + 2 * 6, segment->width())
+                << name << " keeps at least 6 px on each side";
+        }
+    }
+}
+
+// The side scroll bar paints only its handle: its two arrow places at the ends are the window's ground.
+TEST_F(SettingsDialogTest, TheSideScrollBarHasNoButtonsAtItsEnds)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->resize(1280, 600);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* bar = qobject_cast<QScrollBar*>(dialog->_side_scrollbar->currentWidget());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->minimum());
+    QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    bar->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int painted_at_ends = 0;
+    for (int y = 0; y < 10; ++y)   // the style sheet's 10 px arrow places above and below the groove
+        for (int x = 0; x < image.width(); ++x)
+            painted_at_ends += (qAlpha(image.pixel(x, y)) > 0 ? 1 : 0) +
+                               (qAlpha(image.pixel(x, image.height() - 1 - y)) > 0 ? 1 : 0);
+    EXPECT_EQ(painted_at_ends, 0);
 }
 
 }   // namespace

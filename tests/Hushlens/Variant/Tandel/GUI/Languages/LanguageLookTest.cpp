@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/ElidedTextLabelWidget.h"
+#include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
+#include "Hushlens/GUI/PresenseDetectionNotificationWidget.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
@@ -226,6 +228,31 @@ TEST_P(LanguageLookTest, SettingsDialogPagesAreTranslatedAndNothingIsCut)
     };
     once(all.english);
     once(all.cut);
+    const std::string language = GetParam().first.toStdString();
+    EXPECT_TRUE(all.english.empty()) << language << " shows English:" << _joined(all.english);
+    EXPECT_TRUE(all.cut.empty()) << language << " cuts:" << _joined(all.cut);
+}
+
+TEST_P(LanguageLookTest, ToastsShowTheirWholeTitles)
+{
+    // As the main window builds them: the privacy toast and the presence countdown.
+    FeatureEnabledNotificationWidget privacy(tr_global(UIStrings::PRIVACY_VIEW_FEATURE_NAME()), std::nullopt);
+    PresenseDetectionNotificationWidget presence(tr_global(UIStrings::PRESENCE_DETECTION_NOT_DETECTED()));
+    presence.setTimeLeft(3.0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&presence));
+
+    const std::set<QString> table_texts = _table_texts();
+    Finding all;
+    for (QWidget* toast : std::initializer_list<QWidget*>{&privacy, &presence}) {
+        Finding finding = _look_at(toast, table_texts, translator());
+        // The countdown line is shown as the table holds it, untranslated, on every platform.
+        std::erase_if(finding.english, [](const std::string& item) { return item.find("ShortcutLabel") != std::string::npos; });
+        const std::string name = toast->metaObject()->className() + std::string(": ");
+        for (std::string& item : finding.english)
+            all.english.push_back(name + item);
+        for (std::string& item : finding.cut)
+            all.cut.push_back(name + item);
+    }
     const std::string language = GetParam().first.toStdString();
     EXPECT_TRUE(all.english.empty()) << language << " shows English:" << _joined(all.english);
     EXPECT_TRUE(all.cut.empty()) << language << " cuts:" << _joined(all.cut);
