@@ -44,8 +44,8 @@ SetColours _colours()
 
 }   // namespace
 
-CameraConfigurationWidgets::CameraConfigurationWidgets(QObject* parent)
-    : CameraConfigurationWidgets(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, parent)
+CameraConfigurationWidgets::CameraConfigurationWidgets(QObject* parent, int video_preview_height)
+    : CameraConfigurationWidgets(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, parent, video_preview_height)
 {
 }
 
@@ -54,7 +54,8 @@ CameraConfigurationWidgets::CameraConfigurationWidgets(QWidget* camera_selection
                                                        QWidget* format_selection_combo_parent,
                                                        QWidget* camera_access_switch_parent,
                                                        QWidget* network_connection_switch_parent,
-                                                       QWidget* ip_edit_parent, QObject* parent)
+                                                       QWidget* ip_edit_parent, QObject* parent,
+                                                       int video_preview_height)
     : QObject(parent)
     , _device(DEFAULT_DEVICE)
 {
@@ -72,7 +73,7 @@ CameraConfigurationWidgets::CameraConfigurationWidgets(QWidget* camera_selection
         tr_global(UIStrings::VIDEO_PREVIEW_IOS_SETUP_TEXT()),
         {py_text::text_value(Info::ORVEL_IOS_SETUP_URL()), py_text::text_value(colours.hyperlink),
          py_text::text_value(Info::ORVEL_IOS_SETUP_URL())});
-    _video_preview_widget = new VideoPreviewWidget(video_preview_parent, 528, 270, 250, 32,
+    _video_preview_widget = new VideoPreviewWidget(video_preview_parent, 528, video_preview_height, 250, 32,
                                                    tr_global(UIStrings::VIDEO_PREVIEW_CALL_TO_ACTION_TEXT()),
                                                    setup_text);
     connect(_video_preview_widget, &VideoPreviewWidget::centralButtonClicked, this,

@@ -38,12 +38,17 @@ class CameraConfigurationWidgets : public QObject
     Q_OBJECT
 
 public:
-    // Every widget without a parent: the owner places all seven.
-    explicit CameraConfigurationWidgets(QObject* parent = nullptr);
+    static constexpr int DEFAULT_VIDEO_PREVIEW_HEIGHT = 270;
+
+    // Every widget without a parent: the owner places all seven. The preview is 528 px wide and
+    // `video_preview_height` high, which a window short of room may lower.
+    explicit CameraConfigurationWidgets(QObject* parent = nullptr,
+                                        int video_preview_height = DEFAULT_VIDEO_PREVIEW_HEIGHT);
     // The parents of the widgets the set creates; any may be nullptr. The mirror toggle takes the camera list's.
     CameraConfigurationWidgets(QWidget* camera_selection_combo_parent, QWidget* video_preview_parent,
                                QWidget* format_selection_combo_parent, QWidget* camera_access_switch_parent,
-                               QWidget* network_connection_switch_parent, QWidget* ip_edit_parent, QObject* parent);
+                               QWidget* network_connection_switch_parent, QWidget* ip_edit_parent, QObject* parent,
+                               int video_preview_height = DEFAULT_VIDEO_PREVIEW_HEIGHT);
 
     // ---- the camera list ----
     // The backend's device list, the phone app last; ends with one settingsModified, emitted without the lock.

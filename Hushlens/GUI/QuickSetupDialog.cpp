@@ -47,6 +47,10 @@ constexpr int TILT_PANEL_SPACING = 30;
 constexpr int BUTTON_ROW_SPACING = 10;
 constexpr int BUTTON_ROW_MIN_HEIGHT = 52;
 constexpr int ZERO_TILT_INDEX = 1;
+// The wizard's 720 px leave the camera step 406 px under the progress bar, the titles and the button bar: the box
+// with its 46 px title and 16 px padding and the three 130 px of rows below it leave the preview 214 px (a
+// 380 x 214 frame), so nothing lies over the phone app's help at its foot.
+constexpr int QUICK_SETUP_VIDEO_PREVIEW_HEIGHT = 214;
 
 bool _isCameraPanel(PanelIndex panel_index)
 {
@@ -153,7 +157,7 @@ void QuickSetupIndex::previous()
 QuickSetupCameraSetupPanel::QuickSetupCameraSetupPanel(QWidget* parent, QuickSetupIndex* quick_setup_index)
     : QWidget(parent)
     , _quick_setup_index(quick_setup_index)
-    , _camera_configuration_widgets(new CameraConfigurationWidgets(this))
+    , _camera_configuration_widgets(new CameraConfigurationWidgets(this, QUICK_SETUP_VIDEO_PREVIEW_HEIGHT))
 {
     CameraConfigurationWidgets* widgets = _camera_configuration_widgets;
     connect(widgets, &CameraConfigurationWidgets::requestSaveSettings, this,

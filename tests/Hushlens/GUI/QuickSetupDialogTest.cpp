@@ -10,7 +10,10 @@
 
 #include "Common/GUI/CustomComboBox.h"
 #include "Common/GUI/InfoBoxWidget.h"
+#include "Common/GUI/FramedBoxWidget.h"
 #include "Common/GUI/NextBackPushButton.h"
+#include "Common/GUI/RowBoxWidget.h"
+#include "Common/GUI/VideoPreviewWidget.h"
 #include "Common/GUI/WizardProgressBar.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/PrivacyInfoOverlayWidget.h"
@@ -493,5 +496,69 @@ TEST(TrackingRequestTest, ComparesByItsThreeFlags)
     EXPECT_NE((TrackingRequest{true, false, false}), (TrackingRequest{true, false, true}));
     EXPECT_EQ(TrackingRequest{}, (TrackingRequest{false, false, false}));
 }
+
+
+// ---- the camera step as the user sees it, at the wizard's 1280 x 720 --------------------------------------------
+
+struct CameraStepCase {
+    const char* name;
+    bool phone;
+    NetworkConnectionMode mode;
+};
+
+class QuickSetupCameraStepLookTest : public QuickSetupDialogTest, public ::testing::WithParamInterface<CameraStepCase>
+{
+};
+
+QRect _in_dialog(const QWidget* widget, const QWidget* dialog)
+{
+    return QRect(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+}
+
+TEST_P(QuickSetupCameraStepLookTest, EverythingStandsInsideItsBoxAndAboveTheButtons)
+{
+    const DeviceConfig device =
+        GetParam().phone ? DeviceConfig(IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, true, "", false,
+                                        GetParam().mode, NETWORK_TRACKER_DEFAULT_MANUAL_IP)
+                         : webcam();
+    stored_tracker = tracker(camera(device, "SCREEN-1", 0.0, CameraPosition::Top));
+    auto dialog = make();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::qWait(20);
+    ASSERT_EQ(dialog->size(), QSize(1280, 720));
+
+    QuickSetupCameraSetupPanel* panel = dialog->_panels._camera_setup_panel;
+    VideoPreviewWidget* preview = panel->cameraSetupWidgets()->_video_preview_widget;
+    const QRect box = _in_dialog(panel->videoSelectionBox(), dialog.get());
+    const QRect video = _in_dialog(preview, dialog.get());
+    EXPECT_TRUE(box.contains(video)) << "box ends at " << box.bottom() << ", preview at " << video.bottom();
+    EXPECT_GE(box.bottom() - video.bottom(), 16) << "the box's bottom padding stays";
+    if (GetParam().phone) {
+        ASSERT_TRUE(preview->_ios_help_box->isVisible());
+        EXPECT_TRUE(video.contains(_in_dialog(preview->_ios_help_box, dialog.get())))
+            << "the phone app's help lies inside the preview";
+    }
+
+    int last_bottom = box.bottom();
+    for (RowBoxWidget* row : panel->findChildren<RowBoxWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!row->isVisible())
+            continue;
+        const QRect rect = _in_dialog(row, dialog.get());
+        EXPECT_GT(rect.top(), last_bottom) << "rows follow the box and each other without overlap";
+        last_bottom = rect.bottom();
+    }
+    const QWidget* next = dialog->findChild<QWidget*>("NextButton");
+    ASSERT_NE(next, nullptr);
+    EXPECT_LT(last_bottom, _in_dialog(next, dialog.get()).top());
+    EXPECT_LT(_in_dialog(next, dialog.get()).bottom(), dialog->height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cameras, QuickSetupCameraStepLookTest,
+    ::testing::Values(CameraStepCase{"Webcam", false, NetworkConnectionMode::Hotspot},
+                      CameraStepCase{"PhoneOverHotspot", true, NetworkConnectionMode::Hotspot},
+                      CameraStepCase{"PhoneByAddress", true, NetworkConnectionMode::Manual}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
