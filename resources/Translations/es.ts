@@ -1305,11 +1305,11 @@ Puede tardar entre 30 y 60 segundos por cada entorno nuevo encontrado.</translat
     </message>
     <message>
         <source>Left Only</source>
-        <translation>Solo el izquierdo</translation>
+        <translation>Izquierdo</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation>Solo el derecho</translation>
+        <translation>Derecho</translation>
     </message>
     <message>
         <source>Tracked Eyes</source>
@@ -1317,7 +1317,7 @@ Puede tardar entre 30 y 60 segundos por cada entorno nuevo encontrado.</translat
     </message>
     <message>
         <source>Choose to track the left eye, right eye, or both eyes to determine where you are looking on the screen. Select &apos;Both&apos; for optimal tracking robustness when possible. Choose &apos;Left Only&apos; or &apos;Right Only&apos; if you have one notable dominant eye.</source>
-        <translation>Elige si quieres seguir el ojo izquierdo, el derecho o ambos para determinar adónde miras en la pantalla. Selecciona &apos;Ambos&apos; para obtener el seguimiento más robusto siempre que sea posible. Elige &apos;Solo el izquierdo&apos; o &apos;Solo el derecho&apos; si tienes un ojo dominante muy marcado.</translation>
+        <translation>Elige si quieres seguir el ojo izquierdo, el derecho o ambos para determinar adónde miras en la pantalla. Selecciona &apos;Ambos&apos; para obtener el seguimiento más robusto siempre que sea posible. Elige &apos;Izquierdo&apos; o &apos;Derecho&apos; si tienes un ojo dominante muy marcado.</translation>
     </message>
     <message>
         <source>Input</source>

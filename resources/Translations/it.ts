@@ -1305,11 +1305,11 @@ Può richiedere fino a 30-60 secondi per ogni nuovo ambiente rilevato.</translat
     </message>
     <message>
         <source>Left Only</source>
-        <translation>Solo sinistro</translation>
+        <translation>Sinistro</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation>Solo destro</translation>
+        <translation>Destro</translation>
     </message>
     <message>
         <source>Tracked Eyes</source>
@@ -1317,7 +1317,7 @@ Può richiedere fino a 30-60 secondi per ogni nuovo ambiente rilevato.</translat
     </message>
     <message>
         <source>Choose to track the left eye, right eye, or both eyes to determine where you are looking on the screen. Select &apos;Both&apos; for optimal tracking robustness when possible. Choose &apos;Left Only&apos; or &apos;Right Only&apos; if you have one notable dominant eye.</source>
-        <translation>Scegli se tracciare l&apos;occhio sinistro, l&apos;occhio destro o entrambi per determinare dove stai guardando sullo schermo. Seleziona &apos;Entrambi&apos; per la massima affidabilità del tracciamento, quando possibile. Scegli &apos;Solo sinistro&apos; o &apos;Solo destro&apos; se hai un occhio nettamente dominante.</translation>
+        <translation>Scegli se tracciare l&apos;occhio sinistro, l&apos;occhio destro o entrambi per determinare dove stai guardando sullo schermo. Seleziona &apos;Entrambi&apos; per la massima affidabilità del tracciamento, quando possibile. Scegli &apos;Sinistro&apos; o &apos;Destro&apos; se hai un occhio nettamente dominante.</translation>
     </message>
     <message>
         <source>Input</source>

@@ -1305,11 +1305,11 @@ Może to potrwać 30–60 sekund na każde nowo wykryte środowisko.</translatio
     </message>
     <message>
         <source>Left Only</source>
-        <translation>Tylko lewe</translation>
+        <translation>Lewe</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation>Tylko prawe</translation>
+        <translation>Prawe</translation>
     </message>
     <message>
         <source>Tracked Eyes</source>
@@ -1317,7 +1317,7 @@ Może to potrwać 30–60 sekund na każde nowo wykryte środowisko.</translatio
     </message>
     <message>
         <source>Choose to track the left eye, right eye, or both eyes to determine where you are looking on the screen. Select &apos;Both&apos; for optimal tracking robustness when possible. Choose &apos;Left Only&apos; or &apos;Right Only&apos; if you have one notable dominant eye.</source>
-        <translation>Wybierz, czy śledzić lewe oko, prawe oko czy oba, aby określić, gdzie patrzysz na ekranie. Jeśli to możliwe, wybierz „Oba”, aby uzyskać najbardziej niezawodne śledzenie. Wybierz „Tylko lewe” lub „Tylko prawe”, jeśli masz wyraźnie dominujące oko.</translation>
+        <translation>Wybierz, czy śledzić lewe oko, prawe oko czy oba, aby określić, gdzie patrzysz na ekranie. Jeśli to możliwe, wybierz „Oba”, aby uzyskać najbardziej niezawodne śledzenie. Wybierz „Lewe” lub „Prawe”, jeśli masz wyraźnie dominujące oko.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2601,7 +2601,7 @@ Reakcja na ruchy głowy jest wyłączona.</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Współdzielony</translation>
+        <translation>Wspólny</translation>
     </message>
     <message>
         <source>Externally controlled</source>

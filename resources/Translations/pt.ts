@@ -1305,11 +1305,11 @@ Isso pode levar de 30 a 60 segundos para cada ambiente novo encontrado.</transla
     </message>
     <message>
         <source>Left Only</source>
-        <translation>Só o esquerdo</translation>
+        <translation>Esquerdo</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation>Só o direito</translation>
+        <translation>Direito</translation>
     </message>
     <message>
         <source>Tracked Eyes</source>
@@ -1317,7 +1317,7 @@ Isso pode levar de 30 a 60 segundos para cada ambiente novo encontrado.</transla
     </message>
     <message>
         <source>Choose to track the left eye, right eye, or both eyes to determine where you are looking on the screen. Select &apos;Both&apos; for optimal tracking robustness when possible. Choose &apos;Left Only&apos; or &apos;Right Only&apos; if you have one notable dominant eye.</source>
-        <translation>Escolha rastrear o olho esquerdo, o olho direito ou ambos para determinar para onde você está olhando na tela. Selecione &apos;Ambos&apos; para obter o rastreamento mais robusto sempre que possível. Escolha &apos;Só o esquerdo&apos; ou &apos;Só o direito&apos; se você tiver um olho dominante bem marcado.</translation>
+        <translation>Escolha rastrear o olho esquerdo, o olho direito ou ambos para determinar para onde você está olhando na tela. Selecione &apos;Ambos&apos; para obter o rastreamento mais robusto sempre que possível. Escolha &apos;Esquerdo&apos; ou &apos;Direito&apos; se você tiver um olho dominante bem marcado.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2601,7 +2601,7 @@ A resposta aos movimentos da cabeça está desativada.</translation>
     </message>
     <message>
         <source>Shared</source>
-        <translation>Compartilhado</translation>
+        <translation>Conjunto</translation>
     </message>
     <message>
         <source>Externally controlled</source>

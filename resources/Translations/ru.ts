@@ -1305,11 +1305,11 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
     </message>
     <message>
         <source>Left Only</source>
-        <translation>Только левый</translation>
+        <translation>Левый</translation>
     </message>
     <message>
         <source>Right Only</source>
-        <translation>Только правый</translation>
+        <translation>Правый</translation>
     </message>
     <message>
         <source>Tracked Eyes</source>
@@ -1317,7 +1317,7 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
     </message>
     <message>
         <source>Choose to track the left eye, right eye, or both eyes to determine where you are looking on the screen. Select &apos;Both&apos; for optimal tracking robustness when possible. Choose &apos;Left Only&apos; or &apos;Right Only&apos; if you have one notable dominant eye.</source>
-        <translation>Выберите, какой глаз отслеживать — левый, правый или оба, — чтобы определять, куда вы смотрите на экране. По возможности выбирайте «Оба» для наиболее надёжного отслеживания. Выберите «Только левый» или «Только правый», если у вас явно выражен ведущий глаз.</translation>
+        <translation>Выберите, какой глаз отслеживать — левый, правый или оба, — чтобы определять, куда вы смотрите на экране. По возможности выбирайте «Оба» для наиболее надёжного отслеживания. Выберите «Левый» или «Правый», если у вас явно выражен ведущий глаз.</translation>
     </message>
     <message>
         <source>Input</source>
@@ -2597,7 +2597,7 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Exclusive</source>
-        <translation>Монопольный</translation>
+        <translation>Закрытый</translation>
     </message>
     <message>
         <source>Shared</source>

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -312,6 +313,37 @@ TEST_F(UserAuthenticationDialogTest, AuthorizedLeavesTheDialogVisible)
     dialog->show();
     dialog->displayUserAuthStatus(UserAuthStatus::AUTHORIZED);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+// As the user sees the window with the style sheet: the provider's mark fills the button's icon place, the teaser's
+// logo is painted at its size, and beside and under the watch-video button lies the picture's dark ground.
+TEST_F(UserAuthenticationDialogTest, ShowsTheProviderMarkAndTheTeaserWithItsLogoAtTheirSizes)
+{
+    dialog->resize(1200, 700);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::qWait(20);
+    const QPushButton* provider = dialog->_google_sign_in_button;
+    EXPECT_EQ(provider->icon().actualSize(provider->iconSize()), provider->iconSize());
+
+    TeaserWidget* teaser = dialog->_teaser_widget;
+    EXPECT_EQ(teaser->_product_logo->size(), QSize(181, 60));
+    QImage logo(teaser->_product_logo->size(), QImage::Format_ARGB32_Premultiplied);
+    logo.fill(Qt::transparent);
+    teaser->_product_logo->render(&logo, QPoint(), QRegion(), QWidget::DrawChildren);
+    int painted = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            painted += qAlpha(logo.pixel(x, y)) > 128 ? 1 : 0;
+    EXPECT_GT(painted, 1000) << "the style sheet's logo picture is drawn";
+
+    const QImage shown = teaser->grab().toImage();
+    const QRect button = teaser->_button->geometry();
+    for (const QPoint at : {QPoint(button.left() - 20, button.center().y()), QPoint(button.right() + 20, button.center().y()),
+                            QPoint(button.center().x(), button.bottom() + 15)}) {
+        if (shown.rect().contains(at))
+            EXPECT_LT(qGray(shown.pixel(at)), 80) << "no bar at " << at.x() << ", " << at.y();
+    }
 }
 
 struct TeaserCase {
