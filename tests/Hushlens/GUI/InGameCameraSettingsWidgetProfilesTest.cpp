@@ -646,7 +646,9 @@ TEST_F(ProfileSectionTest, TheCurrentProfileButtonIsFixedAndElidesALongNameClear
     page->_profile_selection_combo->setCurrentIndex(0);
     QTest::qWait(20);
     DropPushButton* button = page->_current_profile_drop_button;
-    EXPECT_EQ(button->width(), 240);
+    // The sheet's 240 px of content and its 8 + 20 px of padding, whatever the name.
+    EXPECT_EQ(button->width(), 268);
+    EXPECT_EQ(button->minimumWidth(), button->maximumWidth());
     const QString shown = button->text();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
     EXPECT_TRUE(QString::fromLatin1(long_name).startsWith(shown.chopped(1))) << shown.toStdString();
@@ -664,7 +666,7 @@ TEST_F(ProfileSectionTest, TheCurrentProfileButtonIsFixedAndElidesALongNameClear
     page->updateProfileList({local("Short")});
     page->_profile_selection_combo->setCurrentIndex(0);
     EXPECT_EQ(button->text(), "Short");
-    EXPECT_EQ(button->width(), 240);
+    EXPECT_EQ(button->width(), 268);
 }
 
 }   // namespace

@@ -341,8 +341,9 @@ TEST_F(UserAuthenticationDialogTest, ShowsTheProviderMarkAndTheTeaserWithItsLogo
     const QRect button = teaser->_button->geometry();
     for (const QPoint at : {QPoint(button.left() - 20, button.center().y()), QPoint(button.right() + 20, button.center().y()),
                             QPoint(button.center().x(), button.bottom() + 15)}) {
-        if (shown.rect().contains(at))
+        if (shown.rect().contains(at)) {
             EXPECT_LT(qGray(shown.pixel(at)), 80) << "no bar at " << at.x() << ", " << at.y();
+        }
     }
 }
 
