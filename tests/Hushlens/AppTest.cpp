@@ -497,15 +497,60 @@ TEST_F(AppStartTest, SecondStartShowsTheFirstAndEnds)
     EXPECT_EQ(count_of(log(), "App.run start"), 1u);   // the second created no Qt application
     EXPECT_EQ(count_of(log(), "-> Version:"), 2u);     // but appended its preparation
 
-    // The channel is a socket in the user folder; nothing of ours lies in /tmp.
+    // The channel is a socket in the session's private runtime folder; nothing of ours lies in /tmp.
     struct stat info {};
-    ASSERT_EQ(::lstat((user_folder() / "Orvel Eye Zevarez").c_str(), &info), 0);
+    ASSERT_EQ(::lstat((runtime_folder() / "Orvel Eye Zevarez").c_str(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_FALSE(fs::exists("/tmp/Orvel Eye Zevarez"));
 
     EXPECT_EQ(first.terminate(), 0);
     EXPECT_TRUE(occur_in_order(log(), {"harness: show request", "MainWindow._onQuit: start"}));
 }
+
+// A home folder of 200 characters: its user folder cannot hold a socket address, so the channel must lie
+// elsewhere for the second start to find the first.
+struct LongHomeCase {
+    const char* name;
+    bool runtime_folder_in_home;   // else no runtime folder at all
+};
+class AppLongHomeTest : public AppStartTest, public ::testing::WithParamInterface<LongHomeCase> {};
+
+TEST_P(AppLongHomeTest, SecondStartHandsOverAndEndsWithStatusZero)
+{
+    const fs::path base = home() / "h";
+    const fs::path long_home = base.string() + std::string(200 - base.string().size(), 'h');
+    ASSERT_EQ(long_home.string().size(), 200u);
+    const fs::path folder = long_home / ".local/share/Orvel Eye Zevarez";
+    fs::create_directories(folder);
+    std::ofstream(folder / "config.ini", std::ios::binary) << "[Debug]\nStartup = Standard\nExecution = Standard\n";
+    Environment environment = base_environment();
+    environment["HOME"] = long_home.string();
+    environment["XDG_DATA_HOME"] = (long_home / ".local/share").string();
+    environment["XDG_CONFIG_HOME"] = (long_home / ".config").string();
+    environment["XDG_CACHE_HOME"] = (long_home / ".cache").string();
+    if (GetParam().runtime_folder_in_home) {
+        fs::create_directories(long_home / "run");
+        fs::permissions(long_home / "run", fs::perms::owner_all);
+        environment["XDG_RUNTIME_DIR"] = (long_home / "run").string();
+    } else {
+        environment["XDG_RUNTIME_DIR"] = std::nullopt;
+    }
+    const fs::path log_file = folder / "log.txt";
+    RunningInstance first(environment, log_file);
+    ASSERT_TRUE(first.wait_for_log("Running application...")) << ScratchFolder::read_file(log_file);
+
+    const auto second = start({"--minimized"}, environment);
+    EXPECT_EQ(second.exit_code, 0) << second.err;
+    ASSERT_TRUE(first.wait_for_log("harness: show request")) << ScratchFolder::read_file(log_file);
+    const std::string text = ScratchFolder::read_file(log_file);
+    EXPECT_EQ(count_of(text, "App.run start"), 1u);   // the second created no Qt application
+    EXPECT_EQ(first.terminate(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppLongHomeTest, ::testing::Values(
+    LongHomeCase{"NoRuntimeFolder", false},
+    LongHomeCase{"RuntimeFolderInsideTheLongHome", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppStartTest, FirstStartCreatesPrivateUserFolder)
 {
@@ -518,7 +563,7 @@ TEST_F(AppStartTest, FirstStartCreatesPrivateUserFolder)
 TEST_F(AppStartTest, StaleSocketIsRemovedAndTheStartGoesOn)
 {
     write_config();
-    const fs::path channel = user_folder() / "Orvel Eye Zevarez";
+    const fs::path channel = runtime_folder() / "Orvel Eye Zevarez";
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address {};
@@ -535,7 +580,7 @@ TEST_F(AppStartTest, StaleSocketIsRemovedAndTheStartGoesOn)
 TEST_F(AppStartTest, SomethingElseAtTheChannelPathIsLeftAlone)
 {
     write_config();
-    const fs::path channel = user_folder() / "Orvel Eye Zevarez";
+    const fs::path channel = runtime_folder() / "Orvel Eye Zevarez";
     std::ofstream(channel) << "not a socket";
     EXPECT_EQ(start().exit_code, 0);
     EXPECT_EQ(ScratchFolder::read_file(channel), "not a socket");

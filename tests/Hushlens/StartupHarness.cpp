@@ -4,6 +4,12 @@
 
 namespace orvel_test {
 
+StartupHarnessTest::StartupHarnessTest()
+{
+    std::filesystem::create_directories(runtime_folder());
+    std::filesystem::permissions(runtime_folder(), std::filesystem::perms::owner_all);
+}
+
 std::string StartupHarnessTest::log() const
 {
     std::error_code error;
@@ -21,6 +27,7 @@ void StartupHarnessTest::write_config(const std::string& text)
 StartupHarnessTest::Environment StartupHarnessTest::base_environment() const
 {
     return {{"QT_QPA_PLATFORM", "offscreen"},
+            {"XDG_RUNTIME_DIR", runtime_folder().string()},
             {"OCULITH_SDK_ROOT", (home() / "sdk").string()},
             {"ORVEL_HARNESS_QUIT_AFTER_MS", "150"},
             {"ORVEL_DISTRIBUTION_VARIANT", std::nullopt},

@@ -17,7 +17,11 @@ public:
     using Environment = std::map<std::string, std::optional<std::string>>;
 
 protected:
+    StartupHarnessTest();
+
     std::filesystem::path user_folder() const { return home() / ".local/share/Orvel Eye Zevarez"; }
+    // The session's private runtime folder (XDG_RUNTIME_DIR), where the single-instance socket lies.
+    std::filesystem::path runtime_folder() const { return home() / "run"; }
     std::filesystem::path log_path() const { return user_folder() / "log.txt"; }
     std::string log() const;
 

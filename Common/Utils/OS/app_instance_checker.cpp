@@ -19,8 +19,8 @@
 #include <tlhelp32.h>
 #endif
 
-#include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/os_system_name.h"
+#include "Common/Utils/OS/single_instance_channel.h"
 
 namespace {
 
@@ -43,16 +43,6 @@ private:
     int _fd;
 };
 
-bool _socket_address(const std::string& path, sockaddr_un& address)
-{
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (path.empty() || path.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return true;
-}
-
 bool _wait_writable(int fd, int timeout_ms)
 {
     pollfd entry{fd, POLLOUT, 0};
@@ -63,12 +53,13 @@ bool _wait_writable(int fd, int timeout_ms)
     return ready > 0;
 }
 
-ConnectOutcome _connect(const SocketHandle& socket, const std::string& path, int timeout_ms)
+ConnectOutcome _connect_to_address(const SocketHandle& socket, const SingleInstanceChannel& channel, int timeout_ms)
 {
     sockaddr_un address;
-    if (socket.fd() < 0 || !_socket_address(path, address))
+    socklen_t address_length = 0;
+    if (socket.fd() < 0 || !single_instance_channel_address(channel, address, address_length))
         return ConnectOutcome::Failed;
-    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), address_length) == 0)
         return ConnectOutcome::Connected;
     if (errno == ECONNREFUSED)
         return ConnectOutcome::Refused;
@@ -84,6 +75,15 @@ ConnectOutcome _connect(const SocketHandle& socket, const std::string& path, int
     if (error == 0)
         return ConnectOutcome::Connected;
     return error == ECONNREFUSED ? ConnectOutcome::Refused : ConnectOutcome::Failed;
+}
+
+// A listener of another account (possible only on an abstract name) is no instance of ours.
+ConnectOutcome _connect(const SocketHandle& socket, const SingleInstanceChannel& channel, int timeout_ms)
+{
+    const ConnectOutcome outcome = _connect_to_address(socket, channel, timeout_ms);
+    if (outcome == ConnectOutcome::Connected && !single_instance_peer_is_this_user(socket.fd()))
+        return ConnectOutcome::Failed;
+    return outcome;
 }
 
 // Only our own socket file is removed, never a file of another kind or owner.
@@ -248,17 +248,6 @@ CopyDataPayload copy_data_payload(const std::string& action_message)
     return CopyDataPayload{1, static_cast<std::uint32_t>(bytes.size()), bytes};
 }
 
-std::string single_instance_channel_path(const std::string& main_window_name)
-{
-    if (main_window_name.empty())
-        return {};
-    try {
-        return (std::filesystem::path(UserFolderManager::userFolderPath()) / main_window_name).string();
-    } catch (const std::logic_error&) {
-        return {};
-    }
-}
-
 AppInstanceChecker::AppInstanceChecker(std::string app_name, std::string executable_filename,
                                        std::string main_window_name, AppInstanceCheckerPlatform platform)
     : _mutex_name("Global" + app_name)
@@ -300,16 +289,17 @@ bool AppInstanceChecker::instance_already_running() const
         _mutex_open = true;
         return exists;
     }
-    const std::string path = single_instance_channel_path(_main_window_name);
-    if (path.empty())
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
+    if (!channel)
         return false;
     const SocketHandle socket;
-    switch (_connect(socket, path, PROBE_TIMEOUT_MS)) {
+    switch (_connect(socket, *channel, PROBE_TIMEOUT_MS)) {
     case ConnectOutcome::Connected:
     case ConnectOutcome::TimedOut:
         return true;
     case ConnectOutcome::Refused:
-        _remove_if_own_stale_socket(path);
+        if (channel->kind == SingleInstanceChannel::Kind::File)
+            _remove_if_own_stale_socket(channel->name);
         return false;
     case ConnectOutcome::Failed:
         return false;
@@ -341,9 +331,11 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
         }
         return !_main_window_handle_per_open_process.empty();
     }
-    const std::string path = single_instance_channel_path(_main_window_name);
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
+    if (!channel)
+        return false;
     const SocketHandle socket;
-    if (_connect(socket, path, ACTIVATE_TIMEOUT_MS) != ConnectOutcome::Connected)
+    if (_connect(socket, *channel, ACTIVATE_TIMEOUT_MS) != ConnectOutcome::Connected)
         return false;
     static constexpr char SHOW[] = "show";
     return _send_all(socket.fd(), SHOW, sizeof SHOW - 1, ACTIVATE_TIMEOUT_MS);

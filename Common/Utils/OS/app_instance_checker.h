@@ -38,7 +38,7 @@ struct AppInstanceCheckerPlatform
 };
 
 // Tells whether another instance of the application runs for this user, and asks it to show itself.
-// The channel is a local socket in the user folder (mode 0700), so no other account can take or block it.
+// The channel (single_instance_channel) is private to the user, so no other account can take or block it.
 // Main thread, before the Qt application exists; no state beyond the names.
 class AppInstanceChecker
 {
@@ -88,7 +88,3 @@ std::vector<std::string> _candidate_process_executable_filenames(const std::stri
                                                                  const std::string& own_executable_filename);
 // The action message as WM_COPYDATA carries it: UTF-16-LE with a NUL, dwData 1, cbData its byte length.
 CopyDataPayload copy_data_payload(const std::string& action_message);
-
-// The one place both ends take the channel path from: the user folder joined with the main window name.
-// Empty when the user folder is not known yet or the name is empty.
-std::string single_instance_channel_path(const std::string& main_window_name);

@@ -1,7 +1,11 @@
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include <QLocalSocket>
 #include <QTimer>
@@ -12,10 +16,17 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/app_instance_checker.h"
+#include "Common/Utils/OS/single_instance_channel.h"
 
 namespace {
 
 constexpr int HIDE_TIMER_INTERVAL_MS = 100;
+constexpr int LISTEN_BACKLOG = 50;
+
+std::string _channel_text(const SingleInstanceChannel& channel)
+{
+    return channel.kind == SingleInstanceChannel::Kind::Abstract ? "@" + channel.name : channel.name;
+}
 
 }   // namespace
 
@@ -39,22 +50,51 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
 
     _local_server = new QLocalServer(this);
     connect(_local_server, &QLocalServer::newConnection, this, &OsShowMessagesReceiver::_onNewLocalConnection);
-    const std::string path = single_instance_channel_path(window_os_name.toStdString());
-    if (path.empty()) {
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(window_os_name.toStdString());
+    if (!channel) {
         Logger::logw("OsShowMessagesReceiver: no channel path; show requests are not received");
         return;
     }
-    _local_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The probe removes a socket of ours that refuses connections (an instance that died). Anything still at
-    // the path is left alone: listening would replace a live instance's socket.
-    AppInstanceChecker("", "", window_os_name.toStdString(), {"Linux", nullptr}).instance_already_running();
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-        Logger::logw("OsShowMessagesReceiver: the channel path is taken, show requests are not received:", path);
+    if (channel->kind == SingleInstanceChannel::Kind::File) {
+        // The probe removes a socket of ours that refuses connections (an instance that died). Anything still at
+        // the path is left alone: listening would replace a live instance's socket.
+        AppInstanceChecker("", "", window_os_name.toStdString(), {"Linux", nullptr}).instance_already_running();
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(channel->name, error))) {
+            Logger::logw("OsShowMessagesReceiver: the channel path is taken, show requests are not received:",
+                         channel->name);
+            return;
+        }
+    }
+    const int fd = listen_on_single_instance_channel(*channel, LISTEN_BACKLOG);
+    if (fd < 0) {
+        Logger::logw("OsShowMessagesReceiver: cannot listen at", _channel_text(*channel), ":", std::strerror(errno));
         return;
     }
-    if (!_local_server->listen(QString::fromStdString(path)))
-        Logger::logw("OsShowMessagesReceiver: cannot listen at", path, ":", _local_server->errorString());
+    if (!_local_server->listen(fd)) {
+        Logger::logw("OsShowMessagesReceiver: cannot listen at", _channel_text(*channel), ":",
+                     _local_server->errorString());
+        ::close(fd);
+        if (channel->kind == SingleInstanceChannel::Kind::File)
+            ::unlink(channel->name.c_str());
+        return;
+    }
+    _channel = *channel;
+}
+
+OsShowMessagesReceiver::~OsShowMessagesReceiver()
+{
+    // The server removes only files it bound by name; the socket file bound here goes with the receiver.
+    const bool listening = _local_server != nullptr && _local_server->isListening();
+    if (_local_server != nullptr)
+        _local_server->close();
+    if (listening && _channel && _channel->kind == SingleInstanceChannel::Kind::File)
+        ::unlink(_channel->name.c_str());
+}
+
+QString OsShowMessagesReceiver::channel_path() const
+{
+    return _channel ? QString::fromStdString(_channel_text(*_channel)) : QString();
 }
 
 bool OsShowMessagesReceiver::handler(const QByteArray& eventType, void* message)
@@ -88,11 +128,18 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
 {
     // One request per connection taken; a signal without a pending connection still counts as one.
     int taken = 0;
+    int foreign = 0;
     while (QLocalSocket* socket = _local_server->nextPendingConnection()) {
-        ++taken;
+        // Another account can reach an abstract name; only this user's starts may show the window.
+        if (single_instance_peer_is_this_user(static_cast<int>(socket->socketDescriptor())))
+            ++taken;
+        else
+            ++foreign;
         socket->abort();
         socket->deleteLater();
     }
+    if (taken == 0 && foreign > 0)
+        return;
     for (int i = 0; i < std::max(taken, 1); ++i)
         QTimer::singleShot(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS, this,
                            [this] { emit showMessageReceived(); });

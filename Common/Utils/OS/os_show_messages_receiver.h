@@ -1,10 +1,13 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 
 #include <QByteArray>
 #include <QDialog>
 #include <QLocalServer>
 #include <QString>
+
+#include "Common/Utils/OS/single_instance_channel.h"
 
 // Milliseconds between taking a connection on the channel and the show request it raises.
 inline constexpr int SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS = 500;
@@ -19,12 +22,14 @@ class OsShowMessagesReceiver : public QDialog
 
 public:
     explicit OsShowMessagesReceiver(const QString& window_os_name, QWidget* parent = nullptr);
+    ~OsShowMessagesReceiver() override;
 
     // A native event of the GUI thread; true only when it was consumed. Always false off Windows.
     bool handler(const QByteArray& eventType, void* message);
 
     bool is_listening() const { return _local_server->isListening(); }
-    QString channel_path() const { return _local_server->fullServerName(); }
+    // The socket file's path, or "@" and the abstract name; empty when not listening.
+    QString channel_path() const;
 
 signals:
     void showMessageReceived();
@@ -36,6 +41,7 @@ private slots:
 
 private:
     QLocalServer* _local_server = nullptr;
+    std::optional<SingleInstanceChannel> _channel;   // set once bound
 };
 
 // The text of a copy-data payload: UTF-16-LE, at most `cb_data` bytes, ending at the first NUL.

@@ -1,4 +1,7 @@
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -7,12 +10,14 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
+#include "Common/Utils/OS/single_instance_channel.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -21,10 +26,19 @@ namespace {
 
 const std::string WINDOW = "Orvel Eye Zevarez";
 
+fs::path _private_folder(const fs::path& folder, fs::perms perms = fs::perms::owner_all)
+{
+    fs::create_directories(folder);
+    fs::permissions(folder, perms);
+    return folder;
+}
+
+// The channel is a socket file in a private runtime folder of the test's own.
 class AppInstanceCheckerTest : public orvel_test::ScratchHomeTest
 {
 protected:
     AppInstanceCheckerTest()
+        : _runtime("XDG_RUNTIME_DIR", _private_folder(home() / "run").string())
     {
         UserFolderManager::reset_for_testing();
         EXPECT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
@@ -37,7 +51,7 @@ protected:
         UserFolderManager::reset_for_testing();
     }
 
-    fs::path channel() const { return fs::path(UserFolderManager::userFolderPath()) / WINDOW; }
+    fs::path channel() const { return home() / "run" / WINDOW; }
 
     // A bound socket at the channel; listening with the given backlog, or closed at once (stale) when negative.
     int bind_channel(int backlog)
@@ -56,6 +70,7 @@ protected:
         return fd;
     }
 
+    orvel_test::ScopedEnv _runtime;
     std::vector<int> _fds;
 };
 
@@ -67,7 +82,7 @@ TEST_F(AppInstanceCheckerTest, KeepsItsNames)
     EXPECT_EQ(checker.mutex_name(), "GlobalOrvel Eye Zevarez");
     EXPECT_EQ(checker.executable_filename(), "OrvelEyeTracker");
     EXPECT_EQ(checker.main_window_name(), WINDOW);
-    EXPECT_EQ(single_instance_channel_path(WINDOW), channel().string());
+    EXPECT_EQ(single_instance_channel(WINDOW), (SingleInstanceChannel{SingleInstanceChannel::Kind::File, channel().string()}));
 }
 
 TEST_F(AppInstanceCheckerTest, NothingListeningIsNoInstance)
@@ -128,6 +143,103 @@ TEST_F(AppInstanceCheckerTest, PathTooLongForSocketAddressIsNoInstance)
     const std::string long_name(200, 'w');
     EXPECT_FALSE(AppInstanceChecker("a", "b", long_name).instance_already_running());
     EXPECT_FALSE(AppInstanceChecker("a", "b", long_name).try_activate_main_window_in_already_running_instance());
+}
+
+// Where the channel lies, by the runtime folder the session names.
+struct ChannelPlaceCase {
+    const char* name;
+    std::function<std::optional<std::string>(const fs::path& home)> runtime;   // XDG_RUNTIME_DIR; none: unset
+    bool in_runtime_folder;                                                    // false: the abstract name
+};
+class SingleInstanceChannelPlaceTest : public AppInstanceCheckerTest,
+                                       public ::testing::WithParamInterface<ChannelPlaceCase> {};
+
+TEST_P(SingleInstanceChannelPlaceTest, IsAShortPrivatePathOrTheAbstractName)
+{
+    const std::optional<std::string> runtime = GetParam().runtime(home());
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", runtime);
+    const auto channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    if (GetParam().in_runtime_folder) {
+        EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::File, (fs::path(*runtime) / WINDOW).string()}));
+    } else {
+        EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract,
+                                                   WINDOW + "." + std::to_string(::geteuid())}));
+    }
+    sockaddr_un address {};
+    socklen_t length = 0;
+    EXPECT_TRUE(single_instance_channel_address(*channel, address, length));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleInstanceChannelPlaceTest, ::testing::Values(
+    ChannelPlaceCase{"PrivateRuntimeFolder", [](const fs::path& home) { return _private_folder(home / "r").string(); }, true},
+    ChannelPlaceCase{"NoRuntimeFolder", [](const fs::path&) { return std::optional<std::string>(); }, false},
+    ChannelPlaceCase{"EmptyRuntimeFolderName", [](const fs::path&) { return std::optional<std::string>(""); }, false},
+    ChannelPlaceCase{"RuntimeFolderOthersCanEnter",
+                     [](const fs::path& home) { return _private_folder(home / "r", fs::perms(0755)).string(); }, false},
+    ChannelPlaceCase{"MissingRuntimeFolder", [](const fs::path& home) { return (home / "gone").string(); }, false},
+    ChannelPlaceCase{"RelativeRuntimeFolder", [](const fs::path&) { return std::optional<std::string>("run"); }, false},
+    ChannelPlaceCase{"RuntimeFolderTooDeepForAnAddress",
+                     [](const fs::path& home) { return _private_folder(home / std::string(120, 'd')).string(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppInstanceCheckerTest, AListenerOnTheAbstractNameIsAnInstanceAndGetsShow)
+{
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    const auto channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    EXPECT_FALSE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    const int server = listen_on_single_instance_channel(*channel, 4);
+    ASSERT_GE(server, 0);
+    _fds.push_back(server);
+    EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).try_activate_main_window_in_already_running_instance());
+    const int probe = ::accept(server, nullptr, nullptr);
+    const int activation = ::accept(server, nullptr, nullptr);
+    char buffer[16] = {};
+    EXPECT_EQ(::read(probe, buffer, sizeof buffer), 0);
+    EXPECT_EQ(::read(activation, buffer, sizeof buffer), 4);
+    EXPECT_EQ(std::string(buffer), "show");
+    ::close(probe);
+    ::close(activation);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel->name)));   // no file of that name anywhere here
+}
+
+// Any account can bind an abstract name first; a listener of another user is no instance of ours.
+TEST_F(AppInstanceCheckerTest, AnotherUsersListenerOnTheAbstractNameIsNoInstance)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to listen as another user";
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    const auto channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    sockaddr_un address {};
+    socklen_t length = 0;
+    ASSERT_TRUE(single_instance_channel_address(*channel, address, length));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setuid(65534) != 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0
+            || ::listen(fd, 4) != 0)
+            ::_exit(1);
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool listening = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    const bool running = AppInstanceChecker("a", "b", WINDOW).instance_already_running();
+    const bool activated = AppInstanceChecker("a", "b", WINDOW).try_activate_main_window_in_already_running_instance();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(listening);
+    EXPECT_FALSE(running);
+    EXPECT_FALSE(activated);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -26,10 +27,19 @@ namespace {
 
 const QString WINDOW = QStringLiteral("Orvel Eye Zevarez");
 
+// A private runtime folder of the test's own, so the channel is a socket file there.
+fs::path _private_folder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    return folder;
+}
+
 class OsShowMessagesReceiverTest : public orvel_test::ScratchHomeTest
 {
 protected:
     OsShowMessagesReceiverTest()
+        : _runtime("XDG_RUNTIME_DIR", _private_folder(home() / "run").string())
     {
         UserFolderManager::reset_for_testing();
         EXPECT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
@@ -37,9 +47,9 @@ protected:
     }
     ~OsShowMessagesReceiverTest() override { UserFolderManager::reset_for_testing(); }
 
-    static fs::path channel() { return single_instance_channel_path(WINDOW.toStdString()); }
+    fs::path channel() const { return home() / "run" / WINDOW.toStdString(); }
 
-    static bool connect_and_write(const QByteArray& bytes)
+    bool connect_and_write(const QByteArray& bytes) const
     {
         QLocalSocket socket;
         socket.connectToServer(QString::fromStdString(channel().string()));
@@ -50,6 +60,8 @@ protected:
         socket.disconnectFromServer();
         return true;
     }
+
+    orvel_test::ScopedEnv _runtime;
 };
 
 TEST_F(OsShowMessagesReceiverTest, IsAHiddenOnePixelFramelessTitledWindow)
@@ -106,6 +118,54 @@ TEST_F(OsShowMessagesReceiverTest, ASecondStartGivesTwoShowRequests)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, 3000));
     QTest::qWait(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS + 100);   // nothing more follows
     EXPECT_EQ(shows.count(), 2);
+}
+
+TEST_F(OsShowMessagesReceiverTest, ListensInThePrivateRuntimeFolderAndRemovesItsSocketAtTheEnd)
+{
+    {
+        OsShowMessagesReceiver receiver(WINDOW);
+        ASSERT_TRUE(receiver.is_listening());
+        EXPECT_EQ(receiver.channel_path().toStdString(), channel().string());
+        EXPECT_TRUE(fs::is_socket(channel()));
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
+}
+
+// Without a runtime folder the channel is an abstract name: nothing in any folder, and a second start still
+// reaches the first.
+TEST_F(OsShowMessagesReceiverTest, WithoutARuntimeFolderASecondStartReachesTheAbstractName)
+{
+    const orvel_test::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
+    OsShowMessagesReceiver receiver(WINDOW);
+    ASSERT_TRUE(receiver.is_listening());
+    EXPECT_EQ(receiver.channel_path().toStdString(), "@" + WINDOW.toStdString() + "." + std::to_string(::geteuid()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(UserFolderManager::userFolderPath()) / WINDOW.toStdString())));
+    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+    const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+    EXPECT_TRUE(second.instance_already_running());
+    EXPECT_TRUE(second.try_activate_main_window_in_already_running_instance());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, 3000));
+}
+
+// Closing the server must not take an abstract name for a file: files of that name in the working folder stay.
+TEST_F(OsShowMessagesReceiverTest, AnAbstractNameRemovesNoFileAtTheEnd)
+{
+    const orvel_test::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const std::string name = WINDOW.toStdString() + "." + std::to_string(::geteuid());
+    const fs::path folder = home() / "work";
+    fs::create_directories(folder);
+    std::ofstream(folder / ("@" + name)) << "kept";
+    std::ofstream(folder / name) << "kept";
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    {
+        OsShowMessagesReceiver receiver(WINDOW);
+        EXPECT_TRUE(receiver.is_listening());
+    }
+    fs::current_path(before);
+    EXPECT_TRUE(fs::exists(folder / ("@" + name)));
+    EXPECT_TRUE(fs::exists(folder / name));
 }
 
 TEST_F(OsShowMessagesReceiverTest, AStaleSocketOfOursIsReplaced)

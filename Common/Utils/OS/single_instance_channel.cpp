@@ -1,0 +1,131 @@
+#include "Common/Utils/OS/single_instance_channel.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Common/Utils/OS/UserFolderManager.h"
+
+namespace {
+
+bool _fits(const std::string& path)
+{
+    return !path.empty() && path.size() < sizeof(sockaddr_un::sun_path);
+}
+
+// The folder must be this user's alone: a folder others can enter would let them take or block the channel.
+bool _is_private_folder(const char* folder)
+{
+    if (folder == nullptr || folder[0] != '/')
+        return false;
+    struct stat info {};
+    return ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+           && (info.st_mode & 0777) == 0700;
+}
+
+std::optional<SingleInstanceChannel> _file_in(const std::string& folder, const std::string& main_window_name)
+{
+    const std::string path = (std::filesystem::path(folder) / main_window_name).string();
+    if (!_fits(path))
+        return std::nullopt;
+    return SingleInstanceChannel{SingleInstanceChannel::Kind::File, path};
+}
+
+std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_window_name)
+{
+    try {
+        return _file_in(UserFolderManager::userFolderPath(), main_window_name);
+    } catch (const std::logic_error&) {
+        return std::nullopt;   // the user folder is not known yet
+    }
+}
+
+}   // namespace
+
+std::optional<SingleInstanceChannel> single_instance_channel(const std::string& main_window_name)
+{
+    if (main_window_name.empty())
+        return std::nullopt;
+#if defined(__linux__)
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (_is_private_folder(runtime)) {
+        if (auto channel = _file_in(runtime, main_window_name))
+            return channel;
+    }
+    const std::string name = main_window_name + "." + std::to_string(::geteuid());
+    if (1 + name.size() > sizeof(sockaddr_un::sun_path))
+        return std::nullopt;
+    return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, name};
+#elif defined(__APPLE__)
+    char temporary[PATH_MAX] = {};
+    const std::size_t size = ::confstr(_CS_DARWIN_USER_TEMP_DIR, temporary, sizeof temporary);
+    if (size > 0 && size <= sizeof temporary && _is_private_folder(temporary)) {
+        if (auto channel = _file_in(temporary, main_window_name))
+            return channel;
+    }
+    return _in_user_folder(main_window_name);
+#else
+    return _in_user_folder(main_window_name);
+#endif
+}
+
+bool single_instance_channel_address(const SingleInstanceChannel& channel, sockaddr_un& address, socklen_t& length)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = offsetof(sockaddr_un, sun_path);
+    if (channel.kind == SingleInstanceChannel::Kind::Abstract) {
+        // The address is exactly the NUL and the name: trailing zero bytes would be part of the name.
+        if (channel.name.empty() || 1 + channel.name.size() > sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path + 1, channel.name.data(), channel.name.size());
+        length = static_cast<socklen_t>(offset + 1 + channel.name.size());
+        return true;
+    }
+    if (!_fits(channel.name))
+        return false;
+    std::memcpy(address.sun_path, channel.name.c_str(), channel.name.size() + 1);
+    length = static_cast<socklen_t>(offset + channel.name.size() + 1);
+    return true;
+}
+
+int listen_on_single_instance_channel(const SingleInstanceChannel& channel, int backlog)
+{
+    sockaddr_un address;
+    socklen_t length = 0;
+    if (!single_instance_channel_address(channel, address, length)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(fd, backlog) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+bool single_instance_peer_is_this_user(int fd)
+{
+#if defined(__linux__)
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+           && peer.uid == ::geteuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return ::getpeereid(fd, &uid, &gid) == 0 && uid == ::geteuid();
+#endif
+}
