@@ -81,7 +81,8 @@ ConnectOutcome _connect_to_address(const SocketHandle& socket, const SingleInsta
 ConnectOutcome _connect(const SocketHandle& socket, const SingleInstanceChannel& channel, int timeout_ms)
 {
     const ConnectOutcome outcome = _connect_to_address(socket, channel, timeout_ms);
-    if (outcome == ConnectOutcome::Connected && !single_instance_peer_is_this_user(socket.fd()))
+    if (outcome == ConnectOutcome::Connected && channel.kind == SingleInstanceChannel::Kind::Abstract
+        && !single_instance_peer_is_this_user(socket.fd()))
         return ConnectOutcome::Failed;
     return outcome;
 }

@@ -38,6 +38,7 @@ std::optional<SingleInstanceChannel> _file_in(const std::string& folder, const s
     return SingleInstanceChannel{SingleInstanceChannel::Kind::File, path};
 }
 
+#if !defined(__linux__)
 std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_window_name)
 {
     try {
@@ -46,6 +47,7 @@ std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_win
         return std::nullopt;   // the user folder is not known yet
     }
 }
+#endif
 
 }   // namespace
 
