@@ -196,26 +196,41 @@ bool _ends_signature_value(char32_t c)
     return c == '&' || c == '"' || c == '\'' || c == '<' || c == '>' || _is_space(c);
 }
 
+// The parameter name that starts right after `at` and ends at its "=", if it is short enough to be "sig" in any
+// spelling the merge accepts (percent escapes, the long s); its length, or npos.
+std::size_t _signature_name_length(std::string_view text, std::size_t at)
+{
+    constexpr std::size_t LONGEST_SIG_SPELLING = 18;   // "%C5%BF%69%67" and a little room, never scanned further
+    for (std::size_t end = at; end < text.size() && end - at <= LONGEST_SIG_SPELLING; ++end) {
+        const char c = text[end];
+        if (c == '=')
+            return _folds_to_sig(_percent_decode_plus(text.substr(at, end - at))) ? end - at : std::string_view::npos;
+        if (c == '&' || c == '?' || c == '#' || c == '"' || c == '\'' || c == '<' || c == '>'
+            || std::isspace(static_cast<unsigned char>(c)))
+            return std::string_view::npos;
+    }
+    return std::string_view::npos;
+}
+
 std::string _redact_signatures(std::string_view text)
 {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        const bool starts = (c == '?' || c == '&') && i + 5 <= text.size()
-                            && std::tolower(static_cast<unsigned char>(text[i + 1])) == 's'
-                            && std::tolower(static_cast<unsigned char>(text[i + 2])) == 'i'
-                            && std::tolower(static_cast<unsigned char>(text[i + 3])) == 'g' && text[i + 4] == '=';
-        if (starts) {
-            std::size_t end = i + 5;
+        const std::size_t name_length
+            = c == '?' || c == '&' ? _signature_name_length(text, i + 1) : std::string_view::npos;
+        if (name_length != std::string_view::npos) {
+            const std::size_t value = i + 1 + name_length + 1;
+            std::size_t end = value;
             while (end < text.size()) {
                 std::size_t length = 1;
                 if (_ends_signature_value(_code_point(text, end, length)))
                     break;
                 end += length;
             }
-            if (end > i + 5) {
-                out.append(text.substr(i, 5));
+            if (end > value) {
+                out.append(text.substr(i, value - i));
                 out.append(REDACTED_SAS_SIGNATURE);
                 i = end;
                 continue;

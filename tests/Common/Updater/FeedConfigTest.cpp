@@ -80,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeedConfigRedactTest, ::testing::Values(
     RedactCase{"SigValueEndsAtQuote", "", "'u?sig=abc' next", "'u?sig=<redacted-sas-signature>' next"},
     RedactCase{"NameOnlyEndingInSig", "", "u?xsig=abc", "u?xsig=abc"},
     RedactCase{"FragmentIsPartOfTheValue", "", "u?sig=abc#frag more", "u?sig=<redacted-sas-signature> more"},
-    RedactCase{"TwoSignatures", "", "a?sig=1&b=2&sig=3", "a?sig=<redacted-sas-signature>&b=2&sig=<redacted-sas-signature>"}),
+    RedactCase{"TwoSignatures", "", "a?sig=1&b=2&sig=3", "a?sig=<redacted-sas-signature>&b=2&sig=<redacted-sas-signature>"},
+    RedactCase{"LongS", "", "u?\u017Fig=abc", "u?\u017Fig=<redacted-sas-signature>"},
+    RedactCase{"LongSWithCapitals", "", "u?x=1&\u017FIG=abc", "u?x=1&\u017FIG=<redacted-sas-signature>"},
+    RedactCase{"PercentEncodedName", "", "u?%73ig=abc", "u?%73ig=<redacted-sas-signature>"},
+    RedactCase{"PercentEncodedLongS", "", "u?%C5%BF%49%47=abc", "u?%C5%BF%49%47=<redacted-sas-signature>"},
+    RedactCase{"LongSNameWithMore", "", "u?\u017Figx=abc", "u?\u017Figx=abc"},
+    RedactCase{"EscapedOtherName", "", "u?%73ix=abc", "u?%73ix=abc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeedConfigTest, LoggingUrlShowsMarkersWhereSecretsStood)
@@ -89,6 +95,17 @@ TEST(FeedConfigTest, LoggingUrlShowsMarkersWhereSecretsStood)
     EXPECT_EQ(config.build_url_for_logging("a.json"), B + "/a.json<redacted-sas-token>");
     EXPECT_EQ(config.build_url_for_logging("a.json?Sig=own"), B + "/a.json?Sig=<redacted-sas-signature>");
     EXPECT_EQ(UpdateFeedConfig(B, "sv=1&sig=secret").build_url_for_logging("a.json"), B + "/a.json?<redacted-sas-token>");
+}
+
+TEST(FeedConfigTest, EverySignatureSpellingTheMergeKeepsIsHiddenInTheLog)
+{
+    const UpdateFeedConfig config(B, "?sv=1&se=2");
+    for (const std::string name : {"sig", "SiG", "\u017Fig", "\u017FIG", "%73ig", "%C5%BFig"}) {
+        const std::string address = "a.json?" + name + "=own";
+        // The address already carries a signature, so the merge adds no token.
+        EXPECT_EQ(config.build_url(address), B + "/" + address) << name;
+        EXPECT_EQ(config.build_url_for_logging(address), B + "/a.json?" + name + "=<redacted-sas-signature>") << name;
+    }
 }
 
 TEST(FeedConfigTest, UnbalancedBracketsFailOnlyWithAToken)
