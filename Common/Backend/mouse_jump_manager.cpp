@@ -116,7 +116,15 @@ void MouseJumpManager::reinitialize(const ScreenInfos& screen_infos)
                 _mouse_os_cursor_was_visible_before_jumping.push_back(true);
             }
         } else {
-            Logger::logw("MouseJumpManager.reinitialize: the screen configuration's indexes do not match its lists");
+            // Before a main screen is stored its indexes are INVALID_SCREEN_IDX: the ordinary first start.
+            const bool main_screen_unset = *screen_infos.main_tracking_screen_idx() == ScreenInfos::INVALID_SCREEN_IDX
+                                           || *screen_infos.main_qt_screen_idx() == ScreenInfos::INVALID_SCREEN_IDX;
+            constexpr const char* MISMATCH
+                = "MouseJumpManager.reinitialize: the screen configuration's indexes do not match its lists";
+            if (main_screen_unset)
+                Logger::logd(MISMATCH);
+            else
+                Logger::logw(MISMATCH);
             areas.clear();
         }
     }

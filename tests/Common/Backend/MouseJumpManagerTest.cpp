@@ -191,6 +191,46 @@ TEST_F(MouseJumpManagerFixture, OnlyTheMainScreenTrackedNeverJumps)
     EXPECT_EQ(_pointer(), QPoint(100, 100));
 }
 
+struct MismatchCase {
+    const char* name;
+    int main_index;                 // tracking and Qt index of the main screen
+    std::vector<int> secondary;     // tracking and Qt indexes alike
+    const char* level;              // of the one line that says the indexes do not match
+};
+
+class MouseJumpScreenMismatchTest : public MouseJumpManagerFixture, public ::testing::WithParamInterface<MismatchCase>
+{
+};
+
+TEST_P(MouseJumpScreenMismatchTest, TracksNoScreenAndWarnsOnlyForAStoredMainScreen)
+{
+    const MismatchCase& c = GetParam();
+    const QList<QScreen*> qt = QGuiApplication::screens();
+    corvane::oculith::ScreenConfig sc;
+    sc.resolution = {1920, 1080};
+    sc.width_in_meters = 0.48;
+    sc.height_in_meters = 0.27;
+    const OculithScreenConfig screen(OculithScreenDescription("uid", "name"), sc);
+    const ScreenLayoutsMm layouts{{qt[A], QRectF(0, 0, 480, 270)}, {qt[B], QRectF(480, 0, 640, 360)}};
+    // As the screen manager describes the screens: without a stored main screen every screen is a secondary one.
+    const ScreenInfos infos({screen, screen}, {}, {qt[A], qt[B]}, std::nullopt, c.main_index, c.main_index, 0, 0,
+                            c.secondary, c.secondary, {}, {}, std::nullopt, layouts,
+                            {qt[A]->geometry(), qt[B]->geometry()}, {qt[A]->geometry(), qt[B]->geometry()});
+    MouseJumpManager manager;
+    log.clear();
+    manager.reinitialize(infos);
+    EXPECT_EQ(manager.screen_count(), 0);
+    const std::string line = "MouseJumpManager.reinitialize: the screen configuration's indexes do not match its lists";
+    EXPECT_EQ(log.count_containing(line), 1u);
+    EXPECT_EQ(log.count_containing(std::string(c.level) + " " + line), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MouseJumpScreenMismatchTest, ::testing::Values(
+    MismatchCase{"NoMainScreenStored", ScreenInfos::INVALID_SCREEN_IDX, {0, 1}, "DEBUG"},
+    MismatchCase{"ASecondaryOutsideItsList", 0, {7}, "WARNING"},
+    MismatchCase{"ANegativeSecondary", 0, {-1}, "WARNING"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MouseJumpManagerFixture, APointerOnAnUntrackedScreenIsNeverPulledBack)
 {
     auto manager = makeManager();
