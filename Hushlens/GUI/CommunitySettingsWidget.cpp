@@ -16,12 +16,26 @@
 
 namespace {
 
-bool _all_digits(const QString& text)
+// A digit is any character with a digit value: decimal digits of every script and digit forms such as
+// superscripts, not fractions or numerals. Answers the length in UTF-16 units of the digit at `at`, 0 for none.
+qsizetype _digit_length_at(const QString& text, qsizetype at)
 {
-    for (QChar c : text)
-        if (!c.isDigit())
-            return false;
-    return true;
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+        return QChar::digitValue(QChar::surrogateToUcs4(c, text[at + 1])) >= 0 ? 2 : 0;
+    return c.digitValue() >= 0 ? 1 : 0;
+}
+
+// The end of the run of digits that starts at `at`.
+qsizetype _digit_run_end(const QString& text, qsizetype at)
+{
+    while (at < text.size()) {
+        const qsizetype length = _digit_length_at(text, at);
+        if (length == 0)
+            break;
+        at += length;
+    }
+    return at;
 }
 
 // The status colours are the row's own: the sheet has no rule for a message's kind.
@@ -35,15 +49,13 @@ std::optional<QString> _normalize_workshop_item_id(const QString& text)
     const QString s = text.trimmed();
     if (s.isEmpty())
         return std::nullopt;
-    if (_all_digits(s))
+    if (_digit_run_end(s, 0) == s.size())
         return s;
     const QString marker = QStringLiteral("?id=");
     const qsizetype at = s.indexOf(marker);
     if (at < 0)
         return std::nullopt;
-    qsizetype end = at + marker.size();
-    while (end < s.size() && s[end].isDigit())
-        ++end;
+    const qsizetype end = _digit_run_end(s, at + marker.size());
     if (end == at + marker.size())
         return std::nullopt;
     return s.mid(at + marker.size(), end - at - marker.size());

@@ -49,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommunityItemIdTest, ::testing::Values(
     NormalizeCase{"AmpersandMarker", "page?x=1&id=55", std::nullopt},
     NormalizeCase{"FullWidthDigits", QString::fromUtf8("１２３"), QString::fromUtf8("１２３")},
     NormalizeCase{"FullWidthAfterMarker", QString::fromUtf8("p?id=４５x"), QString::fromUtf8("４５")},
-    NormalizeCase{"Fraction", QString::fromUtf8("1½"), std::nullopt}),
+    NormalizeCase{"Fraction", QString::fromUtf8("1½"), std::nullopt},
+    NormalizeCase{"SuperscriptDigits", QString::fromUtf8("²³"), QString::fromUtf8("²³")},
+    NormalizeCase{"SuperscriptAfterMarker", QString::fromUtf8("p?id=4¹x"), QString::fromUtf8("4¹")},
+    NormalizeCase{"CircledDigit", QString::fromUtf8("①2"), QString::fromUtf8("①2")},
+    NormalizeCase{"DigitsBeyondTheBasicPlane", QString::fromUtf8("p?id=\U0001D7CF\U0001D7D0&x"),
+                  QString::fromUtf8("\U0001D7CF\U0001D7D0")},
+    NormalizeCase{"RomanNumeral", QString::fromUtf8("Ⅻ"), std::nullopt},
+    NormalizeCase{"IdeographicNumber", QString::fromUtf8("p?id=三"), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the row -------------------------------------------------------------------------------------------------
