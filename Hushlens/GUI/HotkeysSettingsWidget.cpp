@@ -256,7 +256,7 @@ void HotkeysSettingsWidget::updateWithUserSettings(const HotkeysSettingsConfig& 
     _hideAllConflicts();
 }
 
-std::optional<HotkeysSettingsConfig> HotkeysSettingsWidget::getUserSettingsConfig() const
+HotkeysSettingsConfig HotkeysSettingsWidget::getUserSettingsConfig() const
 {
     const auto of = [this](HotkeyActionId action) {
         for (const auto& [candidate, editor] : _hotkey_action_editor_widgets)

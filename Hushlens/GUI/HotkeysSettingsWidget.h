@@ -49,8 +49,8 @@ public:
 
     // Loads with the page's signals blocked: no conflict pass, no settingsModified, conflict labels hidden.
     void updateWithUserSettings(const HotkeysSettingsConfig& hotkey_settings_config);
-    // Always a record: each action's bindings as its editor holds them.
-    std::optional<HotkeysSettingsConfig> getUserSettingsConfig() const;
+    // Each action's bindings as its editor holds them.
+    HotkeysSettingsConfig getUserSettingsConfig() const;
 
     // Where the input-access guidance looks; each unset entry is the running system's. For tests and the probe.
     struct AccessEnvironment {

@@ -92,13 +92,14 @@ public:
 
     // Settings exchange and profile list
     void updateWithUserSettings(const InGameCameraSettingsConfig& in_game_camera_settings_config);
-    std::optional<InGameCameraSettingsConfig> getUserSettingsConfig() const;   // always a value
+    InGameCameraSettingsConfig getUserSettingsConfig() const;
     void updateProfileList(const std::vector<InGameCameraProfileInfo>& profile_infos);
     void setSelectedProfileId(const InGameCameraProfileId& profile_id) { _set_selected_profile_id(profile_id); }
 
     // Profile round trip
     void updateWithInGameCameraProfileSettings(const InGameCameraProfileSettingsConfig& profile_settings_config);
-    std::optional<InGameCameraProfileSettingsConfig> getInGameCameraProfileSettingsConfig() const;   // always a value
+    // Also before the first fill: the widgets' initial values with the default metadata.
+    InGameCameraProfileSettingsConfig getInGameCameraProfileSettingsConfig() const;
     InGameCameraAdvancedDoFSettingsConfig getInGameCameraAdvancedDoFSettingsConfig(
         LabeledHorizontalSlider* abs_max_input_slider, LabeledHorizontalSlider* deadzone_slider,
         FactorizedLabeledHorizontalSlider* max_value_slider, LabeledHorizontalSlider* exponent_slider,

@@ -18,7 +18,7 @@ void InGameCameraSettingsWidget::updateWithUserSettings(const InGameCameraSettin
     blockSignals(previously_blocked);
 }
 
-std::optional<InGameCameraSettingsConfig> InGameCameraSettingsWidget::getUserSettingsConfig() const
+InGameCameraSettingsConfig InGameCameraSettingsWidget::getUserSettingsConfig() const
 {
     const std::optional<InGameCameraProfileInfo> info = _get_selected_profile_info();
     if (info)

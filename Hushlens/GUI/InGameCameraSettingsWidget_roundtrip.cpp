@@ -85,7 +85,7 @@ void InGameCameraSettingsWidget::_updateWithInGameCameraAdvancedDoFSettingsConfi
     invert_toggle->setChecked(inverted);
 }
 
-std::optional<InGameCameraProfileSettingsConfig> InGameCameraSettingsWidget::getInGameCameraProfileSettingsConfig() const
+InGameCameraProfileSettingsConfig InGameCameraSettingsWidget::getInGameCameraProfileSettingsConfig() const
 {
     const InGameCameraBasicSettingsConfig basic(
         static_cast<std::int64_t>(_basic_head_tracking_stability_slider->value()),

@@ -109,13 +109,10 @@ void MainWindow::_saveInGameCameraProfileSettings()
     // The current profile changed before the save: the change belongs to no profile any more.
     if (*pending != _currentInGameCameraProfileId())
         return;
-    const std::optional<InGameCameraProfileSettingsConfig> settings
-        = _settings_dialog->getInGameCameraProfileSettingsConfig();
-    if (!settings)
-        return;
+    const InGameCameraProfileSettingsConfig settings = _settings_dialog->getInGameCameraProfileSettingsConfig();
     InGameCameraProfileManager& profiles = *_in_game_camera_profiles_manager;
     if (profiles.is_profile_mutable(*pending)) {
-        profiles.save_profile_settings_config(*pending, *settings);
+        profiles.save_profile_settings_config(*pending, settings);
         _updateExtensionsAPI();
         return;
     }
@@ -135,10 +132,10 @@ void MainWindow::_saveInGameCameraProfileSettings()
     const QString name = _in_game_camera_profile_copy_name(base_name, infos);
     const QString description
         = tr_global(UIStrings::PROFILE_DUPLICATED_FROM_IMMUTABLE_DESCRIPTION()).replace("{}", source->display_name())
-        + "\n\n" + settings->metadata().description();
+        + "\n\n" + settings.metadata().description();
     const InGameCameraProfileId copy_id(InGameCameraProfileSource::LOCAL, name.toStdString());
     const InGameCameraProfileSettingsConfig copy_settings
-        = settings->with_metadata(settings->metadata().with_description(description)).with_steam_workshop_info({});
+        = settings.with_metadata(settings.metadata().with_description(description)).with_steam_workshop_info({});
     if (!profiles.add_profile(copy_id, copy_settings)) {
         // Selecting the refused id would fall back to the default profile and drop the current one.
         Logger::logw("MainWindow._saveInGameCameraProfileSettings: the profile store refused the copy", name);

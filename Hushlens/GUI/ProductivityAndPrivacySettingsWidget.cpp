@@ -342,7 +342,7 @@ void ProductivityAndPrivacySettingsWidget::updateWithUserSettings(
     blockSignals(previous);
 }
 
-std::optional<ProductivityAndPrivacySettingsConfig> ProductivityAndPrivacySettingsWidget::getUserSettingsConfig() const
+ProductivityAndPrivacySettingsConfig ProductivityAndPrivacySettingsWidget::getUserSettingsConfig() const
 {
     return ProductivityAndPrivacySettingsConfig(
         _window_selecting_toggle->isChecked(), _mouse_jump_toggle->isChecked(), _mouse_warping_toggle->isChecked(),

@@ -42,8 +42,8 @@ public:
     // With the page's own signals blocked; only `hotkey_1` of the mouse warping hotkeys is shown.
     void updateWithUserSettings(const ProductivityAndPrivacySettingsConfig& user_settings_config,
                                 const HotkeysSettingsConfig& hotkey_settings_config);
-    // Always a record, read from the widgets (sliders give their clamped values).
-    std::optional<ProductivityAndPrivacySettingsConfig> getUserSettingsConfig() const;
+    // Read from the widgets (sliders give their clamped values).
+    ProductivityAndPrivacySettingsConfig getUserSettingsConfig() const;
     // The hotkeys record of the last fill; only its mouse warping hotkey_1 is shown, none is read back.
     const std::optional<HotkeysSettingsConfig>& hotkeysSettingsConfig() const { return _hotkeys_settings_config; }
 

@@ -85,7 +85,7 @@ public:
     void setSoftwareUpdateAvailable(bool available);
     void updateWithInGameCameraProfileList(const std::vector<InGameCameraProfileInfo>& profile_infos);
     void updateWithInGameCameraProfileSettings(const InGameCameraProfileSettingsConfig& profile_settings_config);
-    std::optional<InGameCameraProfileSettingsConfig> getInGameCameraProfileSettingsConfig() const;
+    InGameCameraProfileSettingsConfig getInGameCameraProfileSettingsConfig() const;
     void updateCurrentGameConnectionStatus(bool tracker_enabled, const QString& profile_display_name,
                                            const GameConnectionsSettingsConfig& game_connections_settings_config);
     void setConfigurationNeededStatus(bool selected_camera_missing, bool selected_screen_missing,

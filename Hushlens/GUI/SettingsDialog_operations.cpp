@@ -109,7 +109,7 @@ void SettingsDialog::updateWithInGameCameraProfileSettings(const InGameCameraPro
     _in_game_camera_settings_widget->updateWithInGameCameraProfileSettings(profile_settings_config);
 }
 
-std::optional<InGameCameraProfileSettingsConfig> SettingsDialog::getInGameCameraProfileSettingsConfig() const
+InGameCameraProfileSettingsConfig SettingsDialog::getInGameCameraProfileSettingsConfig() const
 {
     return _in_game_camera_settings_widget->getInGameCameraProfileSettingsConfig();
 }

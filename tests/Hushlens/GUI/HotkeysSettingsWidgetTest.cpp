@@ -251,7 +251,7 @@ TEST_F(HotkeysSettingsWidgetTest, LoadKeepsStoredDuplicatesSilentlyAndReadBackPa
                                                       {HotkeyActionId::TOGGLE_TRACKER, {S, NONE, T}}});
     page->updateWithUserSettings(stored);
     EXPECT_EQ(modified.count(), 0);
-    const HotkeysSettingsConfig read = *page->getUserSettingsConfig();
+    const HotkeysSettingsConfig read = page->getUserSettingsConfig();
     EXPECT_EQ(read.open_tray_hotkeys(), HotkeyActionHotkeys(S, NONE, NONE));
     EXPECT_EQ(read.toggle_tracker_hotkeys(), HotkeyActionHotkeys(S, T, NONE));
     EXPECT_EQ(read.quick_recalibration_hotkeys(), EMPTY);

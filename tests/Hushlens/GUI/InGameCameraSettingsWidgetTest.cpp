@@ -411,7 +411,7 @@ TEST_F(InGameCameraSettingsWidgetTest, AFillReadsBackWithTheDocumentedDifference
     QSignalSpy modified(page, &InGameCameraSettingsWidget::settingsModified);
     page->updateWithInGameCameraProfileSettings(filled);
     EXPECT_EQ(modified.count(), 0);
-    const InGameCameraProfileSettingsConfig read = *page->getInGameCameraProfileSettingsConfig();
+    const InGameCameraProfileSettingsConfig read = page->getInGameCameraProfileSettingsConfig();
     EXPECT_FALSE(read.steam_workshop_info().has_value());
     EXPECT_EQ(read.metadata(), filled.metadata());
     EXPECT_EQ(read.basic_settings(), filled.basic_settings());
@@ -444,7 +444,7 @@ TEST_P(InGameCameraEyeOutputTest, AnInvertedEyeOutputShowsScaledAndReadsBackUnsc
     page->updateWithInGameCameraProfileSettings(profile_with(basic(100, GetParam().eye_sensitivity), advanced));
     EXPECT_DOUBLE_EQ(page->_eyes_pitch_max_value_slider->value(), GetParam().shown);
     EXPECT_TRUE(page->_eyes_pitch_invert_toggle->isChecked());
-    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig()->advanced_settings().eyes_pitch().max_output(), -35.0);
+    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig().advanced_settings().eyes_pitch().max_output(), -35.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InGameCameraEyeOutputTest, ::testing::Values(
@@ -460,7 +460,7 @@ TEST_F(InGameCameraSettingsWidgetTest, AZeroOutputLosesItsInversion)
     page->updateWithInGameCameraProfileSettings(profile_with(basic(100, 100), advanced));
     EXPECT_FALSE(page->_head_roll_invert_toggle->isChecked());
     page->_head_roll_invert_toggle->setChecked(true);
-    EXPECT_EQ(page->getInGameCameraProfileSettingsConfig()->advanced_settings().head_roll().max_output(), 0.0);
+    EXPECT_EQ(page->getInGameCameraProfileSettingsConfig().advanced_settings().head_roll().max_output(), 0.0);
 }
 
 struct ScreenEdgeCase {
@@ -481,7 +481,7 @@ TEST_P(InGameCameraScreenEdgeTest, TheEyeInputShowsAsTheScreenEdgeDeadzone)
         DEFAULT_IN_GAME_CAMERA_ADVANCED_SETTINGS_CONFIG().eyes_yaw().with_abs_max_input(GetParam().abs_max_input));
     page->updateWithInGameCameraProfileSettings(profile_with(basic(100, 100), advanced));
     EXPECT_DOUBLE_EQ(page->_eyes_yaw_abs_max_input_slider->value(), GetParam().shown);
-    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig()->advanced_settings().eyes_yaw().abs_max_input(),
+    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig().advanced_settings().eyes_yaw().abs_max_input(),
                      GetParam().read);
 }
 
@@ -517,7 +517,7 @@ TEST_F(InGameCameraSettingsWidgetTest, AFillRunsTheEnableStatesEvenWithoutASwitc
 
 TEST_F(InGameCameraSettingsWidgetTest, AReadBeforeAnyFillCarriesEmptyMetadata)
 {
-    const InGameCameraProfileSettingsConfig read = *page->getInGameCameraProfileSettingsConfig();
+    const InGameCameraProfileSettingsConfig read = page->getInGameCameraProfileSettingsConfig();
     EXPECT_EQ(read.metadata(), InGameCameraProfileMetadata(QString()));
     EXPECT_DOUBLE_EQ(read.advanced_settings().head_yaw().max_output(), 1.0) << "a new factorized slider's base";
     EXPECT_FALSE(read.basic_settings().enable_response_to_head_tracking());
@@ -534,7 +534,7 @@ TEST_F(InGameCameraSettingsWidgetTest, TheHeadSensitivityRescalesOnlyTheHeadOutp
     EXPECT_DOUBLE_EQ(page->_head_yaw_max_value_slider->value(), 90.0);
     drag_to(page->_basic_head_tracking_sensitivity_slider, 150);
     EXPECT_DOUBLE_EQ(page->_head_yaw_max_value_slider->value(), 135.0);
-    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig()->advanced_settings().head_yaw().max_output(), 90.0);
+    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig().advanced_settings().head_yaw().max_output(), 90.0);
     drag_to(page->_basic_head_tracking_sensitivity_slider, 100);
     EXPECT_DOUBLE_EQ(page->_head_yaw_max_value_slider->value(), 90.0);
     EXPECT_DOUBLE_EQ(page->_eyes_yaw_max_value_slider->value(), eye_yaw);
@@ -543,7 +543,7 @@ TEST_F(InGameCameraSettingsWidgetTest, TheHeadSensitivityRescalesOnlyTheHeadOutp
     drag_to(page->_basic_head_tracking_sensitivity_slider, 0);
     EXPECT_DOUBLE_EQ(page->_head_yaw_max_value_slider->value(), 0.0);
     EXPECT_DOUBLE_EQ(page->_head_x_max_value_slider->value(), 1.0);
-    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig()->advanced_settings().head_yaw().max_output(), 90.0);
+    EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig().advanced_settings().head_yaw().max_output(), 90.0);
 }
 
 struct EnableStateCase {
@@ -611,9 +611,9 @@ TEST_F(InGameCameraSettingsWidgetTest, ARefillKeepsTheSelectionByIdWithoutAnnoun
     QSignalSpy changed(page, &InGameCameraSettingsWidget::selectedProfileChanged);
     page->updateProfileList({page_profile("C"), page_profile("B"), page_profile("D")});
     EXPECT_EQ(page->_profile_selection_combo->currentIndex(), 1);
-    EXPECT_EQ(page->getUserSettingsConfig()->current_profile_id(), local_id("B"));
+    EXPECT_EQ(page->getUserSettingsConfig().current_profile_id(), local_id("B"));
     page->updateProfileList({page_profile("C"), page_profile("D")});
-    EXPECT_EQ(page->getUserSettingsConfig()->current_profile_id(), local_id("C"));
+    EXPECT_EQ(page->getUserSettingsConfig().current_profile_id(), local_id("C"));
     EXPECT_EQ(page->_current_profile_drop_button->text(), "C");
     EXPECT_EQ(changed.count(), 0);
 }
@@ -630,9 +630,9 @@ TEST_F(InGameCameraSettingsWidgetTest, TheFirstOfTwoEqualIdsIsSelected)
 TEST_F(InGameCameraSettingsWidgetTest, AnEmptyListClearsTheSelection)
 {
     page->updateProfileList({page_profile("A"), page_profile("B")});
-    EXPECT_EQ(page->getUserSettingsConfig()->current_profile_id(), local_id("A"));
+    EXPECT_EQ(page->getUserSettingsConfig().current_profile_id(), local_id("A"));
     page->updateProfileList({});
-    EXPECT_EQ(page->getUserSettingsConfig()->current_profile_id(), local_id(""));
+    EXPECT_EQ(page->getUserSettingsConfig().current_profile_id(), local_id(""));
     EXPECT_EQ(page->_current_profile_drop_button->text(), "");
     EXPECT_TRUE(page->_edit_profile_icon_button->isHidden());
     QSignalSpy profile_changed(page, &InGameCameraSettingsWidget::selectedProfileSettingsChanged);
@@ -645,9 +645,9 @@ TEST_F(InGameCameraSettingsWidgetTest, AStoredIdOutsideTheListLeavesTheSelection
     page->updateProfileList({page_profile("A"), page_profile("B"), page_profile("C")});
     QSignalSpy changed(page, &InGameCameraSettingsWidget::selectedProfileChanged);
     page->updateWithUserSettings(InGameCameraSettingsConfig(local_id("D")));
-    EXPECT_EQ(page->getUserSettingsConfig()->current_profile_id(), local_id("A"));
+    EXPECT_EQ(page->getUserSettingsConfig().current_profile_id(), local_id("A"));
     page->updateWithUserSettings(InGameCameraSettingsConfig(local_id("C")));
-    EXPECT_EQ(page->getUserSettingsConfig()->current_profile_id(), local_id("C"));
+    EXPECT_EQ(page->getUserSettingsConfig().current_profile_id(), local_id("C"));
     EXPECT_EQ(changed.count(), 0);
 }
 

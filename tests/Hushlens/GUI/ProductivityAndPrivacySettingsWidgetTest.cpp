@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProductivitySliderTest, ::testing::Values(
 
 TEST_F(ProductivityAndPrivacySettingsWidgetTest, CollectBeforeAnyFillGivesTheConstructionValues)
 {
-    EXPECT_EQ(*page->getUserSettingsConfig(),
+    EXPECT_EQ(page->getUserSettingsConfig(),
               ProductivityAndPrivacySettingsConfig(false, false, false, 500, MouseJumpDestinationMode::NewScreenCenter,
                                                    MouseJumpVisualizationMode::SemiTransparentPointerClone, false, false,
                                                    PrivacyMode::Blur, VisibleAreaMode::Rectangular, false, 50, 50, 50,
@@ -168,7 +168,7 @@ TEST_F(ProductivityAndPrivacySettingsWidgetTest, FillThenCollectRoundTripsSilent
     QSignalSpy modified(page.data(), &SettingsTabInnerWidget::settingsModified);
     page->updateWithUserSettings(_record(1000), _hotkeys(EMPTY));
     EXPECT_EQ(modified.count(), 0);
-    EXPECT_EQ(*page->getUserSettingsConfig(), _record(1000));
+    EXPECT_EQ(page->getUserSettingsConfig(), _record(1000));
     EXPECT_EQ(page->_mouse_jump_previous_visualization_mode_connected_switch->selectedId(), 2);   // "None"
     EXPECT_EQ(page->_mouse_warping_touchpad_mode_connected_switch->selectedId(), 1);             // "Warp on Touch"
     EXPECT_EQ(page->_visible_area_mode_connected_switch->selectedId(), 1);                       // "Circle"
@@ -180,7 +180,7 @@ TEST_F(ProductivityAndPrivacySettingsWidgetTest, FillThenCollectRoundTripsSilent
 TEST_F(ProductivityAndPrivacySettingsWidgetTest, OutOfRangeValuesAreClampedAndReadBackClamped)
 {
     page->updateWithUserSettings(_record(300, 150, -5), _hotkeys(EMPTY));
-    const ProductivityAndPrivacySettingsConfig read = *page->getUserSettingsConfig();
+    const ProductivityAndPrivacySettingsConfig read = page->getUserSettingsConfig();
     EXPECT_EQ(read.system_lock_timeout(), 100);
     EXPECT_EQ(read.blur_fade(), 0);
 }

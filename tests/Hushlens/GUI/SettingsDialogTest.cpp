@@ -467,6 +467,15 @@ TEST_F(SettingsDialogTest, NothingIsModifiedBeforeTheWindowIsFilledNorRightAfter
     EXPECT_EQ(saves.count(), 0);
 }
 
+TEST_F(SettingsDialogTest, TheProfileSettingsAreTheImmersivePagesRecordAlsoBeforeAnyFill)
+{
+    const auto dialog = make_dialog();
+    const InGameCameraProfileSettingsConfig read = dialog->getInGameCameraProfileSettingsConfig();
+    EXPECT_EQ(read, dialog->_in_game_camera_settings_widget->getInGameCameraProfileSettingsConfig());
+    EXPECT_EQ(read.metadata(), InGameCameraProfileMetadata(QString()));
+    EXPECT_FALSE(read.steam_workshop_info().has_value());
+}
+
 TEST_F(SettingsDialogTest, ATrackerEditMarksTheTabAndEnablesTheBarUntilSetBack)
 {
     const auto dialog = make_dialog();
