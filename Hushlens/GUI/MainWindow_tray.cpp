@@ -86,7 +86,7 @@ void MainWindow::_onTrackerActivationStateChanged(bool tracker_enabled)
     if (started && tracker_enabled)
         _checkForDeregistrationOfFreetrackInSystemOnTrackingStart();
     if (tracker_enabled && !started)
-        emit _reconfigurationMenuRequired(UIStrings::SYSTEM_CONFIGURATION_RECONFIGURATION_NEEDED_TEXT());
+        emit _reconfigurationMenuRequired(tr_global(UIStrings::SYSTEM_CONFIGURATION_RECONFIGURATION_NEEDED_TEXT()));
 }
 
 void MainWindow::_onToggleTrackerRequested()

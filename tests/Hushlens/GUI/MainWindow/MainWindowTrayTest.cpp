@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include "Common/GUI/animated_toggle.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -94,6 +95,25 @@ TEST_F(MainWindowTest, ARefusedStartAsksForTheReconfigurationPopupOnce)
     EXPECT_EQ(window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu("
                             "Your system configuration has changed. Manage the tracker settings to reconfigure)"),
         1u);
+    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+}
+
+TEST_F(MainWindowTest, ARefusedStartShowsThePopupInTheStoredLanguage)
+{
+    // The catalogue start-up installs for a stored German.
+    store().setProperty(UserSettingsManager::Language, orvel_json::Value("de_DE"));
+    QTranslator german;
+    ASSERT_TRUE(german.load(":/Translations/de_DE"));
+    QCoreApplication::installTranslator(&german);
+    make_window();   // nothing configured: the backend cannot track
+    process_posted();
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
+    window->_tray_menu->setTrackerChecked(true);
+    const bool answered = process_until([&] { return !popups_shown.empty() && !window->_reconfiguration_menu; });
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(popups_shown, (std::vector<QString> { QString::fromUtf8(
+        "Ihre Systemkonfiguration hat sich geändert. Passen Sie die Tracker-Einstellungen an, um neu zu konfigurieren") }));
     EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
 }
 
