@@ -59,6 +59,11 @@ void MainWindow::_onQuit()
         _settings_dialog->setQuitting(true);
         _settings_dialog->flushPendingAutoSaveSettings();
     }
+    // The tuning of the last moments: read from the page while it still exists, saved by the store's flush below.
+    if (_in_game_camera_profile_settings_debounce_timer && _in_game_camera_profile_settings_debounce_timer->isActive()) {
+        _in_game_camera_profile_settings_debounce_timer->stop();
+        _saveInGameCameraProfileSettings();
+    }
     if (_game_install_scope_manager)
         _game_install_scope_manager->stop();
     if (_game_connection_presence_process_manager)

@@ -1,11 +1,15 @@
 // In-game camera profiles: the first current profile, the page's edit requests and folder, and the debounced save
 // of tuned settings with its copy on write.
 #include <QDesktopServices>
+#include <QSlider>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 
 #include <filesystem>
 
+#include "Common/GUI/LabeledHorizontalSlider.h"
+#include "Common/Utils/Json.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
@@ -236,6 +240,30 @@ TEST_F(MainWindowProfilesTest, ASliderBurstSavesOnce400MsAfterTheLastChange)
     ASSERT_TRUE(process_until([&] { return !window->_in_game_camera_profile_id_with_modified_settings; }));
     EXPECT_EQ(window->count("_updateExtensionsAPI"), 1u);
     EXPECT_EQ(profiles().get_profile_settings_config(_local("Mine"))->metadata().description(), "three");
+}
+
+TEST_F(MainWindowProfilesTest, ATuningMadeJustBeforeAQuitReachesTheProfileFile)
+{
+    make_window();
+    ASSERT_TRUE(profiles().add_profile(_local("Mine"), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG()));
+    window->_updateUIWithCurrentInGameCameraProfilesList();
+    window->_changeSelectedProfile(_local("Mine"));
+    profiles().flush_all_pending_saves();
+    process_posted();
+    ASSERT_EQ(page().getUserSettingsConfig().current_profile_id(), _local("Mine"));
+    QSlider* slider = page()._basic_head_tracking_stability_slider->slider;
+    const int tuned = slider->value() == slider->maximum() ? slider->minimum() : slider->maximum();
+    slider->setValue(tuned);   // as a drag does: the inner slider reports the change
+    const QTimer& debounce = *window->_in_game_camera_profile_settings_debounce_timer;
+    ASSERT_TRUE(debounce.isActive());
+    // 100 ms later the user quits, well inside the 400 ms wait.
+    ASSERT_TRUE(process_until([&] { return debounce.remainingTime() <= 300; }));
+    ASSERT_TRUE(debounce.isActive());
+    window->_onQuit();
+
+    const std::filesystem::path file = profiles().get_profiles_folder_path().toStdString() + "/Mine.json";
+    const orvel_json::Value saved = orvel_json::parse(ScratchFolder::read_file(file));
+    EXPECT_EQ(saved.at("basic_settings").at("head_tracking_stability").get<std::int64_t>(), tuned) << saved.dump();
 }
 
 struct CopyNameCase {
