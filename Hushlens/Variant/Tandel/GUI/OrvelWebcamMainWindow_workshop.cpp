@@ -9,20 +9,25 @@
 
 namespace {
 
-// An optional sign, then decimal digits only.
+// An optional sign, then decimal digits only: from_chars alone would take a second minus after a stripped sign.
 std::optional<std::int64_t> _whole_number(const QString& text)
 {
     const std::string digits = text.toStdString();
-    std::size_t start = (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) ? 1 : 0;
+    const bool signed_text = !digits.empty() && (digits[0] == '+' || digits[0] == '-');
+    const std::size_t start = signed_text ? 1 : 0;
     if (start == digits.size())
         return std::nullopt;
-    std::int64_t value = 0;
-    const char* first = digits.data() + start;
+    for (std::size_t i = start; i < digits.size(); ++i)
+        if (digits[i] < '0' || digits[i] > '9')
+            return std::nullopt;
+    // The minus stays with the digits, so the most negative value is read too.
+    const char* first = digits.data() + (digits[0] == '+' ? 1 : 0);
     const char* last = digits.data() + digits.size();
+    std::int64_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last)
         return std::nullopt;
-    return digits[0] == '-' ? -value : value;
+    return value;
 }
 
 }   // namespace

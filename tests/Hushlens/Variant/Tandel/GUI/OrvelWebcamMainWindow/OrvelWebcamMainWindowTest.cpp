@@ -336,6 +336,45 @@ TEST_F(OrvelWebcamMainWindowWorkshopTest, AnItemIdIsTrimmedAndMustBeAWholeNumber
     EXPECT_EQ(recording->requested, std::vector<QString>{"12345"});
 }
 
+struct WorkshopSignCase
+{
+    const char* name;
+    const char* text;
+    bool requested;   // false: refused as OtherError, the hook not called
+};
+
+class OrvelWebcamMainWindowWorkshopSignTest : public OrvelWebcamMainWindowWorkshopTest,
+                                              public ::testing::WithParamInterface<WorkshopSignCase>
+{
+};
+
+TEST_P(OrvelWebcamMainWindowWorkshopSignTest, TakesOneSignBeforeTheDigitsAtMost)
+{
+    const WorkshopSignCase& c = GetParam();
+    make_recording();
+    recording->_onSteamWorkshopProfileDownloadRequested(QString::fromUtf8(c.text));
+    if (c.requested) {
+        EXPECT_EQ(recording->requested, std::vector<QString>{QString::fromUtf8(c.text).trimmed()});
+        EXPECT_TRUE(recording->reported.empty());
+    } else {
+        EXPECT_TRUE(recording->requested.empty());
+        ASSERT_EQ(recording->reported.size(), 1u);
+        EXPECT_EQ(recording->reported[0].first, WorkshopProfileDownloadResult::OtherError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, OrvelWebcamMainWindowWorkshopSignTest, ::testing::Values(
+    WorkshopSignCase{"Plus", "+5", true},
+    WorkshopSignCase{"Minus", " -5 ", true},
+    WorkshopSignCase{"DoubledMinus", "--5", false},
+    WorkshopSignCase{"PlusThenMinus", "+-5", false},
+    WorkshopSignCase{"MinusThenPlus", "-+5", false},
+    WorkshopSignCase{"DoubledPlus", "++5", false},
+    WorkshopSignCase{"SignAlone", "-", false},
+    WorkshopSignCase{"SignThenBlank", "- 5", false},
+    WorkshopSignCase{"SignAfterTheDigits", "5-", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OrvelWebcamMainWindowWorkshopTest, ContentIsSavedOnceAndTheSameItemIsThenAlreadyDownloaded)
 {
     make_recording();
