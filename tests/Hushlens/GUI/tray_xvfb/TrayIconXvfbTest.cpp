@@ -222,18 +222,27 @@ int id_of(const std::vector<MenuEntry>& menu, const QString& label)
     return -1;
 }
 
+// The watcher keeps every item registered in this run, also those of icons gone since: only a later one is ours.
+QString wait_for_new_item(qsizetype registered_before)
+{
+    if (!QTest::qWaitFor([&] { return WatcherEnvironment::watcher->items().size() > registered_before; },
+                         orvel_test::load_scaled_ms(10000)))
+        return {};
+    return WatcherEnvironment::watcher->items().at(registered_before);
+}
+
 TEST(TrayIconXvfbTest, RegistersOneItemWithItsToolTipAndMenuAndNoFallbackLine)
 {
     orvel_test::LogCapture log;
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
+    const qsizetype registered_before = WatcherEnvironment::watcher->items().size();
     TrayIcon icon(QIcon(":/Icons/icon_tray"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); },
-                                orvel_test::load_scaled_ms(10000)));
-    EXPECT_EQ(WatcherEnvironment::watcher->items().size(), 1);
+    const QString item = wait_for_new_item(registered_before);
+    ASSERT_FALSE(item.isEmpty());
+    EXPECT_EQ(WatcherEnvironment::watcher->items().size(), registered_before + 1);
     EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 0)
         << log.text();
 
-    const QString item = WatcherEnvironment::watcher->items().first();
     ItemView view;
     off_gui_thread([&](QDBusConnection& connection) { view = read_item(connection, item); });
     EXPECT_EQ(view.tool_tip_title, "Orvel Eye Zevarez");
@@ -243,6 +252,7 @@ TEST(TrayIconXvfbTest, RegistersOneItemWithItsToolTipAndMenuAndNoFallbackLine)
 
 TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
 {
+    const qsizetype registered_before = WatcherEnvironment::watcher->items().size();
     TrayIcon icon(QIcon(":/Icons/icon_tray"));
     // The main window's part: a toggle request switches the tracker, which the icon then shows.
     bool tracker_active = false;
@@ -251,9 +261,8 @@ TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
         icon.setTrackerActive(tracker_active);
     });
     QSignalSpy quits(&icon, &TrayIcon::QuitActionCalled);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !WatcherEnvironment::watcher->items().isEmpty(); },
-                                orvel_test::load_scaled_ms(10000)));
-    const QString item = WatcherEnvironment::watcher->items().last();
+    const QString item = wait_for_new_item(registered_before);
+    ASSERT_FALSE(item.isEmpty());
 
     ItemView before;
     off_gui_thread([&](QDBusConnection& connection) { before = read_item(connection, item); });
