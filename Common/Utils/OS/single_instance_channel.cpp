@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -51,6 +53,27 @@ std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_win
 
 }   // namespace
 
+std::string single_instance_abstract_name(const std::string& main_window_name)
+{
+    std::string name = main_window_name + "." + std::to_string(::geteuid());
+    // One instance per user folder, as when the socket lived there: programs run with another HOME (tests, a
+    // second profile) must not find each other. FNV-1a, so every build derives the same name.
+    try {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const unsigned char c : UserFolderManager::userFolderPath()) {
+            hash ^= c;
+            hash *= 1099511628211ull;
+        }
+        char hex[17] = {};
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+        name += ".";
+        name += hex;
+    } catch (const std::logic_error&) {
+        // the user folder is not known yet: the user's plain name
+    }
+    return name;
+}
+
 std::optional<SingleInstanceChannel> single_instance_channel(const std::string& main_window_name)
 {
     if (main_window_name.empty())
@@ -61,7 +84,7 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
         if (auto channel = _file_in(runtime, main_window_name))
             return channel;
     }
-    const std::string name = main_window_name + "." + std::to_string(::geteuid());
+    const std::string name = single_instance_abstract_name(main_window_name);
     if (1 + name.size() > sizeof(sockaddr_un::sun_path))
         return std::nullopt;
     return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, name};

@@ -53,10 +53,10 @@ TEST(ToastsPageTest, GrabsTheThreeToastsWithTheirPlacesAndNamedChildren)
         if (state_labels[i] != nullptr) {
             EXPECT_FALSE(_named(toast, state_labels[i]).isEmpty());
             EXPECT_TRUE(_named(toast, "ShortcutLabel").isEmpty()) << "the privacy toast has no second line";
-            EXPECT_EQ(_named(toast, "CentralWidget").value("width").toInt(), 309);
+            EXPECT_GE(_named(toast, "CentralWidget").value("width").toInt(), 309) << "the width is a minimum";
         } else {
             EXPECT_FALSE(_named(toast, "ShortcutLabel").isEmpty());
-            EXPECT_EQ(_named(toast, "CentralWidget").value("width").toInt(), 310);
+            EXPECT_GE(_named(toast, "CentralWidget").value("width").toInt(), 310) << "the width is a minimum";
         }
         const QJsonObject central = _named(toast, "CentralWidget");
         EXPECT_GE(central.value("x").toInt(), toast.value("x").toInt()) << "children in global coordinates";

@@ -164,7 +164,7 @@ TEST_P(SingleInstanceChannelPlaceTest, IsAShortPrivatePathOrTheAbstractName)
         EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::File, (fs::path(*runtime) / WINDOW).string()}));
     } else {
         EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract,
-                                                   WINDOW + "." + std::to_string(::geteuid())}));
+                                                   single_instance_abstract_name(WINDOW)}));
     }
     sockaddr_un address {};
     socklen_t length = 0;

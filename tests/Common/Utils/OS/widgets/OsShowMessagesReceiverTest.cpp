@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
@@ -138,7 +139,7 @@ TEST_F(OsShowMessagesReceiverTest, WithoutARuntimeFolderASecondStartReachesTheAb
     const orvel_test::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
     OsShowMessagesReceiver receiver(WINDOW);
     ASSERT_TRUE(receiver.is_listening());
-    EXPECT_EQ(receiver.channel_path().toStdString(), "@" + WINDOW.toStdString() + "." + std::to_string(::geteuid()));
+    EXPECT_EQ(receiver.channel_path().toStdString(), "@" + single_instance_abstract_name(WINDOW.toStdString()));
     EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
     EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(UserFolderManager::userFolderPath()) / WINDOW.toStdString())));
     QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
@@ -152,7 +153,7 @@ TEST_F(OsShowMessagesReceiverTest, WithoutARuntimeFolderASecondStartReachesTheAb
 TEST_F(OsShowMessagesReceiverTest, AnAbstractNameRemovesNoFileAtTheEnd)
 {
     const orvel_test::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
-    const std::string name = WINDOW.toStdString() + "." + std::to_string(::geteuid());
+    const std::string name = single_instance_abstract_name(WINDOW.toStdString());
     const fs::path folder = home() / "work";
     fs::create_directories(folder);
     std::ofstream(folder / ("@" + name)) << "kept";
