@@ -64,8 +64,10 @@ std::string first_with(const std::vector<std::string>& lines, const std::string&
 // Without a window manager the keyboard follows the pointer: it is put over the window before typing.
 int type_into(const XvfbServer& x, const std::string& title, const std::string& text)
 {
-    return x.run("sh -c 'w=$(xdotool search --sync --onlyvisible --name \"^Gallery: " + title
-                 + "$\" | head -n1); xdotool mousemove --window $w 40 40; sleep 0.3; xdotool type --delay 20 \""
+    // Bounded: a page that never maps its window fails the case instead of holding the display's lock.
+    const std::string limit = std::to_string(orvel_test::load_scaled_ms(20000) / 1000);
+    return x.run("sh -c 'w=$(timeout " + limit + " xdotool search --sync --onlyvisible --name \"^Gallery: " + title
+                 + "$\" | head -n1); [ -n \"$w\" ] || exit 1; xdotool mousemove --window $w 40 40; sleep 0.3; xdotool type --delay 20 \""
                  + text + "\"; xdotool key Return'");
 }
 
