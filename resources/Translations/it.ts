@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Immersive Camera</source>
-        <translation>Telecamera immersiva</translation>
+        <translation>Camera immersiva</translation>
     </message>
     <message>
         <source>Profile</source>

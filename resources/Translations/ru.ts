@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Immersive Camera</source>
-        <translation>Иммерсивная камера</translation>
+        <translation>Камера в игре</translation>
     </message>
     <message>
         <source>Profile</source>
