@@ -1,6 +1,8 @@
 // The real head tracker on a clip scaled to 640 x 480, one frame after the other as a webcam gives them: the
-// processor time of one frame (every thread of the process, so a thread pool cannot hide work), median over the
-// clip. Budget: 5 ms, so a 60 fps camera leaves most of a core free. The tracker runs OpenCV on one thread.
+// processor time of one frame (every thread of the process, so a thread pool cannot hide work), median and mean
+// over the clip. Budget: 5 ms for both, so a 60 fps camera leaves most of a core free; the mean counts the frames
+// the network runs on, which the median of a tracker that runs it every few frames would hide. The tracker runs
+// OpenCV on one thread.
 #include <time.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@ constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 
 double g_median_ms = -1.0;
+double g_mean_ms = -1.0;
 bool g_failed = false;   // no clip or no model: nothing was measured, which no run may pass for a result
 
 double _process_cpu_ms()
@@ -87,8 +90,13 @@ void _track_clip(benchmark::State& state)
         ++n;
     }
     const double median = orvel_bench::percentile(costs, 0.5);
+    double sum = 0.0;
+    for (const double cost : costs)
+        sum += cost;
     g_median_ms = median;
+    g_mean_ms = sum / static_cast<double>(costs.size());
     state.counters["cpu_ms_median"] = median;
+    state.counters["cpu_ms_mean"] = g_mean_ms;
     state.counters["cpu_ms_p95"] = orvel_bench::percentile(costs, 0.95);
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(n);
 }
@@ -106,7 +114,7 @@ int main(int argc, char** argv)
         return 1;
     if (g_median_ms < 0.0)
         return 0;   // filtered out
-    std::printf("head tracker: %.2f ms of processor time per 640x480 frame (median; budget %.1f)\n", g_median_ms,
-                BUDGET_MS);
-    return orvel_bench::budget_exit_status(g_median_ms <= BUDGET_MS);
+    std::printf("head tracker: %.2f ms median, %.2f ms mean of processor time per 640x480 frame (budget %.1f each)\n",
+                g_median_ms, g_mean_ms, BUDGET_MS);
+    return orvel_bench::budget_exit_status(g_median_ms <= BUDGET_MS && g_mean_ms <= BUDGET_MS);
 }

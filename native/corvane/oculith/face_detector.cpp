@@ -150,25 +150,46 @@ bool FaceDetector::load(const std::string& model_path, std::string& error)
     }
 }
 
+void sample_square(const cv::Mat& image, const cv::Rect2f& region, int side, cv::Mat& out)
+{
+    const cv::Rect whole(0, 0, image.cols, image.rows);
+    double factor = 1.0;
+    while (side / static_cast<double>(region.width) * factor < 0.5)
+        factor *= 2.0;
+    // The image under the region, with a margin for the halving filter's reach.
+    const int margin = 2 * static_cast<int>(factor);
+    const cv::Rect under = cv::Rect(static_cast<int>(std::floor(region.x)) - margin,
+                                    static_cast<int>(std::floor(region.y)) - margin,
+                                    static_cast<int>(std::ceil(region.width)) + 2 * margin + 1,
+                                    static_cast<int>(std::ceil(region.height)) + 2 * margin + 1)
+                           & whole;
+    const double s = side / static_cast<double>(region.width);
+    if (under.width <= 0 || under.height <= 0) {
+        out.create(side, side, image.type());
+        out.setTo(cv::Scalar::all(0));
+        return;
+    }
+    cv::Mat source = image(under);
+    cv::Mat halves[2];
+    double reached = 1.0;
+    for (int level = 0; reached < factor && source.cols > 1 && source.rows > 1; ++level) {
+        cv::pyrDown(source, halves[level % 2]);
+        source = halves[level % 2];
+        reached *= 2.0;
+    }
+    // Image point p lands at (p - region origin) * s; in the halved picture of the area under the region, a pixel
+    // q stands for image point q * reached + under's origin.
+    const double k = s * reached;
+    const cv::Matx23d to_output(k, 0.0, (under.x - region.x) * s, 0.0, k, (under.y - region.y) * s);
+    cv::warpAffine(source, out, to_output, cv::Size(side, side), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                   cv::Scalar::all(0));
+}
+
 std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region)
 {
     if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
         return {};
-    // Halve the picture until one input pixel covers at most two image pixels, so the sampling below sees no
-    // aliasing; a pyramid level costs far less than an area resize of the whole frame.
-    double scale = INPUT_SIZE / static_cast<double>(region.width);
-    double factor = 1.0;
-    cv::Mat source = rgb;
-    cv::Mat reduced;
-    while (scale * factor < 0.5 && source.cols > 1 && source.rows > 1) {
-        cv::pyrDown(source, reduced);
-        source = reduced.clone();
-        factor *= 2.0;
-    }
-    const double s = scale * factor;
-    const cv::Matx23d to_input(s, 0.0, -region.x / factor * s, 0.0, s, -region.y / factor * s);
-    cv::warpAffine(source, _input, to_input, cv::Size(INPUT_SIZE, INPUT_SIZE), cv::INTER_LINEAR,
-                   cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    sample_square(rgb, region, INPUT_SIZE, _input);
 
     const int sizes[] = {1, INPUT_SIZE, INPUT_SIZE, 3};
     _blob.create(4, sizes, CV_32F);

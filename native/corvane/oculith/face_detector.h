@@ -44,6 +44,11 @@ const std::vector<FaceAnchor>& face_anchors();
 // overlap the best remaining one by more than `iou_threshold`, with that best one's score. Best first.
 std::vector<FaceDetection> weighted_non_max_suppression(std::vector<FaceDetection> candidates, float iou_threshold);
 
+// The square `region` of an 8-bit image resampled to `side` x `side` pixels into `out` (the outside counts as
+// black). Only the part of the image under the region is read; it is halved first until one output pixel covers
+// at most two image pixels, so the sampling sees no aliasing.
+void sample_square(const cv::Mat& image, const cv::Rect2f& region, int side, cv::Mat& out);
+
 class FaceDetector
 {
 public:

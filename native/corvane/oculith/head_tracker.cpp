@@ -113,12 +113,20 @@ void HeadTracker::_follow(const cv::Rect2f& box)
     _crop = cv::Rect2f(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
 }
 
-HeadObservation HeadTracker::track(const oculith_utils::Image2d& rgb, double timestamp,
-                                   const PinholeIntrinsics& intrinsics, const DetectionRectangle& search)
+std::optional<FaceDetection> HeadTracker::_flow_on(const cv::Mat& picture)
 {
-    const cv::Mat picture = _as_mat(rgb);
-    if (picture.empty() || !ensure_loaded())
-        return {};
+    if (!_flow.active() || _detect_next || _flowed + 1 >= DETECT_EVERY)
+        return std::nullopt;
+    auto flowed = _flow.follow(picture);
+    if (!flowed)
+        return std::nullopt;
+    ++_flowed;
+    _detect_next = flowed->moved_far;
+    return flowed->face;
+}
+
+std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const DetectionRectangle& search)
+{
     std::optional<FaceDetection> face;
     if (_crop)
         face = _best(picture, *_crop);
@@ -126,12 +134,34 @@ HeadObservation HeadTracker::track(const oculith_utils::Image2d& rgb, double tim
         _last_raw_pose.reset();
         face = _best(picture, _search_square(picture, search));
     }
+    _flowed = 0;
+    _detect_next = false;
+    if (!face) {
+        _flow.stop();
+        return std::nullopt;
+    }
+    return face;
+}
+
+HeadObservation HeadTracker::track(const oculith_utils::Image2d& rgb, double timestamp,
+                                   const PinholeIntrinsics& intrinsics, const DetectionRectangle& search)
+{
+    const cv::Mat picture = _as_mat(rgb);
+    if (picture.empty() || !ensure_loaded())
+        return {};
+    std::optional<FaceDetection> face = _flow_on(picture);
+    const bool detected = !face;
+    if (detected)
+        face = _detect(picture, search);
+
     if (!face) {
         _crop.reset();
         _filter.reset();
         return {};
     }
     _follow(face->box);
+    if (detected)
+        _flow.start(picture, *_crop, *face);
 
     auto pose = solve_head_pose(face->keypoints, intrinsics, _last_raw_pose);
     if (pose && _last_raw_pose && _angle_between(pose->rotation, _last_raw_pose->rotation) > RESTART_ANGLE_RAD) {

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "corvane/oculith/face_detector.h"
+#include "corvane/oculith/face_flow.h"
 #include "corvane/oculith/head_pose.h"
 #include "corvane/oculith/pose_filter.h"
 #include "corvane/oculith/tracking_types.h"
 #include "corvane/oculith_utils/engine_utils_types.h"
 
 // Finds a face in webcam pictures and follows it: after a face is found, the next picture is searched in a square
-// around it, and in the whole picture again once it is lost. Not thread-safe: one per engine tracker.
+// around it, and in the whole picture again once it is lost. Between detections the face is carried by optical
+// flow, which costs a fraction of the network: the network runs again every few pictures, when the flow loses the
+// face or when the face moves far. Not thread-safe: one per engine tracker.
 namespace corvane::oculith {
 
 inline constexpr const char* FACE_MODEL_FILE_NAME = "face_detection_front_128x128_barracuda.onnx";
@@ -31,6 +34,8 @@ struct HeadObservation
 class HeadTracker
 {
 public:
+    static constexpr int DETECT_EVERY = 3;   // pictures per network run while the flow holds the face
+
     explicit HeadTracker(std::string model_path = default_face_model_path());
 
     // Loads the model on first use. A missing or damaged model is logged once; every later call answers false
@@ -49,6 +54,8 @@ public:
 
 private:
     std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
+    std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search);
+    std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
     static cv::Rect2f _search_square(const cv::Mat& picture, const DetectionRectangle& search);
     void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
 
@@ -56,6 +63,9 @@ private:
     std::optional<bool> _load_result;
     FaceDetector _detector;
     PoseFilter _filter;
+    FaceFlow _flow;
+    int _flowed = 0;              // pictures carried by the flow since the last detection
+    bool _detect_next = false;    // the flow asks for a detection
     std::optional<cv::Rect2f> _crop;   // where the next picture is searched first
     std::optional<AffineTransform3D> _last_raw_pose;
 };

@@ -59,6 +59,48 @@ TEST(FaceDetectorTest, SuppressionKeepsFacesThatOverlapLittle)
     EXPECT_TRUE(weighted_non_max_suppression({}, 0.3F).empty());
 }
 
+struct SampleCase
+{
+    const char* name;
+    cv::Rect2f region;   // of a 640 x 480 picture
+    int inside_row;      // a row of the output within the picture, and one beyond it (-1: none)
+    int outside_row;
+};
+
+class SampleSquareTest : public ::testing::TestWithParam<SampleCase>
+{
+};
+
+TEST_P(SampleSquareTest, ReadsThePictureUnderTheRegionAndBlackBeyondIt)
+{
+    const cv::Mat flat(480, 640, CV_8UC3, cv::Scalar(200, 100, 50));
+    cv::Mat out;
+    sample_square(flat, GetParam().region, 128, out);
+    ASSERT_EQ(out.size(), cv::Size(128, 128));
+    ASSERT_EQ(out.type(), CV_8UC3);
+    if (GetParam().inside_row >= 0)
+        EXPECT_EQ(out.at<cv::Vec3b>(GetParam().inside_row, 64), cv::Vec3b(200, 100, 50));
+    if (GetParam().outside_row >= 0)
+        EXPECT_EQ(out.at<cv::Vec3b>(GetParam().outside_row, 64), cv::Vec3b(0, 0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SampleSquareTest,
+    ::testing::Values(SampleCase{"Inside", cv::Rect2f(100.0F, 100.0F, 128.0F, 128.0F), 64, -1},
+                      SampleCase{"WholeFrameHalved", cv::Rect2f(0.0F, -80.0F, 640.0F, 640.0F), 64, 4},
+                      SampleCase{"PastTheTop", cv::Rect2f(300.0F, -100.0F, 200.0F, 200.0F), 120, 10},
+                      SampleCase{"AllOutside", cv::Rect2f(700.0F, 0.0F, 100.0F, 100.0F), -1, 64}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SampleSquareDetailTest, AtOneToOneItCopiesThePixels)
+{
+    cv::Mat picture(480, 640, CV_8UC1);
+    cv::randu(picture, 0, 255);
+    cv::Mat out;
+    sample_square(picture, cv::Rect2f(37.0F, 59.0F, 128.0F, 128.0F), 128, out);
+    EXPECT_EQ(cv::norm(out, picture(cv::Rect(37, 59, 128, 128)), cv::NORM_INF), 0.0);
+}
+
 struct BadModelCase
 {
     const char* name;
