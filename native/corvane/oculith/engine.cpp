@@ -12,6 +12,7 @@
 
 #include "corvane/oculith/head_gaze.h"
 #include "corvane/oculith/head_tracker.h"
+#include "corvane/oculith/logs.h"
 #include "corvane/oculith/synthetic_truth.h"
 #include "corvane/streaming/camera.h"
 
@@ -319,6 +320,12 @@ private:
         HeadObservation observation = _head.track(texture, timestamp, intrinsics, rectangle);
         if (!observation.face)
             return {};
+        if (!_face_seen) {
+            // Once per tracker: the log shows that the camera's picture reaches the tracker and holds a face.
+            _face_seen = true;
+            core_log("oculith: first face found in a " + std::to_string(texture.width) + "x"
+                     + std::to_string(texture.height) + " picture");
+        }
         return {observation};
     }
 
@@ -438,8 +445,9 @@ private:
     const int _max_num_people;
     const std::vector<ScreenConfig> _screens;
     const streaming::KzCamera _camera;
-    std::mutex _track_lock;   // guards _head; taken before _lock, never inside it
+    std::mutex _track_lock;   // guards _head and _face_seen; taken before _lock, never inside it
     HeadTracker _head;
+    bool _face_seen = false;
     mutable std::mutex _lock;   // guards everything below
     TrackerListener* _listener = nullptr;
     std::int64_t _frames = 0;

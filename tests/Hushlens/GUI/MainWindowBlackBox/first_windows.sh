@@ -8,12 +8,7 @@ export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runne
 probe="$3"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/window_tools.sh"
 
 # Waits up to 30 s for a viewable window with the exact name; prints its id.
 window_named() {
@@ -29,11 +24,6 @@ window_named() {
         i=$((i + 1))
     done
     return 1
-}
-
-geometry_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
-        END {print x, y, w, h}'
 }
 
 start_program() {

@@ -278,6 +278,14 @@ TEST_F(EngineRealFramesTest, AFoundFaceLooksAtTheScreenAndCarriesTheFaceModel)
     }
 }
 
+TEST_F(EngineRealFramesTest, TheFirstFaceOfATrackerIsLoggedOnce)
+{
+    ASSERT_EQ(still_frame_events(4).size(), 4u);
+    const auto lines = corvane::oculith::testing::core_log_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("first face found in a 720x528 picture"), std::string::npos) << lines[0];
+}
+
 TEST_F(EngineRealFramesTest, MultiPersonTrackerGivesOnePersonForTheOneFace)
 {
     auto tracker = OculithContext().create_multi_person_tracker(camera_without_model(720, 528), nullptr, 3,

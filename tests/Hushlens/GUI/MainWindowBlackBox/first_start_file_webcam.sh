@@ -1,0 +1,131 @@
+#!/bin/sh
+# Under xvfb-run: a first start (fresh HOME) whose only camera plays the sample clip, as `make run` gives a machine
+# without a webcam. The quick setup opens with the sign-in window over it (nobody is signed in); once the sign-in
+# window and the preview's notice are closed the preview shows the clip's picture, moving, and once the wizard
+# reaches its calibration step the engine logs that it found a face. Arguments: the program, the engine's resource
+# root, the camera scenario. Every wait is bounded.
+set -u
+program="$1"
+export OCULITH_SDK_ROOT="$2"
+export CORVANE_STREAMING_SCENARIO="$3"
+export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+folder="$scratch/.local/share/Orvel Eye Zevarez"
+. "$(dirname "$0")/window_tools.sh"
+
+# Waits up to 30 s for a viewable window of the program that the test names; prints its id.
+#   window_where name TEXT | size W H
+window_where() {
+    i=0
+    while [ $i -lt 300 ]; do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if [ "$1" = name ] && [ "$(xdotool getwindowname "$id")" = "$2" ]; then
+                echo "$id"
+                return 0
+            fi
+            if [ "$1" = size ]; then
+                set -- size "$2" "$3" $(geometry_of "$id")
+                [ "$6" -eq "$2" ] && [ "$7" -eq "$3" ] && echo "$id" && return 0
+            fi
+        done
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+
+gone() {
+    i=0
+    while [ $i -lt 100 ]; do
+        xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# Clicks the point (dx, dy) of a window.
+click_in() {
+    set -- "$1" "$2" "$3" $(geometry_of "$1")
+    xdotool mousemove $(($4 + $2)) $(($5 + $3)) click 1
+}
+
+# Spread of the grey values (0 to 1) in a W x H box at X,Y of a grab of the window: a flat panel or a black
+# picture gives about 0, a picture of the clip far more.
+spread() {
+    import -window "$1" "$scratch/grab.png" 2>/dev/null
+    identify -format "%[fx:standard_deviation]" "$scratch/grab.png[$4x$5+$2+$3]"
+}
+
+# Root mean square difference (0 to 1) of the box between two grabs 0.5 s apart.
+change() {
+    import -window "$1" "$scratch/a.png" 2>/dev/null
+    sleep 0.5
+    import -window "$1" "$scratch/b.png" 2>/dev/null
+    compare -metric RMSE "$scratch/a.png[$4x$5+$2+$3]" "$scratch/b.png[$4x$5+$2+$3]" null: 2>&1 |
+        sed 's/.*(\(.*\)).*/\1/'
+}
+
+# Waits up to 30 s for a picture in the box.
+wait_for_picture() {
+    i=0
+    while [ $i -lt 60 ]; do
+        value=$(spread "$@")
+        awk -v v="$value" 'BEGIN {exit !(v > 0.05)}' && return 0
+        sleep 0.5
+        i=$((i + 1))
+    done
+    echo "last spread $value"
+    return 1
+}
+
+HOME="$scratch" "$program" >"$scratch/out.txt" 2>&1 &
+pid=$!
+
+# The quick setup is 1280 x 720; its preview's picture lies in the middle of its upper half.
+setup=$(window_where name "Orvel Eye Zevarez - Quick Setup") || fail "no quick setup window"
+if sign_in=$(window_where size 1200 700); then
+    echo "sign-in window over the quick setup"
+    click_in "$sign_in" 1175 24
+    gone "$sign_in" || fail "the sign-in window stays open after its close button"
+else
+    fail "no sign-in window (nobody is signed in on a first start)"
+fi
+if [ -n "$setup" ]; then
+    # The preview's notice covers the picture until it is closed.
+    click_in "$setup" 752 334
+    if wait_for_picture "$setup" 560 290 160 120; then
+        echo "preview shows a picture: spread $(spread "$setup" 560 290 160 120)"
+    else
+        fail "the preview stays dark"
+    fi
+    moved=$(change "$setup" 560 290 160 120)
+    awk -v v="$moved" 'BEGIN {exit !(v > 0.005)}' && echo "preview moves: $moved" || fail "the preview does not move ($moved)"
+
+    # Camera step, placement step (camera on top), tilt step, then the calibration step tracks for the wizard.
+    click_in "$setup" 639 652
+    sleep 1
+    click_in "$setup" 639 318
+    sleep 0.5
+    click_in "$setup" 772 652
+    sleep 1
+    click_in "$setup" 772 652
+    i=0
+    while [ $i -lt 300 ] && ! grep -q "oculith: first face found" "$folder/core.log" 2>/dev/null; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+    grep "oculith: first face found" "$folder/core.log" 2>/dev/null || fail "the engine found no face"
+    import -window root "$scratch/calibration_step.png" 2>/dev/null
+    [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/calibration_step.png" "$ORVEL_KEEP_SCREENSHOT"
+fi
+
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+
+[ $failures -eq 0 ] && echo "PASS" && exit 0
+cat "$scratch/out.txt" | tail -n 20
+exit 1
