@@ -101,10 +101,24 @@ void Filter::State::reset()
     recenter_on_next_filtering = false;
 }
 
+Filter::ImportancePowers Filter::_importance_powers(const Params& p)
+{
+    auto power = [](const CurveMap& m) { return std::pow(m.importance, m.exponent); };
+    ImportancePowers powers;
+    const CurveMaps maps = _channel_maps(p);
+    for (int i = 0; i < CHANNEL_COUNT; ++i)
+        powers.channels[i] = power(maps[i]);
+    powers.diffs = {power(p.head_rotation_diff_to_cutoff_freq_map), power(p.head_translation_diff_to_cutoff_freq_map),
+                    power(p.screen_gaze_diff_to_cutoff_freq_map)};
+    return powers;
+}
+
 void Filter::set_params(const Params& params)
 {
+    const ImportancePowers powers = _importance_powers(params);
     std::lock_guard held(_lock);
     _params = params;
+    _powers = powers;
 }
 
 Filter::Params Filter::get_params() const
@@ -136,6 +150,11 @@ uint32_t Filter::compute_params_hash(const Params& p)
 
 float Filter::curve(float x, const CurveMap& m)
 {
+    return _curve(x, m, std::pow(m.importance, m.exponent));
+}
+
+float Filter::_curve(float x, const CurveMap& m, float importance_power)
+{
     const float a = std::fabs(x);
     if (m.abs_input_for_zero_output > a)
         return 0.0f;
@@ -145,7 +164,7 @@ float Filter::curve(float x, const CurveMap& m)
         const float d = m.abs_max_input - m.abs_input_for_zero_output;
         const float t = d > TINY ? (a - m.abs_input_for_zero_output) / d : 0.0f;
         const float te = std::pow(t, m.exponent);
-        y = y * te / (std::pow(1.0f - t, m.exponent) * std::pow(m.importance, m.exponent) + te);
+        y = y * te / (std::pow(1.0f - t, m.exponent) * importance_power + te);
     }
     return y;
 }
@@ -174,13 +193,15 @@ float Filter::smoothing_factor(float cutoff_hz, float dt)
 void Filter::update(const Input& input, State& state) const
 {
     CurveMaps maps;
+    Channels powers;
     {
         std::lock_guard held(_lock);
         maps = _channel_maps(_params);
+        powers = _powers.channels;
     }
     const Channels channels = input.channels();
     for (int i = 0; i < CHANNEL_COUNT; ++i)
-        state.mapped_input[i] = curve(channels[i], maps[i]);
+        state.mapped_input[i] = _curve(channels[i], maps[i], powers[i]);
     state.latest_input_timestamp = input.timestamp_in_seconds;
     state.latest_input = channels;
 }
@@ -224,9 +245,11 @@ void Filter::compute_smooth_sim_game_camera_state(State& state, double now) cons
     }
 
     Params p;
+    std::array<float, 3> powers;
     {
         std::lock_guard held(_lock);
         p = _params;
+        powers = _powers.diffs;
     }
     const CurveMaps maps = _channel_maps(p);
     const float a_rot = smoothing_factor(p.head_rotation_rate_of_change_cutoff_freq_hz, dt);
@@ -240,9 +263,9 @@ void Filter::compute_smooth_sim_game_camera_state(State& state, double now) cons
     const float n_rot = std::sqrt(rate[0] * rate[0] + rate[1] * rate[1] + rate[2] * rate[2]);
     const float n_tr = std::sqrt(rate[3] * rate[3] + rate[4] * rate[4] + rate[5] * rate[5]);
     const float n_gz = std::sqrt(rate[6] * rate[6] + rate[7] * rate[7]);
-    const float b_rot = smoothing_factor(curve(n_rot, p.head_rotation_diff_to_cutoff_freq_map), dt);
-    const float b_tr = smoothing_factor(curve(n_tr, p.head_translation_diff_to_cutoff_freq_map), dt);
-    const float b_gz = smoothing_factor(curve(n_gz, p.screen_gaze_diff_to_cutoff_freq_map), dt);
+    const float b_rot = smoothing_factor(_curve(n_rot, p.head_rotation_diff_to_cutoff_freq_map, powers[0]), dt);
+    const float b_tr = smoothing_factor(_curve(n_tr, p.head_translation_diff_to_cutoff_freq_map, powers[1]), dt);
+    const float b_gz = smoothing_factor(_curve(n_gz, p.screen_gaze_diff_to_cutoff_freq_map, powers[2]), dt);
     out.timestamp_in_seconds = now;
 
     auto toward = [](float& value, float target, float b) { value = value + b * (target - value); };

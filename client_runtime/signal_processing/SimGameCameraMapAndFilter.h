@@ -118,8 +118,18 @@ public:
     static float smoothing_factor(float cutoff_hz, float dt);
 
 private:
-    mutable std::mutex _lock;   // guards _params only
+    // importance ^ exponent of each map: the part of a curve that only the parameters decide, kept with them so a
+    // frame does not recompute it.
+    struct ImportancePowers {
+        Channels channels;           // in channel order
+        std::array<float, 3> diffs;  // head rotation, head translation, screen gaze
+    };
+    static ImportancePowers _importance_powers(const Params& params);
+    static float _curve(float x, const CurveMap& map, float importance_power);
+
+    mutable std::mutex _lock;   // guards _params and _powers
     Params _params;
+    ImportancePowers _powers = _importance_powers(Params{});
     std::atomic<bool> _recentering{false};
     std::atomic<bool> _paused{false};
 };

@@ -292,6 +292,25 @@ TEST_F(SimGameCameraFilterStepTest, UpdateOnlyMaps)
     EXPECT_EQ(stamp(), 0.0);
 }
 
+// The filter keeps what only the parameters decide; after new parameters each channel maps exactly as its curve
+// computed afresh does.
+TEST_F(SimGameCameraFilterStepTest, UpdateMapsEachChannelByItsCurveOfTheNewParameters)
+{
+    Filter::Params params;
+    Filter::CurveMap* maps[] = {&params.head_roll_map, &params.head_pitch_map, &params.head_yaw_map,
+                                &params.head_x_map,    &params.head_y_map,     &params.head_z_map,
+                                &params.eyes_pitch_map, &params.eyes_yaw_map};
+    for (int i = 0; i < Filter::CHANNEL_COUNT; ++i)
+        *maps[i] = {1.5f + 0.1f * static_cast<float>(i), 0.01f, 1.2f, 1.3f + 0.2f * static_cast<float>(i),
+                    0.4f + 0.3f * static_cast<float>(i)};
+    filter.set_params(params);
+    const Filter::Input input = input_of(0.5f, -0.3f, 0.2f, 0.1f, -0.05f, 0.7f, 0.3f, -0.4f, 1.0);
+    filter.update(input, state);
+    const Filter::Channels channels = input.channels();
+    for (int i = 0; i < Filter::CHANNEL_COUNT; ++i)
+        EXPECT_EQ(state.mapped_input[i], Filter::curve(channels[i], *maps[i])) << "channel " << i;
+}
+
 TEST_F(SimGameCameraFilterStepTest, FirstStepInitialisesFromMappedValues)
 {
     filter.update(input_of(0.5f, 2.0f, -0.25f, 0.1f, 0.2f, 0.3f, 0.3f, 0.4f, 1.0), state);

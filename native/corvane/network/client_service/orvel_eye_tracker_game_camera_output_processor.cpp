@@ -36,6 +36,9 @@ OrvelEyeTrackerGameCameraOutputProcessor::OrvelEyeTrackerGameCameraOutputProcess
       _get_freetrack_game_table_callback(std::move(get_freetrack_game_table_callback)),
       _udp_host(std::move(udp_host))
 {
+    in_addr address{};
+    if (::inet_pton(AF_INET, _udp_host.c_str(), &address) == 1)
+        _udp_address = address;
     _socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (_socket < 0)
         throw NetworkException(std::string("game-camera output: ") + std::strerror(errno));
@@ -128,7 +131,7 @@ void OrvelEyeTrackerGameCameraOutputProcessor::update(const SimGameCameraMapAndF
         const auto mapped = SimGameCameraMapAndFilter::map_sim_cam_pose_to_freetrack_signs_and_units(combined);
         if (_freetrack_enabled)
             _latest_freetrack_pose = mapped;
-        if (!_udp_enabled || _udp_port <= 0 || _udp_port > 65535)
+        if (!_udp_enabled || _udp_port <= 0 || _udp_port > 65535 || !_udp_address)
             return;
         datagram = opentrack_datagram(mapped);
         port = _udp_port;
@@ -136,8 +139,7 @@ void OrvelEyeTrackerGameCameraOutputProcessor::update(const SimGameCameraMapAndF
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
-    if (::inet_pton(AF_INET, _udp_host.c_str(), &address.sin_addr) != 1)
-        return;
+    address.sin_addr = *_udp_address;
     // Non-blocking: a datagram that cannot go now is dropped, the engine thread never waits.
     (void)::sendto(_socket, datagram.data(), datagram.size(), MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&address),
                    sizeof address);

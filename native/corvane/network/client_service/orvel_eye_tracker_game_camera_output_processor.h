@@ -1,4 +1,6 @@
 #pragma once
+#include <netinet/in.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -45,6 +47,7 @@ private:
     const SimGameCameraMapAndFilter& _map_and_filter;
     FreetrackTableCallback _get_freetrack_game_table_callback;
     const std::string _udp_host;
+    std::optional<in_addr> _udp_address;   // the host's, read once; none: not an IPv4 address, nothing is sent
     mutable std::mutex _lock;   // guards everything below
     SimGameCameraMapAndFilter::State _state;
     bool _freetrack_enabled = false;

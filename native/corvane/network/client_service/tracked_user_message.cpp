@@ -35,11 +35,6 @@ ser::TrackingConfidence _gaze_confidence(const oculith::UnifiedScreenGazeInfo& g
 
 }   // namespace
 
-float wire_finite(float value)
-{
-    return std::isfinite(value) ? value : 0.0f;
-}
-
 ser::TrackedUser* add_tracked_user(ser::TrackingUpdate* update, const oculith::TrackingEvent& tracking_event)
 {
     update->set_timestamp(std::isfinite(tracking_event.timestamp) ? tracking_event.timestamp : 0.0);

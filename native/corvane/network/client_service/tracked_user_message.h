@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "corvane/oculith/tracking_types.h"
 
 namespace corvane::serialization {
@@ -8,8 +10,11 @@ class TrackingUpdate;
 
 namespace corvane::network {
 
-// Non-finite values never reach a client: they go out as 0.
-float wire_finite(float value);
+// Non-finite values never reach a client: they go out as 0. Inline: a frame calls it some forty times.
+inline float wire_finite(float value)
+{
+    return std::isfinite(value) ? value : 0.0f;
+}
 
 // Sets the update's timestamp and adds the one TrackedUser of a frame, its user state filled from the first
 // person: is_valid when a person is present; the head transform with c_ij = R[i][j], confidence LOST_TRACKING
