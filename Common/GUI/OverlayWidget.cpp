@@ -3,10 +3,13 @@
 #include <stdexcept>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QMetaObject>
 #include <QScreen>
 
 #include "Common/GUI/LayerShellQtOverlayBackend.h"
+#include "Common/GUI/X11CompositorWatch.h"
+#include "Common/GUI/X11WindowShape.h"
 #include "Common/Utils/OS/Logger.h"
 
 #ifdef Q_OS_MACOS
@@ -21,9 +24,18 @@ std::optional<QString>& _platform_name_override()
     return name;
 }
 
+OverlayPresentationPolicy _policy_for_this_display()
+{
+    const X11CompositorWatch* watch = X11CompositorWatch::instance();
+    if (watch == nullptr)
+        return OverlayPresentationPolicy({false, false}, CompositorState::Unknown);
+    return OverlayPresentationPolicy({true, watch->hasShapeExtension()}, watch->state());
+}
+
 }   // namespace
 
-OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent) : QDialog(parent)
+OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent)
+    : QDialog(parent), _presentation_policy(_policy_for_this_display())
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -35,9 +47,107 @@ OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent) : QDialog(parent
     _configureLinuxOverlayBackend();
 #endif
     _configure_macos_overlay_window();
+    if (X11CompositorWatch* watch = X11CompositorWatch::instance()) {
+        // Queued: the watch reports from inside Qt's handling of an X event.
+        connect(watch, &X11CompositorWatch::compositorStateChanged, this,
+                [this, watch] { _followCompositor(watch->state()); }, Qt::QueuedConnection);
+    }
 }
 
 OverlayWidget::~OverlayWidget() = default;
+
+void OverlayWidget::setVisible(bool visible)
+{
+    _wants_visible = visible;
+    if (visible && presentation() == OverlayPresentation::Hidden) {
+        _logHiddenReasonOnce();
+        return;
+    }
+    QDialog::setVisible(visible);
+}
+
+void OverlayWidget::_logHiddenReasonOnce()
+{
+    if (_hidden_reason_logged)
+        return;
+    _hidden_reason_logged = true;
+    Logger::logi(QString("OverlayWidget: ") + metaObject()->className()
+                 + " is not shown: " + _presentation_policy.hiddenReason());
+}
+
+QRegion OverlayWidget::_paintedRegion() const
+{
+    return {};
+}
+
+QRegion OverlayWidget::_paintedRegionOf(const QImage& image)
+{
+    // Unblended, an edge pixel of low alpha would show as a dark fringe.
+    constexpr int FAINT_ALPHA = 16;
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QRegion region;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        int start = -1;
+        for (int x = 0; x <= pixels.width(); ++x) {
+            const bool painted = x < pixels.width() && qAlpha(line[x]) > FAINT_ALPHA;
+            if (painted && start < 0) {
+                start = x;
+            } else if (!painted && start >= 0) {
+                region += QRect(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    return region;
+}
+
+void OverlayWidget::_paintedRegionChanged()
+{
+    if (presentation() != OverlayPresentation::Shaped || _shape_update_pending)
+        return;
+    _shape_update_pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _shape_update_pending = false;
+            if (presentation() == OverlayPresentation::Shaped)
+                _applyShape();
+        },
+        Qt::QueuedConnection);
+}
+
+void OverlayWidget::_followCompositor(CompositorState state)
+{
+    if (_presentation_policy.setCompositorState(state))
+        _applyPresentation();
+}
+
+void OverlayWidget::_applyPresentation()
+{
+    switch (presentation()) {
+    case OverlayPresentation::Translucent:
+        x11_window_shape::clear_bounding_region(windowHandle());
+        break;
+    case OverlayPresentation::Shaped:
+        _applyShape();
+        break;
+    case OverlayPresentation::Hidden:
+        if (isVisible())
+            QDialog::setVisible(false);
+        if (_wants_visible)
+            _logHiddenReasonOnce();
+        return;
+    }
+    _hidden_reason_logged = false;
+    if (_wants_visible && !isVisible())
+        QDialog::setVisible(true);
+}
+
+void OverlayWidget::_applyShape()
+{
+    x11_window_shape::set_bounding_region(windowHandle(), _paintedRegion());
+}
 
 QString OverlayWidget::platformName()
 {
@@ -76,6 +186,9 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
 #endif
     setWindowFlags(flags);
     (void)winId();
+    // A new native window is whole again; cut it before it is first mapped.
+    if (presentation() == OverlayPresentation::Shaped)
+        _applyShape();
 }
 
 QRect OverlayWidget::_overlayGeometryForScreen(QScreen* screen, bool render_offscreen)

@@ -4,14 +4,21 @@
 
 #include <QDialog>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
+#include "Common/GUI/OverlayPresentationPolicy.h"
+
 class LayerShellQtOverlayBackend;
+class QImage;
 class QScreen;
 
 // Base of the full-screen overlays: a frameless, click-through tool window that never takes the focus, covers
 // one screen (or lies outside every screen, for screen capture only) and by default stays above other windows.
-// It never shows, hides, raises or closes itself. GUI thread only.
+// It never shows, hides, raises or closes itself. On an X server without a compositing manager a translucent
+// window would paint its transparent parts black, so there the window is cut to what it paints (an X shape) or,
+// when the server cannot shape it, stays unmapped while shown; it follows a compositor starting and stopping.
+// GUI thread only.
 class OverlayWidget : public QDialog
 {
     Q_OBJECT
@@ -25,6 +32,9 @@ public:
     void changeScreen(QScreen* screen, bool render_offscreen = false);
 
     const LayerShellQtOverlayBackend* layerShellQtBackend() const { return _layer_shell_qt_backend.get(); }
+    OverlayPresentation presentation() const { return _presentation_policy.presentation(); }
+    // Unmapped while hidden by the presentation, the window still counts as shown for its owner.
+    void setVisible(bool visible) override;
 
     // The Qt platform name the native set-up acts on; tests replace it (nullopt restores Qt's).
     static QString platformName();
@@ -38,9 +48,25 @@ protected:
 
     static bool _isCocoaPlatform(const QString& platform_name);
 
+    // What the window paints, in its own coordinates; the X shape while shaped. Nothing by default.
+    virtual QRegion _paintedRegion() const;
+    // The pixels of `image` that are more than faintly painted.
+    static QRegion _paintedRegionOf(const QImage& image);
+    // Subclasses call it whenever the painted region may have changed; the shape follows once per event loop pass.
+    void _paintedRegionChanged();
+
 private:
     // Written from the event loop, once the most-derived class is known.
     void _logLinuxOverlayBackend(const QString& platform_name, const QString& status);
 
+    void _followCompositor(CompositorState state);
+    void _applyPresentation();
+    void _applyShape();
+    void _logHiddenReasonOnce();
+
     std::unique_ptr<LayerShellQtOverlayBackend> _layer_shell_qt_backend;
+    OverlayPresentationPolicy _presentation_policy;
+    bool _wants_visible = false;
+    bool _shape_update_pending = false;
+    bool _hidden_reason_logged = false;
 };

@@ -7,6 +7,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include "Common/GUI/X11Extensions.h"
+
 namespace {
 
 std::shared_ptr<PointerImageCapture>& _test_capture()
@@ -22,26 +24,6 @@ PointerImageCapture& _platform_capture()
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return xfixes;
     return none;
-}
-
-// The X server answers XFixes requests only after the client has named the version it speaks.
-bool _xfixes_ready(xcb_connection_t* connection)
-{
-    static xcb_connection_t* announced_on = nullptr;
-    static bool ready = false;
-    if (announced_on == connection)
-        return ready;
-    announced_on = connection;
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_xfixes_id);
-    ready = false;
-    if (extension == nullptr || extension->present == 0)
-        return ready;
-    xcb_xfixes_query_version_reply_t* version = xcb_xfixes_query_version_reply(
-        connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
-        nullptr);
-    ready = version != nullptr && version->major_version >= 1;
-    std::free(version);
-    return ready;
 }
 
 }   // namespace
@@ -62,7 +44,7 @@ std::optional<PointerImage> XFixesPointerImageCapture::capture()
 {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr || !_xfixes_ready(connection))
+    if (connection == nullptr || !x11_extensions::xfixes_ready(connection))
         return std::nullopt;
     xcb_generic_error_t* error = nullptr;
     xcb_xfixes_get_cursor_image_reply_t* reply =

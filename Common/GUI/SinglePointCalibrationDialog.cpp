@@ -135,6 +135,7 @@ void SinglePointCalibrationDialog::clear()
 {
     _clear_screen = true;
     update();
+    _paintedRegionChanged();
 }
 
 void SinglePointCalibrationDialog::_setIdleTransparent()
@@ -210,12 +211,14 @@ void SinglePointCalibrationDialog::_setVisualOpacity(qreal opacity)
 {
     _visual_opacity = std::clamp(opacity, 0.0, 1.0);
     update();
+    _paintedRegionChanged();
 }
 
 void SinglePointCalibrationDialog::_setCalibrationConvergence(qreal convergence)
 {
     _calibration_convergence = std::clamp(convergence, 0.0, 1.0);
     update();
+    _paintedRegionChanged();
 }
 
 // ---- geometry and drawing ----
@@ -245,6 +248,7 @@ void SinglePointCalibrationDialog::resizeEvent(QResizeEvent* event)
     _radial_gradient.setColorAt(0.0, _radial_gradient_start_color);
     _radial_gradient.setColorAt(geometry.radial_limit, _radial_gradient_end_color);
     OverlayWidget::resizeEvent(event);
+    _paintedRegionChanged();
 }
 
 void SinglePointCalibrationDialog::closeEvent(QCloseEvent* event)
@@ -258,6 +262,16 @@ void SinglePointCalibrationDialog::closeEvent(QCloseEvent* event)
     _stopOverlayAnimations();
     _calibration_overlay_active = false;
     event->accept();
+}
+
+QRegion SinglePointCalibrationDialog::_paintedRegion() const
+{
+    if (_visual_opacity <= 0.0 || _calibration_convergence <= 0.0 || !_gaze_target_radius)
+        return {};
+    // Only the target: the dimming around it needs blending, and cut out unblended it would blacken the screen.
+    const TargetGeometry geometry =
+        targetGeometry(*_gaze_target_radius, width(), height(), _calibration_convergence);
+    return QRegion(geometry.outer_box.toAlignedRect().adjusted(-1, -1, 1, 1), QRegion::Ellipse);   // the pen
 }
 
 void SinglePointCalibrationDialog::paintEvent(QPaintEvent*)

@@ -92,6 +92,7 @@ protected:
     // Refused when it comes from the window system or the keyboard; the application's quit closes it.
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QRegion _paintedRegion() const override;
 
 private:
     void _setIdleTransparent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QImage>
 
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "Common/Utils/OS/Logger.h"
@@ -24,6 +25,37 @@ GazeOverlayWidget::GazeOverlayWidget(const QString& window_title_name, QWidget* 
     setWindowTitle(window_title_name);
     setContentsMargins(0, 0, 0, 0);
     _gaze_overlay_svg_widget = new GazeOverlaySVGWidget(this);
+    _gaze_overlay_svg_widget->installEventFilter(this);
+}
+
+bool GazeOverlayWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _gaze_overlay_svg_widget && !_measuring_bubble) {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+            _paintedRegionChanged();
+            break;
+        default:
+            break;
+        }
+    }
+    return OverlayWidget::eventFilter(watched, event);
+}
+
+QRegion GazeOverlayWidget::_paintedRegion() const
+{
+    GazeOverlaySVGWidget* bubble = _gaze_overlay_svg_widget;
+    if (bubble == nullptr || !bubble->isVisible() || bubble->size().isEmpty())
+        return {};
+    QImage image(bubble->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    _measuring_bubble = true;
+    bubble->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    _measuring_bubble = false;
+    return _paintedRegionOf(image).translated(bubble->pos());
 }
 
 void GazeOverlayWidget::setBubbleAppearance(int red, int green, int blue, int alpha, double physical_radius_percentage)

@@ -63,6 +63,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QRegion _paintedRegion() const override;
 
 private:
     void _changeToScreenGeometryNoLock(QScreen* screen, const ConfiguredScreenInfo& screen_change_data);
@@ -71,6 +73,7 @@ private:
     std::optional<ConfiguredScreenInfo> _current_configured_screen_info;
     bool _visible_only_for_streaming = false;
     GazeOverlaySVGWidget* _gaze_overlay_svg_widget = nullptr;   // child
+    mutable bool _measuring_bubble = false;   // its paints while measuring change nothing
 
     // GUI thread only: the sample path takes no lock.
     QPointer<QScreen> _screen;

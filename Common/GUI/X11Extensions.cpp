@@ -1,0 +1,36 @@
+#include "Common/GUI/X11Extensions.h"
+
+#include <cstdlib>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+
+namespace x11_extensions {
+
+bool xfixes_ready(xcb_connection_t* connection)
+{
+    static xcb_connection_t* announced_on = nullptr;
+    static bool ready = false;
+    if (announced_on == connection)
+        return ready;
+    announced_on = connection;
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_xfixes_id);
+    ready = false;
+    if (extension == nullptr || extension->present == 0)
+        return ready;
+    xcb_xfixes_query_version_reply_t* version = xcb_xfixes_query_version_reply(
+        connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
+        nullptr);
+    ready = version != nullptr && version->major_version >= 1;
+    std::free(version);
+    return ready;
+}
+
+bool shape_present(xcb_connection_t* connection)
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shape_id);
+    return extension != nullptr && extension->present != 0;
+}
+
+}   // namespace x11_extensions

@@ -1,0 +1,13 @@
+#pragma once
+#include <QRegion>
+#include <QWindow>
+
+// The X shape of a native window: what of it the X server draws. GUI thread (Qt's connection).
+namespace x11_window_shape {
+
+// Only `region` (in the window's logical pixels) of the window is drawn; an empty region draws nothing.
+bool set_bounding_region(QWindow* window, const QRegion& region);
+// The whole window is drawn again.
+bool clear_bounding_region(QWindow* window);
+
+}   // namespace x11_window_shape
