@@ -1,0 +1,128 @@
+// The overlays as the X server shows them without a compositing manager, and while one runs.
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
+#include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/GUI/X11CompositorWatch.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/x11/XWindows.h"
+
+namespace {
+
+namespace x11 = orvel_test::x11;
+
+bool _viewable(const QWidget& window)
+{
+    for (const x11::TopLevelWindow& shown : x11::top_level_windows())
+        if (shown.id == window.winId())
+            return shown.viewable;
+    return false;
+}
+
+class OverlaysXvfbTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_NE(X11CompositorWatch::instance(), nullptr);
+        ASSERT_EQ(X11CompositorWatch::instance()->state(), CompositorState::Absent);
+        _desktop.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&_desktop, orvel_test::load_scaled_ms(5000)));
+        ASSERT_TRUE(QTest::qWaitFor([] { return x11::white_share_outside(x11::grab_root(), {}) == 1.0; },
+                                    orvel_test::load_scaled_ms(5000)));
+    }
+
+    static bool _waitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, orvel_test::load_scaled_ms(10000));
+    }
+
+    x11::WhiteDesktop _desktop;
+};
+
+TEST_F(OverlaysXvfbTest, AnIdleCalibrationOverlayIsMappedButCutToNothing)
+{
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    EXPECT_EQ(overlay.presentation(), OverlayPresentation::Shaped);
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    const x11::BoundingShape shape = x11::bounding_shape(overlay.winId());
+    EXPECT_TRUE(shape.shaped);
+    EXPECT_TRUE(shape.region.isEmpty()) << shape.region.boundingRect().width();
+    QTest::qWait(100);   // a frame the overlay might still paint
+    EXPECT_EQ(x11::white_share_outside(x11::grab_root(), {}), 1.0);
+}
+
+TEST_F(OverlaysXvfbTest, ACalibrationRunShowsOnlyItsTarget)
+{
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    overlay.show();
+    ASSERT_TRUE(_waitFor([&] { return overlay.calibrationConvergence() == 1.0; }));
+    ASSERT_TRUE(_waitFor([&] { return !x11::bounding_shape(overlay.winId()).region.isEmpty(); }));
+    const QRect target = x11::bounding_shape(overlay.winId()).region.boundingRect();
+    const QPoint centre = overlay.rect().center();
+    EXPECT_TRUE(target.contains(centre)) << target.x() << "," << target.y();
+    EXPECT_LT(target.width() * target.height(), overlay.width() * overlay.height() / 100);
+    QImage shown;
+    ASSERT_TRUE(_waitFor([&] {
+        shown = x11::grab_root();
+        return x11::white_share_outside(shown, QRegion(shown.rect()) - QRegion(target)) < 0.9;
+    }));
+    EXPECT_EQ(x11::white_share_outside(shown, QRegion(target)), 1.0);
+}
+
+TEST_F(OverlaysXvfbTest, TheGazeOverlayShowsOnlyItsBubble)
+{
+    GazeOverlayWidget overlay("Eye Tracking Overlay");
+    overlay.changeScreen(QGuiApplication::primaryScreen());
+    overlay.setBubbleAppearance(0, 0, 255, 200, 5.0);
+    overlay.show();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    EXPECT_TRUE(x11::bounding_shape(overlay.winId()).region.isEmpty());
+    overlay.setCenter(640, 360);
+    ASSERT_TRUE(_waitFor([&] { return !x11::bounding_shape(overlay.winId()).region.isEmpty(); }));
+    const QRegion drawn = x11::bounding_shape(overlay.winId()).region;
+    EXPECT_TRUE(overlay.bubble()->geometry().contains(drawn.boundingRect()));
+    EXPECT_LT(drawn.boundingRect().width(), overlay.width() / 4);
+    QImage shown;
+    ASSERT_TRUE(_waitFor([&] {
+        shown = x11::grab_root();
+        return x11::white_share_outside(shown, QRegion(shown.rect()) - drawn) < 0.5;
+    }));
+    EXPECT_EQ(x11::white_share_outside(shown, drawn), 1.0);
+}
+
+TEST_F(OverlaysXvfbTest, ACompositorStartingBlendsTheOverlayAndItsStopCutsItAgain)
+{
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+
+    QProcess compositor;
+    compositor.start(ORVEL_XCOMPMGR, QStringList());
+    ASSERT_TRUE(compositor.waitForStarted(orvel_test::load_scaled_ms(5000)));
+    EXPECT_TRUE(_waitFor([&] { return overlay.presentation() == OverlayPresentation::Translucent; }));
+    EXPECT_TRUE(_waitFor([&] { return !x11::bounding_shape(overlay.winId()).shaped; }));
+    EXPECT_EQ(X11CompositorWatch::instance()->state(), CompositorState::Present);
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_TRUE(_waitFor([] { return x11::white_share_outside(x11::grab_root(), {}) >= 0.99; }));
+
+    compositor.terminate();
+    ASSERT_TRUE(compositor.waitForFinished(orvel_test::load_scaled_ms(5000)));
+    EXPECT_TRUE(_waitFor([&] { return overlay.presentation() == OverlayPresentation::Shaped; }));
+    EXPECT_TRUE(_waitFor([&] {
+        const x11::BoundingShape shape = x11::bounding_shape(overlay.winId());
+        return shape.shaped && shape.region.isEmpty();
+    }));
+    EXPECT_TRUE(_viewable(overlay));
+}
+
+}   // namespace
