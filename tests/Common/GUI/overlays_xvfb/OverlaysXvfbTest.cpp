@@ -51,11 +51,11 @@ TEST_F(OverlaysXvfbTest, AnIdleCalibrationOverlayIsMappedButCutToNothing)
     SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
     EXPECT_EQ(overlay.presentation(), OverlayPresentation::Shaped);
     overlay.preparePassiveOverlay();
-    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&overlay, orvel_test::load_scaled_ms(5000)));
+    ASSERT_TRUE(_viewable(overlay));
     const x11::BoundingShape shape = x11::bounding_shape(overlay.winId());
     EXPECT_TRUE(shape.shaped);
     EXPECT_TRUE(shape.region.isEmpty()) << shape.region.boundingRect().width();
-    QTest::qWait(100);   // a frame the overlay might still paint
     EXPECT_EQ(x11::white_share_outside(x11::grab_root(), {}), 1.0);
 }
 

@@ -1,0 +1,138 @@
+// A configured start of the program on an X server without a compositing manager: its overlays are mapped and kept
+// on top, yet the desktop outside the program's own windows stays as it was.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/x11/XWindows.h"
+
+namespace {
+
+namespace x11 = orvel_test::x11;
+
+const char* const UTILITY = "_NET_WM_WINDOW_TYPE_UTILITY";
+
+std::vector<x11::TopLevelWindow> _shown_windows_of(qint64 pid)
+{
+    std::vector<x11::TopLevelWindow> shown;
+    for (const x11::TopLevelWindow& window : x11::top_level_windows())
+        if (window.viewable && window.pid == static_cast<std::uint32_t>(pid))
+            shown.push_back(window);
+    return shown;
+}
+
+class ProgramOverlaysXvfbTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(_home.isValid());
+        _folder = _home.path() + "/.local/share/Orvel Eye Zevarez";
+        ASSERT_TRUE(QDir().mkpath(_folder));
+        // Signed in and kept so, as a returning user is: no sign-in window covers the desktop.
+        QFile scenario(_home.path() + "/user_auth.json");
+        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+        scenario.write(R"({"current_user": {"email": "returning.user@example.invalid"}})");
+        scenario.close();
+        QFile config(_folder + "/config.ini");
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write("[Debug]\nExecution = Standard\n");   // logs the end of the start
+        config.close();
+        _environment = QProcessEnvironment::systemEnvironment();
+        _environment.insert("HOME", _home.path());
+        _environment.insert("OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT);
+        _environment.insert("QT_QPA_PLATFORM", "xcb");
+        _environment.insert("CORVANE_USER_AUTH_SCENARIO", scenario.fileName());
+
+        QProcess probe;
+        probe.setProcessEnvironment(_environment);
+        const QString screen = QString("\"%1\"").arg(QGuiApplication::primaryScreen()->name());
+        probe.start(ORVEL_PROBE, {"user-settings", "--user-folder", _folder, "--analytics-id", "xvfb", "--set",
+                                  "CameraUid", "\"SYN-WEBCAM-0001\"", "--set", "MainScreenUid", screen, "--set",
+                                  "KeepSignedIn", "true"});
+        ASSERT_TRUE(probe.waitForFinished(orvel_test::load_scaled_ms(30000)));
+        ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+
+        _desktop.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&_desktop, orvel_test::load_scaled_ms(5000)));
+        ASSERT_TRUE(QTest::qWaitFor([] { return x11::white_share_outside(x11::grab_root(), {}) == 1.0; },
+                                    orvel_test::load_scaled_ms(5000)));
+    }
+
+    void TearDown() override
+    {
+        if (_program.state() == QProcess::NotRunning)
+            return;
+        _program.terminate();
+        if (!_program.waitForFinished(orvel_test::load_scaled_ms(60000)))
+            _program.kill();
+        _program.waitForFinished(orvel_test::load_scaled_ms(10000));
+    }
+
+    std::string _log() const
+    {
+        QFile log(_folder + "/log.txt");
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).toStdString() : std::string();
+    }
+
+    QTemporaryDir _home;
+    QString _folder;
+    QProcessEnvironment _environment;
+    x11::WhiteDesktop _desktop;
+    QProcess _program;
+};
+
+TEST_F(ProgramOverlaysXvfbTest, AConfiguredStartLeavesTheDesktopOutsideItsWindowsAndMapsNoGazeOverlay)
+{
+    _program.setProcessEnvironment(_environment);
+    _program.setProcessChannelMode(QProcess::MergedChannels);
+    _program.start(ORVEL_PROGRAM, QStringList());
+    ASSERT_TRUE(_program.waitForStarted(orvel_test::load_scaled_ms(10000)));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    // Settled: the start is over, the calibration overlay is mapped over the screen, and the quick-access window
+    // (there is no tray here), mapped after it, has painted; so has the overlay, painted first.
+    QRegion windows;
+    const auto settled = [&] {
+        bool overlay = false;
+        windows = QRegion();
+        for (const x11::TopLevelWindow& shown : _shown_windows_of(_program.processId())) {
+            overlay = overlay || (shown.type == UTILITY && shown.geometry == screen);
+            if (shown.type != UTILITY)
+                windows += shown.geometry;
+        }
+        return overlay && !windows.isEmpty() && _log().find("UI watchdog started") != std::string::npos
+            && x11::white_share_outside(x11::grab_root(), QRegion(screen) - windows) < 0.5;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, orvel_test::load_scaled_ms(60000))) << _log();
+
+    // What the program shows besides its overlays is its own to cover.
+    ASSERT_LT(windows.boundingRect().width() * windows.boundingRect().height(), screen.width() * screen.height() / 2);
+    double white = 0.0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            white = x11::white_share_outside(x11::grab_root(), windows);
+            return white >= 0.99;
+        },
+        orvel_test::load_scaled_ms(10000)))
+        << "white share " << white;
+    EXPECT_GE(white, 0.99);
+
+    // No overlay is shown for the gaze yet, so its window stays unmapped; every mapped one covers the screen.
+    for (const x11::TopLevelWindow& shown : _shown_windows_of(_program.processId())) {
+        if (shown.type != UTILITY)
+            continue;
+        EXPECT_EQ(shown.geometry, screen) << shown.name.toStdString() << " " << shown.geometry.width() << "x"
+                                          << shown.geometry.height();
+        EXPECT_NE(shown.name, "Eye Tracking Overlay");
+    }
+}
+
+}   // namespace
