@@ -19,6 +19,7 @@ public:
     using OverlayWidget::OverlayWidget;
     using OverlayWidget::_isCocoaPlatform;
     using OverlayWidget::_overlayGeometryForScreen;
+    using OverlayWidget::_paintedRegionOf;
 };
 
 class PlatformNameOverride
@@ -162,6 +163,40 @@ TEST(OverlayWidgetTest, AWindowGoneBeforeTheEventLoopLogsNothing)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(log.text(), "");
 }
+
+// ---- painted region of an image ----
+
+struct PaintedRegionCase
+{
+    const char* name;
+    QRect painted;   // filled at `alpha` on a transparent 40 x 30 image
+    int alpha;
+    QRegion expected;
+};
+
+class OverlayPaintedRegionTest : public ::testing::TestWithParam<PaintedRegionCase>
+{
+};
+
+TEST_P(OverlayPaintedRegionTest, KeepsThePixelsPaintedMoreThanFaintly)
+{
+    const PaintedRegionCase& item = GetParam();
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = item.painted.top(); y <= item.painted.bottom(); ++y)
+        for (int x = item.painted.left(); x <= item.painted.right(); ++x)
+            image.setPixelColor(x, y, QColor(0, 0, 255, item.alpha));
+    EXPECT_EQ(OverlayWidgetTestDerived::_paintedRegionOf(image), item.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverlayPaintedRegionTest,
+    ::testing::Values(PaintedRegionCase{"NothingPainted", QRect(), 255, QRegion()},
+                      PaintedRegionCase{"AnOpaqueSquare", QRect(5, 4, 10, 8), 255, QRegion(5, 4, 10, 8)},
+                      PaintedRegionCase{"AHalfTransparentSquareCounts", QRect(0, 0, 3, 3), 128, QRegion(0, 0, 3, 3)},
+                      PaintedRegionCase{"AFaintFringeIsLeftOut", QRect(0, 0, 40, 30), 16, QRegion()},
+                      PaintedRegionCase{"TheImageEdgeIsIncluded", QRect(35, 25, 5, 5), 200, QRegion(35, 25, 5, 5)}),
+    [](const ::testing::TestParamInfo<PaintedRegionCase>& info) { return std::string(info.param.name); });
 
 }   // namespace
 
