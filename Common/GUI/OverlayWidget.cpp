@@ -24,8 +24,16 @@ std::optional<QString>& _platform_name_override()
     return name;
 }
 
+std::optional<OverlayWidget::DisplayForTesting>& _display_override()
+{
+    static std::optional<OverlayWidget::DisplayForTesting> display;
+    return display;
+}
+
 OverlayPresentationPolicy _policy_for_this_display()
 {
+    if (const std::optional<OverlayWidget::DisplayForTesting>& display = _display_override())
+        return OverlayPresentationPolicy(display->display, display->compositor);
     const X11CompositorWatch* watch = X11CompositorWatch::instance();
     if (watch == nullptr)
         return OverlayPresentationPolicy({false, false}, CompositorState::Unknown);
@@ -158,6 +166,11 @@ QString OverlayWidget::platformName()
 void OverlayWidget::setPlatformNameForTesting(std::optional<QString> name)
 {
     _platform_name_override() = std::move(name);
+}
+
+void OverlayWidget::setDisplayForTesting(std::optional<DisplayForTesting> display)
+{
+    _display_override() = display;
 }
 
 void OverlayWidget::setShowOnTop(bool show_on_top)

@@ -39,6 +39,13 @@ public:
     // The Qt platform name the native set-up acts on; tests replace it (nullopt restores Qt's).
     static QString platformName();
     static void setPlatformNameForTesting(std::optional<QString> name);
+    // What later overlays take the display to be, instead of asking the X server (nullopt asks it again).
+    struct DisplayForTesting
+    {
+        OverlayPresentationPolicy::Display display;
+        CompositorState compositor;
+    };
+    static void setDisplayForTesting(std::optional<DisplayForTesting> display);
 
 protected:
     void _setOverlayWindowFlags(bool show_on_top);
@@ -52,6 +59,8 @@ protected:
     virtual QRegion _paintedRegion() const;
     // The pixels of `image` that are more than faintly painted.
     static QRegion _paintedRegionOf(const QImage& image);
+    // The compositor started, stopped or could not be told apart.
+    void _followCompositor(CompositorState state);
     // Subclasses call it whenever the painted region may have changed; the shape follows once per event loop pass.
     void _paintedRegionChanged();
 
@@ -59,7 +68,6 @@ private:
     // Written from the event loop, once the most-derived class is known.
     void _logLinuxOverlayBackend(const QString& platform_name, const QString& status);
 
-    void _followCompositor(CompositorState state);
     void _applyPresentation();
     void _applyShape();
     void _logHiddenReasonOnce();

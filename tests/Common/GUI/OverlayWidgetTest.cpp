@@ -20,6 +20,14 @@ public:
     using OverlayWidget::_isCocoaPlatform;
     using OverlayWidget::_overlayGeometryForScreen;
     using OverlayWidget::_paintedRegionOf;
+    using OverlayWidget::_followCompositor;
+};
+
+class DisplayOverride
+{
+public:
+    explicit DisplayOverride(OverlayWidget::DisplayForTesting display) { OverlayWidget::setDisplayForTesting(display); }
+    ~DisplayOverride() { OverlayWidget::setDisplayForTesting(std::nullopt); }
 };
 
 class PlatformNameOverride
@@ -162,6 +170,62 @@ TEST(OverlayWidgetTest, AWindowGoneBeforeTheEventLoopLogsNothing)
     { OverlayWidget overlay; }
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(log.text(), "");
+}
+
+// ---- presentation on an X server ----
+
+const QString NOT_SHOWN_WITHOUT_SHAPE = "OverlayWidget: OverlayWidgetTestDerived is not shown: no compositing manager "
+                                        "runs and the X server has no shape extension";
+
+TEST(OverlayWidgetTest, WhereItCannotBeShapedAShownOverlayStaysUnmappedAndSaysWhyOnce)
+{
+    DisplayOverride display({{true, false}, CompositorState::Absent});
+    LogCapture log;
+    OverlayWidgetTestDerived overlay;
+    EXPECT_EQ(overlay.presentation(), OverlayPresentation::Hidden);
+    overlay.show();
+    EXPECT_FALSE(overlay.isVisible());
+    overlay.hide();
+    overlay.show();
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(QString::fromStdString(log.text()).split('\n').filter("is not shown"),
+              QStringList{NOT_SHOWN_WITHOUT_SHAPE});
+}
+
+TEST(OverlayWidgetTest, ACompositorStartingMapsWhatItsOwnerShowedAndItsStopUnmapsItAgain)
+{
+    DisplayOverride display({{true, false}, CompositorState::Absent});
+    LogCapture log;
+    OverlayWidgetTestDerived overlay;
+    overlay.show();
+    overlay._followCompositor(CompositorState::Present);
+    EXPECT_EQ(overlay.presentation(), OverlayPresentation::Translucent);
+    EXPECT_TRUE(overlay.isVisible());
+    overlay._followCompositor(CompositorState::Absent);
+    EXPECT_FALSE(overlay.isVisible());
+    // Once for each time it hides.
+    EXPECT_EQ(QString::fromStdString(log.text()).count(NOT_SHOWN_WITHOUT_SHAPE), 2) << log.text();
+
+    overlay.hide();   // the owner's hide holds through the compositor's return
+    overlay._followCompositor(CompositorState::Present);
+    EXPECT_FALSE(overlay.isVisible());
+    overlay.show();
+    EXPECT_TRUE(overlay.isVisible());
+}
+
+TEST(OverlayWidgetTest, OnAnXServerWithoutACompositorAnOverlayIsShapedAndShows)
+{
+    DisplayOverride display({{true, true}, CompositorState::Absent});
+    OverlayWidgetTestDerived overlay;
+    EXPECT_EQ(overlay.presentation(), OverlayPresentation::Shaped);
+    overlay.show();
+    EXPECT_TRUE(overlay.isVisible());
+}
+
+TEST(OverlayWidgetTest, WithoutX11AnOverlayStaysTranslucent)
+{
+    OverlayWidgetTestDerived overlay;
+    EXPECT_EQ(overlay.presentation(), OverlayPresentation::Translucent);
 }
 
 // ---- painted region of an image ----

@@ -79,7 +79,8 @@ std::vector<TopLevelWindow> top_level_windows()
             continue;
         window.geometry = QRect(geometry->x, geometry->y, geometry->width, geometry->height);
         window.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        if (auto pid = _property(connection, children[i], pid_atom); pid && xcb_get_property_value_length(pid.get()) >= 4)
+        if (auto pid = _property(connection, children[i], pid_atom);
+            pid && xcb_get_property_value_length(pid.get()) >= 4)
             window.pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get()));
         if (auto type = _property(connection, children[i], type_atom);
             type && xcb_get_property_value_length(type.get()) >= 4)
