@@ -172,6 +172,7 @@ void ScreenCameraPlacementInteractiveWidget::_updateOnNewConfiguration()
     for (const auto& [screen, properties] : screens_render_properties) {
         auto* label = new QLabel(properties.text_label, this);
         label->setAlignment(Qt::AlignCenter);
+        label->setProperty("lookOverlay", true);   // centred on the screen, below its two camera buttons
         label->show();
 
         auto* top_camera_button = new CameraButton(this);

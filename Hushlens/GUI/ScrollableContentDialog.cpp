@@ -29,6 +29,7 @@ ScrollableContentDialog::ScrollableContentDialog(const QString& window_title, co
     _product_logo->setGeometry(24, 12, 127, 42);
     // Presses go through to the title bar below, so the window can be dragged by the logo.
     _product_logo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _product_logo->setProperty("lookOverlay", true);   // stands over the title bar by design
 
     auto* central = new QWidget(this);
     content_browser = new QTextBrowser(central);

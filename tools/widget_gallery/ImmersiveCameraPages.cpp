@@ -17,6 +17,7 @@
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget_picker.h"
 #include "Hushlens/GUI/SettingsTabHeader.h"
+#include "Hushlens/GUI/SettingsTabInnerWidget.h"
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Common/variant_app_color_definitions.h"
 #include "Hushlens/Variant/Tandel/variant_app_color_definitions.h"
@@ -53,7 +54,8 @@ std::unique_ptr<QWidget> _immersivePartsPage(const GalleryContext&)
     window->setWindowTitle("Gallery: immersive-parts");
     auto* page = makeSettingsPage<InGameCameraSettingsWidget>(window.get());
     page->hide();
-    auto* parts = new QWidget(window.get());
+    // A bare page base holds the parts, so the settings pages' own rules reach them as in the settings window.
+    auto* parts = new SettingsTabInnerWidget(QString(), QString(), QString(), window.get());
     auto* column = new QVBoxLayout(parts);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

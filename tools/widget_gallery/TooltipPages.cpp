@@ -41,6 +41,9 @@ std::unique_ptr<QWidget> _tooltipsPage(const GalleryContext&)
     frame->setMinimumSize(120, 24);
     auto* svg = new ToolTipCapableSvgWidget(":/Icons/icon_info", "SVG icon (rich tooltip)", IMAGE_TOOLTIP_ID, parent);
     svg->setFixedSize(24, 24);
+    // The arrow's size comes from the sheet of the page that uses the button; this page has none.
+    auto* drop = new TooltipCapableDropPushButton("Drop button", "Drop button", "A drop button.", parent);
+    drop->setArrowSize(16);
     const QList<QWidget*> widgets{
         new ToolTipCapablePushButton("Push button", "Push button", "A push button.", parent),
         svg,
@@ -49,7 +52,7 @@ std::unique_ptr<QWidget> _tooltipsPage(const GalleryContext&)
         tool,
         frame,
         new ToolTipCapableBoxShadowPushButton("Shadow button", "Shadowed button", "A shadowed button.", parent),
-        new TooltipCapableDropPushButton("Drop button", "Drop button", "A drop button.", parent),
+        drop,
         new ToolTipCapableFramedBoxWidget("Framed box", new QLabel("inner"), nullptr, "Framed box", "A framed box."),
         new ToolTipCapableRowBoxWidget("Tooltip row", nullptr, std::nullopt, nullptr, "Row", "A tooltip row."),
     };

@@ -203,6 +203,19 @@ TEST_F(GameConnectionsSettingsWidgetTest, TheSetupGuideButtonAsksOnce)
     EXPECT_EQ(guide.count(), 1);
 }
 
+TEST_F(GameConnectionsSettingsWidgetTest, TheSetupGuideButtonHoldsItsLinkIcon)
+{
+    page.updateWithUserSettings(settings(GameCameraOutputMode::THROUGH_OPENTRACK_APPLICATION, 4242));
+    page.show();
+    PushButtonWithHyperlinkIcon* button = page._opentrack_setup_button;
+    ASSERT_TRUE(button->isVisible());
+    const QWidget* icon = button->findChild<QWidget*>("LinkIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(button->size(), QSize(240, 28));
+    EXPECT_EQ(icon->geometry(), QRect(208, 2, 32, 24));
+    EXPECT_TRUE(button->rect().contains(icon->geometry()));
+}
+
 TEST_F(GameConnectionsSettingsWidgetTest, ThePanelsRequestsLeaveUnderTheSameNames)
 {
     GameConnectionSetupWidget* panel = page._device_emulation_setup_widget;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QThread>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -783,5 +784,30 @@ TEST_F(InGameCameraSettingsWidgetTest, TheDemoInfoBoxSitsBelowTheProfileGroup)
     ASSERT_TRUE(page->isInfoBoxAboutDemoProfilesShown());
     EXPECT_EQ(page->_column->indexOf(page->_profiles_info_widget), 1);
 }
+
+class InGameCameraAdvancedButtonLookTest : public InGameCameraSettingsWidgetTest,
+                                           public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InGameCameraAdvancedButtonLookTest, ShowsASmallArrowClearOfItsText)
+{
+    page->show();
+    DropPushButton* button = page->_show_advanced_settings_button;
+    if (GetParam())
+        button->click();
+    const QWidget* arrow = button->findChild<QWidget*>(GetParam() ? "UpIcon" : "DownIcon");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->size(), QSize(14, 14));
+    EXPECT_TRUE(button->rect().contains(arrow->geometry())) << "the arrow lies inside the button";
+
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect text_room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), text_room.width());
+    EXPECT_LE(text_room.right(), arrow->geometry().left()) << "the text never runs under the arrow";
+}
+
+INSTANTIATE_TEST_SUITE_P(States, InGameCameraAdvancedButtonLookTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Open" : "Closed"; });
 
 }   // namespace

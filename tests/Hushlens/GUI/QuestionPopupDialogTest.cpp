@@ -158,7 +158,11 @@ TEST_F(QuestionPopupDialogTest, IsAFramelessTranslucentWindowOfTheStyledSize)
     EXPECT_EQ(main_frame->contentsRect().width(), 332);
     EXPECT_EQ(main_frame->width(), 332 + 2);
     EXPECT_EQ(popup._right_button->size(), QSize(165 + 1, 40));       // 1 px left margin
-    EXPECT_EQ(popup._left_button->size(), QSize(165 + 1 + 4, 38 + 4)); // 1 px right margin, 2 px border
+    EXPECT_EQ(popup._left_button->size(), QSize(161 + 4 + 1, 38 + 4)); // 2 px border, 1 px right margin
+    // Side by side, they fill the frame's content width and neither covers the other.
+    EXPECT_EQ(popup._left_button->geometry().left(), main_frame->contentsRect().left());
+    EXPECT_EQ(popup._right_button->geometry().left(), popup._left_button->geometry().right() + 1);
+    EXPECT_EQ(popup._right_button->geometry().right(), main_frame->contentsRect().right());
     EXPECT_EQ(popup._checkbox->height(), 16);
     EXPECT_EQ(popup._title_bar->height(), 42);
 }

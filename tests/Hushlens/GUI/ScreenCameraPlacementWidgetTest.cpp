@@ -106,6 +106,23 @@ TEST_F(PlacementAreaFixture, OneScreenFillsTheHeight)
     EXPECT_EQ(_area->mainScreenIndex(), 0);
 }
 
+TEST_F(PlacementAreaFixture, TheScreensLabelLiesUnderItsButtonsAsADeclaredOverlay)
+{
+    AddedTestScreen screen(QRect(0, 0, 1920, 1080), QSizeF(600, 340));
+    _area->updateWithUserSettings(uid(screen), CameraPosition::Top);
+    _area->updateScreensStatus({screen.screen()}, ScreenLayoutsMm{{screen.screen(), QRectF(0, 0, 600, 340)}});
+
+    const ScreenWidgets& widgets = widgetsOf(0);
+    // The large font makes the centred label reach both buttons; the buttons stay above it and take the clicks.
+    EXPECT_TRUE(widgets.text->geometry().intersects(widgets.top_camera_button->geometry()));
+    EXPECT_TRUE(widgets.text->geometry().intersects(widgets.bottom_camera_button->geometry()));
+    const QObjectList& stack = _area->children();
+    EXPECT_LT(stack.indexOf(widgets.text.data()), stack.indexOf(widgets.top_camera_button.data()));
+    EXPECT_LT(stack.indexOf(widgets.text.data()), stack.indexOf(widgets.bottom_camera_button.data()));
+    EXPECT_TRUE(widgets.text->property("lookOverlay").toBool());
+    EXPECT_FALSE(widgets.top_camera_button->property("lookOverlay").toBool());
+}
+
 TEST_F(PlacementAreaFixture, ScreensOfDifferentSizesShareOneScale)
 {
     AddedTestScreen main(QRect(0, 0, 1920, 1080), QSizeF(600, 340));

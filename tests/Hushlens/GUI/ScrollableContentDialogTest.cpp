@@ -62,6 +62,7 @@ TEST(ScrollableContentDialogTest, BuildsItsWidgetTreeUnderTheStyleSheetNames)
     EXPECT_EQ(logo->geometry(), QRect(24, 12, 127, 42));
     EXPECT_TRUE(logo->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(frame->children().last(), logo);   // raised above the title bar
+    EXPECT_TRUE(logo->property("lookOverlay").toBool());
 
     ASSERT_NE(dialog.content_browser, nullptr);
     EXPECT_EQ(dialog.content_browser->objectName(), "ScrollableContentBrowser");
