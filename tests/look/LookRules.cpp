@@ -30,6 +30,16 @@ public:
         return QRect(w.value("x").toInt(), w.value("y").toInt(), w.value("width").toInt(), w.value("height").toInt());
     }
 
+    // What the widget draws where the gallery measured it (a widget over a sibling or outside its parent), else its
+    // rectangle: a transparent margin reaching out is no fault the user sees.
+    static QRect drawn(const QJsonObject& w)
+    {
+        if (!w.contains("painted"))
+            return rect(w);
+        const QJsonObject p = w.value("painted").toObject();
+        return QRect(p.value("x").toInt(), p.value("y").toInt(), p.value("width").toInt(), p.value("height").toInt());
+    }
+
     // "objectName (Class)", an unnamed widget with its nearest named ancestor.
     QString name(const QJsonObject& w) const
     {
@@ -69,7 +79,7 @@ void _checkClipped(const Window& window, std::vector<LookFinding>& out)
     for (int id = 1; id < window.size(); ++id) {
         const QJsonObject w = window.widget(id);
         const QJsonObject parent = window.widget(w.value("parent").toInt());
-        const QRect own = Window::rect(w);
+        const QRect own = Window::drawn(w);
         const QRect room = Window::rect(parent);
         if (own.isEmpty() || parent.value("scrollViewport").toBool() || room.contains(own) || !room.intersects(own))
             continue;
@@ -83,13 +93,13 @@ void _checkOverlap(const Window& window, std::vector<LookFinding>& out)
 {
     for (int a = 1; a < window.size(); ++a) {
         const QJsonObject first = window.widget(a);
-        if (first.value("overlay").toBool() || Window::rect(first).isEmpty())
+        if (first.value("overlay").toBool() || Window::drawn(first).isEmpty())
             continue;
         for (int b = a + 1; b < window.size(); ++b) {
             const QJsonObject second = window.widget(b);
             if (second.value("parent") != first.value("parent") || second.value("overlay").toBool())
                 continue;
-            const QRect both = Window::rect(first).intersected(Window::rect(second));
+            const QRect both = Window::drawn(first).intersected(Window::drawn(second));
             if (both.isEmpty())
                 continue;
             out.push_back(_finding(window, "overlap", first,

@@ -37,6 +37,13 @@ QJsonObject _button(bool text, bool icon, bool drawn, int colours)
                                               {"ownColours", colours}}}};
 }
 
+// The box of what a widget draws, in window coordinates, as the gallery measures it.
+QJsonObject _painted(QRect r)
+{
+    return QJsonObject{
+        {"painted", QJsonObject{{"x", r.x()}, {"y", r.y()}, {"width", r.width()}, {"height", r.height()}}}};
+}
+
 struct RuleCase {
     const char* name;
     QJsonDocument facts;
@@ -65,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookRulesTest, ::testing::Values(
     RuleCase{"SiblingsOverEachOther", _window({_widget(2, 0, QRect(200, 10, 50, 50))}), {"overlap"}},
     RuleCase{"DeclaredOverlayOverASibling", _window({_widget(2, 0, QRect(200, 10, 50, 50), OVERLAY)}), {}},
     RuleCase{"EmptyWidgetOverASibling", _window({_widget(2, 0, QRect(20, 20, 0, 0))}), {}},
+    RuleCase{"TransparentMarginReachingOutOfItsParent",
+             _window({_widget(2, 1, QRect(180, 20, 50, 20), _painted(QRect(180, 20, 30, 20)))}), {}},
+    RuleCase{"DrawingReachingOutOfItsParent",
+             _window({_widget(2, 1, QRect(180, 20, 50, 20), _painted(QRect(200, 20, 30, 20)))}), {"clipped"}},
+    RuleCase{"NothingDrawnOutsideItsParent",
+             _window({_widget(2, 1, QRect(180, 20, 50, 20), _painted(QRect()))}), {}},
+    RuleCase{"SiblingsOverlappingInATransparentMargin",
+             _window({_widget(2, 0, QRect(200, 10, 50, 50), _painted(QRect(215, 10, 35, 50)))}), {}},
+    RuleCase{"SiblingsDrawnOverEachOther",
+             _window({_widget(2, 0, QRect(200, 10, 50, 50), _painted(QRect(205, 10, 45, 50)))}), {"overlap"}},
     RuleCase{"TextWithABox",
              _window({_widget(2, 1, QRect(20, 20, 50, 20),
                               QJsonObject{{"missing", QJsonArray{QJsonObject{

@@ -17,6 +17,7 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -168,6 +169,46 @@ bool _dark(QWidget* window)
     return false;
 }
 
+// The bounding box of what the widget and its children draw, in the widget's coordinates: margins and other
+// transparent parts of its rectangle reach nothing on the screen.
+QRect _paintedRect(QWidget* widget)
+{
+    QImage picture(widget->size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whether the widget reaches outside its parent or over a visible sibling that is no declared overlay: only then
+// does the check need to know what it draws.
+bool _needsPaintedRect(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr || widget->isWindow() || widget->property("lookOverlay").toBool())
+        return false;
+    if (!parent->rect().contains(widget->geometry()))
+        return true;
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling != nullptr && sibling != widget && !sibling->isWindow() && sibling->isVisible()
+            && !sibling->property("lookOverlay").toBool() && sibling->geometry().intersects(widget->geometry()))
+            return true;
+    }
+    return false;
+}
+
 QJsonObject _buttonFacts(QAbstractButton* button)
 {
     const QIcon icon = button->icon();
@@ -198,6 +239,13 @@ void _describe(QWidget* widget, QWidget* window, int parent, bool dark, QJsonArr
                   {"height", widget->height()},
                   {"overlay", widget->property("lookOverlay").toBool()},
                   {"scrollViewport", area != nullptr && area->viewport() == widget}};
+    if (_needsPaintedRect(widget)) {
+        const QRect painted = _paintedRect(widget).translated(at);
+        o.insert("painted", QJsonObject{{"x", painted.x()},
+                                        {"y", painted.y()},
+                                        {"width", painted.width()},
+                                        {"height", painted.height()}});
+    }
     if (const QJsonArray missing = _missingCharacters(widget); !missing.isEmpty())
         o.insert("missing", missing);
     auto* button = qobject_cast<QAbstractButton*>(widget);

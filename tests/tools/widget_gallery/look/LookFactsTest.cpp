@@ -54,6 +54,25 @@ protected:
     }
 };
 
+// Paints only its left `width` pixels, as a widget with a wide transparent margin does.
+class LeftFill : public QWidget
+{
+public:
+    LeftFill(int width, QWidget* parent) : QWidget(parent), _width(width) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(0, 0, _width, height(), Qt::red); }
+
+private:
+    int _width;
+};
+
+QRect _painted(const QJsonObject& w)
+{
+    const QJsonObject p = w.value("painted").toObject();
+    return QRect(p.value("x").toInt(), p.value("y").toInt(), p.value("width").toInt(), p.value("height").toInt());
+}
+
 TEST_F(LookFactsTest, ListsVisibleWidgetsWithTheirPlaceInTheWindow)
 {
     auto* panel = new QWidget(&window);
@@ -89,6 +108,32 @@ TEST_F(LookFactsTest, MarksDeclaredOverlaysAndScrollViewports)
     EXPECT_TRUE(named(found, "Badge").value("overlay").toBool());
     EXPECT_TRUE(named(found, "Viewport").value("scrollViewport").toBool());
     EXPECT_FALSE(named(found, "Badge").value("scrollViewport").toBool());
+}
+
+TEST_F(LookFactsTest, MeasuresWhatAWidgetDrawsWhereItReachesOutOrOverASibling)
+{
+    auto* panel = new QWidget(&window);
+    panel->setObjectName("Panel");
+    panel->setGeometry(10, 10, 100, 50);
+    auto* out = new LeftFill(30, panel);
+    out->setObjectName("Out");
+    out->setGeometry(60, 0, 80, 20);
+    auto* blank = new LeftFill(0, panel);
+    blank->setObjectName("Blank");
+    blank->setGeometry(0, 30, 20, 40);
+    auto* over = new LeftFill(5, &window);
+    over->setObjectName("Over");
+    over->setGeometry(100, 10, 40, 20);
+    auto* apart = new LeftFill(5, &window);
+    apart->setObjectName("Apart");
+    apart->setGeometry(10, 200, 40, 20);
+
+    const QJsonObject found = facts();
+    EXPECT_EQ(_painted(named(found, "Out")), QRect(70, 10, 30, 20));
+    EXPECT_TRUE(_painted(named(found, "Blank")).isEmpty());
+    EXPECT_EQ(_painted(named(found, "Over")), QRect(100, 10, 5, 20));
+    EXPECT_EQ(_painted(named(found, "Panel")), QRect(70, 10, 30, 20));   // the panel draws only its child
+    EXPECT_FALSE(named(found, "Apart").contains("painted"));
 }
 
 struct GlyphCase {
