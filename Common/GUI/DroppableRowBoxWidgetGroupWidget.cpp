@@ -29,6 +29,7 @@ DroppableRowBoxWidgetGroupWidget::DroppableRowBoxWidgetGroupWidget(RowBoxWidget*
 
     _spacer_widget = new QWidget(this);
     _spacer_widget->setObjectName("SpacerWidget");
+    _spacer_widget->setProperty("lookOverlay", true);   // the open sub widgets lie over it
 
     main_widget->setParent(this);
     main_widget->setRowType(toInt(RowBoxType::STANDALONE));

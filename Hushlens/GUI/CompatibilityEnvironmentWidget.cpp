@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QSvgWidget>
 #include <QVBoxLayout>
@@ -194,6 +195,17 @@ QString CompatibilityEnvironmentWidget::_registrationWarningText(const GameInsta
     if (!install_scope.readiness_error_details().isEmpty())
         return install_scope.readiness_error_details();
     return tr_global(UIStrings::SYSTEM_GAME_CONNECTION_REGISTRATION_WARNING());
+}
+
+// The list's scroll bar appears once a row opens and narrows the row: its open sub rows, in no layout, follow at
+// once so they stay beside the scroll bar instead of reaching under it.
+void CompatibilityEnvironmentWidget::resizeEvent(QResizeEvent* event)
+{
+    DroppableRowBoxWidgetGroupWidget::resizeEvent(event);
+    for (QWidget* sub : {static_cast<QWidget*>(_parts.mode_row), static_cast<QWidget*>(_parts.registration_row),
+                         static_cast<QWidget*>(_parts.warning_box)})
+        if (sub != nullptr && sub->width() != width())
+            sub->resize(width(), sub->height());
 }
 
 void CompatibilityEnvironmentWidget::updateInstallScope(const GameInstallScopeConfig& install_scope)

@@ -76,6 +76,9 @@ public:
 
     const Parts& parts() const { return _parts; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     CompatibilityEnvironmentWidget(Parts parts, const GameInstallScopeConfig& install_scope, QWidget* parent);
     static Parts _buildParts(const QString& npclient_interface_tooltip_description,

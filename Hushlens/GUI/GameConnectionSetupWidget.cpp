@@ -158,6 +158,8 @@ GameConnectionSetupWidget::GameConnectionSetupWidget(QWidget* parent)
     _compatibility_environment_refresh_overlay_label->setObjectName("CompatibilityEnvironmentRefreshOverlay");
     _compatibility_environment_refresh_overlay_label->setAlignment(Qt::AlignCenter);
     _compatibility_environment_refresh_overlay_label->setWordWrap(true);
+    // Covers the rows while a discovery runs.
+    _compatibility_environment_refresh_overlay_label->setProperty("lookOverlay", true);
     _compatibility_environment_refresh_overlay_label->hide();
 
     _compatibility_environment_refresh_row_widget =

@@ -406,8 +406,8 @@ Tipp: Um schnelles Kamerazittern durch Webcam-Rauschen oder schwache Beleuchtung
         <translation>Eye-Tracking-Stabilität</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>Eye-Tracking-Stabilität.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>Legt fest, ob die Kamera bei kleinen Augenbewegungen ruhig bleibt, etwa beim Lesen nahe der Bildschirmmitte.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Tipp: Um schnelles Kamerazittern durch Webcam-Rauschen oder schwache Beleuchtung
         <translation>Head-Tracking-Empfindlichkeit</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>Head-Tracking-Empfindlichkeit.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>Wie weit sich die Kamera bei derselben Kopfbewegung dreht und bewegt: Höhere Werte verstärken Ihre Kopfbewegungen stärker.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>Eye-Tracking-Empfindlichkeit</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>Eye-Tracking-Empfindlichkeit.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>Wie weit sich die Kamera bei derselben Augenbewegung dreht: Höhere Werte drehen sie weiter, wenn Sie zu den Bildschirmrändern blicken.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>Eye-Tracking-Reaktionsfähigkeit</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>Eye-Tracking-Reaktionsfähigkeit.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Wie schnell die Kamera Ihren Augenbewegungen folgt: Höhere Werte lassen sie schneller reagieren, niedrigere Werte bewegen sie ruhiger.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>Head-Tracking-Reaktionsfähigkeit</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>Head-Tracking-Reaktionsfähigkeit.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Wie schnell die Kamera Ihren Kopfbewegungen folgt: Höhere Werte lassen sie schneller reagieren, niedrigere Werte bewegen sie ruhiger.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Tipp: Um schnelles Kamerazittern durch Webcam-Rauschen oder schwache Beleuchtung
         <translation>Über diesen Bereich.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>Bereich Head-Tracking.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>Stellen Sie fein ein, wie die Kamera Ihrem Kopf folgt: Totzonen, maximale Drehung und Bewegung, Weichheit der Reaktion und Richtung für jede Achse.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>Bereich Eye-Tracking.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>Stellen Sie fein ein, wie sich die Kamera dreht, wenn Sie über den Bildschirm blicken: Totzonen, maximale Drehung, Weichheit der Reaktion und Richtung für jede Achse.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>Position an die Blickrichtung gekoppelt.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>Wenn aktiviert, bewegt sich die Kamera in die Richtung, in die Ihr Kopf zeigt, sodass sie sich beim Vorbeugen dorthin bewegt, wohin Sie blicken. Wenn deaktiviert, bewegt sie sich entlang fester Achsen.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

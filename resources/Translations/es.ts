@@ -406,8 +406,8 @@ Consejo: Para reducir las vibraciones rápidas de la cámara causadas por el rui
         <translation>Estabilidad del seguimiento ocular</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>Estabilidad del seguimiento ocular.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>Determina si la cámara se mantiene quieta ante pequeños movimientos de los ojos, como al leer cerca del centro de la pantalla.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Consejo: Para reducir las vibraciones rápidas de la cámara causadas por el rui
         <translation>Sensibilidad del seguimiento de cabeza</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>Sensibilidad del seguimiento de cabeza.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>Cuánto gira y se desplaza la cámara con el mismo movimiento de la cabeza: los valores altos amplifican más sus movimientos.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>Sensibilidad del seguimiento ocular</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>Sensibilidad del seguimiento ocular.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>Cuánto gira la cámara con el mismo movimiento de los ojos: los valores altos la giran más al mirar hacia los bordes de la pantalla.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>Respuesta del seguimiento ocular</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>Capacidad de respuesta del seguimiento ocular.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Con qué rapidez sigue la cámara los movimientos de los ojos: los valores altos la hacen reaccionar más rápido y los bajos la mueven con más calma.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>Respuesta del seguimiento de cabeza</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>Capacidad de respuesta del seguimiento de cabeza.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Con qué rapidez sigue la cámara los movimientos de la cabeza: los valores altos la hacen reaccionar más rápido y los bajos la mueven con más calma.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Consejo: Para reducir las vibraciones rápidas de la cámara causadas por el rui
         <translation>Acerca de la sección.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>Sección de seguimiento de cabeza.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>Ajuste con precisión cómo sigue la cámara a su cabeza: zonas muertas, rotación y movimiento máximos, suavidad de respuesta y dirección de cada eje.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>Sección de seguimiento ocular.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>Ajuste con precisión cómo gira la cámara al mirar por la pantalla: zonas muertas, rotación máxima, suavidad de respuesta y dirección de cada eje.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>Posición vinculada a la vista.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>Si está activado, la cámara se desplaza en la dirección hacia la que mira su cabeza, de modo que al inclinarse hacia delante se mueve hacia donde mira. Si está desactivado, se desplaza sobre ejes fijos.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

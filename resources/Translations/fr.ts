@@ -406,8 +406,8 @@ Astuce : pour réduire les tremblements rapides de la caméra dus au bruit de la
         <translation>Stabilité du suivi oculaire</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>Stabilité du suivi oculaire.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>Détermine si la caméra reste immobile lors de petits mouvements des yeux, par exemple quand vous lisez près du centre de l&apos;écran.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Astuce : pour réduire les tremblements rapides de la caméra dus au bruit de la
         <translation>Sensibilité du suivi de la tête</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>Sensibilité du suivi de la tête.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>L&apos;amplitude de rotation et de déplacement de la caméra pour un même mouvement de la tête : des valeurs élevées amplifient davantage vos mouvements.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>Sensibilité du suivi oculaire</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>Sensibilité du suivi oculaire.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>L&apos;amplitude de rotation de la caméra pour un même mouvement des yeux : des valeurs élevées la font tourner davantage quand vous regardez vers les bords de l&apos;écran.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>Réactivité du suivi oculaire</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>Réactivité du suivi oculaire.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>La vitesse à laquelle la caméra suit les mouvements de vos yeux : des valeurs élevées la font réagir plus vite, des valeurs basses la déplacent plus calmement.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>Réactivité du suivi de la tête</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>Réactivité du suivi de la tête.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>La vitesse à laquelle la caméra suit les mouvements de votre tête : des valeurs élevées la font réagir plus vite, des valeurs basses la déplacent plus calmement.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Astuce : pour réduire les tremblements rapides de la caméra dus au bruit de la
         <translation>À propos de la section.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>Section suivi de la tête.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>Réglez finement la façon dont la caméra suit votre tête : zones mortes, rotation et déplacement maximaux, douceur de la réponse et sens de chaque axe.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>Section suivi oculaire.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>Réglez finement la rotation de la caméra lorsque vous parcourez l&apos;écran du regard : zones mortes, rotation maximale, douceur de la réponse et sens de chaque axe.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>Position liée à la vue.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>Activé, la caméra se déplace dans la direction vers laquelle votre tête est tournée : en vous penchant en avant, elle avance vers l&apos;endroit que vous regardez. Désactivé, elle se déplace selon des axes fixes.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

@@ -406,8 +406,8 @@ Suggerimento: per ridurre i tremolii rapidi della telecamera dovuti al rumore de
         <translation>Stabilità del tracciamento oculare</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>Stabilità del tracciamento oculare.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>Stabilisce se la telecamera resta ferma in risposta a piccoli movimenti degli occhi, ad esempio mentre leggi vicino al centro dello schermo.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Suggerimento: per ridurre i tremolii rapidi della telecamera dovuti al rumore de
         <translation>Sensibilità del tracciamento della testa</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>Sensibilità del tracciamento della testa.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>Quanto ruota e si sposta la telecamera con lo stesso movimento della testa: valori alti amplificano di più i tuoi movimenti.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>Sensibilità del tracciamento oculare</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>Sensibilità del tracciamento oculare.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>Quanto ruota la telecamera con lo stesso movimento degli occhi: valori alti la ruotano di più quando guardi verso i bordi dello schermo.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>Reattività del tracciamento oculare</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>Reattività del tracciamento oculare.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Quanto rapidamente la telecamera segue i movimenti degli occhi: valori alti la fanno reagire più in fretta, valori bassi la muovono con più calma.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>Reattività del tracciamento della testa</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>Reattività del tracciamento della testa.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Quanto rapidamente la telecamera segue i movimenti della testa: valori alti la fanno reagire più in fretta, valori bassi la muovono con più calma.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Suggerimento: per ridurre i tremolii rapidi della telecamera dovuti al rumore de
         <translation>Informazioni sulla sezione.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>Sezione tracciamento della testa.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>Regola con precisione come la telecamera segue la testa: zone morte, rotazione e spostamento massimi, morbidezza della risposta e direzione di ogni asse.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>Sezione tracciamento oculare.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>Regola con precisione come ruota la telecamera quando guardi lo schermo: zone morte, rotazione massima, morbidezza della risposta e direzione di ogni asse.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>Posizione collegata alla visuale.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>Se attivo, la telecamera si sposta nella direzione in cui è rivolta la testa, quindi sporgendoti in avanti si muove verso dove guardi. Se disattivo, si sposta lungo assi fissi.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

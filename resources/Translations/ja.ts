@@ -406,8 +406,8 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>アイトラッキングの安定性</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>アイトラッキングの安定性です。</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>画面中央付近で文字を読むときなど、目の小さな動きに対してカメラを静止させるかどうかを設定します。</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>ヘッドトラッキングの感度</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>ヘッドトラッキングの感度です。</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>同じ頭の動きに対してカメラが回転・移動する量です。値を高くすると、頭の動きがより大きく増幅されます。</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>アイトラッキングの感度</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>アイトラッキングの感度です。</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>同じ目の動きに対してカメラが回転する量です。値を高くすると、画面の端を見たときにより大きく回転します。</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>アイトラッキングの応答性</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>アイトラッキングの応答性です。</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>カメラが目の動きに追従する速さです。値を高くすると反応が速くなり、低くすると動きが穏やかになります。</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>ヘッドトラッキングの応答性</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>ヘッドトラッキングの応答性です。</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>カメラが頭の動きに追従する速さです。値を高くすると反応が速くなり、低くすると動きが穏やかになります。</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>セクションについて。</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>ヘッドトラッキングのセクションです。</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>カメラが頭の動きに追従する方法を細かく調整します。軸ごとのデッドゾーン、最大回転と移動、反応のなめらかさ、方向を設定できます。</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>アイトラッキングのセクションです。</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>画面を見回したときのカメラの回転を細かく調整します。軸ごとのデッドゾーン、最大回転、反応のなめらかさ、方向を設定できます。</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>位置を視点に連動させます。</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>オンにすると、カメラは頭が向いている方向に移動するため、前に乗り出すと見ている方向へ進みます。オフにすると、固定された軸に沿って移動します。</translation>
     </message>
     <message>
         <source>Head Yaw</source>

@@ -406,8 +406,8 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>시선 추적 안정성</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>시선 추적 안정성입니다.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>화면 중앙 근처에서 글을 읽을 때처럼 작은 눈의 움직임에 카메라가 움직이지 않도록 할지 설정합니다.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>머리 추적 감도</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>머리 추적 감도입니다.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>같은 머리의 움직임에 카메라가 회전하고 이동하는 정도입니다. 값이 높을수록 머리의 움직임이 더 크게 증폭됩니다.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>시선 추적 감도</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>시선 추적 감도입니다.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>같은 눈의 움직임에 카메라가 회전하는 정도입니다. 값이 높을수록 화면 가장자리를 볼 때 더 많이 회전합니다.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>시선 추적 반응성</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>시선 추적 반응성입니다.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>카메라가 눈의 움직임을 따라가는 속도입니다. 값이 높을수록 더 빠르게 반응하고, 낮을수록 더 차분하게 움직입니다.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>머리 추적 반응성</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>머리 추적 반응성입니다.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>카메라가 머리의 움직임을 따라가는 속도입니다. 값이 높을수록 더 빠르게 반응하고, 낮을수록 더 차분하게 움직입니다.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>섹션 정보.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>머리 추적 섹션입니다.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>카메라가 머리를 따라가는 방식을 세밀하게 조정합니다. 축마다 데드존, 최대 회전과 이동, 반응의 부드러움과 방향을 설정합니다.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>시선 추적 섹션입니다.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>화면을 둘러볼 때 카메라가 회전하는 방식을 세밀하게 조정합니다. 축마다 데드존, 최대 회전, 반응의 부드러움과 방향을 설정합니다.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>시점에 연동된 위치입니다.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>켜면 카메라가 머리가 향한 방향으로 이동하므로, 앞으로 몸을 기울이면 보고 있는 쪽으로 이동합니다. 끄면 고정된 축을 따라 이동합니다.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

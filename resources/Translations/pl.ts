@@ -406,8 +406,8 @@ Wskazówka: aby ograniczyć szybkie drgania kamery spowodowane szumem kamery int
         <translation>Stabilność śledzenia wzroku</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>Stabilność śledzenia wzroku.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>Określa, czy kamera pozostaje nieruchoma przy drobnych ruchach oczu, na przykład podczas czytania blisko środka ekranu.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Wskazówka: aby ograniczyć szybkie drgania kamery spowodowane szumem kamery int
         <translation>Czułość śledzenia głowy</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>Czułość śledzenia głowy.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>Jak bardzo kamera obraca się i przesuwa przy tym samym ruchu głowy: wyższe wartości mocniej wzmacniają ruchy głowy.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>Czułość śledzenia wzroku</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>Czułość śledzenia wzroku.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>Jak bardzo kamera obraca się przy tym samym ruchu oczu: wyższe wartości obracają ją dalej, gdy patrzysz w stronę krawędzi ekranu.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>Szybkość reakcji śledzenia wzroku</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>Szybkość reakcji śledzenia wzroku.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Jak szybko kamera podąża za ruchami oczu: wyższe wartości przyspieszają jej reakcję, niższe sprawiają, że porusza się spokojniej.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>Szybkość reakcji śledzenia głowy</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>Szybkość reakcji śledzenia głowy.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Jak szybko kamera podąża za ruchami głowy: wyższe wartości przyspieszają jej reakcję, niższe sprawiają, że porusza się spokojniej.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Wskazówka: aby ograniczyć szybkie drgania kamery spowodowane szumem kamery int
         <translation>Informacje o sekcji.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>Sekcja śledzenia głowy.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>Dostosuj dokładnie, jak kamera podąża za głową: martwe strefy, maksymalny obrót i przesunięcie, miękkość reakcji i kierunek każdej osi.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>Sekcja śledzenia wzroku.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>Dostosuj dokładnie, jak kamera obraca się, gdy patrzysz po ekranie: martwe strefy, maksymalny obrót, miękkość reakcji i kierunek każdej osi.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>Pozycja powiązana z kierunkiem patrzenia.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>Po włączeniu kamera przesuwa się w kierunku, w którym zwrócona jest głowa, więc pochylenie się do przodu przesuwa ją tam, gdzie patrzysz. Po wyłączeniu porusza się wzdłuż stałych osi.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

@@ -406,8 +406,8 @@ Dica: para reduzir tremores rápidos da câmera causados por ruído da webcam ou
         <translation>Estabilidade do rastreamento ocular</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>Estabilidade do rastreamento ocular.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>Define se a câmera fica parada diante de pequenos movimentos dos olhos, como ao ler perto do centro da tela.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Dica: para reduzir tremores rápidos da câmera causados por ruído da webcam ou
         <translation>Sensibilidade do rastreamento de cabeça</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>Sensibilidade do rastreamento de cabeça.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>Quanto a câmera gira e se desloca com o mesmo movimento da cabeça: valores altos amplificam mais os seus movimentos.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>Sensibilidade do rastreamento ocular</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>Sensibilidade do rastreamento ocular.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>Quanto a câmera gira com o mesmo movimento dos olhos: valores altos a giram mais quando você olha para as bordas da tela.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>Resposta do rastreamento ocular</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>Capacidade de resposta do rastreamento ocular.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>A rapidez com que a câmera acompanha os movimentos dos olhos: valores altos a fazem reagir mais rápido, valores baixos a movem com mais calma.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>Resposta do rastreamento de cabeça</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>Capacidade de resposta do rastreamento de cabeça.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>A rapidez com que a câmera acompanha os movimentos da cabeça: valores altos a fazem reagir mais rápido, valores baixos a movem com mais calma.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Dica: para reduzir tremores rápidos da câmera causados por ruído da webcam ou
         <translation>Sobre a seção.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>Seção de rastreamento de cabeça.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>Ajuste com precisão como a câmera acompanha a sua cabeça: zonas mortas, rotação e movimento máximos, suavidade da resposta e direção de cada eixo.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>Seção de rastreamento ocular.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>Ajuste com precisão como a câmera gira quando você olha pela tela: zonas mortas, rotação máxima, suavidade da resposta e direção de cada eixo.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>Posição vinculada à visão.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>Quando ativado, a câmera se desloca na direção para a qual a sua cabeça está voltada, então ao se inclinar para frente ela avança para onde você olha. Quando desativado, ela se move em eixos fixos.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

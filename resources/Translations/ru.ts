@@ -406,8 +406,8 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>Стабильность отслеживания взгляда</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>Стабильность отслеживания взгляда.</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>Определяет, остаётся ли камера неподвижной при небольших движениях глаз, например при чтении у центра экрана.</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>Чувствительность отслеживания головы</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>Чувствительность отслеживания головы.</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>Насколько сильно камера поворачивается и смещается при одном и том же движении головы: большие значения сильнее усиливают движения головы.</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>Чувствительность отслеживания взгляда</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>Чувствительность отслеживания взгляда.</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>Насколько сильно поворачивается камера при одном и том же движении глаз: при больших значениях она поворачивается дальше, когда вы смотрите к краям экрана.</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>Отзывчивость отслеживания взгляда</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>Отзывчивость отслеживания взгляда.</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Насколько быстро камера следует за движениями глаз: при больших значениях она реагирует быстрее, при меньших движется спокойнее.</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>Отзывчивость отслеживания головы</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>Отзывчивость отслеживания головы.</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>Насколько быстро камера следует за движениями головы: при больших значениях она реагирует быстрее, при меньших движется спокойнее.</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>О разделе.</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>Раздел отслеживания головы.</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>Точная настройка того, как камера следует за головой: мёртвые зоны, максимальные поворот и смещение, мягкость отклика и направление по каждой оси.</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>Раздел отслеживания взгляда.</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>Точная настройка поворота камеры, когда вы смотрите по экрану: мёртвые зоны, максимальный поворот, мягкость отклика и направление по каждой оси.</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>Положение, связанное с направлением обзора.</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>Если включено, камера смещается в ту сторону, куда обращена голова, поэтому при наклоне вперёд она движется туда, куда вы смотрите. Если выключено, она движется по фиксированным осям.</translation>
     </message>
     <message>
         <source>Head Yaw</source>

@@ -406,8 +406,8 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>眼动追踪稳定性</translation>
     </message>
     <message>
-        <source>Eye tracking stability.</source>
-        <translation>眼动追踪稳定性。</translation>
+        <source>Controls whether the camera stays still in reaction to small eye movements, such as reading near the screen center.</source>
+        <translation>设置镜头在眼睛小幅移动时（例如在屏幕中央附近阅读时）是否保持不动。</translation>
     </message>
     <message>
         <source>Head Tracking</source>
@@ -422,32 +422,32 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>头部追踪灵敏度</translation>
     </message>
     <message>
-        <source>Head tracking sensitivity.</source>
-        <translation>头部追踪灵敏度。</translation>
+        <source>How far the camera turns and moves for the same head movement: higher values amplify your head movements more.</source>
+        <translation>相同的头部移动下镜头转动和移动的幅度：数值越高，头部动作被放大得越多。</translation>
     </message>
     <message>
         <source>Eye Tracking Sensitivity</source>
         <translation>眼动追踪灵敏度</translation>
     </message>
     <message>
-        <source>Eye tracking sensitivity.</source>
-        <translation>眼动追踪灵敏度。</translation>
+        <source>How far the camera turns for the same eye movement: higher values turn it further as you look towards the screen edges.</source>
+        <translation>相同的眼睛移动下镜头转动的幅度：数值越高，看向屏幕边缘时镜头转得越多。</translation>
     </message>
     <message>
         <source>Eye Tracking Responsiveness</source>
         <translation>眼动追踪响应速度</translation>
     </message>
     <message>
-        <source>Eye tracking responsiveness.</source>
-        <translation>眼动追踪响应速度。</translation>
+        <source>How quickly the camera follows your eye movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>镜头跟随眼睛移动的速度：数值越高反应越快，数值越低移动越平稳。</translation>
     </message>
     <message>
         <source>Head Tracking Responsiveness</source>
         <translation>头部追踪响应速度</translation>
     </message>
     <message>
-        <source>Head tracking responsiveness.</source>
-        <translation>头部追踪响应速度。</translation>
+        <source>How quickly the camera follows your head movements: higher values make it react faster, lower values make it move more calmly.</source>
+        <translation>镜头跟随头部移动的速度：数值越高反应越快，数值越低移动越平稳。</translation>
     </message>
     <message>
         <source>Section</source>
@@ -458,16 +458,16 @@ Tip: To reduce fast occurring camera jitter due to webcam noise or low illuminat
         <translation>关于区域。</translation>
     </message>
     <message>
-        <source>Head tracking section.</source>
-        <translation>头部追踪区域。</translation>
+        <source>Fine-tune how the camera follows your head: deadzones, maximum rotation and movement, response softness and direction for each axis.</source>
+        <translation>精细调整镜头跟随头部的方式：每个轴的死区、最大转动和移动、响应柔和度和方向。</translation>
     </message>
     <message>
-        <source>Eye tracking section.</source>
-        <translation>眼动追踪区域。</translation>
+        <source>Fine-tune how the camera turns as you look around the screen: deadzones, maximum rotation, response softness and direction for each axis.</source>
+        <translation>精细调整目光在屏幕上移动时镜头的转动方式：每个轴的死区、最大转动、响应柔和度和方向。</translation>
     </message>
     <message>
-        <source>Position linked to view.</source>
-        <translation>位置与视角关联。</translation>
+        <source>When on, the camera moves in the direction your head is facing, so leaning forward moves it towards where you look. When off, it moves along fixed axes.</source>
+        <translation>开启后，镜头沿头部朝向的方向移动，身体前倾时镜头会朝您注视的方向前进。关闭后，镜头沿固定的轴移动。</translation>
     </message>
     <message>
         <source>Head Yaw</source>

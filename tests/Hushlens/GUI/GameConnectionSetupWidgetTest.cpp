@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +24,7 @@
 #include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
 #include "Hushlens/GUI/CompatibilityEnvironmentWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -407,6 +410,54 @@ TEST_F(GameConnectionSetupWidgetTest, ADialogWhoseRunnerDiscoveryFailsDoesNotOpe
     panel->_openAddCompatibilityEnvironmentDialog();
     EXPECT_FALSE(opened);
     EXPECT_EQ(adds.count(), 0);
+}
+
+// ---- the panel as the user sees it in the page column, with the style sheet -------------------------------------
+
+// The list's frame is the page column's width, and the search field leaves room for its two buttons.
+TEST_F(GameConnectionSetupWidgetTest, InThePageColumnTheListFrameAndSearchFieldStayInsideTheirRows)
+{
+    panel->resize(560, 600);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    QWidget* group = panel->_compatibility_environment_group_widget;
+    EXPECT_EQ(group->width(), 560);
+    EXPECT_TRUE(panel->rect().contains(group->geometry())) << ::testing::PrintToString(group->geometry());
+
+    QLineEdit* search = panel->_compatibility_environments_search;
+    QWidget* controls = search->parentWidget();
+    EXPECT_EQ(search->size(), QSize(468 + 6, 28)) << "468 x 28 drawn, with its 6 px right margin";
+    for (QWidget* item : {static_cast<QWidget*>(search), static_cast<QWidget*>(panel->_compatibility_environments_refresh_button),
+                          static_cast<QWidget*>(panel->_compatibility_environments_add_button)})
+        EXPECT_TRUE(controls->rect().contains(item->geometry())) << item->objectName().toStdString();
+    EXPECT_FALSE(search->geometry().intersects(panel->_compatibility_environments_refresh_button->geometry()));
+}
+
+// An open row's sub rows stay inside the row when the list's scroll bar appears beside them.
+TEST_F(GameConnectionSetupWidgetTest, AnOpenRowKeepsItsSubRowsBesideTheScrollBar)
+{
+    panel->resize(560, 600);
+    panel->updateGameConnectionMethods({scope("A"), scope("B"), scope("C"), scope("D")});
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    CompatibilityEnvironmentWidget* row = panel->_rowOf("A");
+    row->setDropChecked(true);
+    QCoreApplication::processEvents();   // the queued toggle
+    row->animation->setCurrentTime(row->animation->duration());
+    QCoreApplication::processEvents();   // the list and its scroll bar follow
+    ASSERT_TRUE(panel->_compatibility_environment_scroll_area->verticalScrollBar()->isVisible());
+
+    int shown_sub_rows = 0;
+    for (QWidget* child : row->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible())
+            continue;
+        ++shown_sub_rows;
+        EXPECT_TRUE(row->rect().contains(child->geometry()))
+            << child->metaObject()->className() << " " << child->objectName().toStdString() << " at "
+            << child->geometry().x() << "," << child->geometry().y() << " " << child->width() << " wide in a "
+            << row->width() << " px row";
+    }
+    EXPECT_GE(shown_sub_rows, 3);
 }
 
 }   // namespace
