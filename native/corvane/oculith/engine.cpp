@@ -10,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "corvane/oculith/frame_orientation.h"
 #include "corvane/oculith/head_gaze.h"
 #include "corvane/oculith/head_tracker.h"
 #include "corvane/oculith/logs.h"
+#include "corvane/oculith/one_euro_filter.h"
 #include "corvane/oculith/synthetic_truth.h"
 #include "corvane/streaming/camera.h"
 
@@ -86,6 +88,23 @@ PinholeIntrinsics _intrinsics_for(const streaming::KzCamera& camera, int width, 
     const double sx = static_cast<double>(width) / camera.resolution.width;
     const double sy = static_cast<double>(height) / camera.resolution.height;
     return {k.fx * sx, k.fy * sy, (k.cx + 0.5) * sx - 0.5, (k.cy + 0.5) * sy - 0.5};
+}
+
+constexpr double DEFAULT_GAZE_MIN_CUTOFF_HZ = 1.0;
+constexpr double GAZE_BETA = 0.01;   // Hz per pixel/s: a fast glance across the screen is followed at once
+
+// The gaze point's smoothing, by the same rule as the head's amount: 0 is off, 0.5 the default, 1 the most.
+struct GazeSmoothing
+{
+    bool enabled = true;
+    OneEuroTuning tuning{DEFAULT_GAZE_MIN_CUTOFF_HZ, GAZE_BETA};
+};
+
+GazeSmoothing _gaze_smoothing(const Filtering& filtering)
+{
+    const double amount = std::clamp(filtering.gaze_tracking, 0.0, 1.0);
+    return {filtering.gaze_tracking > 0.0,
+            {DEFAULT_GAZE_MIN_CUTOFF_HZ * std::pow(4.0, (0.5 - amount) * 2.0), GAZE_BETA}};
 }
 
 PersonModel _generic_person_model()
@@ -169,7 +188,7 @@ public:
 
         std::vector<HeadObservation> observed;
         if (!truth)
-            observed = _observe(texture, timestamp, rectangle);
+            observed = _observe(texture, timestamp, orientation, rectangle);
 
         TrackingEvent event;
         TrackerListener* listener = nullptr;
@@ -196,8 +215,12 @@ public:
 
     void set_filtering(const Filtering& filtering)
     {
-        std::lock_guard held(_track_lock);
-        _head.set_filter_settings(_pose_filter_settings(filtering));
+        {
+            std::lock_guard held(_track_lock);
+            _head.set_filter_settings(_pose_filter_settings(filtering));
+        }
+        std::lock_guard held(_lock);
+        _gaze_smoothing_settings = _gaze_smoothing(filtering);
     }
 
     void set_listener(TrackerListener* listener)
@@ -258,6 +281,7 @@ public:
         }
         std::lock_guard held(_lock);
         _correction = correction;
+        _gaze_filter.reset();
         _state = document.value("state", "") == "COMPLETE" ? CalibrationState::COMPLETE : CalibrationState::COMMON_BASIC;
         _sample_count = document.value("samples", 0);
         _calibration_timestamp = document.value("timestamp", 0.0);
@@ -275,6 +299,7 @@ public:
         }
         std::lock_guard held(_lock);
         _correction = {};
+        _gaze_filter.reset();
         _state = CalibrationState::COMMON_BASIC;
         _sample_count = 0;
         _calibration_timestamp = 0.0;
@@ -311,10 +336,24 @@ private:
     }
 
     // The real tracker's answer for the frame; its own lock, so queries and files never wait for a picture.
-    std::vector<HeadObservation> _observe(const Image2d& texture, double timestamp, const DetectionRectangle& rectangle)
+    std::vector<HeadObservation> _observe(const Image2d& texture, double timestamp, DataOrientation orientation,
+                                          const DetectionRectangle& rectangle)
     {
         std::lock_guard held(_track_lock);
         const PinholeIntrinsics intrinsics = _intrinsics_for(_camera, texture.width, texture.height);
+        if (orientation != DataOrientation::NORMAL) {
+            // The tracker and its face model want an upright face; the pose then reads as for an upright camera.
+            const UprightFrame upright = upright_frame(texture, orientation, intrinsics, rectangle);
+            return _observe_upright_nolock(upright.picture, timestamp, upright.intrinsics, upright.search, held);
+        }
+        return _observe_upright_nolock(texture, timestamp, intrinsics, rectangle, held);
+    }
+
+    std::vector<HeadObservation> _observe_upright_nolock(const Image2d& texture, double timestamp,
+                                                         const PinholeIntrinsics& intrinsics,
+                                                         const DetectionRectangle& rectangle,
+                                                         const std::lock_guard<std::mutex>&)
+    {
         if (_multi)
             return _head.find_all(texture, intrinsics, _max_num_people, rectangle);
         HeadObservation observation = _head.track(texture, timestamp, intrinsics, rectangle);
@@ -402,7 +441,8 @@ private:
             info.head_pose.transform = l.head_to_world;
             person.model = _generic_person_model();
             if (l.hit) {
-                const Vector2D corrected = _multi ? l.raw : _correction.apply(l.raw);
+                const Vector2D corrected =
+                    _multi ? l.raw : _smoothed_gaze_nolock(_correction.apply(l.raw), calibrating.timestamp, held);
                 const int screen = screen_at_unified_point(_screens, corrected, l.hit->screen);
                 const Vector2D origin = _top_left(_screens[screen]);
                 info.screen_gaze =
@@ -414,11 +454,21 @@ private:
             }
             people.push_back(person);
         }
+        if (!_multi && (looking.empty() || !looking.front().hit))
+            _gaze_filter.reset();   // a gaze found again starts where it is
         if (people.empty() && !_multi) {
             TrackedPerson lost;
             lost.tracking_info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
             people.push_back(lost);
         }
+    }
+
+    Vector2D _smoothed_gaze_nolock(const Vector2D& point, double timestamp, const std::lock_guard<std::mutex>&)
+    {
+        const auto& smoothing = _gaze_smoothing_settings;
+        const std::vector<double> out =
+            _gaze_filter.filter({point.x, point.y}, timestamp, {smoothing.tuning, smoothing.tuning}, smoothing.enabled);
+        return {out[0], out[1]};
     }
 
     // A final point closes the calibration: an affine fit of what the real tracker predicted, else the mean
@@ -433,6 +483,7 @@ private:
             return;
         }
         _correction = *correction;
+        _gaze_filter.reset();   // a new correction moves the point at once; that is no motion to smooth
         _state = CalibrationState::COMPLETE;
         _last_result = calibrating.mirrored ? CalibrationResult::FAILED_DUE_TO_MIRRORED_WEBCAM
                                             : CalibrationResult::SUCCEEDED;
@@ -458,6 +509,8 @@ private:
     CalibrationResult _last_result = CalibrationResult::SUCCEEDED;
     int _sample_count = 0;
     double _calibration_timestamp = 0.0;
+    GazeSmoothing _gaze_smoothing_settings;
+    OneEuroFilter _gaze_filter{2};   // the single person's gaze point, desktop pixels
     oculith_utils::SerialWorker _reporter;   // last: stopped before the state it reads goes
 };
 

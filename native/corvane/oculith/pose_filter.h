@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "corvane/oculith/geometry.h"
+#include "corvane/oculith/one_euro_filter.h"
 
 // Smooths a head pose over time: a one-euro filter per angle and per coordinate, whose cut-off rises with the
 // speed of the motion, so a still head stays still and a turn is followed without lag.
@@ -28,18 +29,8 @@ public:
     AffineTransform3D filter(const AffineTransform3D& pose, double timestamp);
 
 private:
-    struct Channel
-    {
-        double value = 0.0;
-        double derivative = 0.0;
-    };
-
-    static double _alpha(double cutoff_hz, double dt);
-    double _step(Channel& channel, double raw, double dt, double min_cutoff, double beta) const;
-
     PoseFilterSettings _settings;
-    std::optional<double> _last_timestamp;
-    std::array<Channel, 6> _channels{};   // yaw, pitch, roll, x, y, z
+    OneEuroFilter _channels{6};   // yaw, pitch, roll, x, y, z
 };
 
 }   // namespace corvane::oculith

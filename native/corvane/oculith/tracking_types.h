@@ -112,7 +112,8 @@ struct TrackingEvent
     bool operator==(const TrackingEvent&) const = default;
 };
 
-// How the image lies relative to the camera's upright.
+// How the image lies relative to the camera's upright: ROTATED_90 shows the scene turned 90 degrees clockwise, so
+// turning the image 90 degrees counter-clockwise makes it upright.
 enum class DataOrientation : int
 {
     NORMAL = 0,

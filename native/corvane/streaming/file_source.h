@@ -13,6 +13,9 @@ class VideoCapture;
 // Used from one thread at a time.
 namespace corvane::streaming {
 
+// The picture turned `degrees` (0, 90, 180 or 270) clockwise.
+oculith_utils::Image2d turned_clockwise(oculith_utils::Image2d picture, int degrees);
+
 class VideoFileSource
 {
 public:

@@ -137,7 +137,7 @@ Scenario scenario_from_json(const std::string& text)
             device.descriptor.device_id = 0;
             device.descriptor.friendly_name = _value<std::string>(entry, "friendly_name", device.descriptor.guid, "a device");
             if (entry.contains("source")) {
-                _only_keys(entry["source"], {"file", "loop", "fps"}, "a device's source");
+                _only_keys(entry["source"], {"file", "loop", "fps", "rotation"}, "a device's source");
                 FileSource source;
                 source.file = _value<std::string>(entry["source"], "file", "", "a device's source");
                 if (source.file.empty())
@@ -146,6 +146,9 @@ Scenario scenario_from_json(const std::string& text)
                 source.fps = _value<int>(entry["source"], "fps", 30, "a device's source");
                 if (source.fps <= 0 || source.fps > 240)
                     _bad("bad value of 'fps' in a device's source");
+                source.rotation = _value<int>(entry["source"], "rotation", 0, "a device's source");
+                if (source.rotation != 0 && source.rotation != 90 && source.rotation != 180 && source.rotation != 270)
+                    _bad("bad value of 'rotation' in a device's source");
                 device.source = source;
             }
             device.formats = _value<std::vector<std::string>>(

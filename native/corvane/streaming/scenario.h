@@ -17,7 +17,7 @@ struct FileSource
     std::string file;
     bool loop = true;
     int fps = 30;
-
+    int rotation = 0;   // degrees clockwise, 0, 90, 180 or 270: the camera is mounted turned, and says so
     bool operator==(const FileSource&) const = default;
 };
 

@@ -77,6 +77,21 @@ DeviceDescriptor _network_descriptor()
     return {Driver::NETWORK_DEVICE, 0, "Network Device", NETWORK_DEVICE_GUID};
 }
 
+// A camera mounted turned clockwise by `degrees` delivers pictures that lie that way.
+oculith::DataOrientation _orientation_of(int degrees)
+{
+    switch (degrees) {
+    case 90:
+        return oculith::DataOrientation::ROTATED_90;
+    case 180:
+        return oculith::DataOrientation::ROTATED_180;
+    case 270:
+        return oculith::DataOrientation::ROTATED_270;
+    default:
+        return oculith::DataOrientation::NORMAL;
+    }
+}
+
 }   // namespace
 
 // The shared state of one context: scenario, drivers, plugged devices, listeners and the context thread.
@@ -94,7 +109,10 @@ public:
             const auto source = VideoFileSource::open(device.source->file);
             if (!source)
                 throw std::runtime_error("scenario: cannot read the video file '" + device.source->file + "'");
-            device.formats = {std::to_string(source->width()) + "x" + std::to_string(source->height()) + "@"
+            const bool quarter = device.source->rotation == 90 || device.source->rotation == 270;
+            const int width = quarter ? source->height() : source->width();
+            const int height = quarter ? source->width() : source->height();
+            device.formats = {std::to_string(width) + "x" + std::to_string(height) + "@"
                               + std::to_string(device.source->fps)};
         }
         for (const auto& device : this->scenario.devices)
@@ -461,12 +479,14 @@ private:
             script = layer->scenario.script;
         }
         Image2d texture;
+        oculith::DataOrientation orientation = oculith::DataOrientation::NORMAL;
         if (spec.source) {
             // A file webcam's pictures carry no truth block: the engine has to look at them.
             std::optional<Image2d> picture = source ? source->next(spec.source->loop, mirror) : std::nullopt;
             if (!picture)
                 return;
-            texture = std::move(*picture);
+            texture = turned_clockwise(std::move(*picture), spec.source->rotation);
+            orientation = _orientation_of(spec.source->rotation);
             format.width = texture.width;
             format.height = texture.height;
         } else {
@@ -485,7 +505,7 @@ private:
         }
         const DeviceFrame frame(std::move(texture), std::move(depth), static_cast<double>(index) / format.fps,
                                 carries_cameras ? std::optional<KzCamera>(_camera_model()) : std::nullopt,
-                                carries_cameras ? depth_camera : std::nullopt);
+                                carries_cameras ? depth_camera : std::nullopt, orientation);
         for (auto* listener : targets)
             listener->on_frame_ready(*owner, frame);
     }
@@ -537,12 +557,14 @@ std::vector<std::shared_ptr<DeviceImpl>> SyntheticLayer::live_v4l2_cameras()
 }
 
 DeviceFrame::DeviceFrame(Image2d texture, std::optional<Image2d> depth, double timestamp,
-                         std::optional<KzCamera> texture_camera, std::optional<KzCamera> depth_camera)
+                         std::optional<KzCamera> texture_camera, std::optional<KzCamera> depth_camera,
+                         oculith::DataOrientation orientation)
     : _texture(std::move(texture))
     , _depth(std::move(depth))
     , _timestamp(timestamp)
     , _texture_camera(std::move(texture_camera))
     , _depth_camera(std::move(depth_camera))
+    , _orientation(orientation)
 {
 }
 

@@ -43,14 +43,16 @@ class DeviceFrame
 {
 public:
     DeviceFrame(oculith_utils::Image2d texture, std::optional<oculith_utils::Image2d> depth, double timestamp,
-                std::optional<KzCamera> texture_camera, std::optional<KzCamera> depth_camera);
+                std::optional<KzCamera> texture_camera, std::optional<KzCamera> depth_camera,
+                oculith::DataOrientation orientation = oculith::DataOrientation::NORMAL);
 
     const std::optional<KzCamera>& get_texture_camera() const { return _texture_camera; }
     const std::optional<KzCamera>& get_depth_camera() const { return _depth_camera; }
     const oculith_utils::Image2d& get_texture_image2d() const { return _texture; }
     const std::optional<oculith_utils::Image2d>& get_depth_image2d() const { return _depth; }
     const oculith_utils::Image2d& get_color_image2d() const { return _texture; }
-    oculith::DataOrientation get_data_orientation() const { return oculith::DataOrientation::NORMAL; }
+    // How the picture lies relative to the camera's upright (a camera mounted turned).
+    oculith::DataOrientation get_data_orientation() const { return _orientation; }
     double get_timestamp() const { return _timestamp; }
     oculith::DetectionRectangle get_detection_rectangle() const { return _detection_rectangle; }
 
@@ -60,6 +62,7 @@ private:
     double _timestamp;
     std::optional<KzCamera> _texture_camera;
     std::optional<KzCamera> _depth_camera;
+    oculith::DataOrientation _orientation;
     oculith::DetectionRectangle _detection_rectangle;
 };
 

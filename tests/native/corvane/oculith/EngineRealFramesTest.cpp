@@ -388,6 +388,128 @@ TEST_F(EngineRealFramesTest, AnAffineCalibrationFileIsReadAndApplied)
     EXPECT_THROW(tracker->load_calibration(broken), std::runtime_error);
 }
 
+// How much the gaze point jitters, in pixels per frame, while the picture shakes by a few pixels from frame to frame,
+// with the head's own smoothing off so that only the gaze smoothing calms it.
+double gaze_jitter(double gaze_amount)
+{
+    const Image2d still = facing_frame();
+    const cv::Mat from(still.height, still.width, CV_8UC3, const_cast<std::uint8_t*>(still.bytes.data()));
+    cv::Mat moved;
+    cv::warpAffine(from, moved, cv::Matx23d(1.0, 0.0, 3.0, 0.0, 1.0, 0.0), from.size(), cv::INTER_LINEAR,
+                   cv::BORDER_REPLICATE);
+    Image2d shaken = Image2d::create(moved.cols, moved.rows, PixelFormat::R8G8B8_UINT);
+    std::memcpy(shaken.bytes.data(), moved.data, shaken.bytes.size());
+
+    auto tracker = single_tracker(still.width, still.height);
+    Filtering filtering;
+    filtering.head_tracking = 0.0;
+    filtering.gaze_tracking = gaze_amount;
+    tracker->set_filtering(filtering);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    for (int n = 0; n < 2 * SETTLING_FRAMES; ++n)
+        tracker->process_frame(n % 2 == 0 ? still : shaken, n / 24.0, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    tracker->unregister_tracker_listener();
+    const auto events = listener.taken();
+    double sum = 0.0;
+    int steps = 0;
+    for (std::size_t i = SETTLING_FRAMES; i < events.size(); ++i) {
+        const ScreenGazeInfo a = gaze_of(events[i - 1]);
+        const ScreenGazeInfo b = gaze_of(events[i]);
+        if (a.is_lost || b.is_lost)
+            continue;
+        sum += std::abs(b.x_unclipped - a.x_unclipped);
+        ++steps;
+    }
+    EXPECT_GE(steps, SETTLING_FRAMES - 2);
+    return steps > 0 ? sum / steps : 0.0;
+}
+
+TEST_F(EngineRealFramesTest, TheGazeFilteringAmountCalmsAShakingGazePoint)
+{
+    const double off = gaze_jitter(0.0);
+    const double standard = gaze_jitter(0.5);
+    const double most = gaze_jitter(1.0);
+    EXPECT_GT(off, 2.0) << "the shaking picture must shake the unsmoothed gaze point";
+    EXPECT_LT(standard, 0.6 * off);
+    EXPECT_LT(most, 0.8 * standard);
+}
+
+struct TurnCase
+{
+    const char* name;
+    DataOrientation orientation;
+    int turn;   // the cv::rotate code that turns an upright picture as this camera delivers it
+};
+
+class EngineTurnedCameraTest : public ::testing::TestWithParam<TurnCase>
+{
+protected:
+    void SetUp() override { corvane::oculith::testing::EngineProbe::reset(); }
+};
+
+// A camera with a model, so the upright and the turned camera describe the same lens.
+corvane::streaming::KzCamera camera_with_model(int width, int height)
+{
+    corvane::streaming::KzCamera camera;
+    camera.resolution = {width, height};
+    camera.intrinsics.fx = camera.intrinsics.fy = 650.0;
+    camera.intrinsics.cx = (width - 1) / 2.0;
+    camera.intrinsics.cy = (height - 1) / 2.0;
+    return camera;
+}
+
+// The settled pose of a tracker shown `frame` again and again.
+std::optional<TrackingEvent> settled_event(const Image2d& frame, DataOrientation orientation)
+{
+    auto tracker = OculithContext().create_single_person_tracker(camera_with_model(frame.width, frame.height), nullptr,
+                                                                 TrackingProfile::DESKTOP, {screen_below_camera()},
+                                                                 false, std::nullopt);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    for (int n = 0; n < SETTLING_FRAMES; ++n)
+        tracker->process_frame(frame, n / 24.0, orientation, {});
+    tracker->wait_idle();
+    tracker->unregister_tracker_listener();
+    auto events = listener.taken();
+    if (events.empty())
+        return std::nullopt;
+    return events.back();
+}
+
+TEST_P(EngineTurnedCameraTest, ATurnedPictureGivesThePoseOfTheUprightOne)
+{
+    const Image2d upright = facing_frame();
+    const cv::Mat from(upright.height, upright.width, CV_8UC3, const_cast<std::uint8_t*>(upright.bytes.data()));
+    cv::Mat to;
+    cv::rotate(from, to, GetParam().turn);
+    Image2d turned = Image2d::create(to.cols, to.rows, PixelFormat::R8G8B8_UINT);
+    std::memcpy(turned.bytes.data(), to.data, turned.bytes.size());
+    const auto expected = settled_event(upright, DataOrientation::NORMAL);
+    const auto seen = settled_event(turned, GetParam().orientation);
+    ASSERT_TRUE(expected && seen);
+    const auto& want = expected->people.at(0).tracking_info.head_pose;
+    const auto& got = seen->people.at(0).tracking_info.head_pose;
+    ASSERT_FALSE(want.is_lost);
+    ASSERT_FALSE(got.is_lost);
+    const EulerAngles a = euler_from_rotation(want.transform.rotation);
+    const EulerAngles b = euler_from_rotation(got.transform.rotation);
+    EXPECT_NEAR(b.yaw * DEG, a.yaw * DEG, 1.0);
+    EXPECT_NEAR(b.pitch * DEG, a.pitch * DEG, 1.0);
+    EXPECT_NEAR(b.roll * DEG, a.roll * DEG, 1.0);
+    EXPECT_NEAR(got.transform.translation.x, want.transform.translation.x, 0.005);
+    EXPECT_NEAR(got.transform.translation.y, want.transform.translation.y, 0.005);
+    EXPECT_NEAR(got.transform.translation.z, want.transform.translation.z, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EngineTurnedCameraTest,
+    ::testing::Values(TurnCase{"Rotated90", DataOrientation::ROTATED_90, cv::ROTATE_90_CLOCKWISE},
+                      TurnCase{"Rotated180", DataOrientation::ROTATED_180, cv::ROTATE_180},
+                      TurnCase{"Rotated270", DataOrientation::ROTATED_270, cv::ROTATE_90_COUNTERCLOCKWISE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ModelCase
 {
     const char* name;

@@ -28,11 +28,13 @@ struct FrameRecorder : DeviceListener
     {
         std::lock_guard held(lock);
         images.push_back(frame.get_texture_image2d());
+        orientations.push_back(frame.get_data_orientation());
     }
     void on_runtime_device_failure(Device&, DeviceFailureType) override {}
 
     std::mutex lock;
     std::vector<Image2d> images;
+    std::vector<corvane::oculith::DataOrientation> orientations;
 };
 
 // A few-frame MJPEG clip whose frame k is a flat grey of 40 * k, written into the scratch folder.
@@ -137,6 +139,43 @@ TEST_F(FileWebcamTest, StillImageRepeatsAndMirrorFlipsIt)
     EXPECT_EQ(image.bytes[2], last[0]);
 }
 
+TEST_F(FileWebcamTest, ATurnedCameraDeliversTurnedPicturesAndSaysHowTheyLie)
+{
+    using corvane::oculith::DataOrientation;
+    struct Case
+    {
+        int degrees;
+        DataOrientation orientation;
+    };
+    const cv::Mat original = cv::imread(STILL, cv::IMREAD_COLOR);
+    for (const Case& c : {Case{0, DataOrientation::NORMAL}, Case{90, DataOrientation::ROTATED_90},
+                          Case{180, DataOrientation::ROTATED_180}, Case{270, DataOrientation::ROTATED_270}}) {
+        auto& context = context_for("{\"file\": \"" + STILL + "\", \"rotation\": " + std::to_string(c.degrees) + "}");
+        ASSERT_TRUE(context.start_driver(Driver::V4L2_WEBCAM));
+        const bool quarter = c.degrees % 180 != 0;
+        const int width = quarter ? original.rows : original.cols;
+        const int height = quarter ? original.cols : original.rows;
+        EXPECT_EQ(context.list_compatible_resolution_and_fps_formats_for_device(context.list_devices().at(0)),
+                  (std::vector<std::string>{std::to_string(width) + "x" + std::to_string(height) + "@30"}));
+        FrameRecorder recorder;
+        auto device = started(recorder);
+        _cameras->pump("FILE-1", 1);
+        std::lock_guard held(recorder.lock);
+        ASSERT_EQ(recorder.images.size(), 1u) << c.degrees;
+        EXPECT_EQ(recorder.orientations[0], c.orientation);
+        const Image2d& image = recorder.images[0];
+        ASSERT_EQ(image.width, width);
+        ASSERT_EQ(image.height, height);
+        // The picture's top-left pixel came from the corner that turning brings there.
+        const cv::Point from = c.degrees == 0     ? cv::Point(0, 0)
+                               : c.degrees == 90  ? cv::Point(0, original.rows - 1)
+                               : c.degrees == 180 ? cv::Point(original.cols - 1, original.rows - 1)
+                                                  : cv::Point(original.cols - 1, 0);
+        EXPECT_EQ(image.bytes[0], original.at<cv::Vec3b>(from)[2]) << c.degrees;
+        EXPECT_EQ(image.bytes[2], original.at<cv::Vec3b>(from)[0]) << c.degrees;
+    }
+}
+
 TEST_F(FileWebcamTest, UnreadableFileNamesItselfWhenTheContextIsMade)
 {
     try {
@@ -145,7 +184,8 @@ TEST_F(FileWebcamTest, UnreadableFileNamesItselfWhenTheContextIsMade)
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find((_scratch / "missing.avi").string()), std::string::npos) << error.what();
     }
-    for (const std::string bad : {"{\"loop\": true}", "{\"file\": \"a.avi\", \"fps\": 0}", "{\"file\": \"a.avi\", \"speed\": 2}"}) {
+    for (const std::string bad : {"{\"loop\": true}", "{\"file\": \"a.avi\", \"fps\": 0}", "{\"file\": \"a.avi\", \"speed\": 2}",
+                              "{\"file\": \"a.avi\", \"rotation\": 45}"}) {
         EXPECT_THROW(context_for(bad), std::runtime_error) << bad;
     }
 }
