@@ -13,6 +13,7 @@
 #include "corvane/oculith_utils/serial_worker.h"
 #include "corvane/streaming/device_impl.h"
 #include "corvane/streaming/file_source.h"
+#include "corvane/streaming/orientation.h"
 #include "corvane/streaming/logs.h"
 #include "corvane/streaming/scenario.h"
 #include "corvane/streaming/test_picture.h"
@@ -75,21 +76,6 @@ oculith::SyntheticTruth _truth_at(const std::vector<ScenarioKeyframe>& script, i
 DeviceDescriptor _network_descriptor()
 {
     return {Driver::NETWORK_DEVICE, 0, "Network Device", NETWORK_DEVICE_GUID};
-}
-
-// A camera mounted turned clockwise by `degrees` delivers pictures that lie that way.
-oculith::DataOrientation _orientation_of(int degrees)
-{
-    switch (degrees) {
-    case 90:
-        return oculith::DataOrientation::ROTATED_90;
-    case 180:
-        return oculith::DataOrientation::ROTATED_180;
-    case 270:
-        return oculith::DataOrientation::ROTATED_270;
-    default:
-        return oculith::DataOrientation::NORMAL;
-    }
 }
 
 }   // namespace
@@ -486,7 +472,7 @@ private:
             if (!picture)
                 return;
             texture = turned_clockwise(std::move(*picture), spec.source->rotation);
-            orientation = _orientation_of(spec.source->rotation);
+            orientation = orientation_turned_clockwise(spec.source->rotation);
             format.width = texture.width;
             format.height = texture.height;
         } else {

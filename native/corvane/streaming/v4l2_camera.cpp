@@ -15,6 +15,7 @@
 
 #include "corvane/streaming/frame_decoding.h"
 #include "corvane/streaming/logs.h"
+#include "corvane/streaming/orientation.h"
 
 namespace corvane::streaming {
 
@@ -152,6 +153,12 @@ struct V4l2Camera::Stream
         if (system->ioctl(fd, VIDIOC_STREAMON, &type) < 0)
             return step = "start streaming", errno;
         on = true;
+        // A sensor mounted turned says by how much its pictures must turn back counter-clockwise, which is how
+        // far they lie turned clockwise; most cameras have no such control, and their pictures are upright.
+        v4l2_control rotation{};
+        rotation.id = V4L2_CID_CAMERA_SENSOR_ROTATION;
+        orientation = system->ioctl(fd, VIDIOC_G_CTRL, &rotation) == 0 ? orientation_turned_clockwise(rotation.value)
+                                                                        : oculith::DataOrientation::NORMAL;
         return 0;
     }
 
@@ -163,6 +170,7 @@ struct V4l2Camera::Stream
     int height = 0;
     std::size_t stride = 0;
     std::uint32_t pixel_format = 0;
+    oculith::DataOrientation orientation = oculith::DataOrientation::NORMAL;
 };
 
 // The capture thread's stop signal and end report.
@@ -552,7 +560,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         KzCamera camera = make_synthetic_kz_camera(image->width, image->height);
         camera.extrinsics = transform;
         camera.valid_extrinsics = true;
-        const DeviceFrame frame(std::move(*image), std::nullopt, timestamp, camera, std::nullopt);
+        const DeviceFrame frame(std::move(*image), std::nullopt, timestamp, camera, std::nullopt, stream->orientation);
         _deliver_frame(owner, frame);
     }
     if (failure && !capture->stopping) {

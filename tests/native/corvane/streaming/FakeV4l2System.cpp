@@ -258,6 +258,13 @@ int FakeV4l2System::_ioctl_nolock(int fd, Open& open, const FakeV4l2Node& node, 
         calls.push_back("STREAMON");
         open.streaming = true;
         return 0;
+    case VIDIOC_G_CTRL: {
+        auto* control = static_cast<v4l2_control*>(argument);
+        if (control->id != V4L2_CID_CAMERA_SENSOR_ROTATION || !node.sensor_rotation)
+            return fail(EINVAL);
+        control->value = *node.sensor_rotation;
+        return 0;
+    }
     case VIDIOC_STREAMOFF:
         calls.push_back("STREAMOFF");
         open.streaming = false;

@@ -29,6 +29,7 @@ struct FakeV4l2Node
     std::vector<FakeV4l2Format> formats;
     int open_error = 0;     // errno of every open
     int format_error = 0;   // errno of every VIDIOC_S_FMT
+    std::optional<int> sensor_rotation;   // degrees; none: the node has no such control
     std::map<std::string, std::string> sysfs;   // "serial", "idVendor", "idProduct", "index"
 };
 

@@ -46,6 +46,7 @@ public:
         _add([&] {
             images.push_back(frame.get_texture_image2d());
             timestamps.push_back(frame.get_timestamp());
+            orientations.push_back(frame.get_data_orientation());
         });
     }
     void on_runtime_device_failure(Device&, DeviceFailureType failure) override
@@ -65,6 +66,7 @@ public:
     std::vector<std::string> events;
     std::vector<corvane::oculith_utils::Image2d> images;
     std::vector<double> timestamps;
+    std::vector<corvane::oculith::DataOrientation> orientations;
     std::vector<DeviceFailureType> failures;
 
 private:
@@ -271,6 +273,44 @@ TEST_F(V4l2WebcamsTest, CapturesYuyvFramesAsRgbWithTheDriversTimestamp)
     EXPECT_EQ(image.bytes[(64 - 1) * 3], 255);       // right: white
     EXPECT_DOUBLE_EQ(recorder.timestamps[0], 1234.5);
     EXPECT_FALSE(corvane::oculith::decode_synthetic_truth(image.bytes));
+}
+
+TEST_F(V4l2WebcamsTest, FramesSayHowATurnedSensorLies)
+{
+    using corvane::oculith::DataOrientation;
+    struct Case
+    {
+        std::optional<int> sensor_rotation;
+        DataOrientation orientation;
+    };
+    for (const Case& c : {Case{std::nullopt, DataOrientation::NORMAL}, Case{0, DataOrientation::NORMAL},
+                          Case{90, DataOrientation::ROTATED_90}, Case{180, DataOrientation::ROTATED_180},
+                          Case{270, DataOrientation::ROTATED_270}}) {
+        system = std::make_shared<FakeV4l2System>();
+        FakeV4l2Node node = webcam();
+        node.sensor_rotation = c.sensor_rotation;
+        system->plug(node);
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        Recorder frames;
+        DeviceSettings settings;
+        settings.format = "64x48@30";
+        device->apply_settings(settings);
+        device->register_listener(&frames);
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 16, 235), 1.0));
+        ASSERT_TRUE(frames.wait_for([&] { return frames.orientations.size() == 1; }));
+        {
+            std::lock_guard held(frames.lock);
+            EXPECT_EQ(frames.orientations[0], c.orientation) << c.sensor_rotation.value_or(-1);
+            EXPECT_EQ(frames.images[0].width, 64);   // the picture comes as the sensor gives it
+        }
+        device->disconnect();
+        device->unregister_listener(&frames);
+    }
 }
 
 TEST_F(V4l2WebcamsTest, MirrorFlipsLeftAndRightAlsoWhileStreaming)
