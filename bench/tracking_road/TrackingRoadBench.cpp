@@ -5,7 +5,7 @@
 // at 60 s, frames the engine tracked and frames the client received, the engine's own time per frame (a frame's
 // arrival from the camera to its result) and the latency from a frame's arrival to the client's callback.
 // Budgets: CPU at most 25 % of one core, memory growth from 10 s to 60 s under 2 MB, every tracked frame delivered,
-// median latency at most the engine's median time plus 2 ms.
+// median latency at most the engine's time plus 2 ms (each frame against its own engine time).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -296,6 +296,7 @@ void BM_TrackingRoad(benchmark::State& state)
     double late_rss = 0.0;
     double cpu_share = 0.0;
     long window_start_results = 0;
+    long window_results = 0;
     std::int64_t window_start_ns = 0;
     std::int64_t window_end_ns = 0;
     bool client_ready = false;
@@ -329,6 +330,7 @@ void BM_TrackingRoad(benchmark::State& state)
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         cpu_share = (_process_cpu_seconds() - cpu_start) / wall;
         window_end_ns = _now_ns();
+        window_results = timeline->results.load() - window_start_results;
         _run_events_for(std::chrono::milliseconds(500));   // the window's last frames reach the client
         manager.set_tracker_active_for_features_usage(false);
         manager.terminate();
@@ -348,11 +350,13 @@ void BM_TrackingRoad(benchmark::State& state)
     }
     std::set<std::size_t> delivered;
     std::vector<double> latency_ms;
+    std::vector<double> road_ms;   // each frame's latency beyond its own engine time
     for (const Received& r : received) {
         const std::size_t slot = _frame_slot(r.timestamp);
         if (tracked.count(slot) == 0 || !delivered.insert(slot).second)
             continue;
         latency_ms.push_back(static_cast<double>(r.ns - timeline->arrival_ns[slot].load()) / 1e6);
+        road_ms.push_back(static_cast<double>(r.ns - timeline->result_ns[slot].load()) / 1e6);
     }
     if (engine_ms.empty() || latency_ms.empty()) {
         g_within_budget = false;
@@ -361,6 +365,9 @@ void BM_TrackingRoad(benchmark::State& state)
     }
     const double window_seconds = static_cast<double>(window_end_ns - window_start_ns) / 1e9;
     const double engine_p50 = orvel_bench::percentile(engine_ms, 0.5);
+    // The engine's times are bimodal (its network runs on some frames only), so the two medians can fall in different
+    // modes; the budget is judged frame by frame: each frame's latency against its own engine time.
+    const double road_p50 = orvel_bench::percentile(road_ms, 0.5);
     const double latency_p50 = orvel_bench::percentile(latency_ms, 0.5);
     const double latency_p99 = orvel_bench::percentile(latency_ms, 0.99);
     const double growth = late_rss - early_rss.value_or(late_rss);
@@ -370,19 +377,22 @@ void BM_TrackingRoad(benchmark::State& state)
     state.counters["tracked"] = static_cast<double>(tracked.size());
     state.counters["delivered"] = static_cast<double>(delivered.size());
     state.counters["latency_p50_ms"] = latency_p50;
+    state.counters["road_p50_ms"] = road_p50;
     std::printf("tracking road over %.0f s: CPU %.1f %% of one core (budget %.0f %%); resident memory %.1f MB at "
                 "%lld s, %.1f MB at %.0f s: growth %.2f MB (budget < %.0f MB)\n",
                 window_seconds, 100.0 * cpu_share, 100.0 * BUDGET_CPU_SHARE, early_rss.value_or(0.0),
                 static_cast<long long>(early_sample.count()), late_rss, window_seconds, growth, BUDGET_RSS_GROWTH_MB);
     std::printf("frames: %ld reported by the engine in the window, %zu tracked with their arrival known, %zu "
                 "delivered to the client (%.1f per second)\n",
-                timeline->results.load() - window_start_results, tracked.size(), delivered.size(),
+                window_results, tracked.size(), delivered.size(),
                 static_cast<double>(delivered.size()) / window_seconds);
     std::printf("engine time per frame p50 %.2f ms; latency from a frame's arrival to the client's callback p50 "
-                "%.2f ms, p99 %.2f ms (budget p50 <= engine p50 + %.0f ms)\n",
-                engine_p50, latency_p50, latency_p99, BUDGET_LATENCY_OVER_ENGINE_MS);
+                "%.2f ms, p99 %.2f ms; beyond the frame's own engine time p50 %.2f ms, p99 %.2f ms (budget p50 "
+                "%.0f ms)\n",
+                engine_p50, latency_p50, latency_p99, road_p50, orvel_bench::percentile(road_ms, 0.99),
+                BUDGET_LATENCY_OVER_ENGINE_MS);
     if (cpu_share > BUDGET_CPU_SHARE || !(growth < BUDGET_RSS_GROWTH_MB) || delivered.size() != tracked.size()
-        || latency_p50 > engine_p50 + BUDGET_LATENCY_OVER_ENGINE_MS) {
+        || road_p50 > BUDGET_LATENCY_OVER_ENGINE_MS) {
         g_within_budget = false;
         state.SkipWithError("tracking road over budget");
     }
