@@ -216,9 +216,10 @@ std::vector<Received> _finish_client()
     std::vector<Received> received;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        Received r{};
-        if (std::sscanf(text.c_str() + start, "%lf %lld", &r.timestamp, reinterpret_cast<long long*>(&r.ns)) == 2)
-            received.push_back(r);
+        double timestamp = 0.0;
+        long long ns = 0;
+        if (std::sscanf(text.c_str() + start, "%lf %lld", &timestamp, &ns) == 2)
+            received.push_back({timestamp, static_cast<std::int64_t>(ns)});
     }
     return received;
 }
