@@ -2769,7 +2769,7 @@ Die Reaktion auf Kopfbewegungen ist deaktiviert.</translation>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation>Tracking zentrieren (gedrückt halten)</translation>
+        <translation>Tracking zentrieren (halten)</translation>
     </message>
     <message>
         <source>Camera Access</source>

@@ -2769,7 +2769,7 @@ La respuesta a los movimientos de la cabeza está desactivada.</translation>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation>Recentrar seguimiento (mantener pulsado)</translation>
+        <translation>Recentrar (mantener)</translation>
     </message>
     <message>
         <source>Camera Access</source>

@@ -1415,7 +1415,7 @@ Ouvrez l&apos;application et activez « Streaming ».</translation>
     </message>
     <message>
         <source>CLICK TO ASSIGN A HOTKEY</source>
-        <translation>CLIQUEZ POUR ATTRIBUER UN RACCOURCI</translation>
+        <translation>CLIQUEZ POUR UN RACCOURCI</translation>
     </message>
     <message>
         <source>(No Hotkey Assigned)</source>

@@ -2753,7 +2753,7 @@ La risposta ai movimenti della testa è disattivata.</translation>
     </message>
     <message>
         <source>No tilt</source>
-        <translation>Nessuna inclinazione</translation>
+        <translation>Non inclinata</translation>
     </message>
     <message>
         <source>Up tilt</source>
@@ -2769,7 +2769,7 @@ La risposta ai movimenti della testa è disattivata.</translation>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation>Ricentra il tracciamento (tenendo premuto)</translation>
+        <translation>Ricentra (tieni premuto)</translation>
     </message>
     <message>
         <source>Camera Access</source>

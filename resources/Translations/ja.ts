@@ -2769,7 +2769,7 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation>トラッキングを再センタリング（押している間）</translation>
+        <translation>再センタリング（長押し）</translation>
     </message>
     <message>
         <source>Camera Access</source>

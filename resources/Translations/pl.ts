@@ -2769,7 +2769,7 @@ Reakcja na ruchy głowy jest wyłączona.</translation>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation>Wyśrodkuj śledzenie (przytrzymaj)</translation>
+        <translation>Wyśrodkuj (przytrzymaj)</translation>
     </message>
     <message>
         <source>Camera Access</source>

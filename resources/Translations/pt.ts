@@ -2769,7 +2769,7 @@ A resposta aos movimentos da cabeça está desativada.</translation>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation>Recentralizar rastreamento (segurar)</translation>
+        <translation>Recentralizar (segurar)</translation>
     </message>
     <message>
         <source>Camera Access</source>

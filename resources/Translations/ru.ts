@@ -1415,7 +1415,7 @@ Open the app and activate &apos;Streaming&apos;.</source>
     </message>
     <message>
         <source>CLICK TO ASSIGN A HOTKEY</source>
-        <translation>НАЖМИТЕ, ЧТОБЫ НАЗНАЧИТЬ КЛАВИШУ</translation>
+        <translation>НАЖМИТЕ ДЛЯ НАЗНАЧЕНИЯ</translation>
     </message>
     <message>
         <source>(No Hotkey Assigned)</source>
@@ -1780,7 +1780,7 @@ Don&apos;t worry if it&apos;s not perfect, you&apos;ll still get a great gaming 
     <message>
         <source>To recenter, press and hold the hotkey while tracking is active. A center point will appear. Look at the point and then release.&lt;br&gt;
 This is how you recenter the Immersive Camera during gameplay!</source>
-        <translation>Чтобы выполнить центрирование, нажмите и удерживайте горячую клавишу при активном отслеживании. Появится центральная точка. Посмотрите на неё и отпустите клавишу.&lt;br&gt;
+        <translation>Для центрирования удерживайте горячую клавишу при активном отслеживании. Появится точка: посмотрите на неё и отпустите клавишу.&lt;br&gt;
 Так вы центрируете иммерсивную камеру во время игры!</translation>
     </message>
     <message>
@@ -2769,7 +2769,7 @@ Response to head movements is disabled.</source>
     </message>
     <message>
         <source>Recenter Tracking (while held)</source>
-        <translation>Центрирование отслеживания (удержание)</translation>
+        <translation>Центровка (удержание)</translation>
     </message>
     <message>
         <source>Camera Access</source>

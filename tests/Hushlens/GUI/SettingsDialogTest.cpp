@@ -27,6 +27,7 @@
 #include "Hushlens/GUI/HotkeysSettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
+#include "Hushlens/GUI/PowerPlanWidget.h"
 #include "Hushlens/GUI/PrivacyInfoOverlayWidget.h"
 #include "Hushlens/GUI/ProductivityAndPrivacySettingsWidget.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
@@ -915,6 +916,36 @@ TEST_F(SettingsDialogTest, TheTrackerPageSwitchSegmentsLeaveRoomAroundTheirTexts
                 << name << " keeps at least 6 px on each side";
         }
     }
+}
+
+// On the System tab the power-plan options stand one under the other at their full height, above the chooser's
+// bottom space, and the page ends below its bottom spacing.
+TEST_F(SettingsDialogTest, TheSystemTabsPowerPlanOptionsStandAtTheirFullHeight)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->resize(1300, 800);
+    dialog->setCurrentTab(SettingsContentTabEnum::System);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QCoreApplication::processEvents();
+    PowerPlanWidget* chooser = dialog->_system_settings_widget->_power_radio_buttons;
+    QList<QWidget*> stack;
+    for (QObject* child : chooser->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && widget->isVisible())
+            stack << widget;
+    ASSERT_EQ(stack.size(), 5);   // four options and the bottom space
+    int top = stack.front()->geometry().top();
+    for (QWidget* widget : stack) {
+        const bool option = qobject_cast<LabeledPowerPlanRadioButton*>(widget) != nullptr;
+        const int margin = widget == stack.front() ? 1 : 0;   // the first option's top margin
+        EXPECT_EQ(widget->height(), (option ? 56 : 8) + margin) << widget->objectName().toStdString();
+        EXPECT_GE(widget->geometry().top(), top) << widget->objectName().toStdString() << " overlaps the one above";
+        EXPECT_TRUE(chooser->rect().contains(widget->geometry())) << widget->objectName().toStdString();
+        top = widget->geometry().bottom() + 1;
+    }
+    QWidget* page = dialog->_system_settings_widget;
+    QWidget* spacing = page->findChild<QWidget*>("SettingsTabBottomSpacing");
+    EXPECT_TRUE(page->rect().contains(spacing->geometry()));
 }
 
 // The side scroll bar paints only its handle: its two arrow places at the ends are the window's ground.

@@ -1,5 +1,7 @@
 // Each interface language as a user sees it: the catalogue the start-up installs for the stored language, the
 // quick-access window and the settings dialog built under it, every text translated and none cut.
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -8,12 +10,19 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
 #include "Hushlens/GUI/PresenseDetectionNotificationWidget.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
+#include <corvane/input/scripted_detector.h>
+
+#include "Common/Backend/backend_api_definitions.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Corvane/Core/engine_utils/oculith_kz_stream.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
@@ -21,6 +30,7 @@
 #include "Hushlens/Variant/Tandel/AppVariant.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 #include "Hushlens/Variant/Tandel/variant_ui_strings.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/widget_gallery/GallerySettings.h"
 
 namespace {
@@ -68,8 +78,16 @@ std::optional<std::pair<int, int>> _cut(const QWidget* widget)
         return std::make_pair(elided->fontMetrics().horizontalAdvance(text), elided->contentsRect().width());
     }
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
-            return std::nullopt;   // measured by its document, not by a line of text
+        if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(text)) {
+            if (label->wordWrap())
+                return std::nullopt;
+            // An unwrapped document is as wide as its widest line.
+            QTextDocument document;
+            document.setDefaultFont(label->font());
+            document.setDocumentMargin(0);
+            document.setHtml(text);
+            return cut(int(std::ceil(document.idealWidth())), label->contentsRect().width() - 2 * label->margin());
+        }
         if (label->wordWrap())
             return cut(label->heightForWidth(label->width()), label->height());
         const int room = label->contentsRect().width() - 2 * label->margin() - 2 * std::max(0, label->indent());
@@ -256,6 +274,75 @@ TEST_P(LanguageLookTest, ToastsShowTheirWholeTitles)
     const std::string language = GetParam().first.toStdString();
     EXPECT_TRUE(all.english.empty()) << language << " shows English:" << _joined(all.english);
     EXPECT_TRUE(all.cut.empty()) << language << " cuts:" << _joined(all.cut);
+}
+
+TEST_P(LanguageLookTest, QuickSetupStepsAreTranslatedAndFitTheWizard)
+{
+    // As a first run shows it: no stored camera or screen, the synthetic webcam and the phone app to choose from.
+    // The recentre step's editor captures through the hotkeys manager, here over the scripted input backend.
+    corvane::input::testing::reset();
+    corvane::input::testing::use_scripted_backend(true);
+    orvel_test::ScratchFolder scratch;
+    GlobalHotkeysManager::_set_linux_install_package_dir_for_testing(scratch / "no-package");
+    LocalizedUIStrings localized;
+    auto manager = std::make_unique<GlobalHotkeysManager>(localized.global_hotkeys_manager_ui_strings);
+    auto owned_wizard = std::make_unique<QuickSetupDialog>(localized, false);
+    QuickSetupDialog& wizard = *owned_wizard;
+    const CameraSettingsConfig no_camera(DeviceConfig("", "", true, "", false, NetworkConnectionMode::Hotspot,
+                                                      NETWORK_TRACKER_DEFAULT_MANUAL_IP),
+                                         "", 0.0, CameraPosition::Top);
+    const HotkeySpecification none = HOTKEY_INVALID_SPECIFICATION;
+    const HotkeyActionHotkeys no_hotkeys(none, none, none);
+    wizard.updateWithUserSettings(
+        TrackerSettingsConfig(50, 40, -1.0, -1.0, -1.0, -1.0, 1.8, 1.0, 11.0, 10.0, -1.0, 0.0,
+                              TrackedEyesUsage::USE_BOTH_EYES, no_camera, 30),
+        HotkeysSettingsConfig(no_hotkeys, no_hotkeys, no_hotkeys, no_hotkeys, no_hotkeys, no_hotkeys, no_hotkeys,
+                              no_hotkeys, no_hotkeys, no_hotkeys));
+    wizard.updateCamerasList({CameraDescription("SYN-WEBCAM-0001", "SYN-WEBCAM-0001", {"640x480@30"}),
+                              CameraDescription(IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, {})});
+    wizard.setMainScreenAvailable(true);
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    ASSERT_EQ(wizard.size(), QSize(1280, 720));
+
+    const std::set<QString> table_texts = _table_texts();
+    Finding all;
+    std::vector<std::string> outside;
+    for (int step = 0; step < PANEL_COUNT; ++step) {
+        wizard.quickSetupIndex()->setPanelIndex(*panelIndexFromInt(step));
+        QTest::qWait(30);
+        const std::string name = "[step " + std::to_string(step) + "] ";
+        Finding finding = _look_at(&wizard, table_texts, translator());
+        for (std::string& item : finding.english)
+            all.english.push_back(name + item);
+        for (std::string& item : finding.cut)
+            all.cut.push_back(name + item);
+        for (QWidget* widget : wizard.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&wizard) || widget->size().isEmpty())
+                continue;
+            const QRect placed(widget->mapTo(&wizard, QPoint(0, 0)), widget->size());
+            if (!wizard.rect().contains(placed))
+                outside.push_back(name + widget->metaObject()->className() + " " + widget->objectName().toStdString());
+        }
+    }
+    const auto once = [](std::vector<std::string>& items) {
+        std::set<std::string> seen;
+        std::erase_if(items, [&seen](const std::string& item) { return !seen.insert(item.substr(9)).second; });
+    };
+    once(all.english);
+    once(all.cut);
+    once(outside);
+    const std::string language = GetParam().first.toStdString();
+    EXPECT_TRUE(all.english.empty()) << language << " shows English:" << _joined(all.english);
+    EXPECT_TRUE(all.cut.empty()) << language << " cuts:" << _joined(all.cut);
+    EXPECT_TRUE(outside.empty()) << language << " places outside the 1280 x 720 wizard:" << _joined(outside);
+
+    owned_wizard.reset();
+    corvane::input::testing::wait_idle();
+    QCoreApplication::processEvents();
+    manager.reset();
+    GlobalHotkeysManager::_set_linux_install_package_dir_for_testing(std::nullopt);
+    corvane::input::testing::reset();
 }
 
 // The measure reports a text that needs more room than its widget has, and only then.
