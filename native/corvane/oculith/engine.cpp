@@ -406,6 +406,7 @@ private:
     {
         struct Looking
         {
+            AffineTransform3D head_to_camera;   // what the event reports, as the truth-block path does
             AffineTransform3D head_to_world;
             std::optional<ScreenHit> hit;
             Vector2D raw;   // desktop pixels, when there is a hit
@@ -413,6 +414,7 @@ private:
         std::vector<Looking> looking;
         for (const HeadObservation& observation : observed) {
             Looking l;
+            l.head_to_camera = observation.head_to_camera;
             l.head_to_world = _camera.valid_extrinsics ? _camera.extrinsics * observation.head_to_camera
                                                        : observation.head_to_camera;
             l.hit = head_ray_screen_hit(l.head_to_world, _screens);
@@ -438,7 +440,7 @@ private:
             TrackedPerson person;
             auto& info = person.tracking_info;
             info.head_pose.is_lost = false;
-            info.head_pose.transform = l.head_to_world;
+            info.head_pose.transform = l.head_to_camera;
             person.model = _generic_person_model();
             if (l.hit) {
                 const Vector2D corrected =

@@ -286,6 +286,37 @@ TEST_F(EngineRealFramesTest, TheFirstFaceOfATrackerIsLoggedOnce)
     EXPECT_NE(lines[0].find("first face found in a 720x528 picture"), std::string::npos) << lines[0];
 }
 
+TEST_F(EngineRealFramesTest, TheHeadPoseIsReportedInTheCamerasFrameAndTheGazeUsesItsPlacement)
+{
+    // As the truth-block path does: the pose as the camera sees it; the camera's placement only moves the gaze.
+    const Image2d frame = facing_frame();
+    std::vector<TrackingEvent> events;
+    for (const bool placed : {false, true}) {
+        auto camera = camera_without_model(frame.width, frame.height);
+        if (placed) {
+            camera.extrinsics = AffineTransform3D(orvel_test::diagonal_matrix(1.0, 1.0, 1.0), {0.0, -0.05, 0.0});
+            camera.valid_extrinsics = true;
+        }
+        auto tracker = OculithContext().create_single_person_tracker(camera, nullptr, TrackingProfile::DESKTOP,
+                                                                     {screen_below_camera()}, false, std::nullopt);
+        RecordingListener listener;
+        tracker->register_tracker_listener(&listener);
+        tracker->process_frame(frame, 0.0, DataOrientation::NORMAL, {});
+        tracker->wait_idle();
+        tracker->unregister_tracker_listener();
+        auto taken = listener.taken();
+        ASSERT_EQ(taken.size(), 1u);
+        events.push_back(taken[0]);
+    }
+    const auto& a = events[0].people.at(0).tracking_info;
+    const auto& b = events[1].people.at(0).tracking_info;
+    ASSERT_FALSE(a.head_pose.is_lost || b.head_pose.is_lost);
+    EXPECT_DOUBLE_EQ(b.head_pose.transform.translation.y, a.head_pose.transform.translation.y);
+    EXPECT_DOUBLE_EQ(b.head_pose.transform.translation.z, a.head_pose.transform.translation.z);
+    ASSERT_FALSE(a.unified_screen_gaze.is_lost || b.unified_screen_gaze.is_lost);
+    EXPECT_GT(std::abs(b.unified_screen_gaze.y_unclipped - a.unified_screen_gaze.y_unclipped), 10.0);
+}
+
 TEST_F(EngineRealFramesTest, MultiPersonTrackerGivesOnePersonForTheOneFace)
 {
     auto tracker = OculithContext().create_multi_person_tracker(camera_without_model(720, 528), nullptr, 3,
