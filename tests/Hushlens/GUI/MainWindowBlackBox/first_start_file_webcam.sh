@@ -2,8 +2,8 @@
 # Under xvfb-run: a first start (fresh HOME) whose only camera plays the sample clip, as `make run` gives a machine
 # without a webcam. The quick setup opens with the sign-in window over it (nobody is signed in); once the sign-in
 # window and the preview's notice are closed the preview shows the clip's picture, moving, and once the wizard
-# reaches its calibration step the engine logs that it found a face. Arguments: the program, the engine's resource
-# root, the camera scenario. Every wait is bounded.
+# reaches its calibration step the engine logs that it found a face and the eyes indicator's eyes move.
+# Arguments: the program, the engine's resource root, the camera scenario. Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -117,6 +117,13 @@ if [ -n "$setup" ]; then
         i=$((i + 1))
     done
     grep "oculith: first face found" "$folder/core.log" 2>/dev/null || fail "the engine found no face"
+    # The eyes indicator fills the middle of the step: its two eyes follow the clip's head.
+    if wait_for_picture "$setup" 400 270 480 280; then
+        moved=$(change "$setup" 400 270 480 280)
+        awk -v v="$moved" 'BEGIN {exit !(v > 0.002)}' && echo "eyes move: $moved" || fail "the eyes stand still ($moved)"
+    else
+        fail "the eyes indicator shows no eyes"
+    fi
     import -window root "$scratch/calibration_step.png" 2>/dev/null
     [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/calibration_step.png" "$ORVEL_KEEP_SCREENSHOT"
 fi
