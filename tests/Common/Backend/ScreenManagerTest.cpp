@@ -69,8 +69,12 @@ protected:
         ASSERT_EQ(QGuiApplication::screens().size(), 3);
     }
 
+    // The screens are the process's: the next case in the same program starts from the screen file's three, in
+    // their order (a screen that comes back is put last, so the layout passes through A alone).
     void TearDown() override
     {
+        set_screens(QJsonArray{three_screens().at(0)});
+        set_screens(three_screens());
         ScreenManager::set_device_id_lookup_for_testing(nullptr);
         reset_drm_sysfs_root_for_testing();
     }
