@@ -9,7 +9,7 @@
 
 namespace {
 
-// The real tables, merged as the variant loading does; each test runs in a process of its own.
+// The real tables, merged as the variant loading does; the common table is the built one at every start.
 class StylesheetColorsTest : public ::testing::Test
 {
 protected:
