@@ -34,6 +34,13 @@ public:
 // A file that is not there ends the load silently.
 class MissingFile : public std::exception {};
 
+std::string _checked_text(std::string bytes, const std::string& file_name)
+{
+    if (!py_text::is_valid_utf8(bytes))
+        throw LoadFailure("'utf-8' codec can't decode " + file_name + ": invalid UTF-8 data");
+    return bytes;
+}
+
 std::string _read_text(const fs::path& path)
 {
     std::string bytes;
@@ -44,9 +51,7 @@ std::string _read_text(const fs::path& path)
             throw MissingFile();
         throw LoadFailure(error.what());
     }
-    if (!py_text::is_valid_utf8(bytes))
-        throw LoadFailure("'utf-8' codec can't decode " + path.filename().string() + ": invalid UTF-8 data");
-    return bytes;
+    return _checked_text(std::move(bytes), path.filename().string());
 }
 
 Json _parse_manifest(const std::string& text)
@@ -98,12 +103,14 @@ QString _normalised_line_ends(const QString& text)
     return out;
 }
 
-BundledReleaseNotesDocument _load(const fs::path& folder, const QString& distribution, const QString& channel_id,
-                                  const std::optional<QString>& os_name, const QString& locale)
+}   // namespace
+
+std::pair<QString, std::string> _bundled_release_notes_choice(const std::string& manifest_bytes,
+                                                              const QString& distribution, const QString& os,
+                                                              const QString& locale)
 {
-    const QString os = os_name && !os_name->isEmpty() ? *os_name : _release_notes_os_name();
     const Json manifest = _parse_manifest(
-        _read_text(folder / release_notes::BUNDLED_RELEASE_NOTES_MANIFEST_NAME.toStdString()));
+        _checked_text(manifest_bytes, release_notes::BUNDLED_RELEASE_NOTES_MANIFEST_NAME.toStdString()));
     if (!manifest.is_object())
         throw LoadFailure("unsupported manifest schema");
 
@@ -144,7 +151,18 @@ BundledReleaseNotesDocument _load(const fs::path& folder, const QString& distrib
         throw LoadFailure("invalid release-note file");
     if (QString::fromStdString(file_name) != expected_file)
         throw LoadFailure("unexpected release-note file");
+    return {chosen, file_name};
+}
 
+namespace {
+
+BundledReleaseNotesDocument _load(const fs::path& folder, const QString& distribution, const QString& channel_id,
+                                  const std::optional<QString>& os_name, const QString& locale)
+{
+    const QString os = os_name && !os_name->isEmpty() ? *os_name : _release_notes_os_name();
+    const std::string manifest_name = release_notes::BUNDLED_RELEASE_NOTES_MANIFEST_NAME.toStdString();
+    const auto [chosen, file_name] =
+        _bundled_release_notes_choice(_read_text(folder / manifest_name), distribution, os, locale);
     const QString html = _normalised_line_ends(QString::fromStdString(_read_text(folder / file_name)));
     if (py_text::strip(html).isEmpty())
         throw LoadFailure("release notes are empty");

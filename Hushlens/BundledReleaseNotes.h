@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -27,6 +28,12 @@ std::optional<BundledReleaseNotesDocument> load_bundled_release_notes(
     const QString& distribution, const QString& channel_id,
     const std::optional<std::filesystem::path>& release_notes_dir = std::nullopt,
     const std::optional<QString>& os_name = std::nullopt, const QString& locale = "en_US");
+
+// The manifest's part of the load, on its bytes: the chosen locale (as the manifest spells it) and the name of
+// its document. Throws (std::runtime_error with the reason for the usual faults) when the manifest is unusable.
+std::pair<QString, std::string> _bundled_release_notes_choice(const std::string& manifest_bytes,
+                                                              const QString& distribution, const QString& os,
+                                                              const QString& locale);
 
 // "windows", "linux" or "macos" for the running system; std::invalid_argument on any other.
 QString _release_notes_os_name();

@@ -156,4 +156,170 @@ printf -- '--unknown\000a\000b' > "$corpus/command_line/usage_error"
 cp "$fixtures/release_notes/bundled/manifest.json" "$corpus/release_notes_manifest/manifest.json"
 cp "$fixtures/release_notes/global/release.json" "$corpus/release_notes_manifest/release.json"
 
+# The Wine layer's readers: the shapes of the Wine tests' fixtures (Steam, Lutris, CrossOver, Wine's registry and
+# `wine reg query`, the prefix list and the install-scope manifest).
+mkdir -p "$corpus"/{steam_library,lutris_game,crossover_config,wine_reg_query,wine_registry_file}
+mkdir -p "$corpus"/{custom_wine_prefixes,install_scope_manifest}
+printf '"libraryfolders"\r\n{\r\n\t"0"\r\n\t{\r\n\t\t"path"\t\t"/mnt/games/SteamLibrary"\r\n\t\t"label"\t\t""\r\n\t}\r\n\t"1"\r\n\t{\r\n\t\t"path"\t\t"~/SteamLibrary"\r\n\t}\r\n}\r\n' \
+    > "$corpus/steam_library/libraryfolders.vdf"
+printf '"AppState"\n{\n\t"appid"\t\t"570"\n\t"name"\t\t"Dota 2"\n\t"installdir"\t\t"dota 2 beta"\n}\n' \
+    > "$corpus/steam_library/appmanifest_570.acf"
+printf '"AppState"\n{\n\t"name"\t\t"Proton 8.0"\n}\n' > "$corpus/steam_library/appmanifest_tool.acf"
+printf 'game:\r\n  exe: x.exe\r\n  prefix: "~/Games/my-game"\r\nname: '"'"'My Game'"'"'\r\n' > "$corpus/lutris_game/quoted.yml"
+printf 'name: later\ngame:\n  prefix: ~/Games/later\nname: Later Name\nrunner: wine\nwine:\n  version: lutris-7.2\n' \
+    > "$corpus/lutris_game/later_name.yml"
+printf '[Bottle]\n"Version" = "23.7.1"\n"Description" = "Games"\n;"Version" = "1"\n' > "$corpus/crossover_config/cxbottle.conf"
+printf '[CrossOver]\n"BottlePath" = "${HOME}/Bottles:$HOME/More:~/Third::/abs/${UNKNOWN}/x"\n"CX_BOTTLE_PATH" = "${}x"\n' \
+    > "$corpus/crossover_config/CrossOver.conf"
+query() { python3 -c 'import sys
+name, output = sys.argv[1].encode(), sys.argv[2].encode()
+sys.stdout.buffer.write(len(name).to_bytes(2, "little") + name + output)' "$1" "$2"; }
+query Path $'\r\nHKEY_CURRENT_USER\\Software\\NaturalPoint\\NATURALPOINT\\NPClient Location\r\n    Path    REG_SZ    Z:\\home\\u\\modules\\\r\n\r\n' \
+    > "$corpus/wine_reg_query/text_value"
+query Start $'HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\OrvelOpenTrackBridge\n    Start    REG_DWORD    0x2\n' \
+    > "$corpus/wine_reg_query/number_value"
+query '' $'K\n    (Default)    REG_SZ    URL:Orvel Eye Zevarez Protocol\n    @    REG_SZ    d\n' > "$corpus/wine_reg_query/default_value"
+printf 'WINE REGISTRY Version 2\n;; All keys relative to \\\\User\\\\S-1-5-21\n\n[Software\\\\NaturalPoint\\\\NATURALPOINT\\\\NPClient Location] 1700000000\n#time=1d9\n"Path"="Z:\\\\home\\\\u\\\\modules\\\\"\n\n[Environment] 1700000000\n"ORV_COMMS_FILE"="Z:\\\\home\\\\u\\\\orv_comms.json"\n\n[Software\\\\Classes\\\\orveleyetracker] 1700000000\n@="URL:Orvel Eye Zevarez Protocol"\n"URL Protocol"=""\n\n[Software\\\\Classes\\\\orveleyetracker\\\\shell\\\\open\\\\command] 1700000000\n@="\\"C:\\\\windows\\\\system32\\\\winebrowser.exe\\" \\"%%1\\""\n' \
+    > "$corpus/wine_registry_file/user.reg"
+printf 'WINE REGISTRY Version 2\n\n[System\\\\CurrentControlSet\\\\Services\\\\OrvelOpenTrackBridge] 1700000000\n"DisplayName"="Orvel OpenTrack Bridge"\n"ErrorControl"=dword:00000001\n"ImagePath"="\\"Z:\\\\opt\\\\orvel\\\\opentrack\\\\opentrack.exe\\" --bridge-service"\n"ObjectName"="LocalSystem"\n"Start"=dword:00000002\n"Type"=dword:00000010\n' \
+    > "$corpus/wine_registry_file/system.reg"
+printf '[\n  {\n    "display_name": "My prefix",\n    "pfx_path": "/home/u/Games/p",\n    "runner_path": "/usr/bin/wine"\n  },\n  {\n    "pfx_path": "~/other"\n  },\n  {"pfx_path": 3},\n  "x"\n]' \
+    > "$corpus/custom_wine_prefixes/list.json"
+printf '{"pfx_path": "/x"}' > "$corpus/custom_wine_prefixes/not_a_list.json"
+cat > "$corpus/install_scope_manifest/manifest.json" <<'JSON'
+{
+  "schema_version": 1,
+  "scopes": {
+    "wine:/home/u/.wine": {
+      "display_name": "Default",
+      "intended_npclient_mode": "COMPATIBILITY",
+      "intentionally_not_installed": false,
+      "last_full_verification_unix_seconds": 1700000000,
+      "orvel_version": "2.6.3",
+      "prefix_or_bottle_path": "/home/u/.wine",
+      "previous_npclient_path": null,
+      "previous_orv_comms_file": "C:\\old.json",
+      "runner_path": "/usr/bin/wine",
+      "source": "vanilla-wine",
+      "registry_edits": [{"key": "HKCU\\Environment", "value_name": "ORV_COMMS_FILE", "orvel_value": "Z:\\x"}]
+    },
+    "bad": 3,
+    "intent": {"intended_npclient_mode": 7, "intentionally_not_installed": "yes"}
+  }
+}
+JSON
+printf '{"schema_version": 0, "scopes": []}' > "$corpus/install_scope_manifest/scopes_not_object.json"
+
+# The update controller's feed and state, and the update helper: the shapes of the updater tests' documents.
+mkdir -p "$corpus"/{update_channels,update_feed,signed_metadata,staged_update,update_helper_arguments}
+mkdir -p "$corpus/update_helper_events"
+cat > "$corpus/update_channels/channels.json" <<'JSON'
+{
+  "channels": [
+    {
+      "id": "stable",
+      "display": "Stable",
+      "description": "Tested releases",
+      "platforms": {
+        "linux": {"build_id": "53200", "version": "2.7.0", "zsync_url": "Orvel.AppImage.zsync", "sha256": "ab",
+                  "release_notes": {"default": "notes/en.html", "locales": {"de_DE": "notes/de.html"}}},
+        "macos": {"build_id": 53200, "version": "2.7.0", "appcast": "macos/appcast.xml"},
+        "windows": {"build_id": "53200", "appcast": "windows/appcast.xml"}
+      }
+    },
+    {"id": "beta", "display": "", "platforms": {"linux": {}}},
+    {"id": "", "display": "nameless"}
+  ],
+  "default": "stable"
+}
+JSON
+printf '{"channels": "", "default": null}' > "$corpus/update_channels/no_channels.json"
+printf '{"channels": [{"id": 7, "platforms": []}], "default": 0}' > "$corpus/update_channels/odd_kinds.json"
+ns=https://orvel.example/xml-namespaces/updrift
+printf '<?xml version="1.0"?>\n<rss xmlns:u="%s"><channel><item><u:version>1234</u:version><u:shortVersionString>2.1.0</u:shortVersionString><enclosure url="Orvel-1234.zip" length="10" u:edSignature="SIG" u:installerArguments="/quiet"/></item></channel></rss>\n' \
+    "$ns" > "$corpus/update_feed/appcast.xml"
+printf '<?xml version="1.0"?>\n<rss xmlns:u="%s"><channel><title>empty</title></channel><channel><item><u:version>1235</u:version><u:shortVersionString>2.2.0</u:shortVersionString></item><item><u:version>1234</u:version><enclosure url="e"/></item></channel></rss>\n' \
+    "$ns" > "$corpus/update_feed/second_channel.xml"
+signed() {   # document -> one input: the document as the first part, an empty signature part (the genuine one)
+    python3 -c 'import sys
+data = open(sys.argv[1], "rb").read()
+sys.stdout.buffer.write(len(data).to_bytes(2, "little") + data + b"\0\0")' "$1"
+}
+signed "$corpus/update_channels/channels.json" > "$corpus/signed_metadata/channels_genuine"
+python3 -c 'import sys
+data = open(sys.argv[1], "rb").read()
+sig = b"A" * 86 + b"=="
+sys.stdout.buffer.write(len(data).to_bytes(2, "little") + data + len(sig).to_bytes(2, "little") + sig)' \
+    "$corpus/update_channels/channels.json" > "$corpus/signed_metadata/channels_forged"
+cat > "$corpus/staged_update/linux.json" <<'JSON'
+{
+  "channel_id": "stable",
+  "build_id": "53200",
+  "version": "2.7.0",
+  "platform": "Linux",
+  "platform_entry": {"build_id": "53200", "zsync_url": "Orvel.AppImage.zsync"},
+  "artifact_path": "",
+  "ed_signature": "",
+  "installer_arguments": ""
+}
+JSON
+printf '{"channel_id": "stable", "build_id": 53300, "platform": "Windows", "platform_entry": [["build_id", "53300"]], "artifact_path": "/tmp/x.msi"}' \
+    > "$corpus/staged_update/windows_pairs.json"
+printf '{"channel_id": "stable", "build_id": " 100 ", "platform": "Darwin"}' > "$corpus/staged_update/older.json"
+printf 'download-in-background\000--application-bundle\000/Applications/Orvel.app\000--appcast-url\000https://h/a.xml\000--timeout\0000' \
+    > "$corpus/update_helper_arguments/download"
+printf 'install-staged-update\000--application-bundle\000/A.app\000--handoff-ready-file\000/tmp/ready\000--timeout\0001.5e1' \
+    > "$corpus/update_helper_arguments/install"
+printf 'probe\000--application-bundle' > "$corpus/update_helper_arguments/missing_value"
+printf 'probe\000--timeout\000 5\000--unknown' > "$corpus/update_helper_arguments/bad_timeout"
+printf '{"event":"download_progress","percent":"40","bytes":"400","total_bytes":"1000"}\n' \
+    > "$corpus/update_helper_events/progress_json"
+printf '{"error":"signature mismatch","error_kind":"download","event":"failed"}\r\n' > "$corpus/update_helper_events/failed"
+printf '42.1%% done (10.50 of 25.00 MiB)\r' > "$corpus/update_helper_events/appimage_progress"
+python3 -c 'import sys
+parts = [b"install_handoff_ready", b"path", b"/tmp/ready", b"caf\xc3\xa9", b"\"quoted\"\n"]
+sys.stdout.buffer.write(b"".join(len(p).to_bytes(2, "little") + p for p in parts))' \
+    > "$corpus/update_helper_events/written_fields"
+
+# Immersive camera profiles and community downloads (the shapes of the profile manager's tests), the runtime assets'
+# games table (as the FreeTrack lookup's tests write it) and the settings of earlier releases (their fixtures).
+mkdir -p "$corpus"/{camera_profile,community_download,runtime_assets_games_table,settings_migration}
+cat > "$corpus/camera_profile/profile.json" <<'JSON'
+{
+  "metadata": {"description": "Race", "author": "me", "games": ["Rally"], "genres": ["Racing"]},
+  "basic_settings": {"head_tracking_stability": 50, "eye_tracking_stability": 40, "head_tracking_sensitivity": 60,
+                     "head_tracking_responsiveness": 55, "eye_tracking_sensitivity": 30,
+                     "eye_tracking_responsiveness": 35, "position_linked_to_view": true,
+                     "enable_response_to_head_tracking": true, "enable_response_to_eye_tracking": false},
+  "advanced_settings": {
+    "head_yaw": {"abs_max_input": 62.4, "enabled": true, "deadzone": 0.5, "max_output": 89.9, "curve_shape_0": 2,
+                 "curve_shape_1": 100},
+    "head_pitch": {"abs_max_input": 40, "enabled": true, "deadzone": 0, "max_output": 60, "exponent": 1,
+                   "importance": 50},
+    "head_roll": {"enabled": false}, "head_x": {}, "head_y": {}, "head_z": {"max_output": -1e308},
+    "eyes_yaw": {"abs_max_input": "12"}, "eyes_pitch": 3
+  },
+  "steam_workshop_info": {"item_id": 123, "title": "Race", "owner": true}
+}
+JSON
+printf '{"basic_settings": [], "advanced_settings": {"head_yaw": {"abs_max_input": NaN, "deadzone": Infinity}}}' \
+    > "$corpus/camera_profile/odd_numbers.json"
+printf '{"result": {"metadata": {"orvel_file_basename": " My Profile ", "publishedfileid": "123"}, "data": {"metadata": {"author": "x"}, "basic_settings": {"head_tracking_stability": 20}}}}' \
+    > "$corpus/community_download/text_id.json"
+printf '{"result": {"metadata": {"orvel_file_basename": "Race.JSON", "publishedfileid": 5.9}, "data": [1, 2]}}' \
+    > "$corpus/community_download/real_id_and_list.json"
+printf '{"result": {"metadata": {"orvel_file_basename": "../up", "publishedfileid": 5}, "data": {}}}' \
+    > "$corpus/community_download/separator.json"
+games() { python3 -c 'import sys
+game_id, text = sys.argv[1].encode(), sys.argv[2].encode()
+sys.stdout.buffer.write(len(game_id).to_bytes(2, "little") + game_id + text)' "$1" "$2"; }
+header='No;Game Name;Game protocol;Supported since version;Verified;By;INTERNATIONAL_ID;FaceTrackNoIR_ID'
+games 1234 "$header"$'\n1;Sim;FreeTrack20;V170;0;0; 1234 ;000102030405060708090a\n2;Old;FreeTrack20;V160;0;0;7;000102030405060708090a\n' \
+    > "$corpus/runtime_assets_games_table/games"
+games 7 "$header"$'\r\n3;Short;FreeTrack20;V170;0;0;7;0001\r\n4;Bad hex;FreeTrack20;V170;0;0;8;zz0102030405060708090a\r\n' \
+    > "$corpus/runtime_assets_games_table/odd_rows"
+for release in "$fixtures"/settings_migration/settings-*.json; do
+    cp "$release" "$corpus/settings_migration/"
+done
+
 echo "corpus rebuilt under $corpus"

@@ -147,6 +147,29 @@ std::optional<std::filesystem::path> _linux_appimageupdatetool_path();
 // Device, inode, size, modification time in nanoseconds. Throws std::filesystem::filesystem_error.
 std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t> _file_identity(const std::filesystem::path& path);
 std::optional<UpdateJson> _appimageupdatetool_progress_event(std::string_view line);
+using HelperTextEventParser = std::function<std::optional<UpdateJson>(std::string_view)>;
+// A helper's output line (its line end may stay on) as an event: JSON, else what the text parser makes of it,
+// taken when it is an object with a true "event"; none for any other line.
+std::optional<UpdateJson> _helper_line_event(std::string_view line, const HelperTextEventParser& text_event_parser);
+// The detached signature must be ASCII and verify the exact bytes under the key; throws std::runtime_error
+// (metadata_signature::SignatureError for a signature that does not verify). `label` names the document.
+void _verify_signed_document(std::string_view bytes, std::string_view signature, std::string_view public_key,
+                             const std::string& label);
+// The channels of a verified "channels.json"; throws std::runtime_error when the document does not fit.
+UpdateMetadata _update_metadata_from_document(UpdateJson document, const UpdateFeedConfig& feed_config);
+// The channel of that id; throws std::runtime_error when there is none or the document does not fit.
+UpdateJson _find_channel_in(const UpdateJson& document, const std::string& channel_id);
+// The channel's entry for the system ("Linux", ...); throws std::runtime_error when it has none.
+UpdateJson _platform_entry_of(const UpdateJson& channel, std::string_view system_name);
+// A positive build and a download pointer for the system; false (and a warning) for a document that does not fit.
+bool _channel_is_published_in(const UpdateJson& document, const std::string& channel_id, std::string_view system_name);
+// A staged-update state file's record when it names a build above the running one; `discard` when the file is to
+// go (no readable build, or one no newer than the running build).
+struct StagedUpdateReading {
+    std::optional<StagedUpdate> record;
+    bool discard = false;
+};
+StagedUpdateReading _staged_update_from_state(const UpdateJson& state, std::string_view running_build_id);
 // Lower-case hex SHA-256 of a file's bytes. Throws std::filesystem::filesystem_error.
 std::string _file_sha256_hex(const std::filesystem::path& path);
 // Whole-component test after making both absolute and resolving links as far as they exist; false on any error.
@@ -203,7 +226,7 @@ class SoftwareUpdateController : public QObject
 public:
     using StatePath = std::optional<std::filesystem::path>;
     using EventCallback = std::function<void(const UpdateJson&)>;
-    using TextEventParser = std::function<std::optional<UpdateJson>(std::string_view)>;
+    using TextEventParser = updater::HelperTextEventParser;
     using Environment = updater::Environment;
 
     explicit SoftwareUpdateController(const ConfigIni& config_ini, QObject* parent = nullptr, StatePath state_dir = std::nullopt,

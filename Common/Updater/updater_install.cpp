@@ -38,35 +38,46 @@ std::string _unsupported(const std::string& platform)
 
 }   // namespace
 
-std::optional<StagedUpdate> SoftwareUpdateController::staged_update(const std::optional<std::string>& channel_id)
+namespace updater {
+
+StagedUpdateReading _staged_update_from_state(const UpdateJson& file, std::string_view running_build_id)
 {
-    const auto state = _read_state_json(updater::STAGED_UPDATE_FILE_NAME);
-    if (!state)
-        return std::nullopt;
-    const UpdateJson& file = *state;
     for (const char* required : {"channel_id", "build_id", "platform"})
         if (file.find(required) == file.end())
-            return std::nullopt;
+            return {};
     auto text = [&file](const char* key) {
         const auto it = file.find(key);
-        return it == file.end() ? std::string() : updater::_json_text(*it);
+        return it == file.end() ? std::string() : _json_text(*it);
     };
     UpdateJson platform_entry = UpdateJson::object();
     if (const auto it = file.find("platform_entry"); it != file.end()) {
         const auto converted = _as_object(*it);
         if (!converted)
-            return std::nullopt;
+            return {};
         platform_entry = *converted;
     }
     const StagedUpdate record(text("channel_id"), text("build_id"), text("version"), text("platform"),
                               std::move(platform_entry), text("artifact_path"), text("ed_signature"),
                               text("installer_arguments"));
     const bool readable_build = _is_build_number(file["build_id"]);
-    if (!readable_build
-        || updater::_build_id_to_int(record.build_id()) <= updater::_build_id_to_int(_running_build_id)) {
-        _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
+    if (!readable_build || _build_id_to_int(record.build_id()) <= _build_id_to_int(running_build_id))
+        return {std::nullopt, true};
+    return {record, false};
+}
+
+}   // namespace updater
+
+std::optional<StagedUpdate> SoftwareUpdateController::staged_update(const std::optional<std::string>& channel_id)
+{
+    const auto state = _read_state_json(updater::STAGED_UPDATE_FILE_NAME);
+    if (!state)
         return std::nullopt;
-    }
+    auto reading = updater::_staged_update_from_state(*state, _running_build_id);
+    if (reading.discard)
+        _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
+    if (!reading.record)
+        return std::nullopt;
+    const StagedUpdate& record = *reading.record;
     if (channel_id && *channel_id != record.channel_id())
         return std::nullopt;
     if (record.platform() == "Windows") {

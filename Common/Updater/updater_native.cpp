@@ -148,6 +148,29 @@ void SoftwareUpdateController::_forget_native_process(const std::shared_ptr<Chil
     _native_processes.erase(process);
 }
 
+namespace updater {
+
+std::optional<UpdateJson> _helper_line_event(std::string_view line, const HelperTextEventParser& text_event_parser)
+{
+    std::optional<UpdateJson> value;
+    std::string_view raw = line;
+    while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r'))
+        raw.remove_suffix(1);
+    try {
+        UpdateJson parsed = orvel_json::parse(raw);
+        if (!parsed.is_null())
+            value = std::move(parsed);
+    } catch (const orvel_json::JsonError&) {
+    }
+    if (!value && text_event_parser)
+        value = text_event_parser(line);
+    if (value && value->is_object() && value->contains("event") && _json_truthy((*value)["event"]))
+        return value;
+    return std::nullopt;
+}
+
+}   // namespace updater
+
 UpdateApplyResult SoftwareUpdateController::_run_native_updater(const std::vector<std::string>& command,
                                                                const std::optional<Environment>& env,
                                                                EventCallback event_callback,
@@ -165,19 +188,8 @@ UpdateApplyResult SoftwareUpdateController::_run_native_updater(const std::vecto
             std::lock_guard held(run_lock);
             diagnostics.push_back(sanitized_line);
         }
-        std::optional<UpdateJson> value;
-        std::string_view raw = line;
-        while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r'))
-            raw.remove_suffix(1);
-        try {
-            UpdateJson parsed = orvel_json::parse(raw);
-            if (!parsed.is_null())
-                value = std::move(parsed);
-        } catch (const orvel_json::JsonError&) {
-        }
-        if (!value && text_event_parser)
-            value = text_event_parser(line);
-        const bool is_event = value && value->is_object() && value->contains("event") && updater::_json_truthy((*value)["event"]);
+        const std::optional<UpdateJson> value = updater::_helper_line_event(line, text_event_parser);
+        const bool is_event = value.has_value();
         if (is_event) {
             {
                 std::lock_guard held(run_lock);

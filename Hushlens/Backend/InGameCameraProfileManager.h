@@ -87,6 +87,15 @@ public:
     void assign_steam_workshop_info_and_save(const InGameCameraProfileId& profile_id,
                                              const std::optional<InGameCameraProfileSteamWorkshopInfo>& steam_workshop_info);
 
+    // A community download answer's profile: its file name (".json" added when missing), item and content.
+    struct WorkshopDownload {
+        QString file_name;
+        std::int64_t item_id = 0;
+        orvel_json::Value data;
+    };
+    // None for an answer that does not hold one.
+    static std::optional<WorkshopDownload> _workshop_download_from_json_str(const QString& json_str);
+
     // Exposed for tests: the pure steps of reading and sanitising.
     static bool _has_valid_profile_id_shape(const InGameCameraProfileId& profile_id);
     static InGameCameraProfileSettingsConfig _profile_settings_config_from_json_dict(const orvel_json::Value& raw);

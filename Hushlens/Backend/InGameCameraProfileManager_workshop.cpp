@@ -28,41 +28,49 @@ bool _is_plain_file_name(const QString& name)
 
 }   // namespace
 
-std::pair<bool, QString> InGameCameraProfileManager::saveSteamWorkshopDownloadedProfileJsonStr(const QString& json_str)
+std::optional<InGameCameraProfileManager::WorkshopDownload>
+InGameCameraProfileManager::_workshop_download_from_json_str(const QString& json_str)
 {
-    const std::pair<bool, QString> failure{false, QString()};
     Value document;
     try {
         document = orvel_json::parse(json_str.toStdString());
     } catch (const orvel_json::JsonError&) {
-        return failure;
+        return std::nullopt;
     }
     if (!document.is_object())
-        return failure;
+        return std::nullopt;
     const Value& result = JsonFileUtils::member(document, "result");
     const Value& metadata = JsonFileUtils::member(result, "metadata");
     const Value& data = JsonFileUtils::member(result, "data");
     if (!result.is_object() || !metadata.is_object() || !(data.is_object() || data.is_array()))
-        return failure;
+        return std::nullopt;
 
     const Value& basename_value = JsonFileUtils::member(metadata, "orvel_file_basename");
     if (!basename_value.is_string())
-        return failure;
+        return std::nullopt;
     QString file_name = py_text::strip(QString::fromStdString(basename_value.get<std::string>()));
     if (file_name.isEmpty() || !_is_plain_file_name(file_name))
-        return failure;
+        return std::nullopt;
     if (!file_name.toLower().endsWith(QStringLiteral(".json")))
         file_name += QStringLiteral(".json");
 
     const std::optional<std::int64_t> item_id = _integer_of_json(JsonFileUtils::member(metadata, "publishedfileid"));
     if (!item_id)
-        return failure;
+        return std::nullopt;
+    return WorkshopDownload{file_name, *item_id, data};
+}
 
-    const fs::path item_dir = _steam_workshop_mirror_content_root() / std::to_string(*item_id);
-    const fs::path path = item_dir / file_name.toStdString();
+std::pair<bool, QString> InGameCameraProfileManager::saveSteamWorkshopDownloadedProfileJsonStr(const QString& json_str)
+{
+    const std::pair<bool, QString> failure{false, QString()};
+    const std::optional<WorkshopDownload> download = _workshop_download_from_json_str(json_str);
+    if (!download)
+        return failure;
+    const fs::path item_dir = _steam_workshop_mirror_content_root() / std::to_string(download->item_id);
+    const fs::path path = item_dir / download->file_name.toStdString();
     try {
         fs::create_directories(item_dir);
-        JsonFileUtils::atomic_write_json_file(path, data, PROFILE_TEMP_PREFIX, 2, false, false, false, PROFILE_TEMP_SUFFIX);
+        JsonFileUtils::atomic_write_json_file(path, download->data, PROFILE_TEMP_PREFIX, 2, false, false, false, PROFILE_TEMP_SUFFIX);
     } catch (const std::exception& error) {
         _log_filesystem_failure("saveSteamWorkshopDownloadedProfileJsonStr", error);
         return failure;

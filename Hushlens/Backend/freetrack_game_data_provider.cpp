@@ -145,7 +145,6 @@ std::pair<std::string, QString> FreetrackGameDataProvider::get_freetrack_game_da
     const auto folder = _find_compatibility_provider_path_for_freetrack_games_csv();
     if (!folder)
         return {_zero_table(), QString()};
-    const std::string id_text = std::to_string(game_id);
     const fs::path csv = _get_games_csv_path(*folder);
     std::ifstream in(csv, std::ios::binary);
     if (!in)
@@ -154,12 +153,19 @@ std::pair<std::string, QString> FreetrackGameDataProvider::get_freetrack_game_da
     content << in.rdbuf();
     if (in.bad())
         throw std::runtime_error("cannot read " + csv.string());
-    const std::string text = content.str();
+    return _freetrack_game_data_from_csv_text(content.str(), game_id, csv.string());
+}
+
+std::pair<std::string, QString> FreetrackGameDataProvider::_freetrack_game_data_from_csv_text(const std::string& text,
+                                                                                              int game_id,
+                                                                                              const std::string& csv_name)
+{
+    const std::string id_text = std::to_string(game_id);
     if (!py_text::is_valid_utf8(text))
-        throw std::runtime_error(csv.string() + " is not UTF-8 text");
+        throw std::runtime_error(csv_name + " is not UTF-8 text");
     const std::vector<std::string> lines = _lines(text);
     if (lines.empty())
-        throw std::runtime_error(csv.string() + " holds no header line");
+        throw std::runtime_error(csv_name + " holds no header line");
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const std::string line(py_text::strip(lines[index]));
         if (line.empty())

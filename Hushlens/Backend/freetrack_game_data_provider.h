@@ -35,6 +35,9 @@ public:
     std::pair<std::string, QString> get_freetrack_game_data(int game_id);
 
     std::optional<std::filesystem::path> _find_compatibility_provider_path_for_freetrack_games_csv() const;
+    // get_freetrack_game_data() on the games table's text; `csv_name` names the file in errors.
+    static std::pair<std::string, QString> _freetrack_game_data_from_csv_text(const std::string& text, int game_id,
+                                                                              const std::string& csv_name);
     static std::filesystem::path _get_games_csv_path(const std::filesystem::path& base_path);
     static bool _compatibility_provider_has_freetrack_games_csv(const std::filesystem::path& base_path);
 

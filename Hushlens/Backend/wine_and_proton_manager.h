@@ -139,6 +139,8 @@ struct CustomPrefixRecord {
 };
 
 fs::path _custom_prefixes_file_path();
+// The records of a parsed list file; none when the document is no list (entries without a path are passed over).
+std::optional<std::vector<CustomPrefixRecord>> _custom_prefix_records_from_document(const orvel_json::Value& document);
 // Never fails for file content: a missing, unreadable or malformed file reads as an empty list.
 std::vector<CustomPrefixRecord> _load_custom_prefix_records();
 // Atomic: a synced temporary companion renamed over the file. A file that could not be read is moved aside first,
@@ -150,7 +152,10 @@ WinePrefixCandidates _discover_custom_prefixes();
 
 // --- Steam libraries and Proton prefixes --------------------------------------------------------------------------
 
+// The readers below work on the file's bytes; the file functions read the file and call them.
+std::vector<fs::path> _steam_library_paths_from_vdf_text(std::string_view bytes);
 std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders_vdf);
+std::string _steam_app_name_from_acf_text(std::string_view bytes);
 std::vector<fs::path> _find_steam_roots();
 std::string _read_steam_appid_name(const fs::path& acf_file);
 bool _is_steam_tool_manifest_name(std::string_view name);
@@ -159,6 +164,12 @@ WinePrefixCandidates _discover_steam_proton_prefixes();
 // --- Wine, Lutris, Bottles and Heroic prefixes --------------------------------------------------------------------
 
 WinePrefixCandidates _discover_vanilla_wine_prefixes();
+// A Lutris game file's "prefix:" (home expanded) and "name:" (the file's stem without one), quotes stripped.
+struct LutrisGameFields {
+    std::optional<fs::path> prefix;
+    std::string name;
+};
+LutrisGameFields _lutris_game_fields_from_text(std::string_view bytes, const std::string& stem);
 WinePrefixCandidates _discover_lutris_prefixes();
 WinePrefixCandidates _discover_bottles_prefixes();
 WinePrefixCandidates _discover_heroic_prefixes();
@@ -177,6 +188,7 @@ std::pair<int, std::string> _proton_root_sort_key(const fs::path& path);
 
 std::string _expand_crossover_path_template(const std::string& path);
 std::vector<fs::path> _crossover_bottles_dir_paths_from_path_list(const std::string& path_list);
+std::vector<std::string> _crossover_config_values_from_text(std::string_view bytes, std::string_view key);
 std::vector<std::string> _crossover_config_values(const fs::path& config_path, std::string_view key);
 std::vector<fs::path> _crossover_config_file_paths(const std::vector<fs::path>& app_bundles);
 std::vector<fs::path> _crossover_bottles_dir_paths_from_config_files(const std::vector<fs::path>& app_bundles);
@@ -205,7 +217,12 @@ struct PlistValue {
     ~PlistValue();
 };
 
-// XML or binary; absent (with one debug line when the file exists) when it cannot be read or parsed.
+// The property-list readers recurse once per level of nesting, so a list nested deeper is refused unread.
+inline constexpr std::size_t MAX_PLIST_NESTING = 512;
+// Arrays and dictionaries nested at most that deep (binary: along the object references, cycles refused).
+bool _plist_nesting_within_bound(std::string_view bytes, std::size_t max_depth);
+// XML or binary; absent (with one debug line when the file exists) when it cannot be read, is nested deeper than
+// MAX_PLIST_NESTING or cannot be parsed.
 std::optional<PlistValue> _read_macos_plist(const fs::path& path);
 std::vector<std::string> _strings_from_nested_plist_value(const PlistValue& value);
 // Runs the command without a shell (program looked up on PATH); the stripped, non-empty output lines, or an empty
@@ -336,6 +353,10 @@ void _stop_wineserver(const fs::path& pfx_path, const fs::path& wine_binary,
 // One planned text value: "key", "value_name" (empty: the default value) and "orvel_value".
 using RegistryEdit = std::map<std::string, std::string>;
 
+// The value a `wine reg query` printed for the name (empty: the default value), from its standard output.
+std::optional<std::string> _registry_value_from_query_output(const std::string& output, const std::string& value_name);
+std::optional<std::string> _registry_dword_value_from_query_output(const std::string& output,
+                                                                   const std::string& value_name);
 std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const fs::path& wine_binary,
                                                  const std::string& key, const std::string& value_name);
 std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
@@ -391,6 +412,8 @@ fs::path _game_install_scopes_manifest_path();
 ManifestDocument _empty_game_install_scopes_manifest();
 // Never fails for a missing or bad file; a file that cannot be parsed is moved aside (never overwritten).
 ManifestDocument _read_game_install_scopes_manifest();
+// A parsed manifest made usable: anything but an object reads as empty, "scopes" always an object.
+ManifestDocument _game_install_scopes_manifest_from_document(orvel_json::Value document);
 // Throws std::filesystem::filesystem_error (or orvel_json::JsonError) when the file cannot be written.
 void _write_game_install_scopes_manifest(ManifestDocument& document);
 std::string _install_scope_manifest_key_for_prefix(const WinePrefixCandidate& prefix);
@@ -432,7 +455,12 @@ bool _manifest_is_due_for_full_registry_verification(const std::optional<orvel_j
 
 bool _contains_user_reg_marker(const std::string& user_reg_text_lower, const std::string& marker);
 std::string _unescape_user_reg_string_value(const std::string& value);
+// The *_text forms judge a registry file's decoded text; the others read the prefix's file and call them.
+std::optional<std::string> _npclient_path_from_user_reg_text(const std::string& text);
 std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx_path);
+bool _system_reg_text_likely_contains_bridge_service_registration(const std::string& text,
+                                                                  const fs::path& service_opentrack_dir,
+                                                                  NPClientInterfaceMode npclient_mode);
 bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx_path,
                                                              const fs::path& service_opentrack_dir,
                                                              NPClientInterfaceMode npclient_mode);
@@ -441,6 +469,9 @@ bool _path_matches_npclient_modules_dir(const std::string& registry_value, const
 std::optional<NPClientInterfaceMode> _classify_npclient_path_from_user_reg(
     const std::optional<std::string>& npclient_path, const fs::path& optimized_modules_dir,
     const fs::path& compatibility_modules_dir);
+bool _user_reg_text_likely_contains_orvel_configuration(const std::string& text,
+                                                        const fs::path& expected_npclient_modules_dir,
+                                                        const fs::path& sdk_contract_path);
 bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,
                                                    const fs::path& expected_npclient_modules_dir,
                                                    const fs::path& sdk_contract_path);

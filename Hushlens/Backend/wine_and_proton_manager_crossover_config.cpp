@@ -115,19 +115,10 @@ std::vector<fs::path> _crossover_bottles_dir_paths_from_path_list(const std::str
     return paths;
 }
 
-std::vector<std::string> _crossover_config_values(const fs::path& config_path, std::string_view key)
+std::vector<std::string> _crossover_config_values_from_text(std::string_view bytes, std::string_view key)
 {
     std::vector<std::string> values;
-    std::error_code error;
-    if (!fs::is_regular_file(config_path, error))
-        return values;
-    std::string text;
-    try {
-        text = _decode_utf8_replacing(read_file_bytes(config_path));
-    } catch (const std::exception&) {
-        return values;
-    }
-    for (const std::string& line : _splitlines(text)) {
+    for (const std::string& line : _splitlines(_decode_utf8_replacing(bytes))) {
         const std::string_view stripped = py_text::strip(line);
         if (stripped.empty() || stripped.front() == ';' || stripped.front() == '#')
             continue;
@@ -137,6 +128,18 @@ std::vector<std::string> _crossover_config_values(const fs::path& config_path, s
             values.push_back(std::move(value));
     }
     return values;
+}
+
+std::vector<std::string> _crossover_config_values(const fs::path& config_path, std::string_view key)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(config_path, error))
+        return {};
+    try {
+        return _crossover_config_values_from_text(read_file_bytes(config_path), key);
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 std::vector<fs::path> _crossover_config_file_paths(const std::vector<fs::path>& app_bundles)

@@ -45,21 +45,15 @@ LoadedList _load(bool log)
         loaded.state = ListFileState::Unusable;
         return loaded;
     }
-    if (!document.is_array()) {
+    auto records = _custom_prefix_records_from_document(document);
+    if (!records) {
         if (log)
             Logger::logw("WineCompat: custom prefixes file at " + path.string() + " is not a list");
         loaded.state = ListFileState::Unusable;
         return loaded;
     }
     loaded.state = ListFileState::Usable;
-    for (const orvel_json::Value& entry : document) {
-        if (!entry.is_object())
-            continue;
-        const std::string pfx_path = _text_member(entry, "pfx_path");
-        if (pfx_path.empty())
-            continue;
-        loaded.records.push_back({pfx_path, _text_member(entry, "display_name"), _text_member(entry, "runner_path")});
-    }
+    loaded.records = std::move(*records);
     return loaded;
 }
 
@@ -82,6 +76,22 @@ std::string _serialized(const std::vector<CustomPrefixRecord>& records)
 }
 
 }   // namespace
+
+std::optional<std::vector<CustomPrefixRecord>> _custom_prefix_records_from_document(const orvel_json::Value& document)
+{
+    if (!document.is_array())
+        return std::nullopt;
+    std::vector<CustomPrefixRecord> records;
+    for (const orvel_json::Value& entry : document) {
+        if (!entry.is_object())
+            continue;
+        const std::string pfx_path = _text_member(entry, "pfx_path");
+        if (pfx_path.empty())
+            continue;
+        records.push_back({pfx_path, _text_member(entry, "display_name"), _text_member(entry, "runner_path")});
+    }
+    return records;
+}
 
 fs::path _custom_prefixes_file_path()
 {

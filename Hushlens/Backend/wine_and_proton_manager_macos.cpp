@@ -132,7 +132,95 @@ std::string _seconds_text(double seconds)
     return py_text::float_repr(seconds);
 }
 
+bool _starts_with(std::string_view text, std::size_t at, std::string_view prefix)
+{
+    return text.compare(at, prefix.size(), prefix) == 0;
+}
+
+// Arrays and dictionaries open minus closed, at most; a tag ending in "/>" opens nothing.
+bool _xml_plist_nesting_within(std::string_view bytes, std::size_t max_depth)
+{
+    std::size_t depth = 0;
+    for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
+        if (_starts_with(bytes, at, "</array") || _starts_with(bytes, at, "</dict")) {
+            depth -= depth > 0 ? 1 : 0;
+        } else if (_starts_with(bytes, at, "<array") || _starts_with(bytes, at, "<dict")) {
+            const std::size_t close = bytes.find('>', at);
+            if (close != std::string_view::npos && bytes[close - 1] == '/')
+                continue;
+            if (++depth > max_depth)
+                return false;
+        }
+    }
+    return true;
+}
+
+std::uint64_t _big_endian(std::string_view bytes, std::size_t at, std::size_t size)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Follows the object references from the top object with a stack of its own; a table it cannot follow, a
+// reference cycle or more visits than a preferences file needs count as too deep.
+bool _binary_plist_nesting_within(std::string_view bytes, std::size_t max_depth)
+{
+    constexpr std::size_t TRAILER = 32;
+    constexpr std::size_t MAX_VISITS = std::size_t{1} << 20;
+    if (bytes.size() < 8 + TRAILER)
+        return true;   // too short for a table: the reader refuses it
+    const std::size_t trailer = bytes.size() - TRAILER;
+    const std::size_t offset_size = static_cast<unsigned char>(bytes[trailer + 6]);
+    const std::size_t ref_size = static_cast<unsigned char>(bytes[trailer + 7]);
+    const std::uint64_t count = _big_endian(bytes, trailer + 8, 8);
+    const std::uint64_t top = _big_endian(bytes, trailer + 16, 8);
+    const std::uint64_t table = _big_endian(bytes, trailer + 24, 8);
+    if (offset_size == 0 || offset_size > 8 || ref_size == 0 || ref_size > 8 || top >= count || table > trailer
+        || count > (trailer - table) / offset_size)
+        return false;
+    std::vector<std::pair<std::uint64_t, std::size_t>> pending = {{top, 1}};
+    std::size_t visits = 0;
+    while (!pending.empty()) {
+        const auto [object, depth] = pending.back();
+        pending.pop_back();
+        if (depth > max_depth || ++visits > MAX_VISITS || object >= count)
+            return false;
+        const std::uint64_t offset = _big_endian(bytes, table + object * offset_size, offset_size);
+        if (offset >= table)
+            return false;
+        const unsigned char marker = static_cast<unsigned char>(bytes[offset]);
+        const unsigned kind = marker >> 4;
+        if (kind != 0xA && kind != 0xC && kind != 0xD)
+            continue;   // no references
+        std::uint64_t items = marker & 0x0F;
+        std::size_t refs_at = offset + 1;
+        if (items == 0x0F) {
+            if (refs_at >= table || (static_cast<unsigned char>(bytes[refs_at]) >> 4) != 0x1)
+                return false;
+            const std::size_t size = std::size_t{1} << (bytes[refs_at] & 0x03);
+            if (refs_at + 1 + size > table)
+                return false;
+            items = _big_endian(bytes, refs_at + 1, size);
+            refs_at += 1 + size;
+        }
+        const std::uint64_t refs = kind == 0xD ? items * 2 : items;
+        if (items > table || refs > (table - refs_at) / ref_size)
+            return false;
+        for (std::uint64_t i = 0; i < refs; ++i)
+            pending.emplace_back(_big_endian(bytes, refs_at + i * ref_size, ref_size), depth + 1);
+    }
+    return true;
+}
+
 }   // namespace
+
+bool _plist_nesting_within_bound(std::string_view bytes, std::size_t max_depth)
+{
+    return bytes.substr(0, 6) == "bplist" ? _binary_plist_nesting_within(bytes, max_depth)
+                                          : _xml_plist_nesting_within(bytes, max_depth);
+}
 
 std::optional<PlistValue> _read_macos_plist(const fs::path& path)
 {
@@ -143,6 +231,8 @@ std::optional<PlistValue> _read_macos_plist(const fs::path& path)
         const std::string bytes = read_file_bytes(path);
         if (bytes.size() > std::numeric_limits<uint32_t>::max())
             throw std::runtime_error("file too large for a property list");
+        if (!_plist_nesting_within_bound(bytes, MAX_PLIST_NESTING))
+            throw std::runtime_error("property list nested too deeply");
         PlistHandle root;
         if (!bytes.empty())
             plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root.node);

@@ -82,6 +82,11 @@ ManifestDocument _read_game_install_scopes_manifest()
         }
         return _empty_game_install_scopes_manifest();
     }
+    return _game_install_scopes_manifest_from_document(std::move(document));
+}
+
+ManifestDocument _game_install_scopes_manifest_from_document(Value document)
+{
     if (!document.is_object())
         return _empty_game_install_scopes_manifest();
     if (!document.contains("scopes") || !document["scopes"].is_object())

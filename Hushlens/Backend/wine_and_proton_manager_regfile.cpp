@@ -23,14 +23,19 @@ std::string _lower(std::string text)
     return text;
 }
 
-std::string _replace_all(std::string text, std::string_view from, std::string_view to)
+// Built anew rather than replaced in place, which moves the rest of the text at every match.
+std::string _replace_all(const std::string& text, std::string_view from, std::string_view to)
 {
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
+    std::string out;
+    out.reserve(text.size());
+    std::size_t done = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+        out.append(text, done, at - done);
+        out.append(to);
+        done = at + from.size();
     }
-    return text;
+    out.append(text, done, std::string::npos);
+    return out;
 }
 
 std::string _collapse_backslash_pairs(const std::string& text)
@@ -103,13 +108,10 @@ std::string _unescape_user_reg_string_value(const std::string& value)
     return _collapse_backslash_pairs(text);
 }
 
-std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx_path)
+std::optional<std::string> _npclient_path_from_user_reg_text(const std::string& text)
 {
-    const auto text = _read_or_log(pfx_path, "user.reg", " for NPClient path check: ");
-    if (!text)
-        return std::nullopt;
     bool in_npclient_section = false;
-    for (const std::string& raw_line : _split_text_file_lines(*text)) {
+    for (const std::string& raw_line : _split_text_file_lines(text)) {
         const std::string line(py_text::strip(raw_line));
         const std::size_t close = line.find(']');
         if (!line.empty() && line.front() == '[' && close != std::string::npos) {
@@ -127,14 +129,19 @@ std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx
     return std::nullopt;
 }
 
-bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx_path,
-                                                             const fs::path& service_opentrack_dir,
-                                                             NPClientInterfaceMode npclient_mode)
+std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx_path)
 {
-    const auto text = _read_or_log(pfx_path, "system.reg", " for bridge service check: ");
+    const auto text = _read_or_log(pfx_path, "user.reg", " for NPClient path check: ");
     if (!text)
-        return false;
-    const std::string lowered = _lower(*text);
+        return std::nullopt;
+    return _npclient_path_from_user_reg_text(*text);
+}
+
+bool _system_reg_text_likely_contains_bridge_service_registration(const std::string& text,
+                                                                  const fs::path& service_opentrack_dir,
+                                                                  NPClientInterfaceMode npclient_mode)
+{
+    const std::string lowered = _lower(text);
     const std::string executable = _lower(_host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe"));
     const std::string argument = _bridge_service_argument_for_mode(npclient_mode);
     if (!RE2::PartialMatch(_collapse_backslash_pairs(lowered), _service_key_pattern()))
@@ -145,6 +152,15 @@ bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx
             return false;
     }
     return true;
+}
+
+bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx_path,
+                                                             const fs::path& service_opentrack_dir,
+                                                             NPClientInterfaceMode npclient_mode)
+{
+    const auto text = _read_or_log(pfx_path, "system.reg", " for bridge service check: ");
+    return text && _system_reg_text_likely_contains_bridge_service_registration(*text, service_opentrack_dir,
+                                                                                  npclient_mode);
 }
 
 std::string _normalize_npclient_registry_path(const std::string& value)
@@ -178,14 +194,11 @@ std::optional<NPClientInterfaceMode> _classify_npclient_path_from_user_reg(
     return std::nullopt;
 }
 
-bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,
-                                                   const fs::path& expected_npclient_modules_dir,
-                                                   const fs::path& sdk_contract_path)
+bool _user_reg_text_likely_contains_orvel_configuration(const std::string& text,
+                                                        const fs::path& expected_npclient_modules_dir,
+                                                        const fs::path& sdk_contract_path)
 {
-    const auto text = _read_or_log(pfx_path, "user.reg", " for fast check: ");
-    if (!text)
-        return false;
-    const std::string lowered = _lower(*text);
+    const std::string lowered = _lower(text);
     // The description marker is the lower-cased text the wiring writes, so a wired prefix passes.
     const std::vector<std::string> markers = {
         "npclient location",
@@ -203,6 +216,15 @@ bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,
             return false;
     }
     return true;
+}
+
+bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,
+                                                   const fs::path& expected_npclient_modules_dir,
+                                                   const fs::path& sdk_contract_path)
+{
+    const auto text = _read_or_log(pfx_path, "user.reg", " for fast check: ");
+    return text && _user_reg_text_likely_contains_orvel_configuration(*text, expected_npclient_modules_dir,
+                                                                        sdk_contract_path);
 }
 
 }   // namespace wine_and_proton_manager

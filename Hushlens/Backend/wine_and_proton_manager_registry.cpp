@@ -259,6 +259,24 @@ void _stop_wineserver(const fs::path& pfx_path, const fs::path& wine_binary, dou
 
 // --- Registry values ------------------------------------------------------------------------------------------------
 
+std::optional<std::string> _registry_value_from_query_output(const std::string& output, const std::string& value_name)
+{
+    const std::string name = value_name == REGISTRY_DEFAULT_VALUE_NAME ? std::string(R"re((?:\(Default\)|@))re")
+                                                                       : RE2::QuoteMeta(value_name);
+    const RE2 pattern(R"re(^[[:space:]]+)re" + name + R"re([[:space:]]+REG_SZ[[:space:]]*(.*?)[[:space:]]*$)re",
+                      byte_pattern::options());
+    return _first_match(output, pattern);
+}
+
+std::optional<std::string> _registry_dword_value_from_query_output(const std::string& output,
+                                                                   const std::string& value_name)
+{
+    const RE2 pattern(R"re(^[[:space:]]+)re" + RE2::QuoteMeta(value_name)
+                          + R"re([[:space:]]+REG_DWORD[[:space:]]+(.*?)[[:space:]]*$)re",
+                      byte_pattern::options());
+    return _first_match(output, pattern);
+}
+
 std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const fs::path& wine_binary,
                                                  const std::string& key, const std::string& value_name)
 {
@@ -266,11 +284,7 @@ std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const
         _run_wine_reg(pfx_path, wine_binary, _joined({"query", key}, _value_selector(value_name)));
     if (completed.returncode != 0)
         return std::nullopt;
-    const std::string name = value_name == REGISTRY_DEFAULT_VALUE_NAME ? std::string(R"re((?:\(Default\)|@))re")
-                                                                       : RE2::QuoteMeta(value_name);
-    const RE2 pattern(R"re(^[[:space:]]+)re" + name + R"re([[:space:]]+REG_SZ[[:space:]]*(.*?)[[:space:]]*$)re",
-                      byte_pattern::options());
-    return _first_match(completed.stdout_text, pattern);
+    return _registry_value_from_query_output(completed.stdout_text, value_name);
 }
 
 std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
@@ -279,10 +293,7 @@ std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path,
     const CompletedCommand completed = _run_wine_reg(pfx_path, wine_binary, {"query", key, "/v", value_name});
     if (completed.returncode != 0)
         return std::nullopt;
-    const RE2 pattern(R"re(^[[:space:]]+)re" + RE2::QuoteMeta(value_name)
-                          + R"re([[:space:]]+REG_DWORD[[:space:]]+(.*?)[[:space:]]*$)re",
-                      byte_pattern::options());
-    return _first_match(completed.stdout_text, pattern);
+    return _registry_dword_value_from_query_output(completed.stdout_text, value_name);
 }
 
 std::string _registry_value_for_reg_add(const fs::path& wine_binary, const std::string& value)

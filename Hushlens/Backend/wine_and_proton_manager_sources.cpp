@@ -62,38 +62,43 @@ WinePrefixCandidates _discover_vanilla_wine_prefixes()
     return candidates;
 }
 
+LutrisGameFields _lutris_game_fields_from_text(std::string_view bytes, const std::string& stem)
+{
+    static const RE2 prefix_line(R"re(^[[:space:]]*prefix:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
+    static const RE2 name_line(R"re(^[[:space:]]*name:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
+    LutrisGameFields fields{std::nullopt, stem};
+    for (const std::string& line : _split_text_file_lines(_decode_utf8_replacing(bytes))) {
+        std::string value;
+        if (!fields.prefix && RE2::PartialMatch(line, prefix_line, &value))
+            fields.prefix = _expand_user(_pure_path(_strip_quotes(value)));
+        if (fields.name == stem && RE2::PartialMatch(line, name_line, &value))
+            fields.name = _strip_quotes(value);
+        if (fields.prefix && fields.name != stem)
+            break;
+    }
+    return fields;
+}
+
 WinePrefixCandidates _discover_lutris_prefixes()
 {
     WinePrefixCandidates candidates;
     const fs::path games = fs::path(_home_folder_text()) / ".config" / "lutris" / "games";
     if (!_is_dir(games))
         return candidates;
-    static const RE2 prefix_line(R"re(^[[:space:]]*prefix:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
-    static const RE2 name_line(R"re(^[[:space:]]*name:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
     for (const std::string& file_name : _sorted_entry_names(games)) {
         if (file_name.size() < 4 || file_name.compare(file_name.size() - 4, 4, ".yml") != 0)
             continue;
         const std::string stem = file_name.substr(0, file_name.size() - 4);
-        std::string text;
+        std::string bytes;
         try {
-            text = _decode_utf8_replacing(read_file_bytes(games / file_name));
+            bytes = read_file_bytes(games / file_name);
         } catch (const std::exception&) {
             continue;   // an unreadable game file yields nothing
         }
-        std::optional<fs::path> prefix;
-        std::string name = stem;
-        for (const std::string& line : _split_text_file_lines(text)) {
-            std::string value;
-            if (!prefix && RE2::PartialMatch(line, prefix_line, &value))
-                prefix = _expand_user(_pure_path(_strip_quotes(value)));
-            if (name == stem && RE2::PartialMatch(line, name_line, &value))
-                name = _strip_quotes(value);
-            if (prefix && name != stem)
-                break;
-        }
-        if (!prefix || !_is_valid_prefix(*prefix))
+        const LutrisGameFields fields = _lutris_game_fields_from_text(bytes, stem);
+        if (!fields.prefix || !_is_valid_prefix(*fields.prefix))
             continue;
-        candidates.push_back(make_candidate("lutris", *prefix, name));
+        candidates.push_back(make_candidate("lutris", *fields.prefix, fields.name));
     }
     return candidates;
 }

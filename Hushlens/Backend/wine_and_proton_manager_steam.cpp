@@ -51,19 +51,10 @@ std::vector<fs::path> _find_steam_roots()
     return roots;
 }
 
-std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders_vdf)
+std::vector<fs::path> _steam_library_paths_from_vdf_text(std::string_view bytes)
 {
     std::vector<fs::path> libraries;
-    if (!_is_file(libraryfolders_vdf))
-        return libraries;
-    std::string text;
-    try {
-        text = _decode_utf8_replacing(read_file_bytes(libraryfolders_vdf));
-    } catch (const std::exception& failure) {
-        Logger::logd("WineCompat: failed to parse " + libraryfolders_vdf.string() + ": " + failure.what());
-        return libraries;
-    }
-    for (const std::string& line : _split_text_file_lines(text)) {
+    for (const std::string& line : _split_text_file_lines(_decode_utf8_replacing(bytes))) {
         std::string path;
         if (RE2::PartialMatch(line, _VDF_PATH_LINE_RE(), &path))
             libraries.push_back(_expand_user(_pure_path(path)));
@@ -71,22 +62,37 @@ std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders
     return libraries;
 }
 
-std::string _read_steam_appid_name(const fs::path& acf_file)
+std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders_vdf)
 {
-    if (!_is_file(acf_file))
+    if (!_is_file(libraryfolders_vdf))
         return {};
-    std::string text;
     try {
-        text = _decode_utf8_replacing(read_file_bytes(acf_file));
-    } catch (const std::exception&) {
+        return _steam_library_paths_from_vdf_text(read_file_bytes(libraryfolders_vdf));
+    } catch (const std::exception& failure) {
+        Logger::logd("WineCompat: failed to parse " + libraryfolders_vdf.string() + ": " + failure.what());
         return {};
     }
-    for (const std::string& line : _split_text_file_lines(text)) {
+}
+
+std::string _steam_app_name_from_acf_text(std::string_view bytes)
+{
+    for (const std::string& line : _split_text_file_lines(_decode_utf8_replacing(bytes))) {
         std::string name;
         if (RE2::PartialMatch(line, _ACF_APPNAME_RE(), &name))
             return name;
     }
     return {};
+}
+
+std::string _read_steam_appid_name(const fs::path& acf_file)
+{
+    if (!_is_file(acf_file))
+        return {};
+    try {
+        return _steam_app_name_from_acf_text(read_file_bytes(acf_file));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 bool _is_steam_tool_manifest_name(std::string_view name)

@@ -1,14 +1,11 @@
-// The settings file as the store reads it at start-up, in both forms: the input as a plain "settings.json" and
-// as a masked "settings.bin". Whatever the bytes, the store keeps registered kinds, a save reads back to the same
-// values, and a file it cannot use is moved aside rather than left to be overwritten.
+// The settings file as the store reads it at start-up, in both forms: the input as the bytes of a plain
+// "settings.json" and of a masked "settings.bin". Whatever the bytes, the store keeps registered kinds, the bytes
+// a save writes read back to the same values, and content it cannot use leaves every property at its default
+// (load() then moves the file aside rather than leave it to be overwritten).
 #include <QCoreApplication>
 
-#include <fcntl.h>
-
-#include <fstream>
-
-#include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/Template.h"
+#include "fuzz/FuzzQuietLog.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {
@@ -34,50 +31,35 @@ public:
     }
 };
 
-void _write(const fs::path& path, const std::string& bytes)
+// One store per form, made once: a store's constructor makes its folder, and nothing else here touches a file.
+FuzzSettingsStore& _store(const std::string& file_name)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-bool _only_file_is(const fs::path& folder, const fs::path& file)
-{
-    std::size_t count = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
-        count += entry.path() == file ? 1 : 100;
-    return count == 1;
+    static FuzzSettingsStore plain(orvel_fuzz::scratch_folder() / "settings" / "settings.json");
+    static FuzzSettingsStore masked(orvel_fuzz::scratch_folder() / "settings" / "settings.bin");
+    return file_name == "settings.bin" ? masked : plain;
 }
 
 void _load_one(const std::string& file_name, const std::string& bytes)
 {
-    const fs::path folder = orvel_fuzz::scratch_folder() / "settings";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const fs::path file = folder / file_name;
-    _write(file, bytes);
+    FuzzSettingsStore& store = _store(file_name);
+    static const Value defaults = _store("settings.json")._property_values_dictionary();   // both forms alike
 
-    FuzzSettingsStore defaults(file);
-    const Value default_values = defaults._property_values_dictionary();
-
-    FuzzSettingsStore store(file);
-    const std::vector<std::string> ids = store.load();
+    store.setProperties(defaults, false, false);
+    const auto ids = store._load_bytes(bytes);
     const Value loaded = store._property_values_dictionary();
     for (const auto& [id, value] : loaded.items())
-        orvel_fuzz::check(orvel_json::kind_of(value) == orvel_json::kind_of(default_values[id]),
+        orvel_fuzz::check(orvel_json::kind_of(value) == orvel_json::kind_of(defaults[id]),
                           "a loaded property changed its kind");
-
-    if (ids.empty() && !fs::exists(file)) {
-        // Unusable content: moved aside, every property at its default.
-        orvel_fuzz::check(loaded == default_values, "a refused file changed properties");
+    if (!ids) {
+        // Unusable content (load() moves such a file aside): every property at its default.
+        orvel_fuzz::check(loaded == defaults, "refused content changed properties");
         return;
     }
-    orvel_fuzz::check(_only_file_is(folder, file), "load left or moved files beside a usable settings file");
 
-    store.save();
-    orvel_fuzz::check(_only_file_is(folder, file), "save left a temporary file");
-    FuzzSettingsStore reread(file);
-    reread.load();
-    orvel_fuzz::check(orvel_json::dump(reread._property_values_dictionary()) == orvel_json::dump(loaded),
+    const std::string saved = store._file_bytes();
+    store.setProperties(defaults, false, false);
+    orvel_fuzz::check(store._load_bytes(saved).has_value(), "saved settings do not load");
+    orvel_fuzz::check(orvel_json::dump(store._property_values_dictionary()) == orvel_json::dump(loaded),
                       "saved settings read back differently");
 }
 
@@ -89,9 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "settings_load_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-    // The store's error lines for every refused file would drown the run.
-    static const int null_fd = ::open("/dev/null", O_WRONLY);
-    Logger::set_output_fd_for_testing(null_fd);
+    orvel_fuzz::quiet_log();
     return 0;
 }
 

@@ -132,11 +132,15 @@ void TemplateSettingsManager::_discard_legacy_properties(const std::vector<std::
     });
 }
 
+std::string TemplateSettingsManager::_file_bytes() const
+{
+    return _is_masked() ? Obfuscation::obfuscate_str_to_bytes(_text("\n")) : _text(orvel_json::native_line_end());
+}
+
 void TemplateSettingsManager::save()
 {
     try {
-        const std::string bytes = _is_masked() ? Obfuscation::obfuscate_str_to_bytes(_text("\n"))
-                                               : _text(orvel_json::native_line_end());
+        const std::string bytes = _file_bytes();
         AtomicWriteOptions options;   // "<file>.tmp", the existing file's permissions
         options.refuse_unwritable_target = true;
         atomic_write_file(_file_path, bytes, options, *_file_operations);
@@ -147,6 +151,37 @@ void TemplateSettingsManager::save()
     }
 }
 
+std::optional<std::vector<std::string>> TemplateSettingsManager::_load_bytes(const std::string& bytes,
+                                                                             std::string* problem)
+{
+    Value parsed;
+    try {
+        std::string text;
+        if (_is_masked()) {
+            text = Obfuscation::deobfuscate_bytes_to_str(bytes);
+        } else {
+            if (!py_text::is_valid_utf8(bytes))
+                throw std::runtime_error("settings file is not valid UTF-8");
+            text = bytes;
+        }
+        parsed = orvel_json::parse(text);
+        if (!parsed.is_object())
+            throw std::runtime_error("settings file does not hold a JSON object");
+    } catch (const std::exception& error) {
+        if (problem != nullptr)
+            *problem = error.what();
+        return std::nullopt;
+    }
+
+    setProperties(parsed, false, false);
+
+    std::vector<std::string> ids;
+    ids.reserve(parsed.size());
+    for (const auto& [property_id, value] : parsed.items())
+        ids.push_back(property_id);
+    return ids;
+}
+
 std::vector<std::string> TemplateSettingsManager::load()
 {
     std::error_code status_error;
@@ -154,31 +189,10 @@ std::vector<std::string> TemplateSettingsManager::load()
         return {};
 
     try {
-        const std::string bytes = read_file_bytes(_file_path);
-        Value parsed;
-        try {
-            std::string text;
-            if (_is_masked()) {
-                text = Obfuscation::deobfuscate_bytes_to_str(bytes);
-            } else {
-                if (!py_text::is_valid_utf8(bytes))
-                    throw std::runtime_error("settings file is not valid UTF-8");
-                text = bytes;
-            }
-            parsed = orvel_json::parse(text);
-            if (!parsed.is_object())
-                throw std::runtime_error("settings file does not hold a JSON object");
-        } catch (const std::exception& error) {
-            throw UnusableContent(error.what());
-        }
-
-        setProperties(parsed, false, false);
-
-        std::vector<std::string> ids;
-        ids.reserve(parsed.size());
-        for (const auto& [property_id, value] : parsed.items())
-            ids.push_back(property_id);
-        return ids;
+        std::string problem;
+        if (auto ids = _load_bytes(read_file_bytes(_file_path), &problem))
+            return std::move(*ids);
+        throw UnusableContent(problem);
     } catch (const UnusableContent& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
                      + error.what());

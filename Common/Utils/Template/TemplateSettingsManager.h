@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,11 @@ public:
     // file's order. Never throws: failures are logged and give an empty list; content that does not decode
     // or parse, or is not an object, is first moved aside to "<name>.corrupt-<time>".
     std::vector<std::string> load();
+    // load() after the read, on a file's bytes (the ".bin" form for a masked store): the ids they hold, or none
+    // when they do not decode or parse to an object (`problem` then says why). Touches no file.
+    std::optional<std::vector<std::string>> _load_bytes(const std::string& bytes, std::string* problem = nullptr);
+    // The bytes save() writes.
+    std::string _file_bytes() const;
 
     std::string name() const { return _app_name; }
     std::string version() const { return _app_version; }

@@ -78,6 +78,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerBadPlistTest, ::testing::Val
     BadPlistCase{"TruncatedBinary", "bplist00\xd1\x01\x02", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// Arrays inside arrays, `depth` of them, in either form; the binary one written by hand (plistlib recurses too).
+std::string _nested_arrays_plist(std::uint32_t depth, bool binary)
+{
+    if (!binary) {
+        std::string xml = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">";
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "<array>";
+        for (std::uint32_t i = 0; i < depth; ++i)
+            xml += "</array>";
+        return xml + "</plist>\n";
+    }
+    std::string out = "bplist00";
+    const auto big_endian = [&out](std::uint64_t value, int size) {
+        for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
+            out += static_cast<char>((value >> shift) & 0xff);
+    };
+    std::vector<std::uint64_t> offsets;
+    for (std::uint32_t i = 0; i < depth; ++i) {
+        offsets.push_back(out.size());
+        out += '\xa1';   // an array of one, referring to the next object
+        big_endian(i + 1, 4);
+    }
+    offsets.push_back(out.size());
+    out += '\xa0';
+    const std::uint64_t table = out.size();
+    for (const std::uint64_t offset : offsets)
+        big_endian(offset, 4);
+    out += std::string(6, '\0') + "\x04\x04";
+    big_endian(offsets.size(), 8);
+    big_endian(0, 8);
+    big_endian(table, 8);
+    return out;
+}
+
+struct NestingCase {
+    const char* name;
+    std::uint32_t depth;
+    bool binary;
+    bool read;
+};
+
+class WineAndProtonManagerPlistNestingTest : public WineTest, public ::testing::WithParamInterface<NestingCase> {};
+
+}   // namespace
+
+// Deeper than any preferences file: refused before the parser, which would overflow the stack.
+TEST_P(WineAndProtonManagerPlistNestingTest, DeepNestingIsRefusedUnread)
+{
+    const fs::path path = home() / "nested.plist";
+    write(path, _nested_arrays_plist(GetParam().depth, GetParam().binary));
+    const auto value = wpm::_read_macos_plist(path);
+    EXPECT_EQ(value.has_value(), GetParam().read) << log();
+    if (!GetParam().read)
+        EXPECT_NE(log().find("WineCompat: failed to read macOS plist at " + path.string()
+                             + ": property list nested too deeply"),
+                  std::string::npos)
+            << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerPlistNestingTest, ::testing::Values(
+    NestingCase{"XmlAtTheBound", 511, false, true},
+    NestingCase{"BinaryAtTheBound", 511, true, true},
+    NestingCase{"XmlTooDeep", 100000, false, false},
+    NestingCase{"BinaryTooDeep", 100000, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WineAndProtonManagerMacosTest, BinaryReferenceCycleIsRefused)
+{
+    std::string cycle = _nested_arrays_plist(2, true);
+    cycle[8 + 4] = 0;   // the first array refers to itself
+    write(home() / "cycle.plist", cycle);
+    EXPECT_FALSE(wpm::_read_macos_plist(home() / "cycle.plist").has_value());
+}
+
 TEST_F(WineAndProtonManagerMacosTest, FolderIsNoPropertyList)
 {
     fs::create_directories(home() / "folder.plist");

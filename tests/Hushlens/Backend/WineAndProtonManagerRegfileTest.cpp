@@ -1,6 +1,5 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LongLines.h"
-#include "tests/support/LongLines.h"
 
 using namespace wine_test;
 
@@ -44,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineNpclientReadTest, ::testing::Values(
                      NPCLIENT_HEADER + orvel_test::punctuation_lines() + "\"Path\"=\"" + orvel_test::megabytes_of('p') + "\"\n",
                      orvel_test::megabytes_of('p')},
     NpclientReadCase{"QuotesAfterTheEqualsSign", NPCLIENT_HEADER + "\"Path\"=" + orvel_test::quotes_line() + "\n",
-                     std::string(orvel_test::PUNCTUATION_LINE_LENGTH - 2, '"')}),
+                     std::string(orvel_test::PUNCTUATION_LINE_LENGTH - 2, '"')},
+    // Each doubled backslash is undone once, in one pass over the text (in place it took minutes).
+    NpclientReadCase{"MegabytesOfDoubledBackslashes",
+                     "[" + orvel_test::megabytes_of('\\') + "]\n" + NPCLIENT_HEADER + "\"Path\"=\""
+                         + orvel_test::megabytes_of('\\') + "\"\n",
+                     std::string(orvel_test::MEGABYTES_LINE_LENGTH / 2, '\\')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WineAndProtonManagerRegfileTest : public WineTest

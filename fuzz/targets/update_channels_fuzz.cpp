@@ -1,0 +1,44 @@
+// The feed's verified "channels.json" as the update controller reads it: the channels and the default, each
+// channel's platform entries and the figures a check takes from them. A document that does not fit may only fail
+// with an error the worker reports; nothing crashes.
+#include "Common/Updater/updater.h"
+#include "fuzz/FuzzQuietLog.h"
+#include "fuzz/FuzzTarget.h"
+
+ORVEL_FUZZ_QUIET_LOG_INITIALIZE()
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    UpdateJson document;
+    try {
+        document = orvel_json::parse(orvel_fuzz::as_text(data, size));
+    } catch (const orvel_json::JsonError&) {
+        return 0;
+    }
+    std::optional<UpdateMetadata> metadata;
+    try {
+        metadata = updater::_update_metadata_from_document(document, UpdateFeedConfig());
+    } catch (const std::exception&) {
+        return 0;
+    }
+    orvel_fuzz::check(!metadata->default_channel_id().empty(), "metadata without a default channel");
+    std::vector<std::string> ids = {metadata->default_channel_id()};
+    for (const UpdateChannel& channel : metadata->channels())
+        ids.push_back(channel.id());
+    for (const std::string& id : ids) {
+        for (const char* system : {"Linux", "Darwin", "Windows"}) {
+            (void)updater::_channel_is_published_in(document, id, system);
+            try {
+                const UpdateJson entry = updater::_platform_entry_of(updater::_find_channel_in(document, id), system);
+                if (!entry.is_object())
+                    continue;
+                if (const auto build = entry.find("build_id"); build != entry.end())
+                    (void)updater::_build_id_to_int(updater::_json_text(*build));
+                if (const auto notes = entry.find("release_notes"); notes != entry.end())
+                    (void)updater::_release_notes_url_for_locale(*notes, "de_DE");
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    return 0;
+}
