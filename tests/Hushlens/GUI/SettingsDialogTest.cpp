@@ -948,6 +948,25 @@ TEST_F(SettingsDialogTest, TheSystemTabsPowerPlanOptionsStandAtTheirFullHeight)
     EXPECT_TRUE(page->rect().contains(spacing->geometry()));
 }
 
+// The pages' scroll bar is a column of its own at the window's right edge, right of the pages and the tooltip
+// panel, 10 px wide with 6 px to spare.
+TEST_F(SettingsDialogTest, TheSideScrollBarColumnKeepsToTheWindowsRightEdge)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->resize(1280, 600);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const auto placed = [&dialog](const QWidget* widget) {
+        return QRect(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
+    };
+    const QRect bar = placed(dialog->_side_scrollbar->currentWidget());
+    EXPECT_EQ(bar.width(), 10);
+    EXPECT_GT(bar.left(), placed(dialog->_parameter_section).right());
+    EXPECT_GT(bar.left(), placed(dialog->_tooltip_section).right());
+    const QRect ground = placed(dialog->_side_scrollbar->parentWidget());
+    EXPECT_EQ(ground.right() - bar.right(), 6);
+}
+
 // The side scroll bar paints only its handle: its two arrow places at the ends are the window's ground.
 TEST_F(SettingsDialogTest, TheSideScrollBarHasNoButtonsAtItsEnds)
 {
