@@ -110,6 +110,17 @@ public:
     pid_t pid() const { return _pid; }
     bool started() const { return _pid > 0; }
 
+    // True once the process has ended; its exit status is then what stop() returns.
+    bool ended()
+    {
+        int status = 0;
+        if (_pid <= 0 || ::waitpid(_pid, &status, WNOHANG) != _pid)
+            return _pid <= 0;
+        _pid = -1;
+        _status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    }
+
     // SIGTERM (the program's own quit order), then SIGKILL after the time limit; the exit status or -1.
     int stop()
     {
@@ -147,7 +158,7 @@ public:
             return;
         const int target = 3;
         _server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(target),
-                                              "-screen", "0", "1920x1080x24", "-nolisten", "tcp"},
+                                              "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"},
                                           std::map<std::string, std::string>{}, target, fds[1]);
         ::close(fds[1]);
         std::string number;
@@ -199,11 +210,13 @@ public:
             std::free(event);
     }
 
-    // Seconds from `start` to the first map of a window of `pid` at least the visible size; empty on time-out.
-    std::optional<double> wait_for_visible_window(pid_t pid, Clock::time_point start)
+    // Seconds from `start` to the first map of a window of the child at least the visible size; empty on time-out
+    // or when the child ends first.
+    std::optional<double> wait_for_visible_window(Child& child, Clock::time_point start)
     {
+        const pid_t pid = child.pid();
         const int fd = xcb_get_file_descriptor(_connection);
-        while (_seconds_since(start) < MAP_TIMEOUT_SEC) {
+        while (_seconds_since(start) < MAP_TIMEOUT_SEC && !child.ended()) {
             xcb_generic_event_t* event = xcb_poll_for_event(_connection);
             if (event == nullptr) {
                 if (xcb_connection_has_error(_connection) != 0)
@@ -321,6 +334,7 @@ struct Program {
 
 struct StartFigures {
     std::vector<double> first_window_ms;
+    std::vector<double> cpu_ms;   // the program's own CPU time until then: steadier than the clock on a busy machine
     std::vector<double> rss_mb;
     int failed = 0;
 };
@@ -332,6 +346,7 @@ StartFigures _time_starts(const XServer& server, const Program& program, int sta
     StartFigures figures;
     MapWatcher watcher(server.display);
     if (!watcher.ready()) {
+        std::fprintf(stderr, "no connection to the X server %s\n", server.display.c_str());
         figures.failed = starts;
         return figures;
     }
@@ -342,13 +357,15 @@ StartFigures _time_starts(const XServer& server, const Program& program, int sta
         watcher.drain();
         const Clock::time_point start = Clock::now();
         Child child(run.argv, run.environment);
-        const std::optional<double> mapped = child.started() ? watcher.wait_for_visible_window(child.pid(), start)
+        const std::optional<double> mapped = child.started() ? watcher.wait_for_visible_window(child, start)
                                                              : std::nullopt;
         if (!mapped) {
             ++figures.failed;
+            std::fprintf(stderr, "start %d of %s: no window; exit status %d\n", i + 1, run.argv[0].c_str(), child.stop());
             continue;
         }
         figures.first_window_ms.push_back(*mapped * 1000.0);
+        figures.cpu_ms.push_back(_cpu_seconds(child.pid()) * 1000.0);
         if (i < (_smoke() ? SMOKE_RSS_SAMPLES : RSS_SAMPLES)) {
             std::this_thread::sleep_for(std::chrono::duration<double>(RSS_AFTER_SEC - _seconds_since(start)));
             if (const auto rss = _rss_mb(child.pid()))
@@ -408,7 +425,7 @@ bool _configure_home(const XServer& server, const fs::path& home, const fs::path
         MapWatcher watcher(server.display);
         const Clock::time_point start = Clock::now();
         Child child(first.argv, first.environment);
-        if (!watcher.ready() || !watcher.wait_for_visible_window(child.pid(), start))
+        if (!watcher.ready() || !watcher.wait_for_visible_window(child, start))
             return false;
     }
     Program probe;
@@ -485,12 +502,14 @@ void _report_starts(benchmark::State& state, const char* kind, const StartFigure
     const double ratio = median_ms / bare_ms;
     const double rss = figures.rss_mb.empty() ? 0.0 : orvel_bench::percentile(figures.rss_mb, 0.5);
     const double bare_rss = bare.rss_mb.empty() ? 0.0 : orvel_bench::percentile(bare.rss_mb, 0.5);
-    std::printf("%s: first window median %.0f ms of %zu starts (budget %.0f ms; fastest %.0f, slowest %.0f); bare Qt "
+    std::printf("%s: first window median %.0f ms of %zu starts (budget %.0f ms; fastest %.0f, slowest %.0f; CPU until "
+                "then %.0f ms, bare %.0f ms); bare Qt "
                 "window %.0f ms: ratio %.2f (budget %.1f); resident memory %.0f s after start %.0f MB (budget %.0f MB), "
                 "bare %.0f MB%s\n",
                 kind, median_ms, figures.first_window_ms.size(), BUDGET_FIRST_WINDOW_MS,
                 orvel_bench::percentile(figures.first_window_ms, 0.0),
-                orvel_bench::percentile(figures.first_window_ms, 1.0), bare_ms, ratio, BUDGET_RATIO_TO_BARE,
+                orvel_bench::percentile(figures.first_window_ms, 1.0), orvel_bench::percentile(figures.cpu_ms, 0.5),
+                orvel_bench::percentile(bare.cpu_ms, 0.5), bare_ms, ratio, BUDGET_RATIO_TO_BARE,
                 RSS_AFTER_SEC, rss, BUDGET_RSS_MB, bare_rss,
                 figures.failed > 0 ? (", " + std::to_string(figures.failed) + " starts without a window").c_str() : "");
     std::fflush(stdout);
