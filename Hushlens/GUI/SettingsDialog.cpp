@@ -40,7 +40,11 @@ SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* l
     setWindowIcon(get_app_window_icon());
     setWindowTitle(Info::settings_window_title_name());
 
-    _tooltip_section = new SettingsTooltipTab(this);
+    // The sections are made inside their final frame: moving built sections there would style every widget again.
+    auto* central_frame = new QFrame(this);
+    setCentralWidget(central_frame);
+
+    _tooltip_section = new SettingsTooltipTab(central_frame);
     connect(_tooltip_section->_configuration_required_widget->_quick_setup_button, &QPushButton::clicked, this,
             &SettingsDialog::quickSetupCalled);
 
@@ -49,14 +53,9 @@ SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* l
             &SettingsDialog::_saveAutoSaveSettingsChanges);
     _auto_save_settings_change_debounce_timer->setSingleShot(true);
 
-    _tab_section = new SettingsTabSelectionWidget(nullptr);
-    connect(_tab_section, &SettingsTabSelectionWidget::selectedTabToggled, this, &SettingsDialog::_onSelectedTabToggled);
-    connect(_tab_section, &SettingsTabSelectionWidget::toolTipNeedsUpdate, _tooltip_section,
-            &SettingsTooltipTab::setToolTipInfo);
-
     _parameter_section = new SettingsParameterPanel(localized_ui_strings, show_detailed_filter_ui,
                                                     std::move(system_settings_widget_type),
-                                                    std::move(about_settings_widget_type), this);
+                                                    std::move(about_settings_widget_type), central_frame);
     const SettingsPages pages = _parameter_section->getSettingsWidgets();
     _system_settings_widget = pages.system;
     _tracker_settings_widget = pages.tracker;
@@ -76,14 +75,20 @@ SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* l
     for (CustomTooltipWidget* tooltip : custom_tooltips)
         _tooltip_section->registerCustomBottomTooltip(tooltip);
 
-    _side_scrollbar = _parameter_section->createScrollbarsWidget(this);
-    _buttons = new SettingsSaveBottomBar(this);
+    _side_scrollbar = _parameter_section->createScrollbarsWidget(central_frame);
+    _buttons = new SettingsSaveBottomBar(central_frame);
     connect(_buttons, &SettingsSaveBottomBar::discardChangesClicked, this, &SettingsDialog::_onDiscardChangesClicked);
     connect(_buttons, &SettingsSaveBottomBar::saveClicked, this, &SettingsDialog::_onSaveChangesClicked);
     connect(_tracker_settings_widget->cameraSetupWidgets(), &CameraConfigurationWidgets::requestSaveSettings, this,
             &SettingsDialog::_onSaveChangesClicked);
 
-    _buildLayout();
+    // Last, as when it was made on its own and moved in: the keyboard reaches it after the buttons.
+    _tab_section = new SettingsTabSelectionWidget(central_frame);
+    connect(_tab_section, &SettingsTabSelectionWidget::selectedTabToggled, this, &SettingsDialog::_onSelectedTabToggled);
+    connect(_tab_section, &SettingsTabSelectionWidget::toolTipNeedsUpdate, _tooltip_section,
+            &SettingsTooltipTab::setToolTipInfo);
+
+    _buildLayout(central_frame);
     // Runs the resize hook at once, before any privacy notice exists.
     setResizable(true);
     connect(this, &FramelessCustomWindow::aboutToHide, this, &SettingsDialog::_onAboutToHideOrInterrupted);
@@ -155,7 +160,7 @@ void SettingsDialog::_wirePages()
             &SettingsDialog::_onSetHotkeyButtonClicked);
 }
 
-void SettingsDialog::_buildLayout()
+void SettingsDialog::_buildLayout(QFrame* central_frame)
 {
     _right_panel_layout = new QVBoxLayout();
     _right_panel_layout->setContentsMargins(0, 0, 0, 0);
@@ -173,9 +178,7 @@ void SettingsDialog::_buildLayout()
     hbox->setContentsMargins(0, 0, 0, 0);
     hbox->setSpacing(0);
 
-    auto* central_frame = new QFrame(this);
     central_frame->setLayout(hbox);
-    setCentralWidget(central_frame);
 }
 
 void SettingsDialog::_repositionOverlayedWidgetsAfterResizeEvent()

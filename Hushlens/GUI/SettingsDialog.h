@@ -23,6 +23,7 @@ class InGameCameraSettingsWidget;
 class LocalizedUIStrings;
 class PrivacyInfoOverlayWidget;
 class ProductivityAndPrivacySettingsWidget;
+class QFrame;
 class QKeyEvent;
 class QStackedWidget;
 class QSystemTrayIcon;
@@ -171,7 +172,7 @@ protected:
 
 private:
     void _wirePages();
-    void _buildLayout();
+    void _buildLayout(QFrame* central_frame);
 
     const bool _show_privacy_info_once = false;
     bool _quitting = false;

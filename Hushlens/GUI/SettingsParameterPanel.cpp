@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "Common/GUI/Repolish.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
@@ -39,6 +40,14 @@ Page* _initialized(Page* page, const char* which)
     return page;
 }
 
+// The variant's page when its factory makes one, else the library's own.
+template <class Page, class Factory>
+Page* _variant_or_own_page(const Factory& factory, QWidget* parent, const char* which)
+{
+    Page* page = factory ? factory(parent) : nullptr;
+    return _initialized(page != nullptr ? page : makeSettingsPage<Page>(parent), which);
+}
+
 }   // namespace
 
 SettingsParameterPanel::SettingsParameterPanel(LocalizedUIStrings* localized_ui_strings, bool show_detailed_filter_ui,
@@ -47,23 +56,28 @@ SettingsParameterPanel::SettingsParameterPanel(LocalizedUIStrings* localized_ui_
     : QStackedWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground, true);
-    _tracker_tab = _buildScrollableSettingsTab(
-        makeSettingsPage<TrackerSettingsWidget>(localized_ui_strings, show_detailed_filter_ui, this));
-    SystemSettingsWidget* system_page = system_settings_widget_type ? system_settings_widget_type(this) : nullptr;
-    if (system_page == nullptr)
-        system_page = makeSettingsPage<SystemSettingsWidget>(this);
-    _system_tab = _buildScrollableSettingsTab(_initialized(system_page, "system"));
-    _game_connections_tab = _buildScrollableSettingsTab(makeSettingsPage<GameConnectionsSettingsWidget>(this));
-    _hotkeys_tab = _buildScrollableSettingsTab(makeSettingsPage<HotkeysSettingsWidget>(localized_ui_strings, this));
-    _help_tab = _buildScrollableSettingsTab(makeSettingsPage<HelpSettingsWidget>(this));
-    AboutSettingsWidget* about_page = about_settings_widget_type ? about_settings_widget_type(this) : nullptr;
-    if (about_page == nullptr)
-        about_page = makeSettingsPage<AboutSettingsWidget>(this);
-    _about_tab = _buildScrollableSettingsTab(_initialized(about_page, "about"));
-    _in_game_camera_tab = _buildScrollableSettingsTab(makeSettingsPage<InGameCameraSettingsWidget>(this));
-    _gaze_overlay_tab = _buildScrollableSettingsTab(makeSettingsPage<GazeOverlaySettingsWidget>(this));
-    _productivity_and_privacy_tab = _buildScrollableSettingsTab(
-        makeSettingsPage<ProductivityAndPrivacySettingsWidget>(localized_ui_strings, this));
+    _tracker_tab = _buildScrollableSettingsTab([&](QWidget* viewport) {
+        return makeSettingsPage<TrackerSettingsWidget>(localized_ui_strings, show_detailed_filter_ui, viewport);
+    });
+    _system_tab = _buildScrollableSettingsTab([&](QWidget* viewport) {
+        return _variant_or_own_page<SystemSettingsWidget>(system_settings_widget_type, viewport, "system");
+    });
+    _game_connections_tab = _buildScrollableSettingsTab(
+        [](QWidget* viewport) { return makeSettingsPage<GameConnectionsSettingsWidget>(viewport); });
+    _hotkeys_tab = _buildScrollableSettingsTab(
+        [&](QWidget* viewport) { return makeSettingsPage<HotkeysSettingsWidget>(localized_ui_strings, viewport); });
+    _help_tab = _buildScrollableSettingsTab(
+        [](QWidget* viewport) { return makeSettingsPage<HelpSettingsWidget>(viewport); });
+    _about_tab = _buildScrollableSettingsTab([&](QWidget* viewport) {
+        return _variant_or_own_page<AboutSettingsWidget>(about_settings_widget_type, viewport, "about");
+    });
+    _in_game_camera_tab = _buildScrollableSettingsTab(
+        [](QWidget* viewport) { return makeSettingsPage<InGameCameraSettingsWidget>(viewport); });
+    _gaze_overlay_tab = _buildScrollableSettingsTab(
+        [](QWidget* viewport) { return makeSettingsPage<GazeOverlaySettingsWidget>(viewport); });
+    _productivity_and_privacy_tab = _buildScrollableSettingsTab([&](QWidget* viewport) {
+        return makeSettingsPage<ProductivityAndPrivacySettingsWidget>(localized_ui_strings, viewport);
+    });
 
     for (const SettingsTabDescription& description : ALL_SETTINGS_TABS_DESCRIPTIONS)
         _ids.emplace_back(description.id(), addWidget(tabScrollArea(description.id())));
@@ -79,13 +93,18 @@ QScrollArea* SettingsParameterPanel::tabScrollArea(SettingsContentTabEnum tab) c
     return nullptr;
 }
 
-QScrollArea* SettingsParameterPanel::_buildScrollableSettingsTab(SettingsTabInnerWidget* settings_widget)
+template <class MakePage>
+QScrollArea* SettingsParameterPanel::_buildScrollableSettingsTab(MakePage&& make_page)
 {
     auto* scroll_area = new QScrollArea(this);
     scroll_area->setAttribute(Qt::WA_StyledBackground, true);
     scroll_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SettingsTabInnerWidget* settings_widget = make_page(scroll_area->viewport());
     settings_widget->setObjectName("SettingsTabContentWidget");
+    // A page that styled itself while it was built has not seen its name yet.
+    if (settings_widget->testAttribute(Qt::WA_WState_Polished))
+        repolish(settings_widget);
     scroll_area->setWidget(settings_widget);
     return scroll_area;
 }

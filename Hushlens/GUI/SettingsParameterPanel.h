@@ -68,7 +68,10 @@ public:
     std::vector<std::pair<SettingsContentTabEnum, int>> _ids;
 
 private:
-    QScrollArea* _buildScrollableSettingsTab(SettingsTabInnerWidget* settings_widget);
+    // make_page(viewport) builds the page inside its scroll area: a finished page moved there would be styled again,
+    // every one of its widgets.
+    template <class MakePage>
+    QScrollArea* _buildScrollableSettingsTab(MakePage&& make_page);
     template <class Page>
     Page* _page(QScrollArea* scroll_area) const;
 
