@@ -14,7 +14,9 @@ MultiScreenPointerWidget::MultiScreenPointerWidget(QObject* parent)
 {
     connect(_cleanup_timer, &QTimer::timeout, this,
             &MultiScreenPointerWidget::_ensure_fake_cursor_is_hidden_on_current_screen_with_lock);
-    _cleanup_timer->start(CONST_PERIOD_TO_ENSURE_THAT_FAKE_MOUSE_CURSORS_ARE_NOT_DRAWN_ON_SAME_SCREEN_AS_REAL_CURSOR_IN_MS);
+    // Started by show(): while the clones are off none is ever shown, so there is nothing to clean up, and a
+    // program waiting in the tray should not ask the X server for the pointer 20 times a second.
+    _cleanup_timer->setInterval(CONST_PERIOD_TO_ENSURE_THAT_FAKE_MOUSE_CURSORS_ARE_NOT_DRAWN_ON_SAME_SCREEN_AS_REAL_CURSOR_IN_MS);
 }
 
 MultiScreenPointerWidget::~MultiScreenPointerWidget()
@@ -74,8 +76,10 @@ void MultiScreenPointerWidget::show(MouseJumpVisualizationMode mode)
     hide();   // before the lock: it is not re-entrant
     std::lock_guard held(_lock);
     _mode = mode;
-    if (mode != MouseJumpVisualizationMode::NoVisualization)
+    if (mode != MouseJumpVisualizationMode::NoVisualization) {
         _visible = true;
+        _cleanup_timer->start();
+    }
 }
 
 void MultiScreenPointerWidget::hide()
@@ -85,6 +89,7 @@ void MultiScreenPointerWidget::hide()
         if (clone)
             clone->hide();
     _visible = false;
+    _cleanup_timer->stop();
 }
 
 int MultiScreenPointerWidget::screenCount() const

@@ -18,8 +18,9 @@ inline constexpr int CONST_PERIOD_TO_ENSURE_THAT_FAKE_MOUSE_CURSORS_ARE_NOT_DRAW
 
 // One pointer clone window per screen, keyed by the screen's name: right before a jump the clone of the screen
 // being left copies the pointer and, while shown, stays there; the clone of the screen holding the pointer is
-// hidden right after each jump and at every tick of a 50 ms timer. The clones are children of this object's parent
-// window. GUI thread only; the jump callbacks call in while the pointer-jump manager holds its own lock.
+// hidden right after each jump and, while the clones are on, at every tick of a 50 ms timer. The clones are children
+// of this object's parent window. GUI thread only; the jump callbacks call in while the pointer-jump manager holds its
+// own lock.
 class MultiScreenPointerWidget : public QObject
 {
     Q_OBJECT

@@ -65,9 +65,22 @@ TEST_F(TwoScreensPointerClonesTest, StartsSemiTransparentAndOffWithAFiftyMillise
     EXPECT_EQ(pointer->visualizationMode(), MouseJumpVisualizationMode::SemiTransparentPointerClone);
     EXPECT_FALSE(pointer->areClonesOn());
     ASSERT_NE(cleanup_timer(), nullptr);
-    EXPECT_TRUE(cleanup_timer()->isActive());
+    EXPECT_FALSE(cleanup_timer()->isActive());   // nothing to clean up while the clones are off
     EXPECT_EQ(cleanup_timer()->interval(), 50);
     EXPECT_FALSE(cleanup_timer()->isSingleShot());
+}
+
+TEST_F(TwoScreensPointerClonesTest, TheCleanUpTimerRunsOnlyWhileTheClonesAreOn)
+{
+    pointer->reinitialize(screens_of_the_application());
+    pointer->show(MouseJumpVisualizationMode::SemiTransparentPointerClone);
+    EXPECT_TRUE(cleanup_timer()->isActive());
+    pointer->hide();
+    EXPECT_FALSE(cleanup_timer()->isActive());
+    pointer->show(MouseJumpVisualizationMode::NoVisualization);
+    EXPECT_FALSE(cleanup_timer()->isActive());
+    pointer->show(MouseJumpVisualizationMode::PointerClone);
+    EXPECT_TRUE(cleanup_timer()->isActive());
 }
 
 TEST_F(TwoScreensPointerClonesTest, BeforeAnyShowAPreJumpCopiesAndPlacesTheCloneButShowsNothing)
