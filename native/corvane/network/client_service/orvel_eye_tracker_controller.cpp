@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* LOGGER = "CORVANE_NETWORK";
-constexpr int REQUEST_POLL_MS = 100;
+constexpr const char* WAKE_ENDPOINT = "inproc://request-thread-wake";
 // After a stop: how long the request socket must stay quiet, how long answering may go on at most, and how long
 // the last replies get to leave.
 constexpr int SHUTDOWN_QUIET_MS = 20;
@@ -118,6 +118,8 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
       _launch_methods(std::move(launch_methods)),
       _runtime_variants(std::move(runtime_variants)),
       _reply_socket(_context, zmq::socket_type::rep),
+      _wake_receiver(_context, zmq::socket_type::pair),
+      _wake_sender(_context, zmq::socket_type::pair),
       _publish_socket(_context, zmq::socket_type::pub)
 {
     try {
@@ -132,8 +134,10 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
             throw NetworkException("CurveZMQ is not available");
         _stream_public_key = public_key;
 
+        _wake_receiver.bind(WAKE_ENDPOINT);
+        _wake_sender.set(zmq::sockopt::linger, 0);
+        _wake_sender.connect(WAKE_ENDPOINT);
         _reply_socket.set(zmq::sockopt::linger, 0);
-        _reply_socket.set(zmq::sockopt::rcvtimeo, REQUEST_POLL_MS);
         _reply_socket.set(zmq::sockopt::curve_server, true);
         _reply_socket.set(zmq::sockopt::curve_secretkey, orvel_eye_tracker::application_keys::COMMS1_SECRET_KEY);
         _reply_socket.bind(request_endpoint);
@@ -162,6 +166,11 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
 OrvelEyeTrackerController::~OrvelEyeTrackerController()
 {
     _running.store(false);
+    try {
+        _wake_sender.send(zmq::str_buffer("stop"), zmq::send_flags::dontwait);
+    } catch (const zmq::error_t& error) {
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: waking the request thread failed: %s", error.what());
+    }
     if (_thread.joinable())
         _thread.join();
     for (const BoundFile& file : _bound_files) {
@@ -302,7 +311,9 @@ void OrvelEyeTrackerController::_serve_requests()
             break;
         zmq::message_t frame;
         try {
-            if (!_reply_socket.recv(frame, zmq::recv_flags::none)) {
+            if (!drain_end && !_wait_for_request_or_wake())
+                continue;
+            if (!_reply_socket.recv(frame, drain_end ? zmq::recv_flags::none : zmq::recv_flags::dontwait)) {
                 if (drain_end)
                     break;
                 continue;
@@ -336,6 +347,17 @@ void OrvelEyeTrackerController::_serve_requests()
         }
     }
     _set_reply_socket_option(zmq::sockopt::linger, SHUTDOWN_LINGER_MS);
+}
+
+bool OrvelEyeTrackerController::_wait_for_request_or_wake()
+{
+    zmq::pollitem_t items[] = {{_reply_socket.handle(), 0, ZMQ_POLLIN, 0}, {_wake_receiver.handle(), 0, ZMQ_POLLIN, 0}};
+    zmq::poll(items, 2, std::chrono::milliseconds(-1));
+    if ((items[1].revents & ZMQ_POLLIN) != 0) {
+        zmq::message_t wake;
+        (void)_wake_receiver.recv(wake, zmq::recv_flags::dontwait);
+    }
+    return (items[0].revents & ZMQ_POLLIN) != 0;
 }
 
 template <typename Option>

@@ -86,6 +86,7 @@ private:
     static BoundFile _bound_file(const std::string& path);
     void _write_contract();
     void _serve_requests();
+    bool _wait_for_request_or_wake();   // request thread; true when a request is waiting
     template <typename Option>
     void _set_reply_socket_option(Option option, int value);   // request thread; logs a failure
     void _answer(const serialization::Request& request, serialization::Response& response);
@@ -112,6 +113,9 @@ private:
 
     zmq::context_t _context;
     zmq::socket_t _reply_socket;   // request thread only after construction
+    // A stop wakes the request thread through this pair, so it waits for requests without a time-out.
+    zmq::socket_t _wake_receiver;   // request thread only after construction
+    zmq::socket_t _wake_sender;     // the destructor's
     std::mutex _publish_lock;      // one thread at a time on the PUB socket
     zmq::socket_t _publish_socket;
     // Each frame's message lives in an arena over one block kept for the process, reset for the next frame, and
