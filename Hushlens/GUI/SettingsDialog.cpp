@@ -88,7 +88,7 @@ SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* l
     connect(_tab_section, &SettingsTabSelectionWidget::toolTipNeedsUpdate, _tooltip_section,
             &SettingsTooltipTab::setToolTipInfo);
 
-    _buildLayout(central_frame);
+    _buildLayout();
     // Runs the resize hook at once, before any privacy notice exists.
     setResizable(true);
     connect(this, &FramelessCustomWindow::aboutToHide, this, &SettingsDialog::_onAboutToHideOrInterrupted);
@@ -160,7 +160,7 @@ void SettingsDialog::_wirePages()
             &SettingsDialog::_onSetHotkeyButtonClicked);
 }
 
-void SettingsDialog::_buildLayout(QFrame* central_frame)
+void SettingsDialog::_buildLayout()
 {
     _right_panel_layout = new QVBoxLayout();
     _right_panel_layout->setContentsMargins(0, 0, 0, 0);
@@ -178,7 +178,7 @@ void SettingsDialog::_buildLayout(QFrame* central_frame)
     hbox->setContentsMargins(0, 0, 0, 0);
     hbox->setSpacing(0);
 
-    central_frame->setLayout(hbox);
+    _central_widget->setLayout(hbox);   // the frame the constructor made first
 }
 
 void SettingsDialog::_repositionOverlayedWidgetsAfterResizeEvent()

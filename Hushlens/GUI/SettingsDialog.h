@@ -23,7 +23,6 @@ class InGameCameraSettingsWidget;
 class LocalizedUIStrings;
 class PrivacyInfoOverlayWidget;
 class ProductivityAndPrivacySettingsWidget;
-class QFrame;
 class QKeyEvent;
 class QStackedWidget;
 class QSystemTrayIcon;
@@ -172,7 +171,7 @@ protected:
 
 private:
     void _wirePages();
-    void _buildLayout(QFrame* central_frame);
+    void _buildLayout();
 
     const bool _show_privacy_info_once = false;
     bool _quitting = false;
