@@ -27,8 +27,10 @@ TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent) : QDialog(pa
                    Qt::FramelessWindowHint);
     installEventFilter(this);
     unfreeze_timer = new QTimer(this);
+    unfreeze_timer->setInterval(50);
     connect(unfreeze_timer, &QTimer::timeout, this, &TrayWidget::_detectAndRecoverFromFreezing);
-    unfreeze_timer->start(50);
+    // Not started: the check has nothing to detect on the systems built here, and 20 wake-ups a second for it would
+    // keep a program that waits in the tray from ever being idle.
 }
 
 void TrayWidget::show()

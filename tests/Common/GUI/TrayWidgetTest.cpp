@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -119,6 +120,19 @@ TEST_F(TrayWidgetTest, NullIconRectangleLogsBothLinesThenFallsBack)
     const Corner corner = TrayWidget::fallbackCorner(
         TrayWidget::fallbackAngleDegrees(screen->geometry(), screen->availableGeometry()));
     EXPECT_EQ(_popup->pos(), TrayWidget::cornerPoint(corner, screen->availableGeometry(), QSize(300, 400), 2));
+}
+
+TEST_F(TrayWidgetTest, NoTimerWakesThePopupWhileItWaitsShownOrHidden)
+{
+    const auto running_timers = [this] {
+        int running = 0;
+        for (const QTimer* timer : _popup->findChildren<QTimer*>())
+            running += timer->isActive() ? 1 : 0;
+        return running;
+    };
+    EXPECT_EQ(running_timers(), 0);
+    _popup->show();
+    EXPECT_EQ(running_timers(), 0);
 }
 
 TEST_F(TrayWidgetTest, NoPlacementWhileNotBound)
