@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 
+#include <cstdlib>
 #include <system_error>
 
 #include "Common/Utils/OS/ChildProcess.h"
@@ -96,6 +97,8 @@ SoftwareUpdateController::SoftwareUpdateController(const ConfigIni& config_ini, 
     connect(_startup_check_timer, &QTimer::timeout, this, &SoftwareUpdateController::_check_once_after_startup);
     if (_state_dir) {
         updater::_cleanup_windows_updater_handoff_directories(*_state_dir);
+        if (const char* appimage = std::getenv("APPIMAGE"); appimage != nullptr && appimage[0] != '\0')
+            updater::_recover_interrupted_appimage_stage(appimage);
         _migrate_pending_release_notes_document();
     }
 }

@@ -71,6 +71,7 @@ inline constexpr std::chrono::seconds HELPER_TERMINATION_GRACE_SEC{5};
 inline constexpr std::chrono::seconds STOP_WAIT_SEC{2};
 // Beside the AppImage while the tool rewrites it; restored when the result does not match the signed digest.
 inline constexpr std::string_view APPIMAGE_PREVIOUS_SUFFIX = ".orvel-previous";
+inline constexpr std::string_view APPIMAGE_PREVIOUS_PARTIAL_SUFFIX = ".partial";   // after the previous suffix
 inline constexpr std::string_view LINUX_APPIMAGE_SHA256_KEY = "sha256";
 // The relaunch shell: waits for the old process ($1) to be gone, then becomes the AppImage ($2).
 inline constexpr std::string_view LINUX_APPIMAGE_RELAUNCH_SCRIPT =
@@ -172,6 +173,9 @@ struct StagedUpdateReading {
 StagedUpdateReading _staged_update_from_state(const UpdateJson& state, std::string_view running_build_id);
 // Lower-case hex SHA-256 of a file's bytes. Throws std::filesystem::filesystem_error.
 std::string _file_sha256_hex(const std::filesystem::path& path);
+// At start: a kept copy of the AppImage means a stage that did not end; it is put back (or dropped when the
+// AppImage is the same) and a cut copy is removed. Logs, never throws.
+void _recover_interrupted_appimage_stage(const std::filesystem::path& appimage);
 // Whole-component test after making both absolute and resolving links as far as they exist; false on any error.
 bool _path_is_within(std::string_view path, std::string_view directory);
 // This process's environment as it is now.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "Common/Utils/OS/Logger.h"
@@ -67,7 +68,56 @@ void _restore_previous(const std::filesystem::path& previous, const std::filesys
                      std::filesystem::filesystem_error(error.message(), previous, appimage, error).what());
 }
 
+// Copies the AppImage beside itself under a temporary name and renames the synced copy into place, so a kept copy
+// is always whole: a stage killed at any moment leaves either no copy or one the next start can put back.
+void _keep_previous(const std::filesystem::path& appimage, const std::filesystem::path& previous)
+{
+    std::filesystem::path partial = previous;
+    partial += std::string(updater::APPIMAGE_PREVIOUS_PARTIAL_SUFFIX);
+    std::filesystem::copy_file(appimage, partial, std::filesystem::copy_options::overwrite_existing);
+    const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int saved_errno = errno;
+    if (fd >= 0)
+        ::close(fd);
+    std::error_code ignored;
+    if (!synced) {
+        std::filesystem::remove(partial, ignored);
+        throw std::filesystem::filesystem_error("cannot sync the kept AppImage", partial,
+                                                std::error_code(saved_errno, std::generic_category()));
+    }
+    std::filesystem::rename(partial, previous);
+}
+
 }   // namespace
+
+namespace updater {
+
+void _recover_interrupted_appimage_stage(const std::filesystem::path& appimage)
+{
+    std::filesystem::path previous = appimage;
+    previous += std::string(APPIMAGE_PREVIOUS_SUFFIX);
+    std::filesystem::path partial = previous;
+    partial += std::string(APPIMAGE_PREVIOUS_PARTIAL_SUFFIX);
+    std::error_code error;
+    // A copy cut short: the stage had not touched the AppImage yet.
+    std::filesystem::remove(partial, error);
+    if (!std::filesystem::is_regular_file(previous, error))
+        return;
+    try {
+        if (std::filesystem::is_regular_file(appimage, error) && _file_sha256_hex(appimage) == _file_sha256_hex(previous)) {
+            std::filesystem::remove(previous);
+            return;
+        }
+        // The stage ended before its check: the AppImage may be cut or unchecked, the kept copy is whole.
+        std::filesystem::rename(previous, appimage);
+        Logger::logw("An interrupted update stage was rolled back: the previous AppImage is back at", appimage.string());
+    } catch (const std::exception& failure) {
+        Logger::logw("Unable to roll back an interrupted update stage:", failure.what());
+    }
+}
+
+}   // namespace updater
 
 std::string SoftwareUpdateController::_stage_linux_update(const std::string& channel_id, const UpdateJson& platform_entry)
 {
@@ -86,7 +136,7 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
 
     std::filesystem::path previous = appimage;
     previous += std::string(updater::APPIMAGE_PREVIOUS_SUFFIX);
-    std::filesystem::copy_file(appimage, previous, std::filesystem::copy_options::overwrite_existing);
+    _keep_previous(appimage, previous);
 
     try {
         _run_native_updater(

@@ -146,6 +146,9 @@ bool GameInstallScopeManager::_install_scope_registration_should_be_configured(c
         return false;
     const std::optional<orvel_json::Value> manifest = wpm::_read_manifest(*prefix);
     const NPClientInterfaceMode recorded = wpm::_manifest_intended_npclient_mode(manifest, NPClientInterfaceMode::NOT_INSTALLED);
+    // An apply or revert an earlier run left halfway is finished in the mode the record now asks for.
+    if (wpm::_manifest_pending_registry_change(manifest))
+        return true;
     return recorded != NPClientInterfaceMode::NOT_INSTALLED && !wpm::_manifest_intentionally_not_installed(manifest);
 }
 

@@ -390,6 +390,11 @@ inline constexpr std::string_view MANIFEST_PREVIOUS_ORV_COMMS_FILE_KEY = "previo
 inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_DESCRIPTION_KEY = "previous_orvel_uri_description";
 inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY = "previous_orvel_uri_url_protocol";
 inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY = "previous_orvel_uri_open_command";
+// Set while an apply or a revert runs its registry commands, so a run killed halfway is finished by the next start:
+// the record already holds the prior values either way.
+inline constexpr std::string_view MANIFEST_PENDING_REGISTRY_CHANGE_KEY = "pending_registry_change";
+inline constexpr std::string_view PENDING_REGISTRY_CHANGE_APPLY = "apply";
+inline constexpr std::string_view PENDING_REGISTRY_CHANGE_REVERT = "revert";
 
 // Holds the one lock of the central manifest file. Every read-modify-write of the file (record writes and
 // deletions, the legacy import, the pruning, a caller's own read-change-write of a record) runs under it, from the
@@ -442,6 +447,8 @@ void _set_unix_time_for_testing(std::optional<std::int64_t> seconds);
 NPClientInterfaceMode _manifest_intended_npclient_mode(const std::optional<orvel_json::Value>& manifest,
                                                        NPClientInterfaceMode default_mode);
 bool _manifest_intentionally_not_installed(const std::optional<orvel_json::Value>& manifest);
+// "apply" or "revert" when a run of registry commands did not finish; none otherwise.
+std::optional<std::string> _manifest_pending_registry_change(const std::optional<orvel_json::Value>& manifest);
 // Holds the manifest lock from its read to its write, so an intent written on the GUI thread never loses a
 // record the worker writes at the same time (or the other way round).
 void _write_npclient_intent_manifest(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode,
@@ -518,6 +525,8 @@ CompletedCommand _restore_registry_value(const fs::path& pfx_path, const fs::pat
 std::string _registry_edit_field(const RegistryEdit& edit, const char* name);
 // The trimmed standard error, else the trimmed standard output.
 std::string _command_failure_detail(const CompletedCommand& completed);
+// Whether a failed delete says that what it was to delete is not there (so nothing is left to do).
+bool _failure_names_a_missing_entry(const CompletedCommand& completed);
 // repr() of a text, "None" for an absent value.
 std::string _quoted_value(const std::optional<std::string>& value);
 

@@ -112,7 +112,9 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
     const bool bridge_service_registration_matches =
         wants_bridge ? bridge_service_registered : !bridge_service_registered;
 
-    if (registry_already_matches && bridge_service_registration_matches) {
+    // A run cut short is done again in full: the service check reads only some of its values.
+    const bool run_cut_short = _manifest_pending_registry_change(record).has_value();
+    if (registry_already_matches && bridge_service_registration_matches && !run_cut_short) {
         if (!record) {
             _write_npclient_intent_manifest(*prefix, npclient_mode, false);
         } else if (used_full_registry_verification) {
@@ -129,6 +131,36 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
         outcome.no_change = true;
         return outcome;
     }
+
+    Value written = Value::object();
+    written["schema_version"] = MANIFEST_SCHEMA_VERSION;
+    written["orvel_version"] = _orvel_version_string();
+    written["applied_at_unix_seconds"] = _unix_time_seconds();
+    written[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
+    written[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(npclient_mode);
+    written[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = false;
+    written["bridge_service_registered"] = wants_bridge;
+    // An intent-only record holds no prior values: the values read before this apply's writes are the priors,
+    // except those that already were the wiring's own.
+    const bool priors_from_record = _manifest_records_an_apply(record);
+    for (std::size_t i = 0; i < PRIOR_VALUE_ROWS.size(); ++i) {
+        const PriorValueRow& row = PRIOR_VALUE_ROWS[i];
+        std::optional<std::string> prior;
+        if (priors_from_record) {
+            prior = _previous_registry_value_from_manifest(record, std::string(row.manifest_key), std::string(row.key),
+                                                           std::string(row.value_name));
+        } else {
+            prior = _current_registry_value_from_edits(edits, current_values, std::string(row.key),
+                                                       std::string(row.value_name));
+            if (prior && *prior == _registry_edit_field(edits[i], "orvel_value"))
+                prior.reset();
+        }
+        _set_optional_previous_value(written, std::string(row.manifest_key), prior);
+    }
+    // The record and its priors go down before the first write: a run killed halfway leaves them for the next
+    // start, which finishes the apply instead of taking half-written values for the user's own.
+    written[std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY)] = std::string(PENDING_REGISTRY_CHANGE_APPLY);
+    _write_manifest(*prefix, written);
 
     const ProcessMap processes = _processes_for_prefix(prefix->pfx_path);
     if (_is_game_running_in_prefix(processes)) {
@@ -168,31 +200,9 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
         return _failed(prefix, "Wine service registration for " + std::string(BRIDGE_SERVICE_NAME)
                                    + " did not persist after writing for prefix " + pfx_text + ".");
 
-    Value written = Value::object();
-    written["schema_version"] = MANIFEST_SCHEMA_VERSION;
-    written["orvel_version"] = _orvel_version_string();
+    written.erase(std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY));
     written["applied_at_unix_seconds"] = _unix_time_seconds();
     written[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
-    written[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(npclient_mode);
-    written[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = false;
-    written["bridge_service_registered"] = wants_bridge;
-    // An intent-only record holds no prior values: the values read before this apply's writes are the priors,
-    // except those that already were the wiring's own.
-    const bool priors_from_record = _manifest_records_an_apply(record);
-    for (std::size_t i = 0; i < PRIOR_VALUE_ROWS.size(); ++i) {
-        const PriorValueRow& row = PRIOR_VALUE_ROWS[i];
-        std::optional<std::string> prior;
-        if (priors_from_record) {
-            prior = _previous_registry_value_from_manifest(record, std::string(row.manifest_key), std::string(row.key),
-                                                           std::string(row.value_name));
-        } else {
-            prior = _current_registry_value_from_edits(edits, current_values, std::string(row.key),
-                                                       std::string(row.value_name));
-            if (prior && *prior == _registry_edit_field(edits[i], "orvel_value"))
-                prior.reset();
-        }
-        _set_optional_previous_value(written, std::string(row.manifest_key), prior);
-    }
     _write_manifest(*prefix, written);
     Logger::logd("WineCompat: applied to prefix " + pfx_text + " (source=" + prefix->source + ")");
     return _prefix_apply_outcome(prefix, true);

@@ -167,11 +167,10 @@ std::optional<std::string> _remove_bridge_service_registration(const fs::path& p
     const CompletedCommand completed = _delete_registry_key(pfx_path, wine_binary, key);
     if (completed.returncode == 0)
         return std::nullopt;
-    const std::string detail = _command_failure_detail(completed);
-    const std::string lowered = _lower(detail);
-    if (lowered.find("unable to find") != std::string::npos || lowered.find("not found") != std::string::npos)
+    if (_failure_names_a_missing_entry(completed))
         return std::nullopt;
-    return "wine reg delete for " + key + " failed (rc=" + std::to_string(completed.returncode) + "): " + detail;
+    return "wine reg delete for " + key + " failed (rc=" + std::to_string(completed.returncode)
+        + "): " + _command_failure_detail(completed);
 }
 
 }   // namespace wine_and_proton_manager

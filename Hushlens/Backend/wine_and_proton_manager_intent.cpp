@@ -92,6 +92,19 @@ bool _manifest_intentionally_not_installed(const std::optional<Value>& manifest)
     return found != manifest->end() && _truthy(*found);
 }
 
+std::optional<std::string> _manifest_pending_registry_change(const std::optional<Value>& manifest)
+{
+    if (!manifest || !manifest->is_object())
+        return std::nullopt;
+    const auto found = manifest->find(std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY));
+    if (found == manifest->end() || !found->is_string())
+        return std::nullopt;
+    const std::string change = found->get<std::string>();
+    if (change != PENDING_REGISTRY_CHANGE_APPLY && change != PENDING_REGISTRY_CHANGE_REVERT)
+        return std::nullopt;
+    return change;
+}
+
 void _write_npclient_intent_manifest(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode,
                                      bool intentionally_not_installed)
 {

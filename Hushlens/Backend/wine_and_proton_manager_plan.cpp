@@ -2,6 +2,9 @@
 // write (kept in its manifest record, also in the older list form).
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 
@@ -37,6 +40,14 @@ std::string _command_failure_detail(const CompletedCommand& completed)
     return std::string(py_text::strip(completed.stdout_text));
 }
 
+bool _failure_names_a_missing_entry(const CompletedCommand& completed)
+{
+    std::string detail = _command_failure_detail(completed);
+    std::transform(detail.begin(), detail.end(), detail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return detail.find("unable to find") != std::string::npos || detail.find("not found") != std::string::npos;
+}
+
 std::vector<RegistryEdit> _desired_registry_edits(const fs::path& npclient_modules_dir,
                                                   const fs::path& sdk_contract_path)
 {
@@ -70,7 +81,7 @@ std::pair<RegistryValues, bool> _read_current_values_for_registry_edits(
     const fs::path& extracted_compat_dir, const fs::path& sdk_contract_path,
     const std::optional<Value>& existing_manifest)
 {
-    if (_manifest_records_an_apply(existing_manifest)
+    if (_manifest_records_an_apply(existing_manifest) && !_manifest_pending_registry_change(existing_manifest)
         && !_manifest_is_due_for_full_registry_verification(existing_manifest)
         && _user_reg_likely_contains_orvel_configuration(prefix.pfx_path, extracted_compat_dir, sdk_contract_path)) {
         Logger::logd("WineCompat: using fast user.reg heuristic for managed prefix:", _prefix_debug_label(prefix));
@@ -139,8 +150,13 @@ CompletedCommand _restore_registry_value(const fs::path& pfx_path, const fs::pat
                                          const std::string& value_name,
                                          const std::optional<std::string>& previous_value)
 {
-    if (!previous_value)
-        return _delete_registry_value(pfx_path, wine_binary, key, value_name);
+    if (!previous_value) {
+        CompletedCommand deleted = _delete_registry_value(pfx_path, wine_binary, key, value_name);
+        // Already gone is restored: a revert cut short and run again finds its first values so.
+        if (deleted.returncode != 0 && _failure_names_a_missing_entry(deleted))
+            deleted.returncode = 0;
+        return deleted;
+    }
     return _write_registry_value(pfx_path, wine_binary, key, value_name, *previous_value);
 }
 

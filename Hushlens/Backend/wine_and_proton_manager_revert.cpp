@@ -50,6 +50,16 @@ PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix
     if (processes.count("wineserver") > 0)
         _stop_wineserver(prefix->pfx_path, *wine_binary);
 
+    // Marked before the first restore and asking for no wiring, so a revert killed halfway is finished by the
+    // next start; the priors stay in the record until the end.
+    {
+        const ManifestTransaction held;
+        orvel_json::Value pending = _read_manifest(*prefix, held).value_or(*record);
+        pending[std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY)] = std::string(PENDING_REGISTRY_CHANGE_REVERT);
+        pending[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(NPClientInterfaceMode::NOT_INSTALLED);
+        pending[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = true;
+        _write_manifest(*prefix, pending, held);
+    }
     std::vector<std::optional<std::string>> priors;
     for (const RestoreRow& row : RESTORE_ORDER)
         priors.push_back(_previous_registry_value_from_manifest(record, std::string(row.manifest_key),
@@ -104,16 +114,19 @@ PrefixNPClientState inspect_prefix_npclient_state(const WinePrefixCandidate& pre
     PrefixNPClientState state;
     state.actual_mode = installed_mode;
     state.actual_npclient_path = installed_path.value_or("");
-    if (flag && !installed_mode) {
+    // A revert cut short still holds (some of) the wiring; it asks for the rest of the revert.
+    const bool revert_pending = _manifest_pending_registry_change(record) == PENDING_REGISTRY_CHANGE_REVERT;
+    if (flag && (!installed_mode || revert_pending)) {
         state.intended_mode = NPClientInterfaceMode::NOT_INSTALLED;
-        state.ready = true;
+        state.ready = !_manifest_pending_registry_change(record);
         state.intentionally_not_installed = true;
         return state;
     }
     if (intended == NPClientInterfaceMode::NOT_INSTALLED)
         intended = NPClientInterfaceMode::OPTIMIZED;
     state.intended_mode = intended;
-    state.ready = installed_mode == intended && bridge_ready;
+    // A run of registry commands that did not finish needs the next configuration, whatever the values read.
+    state.ready = installed_mode == intended && bridge_ready && !_manifest_pending_registry_change(record);
     return state;
 }
 

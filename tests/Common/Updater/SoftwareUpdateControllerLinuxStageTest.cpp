@@ -173,4 +173,56 @@ TEST_F(LinuxStageTest, FailedStagedFileWriteStillFinishes)
     EXPECT_FALSE(fs::exists(state_dir() / "staged-update.json"));
 }
 
+// A stage killed before its end leaves a kept copy of the AppImage (whole: it is renamed into place) and perhaps a
+// cut AppImage or a copy cut short; the next start puts the AppImage back as it was.
+struct InterruptedStageCase {
+    const char* name;
+    const char* appimage;                  // what the kill left at the AppImage's place
+    std::optional<std::string> previous;   // the kept copy
+    std::optional<std::string> partial;    // a copy cut short
+    std::string appimage_after;
+    std::string log_part;   // empty: nothing logged
+};
+
+class InterruptedStageTest : public LinuxStageTest, public ::testing::WithParamInterface<InterruptedStageCase> {};
+
+TEST_P(InterruptedStageTest, TheNextStartLeavesTheAppImageAsItWas)
+{
+    const InterruptedStageCase& row = GetParam();
+    _scratch.write_file("apps/Orvel.AppImage", row.appimage);
+    if (row.previous)
+        _scratch.write_file("apps/Orvel.AppImage.orvel-previous", *row.previous);
+    if (row.partial)
+        _scratch.write_file("apps/Orvel.AppImage.orvel-previous.partial", *row.partial);
+    TestController next_start{config(), nullptr, state_dir()};
+    EXPECT_EQ(ScratchFolder::read_file(appimage), row.appimage_after);
+    EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
+    EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous.partial"));
+    if (!row.log_part.empty())
+        EXPECT_EQ(log.count(row.log_part), 1) << log.text();
+    else
+        EXPECT_EQ(log.count("AppImage"), 0) << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterruptedStageTest, ::testing::Values(
+    InterruptedStageCase{"CutAppImage", "NEW BU", std::string("OLD BUILD"), std::nullopt, "OLD BUILD",
+                         "An interrupted update stage was rolled back: the previous AppImage is back at"},
+    InterruptedStageCase{"UncheckedNewBuild", "NEW BUILD", std::string("OLD BUILD"), std::nullopt, "OLD BUILD",
+                         "An interrupted update stage was rolled back: the previous AppImage is back at"},
+    InterruptedStageCase{"ToolNotStartedYet", "OLD BUILD", std::string("OLD BUILD"), std::nullopt, "OLD BUILD", ""},
+    InterruptedStageCase{"CopyCutShort", "OLD BUILD", std::nullopt, std::string("OLD B"), "OLD BUILD", ""},
+    InterruptedStageCase{"NothingLeft", "OLD BUILD", std::nullopt, std::nullopt, "OLD BUILD", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinuxStageTest, AStageKeepsTheCopyUnderATemporaryNameUntilItIsWhole)
+{
+    // The tool sees the kept copy under its final name only: the copy was renamed into place before it ran.
+    _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool",
+                        "#!/bin/sh\nfor last; do :; done\nls \"$last\".orvel-previous* > \"$ORVEL_FAKE_TOOL_LOG\"\n"
+                        "printf 'NEW BUILD' > \"$last\"\n");
+    fs::permissions(home() / "appdir/usr/libexec/orvel-updater/appimageupdatetool", fs::perms::owner_all);
+    stage();
+    EXPECT_EQ(tool_log(), appimage.string() + ".orvel-previous\n");
+}
+
 }   // namespace

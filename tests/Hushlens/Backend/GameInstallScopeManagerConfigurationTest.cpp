@@ -4,6 +4,7 @@
 #include "tests/Hushlens/Backend/InstallScopeFixture.h"
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -319,6 +320,43 @@ TEST_F(InstallScopeConfigurationTest, TheStartUpPassWiresOnlyPrefixesTheUserAske
     EXPECT_EQ(finished[2].readiness_status(), Readiness::READY);
     EXPECT_EQ(finished[3].npclient_interface_mode(), Mode::NOT_INSTALLED);
     EXPECT_EQ(emitted.names().front(), "started");
+}
+
+// A run killed (or failed) in the middle of its wine commands leaves its record marked; the next start finishes it.
+TEST_F(InstallScopeConfigurationTest, TheStartUpPassFinishesAnApplyAndARevertLeftHalfway)
+{
+    const auto half_applied = add_wine_prefix("half-applied");
+    const auto half_reverted = add_wine_prefix("half-reverted");
+    const auto copy = [](const wpm::WinePrefixCandidatePtr& prefix) {
+        return std::make_shared<wpm::WinePrefixCandidate>(*prefix);
+    };
+    const auto apply = [&](const wpm::WinePrefixCandidatePtr& prefix) {
+        return wpm::apply_wine_prefix_setup(copy(prefix), runtime_assets_manager.optimized_npclient_modules_path(),
+                                            wpm::get_sdk_contract_file_path_on_host(), Mode::OPTIMIZED,
+                                            runtime_assets_manager.compatibility_opentrack_path());
+    };
+    const auto control = [](const wpm::WinePrefixCandidatePtr& prefix, const std::string& json) {
+        std::ofstream(prefix->pfx_path / "fake_wine_control.json") << json;
+    };
+    control(half_applied, R"({"fail_add": "", "status": 1})");
+    ASSERT_FALSE(apply(half_applied).success);
+    ASSERT_TRUE(apply(half_reverted).success);
+    control(half_reverted, R"({"fail_command": "delete", "status": 1})");
+    ASSERT_FALSE(wpm::set_wine_prefix_npclient_not_installed(copy(half_reverted)).success);
+    for (const auto& prefix : {half_applied, half_reverted})
+        fs::remove(prefix->pfx_path / "fake_wine_control.json");
+
+    manager._configure_discovered_install_scopes_worker();
+
+    for (const GameInstallScopeConfig& scope : emitted.last_finished()) {
+        const bool applied = scope.stable_id() == id_of(*half_applied);
+        EXPECT_EQ(scope.readiness_status(), Readiness::READY) << scope.stable_id().toStdString();
+        EXPECT_EQ(scope.npclient_interface_mode(), applied ? Mode::OPTIMIZED : Mode::NOT_INSTALLED);
+    }
+    EXPECT_EQ(emitted.last_finished().size(), 2u);
+    EXPECT_FALSE(wpm::_read_npclient_path_from_user_reg(half_reverted->pfx_path).has_value());
+    for (const auto& prefix : {half_applied, half_reverted})
+        EXPECT_FALSE(wpm::_manifest_pending_registry_change(wpm::_read_manifest(*prefix)));
 }
 
 TEST_F(InstallScopeConfigurationTest, TheStartUpPassDropsScopesNoLongerFound)

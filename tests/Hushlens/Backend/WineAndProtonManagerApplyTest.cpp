@@ -135,7 +135,7 @@ TEST_F(WineAndProtonManagerApplyTest, AWiredPrefixWithoutRecordGetsAnIntentOnlyR
     EXPECT_FALSE(stored->contains("applied_at_unix_seconds"));
 }
 
-TEST_F(WineAndProtonManagerApplyTest, AFailingThirdWriteStopsThereAndWritesNoRecord)
+TEST_F(WineAndProtonManagerApplyTest, AFailingThirdWriteStopsThereAndLeavesTheRecordOfAnUnfinishedApply)
 {
     control(R"({"fail_add": "", "status": 1, "stdout": "  no access  \n"})");
     const auto outcome = apply();
@@ -146,7 +146,51 @@ TEST_F(WineAndProtonManagerApplyTest, AFailingThirdWriteStopsThereAndWritesNoRec
     EXPECT_TRUE(value(PATH_KEY, "Path"));
     EXPECT_FALSE(value(std::string(wpm::ORVEL_URI_SCHEME_KEY), "URL Protocol"));
     EXPECT_FALSE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
-    EXPECT_FALSE(record());
+    ASSERT_TRUE(record());
+    EXPECT_EQ(wpm::_manifest_pending_registry_change(record()), "apply");
+    EXPECT_FALSE(record()->contains("previous_npclient_path"));
+}
+
+// --- Runs that did not finish (a kill, a failure halfway) -----------------------------------------------------------
+
+TEST_F(WineAndProtonManagerApplyTest, AnApplyLeftHalfwayIsFinishedWithTheUsersOwnValuesAsPriors)
+{
+    set_value(PATH_KEY, "Path", "C:\\mine\\");
+    control(R"({"fail_add": "", "status": 1})");
+    ASSERT_FALSE(apply().success);   // the interface path is already overwritten
+    fs::remove(_pfx / "fake_wine_control.json");
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules",
+                                                          NPClientInterfaceMode::OPTIMIZED, _service);
+    EXPECT_FALSE(state.ready);
+    EXPECT_EQ(state.intended_mode, NPClientInterfaceMode::OPTIMIZED);
+
+    const auto outcome = apply();
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+    EXPECT_FALSE(wpm::_manifest_pending_registry_change(record()));
+    EXPECT_EQ((*record())["previous_npclient_path"], "C:\\mine\\");
+    ASSERT_TRUE(wpm::set_wine_prefix_npclient_not_installed(_prefix).success);
+    EXPECT_EQ(value(PATH_KEY, "Path"), "C:\\mine\\");
+}
+
+TEST_F(WineAndProtonManagerApplyTest, ARevertLeftHalfwayAsksForNotInstalledAndIsFinished)
+{
+    set_value(PATH_KEY, "Path", "C:\\mine\\");
+    ASSERT_TRUE(apply().success);
+    control(R"({"fail_command": "delete", "status": 1})");   // the first restore that deletes fails
+    ASSERT_FALSE(wpm::set_wine_prefix_npclient_not_installed(_prefix).success);
+    fs::remove(_pfx / "fake_wine_control.json");
+    EXPECT_EQ(wpm::_manifest_pending_registry_change(record()), "revert");
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules",
+                                                          NPClientInterfaceMode::OPTIMIZED, _service);
+    EXPECT_FALSE(state.ready);
+    EXPECT_EQ(state.intended_mode, NPClientInterfaceMode::NOT_INSTALLED);
+
+    ASSERT_TRUE(wpm::set_wine_prefix_npclient_not_installed(_prefix).success);
+    EXPECT_EQ(value(PATH_KEY, "Path"), "C:\\mine\\");
+    EXPECT_FALSE(value(std::string(wpm::ORVEL_URI_SCHEME_KEY), ""));
+    EXPECT_FALSE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
+    EXPECT_FALSE(wpm::_manifest_pending_registry_change(record()));
+    EXPECT_TRUE(wpm::_manifest_intentionally_not_installed(record()));
 }
 
 TEST_F(WineAndProtonManagerApplyTest, NotInstalledWritesTheValuesAndRemovesTheService)
