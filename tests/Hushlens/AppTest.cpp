@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <map>
-#include <spawn.h>
+#include <csignal>
 #include <sys/wait.h>
 #include <regex>
 #include <sys/socket.h>
@@ -18,6 +18,7 @@
 
 #include "Hushlens/App.h"
 #include "tests/Hushlens/StartupHarness.h"
+#include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using orvel_test::count_of;
@@ -619,54 +620,12 @@ namespace {
 int start_and_terminate_after(const std::map<std::string, std::optional<std::string>>& environment,
                               std::chrono::milliseconds delay)
 {
-    std::vector<std::string> entries;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (environment.count(name) == 0)
-            entries.push_back(text);
-    }
-    for (const auto& [name, value] : environment) {
-        if (value)
-            entries.push_back(name + "=" + *value);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : entries)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = ORVEL_STARTUP_HARNESS;
-    char* argv[] = {program.data(), nullptr};
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t held;
-    sigemptyset(&held);
-    sigaddset(&held, SIGTERM);
-    posix_spawnattr_setsigmask(&attributes, &held);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, program.c_str(), &files, &attributes, argv, envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0)
+    const pid_t pid = orvel_test::spawn_program(ORVEL_STARTUP_HARNESS, {}, environment, {SIGTERM});
+    if (pid < 0)
         return -1000;
     std::this_thread::sleep_for(delay);   // the delay under test, not a wait for the child
     ::kill(pid, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -2000;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return orvel_test::wait_for_exit(pid, std::chrono::seconds(30));
 }
 
 }   // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace orvel_test {
 
 struct ChildResult {
@@ -25,5 +27,18 @@ struct ChildOptions {
 // Runs a program with arguments (no shell), feeds its standard input and captures both outputs.
 ChildResult run_child(const std::string& program, const std::vector<std::string>& arguments,
                       const ChildOptions& options = {});
+
+// Changes to this process's environment for a child: a value sets the variable, nullopt removes it.
+using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
+
+// Starts a program in the background (no shell) with this process's environment changed by `environment`, its
+// standard output and error going to /dev/null, and `held_signals` blocked in it (a program that unblocks them
+// once its handling is in place gets them only then). Answers its process id, or -1 when it could not be started.
+pid_t spawn_program(const std::string& program, const std::vector<std::string>& arguments = {},
+                    const EnvironmentChanges& environment = {}, const std::vector<int>& held_signals = {});
+
+// Waits for a spawned program's end: its exit status (128 + the signal's number when a signal ended it), or -1
+// when it was still running after `limit` and had to be killed.
+int wait_for_exit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 }   // namespace orvel_test

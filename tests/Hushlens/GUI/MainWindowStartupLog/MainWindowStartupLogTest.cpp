@@ -2,7 +2,6 @@
 // registration and the filtering, in the order the start applies them; with a recording journal named, the privacy view
 // and the window switcher are built and recorded.
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,9 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
-
-extern char** environ;
 
 namespace orvel_test {
 namespace {
@@ -63,27 +61,11 @@ protected:
             { "OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT } };
         for (const auto& [name, value] : extra)
             values[name] = value;
-        std::vector<std::string> entries;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (values.count(text.substr(0, text.find('='))) == 0)
-                entries.push_back(text);
-        }
+        EnvironmentChanges changes;
         for (const auto& [name, value] : values)
-            entries.push_back(name + "=" + value);
-        std::vector<char*> envp;
-        for (std::string& entry : entries)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string program = ORVEL_PROGRAM;
-        char* argv[] = { program.data(), nullptr };
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&_pid, program.c_str(), &files, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&files);
-        ASSERT_EQ(spawned, 0);
+            changes[name] = value;
+        _pid = spawn_program(ORVEL_PROGRAM, {}, changes);
+        ASSERT_GT(_pid, 0);
     }
 
     // Waits for the line, then ends the program with SIGTERM; answers whether the line came and the program ended.
@@ -94,13 +76,8 @@ protected:
         while (!(seen = log().find(part) != std::string::npos) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file
         ::kill(_pid, SIGTERM);
-        int status = 0;
-        const auto end_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (::waitpid(_pid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end_deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the child
-        const bool ended = ::waitpid(_pid, &status, WNOHANG) != 0 || WIFEXITED(status);
-        if (ended)
-            _pid = -1;
+        const bool ended = wait_for_exit(_pid) != -1;
+        _pid = -1;   // reaped either way
         return seen && ended;
     }
 

@@ -5,7 +5,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
-
-extern char** environ;
 
 namespace orvel_test {
 namespace {
@@ -140,45 +138,14 @@ protected:
             { "OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT } };
         for (const auto& [name, value] : environment)
             values[name] = value;
-        std::vector<std::string> entries;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (values.count(text.substr(0, text.find('='))) == 0)
-                entries.push_back(text);
-        }
+        EnvironmentChanges changes;
         for (const auto& [name, value] : values)
-            entries.push_back(name + "=" + value);
-        std::vector<char*> envp;
-        for (std::string& entry : entries)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string program = ORVEL_PROGRAM;
-        char* argv[] = { program.data(), nullptr };
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t pid = -1;
-        const int spawned = posix_spawn(&pid, program.c_str(), &files, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&files);
-        return spawned == 0 ? pid : -1;
+            changes[name] = value;
+        return spawn_program(ORVEL_PROGRAM, {}, changes);
     }
 
     // The exit status, or -1 when it had to be killed after 60 s.
-    static int wait_for_end(pid_t pid)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the child, not synchronising
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
+    static int wait_for_end(pid_t pid) { return wait_for_exit(pid); }
 
     bool log_shows(const std::string& part) const
     {
