@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -16,13 +17,15 @@
 
 // A named thread that runs posted tasks in due order, one at a time. What a task throws is caught, recorded
 // and reported as one stderr line; the thread goes on. Destroyed from its own thread it detaches instead of
-// joining, so a listener may drop the object that calls it.
+// joining, so a listener may drop the object that calls it. With a join limit, a task still running when the
+// limit is up is left to end on the detached thread (its tasks must hold what they use), logged as one stderr line.
 namespace corvane::oculith_utils {
 
 class SerialWorker
 {
 public:
-    explicit SerialWorker(std::string name) : _state(std::make_shared<State>())
+    explicit SerialWorker(std::string name, std::optional<std::chrono::milliseconds> join_limit = std::nullopt)
+        : _state(std::make_shared<State>()), _join_limit(join_limit)
     {
         _state->name = std::move(name);
         auto state = _state;
@@ -36,10 +39,23 @@ public:
             _state->stopping = true;
         }
         _state->wake.notify_all();
-        if (on_worker_thread())
+        if (on_worker_thread()) {
             _thread.detach();
-        else if (_thread.joinable())
-            _thread.join();
+            return;
+        }
+        if (!_thread.joinable())
+            return;
+        if (_join_limit) {
+            std::unique_lock held(_state->lock);
+            if (!_state->idle.wait_for(held, *_join_limit, [this] { return _state->finished; })) {
+                held.unlock();
+                std::fprintf(stderr, "%s: a task still runs after %lld ms; its thread is left to end on its own\n",
+                             _state->name.c_str(), static_cast<long long>(_join_limit->count()));
+                _thread.detach();
+                return;
+            }
+        }
+        _thread.join();
     }
 
     SerialWorker(const SerialWorker&) = delete;
@@ -104,6 +120,7 @@ private:
         unsigned long long sequence = 0;
         bool running = false;
         bool stopping = false;
+        bool finished = false;   // the thread has left its loop
         std::thread::id id;
         std::vector<std::string> errors;
     };
@@ -163,10 +180,12 @@ private:
             held.lock();
             state->running = false;
         }
+        state->finished = true;
         state->idle.notify_all();
     }
 
     std::shared_ptr<State> _state;
+    std::optional<std::chrono::milliseconds> _join_limit;
     std::thread _thread;
 };
 

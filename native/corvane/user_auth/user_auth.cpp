@@ -222,7 +222,8 @@ Scenario scenario_from_environment()
 
 // Everything the manager's thread and its callers share. Answers of an attempt carry the attempt's number, so a
 // cancel or a newer attempt makes a pending answer stale.
-struct UserAuthenticationManager::State {
+// Tasks hold the state itself, so one that outlives the manager's bounded stop still finds it whole.
+struct UserAuthenticationManager::State : std::enable_shared_from_this<State> {
     StatusCallback status_callback;
     Scenario scenario;
 
@@ -231,12 +232,21 @@ struct UserAuthenticationManager::State {
     unsigned long long browser_attempt = 0;   // number of the running browser attempt, 0 when none
     unsigned long long attempt_counter = 0;
     bool keep_signed_in = false;
+    bool closed = false;   // the manager is gone: no callback runs and no task is posted any more
 
-    // Last, so it stops (and joins) before the members its tasks use go away.
+    // Stopped (within JOIN_LIMIT) by the manager's destructor, before the members its tasks use go away.
     std::unique_ptr<oculith_utils::SerialWorker> worker;
+
+    bool is_closed() const
+    {
+        std::lock_guard held(lock);
+        return closed;
+    }
 
     void report(UserAuthStatus status)
     {
+        if (is_closed())
+            return;
         write_log_line("status " + user_auth_status_name(status));
         if (status_callback)
             status_callback(status);
@@ -267,16 +277,19 @@ struct UserAuthenticationManager::State {
                        + user_auth_status_name(status));
         report(status);
         if (status == UserAuthStatus::AUTHORIZED && scenario.session_expiry) {
-            worker->post_after(scenario.answer_delay, [this] {
+            std::lock_guard held(lock);
+            if (closed)
+                return;
+            worker->post_after(scenario.answer_delay, [self = shared_from_this()] {
                 {
-                    std::lock_guard held(lock);
-                    current_user.reset();
+                    std::lock_guard held(self->lock);
+                    self->current_user.reset();
                 }
                 {
                     std::lock_guard held(_kept_session().lock);
                     _kept_session().user.reset();
                 }
-                report(UserAuthStatus::SESSION_EXPIRED);
+                self->report(UserAuthStatus::SESSION_EXPIRED);
             });
         }
     }
@@ -308,8 +321,8 @@ UserAuthenticationManager::UserAuthenticationManager(UserAuthFirebaseConfigSourc
         std::lock_guard held(_kept_session().lock);
         _state->current_user = _kept_session().user;
     }
-    _state->worker = std::make_unique<oculith_utils::SerialWorker>("user_auth");
-    State* state = _state.get();
+    _state->worker = std::make_unique<oculith_utils::SerialWorker>("user_auth", JOIN_LIMIT);
+    const std::shared_ptr<State> state = _state;
     write_log_line("UserAuthenticationManager: created");
     if (_state->scenario.start_status) {
         const UserAuthStatus status = *_state->scenario.start_status;
@@ -323,13 +336,19 @@ UserAuthenticationManager::UserAuthenticationManager(UserAuthFirebaseConfigSourc
 
 UserAuthenticationManager::~UserAuthenticationManager()
 {
-    // Joins the thread: a running callback ends first, pending answers are dropped.
-    _state->worker.reset();
+    // A running callback ends first (or is left running after JOIN_LIMIT); pending answers are dropped.
+    std::unique_ptr<oculith_utils::SerialWorker> worker;
+    {
+        std::lock_guard held(_state->lock);
+        _state->closed = true;
+        worker = std::move(_state->worker);
+    }
+    worker.reset();
 }
 
 bool UserAuthenticationManager::sign_in(const std::string& email, const std::string& password, bool keep_signed_in)
 {
-    State* state = _state.get();
+    const std::shared_ptr<State> state = _state;
     {
         std::lock_guard held(state->lock);
         state->keep_signed_in = keep_signed_in;
@@ -360,7 +379,7 @@ bool UserAuthenticationManager::sign_in(const std::string& email, const std::str
 
 bool UserAuthenticationManager::sign_in_with_google_auth_async(bool keep_signed_in)
 {
-    State* state = _state.get();
+    const std::shared_ptr<State> state = _state;
     unsigned long long attempt = 0;
     {
         std::lock_guard held(state->lock);
@@ -389,7 +408,7 @@ bool UserAuthenticationManager::sign_in_with_google_auth_async(bool keep_signed_
 
 bool UserAuthenticationManager::cancel_async_sign_in()
 {
-    State* state = _state.get();
+    const std::shared_ptr<State> state = _state;
     unsigned long long attempt = 0;
     {
         std::lock_guard held(state->lock);
@@ -405,7 +424,7 @@ bool UserAuthenticationManager::cancel_async_sign_in()
 
 bool UserAuthenticationManager::sign_out()
 {
-    State* state = _state.get();
+    const std::shared_ptr<State> state = _state;
     if (!state->scenario.sign_out_succeeds) {
         write_log_line("sign-out failed");
         return false;
@@ -448,7 +467,10 @@ void UserAuthenticationManager::request_workshop_profile_content(const std::stri
         result.value = found->second.value;
         content = found->second.json;
     }
-    _state->worker->post_after(delay, [callback = std::move(callback), result, content] { callback(result, content); });
+    _state->worker->post_after(delay, [state = _state, callback = std::move(callback), result, content] {
+        if (!state->is_closed())
+            callback(result, content);
+    });
 }
 
 void UserAuthenticationManager::wait_idle()

@@ -107,7 +107,10 @@ public:
     // Test API: answers from the given scenario.
     UserAuthenticationManager(UserAuthFirebaseConfigSource config_source, StatusCallback status_callback,
                               Scenario scenario);
-    ~UserAuthenticationManager();   // waits for a running callback; pending answers are dropped
+    // Waits for a running callback, JOIN_LIMIT at most (a quit must not hang on it); pending answers are dropped
+    // and nothing is called back afterwards.
+    ~UserAuthenticationManager();
+    static constexpr std::chrono::milliseconds JOIN_LIMIT{2000};
 
     UserAuthenticationManager(const UserAuthenticationManager&) = delete;
     UserAuthenticationManager& operator=(const UserAuthenticationManager&) = delete;

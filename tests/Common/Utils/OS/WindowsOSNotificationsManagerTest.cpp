@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -40,6 +41,7 @@ class FakeLogin1Manager : public QObject, protected QDBusContext
 
 public:
     std::atomic<bool> answer_error{false};
+    std::atomic<bool> never_answer{false};
     std::atomic<uint> asked_pid{0};
     std::atomic<int> calls{0};
 
@@ -48,6 +50,10 @@ public slots:
     {
         asked_pid = pid;
         ++calls;
+        if (never_answer) {
+            setDelayedReply(true);   // and no reply ever follows
+            return {};
+        }
         if (answer_error) {
             sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("no session"));
             return {};
@@ -137,6 +143,7 @@ protected:
     {
         ASSERT_TRUE(PrivateSystemBus::instance->running()) << "dbus-daemon did not start";
         fake().answer_error = false;
+        fake().never_answer = false;
     }
     void TearDown() override { WindowsOSNotificationsManager::set_linux_bus_connection_name_for_testing({}); }
 
@@ -220,6 +227,21 @@ TEST_F(WindowsOSNotificationsManagerTest, AnErrorReplyToTheSessionLookupLeavesSl
     manager->terminate();
     EXPECT_FALSE(manager->has_linux_dbus_handler());
     EXPECT_THAT(capture.lines(), IsEmpty());
+}
+
+TEST_F(WindowsOSNotificationsManagerTest, ASilentLoginManagerHoldsTheStartOnlyForTheCallsTimeOut)
+{
+    fake().never_answer = true;
+    const auto asked = std::chrono::steady_clock::now();
+    auto manager = make();
+    // The lookup gives up after its 2 s; the bus's own default would hold the GUI thread for 25 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(10));
+    EXPECT_TRUE(manager->has_linux_dbus_handler());
+    EXPECT_FALSE(manager->linux_session_path().has_value());
+    PrivateSystemBus::prepare_for_sleep(true);
+    ASSERT_TRUE(wait_for_events(1));
+    EXPECT_THAT(events, ElementsAre("suspend"));
+    manager->terminate();
 }
 
 TEST_F(WindowsOSNotificationsManagerTest, WithoutAReachableBusNothingIsLogged)

@@ -1,7 +1,9 @@
 #include <corvane/user_auth/user_auth.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -89,6 +91,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserAuthEmailSignInTest, ::testing::Values(
     EmailCase{"RightPassword", "Pw-7zq!secret", UserAuthStatus::AUTHORIZED, true},
     EmailCase{"WrongPassword", "wrong", UserAuthStatus::INVALID_CREDENTIALS, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A callback the test holds inside until it lets it go.
+struct CallbackGate {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool released = false;
+    bool left = false;
+
+    void pass()
+    {
+        std::unique_lock held(lock);
+        entered = true;
+        changed.notify_all();
+        changed.wait(held, [this] { return released; });
+        left = true;
+        changed.notify_all();
+    }
+    bool wait(bool CallbackGate::*flag, std::chrono::seconds limit)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, limit, [&] { return this->*flag; });
+    }
+    void release()
+    {
+        std::lock_guard held(lock);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+TEST(UserAuthenticationManagerTest, ADestroyedManagerWaitsForAHangingCallbackOnlyUpToItsJoinLimit)
+{
+    const auto gate = std::make_shared<CallbackGate>();
+    auto manager = std::make_unique<UserAuthenticationManager>(CONFIG, [gate](UserAuthStatus) { gate->pass(); },
+                                                               one_account());
+    manager->sign_in("ada@example.com", "wrong", false);
+    ASSERT_TRUE(gate->wait(&CallbackGate::entered, std::chrono::seconds(30)));
+
+    std::mutex done_lock;
+    std::condition_variable done_changed;
+    bool destroyed = false;
+    std::thread destroyer([&] {
+        manager.reset();
+        std::lock_guard held(done_lock);
+        destroyed = true;
+        done_changed.notify_all();
+    });
+    {
+        std::unique_lock held(done_lock);
+        EXPECT_TRUE(done_changed.wait_for(held, std::chrono::seconds(30), [&] { return destroyed; }))
+            << "the destructor waits for the callback without limit";
+    }
+    gate->release();
+    destroyer.join();
+    EXPECT_TRUE(gate->wait(&CallbackGate::left, std::chrono::seconds(30)));
+}
 
 TEST(UserAuthenticationManagerTest, WithoutAFileNobodyIsSignedInAndEveryAttemptFindsNoService)
 {
