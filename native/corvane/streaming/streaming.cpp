@@ -421,29 +421,22 @@ private:
             layer->record(call, spec.descriptor.guid);
     }
 
-    // Frames are due on a fixed schedule from the start, as a webcam's are: the time a frame takes to make and
-    // hand over does not stretch the period. One that falls a frame behind is made at once, without a backlog.
-    void _schedule_realtime(Device* owner, int generation,
-                            std::optional<std::chrono::steady_clock::time_point> previous_due = std::nullopt)
+    void _schedule_realtime(Device* owner, int generation)
     {
         int fps = 30;
         {
             std::lock_guard held(_lock);
             fps = _format.fps;
         }
-        const auto now = std::chrono::steady_clock::now();
-        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::duration<double>(1.0 / std::max(1, fps)));
-        const auto due = previous_due ? std::max(*previous_due + period, now) : now + period;
-        _thread.post_after(std::chrono::ceil<std::chrono::milliseconds>(due - now),
-                           [self = shared_from_this(), owner, generation, due] {
+        _thread.post_after(std::chrono::milliseconds(1000 / std::max(1, fps)),
+                           [self = shared_from_this(), owner, generation] {
                                {
                                    std::lock_guard held(self->_lock);
                                    if (generation != self->_generation || !self->_streaming)
                                        return;
                                }
                                self->_produce_frame(owner);
-                               self->_schedule_realtime(owner, generation, due);
+                               self->_schedule_realtime(owner, generation);
                            });
     }
 

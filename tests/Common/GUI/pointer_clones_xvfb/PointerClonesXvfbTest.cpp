@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,11 @@ TEST(PointerClonesXvfbTest, ACloneShowsThePointerWithItsHotSpotOnThePointer)
     pointer.reinitialize(ScreenInfos({}, {}, screens, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
                                      std::nullopt, {}, {}, {}, {}, std::nullopt, {}, {}, {}));
     pointer.show(MouseJumpVisualizationMode::PointerClone);
+    // The clean-up hides the clone on the pointer's own screen every 50 ms; on a loaded server it would win the race
+    // against the clone's first exposure, so this case holds it while it looks at the clone.
+    QTimer* clean_up = pointer.findChild<QTimer*>();
+    ASSERT_NE(clean_up, nullptr);
+    clean_up->stop();
     QCursor::setPos(400, 300);
     QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), QPoint(400, 300), orvel_test::load_scaled_ms(5000));
     EXPECT_TRUE(pointer.update_for_upcoming_mouse_position());

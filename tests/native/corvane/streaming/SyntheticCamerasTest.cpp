@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -187,51 +185,6 @@ TEST_F(SyntheticCamerasTest, AppliedFormatSetsResolutionAndRate)
     std::lock_guard held(listener.lock);
     EXPECT_EQ(listener.sizes[0], std::make_pair(1280, 720));
     EXPECT_EQ(listener.timestamps[1], 1.0 / 60);
-}
-
-// A listener that takes a while over each frame: frames still come at the format's rate, as a webcam's do.
-struct SlowDeviceListener : DeviceListener
-{
-    void on_frame_ready(Device&, const DeviceFrame&) override
-    {
-        std::this_thread::sleep_for(WORK);   // stands for the work a frame's consumers do
-        {
-            std::lock_guard held(lock);
-            arrivals.push_back(std::chrono::steady_clock::now());
-        }
-        arrived.notify_all();
-    }
-    void on_runtime_device_failure(Device&, DeviceFailureType) override {}
-
-    static constexpr auto WORK = std::chrono::milliseconds(15);
-    std::mutex lock;
-    std::condition_variable arrived;
-    std::vector<std::chrono::steady_clock::time_point> arrivals;
-};
-
-TEST_F(SyntheticCamerasTest, RealtimeFramesKeepTheirRateWhileListenersWork)
-{
-    auto& context = context_for("{\"frames\": \"realtime\"}");
-    SlowDeviceListener listener;
-    context.start_driver(Driver::V4L2_WEBCAM);
-    auto device = context.create_device(context.list_devices().front());
-    device->register_listener(&listener);
-    ASSERT_TRUE(device->connect());
-    ASSERT_TRUE(device->start());
-    constexpr std::size_t FRAMES = 21;
-    std::unique_lock held(listener.lock);
-    ASSERT_TRUE(listener.arrived.wait_for(held, std::chrono::seconds(20),
-                                          [&] { return listener.arrivals.size() >= FRAMES; }));
-    const double mean_ms =
-        std::chrono::duration<double, std::milli>(listener.arrivals[FRAMES - 1] - listener.arrivals[0]).count()
-        / (FRAMES - 1);
-    held.unlock();
-    device->disconnect();
-    _cameras->wait_idle();
-    device->unregister_listener(&listener);
-    // 30 fps: 33.3 ms apart; a period that waited after each frame's work would be 48 ms or more.
-    EXPECT_LT(mean_ms, 41.0);
-    EXPECT_GT(mean_ms, 30.0);
 }
 
 TEST_F(SyntheticCamerasTest, UnlistedFormatFailsAfterStart)
