@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -79,6 +80,39 @@ QString TrackerSettingsWidget::_numberText(double value)
     return QString::fromStdString(negative ? "-" + text : text);
 }
 
+namespace {
+
+// The power of ten of a number text's first non-zero digit ("0.005" -2, "5e3" 3), the exponent saturated; the
+// text is a checked number without grouping marks and has a non-zero digit.
+long long _leading_digit_exponent(std::string_view plain)
+{
+    const std::size_t e_position = plain.find_first_of("eE");
+    const std::string_view mantissa = plain.substr(0, e_position);
+    long long exponent = 0;
+    if (e_position != std::string_view::npos) {
+        const std::string_view digits = plain.substr(e_position + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        for (const char c : digits) {
+            if (c >= '0' && c <= '9' && exponent < 1'000'000'000'000LL)
+                exponent = exponent * 10 + (c - '0');
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::size_t before_point = point == std::string_view::npos ? mantissa.size() : point;
+    const long long integer_digits = static_cast<long long>(before_point) - (mantissa.front() == '-' ? 1 : 0);
+    long long leading_zeros = 0;
+    for (const char c : mantissa) {
+        if (c == '0')
+            ++leading_zeros;
+        else if (c >= '1' && c <= '9')
+            break;
+    }
+    return integer_digits - 1 - leading_zeros + exponent;
+}
+
+}   // namespace
+
 std::optional<double> TrackerSettingsWidget::_numberFromText(const QString& text)
 {
     const std::string trimmed = text.trimmed().toStdString();
@@ -104,11 +138,8 @@ std::optional<double> TrackerSettingsWidget::_numberFromText(const QString& text
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Beyond the doubles: as the usual conversion, an infinity or a zero of the text's sign.
-        const bool negative = plain.front() == '-';
-        const std::size_t e_position = plain.find_first_of("eE");
-        const bool tiny = e_position != std::string::npos && plain[e_position + 1] == '-';
-        const double magnitude = tiny ? 0.0 : INFINITY;
-        return negative ? -magnitude : magnitude;
+        const double magnitude = _leading_digit_exponent(plain) < 0 ? 0.0 : INFINITY;
+        return plain.front() == '-' ? -magnitude : magnitude;
     }
     if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
         return std::nullopt;

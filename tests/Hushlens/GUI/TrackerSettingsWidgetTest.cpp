@@ -1,6 +1,9 @@
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -408,6 +411,36 @@ TEST(TrackerNumberParseTest, PastedTextOfAnyLength)
     EXPECT_FALSE(
         TrackerSettingsWidget::_numberFromText(QString::fromStdString(orvel_test::megabytes_of('1') + "x")).has_value());
 }
+
+struct BeyondTheDoublesCase
+{
+    const char* name;
+    std::string text;
+    double value;
+};
+
+class TrackerNumberBeyondTheDoublesTest : public ::testing::TestWithParam<BeyondTheDoublesCase> {};
+
+// A text too small for the doubles reads as a zero, one too large as an infinity, both of the text's sign,
+// whether or not an exponent says which.
+TEST_P(TrackerNumberBeyondTheDoublesTest, TakesTheSideItsSizeIsOn)
+{
+    const std::optional<double> value = TrackerSettingsWidget::_numberFromText(QString::fromStdString(GetParam().text));
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, GetParam().value);
+    EXPECT_EQ(std::signbit(*value), std::signbit(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackerNumberBeyondTheDoublesTest, ::testing::Values(
+    BeyondTheDoublesCase{"LongFraction", "0." + std::string(400, '0') + "5", 0.0},
+    BeyondTheDoublesCase{"LongNegativeFraction", "-0." + std::string(400, '0') + "5", -0.0},
+    BeyondTheDoublesCase{"FractionWithoutLeadingZero", "." + std::string(400, '0') + "5", 0.0},
+    BeyondTheDoublesCase{"LongFractionWithAPositiveExponent", "0." + std::string(400, '0') + "5e+50", 0.0},
+    BeyondTheDoublesCase{"LongInteger", "5" + std::string(400, '0'), INFINITY},
+    BeyondTheDoublesCase{"LongIntegerWithANegativeExponent", "5" + std::string(400, '0') + "e-50", INFINITY},
+    BeyondTheDoublesCase{"NegativeExponent", "-1e-400", -0.0},
+    BeyondTheDoublesCase{"HugeExponent", "1e" + std::string(30, '9'), INFINITY}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct QuickRecalibrationCase
 {
