@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "Common/GUI/ColorPreviewLabel.h"
 #include "Common/GUI/UnitsAwareValidators.h"
 #include "Common/Utils/PyText.h"
 
@@ -73,7 +74,7 @@ ColorEditWidget::ColorEditWidget(QWidget* parent)
     : QFrame(parent)
     , _rgb_line_edit(new QLineEdit(this))
     , _opacity_line_edit(new QLineEdit(this))
-    , _preview_label(new QLabel(this))
+    , _preview_label(new ColorPreviewLabel(this))
 {
     _preview_label->setObjectName("ColorPreviewLabel");
     _rgb_line_edit->setInputMask("HHHHHH");
@@ -127,7 +128,6 @@ int ColorEditWidget::_getAlpha() const
 
 void ColorEditWidget::_updateColorPreviewLabel()
 {
-    // The colour is data, not look: only the preview's own background carries it.
-    const QString alpha = QStringLiteral("%1").arg(_getAlpha(), 2, 16, QLatin1Char('0')).toUpper();
-    _preview_label->setStyleSheet(QStringLiteral("background-color: #") + alpha + _rgb_line_edit->text() + u';');
+    const QColor color = getColor();
+    _preview_label->setColor(color.isValid() ? std::optional<QColor>(color) : std::nullopt);
 }

@@ -4,7 +4,7 @@
 #include <QIntValidator>
 #include <QValidator>
 
-class QLabel;
+class ColorPreviewLabel;
 class QLineEdit;
 
 // Six hexadecimal digits, shown in upper case as typed; the input mask keeps other characters out.
@@ -52,7 +52,7 @@ private:
 
     QLineEdit* _rgb_line_edit;
     QLineEdit* _opacity_line_edit;
-    QLabel* _preview_label;
+    ColorPreviewLabel* _preview_label;
 };
 
 // Percentage 0..100 to alpha 0..255, halves to even (30 -> 76, 70 -> 178), and back.

@@ -38,9 +38,8 @@ qsizetype _digit_run_end(const QString& text, qsizetype at)
     return at;
 }
 
-// The status colours are the row's own: the sheet has no rule for a message's kind.
-const QString ERROR_STATUS_STYLE = QStringLiteral("color: #e57373;");
-const QString SUCCESS_STATUS_STYLE = QStringLiteral("color: #81c784;");
+// The status label's "downloadStatus" property: the sheet colours each outcome.
+const char* const DOWNLOAD_STATUS_PROPERTY = "downloadStatus";
 
 }   // namespace
 
@@ -214,7 +213,9 @@ void CommunitySettingsWidget::_setWorkshopDownloadStatus(const QString& message,
 {
     _status_clear_timer->stop();
     _workshop_download_status_label->setText(message);
-    _workshop_download_status_label->setStyleSheet(is_error ? ERROR_STATUS_STYLE : SUCCESS_STATUS_STYLE);
+    _workshop_download_status_label->setProperty(DOWNLOAD_STATUS_PROPERTY,
+                                                 is_error ? QStringLiteral("error") : QStringLiteral("success"));
+    repolish(_workshop_download_status_label);
     _setLineEditErrorState(is_error);
     _status_clear_timer->start(_status_clear_delay_ms);
 }
@@ -223,7 +224,8 @@ void CommunitySettingsWidget::_clearWorkshopDownloadStatus()
 {
     _status_clear_timer->stop();
     _workshop_download_status_label->setText(QString());
-    _workshop_download_status_label->setStyleSheet(QString());
+    _workshop_download_status_label->setProperty(DOWNLOAD_STATUS_PROPERTY, QString());
+    repolish(_workshop_download_status_label);
     _setLineEditErrorState(false);
 }
 

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr double RECT_PADDING_PX = 1.0;
-constexpr int MINIMUM_LABEL_FONT_SIZE_PX = 12;
 
 ScreenView _screen_view(QScreen* screen, const QRect& os_geometry)
 {
@@ -294,9 +293,6 @@ void ScreenCameraPlacementInteractiveWidget::_updateDrawingToWidgetSize()
                 widgets.info_icon->move(icon_position_point.toPoint());
             }
             if (widgets.text) {
-                const int font_size = std::max(static_cast<int>(rect.height() / 2.0), MINIMUM_LABEL_FONT_SIZE_PX);
-                widgets.text->setStyleSheet(QStringLiteral(" font-size: ") + QString::number(font_size)
-                                            + QStringLiteral("px;"));
                 const QPointF text_position_point =
                     rect.center() - QPointF(widgets.text->width() / 2.0, widgets.text->height() / 2.0);
                 widgets.text->move(text_position_point.toPoint());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/ColorEditWidget.h"
+#include "Common/GUI/ColorPreviewLabel.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         const QList<QLineEdit*> fields = editor->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
         rgb = fields.at(0);
         opacity = fields.at(1);
-        preview = editor->findChild<QLabel*>("ColorPreviewLabel");
+        preview = editor->findChild<ColorPreviewLabel*>("ColorPreviewLabel");
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -36,7 +37,13 @@ protected:
     QLineEdit* other = nullptr;
     QLineEdit* rgb = nullptr;
     QLineEdit* opacity = nullptr;
-    QLabel* preview = nullptr;
+    ColorPreviewLabel* preview = nullptr;
+
+    // What the user sees in the middle of the swatch, painted under the application sheet.
+    QColor previewCentre()
+    {
+        return window.grab().toImage().pixelColor(preview->mapTo(&window, preview->rect().center()));
+    }
 };
 
 TEST_F(ColorEditWidgetTest, ANewEditorIsOpaqueWhiteWithThePlainPreview)
@@ -44,7 +51,8 @@ TEST_F(ColorEditWidgetTest, ANewEditorIsOpaqueWhiteWithThePlainPreview)
     EXPECT_EQ(editor->getColor(), QColor(255, 255, 255, 255));
     EXPECT_EQ(rgb->text(), "FFFFFF");
     EXPECT_EQ(opacity->text(), "100%");
-    EXPECT_TRUE(preview->styleSheet().isEmpty());
+    EXPECT_FALSE(preview->color().has_value());
+    EXPECT_EQ(previewCentre(), QColor(0x50, 0x50, 0x50));   // the sheet's plain swatch
     EXPECT_EQ(rgb->size(), QSize(64, 28));
     EXPECT_EQ(preview->size(), QSize(28, 28));
     EXPECT_EQ(rgb->focusPolicy(), Qt::ClickFocus);
@@ -56,7 +64,7 @@ TEST_F(ColorEditWidgetTest, SetColorShowsItAndEmitsNothing)
     editor->setColor(QColor(255, 128, 0, 128));
     EXPECT_EQ(rgb->text(), "FF8000");
     EXPECT_EQ(opacity->text(), "50%");
-    EXPECT_EQ(preview->styleSheet(), "background-color: #80FF8000;");
+    EXPECT_EQ(preview->color(), QColor(255, 128, 0, 128));
     EXPECT_EQ(editor->getColor(), QColor(255, 128, 0, 128));
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 0);
@@ -68,7 +76,17 @@ TEST_F(ColorEditWidgetTest, AnAlphaGoesThroughTheWholePercentage)
     EXPECT_EQ(opacity->text(), "30%");
     EXPECT_EQ(editor->getColor().alpha(), 76);
     editor->setColor(QColor(1, 2, 3, 5));
-    EXPECT_EQ(preview->styleSheet(), "background-color: #05010203;");
+    EXPECT_EQ(preview->color(), QColor(1, 2, 3, 5));
+}
+
+TEST_F(ColorEditWidgetTest, AClearColourShowsWhatLiesBehindTheSwatch)
+{
+    editor->setColor(QColor(255, 0, 0, 0));
+    const QImage image = window.grab().toImage();
+    const QColor behind = image.pixelColor(preview->mapTo(&window, QPoint(preview->width() / 2, -2)));
+    EXPECT_EQ(image.pixelColor(preview->mapTo(&window, preview->rect().center())), behind);
+    editor->setColor(QColor(255, 0, 0, 255));
+    EXPECT_EQ(previewCentre(), QColor(255, 0, 0));
 }
 
 struct AlphaCase { const char* name; int percentage; int alpha; };
@@ -113,7 +131,8 @@ TEST_F(ColorEditWidgetTest, AnUnfinishedColourIsFilledWithZerosAndAnnouncedLater
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(editor->getColor(), QColor(0xAB, 0, 0, 255));
-    EXPECT_EQ(preview->styleSheet(), "background-color: #FFAB0000;");
+    EXPECT_EQ(preview->color(), QColor(0xAB, 0, 0, 255));
+    EXPECT_EQ(previewCentre(), QColor(0xAB, 0, 0));   // painted instead of the plain swatch
 }
 
 TEST_F(ColorEditWidgetTest, AnOpacityAboveTheRangeIsClampedOnReturn)

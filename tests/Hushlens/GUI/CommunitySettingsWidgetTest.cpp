@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommunityItemIdTest, ::testing::Values(
 
 // ---- the row -------------------------------------------------------------------------------------------------
 
+// The status text's colours under the application sheet: an error, a success, and none (the labels' own white).
+const QString ERROR_COLOUR = QStringLiteral("#e57373");
+const QString SUCCESS_COLOUR = QStringLiteral("#81c784");
+const QString PLAIN_COLOUR = QStringLiteral("#ffffff");
+
 class CommunitySettingsWidgetTest : public ::testing::Test
 {
 protected:
@@ -79,7 +84,11 @@ protected:
     }
 
     QString status() const { return row->_workshop_download_status_label->text(); }
-    QString status_style() const { return row->_workshop_download_status_label->styleSheet(); }
+    // The colour the application sheet gives the status text now, by name ("#e57373").
+    QString status_colour() const
+    {
+        return row->_workshop_download_status_label->palette().color(QPalette::WindowText).name();
+    }
     bool marked() const { return row->_workshop_download_item_id_edit->property("hasError").toBool(); }
 
     void trigger(const QString& text)
@@ -157,7 +166,7 @@ TEST_P(CommunityInvalidInputTest, ShowsTheErrorAndKeepsTheText)
     trigger(GetParam().text);
     EXPECT_EQ(requested.count(), 0);
     EXPECT_EQ(status(), "Please enter a valid workshop URL or item ID.");
-    EXPECT_EQ(status_style(), "color: #e57373;");
+    EXPECT_EQ(status_colour(), ERROR_COLOUR);
     EXPECT_TRUE(marked());
     EXPECT_EQ(row->_workshop_download_item_id_edit->text(), GetParam().text);
     EXPECT_TRUE(row->_workshop_download_item_id_edit->isEnabled());
@@ -176,7 +185,7 @@ TEST_F(CommunitySettingsWidgetTest, TypingAfterAnErrorClearsItAtOnce)
     ASSERT_TRUE(marked());
     QTest::keyClick(row->_workshop_download_item_id_edit, Qt::Key_D);
     EXPECT_TRUE(status().isEmpty());
-    EXPECT_TRUE(status_style().isEmpty());
+    EXPECT_EQ(status_colour(), PLAIN_COLOUR);
     EXPECT_FALSE(marked());
 }
 
@@ -198,7 +207,7 @@ TEST_P(CommunityValidInputTest, RequestsTheDigitsOnceAndLocksTheControls)
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested.at(0).at(0).toString(), GetParam().id);
     EXPECT_EQ(status(), QString::fromUtf8("Downloading…"));
-    EXPECT_EQ(status_style(), "color: #81c784;");
+    EXPECT_EQ(status_colour(), SUCCESS_COLOUR);
     EXPECT_FALSE(marked());
     EXPECT_FALSE(row->_workshop_download_item_id_edit->isEnabled());
     EXPECT_FALSE(row->_download_profile_from_steam_workshop_mirror_button->isEnabled());
@@ -242,7 +251,7 @@ TEST_P(CommunityOutcomeTest, ShowsTheOutcomeAndUnlocks)
     EXPECT_TRUE(row->_workshop_download_item_id_edit->isEnabled());
     EXPECT_TRUE(row->_download_profile_from_steam_workshop_mirror_button->isEnabled());
     EXPECT_EQ(status(), GetParam().text);
-    EXPECT_EQ(status_style(), GetParam().is_error ? "color: #e57373;" : "color: #81c784;");
+    EXPECT_EQ(status_colour(), GetParam().is_error ? ERROR_COLOUR : SUCCESS_COLOUR);
     EXPECT_EQ(marked(), GetParam().is_error);
     EXPECT_EQ(row->_workshop_download_item_id_edit->text(), GetParam().field_emptied ? QString() : QString("42"));
     EXPECT_TRUE(row->_status_clear_timer->isActive());
@@ -288,7 +297,7 @@ TEST_F(CommunitySettingsWidgetTest, AStatusLastsItsDelayFromTheLatestMessage)
     QTest::qWait(150);
     EXPECT_FALSE(status().isEmpty()) << "restarted by the newer message";
     QTRY_VERIFY_WITH_TIMEOUT(status().isEmpty(), 1000);
-    EXPECT_TRUE(status_style().isEmpty());
+    EXPECT_EQ(status_colour(), PLAIN_COLOUR);
 }
 
 TEST_F(CommunitySettingsWidgetTest, DownloadingClearsWhileTheControlsStayLocked)

@@ -99,7 +99,8 @@ TEST_F(PlacementAreaFixture, OneScreenFillsTheHeight)
     EXPECT_EQ(widgets.top_camera_button->pos(), QPoint(238, 0));
     EXPECT_EQ(widgets.bottom_camera_button->pos(), QPoint(238, 218));
     EXPECT_TRUE(widgets.top_camera_button->isChecked());
-    EXPECT_EQ(widgets.text->styleSheet(), " font-size: 124px;");
+    EXPECT_TRUE(widgets.text->text().isEmpty());
+    EXPECT_TRUE(widgets.text->styleSheet().isEmpty());   // sized by the application sheet alone
     EXPECT_EQ(widgets.text->pos(),
               (QPointF(254, 125) - QPointF(widgets.text->width() / 2.0, widgets.text->height() / 2.0)).toPoint());
     EXPECT_TRUE(widgets.info_icon.isNull());   // a main screen of a good size
@@ -139,8 +140,6 @@ TEST_F(PlacementAreaFixture, ScreensOfDifferentSizesShareOneScale)
     EXPECT_EQ(widgetsOf(0).bottom_camera_button->pos(), QPoint(153, 189));
     EXPECT_EQ(widgetsOf(1).top_camera_button->pos(), QPoint(407, 108));
     EXPECT_EQ(widgetsOf(1).bottom_camera_button->pos(), QPoint(407, 189));
-    EXPECT_EQ(widgetsOf(0).text->styleSheet(), " font-size: 94px;");
-    EXPECT_EQ(widgetsOf(1).text->styleSheet(), " font-size: 55px;");
     EXPECT_TRUE(widgetsOf(0).bottom_camera_button->isChecked());
 }
 
@@ -182,7 +181,6 @@ TEST_F(PlacementAreaFixture, ZeroSizeAreaCollapsesEverythingOntoItsCorner)
     EXPECT_EQ(widgetsOf(0).bottom_camera_button->pos(), QPoint(-16, -32));
     ASSERT_FALSE(widgetsOf(0).info_icon.isNull());   // too small a main screen
     EXPECT_EQ(widgetsOf(0).info_icon->pos(), QPoint(-30, 6));
-    EXPECT_EQ(widgetsOf(0).text->styleSheet(), " font-size: 12px;");
 }
 
 TEST_F(PlacementAreaFixture, LayoutWithoutPhysicalWidthCollapsesOntoTheCentreInsteadOfDividingByZero)
