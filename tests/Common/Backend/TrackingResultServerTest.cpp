@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "tests/support/LoopbackTcp.h"
+#include "tests/support/LoopbackUdp.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -454,37 +455,7 @@ TEST_F(TrackingResultServerTest, ConcurrentChangesAndFramesStayConsistentAndTheL
     EXPECT_TRUE(last_in_full);
 }
 
-// A UDP receiver on 127.0.0.1 with a port the system chose.
-class UdpReceiver
-{
-public:
-    UdpReceiver()
-    {
-        _fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~UdpReceiver() { ::close(_fd); }
-
-    // The datagram's size and bytes, or -1 when none arrives within the wait.
-    ssize_t receive(std::array<unsigned char, 64>& buffer, int wait_ms = 2000)
-    {
-        pollfd p{_fd, POLLIN, 0};
-        if (::poll(&p, 1, wait_ms) != 1)
-            return -1;
-        return ::recv(_fd, buffer.data(), buffer.size(), 0);
-    }
-
-    int port = 0;
-
-private:
-    int _fd = -1;
-};
+using UdpReceiver = orvel_test::LoopbackUdpReceiver;
 
 TrackedPerson turned_person(double yaw)
 {
@@ -533,7 +504,7 @@ TEST_F(TrackingResultServerTest, UdpGetsOneDatagramPerFrameWhileAnotherProgramHo
     orvel_test::HeldTcpPort held;
     make_server(screens({screen(0, 0, 1920, 1080)}, 0), held.port());
     UdpReceiver receiver;
-    server->set_game_camera_output_configuration(false, true, receiver.port);
+    server->set_game_camera_output_configuration(false, true, receiver.port());
     EXPECT_FALSE(server->start());
     std::array<unsigned char, 64> buffer{};
     for (int i = 0; i < 3; ++i) {
@@ -547,7 +518,7 @@ TEST_F(TrackingResultServerTest, UdpGetsOneDatagramPerFrameWhileAnotherProgramHo
 TEST_F(TrackingResultServerTest, PauseStopStartLetsTheOutputMoveAgain)
 {
     UdpReceiver receiver;
-    server->set_game_camera_output_configuration(false, true, receiver.port);
+    server->set_game_camera_output_configuration(false, true, receiver.port());
     server->start();
     std::array<unsigned char, 64> buffer{};
     server->send_update(frame({turned_person(0.0)}, 1.0));

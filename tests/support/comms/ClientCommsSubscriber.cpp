@@ -120,6 +120,12 @@ std::size_t ClientCommsSubscriber::tracking_update_count() const
     return _updates.size();
 }
 
+std::vector<std::string> ClientCommsSubscriber::tracking_update_bytes() const
+{
+    std::lock_guard held(_lock);
+    return _update_bytes;
+}
+
 std::vector<std::string> ClientCommsSubscriber::errors() const
 {
     std::lock_guard held(_lock);
@@ -213,6 +219,7 @@ void ClientCommsSubscriber::_run()
                 TrackingUpdate decoded = _decoded(update.tracking_update());
                 std::lock_guard held(_lock);
                 _updates.push_back(std::move(decoded));
+                _update_bytes.push_back(part.to_string());
             }
         }
         if (awaiting_reply && (items[1].revents & ZMQ_POLLIN)) {

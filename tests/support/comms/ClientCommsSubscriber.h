@@ -41,6 +41,7 @@ public:
     std::optional<Reply> start_reply() const;
 
     std::vector<TrackingUpdate> tracking_updates() const;
+    std::vector<std::string> tracking_update_bytes() const;   // each update as it came off the stream
     std::size_t tracking_update_count() const;
     std::vector<std::string> errors() const;
 
@@ -59,6 +60,7 @@ private:
     bool _start_requested = false;
     std::optional<Reply> _start_reply;
     std::vector<TrackingUpdate> _updates;
+    std::vector<std::string> _update_bytes;
     std::vector<std::string> _errors;
 
     std::atomic<bool> _running{true};
