@@ -10,8 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <google/protobuf/arena.h>
-
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/keys/application_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
@@ -32,8 +30,6 @@ constexpr const char* WAKE_ENDPOINT = "inproc://request-thread-wake";
 constexpr int SHUTDOWN_QUIET_MS = 20;
 constexpr auto SHUTDOWN_DRAIN_TIME = std::chrono::milliseconds(200);
 constexpr int SHUTDOWN_LINGER_MS = 200;
-// Room for a frame's whole message, with the full parameter record, several times over.
-constexpr std::size_t FRAME_ARENA_BLOCK_BYTES = 64 * 1024;
 
 std::string _ipc_path(const std::string& endpoint)
 {
@@ -72,6 +68,13 @@ void _fill_curve(ser::SimGameCameraCurveMappingParams* out, const SimGameCameraM
 }
 
 }   // namespace
+
+struct OrvelEyeTrackerController::FrameMessage {
+    ser::Update update;
+    KeptTrackedUser user;
+    KeptMessagePart<ser::SimGameCameraMapAndFilterInput> input;   // for a real input only
+    KeptMessagePart<ser::SimGameCameraMapAndFilterParams> params;   // while a full broadcast is pending
+};
 
 // The parameters as the wire message carries them, field for field.
 void fill_wire_params(ser::SimGameCameraMapAndFilterParams* out, const SimGameCameraMapAndFilter::Params& p)
@@ -387,25 +390,23 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     const SimGameCameraMapAndFilter::Params& params, uint32_t params_hash, uint32_t params_generation,
     bool pending_full_params, bool recenter_held)
 {
-    std::lock_guard frame_held(_frame_lock);
-    if (!_frame_arena) {
-        _frame_arena_block = std::make_unique<char[]>(FRAME_ARENA_BLOCK_BYTES);
-        google::protobuf::ArenaOptions options;
-        options.initial_block = _frame_arena_block.get();
-        options.initial_block_size = FRAME_ARENA_BLOCK_BYTES;
-        _frame_arena = std::make_unique<google::protobuf::Arena>(options);
-    }
-    _frame_arena->Reset();
-    ser::Update& update = *google::protobuf::Arena::CreateMessage<ser::Update>(_frame_arena.get());
+    std::lock_guard held(_publish_lock);
+    if (!_frame)
+        _frame = std::make_unique<FrameMessage>();
+    ser::Update& update = _frame->update;
     update.set_type(ser::UpdateType_TRACKING);
-    ser::TrackedUser* user = add_tracked_user(update.mutable_tracking_update(), tracking_event);
+    ser::TrackedUser* user = _frame->user.fill(update.mutable_tracking_update(), tracking_event);
 
     ser::SimGameCameraInfo* camera = user->mutable_sim_game_camera();
     camera->set_is_valid(filtered.timestamp_in_seconds != NULL_DATA_TIMESTAMP);
     _fill_transform(camera->mutable_eye_tracking_pose_component(), filtered.eye_tracking_pose_component);
     _fill_transform(camera->mutable_head_tracking_pose_component(), filtered.head_tracking_pose_component);
-    if (input.timestamp_in_seconds != NULL_DATA_TIMESTAMP) {
-        ser::SimGameCameraMapAndFilterInput* in = camera->mutable_input();
+    if (input.timestamp_in_seconds == NULL_DATA_TIMESTAMP) {
+        _frame->input.absent(camera, &ser::SimGameCameraInfo::has_input, &ser::SimGameCameraInfo::release_input);
+    } else {
+        ser::SimGameCameraMapAndFilterInput* in =
+            _frame->input.present(camera, &ser::SimGameCameraInfo::has_input, &ser::SimGameCameraInfo::set_allocated_input,
+                                  &ser::SimGameCameraInfo::mutable_input);
         in->set_freetrack_ordered_head_rotation_roll_in_radians(wire_finite(input.freetrack_ordered_head_rotation_roll_in_radians));
         in->set_freetrack_ordered_head_rotation_pitch_in_radians(wire_finite(input.freetrack_ordered_head_rotation_pitch_in_radians));
         in->set_freetrack_ordered_head_rotation_yaw_in_radians(wire_finite(input.freetrack_ordered_head_rotation_yaw_in_radians));
@@ -420,7 +421,13 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     container->mutable_fingerprint()->set_hash(params_hash);
     container->mutable_fingerprint()->set_generation(params_generation);
     if (pending_full_params)
-        fill_wire_params(container->mutable_params(), params);
+        fill_wire_params(_frame->params.present(container, &ser::SimGameCameraMapAndFilterParamsContainer::has_params,
+                                                &ser::SimGameCameraMapAndFilterParamsContainer::set_allocated_params,
+                                                &ser::SimGameCameraMapAndFilterParamsContainer::mutable_params),
+                         params);
+    else
+        _frame->params.absent(container, &ser::SimGameCameraMapAndFilterParamsContainer::has_params,
+                              &ser::SimGameCameraMapAndFilterParamsContainer::release_params);
     camera->set_recenter_held(recenter_held);
 
     ser::GameImmersiveHUDInfo* hud_info = user->mutable_game_immersive_hud();
@@ -443,7 +450,6 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     fov->set_normalized_radius_level_3(wire_finite(foveated.normalized_radii.level_3));
     fov->set_normalized_radius_level_4(wire_finite(foveated.normalized_radii.level_4));
     update.SerializeToString(&_frame_bytes);
-    std::lock_guard held(_publish_lock);
     try {
         return _publish_socket.send(zmq::buffer(_frame_bytes), zmq::send_flags::dontwait).has_value();
     } catch (const zmq::error_t&) {

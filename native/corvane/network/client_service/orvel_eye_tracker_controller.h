@@ -14,10 +14,6 @@
 #include "corvane/network/client_service/client_service_types.h"
 #include "corvane/oculith/tracking_types.h"
 
-namespace google::protobuf {
-class Arena;
-}
-
 namespace corvane::serialization {
 class Request;
 class Response;
@@ -32,7 +28,7 @@ namespace corvane::network {
 // Requests are answered on the thread "orv-comms1"; callbacks run there. Frames are published from the caller's
 // thread without blocking it: a slow subscriber loses frames.
 //
-// How a frame becomes an Update (our choice): one TrackedUser whose user state add_tracked_user fills
+// How a frame becomes an Update (our choice): one TrackedUser whose user state KeptTrackedUser fills
 // (tracked_user_message.h): user_state.is_valid when a person is present; the head transform with c_ij = R[i][j],
 // confidence LOST_TRACKING when the head is lost, else HIGH; unified_screen_gaze from the unclipped values,
 // rounded, confidence LOST_TRACKING when lost or UNRELIABLE; sim_game_camera valid once the
@@ -116,13 +112,12 @@ private:
     // A stop wakes the request thread through this pair, so it waits for requests without a time-out.
     zmq::socket_t _wake_receiver;   // request thread only after construction
     zmq::socket_t _wake_sender;     // the destructor's
-    std::mutex _publish_lock;      // one thread at a time on the PUB socket
+    // Each frame's message is kept from frame to frame and filled in place, its bytes in one kept string: past
+    // the first frames the frame path allocates nothing.
+    struct FrameMessage;
+    std::mutex _publish_lock;   // one thread at a time on the PUB socket; guards the two below
     zmq::socket_t _publish_socket;
-    // Each frame's message lives in an arena over one block kept for the process, reset for the next frame, and
-    // its bytes in one kept string: past the first frame the frame path allocates nothing.
-    std::mutex _frame_lock;   // guards the three below; taken before _publish_lock
-    std::unique_ptr<char[]> _frame_arena_block;
-    std::unique_ptr<google::protobuf::Arena> _frame_arena;
+    std::unique_ptr<FrameMessage> _frame;
     std::string _frame_bytes;
     std::atomic<bool> _running{true};
     std::thread _thread;

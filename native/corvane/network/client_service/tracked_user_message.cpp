@@ -35,17 +35,23 @@ ser::TrackingConfidence _gaze_confidence(const oculith::UnifiedScreenGazeInfo& g
 
 }   // namespace
 
-ser::TrackedUser* add_tracked_user(ser::TrackingUpdate* update, const oculith::TrackingEvent& tracking_event)
+ser::TrackedUser* KeptTrackedUser::fill(ser::TrackingUpdate* update, const oculith::TrackingEvent& tracking_event)
 {
     update->set_timestamp(std::isfinite(tracking_event.timestamp) ? tracking_event.timestamp : 0.0);
-    ser::TrackedUser* user = update->add_people();
+    ser::TrackedUser* user = update->people_size() == 1 ? update->mutable_people(0) : update->add_people();
     ser::UserState* state = user->mutable_user_state();
     state->set_is_valid(!tracking_event.people.empty());
-    if (tracking_event.people.empty())
+    if (tracking_event.people.empty()) {
+        _head_pose.absent(state, &ser::UserState::has_head_pose, &ser::UserState::release_head_pose);
+        _unified_screen_gaze.absent(state, &ser::UserState::has_unified_screen_gaze,
+                                    &ser::UserState::release_unified_screen_gaze);
         return user;
+    }
 
     const oculith::PersonTrackingInfo& person = tracking_event.people.front().tracking_info;
-    ser::HeadPoseInfo* head = state->mutable_head_pose();
+    ser::HeadPoseInfo* head = _head_pose.present(state, &ser::UserState::has_head_pose,
+                                                 &ser::UserState::set_allocated_head_pose,
+                                                 &ser::UserState::mutable_head_pose);
     const auto& rows = person.head_pose.transform.rotation.rows;
     ser::Matrix3x3* rotation = head->mutable_transform()->mutable_rotation();
     rotation->set_c_00(wire_finite(float(rows[0][0])));
@@ -65,7 +71,10 @@ ser::TrackedUser* add_tracked_user(ser::TrackingUpdate* update, const oculith::T
     head->set_confidence(person.head_pose.is_lost ? ser::LOST_TRACKING : ser::HIGH);
 
     const oculith::UnifiedScreenGazeInfo& gaze = person.unified_screen_gaze;
-    ser::UnifiedScreenGaze* unified = state->mutable_unified_screen_gaze();
+    ser::UnifiedScreenGaze* unified =
+        _unified_screen_gaze.present(state, &ser::UserState::has_unified_screen_gaze,
+                                     &ser::UserState::set_allocated_unified_screen_gaze,
+                                     &ser::UserState::mutable_unified_screen_gaze);
     unified->set_x(_rounded(gaze.x_unclipped));
     unified->set_y(_rounded(gaze.y_unclipped));
     unified->set_unbounded_x(_rounded(gaze.x_unclipped));

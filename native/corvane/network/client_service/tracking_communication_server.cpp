@@ -13,8 +13,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <google/protobuf/arena.h>
-
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "corvane/network/client_service/client_service_types.h"
@@ -25,8 +23,6 @@ namespace corvane::network {
 namespace {
 
 constexpr const char* LOGGER = "CORVANE_NETWORK";
-// Room for an event's whole message several times over.
-constexpr std::size_t EVENT_ARENA_BLOCK_BYTES = 16 * 1024;
 
 [[noreturn]] void _throw_system_error(const std::string& what)
 {
@@ -34,6 +30,11 @@ constexpr std::size_t EVENT_ARENA_BLOCK_BYTES = 16 * 1024;
 }
 
 }   // namespace
+
+struct TrackingCommunicationServer::EventMessage {
+    serialization::TrackingUpdate update;
+    KeptTrackedUser user;
+};
 
 TrackingCommunicationServer::Socket& TrackingCommunicationServer::Socket::operator=(Socket&& other) noexcept
 {
@@ -90,8 +91,7 @@ TrackingCommunicationServer::~TrackingCommunicationServer()
 
 std::size_t TrackingCommunicationServer::client_count() const
 {
-    std::lock_guard held(_clients_lock);
-    return _clients.size();
+    return _client_count.load();
 }
 
 bool TrackingCommunicationServer::wait_for_clients(std::size_t count, std::chrono::milliseconds timeout) const
@@ -128,6 +128,7 @@ void TrackingCommunicationServer::_accept_clients()
         {
             std::lock_guard held(_clients_lock);
             _clients.push_back(std::move(client));
+            _client_count.store(_clients.size());
         }
         _client_accepted.notify_all();
     }
@@ -138,22 +139,17 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
     if (client_count() == 0)
         return;
     std::lock_guard event_held(_event_lock);
-    if (!_event_arena) {
-        _event_arena_block = std::make_unique<char[]>(EVENT_ARENA_BLOCK_BYTES);
-        google::protobuf::ArenaOptions options;
-        options.initial_block = _event_arena_block.get();
-        options.initial_block_size = EVENT_ARENA_BLOCK_BYTES;
-        _event_arena = std::make_unique<google::protobuf::Arena>(options);
-    }
-    _event_arena->Reset();
-    auto& update = *google::protobuf::Arena::CreateMessage<serialization::TrackingUpdate>(_event_arena.get());
-    add_tracked_user(&update, tracking_event);
+    if (!_event)
+        _event = std::make_unique<EventMessage>();
+    serialization::TrackingUpdate& update = _event->update;
+    _event->user.fill(&update, tracking_event);
     const std::size_t size = update.ByteSizeLong();
     std::string& bytes = _event_bytes;
     bytes.resize(4 + size);
     for (int i = 0; i < 4; ++i)
         bytes[static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xff);
-    update.SerializeToArray(bytes.data() + 4, static_cast<int>(size));
+    // The sizes were just computed: serialising again would compute them twice.
+    update.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(bytes.data() + 4));
 
     std::vector<Socket> dropped;   // closed after the lock is released
     {
@@ -167,6 +163,7 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
             dropped.push_back(std::move(*it));
             it = _clients.erase(it);
         }
+        _client_count.store(_clients.size());
     }
 }
 

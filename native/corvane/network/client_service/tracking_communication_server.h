@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -10,10 +11,6 @@
 
 #include "corvane/oculith/tracking_types.h"
 
-namespace google::protobuf {
-class Arena;
-}
-
 namespace corvane::network {
 
 // The legacy result socket for clients of the first API: TCP on 127.0.0.1 only. Clients are accepted on the
@@ -23,7 +20,7 @@ namespace corvane::network {
 //
 // Wire form (ours): per event a u32 little-endian byte count, then one serialised corvane.serialization
 // TrackingUpdate holding the event's timestamp and one TrackedUser whose user state is filled as on the tracking
-// stream (add_tracked_user). Clients send nothing; what they send is ignored.
+// stream (KeptTrackedUser). Clients send nothing; what they send is ignored.
 class TrackingCommunicationServer
 {
 public:
@@ -67,11 +64,12 @@ private:
     mutable std::mutex _clients_lock;   // guards _clients; held only for non-blocking calls
     mutable std::condition_variable _client_accepted;
     std::vector<Socket> _clients;
-    // Each event's message lives in an arena over one block kept for the server, reset for the next event, and its
-    // bytes in one kept string: past the first event sending allocates nothing.
-    std::mutex _event_lock;   // guards the three below; taken before _clients_lock
-    std::unique_ptr<char[]> _event_arena_block;
-    std::unique_ptr<google::protobuf::Arena> _event_arena;
+    std::atomic<std::size_t> _client_count{0};   // _clients.size(), for the frame path's check without the lock
+    // Each event's message is kept from event to event and filled in place, its bytes in one kept string: past the
+    // first events sending allocates nothing.
+    struct EventMessage;
+    std::mutex _event_lock;   // guards the two below; taken before _clients_lock
+    std::unique_ptr<EventMessage> _event;
     std::string _event_bytes;
     std::thread _thread;
 };
