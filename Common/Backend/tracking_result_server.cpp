@@ -289,6 +289,7 @@ void TrackingResultServer::_apply_sim_game_camera_map_and_filter_params_change()
     _sim_game_camera_map_and_filter.set_params(_sim_game_camera_map_and_filter_params);
     _sim_game_camera_map_and_filter_params_hash = MapAndFilter::compute_params_hash(_sim_game_camera_map_and_filter_params);
     _sim_game_camera_map_and_filter_params_generation += 1;
+    _camera_position_linked_to_camera_view.store(_sim_game_camera_map_and_filter_params.camera_position_linked_to_camera_view);
 }
 
 TrackingResultServer::ParamsCopy TrackingResultServer::_take_params_copy() const
@@ -650,7 +651,7 @@ TrackingResultServer::_generate_sim_game_camera_map_and_filter_input(const Track
     }
     const Matrix3D rotation_input = inv_center_rotation * r;
     Vector3D translation_input = inv_center_rotation * (t - center_translation);
-    if (_take_params_copy().params.camera_position_linked_to_camera_view)
+    if (_camera_position_linked_to_camera_view.load())
         translation_input = corvane::oculith::transpose(rotation_input) * translation_input;
 
     double pitch_input = 0.0;
@@ -688,11 +689,22 @@ TrackingResultServer::_generate_sim_game_camera_map_and_filter_input(const Track
 corvane::network::SimGameCameraState TrackingResultServer::_filter_sim_game_camera_state(
     const std::optional<MapAndFilter::Input>& input, double timestamp)
 {
+    const auto params = _sim_game_camera_map_and_filter.frame_params();
+    std::optional<MapAndFilter::MappedInput> mapped;
     if (input)
-        _sim_game_camera_map_and_filter.update(*input, _sim_game_camera_map_and_filter_state);
+        mapped = MapAndFilter::map_input(*input, params);
+    return _filter_sim_game_camera_state(mapped, timestamp, params);
+}
+
+corvane::network::SimGameCameraState TrackingResultServer::_filter_sim_game_camera_state(
+    const std::optional<MapAndFilter::MappedInput>& mapped, double timestamp, const MapAndFilter::FrameParams& params)
+{
+    if (mapped)
+        MapAndFilter::update(*mapped, _sim_game_camera_map_and_filter_state);
     if (_recenter_own_output_on_next_filtering.exchange(false))
         _sim_game_camera_map_and_filter_state.recenter_on_next_filtering = true;
-    _sim_game_camera_map_and_filter.compute_smooth_sim_game_camera_state(_sim_game_camera_map_and_filter_state, timestamp);
+    _sim_game_camera_map_and_filter.compute_smooth_sim_game_camera_state(_sim_game_camera_map_and_filter_state, timestamp,
+                                                                         params);
     const auto& filtered = _sim_game_camera_map_and_filter_state.last_filtered_sim_game_camera_state;
     corvane::network::SimGameCameraState state;
     // A filter without a sample yet has nothing to show.
@@ -716,9 +728,15 @@ void TrackingResultServer::send_update(const TrackingInfo& tracking_info)
     try {
         const bool recentering = recenter_requested || _recentering_sim_game_camera_held.load();
         const auto input = _generate_sim_game_camera_map_and_filter_input(tracking_info, recentering);
-        if (processor && input)
-            processor->update(*input);
-        const auto filtered = _filter_sim_game_camera_state(input, tracking_info.tracking_event().timestamp);
+        // One look at the parameters and one map of the input serve both filter states: the outputs' and ours.
+        const auto frame_params = _sim_game_camera_map_and_filter.frame_params();
+        std::optional<MapAndFilter::MappedInput> mapped;
+        if (input)
+            mapped = MapAndFilter::map_input(*input, frame_params);
+        if (processor && mapped)
+            processor->update(*mapped, frame_params);
+        const auto filtered =
+            _filter_sim_game_camera_state(mapped, tracking_info.tracking_event().timestamp, frame_params);
         if (controller) {
             const auto viewport = _get_current_viewport_geometry();
             const auto hud = _generate_game_immersive_hud_state(tracking_info, viewport);

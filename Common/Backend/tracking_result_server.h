@@ -172,6 +172,9 @@ private:
     ParamsCopy _take_params_copy() const;
     corvane::network::SimGameCameraState _filter_sim_game_camera_state(const std::optional<MapAndFilter::Input>& input,
                                                                        double timestamp);
+    // The same for an input mapped already, on the parameters taken for the frame.
+    corvane::network::SimGameCameraState _filter_sim_game_camera_state(
+        const std::optional<MapAndFilter::MappedInput>& mapped, double timestamp, const MapAndFilter::FrameParams& params);
     void _run_road(const TrackingInfo& tracking_info, bool recentering);
 
     std::atomic<int> _deprecated_api_v1_port;
@@ -200,6 +203,8 @@ private:
     uint32_t _sim_game_camera_map_and_filter_params_hash = 0;
     uint32_t _sim_game_camera_map_and_filter_params_generation = 0;
     int64_t _full_params_broadcast_generation = -1;   // none yet: the first frame carries the full record
+    // The record's flag as the funnel last applied it, for the road to read without the lock.
+    std::atomic<bool> _camera_position_linked_to_camera_view{false};
 
     MapAndFilter _sim_game_camera_map_and_filter;
     MapAndFilter::State _sim_game_camera_map_and_filter_state;   // engine reporting thread

@@ -190,23 +190,41 @@ float Filter::smoothing_factor(float cutoff_hz, float dt)
     return x / (x + 1.0f);
 }
 
+Filter::FrameParams Filter::frame_params() const
+{
+    std::lock_guard held(_lock);
+    return {_params, _powers};
+}
+
+Filter::MappedInput Filter::map_input(const Input& input, const FrameParams& params)
+{
+    const CurveMaps maps = _channel_maps(params.params);
+    MappedInput mapped;
+    mapped.timestamp_in_seconds = input.timestamp_in_seconds;
+    mapped.input = input.channels();
+    for (int i = 0; i < CHANNEL_COUNT; ++i)
+        mapped.mapped[i] = _curve(mapped.input[i], maps[i], params.powers.channels[i]);
+    return mapped;
+}
+
+void Filter::update(const MappedInput& mapped, State& state)
+{
+    state.mapped_input = mapped.mapped;
+    state.latest_input_timestamp = mapped.timestamp_in_seconds;
+    state.latest_input = mapped.input;
+}
+
 void Filter::update(const Input& input, State& state) const
 {
-    CurveMaps maps;
-    Channels powers;
-    {
-        std::lock_guard held(_lock);
-        maps = _channel_maps(_params);
-        powers = _powers.channels;
-    }
-    const Channels channels = input.channels();
-    for (int i = 0; i < CHANNEL_COUNT; ++i)
-        state.mapped_input[i] = _curve(channels[i], maps[i], powers[i]);
-    state.latest_input_timestamp = input.timestamp_in_seconds;
-    state.latest_input = channels;
+    update(map_input(input, frame_params()), state);
 }
 
 void Filter::compute_smooth_sim_game_camera_state(State& state, double now) const
+{
+    compute_smooth_sim_game_camera_state(state, now, frame_params());
+}
+
+void Filter::compute_smooth_sim_game_camera_state(State& state, double now, const FrameParams& params) const
 {
     if (state.latest_input_timestamp == 0.0)
         return;
@@ -244,13 +262,8 @@ void Filter::compute_smooth_sim_game_camera_state(State& state, double now) cons
         return;
     }
 
-    Params p;
-    std::array<float, 3> powers;
-    {
-        std::lock_guard held(_lock);
-        p = _params;
-        powers = _powers.diffs;
-    }
+    const Params& p = params.params;
+    const std::array<float, 3>& powers = params.powers.diffs;
     const CurveMaps maps = _channel_maps(p);
     const float a_rot = smoothing_factor(p.head_rotation_rate_of_change_cutoff_freq_hz, dt);
     const float a_tr = smoothing_factor(p.head_translation_rate_of_change_cutoff_freq_hz, dt);
@@ -288,19 +301,25 @@ void Filter::compute_smooth_sim_game_camera_state(State& state, double now) cons
 KZ_ORV_SimCameraTransform3D Filter::compute_sim_game_camera_transform_parameters(
     const KZ_ORV_SimGameCameraState& state, float eye_tracking_weight, float head_tracking_weight) const
 {
-    bool linked = false;
-    Eigen::Vector3f eyes_offset;
-    Eigen::Vector3f global_angles;
-    Eigen::Vector3f global_translation;
+    Params params;
     {
         std::lock_guard held(_lock);
-        linked = _params.camera_position_linked_to_camera_view;
-        eyes_offset = {_params.eyes_offset_in_hcs_x, _params.eyes_offset_in_hcs_y, _params.eyes_offset_in_hcs_z};
-        global_angles = {_params.global_angles_offset_in_gcs_roll, _params.global_angles_offset_in_gcs_pitch,
-                         _params.global_angles_offset_in_gcs_yaw};
-        global_translation = {_params.global_translation_offset_in_hcs_x, _params.global_translation_offset_in_hcs_y,
-                              _params.global_translation_offset_in_hcs_z};
+        params = _params;
     }
+    return compute_sim_game_camera_transform_parameters(state, eye_tracking_weight, head_tracking_weight, params);
+}
+
+KZ_ORV_SimCameraTransform3D Filter::compute_sim_game_camera_transform_parameters(
+    const KZ_ORV_SimGameCameraState& state, float eye_tracking_weight, float head_tracking_weight, const Params& params)
+{
+    const bool linked = params.camera_position_linked_to_camera_view;
+    const Eigen::Vector3f eyes_offset(params.eyes_offset_in_hcs_x, params.eyes_offset_in_hcs_y,
+                                      params.eyes_offset_in_hcs_z);
+    const Eigen::Vector3f global_angles(params.global_angles_offset_in_gcs_roll, params.global_angles_offset_in_gcs_pitch,
+                                        params.global_angles_offset_in_gcs_yaw);
+    const Eigen::Vector3f global_translation(params.global_translation_offset_in_hcs_x,
+                                             params.global_translation_offset_in_hcs_y,
+                                             params.global_translation_offset_in_hcs_z);
     const float w_e = eye_tracking_weight > 0.0f ? eye_tracking_weight : 0.0f;
     const float w_h = head_tracking_weight > 0.0f ? head_tracking_weight : 0.0f;
     const KZ_ORV_SimCameraTransform3D& e = state.eye_tracking_pose_component;

@@ -90,6 +90,25 @@ public:
         void reset();
     };
 
+    // importance ^ exponent of each map: the part of a curve that only the parameters decide, kept with them so a
+    // frame does not recompute it.
+    struct ImportancePowers {
+        Channels channels;           // in channel order
+        std::array<float, 3> diffs;  // head rotation, head translation, screen gaze
+    };
+    // The parameters as one frame's steps use them, taken under the lock once for all of them.
+    struct FrameParams {
+        Params params;
+        ImportancePowers powers;
+    };
+    // An input through the curves, as `update` keeps it in a state: states fed the same input in the same frame
+    // share one mapping.
+    struct MappedInput {
+        double timestamp_in_seconds = 0.0;
+        Channels input{};
+        Channels mapped{};
+    };
+
     SimGameCameraMapAndFilter() = default;
     SimGameCameraMapAndFilter(const SimGameCameraMapAndFilter&) = delete;
     SimGameCameraMapAndFilter& operator=(const SimGameCameraMapAndFilter&) = delete;
@@ -108,6 +127,15 @@ public:
                                                                              float eye_tracking_weight,
                                                                              float head_tracking_weight) const;
 
+    // The same steps on parameters the caller took once for its frame.
+    FrameParams frame_params() const;
+    static MappedInput map_input(const Input& input, const FrameParams& params);
+    static void update(const MappedInput& mapped, State& state);
+    void compute_smooth_sim_game_camera_state(State& state, double now_in_seconds, const FrameParams& params) const;
+    static KZ_ORV_SimCameraTransform3D compute_sim_game_camera_transform_parameters(
+        const KZ_ORV_SimGameCameraState& state, float eye_tracking_weight, float head_tracking_weight,
+        const Params& params);
+
     static Eigen::Matrix3f freetrack_ordered_euler_angles_as_rotation_matrix(float roll, float pitch, float yaw);
     static Eigen::Vector3f freetrack_ordered_euler_angles_from_rotation_matrix(const Eigen::Matrix3f& rotation);
     static KZ_ORV_SimCameraTransform3D map_sim_cam_pose_to_freetrack_signs_and_units(
@@ -118,12 +146,6 @@ public:
     static float smoothing_factor(float cutoff_hz, float dt);
 
 private:
-    // importance ^ exponent of each map: the part of a curve that only the parameters decide, kept with them so a
-    // frame does not recompute it.
-    struct ImportancePowers {
-        Channels channels;           // in channel order
-        std::array<float, 3> diffs;  // head rotation, head translation, screen gaze
-    };
     static ImportancePowers _importance_powers(const Params& params);
     static float _curve(float x, const CurveMap& map, float importance_power);
 

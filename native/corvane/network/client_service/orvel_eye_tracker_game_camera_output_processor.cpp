@@ -118,22 +118,29 @@ OrvelEyeTrackerGameCameraOutputProcessor::opentrack_datagram(const KZ_ORV_SimCam
 
 void OrvelEyeTrackerGameCameraOutputProcessor::update(const SimGameCameraMapAndFilter::Input& input)
 {
+    const auto params = _map_and_filter.frame_params();
+    update(SimGameCameraMapAndFilter::map_input(input, params), params);
+}
+
+void OrvelEyeTrackerGameCameraOutputProcessor::update(const SimGameCameraMapAndFilter::MappedInput& mapped,
+                                                      const SimGameCameraMapAndFilter::FrameParams& params)
+{
     std::array<unsigned char, DATAGRAM_SIZE> datagram{};
     int port = 0;
     {
         std::lock_guard guard(_lock);
         if (!_freetrack_enabled && !_udp_enabled)
             return;
-        _map_and_filter.update(input, _state);
-        _map_and_filter.compute_smooth_sim_game_camera_state(_state, input.timestamp_in_seconds);
-        const auto combined =
-            _map_and_filter.compute_sim_game_camera_transform_parameters(_state.last_filtered_sim_game_camera_state, 1.0f, 1.0f);
-        const auto mapped = SimGameCameraMapAndFilter::map_sim_cam_pose_to_freetrack_signs_and_units(combined);
+        SimGameCameraMapAndFilter::update(mapped, _state);
+        _map_and_filter.compute_smooth_sim_game_camera_state(_state, mapped.timestamp_in_seconds, params);
+        const auto combined = SimGameCameraMapAndFilter::compute_sim_game_camera_transform_parameters(
+            _state.last_filtered_sim_game_camera_state, 1.0f, 1.0f, params.params);
+        const auto freetrack = SimGameCameraMapAndFilter::map_sim_cam_pose_to_freetrack_signs_and_units(combined);
         if (_freetrack_enabled)
-            _latest_freetrack_pose = mapped;
+            _latest_freetrack_pose = freetrack;
         if (!_udp_enabled || _udp_port <= 0 || _udp_port > 65535 || !_udp_address)
             return;
-        datagram = opentrack_datagram(mapped);
+        datagram = opentrack_datagram(freetrack);
         port = _udp_port;
     }
     sockaddr_in address{};

@@ -35,6 +35,10 @@ public:
     void set_to_recenter_on_next_filtering();
 
     void update(const SimGameCameraMapAndFilter::Input& input);   // engine reporting thread
+    // The same for an input that the caller mapped with the parameters it took for its frame: the map is the
+    // caller's too, only the filtering state is the outputs' own.
+    void update(const SimGameCameraMapAndFilter::MappedInput& mapped,
+                const SimGameCameraMapAndFilter::FrameParams& params);   // engine reporting thread
 
     bool freetrack_output_enabled() const;
     bool udp_output_enabled() const;
