@@ -586,20 +586,27 @@ corvane::oculith::TrackingEvent TrackingResultServer::_copy_tracking_event_repla
     const corvane::network::SimGameCameraState& s, const TrackingInfo& tracking_info)
 {
     corvane::oculith::TrackingEvent copy;
-    _fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(s, tracking_info, copy);
+    std::vector<corvane::oculith::TrackedPerson> spare_people;
+    _fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(s, tracking_info, copy, spare_people);
     return copy;
 }
 
 void TrackingResultServer::_fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
-    const corvane::network::SimGameCameraState& s, const TrackingInfo& tracking_info, corvane::oculith::TrackingEvent& copy)
+    const corvane::network::SimGameCameraState& s, const TrackingInfo& tracking_info, corvane::oculith::TrackingEvent& copy,
+    std::vector<corvane::oculith::TrackedPerson>& spare_people)
 {
     const auto& e = tracking_info.tracking_event();
     copy.frame_index = e.frame_index;
     copy.timestamp = e.timestamp;
+    // Parked, not cleared: a cleared person would give its vectors' storage back and take it anew.
     if (e.people.empty()) {
+        if (!copy.people.empty())
+            std::swap(copy.people, spare_people);
         copy.people.clear();
         return;
     }
+    if (copy.people.empty())
+        std::swap(copy.people, spare_people);
     // Assigned into what the last frame left, so the vectors keep their storage.
     copy.people.resize(1);
     copy.people[0] = e.people[0];
@@ -755,7 +762,8 @@ void TrackingResultServer::send_update(const TrackingInfo& tracking_info)
         if (legacy) {
             std::lock_guard held(_legacy_event_lock);
             _fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(filtered, tracking_info,
-                                                                                          _legacy_event);
+                                                                                          _legacy_event,
+                                                                                          _legacy_spare_people);
             legacy->send_tracking_event(_legacy_event);
         }
     } catch (...) {

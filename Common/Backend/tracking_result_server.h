@@ -135,10 +135,11 @@ public:
                                                      double normalized_corner_point_x, double normalized_corner_point_y);
     static corvane::oculith::TrackingEvent _copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
         const corvane::network::SimGameCameraState& sim_game_camera_state, const TrackingInfo& tracking_info);
-    // The same into an event that an earlier frame filled, reusing its storage.
+    // The same into an event that an earlier frame filled, reusing its storage: a frame without a person parks the
+    // copy's person in `spare_people` for the next frame that has one.
     static void _fill_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
         const corvane::network::SimGameCameraState& sim_game_camera_state, const TrackingInfo& tracking_info,
-        corvane::oculith::TrackingEvent& into);
+        corvane::oculith::TrackingEvent& into, std::vector<corvane::oculith::TrackedPerson>& spare_people);
     std::optional<MapAndFilter::Input> _generate_sim_game_camera_map_and_filter_input(const TrackingInfo& tracking_info,
                                                                                       bool recentering);
 
@@ -192,8 +193,9 @@ private:
     std::atomic<std::shared_ptr<corvane::network::TrackingCommunicationServer>> _tracking_communication_server;
     std::atomic<bool> _started{false};
     std::mutex _lock;
-    std::mutex _legacy_event_lock;   // guards _legacy_event, the legacy socket's copy of the last frame
+    std::mutex _legacy_event_lock;   // guards the two below: the legacy socket's copy of the last frame
     corvane::oculith::TrackingEvent _legacy_event;
+    std::vector<corvane::oculith::TrackedPerson> _legacy_spare_people;
 
     // Record, hash, generation and what was last broadcast in full, kept consistent under one lock.
     mutable std::mutex _params_lock;

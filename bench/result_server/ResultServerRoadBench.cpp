@@ -104,7 +104,8 @@ std::shared_ptr<const ScreenInfos> _one_screen()
         std::vector<int>{}, std::vector<int>{}, AffineTransform3D(), ScreenLayoutsMm{}, QList<QRect>{}, QList<QRect>{});
 }
 
-// Frame n at 60 Hz: a tracked head that turns slowly to the side, the gaze following it across the screen.
+// Frame n at 60 Hz: a tracked head that turns slowly to the side, the gaze following it across the screen; once a
+// second a frame without a person, so the allocation budget also covers messages that leave parts out.
 TrackingInfo _frame(long n)
 {
     const double t = static_cast<double>(n) / FRAME_RATE_HZ;
@@ -122,7 +123,8 @@ TrackingInfo _frame(long n)
     oc::TrackingEvent event;
     event.frame_index = n;
     event.timestamp = t;
-    event.people = {person};
+    if (n % static_cast<long>(FRAME_RATE_HZ) != static_cast<long>(FRAME_RATE_HZ) - 1)
+        event.people = {person};
     return TrackingInfo(0, {}, event, 0);
 }
 
@@ -241,7 +243,9 @@ public:
             if (received.empty() && subscriber.recv(message, zmq::recv_flags::none)) {
                 ser::Update decoded;
                 if (decoded.ParseFromArray(message.data(), static_cast<int>(message.size()))
-                    && decoded.type() == ser::UpdateType_TRACKING) {
+                    && decoded.type() == ser::UpdateType_TRACKING
+                    && decoded.tracking_update().people_size() > 0
+                    && decoded.tracking_update().people(0).user_state().is_valid()) {
                     received = message.to_string();
                     update = decoded;
                 }
