@@ -2,6 +2,8 @@
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
 #include <cstdlib>
+#include <initializer_list>
+#include <string_view>
 
 #include "Common/Utils/OS/ChildProcess.h"
 #include "Common/Utils/OS/Logger.h"
@@ -78,18 +80,6 @@ std::vector<std::string> _value_selector(const std::string& value_name)
 }
 
 // The pattern is anchored at the start of each line.
-std::optional<std::string> _first_match(const std::string& output, const RE2& pattern)
-{
-    if (!pattern.ok())
-        return std::nullopt;
-    for (const std::string& line : _splitlines(output)) {
-        std::string value;
-        if (RE2::PartialMatch(line, pattern, &value))
-            return value;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::string> _joined(std::vector<std::string> first, const std::vector<std::string>& rest)
 {
     first.insert(first.end(), rest.begin(), rest.end());
@@ -259,22 +249,76 @@ void _stop_wineserver(const fs::path& pfx_path, const fs::path& wine_binary, dou
 
 // --- Registry values ------------------------------------------------------------------------------------------------
 
+namespace {
+
+bool _is_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// What follows a value's name on its line of `wine reg query`: the type, then the data without the blanks around
+// it. Built once; the name is compared as it is.
+const RE2& _text_value_tail()
+{
+    static const RE2 pattern(R"re(^[[:space:]]+REG_SZ[[:space:]]*(.*?)[[:space:]]*$)re", byte_pattern::options());
+    return pattern;
+}
+
+const RE2& _number_value_tail()
+{
+    static const RE2 pattern(R"re(^[[:space:]]+REG_DWORD[[:space:]]+(.*?)[[:space:]]*$)re", byte_pattern::options());
+    return pattern;
+}
+
+// The data of the first indented line that shows one of the names followed by `tail`.
+std::optional<std::string> _value_after_name(const std::string& output, std::initializer_list<std::string_view> names,
+                                             const RE2& tail)
+{
+    for (const std::string& line : _splitlines(output)) {
+        const std::string_view text(line);
+        std::size_t indent = 0;
+        while (indent < text.size() && _is_blank(text[indent]))
+            ++indent;
+        if (indent == 0)
+            continue;
+        for (const std::string_view name : names) {
+            std::size_t name_blanks = 0;
+            while (name_blanks < name.size() && _is_blank(name[name_blanks]))
+                ++name_blanks;
+            std::size_t start = 0;
+            if (name_blanks < name.size()) {
+                // The name's own first character ends the indentation.
+                if (indent <= name_blanks || text.compare(indent - name_blanks, name.size(), name) != 0)
+                    continue;
+                start = indent - name_blanks;
+            } else {
+                // A name of blanks alone lies somewhere inside the indentation, with a blank left after it.
+                const std::size_t found = indent > 1 ? text.substr(1, indent - 2).find(name) : std::string_view::npos;
+                if (found == std::string_view::npos)
+                    continue;
+                start = found + 1;
+            }
+            std::string value;
+            if (RE2::PartialMatch(byte_pattern::piece(text.substr(start + name.size())), tail, &value))
+                return value;
+        }
+    }
+    return std::nullopt;
+}
+
+}   // namespace
+
 std::optional<std::string> _registry_value_from_query_output(const std::string& output, const std::string& value_name)
 {
-    const std::string name = value_name == REGISTRY_DEFAULT_VALUE_NAME ? std::string(R"re((?:\(Default\)|@))re")
-                                                                       : RE2::QuoteMeta(value_name);
-    const RE2 pattern(R"re(^[[:space:]]+)re" + name + R"re([[:space:]]+REG_SZ[[:space:]]*(.*?)[[:space:]]*$)re",
-                      byte_pattern::options());
-    return _first_match(output, pattern);
+    if (value_name == REGISTRY_DEFAULT_VALUE_NAME)
+        return _value_after_name(output, {"(Default)", "@"}, _text_value_tail());
+    return _value_after_name(output, {value_name}, _text_value_tail());
 }
 
 std::optional<std::string> _registry_dword_value_from_query_output(const std::string& output,
                                                                    const std::string& value_name)
 {
-    const RE2 pattern(R"re(^[[:space:]]+)re" + RE2::QuoteMeta(value_name)
-                          + R"re([[:space:]]+REG_DWORD[[:space:]]+(.*?)[[:space:]]*$)re",
-                      byte_pattern::options());
-    return _first_match(output, pattern);
+    return _value_after_name(output, {value_name}, _number_value_tail());
 }
 
 std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const fs::path& wine_binary,
