@@ -130,6 +130,7 @@ void TemplateSettingsManager::_discard_legacy_properties(const std::vector<std::
         return std::find(properties_ids_to_keep.begin(), properties_ids_to_keep.end(), entry.first)
                == properties_ids_to_keep.end();
     });
+    _reindex();
 }
 
 std::string TemplateSettingsManager::_file_bytes() const
@@ -221,22 +222,25 @@ void TemplateSettingsManager::_add(const std::string& property_id, Value value, 
     SettingsProperty property(std::move(value), std::move(signal), legacy);
     if (Entry* entry = _find(property_id); entry != nullptr)
         entry->second = std::move(property);
-    else
+    else {
         _properties.emplace_back(property_id, std::move(property));
+        _positions[property_id] = _properties.size() - 1;
+    }
 }
 
 void TemplateSettingsManager::_remove(const std::string& property_id)
 {
-    const auto found = std::find_if(_properties.begin(), _properties.end(),
-                                    [&](const Entry& entry) { return entry.first == property_id; });
-    if (found == _properties.end())
+    const auto found = _positions.find(property_id);
+    if (found == _positions.end())
         throw std::out_of_range("no settings property '" + property_id + "'");
-    _properties.erase(found);
+    _properties.erase(_properties.begin() + static_cast<std::ptrdiff_t>(found->second));
+    _reindex();
 }
 
 void TemplateSettingsManager::_clear()
 {
     _properties = {};
+    _positions.clear();
 }
 
 TemplateSettingsManager::Value TemplateSettingsManager::_property_values_dictionary() const
@@ -254,11 +258,15 @@ std::string TemplateSettingsManager::to_string() const
 
 TemplateSettingsManager::Entry* TemplateSettingsManager::_find(const std::string& property_id)
 {
-    for (auto& entry : _properties) {
-        if (entry.first == property_id)
-            return &entry;
-    }
-    return nullptr;
+    const auto found = _positions.find(property_id);
+    return found == _positions.end() ? nullptr : &_properties[found->second];
+}
+
+void TemplateSettingsManager::_reindex()
+{
+    _positions.clear();
+    for (std::size_t i = 0; i < _properties.size(); ++i)
+        _positions[_properties[i].first] = i;
 }
 
 std::string TemplateSettingsManager::_text(std::string_view line_end) const

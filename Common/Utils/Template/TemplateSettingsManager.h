@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,6 +84,7 @@ private:
     using Entry = std::pair<std::string, SettingsProperty>;
 
     Entry* _find(const std::string& property_id);
+    void _reindex();
     std::string _text(std::string_view line_end) const;
     bool _is_masked() const;
 
@@ -90,5 +92,6 @@ private:
     std::string _app_name;
     std::string _app_version;
     std::vector<Entry> _properties;   // registration order is the order in the file
+    std::unordered_map<std::string, std::size_t> _positions;   // property id -> its place in _properties
     FileOperations* _file_operations = &FileOperations::system();
 };

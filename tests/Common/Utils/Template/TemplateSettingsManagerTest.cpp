@@ -235,6 +235,10 @@ TEST_P(DiscardLegacyTest, DropsLegacyPropertiesNotKept)
     for (const auto& [id, value] : values.items())
         left.push_back(id);
     EXPECT_EQ(left, GetParam().left);
+    for (const std::string& id : left) {   // still found after the ones before them went
+        store->setProperty(id, 2, false, false);
+        EXPECT_EQ(store->getProperty(id), Value(2)) << id;
+    }
     EXPECT_EQ(store->saves, 0);
 }
 
@@ -282,8 +286,15 @@ TEST_F(StoreTest, RemoveOfUnregisteredIdIsAnErrorAndClearEmpties)
     EXPECT_EQ(store->to_string(), EXAMPLE_TEXT);
     store->_remove("B");
     EXPECT_EQ(store->_property_values_dictionary().size(), 2u);
+    // The properties after the removed one are still found, and one added again goes to the end.
+    store->setProperty("C", _j("[false]"), false, false);
+    EXPECT_EQ(store->getProperty("C"), _j("[false]"));
+    store->_add("B", 2);
+    store->setProperty("B", 3, false, false);
+    EXPECT_EQ(store->to_string(), "{\n  \"A\": 1,\n  \"C\": [\n    false\n  ],\n  \"B\": 3\n}");
     store->_clear();
     EXPECT_EQ(store->to_string(), "{}");
+    EXPECT_TRUE(store->getProperty("A").is_null());
 }
 
 TEST_F(StoreTest, DefaultNameAndVersionAreTemplate)
