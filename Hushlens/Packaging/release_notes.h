@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -103,6 +104,9 @@ using LocalizedSources = std::vector<std::pair<QString, QString>>;   // locale -
 
 std::optional<Translations> load_complete_release_note_translations(
     const Path& translation_file, const std::vector<ReleaseNoteTranslationUnit>& translation_units);
+// The same on a catalog's bytes.
+std::optional<Translations> _complete_release_note_translations(
+    const QByteArray& catalog, const std::vector<ReleaseNoteTranslationUnit>& translation_units);
 QString translate_release_notes_source(const QString& markdown_text, const Translations& translations);
 LocalizedSources localized_release_notes_sources(const QString& markdown_text,
                                                  const std::optional<Path>& translations_dir);

@@ -26,12 +26,9 @@ struct Element {
     }
 };
 
-std::unique_ptr<Element> _read_document(const Path& file)
+std::unique_ptr<Element> _read_document(const QByteArray& bytes)
 {
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.open(QIODevice::ReadOnly))
-        return nullptr;
-    QXmlStreamReader reader(&in);
+    QXmlStreamReader reader(bytes);
     std::unique_ptr<Element> root;
     std::vector<Element*> open;
     std::vector<bool> saw_child;
@@ -73,7 +70,16 @@ std::unique_ptr<Element> _read_document(const Path& file)
 std::optional<Translations> load_complete_release_note_translations(
     const Path& translation_file, const std::vector<ReleaseNoteTranslationUnit>& translation_units)
 {
-    const auto root = _read_document(translation_file);
+    QFile in(QString::fromStdString(translation_file.string()));
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return _complete_release_note_translations(in.readAll(), translation_units);
+}
+
+std::optional<Translations> _complete_release_note_translations(
+    const QByteArray& catalog, const std::vector<ReleaseNoteTranslationUnit>& translation_units)
+{
+    const auto root = _read_document(catalog);
     if (!root)
         return std::nullopt;
     const Element* context = nullptr;

@@ -1,8 +1,6 @@
 // A translation catalog (".qts") as the packaging command reads it for the fixture source: a catalog that is
 // incomplete, stale or malformed is left out, never a crash.
-#include <fstream>
-
-#include <QFile>
+#include <QByteArray>
 
 #include "Hushlens/Packaging/release_notes.h"
 #include "fuzz/FuzzTarget.h"
@@ -26,13 +24,10 @@ Version **2.6.3** brings faster calibration.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const auto units = rn::extract_release_note_translation_units(QString::fromUtf8(SOURCE));
-    const std::filesystem::path file = orvel_fuzz::scratch_folder() / "translation_de_DE.qts";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    // The file is read whole before it is parsed: the bytes in memory are what the parser sees.
+    const QByteArray catalog = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     try {
-        const auto translations = rn::load_complete_release_note_translations(file, units);
+        const auto translations = rn::_complete_release_note_translations(catalog, units);
         if (translations) {
             orvel_fuzz::check(translations->size() == units.size(), "a complete catalog lacks a unit");
             (void)rn::translate_release_notes_source(QString::fromUtf8(SOURCE), *translations);

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::vector<std::string> parts = orvel_fuzz::split_parts(orvel_fuzz::as_text(data, size), 2);
     const std::string document = parts.empty() ? std::string() : parts[0];
-    const std::string genuine = metadata_signature::sign_bytes(document, SEED_BASE64);
     const bool given = parts.size() > 1 && !parts[1].empty();
-    const std::string signature = given ? parts[1] : genuine;
+    // Signing costs about as much as checking: the genuine signature is made only where it is used.
+    const std::string signature = given ? parts[1] : metadata_signature::sign_bytes(document, SEED_BASE64);
     bool accepted = false;
     try {
         updater::_verify_signed_document(document, signature, _public_key(), "channels.json");
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (given)
         orvel_fuzz::check(metadata_signature::decode_base64_lenient(signature)
-                              == metadata_signature::decode_base64_lenient(genuine),
+                              == metadata_signature::decode_base64_lenient(
+                                  metadata_signature::sign_bytes(document, SEED_BASE64)),
                           "a signature other than the key's was accepted");
     try {
         (void)updater::_update_metadata_from_document(orvel_json::parse(document), UpdateFeedConfig());
