@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer program of a fuzz build for a number of seconds each. New inputs go to a work corpus in
 # the build folder (the committed seeds stay as they are); crash, leak and timeout inputs go to fuzz/crashes/.
-# Prints each target's coverage at the start and at the end; exits non-zero when any target failed.
+# Prints each target's executions, executions a second and coverage at the start and at the end; exits non-zero
+# when any target failed. FUZZ_JOBS=N runs N targets at a time (one core each), at FUZZ_NICE (10).
 # --replay BUILD: runs each program once over every input of its corpus and its kept crash inputs, without
 # mutation; exits non-zero when a program is missing, finds nothing to run, or fails on an input.
 set -uo pipefail
@@ -41,32 +42,54 @@ fi
 
 build_dir=${1:?build folder}
 seconds=${2:-60}
+# Targets run side by side, each a single process (one core), below the priority of other work on the machine.
+jobs=${FUZZ_JOBS:-1}
+niceness=${FUZZ_NICE:-10}
 mkdir -p "$root/crashes"
-status=0
-summary=()
-for program in $(programs "$build_dir"); do
+
+# Runs one target and writes its summary line to its .result file.
+run_one() {
+    local program=$1 name work log result start end runs rate
     name=$(basename "$program"); name=${name#fuzz_}
     work="$build_dir/fuzz-work/$name"
     mkdir -p "$work"
-    args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
-          -artifact_prefix="$root/crashes/$name-")
+    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+                -artifact_prefix="$root/crashes/$name-")
     [ -f "$root/dict/$name.dict" ] && args+=(-dict="$root/dict/$name.dict")
     log="$build_dir/fuzz-work/$name.log"
-    echo "== $name ($seconds s)"
-    inputs=("$work" "$root/corpus/$name")
+    local inputs=("$work" "$root/corpus/$name")
     [ -d "$root/regressions/$name" ] && inputs+=("$root/regressions/$name")
-    "$program" "${args[@]}" "${inputs[@]}" > "$log" 2>&1
+    nice -n "$niceness" "$program" "${args[@]}" "${inputs[@]}" > "$log" 2>&1
     result=$?
     start=$(grep -m1 -E '^#[0-9]+\s+INITED' "$log" | sed -E 's/.*cov: ([0-9]+).*/\1/')
     end=$(grep -E '^#[0-9]+\s+(DONE|NEW|REDUCE|pulse)' "$log" | tail -1 | sed -E 's/.*cov: ([0-9]+).*/\1/')
-    line="$name: exit $result, cov ${start:-?} -> ${end:-?}"
-    if [ $result -ne 0 ]; then
-        status=1
-        grep -E 'ERROR|SUMMARY|fuzz check failed|artifact' "$log" | head -5
+    runs=$(grep -m1 'stat::number_of_executed_units:' "$log" | awk '{print $2}')
+    rate=$(grep -m1 'stat::average_exec_per_sec:' "$log" | awk '{print $2}')
+    {
+        echo "$name: exit $result, ${runs:-?} executions, ${rate:-?}/s, cov ${start:-?} -> ${end:-?}"
+        [ $result -ne 0 ] && grep -E 'ERROR|SUMMARY|fuzz check failed|artifact' "$log" | head -5
+    } > "$log.result"
+    return $result
+}
+
+status=0
+running=0
+for program in $(programs "$build_dir"); do
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || status=1
+        running=$((running - 1))
     fi
-    echo "$line"
-    summary+=("$line")
+    echo "== $(basename "$program") ($seconds s)"
+    run_one "$program" &
+    running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || status=1
+    running=$((running - 1))
 done
 echo "== summary"
-printf '%s\n' "${summary[@]}"
+for program in $(programs "$build_dir"); do
+    name=$(basename "$program"); name=${name#fuzz_}
+    cat "$build_dir/fuzz-work/$name.log.result" 2>/dev/null || { echo "$name: no result"; status=1; }
+done
 exit $status
