@@ -35,7 +35,7 @@ struct PackageContext {
     RuntimePackageKind kind = RuntimePackageKind::Source;   // as classified
 };
 
-// 5.101
+// Names inside the application bundle.
 inline constexpr std::string_view CRASHPAD_HANDLER_BASE_NAME = "crashpad_handler";
 inline constexpr std::string_view CREDITS_FILE_NAME = "credits.txt";
 inline constexpr std::string_view RELEASE_NOTES_PAYLOAD_SUBPATH = "release_notes";
@@ -45,7 +45,7 @@ inline constexpr std::string_view MACOS_EXECUTABLES_DIR_NAME = "MacOS";
 inline constexpr std::string_view MACOS_RESOURCES_DIR_NAME = "Resources";
 inline constexpr std::string_view MACOS_HELPERS_DIR_NAME = "Helpers";
 
-// 5.102
+// The interop payload's folders and programs.
 inline constexpr std::string_view INTEROP_SUBPATH = "interop";
 inline constexpr std::string_view INTEROP_COMPATIBILITY_SUBPATH = "interop/compatibility/opentrack";
 inline constexpr std::string_view INTEROP_OPTIMIZED_SUBPATH = "interop/optimized/opentrack";
@@ -56,7 +56,7 @@ inline constexpr std::string_view WINDOWS_CORE_ARTIFACT_NPCLIENT_MODULES_SUBPATH
 inline constexpr std::string_view OPENTRACK_EXECUTABLE_NAME = "opentrack.exe";
 inline constexpr std::string_view WINDOWS_CORE_COMPAT_ARTIFACT_DIR_NAME = "corvane-core-win64";
 
-// 5.103
+// Linux package and AppImage names.
 inline constexpr std::string_view LINUX_APPIMAGE_UPDATE_CHANNEL_MARKER_SUBPATH = "share/orvel-eye-tracker/update-channel";
 inline constexpr std::string_view LINUX_INPUT_INSTALL_BUNDLE_SUBPATH = "share/orvel-eye-tracker/install";
 inline constexpr std::string_view LINUX_KEYINPUT_SERVER_BINARY_NAMES[] = {"orvel-keyinput-server", "orvel-keyinput-server-alt"};
