@@ -61,6 +61,15 @@ QVBoxLayout* SettingsTabInnerWidget::_createPageLayoutWithTitleRow()
     return layout;
 }
 
+void SettingsTabInnerWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    const QWidget* viewport = parentWidget();
+    const auto* scroll_area = viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (scroll_area != nullptr && scroll_area->widget() == this && !scroll_area->widgetResizable())
+        adjustSize();
+}
+
 QWidget* SettingsTabInnerWidget::_createTabTitleSideWidget()
 {
     return nullptr;

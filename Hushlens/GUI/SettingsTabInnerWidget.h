@@ -8,6 +8,7 @@
 
 class LabeledAnimatedToggle;
 class QPropertyAnimation;
+class QShowEvent;
 class QVBoxLayout;
 class ToolTipCapableRowBoxWidget;
 
@@ -55,6 +56,11 @@ protected:
 
     // The page's column layout, margins and spacing 0, with the title row at its top.
     QVBoxLayout* _createPageLayoutWithTitleRow();
+
+    // In a scroll area that leaves its size to it, a page keeps the size it last measured; measured while hidden, it
+    // counted rows the style sheet had not reached yet (they take their sizes when first shown). Shown, it measures
+    // again, so its rows neither squeeze nor spread apart.
+    void showEvent(QShowEvent* event) override;
 
 public:
     // Animates the vertical scroll bar of the scroll area that hosts `widget` to the widget's own position in its

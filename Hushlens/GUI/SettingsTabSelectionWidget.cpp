@@ -43,7 +43,6 @@ SettingsTabSelectionWidget::SettingsTabSelectionWidget(QWidget* parent)
     auto* column = new QVBoxLayout();
     auto* logo = new QSvgWidget(this);
     logo->setObjectName("SettingsTopLeftProductLogo");
-    logo->load(QStringLiteral(":/Icons/product_app_logo"));
     column->addWidget(logo);
     column->addWidget(title_label);
 

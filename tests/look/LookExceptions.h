@@ -11,12 +11,6 @@ struct LookException {
     const char* reason;
 };
 
-// One fault seen four ways: the standalone System page (software-update pages) is sized below its layout's
-// minimum, so the power-plan rows stand 27 px apart over each other and the bottom spacing reaches past the page;
-// the settings window's own System page lays them out right.
-inline constexpr const char* SQUEEZED_STANDALONE_SYSTEM_PAGE = "fault, not mended yet: the standalone System page "
-                                                               "squeezes its power-plan rows";
-
 inline constexpr std::array LOOK_EXCEPTIONS{
     LookException{"feedback-form", "light fill", nullptr, "StyledTextEdit",
                   "the feedback form's comment box is white with black text by its own rule (UserFeedbackWidget "
@@ -30,12 +24,4 @@ inline constexpr std::array LOOK_EXCEPTIONS{
     LookException{"sign-in", "clipped", nullptr, "QLabel",
                   "the teaser picture keeps its aspect ratio and is placed wider than its panel on purpose, so the "
                   "panel crops it equally on both sides"},
-    LookException{"*", "clipped", nullptr, "LabeledPowerPlanRadioButton",
-                  SQUEEZED_STANDALONE_SYSTEM_PAGE},
-    LookException{"*", "clipped", "SettingsTabBottomSpacing", "QWidget",
-                  SQUEEZED_STANDALONE_SYSTEM_PAGE},
-    LookException{"*", "overlap", "TopLabeledPowerPlanRadioButton", "LabeledPowerPlanRadioButton",
-                  SQUEEZED_STANDALONE_SYSTEM_PAGE},
-    LookException{"*", "overlap", nullptr, "LabeledPowerPlanRadioButton",
-                  SQUEEZED_STANDALONE_SYSTEM_PAGE},
 };

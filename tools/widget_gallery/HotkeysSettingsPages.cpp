@@ -10,10 +10,10 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "GalleryPages.h"
 #include "GalleryProductInfo.h"
+#include "GallerySettingsWindow.h"
 #include "GalleryStore.h"
 #include "Hushlens/GUI/InputAccessInfoBoxWidget.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
-#include "Hushlens/GUI/SettingsDialog.h"
 
 namespace {
 
@@ -45,11 +45,8 @@ std::unique_ptr<QWidget> _settingsPage(const GalleryContext& context, const QStr
                                        SettingsContentTabEnum tab)
 {
     HotkeysGalleryWorld& world = _world(backend);
-    auto dialog = std::make_unique<SettingsDialog>(nullptr, world.texts.get(), false);
-    dialog->setWindowTitle("Gallery: " + name);
-    dialog->updateWithUserSettings(galleryFirstFill(world.manager.get()));
+    auto dialog = gallerySettingsWindow(name, world.texts.get(), galleryFirstFill(world.manager.get()));
     dialog->setCurrentTab(tab);
-    dialog->resize(1300, 800);
     context.trace(dialog.get());
     return dialog;
 }

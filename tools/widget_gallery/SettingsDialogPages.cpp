@@ -1,9 +1,9 @@
 // The settings window, filled once with a complete record of plain values, without and with the privacy notice.
 #include "GalleryPages.h"
 #include "GallerySettings.h"
+#include "GallerySettingsWindow.h"
 #include "GalleryProductInfo.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
-#include "Hushlens/GUI/SettingsDialog.h"
 
 namespace {
 
@@ -13,10 +13,7 @@ std::unique_ptr<QWidget> _settingsDialogPage(const GalleryContext& context, bool
     galleryEnsureProductInfo();
     // Outlives the window: the pages keep a pointer to it.
     static LocalizedUIStrings* const localized_ui_strings = new LocalizedUIStrings();
-    auto dialog = std::make_unique<SettingsDialog>(nullptr, localized_ui_strings, show_privacy_info_once);
-    dialog->setWindowTitle("Gallery: " + name);
-    dialog->updateWithUserSettings(gallerySettings());
-    dialog->resize(1300, 800);
+    auto dialog = gallerySettingsWindow(name, localized_ui_strings, gallerySettings(), show_privacy_info_once);
     context.trace(dialog.get());
     return dialog;
 }

@@ -1,10 +1,10 @@
 // The standalone System page with its Software Update section, shown where users see it (the settings window on
 // its System tab), in three moments: idle with stored settings, a new version on offer, a download in progress.
 #include "GalleryPages.h"
+#include "GallerySettingsWindow.h"
 #include "GalleryStore.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
-#include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "Hushlens/Variant/Tandel/GUI/StandaloneSystemSettingsWidget.h"
 
@@ -19,13 +19,11 @@ std::unique_ptr<QWidget> _softwareUpdatePage(const GalleryContext& context, Sect
         Info::initialize(AppInfo());
     static LocalizedUIStrings* const localized_ui_strings = new LocalizedUIStrings();   // the pages keep it
     StandaloneSystemSettingsWidget* page = nullptr;
-    auto dialog = std::make_unique<SettingsDialog>(nullptr, localized_ui_strings, false, false,
-                                                   [&page](QWidget* parent) {
-                                                       page = makeSettingsPage<StandaloneSystemSettingsWidget>(parent);
-                                                       return page;
-                                                   });
-    dialog->setWindowTitle("Gallery: " + name);
-    dialog->updateWithUserSettings(galleryFirstFill());
+    auto dialog = gallerySettingsWindow(name, localized_ui_strings, galleryFirstFill(), false,
+                                        [&page](QWidget* parent) {
+                                            page = makeSettingsPage<StandaloneSystemSettingsWidget>(parent);
+                                            return page;
+                                        });
     page->setWhatsNewAvailable(true);
     page->updateWithSoftwareUpdateSettings(SoftwareUpdateSettingsConfig(false, "stable"));
     page->initializeSoftwareUpdates(false, std::nullopt);
@@ -41,7 +39,6 @@ std::unique_ptr<QWidget> _softwareUpdatePage(const GalleryContext& context, Sect
         page->softwareUpdateDownloadProgress("stable", 42);
     }
     dialog->setCurrentTab(SettingsContentTabEnum::System);
-    dialog->resize(1300, 800);
     context.trace(dialog.get());
     context.trace(page);
     return dialog;

@@ -1,28 +1,21 @@
-// Page of the system settings page, filled with the first-run system settings.
-#include <QScrollArea>
-#include <QVBoxLayout>
-
+// The library's own system settings page, shown where users see it: in the settings window on its System tab,
+// filled with the application's first fill.
 #include "GalleryPages.h"
 #include "GalleryProductInfo.h"
-#include "Hushlens/GUI/SystemSettingsWidget.h"
-#include "Hushlens/UIStrings.h"
+#include "GallerySettingsWindow.h"
+#include "GalleryStore.h"
+#include "Hushlens/GUI/LocalizedUIStrings.h"
 
 namespace {
 
-std::unique_ptr<QWidget> _systemPage(const GalleryContext&)
+std::unique_ptr<QWidget> _systemPage(const GalleryContext& context)
 {
     galleryEnsureProductInfo();
-    auto window = makePageWindow();
-    window->resize(620, 760);
-    auto* layout = new QVBoxLayout(window.get());
-    auto* area = new QScrollArea(window.get());
-    area->setWidgetResizable(true);
-    auto* page = makeSettingsPage<SystemSettingsWidget>(nullptr);
-    page->updateWithUserSettings(SystemSettingsConfig(PowerMode::SystemDetermined, "", false, false,
-                                                      UIStrings::LOCALIZATION_DEFAULT_LANGUAGE().toStdString()));
-    area->setWidget(page);
-    layout->addWidget(area);
-    return window;
+    static LocalizedUIStrings* const localized_ui_strings = new LocalizedUIStrings();   // the pages keep it
+    auto dialog = gallerySettingsWindow("system-page", localized_ui_strings, galleryFirstFill());
+    dialog->setCurrentTab(SettingsContentTabEnum::System);
+    context.trace(dialog.get());
+    return dialog;
 }
 
 GalleryPageRegistration _registration("system-page", _systemPage);

@@ -66,7 +66,7 @@ void _finishAnimations()
     QCoreApplication::processEvents();
 }
 
-// Every visible widget of a library class inside the page window, in the grab's pixels.
+// Every visible widget of a library class inside the page window, in the grab's pixels; buttons with their text.
 QJsonArray _describe(QWidget* window, qreal ratio)
 {
     QJsonArray widgets;
@@ -83,8 +83,11 @@ QJsonArray _describe(QWidget* window, qreal ratio)
                       {"width", qRound(w->width() * ratio)},
                       {"height", qRound(w->height() * ratio)},
                       {"enabled", w->isEnabled()}};
-        if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr && button->isCheckable())
-            o.insert("checked", button->isChecked());
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button != nullptr) {
+            o.insert("text", button->text());
+            if (button->isCheckable())
+                o.insert("checked", button->isChecked());
+        }
         widgets.append(o);
     }
     return widgets;

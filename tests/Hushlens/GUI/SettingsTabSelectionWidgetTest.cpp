@@ -4,7 +4,9 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QImage>
 #include <QSignalSpy>
+#include <QSvgWidget>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/ToolTipCapableWidget.h"
@@ -34,6 +36,29 @@ TEST_F(SettingsTabSelectionWidgetTest, StartsOnTheZevarezTabWithTheLinkHidden)
     EXPECT_EQ(fresh._software_update_available_button->text(), "New Version Available");
     EXPECT_EQ(toggled.count(), 0);
     EXPECT_EQ(fresh._tracker_activation_toggle->parentWidget(), fresh._tracker_tab_button);
+}
+
+// The style sheet gives the logo its picture inside a 30 px left and 10 px top padding; a second copy drawn over the
+// whole box would show as a doubled logo.
+TEST_F(SettingsTabSelectionWidgetTest, TheLogoIsDrawnOnceInsideItsPadding)
+{
+    column.show();
+    auto* logo = column.findChild<QSvgWidget*>("SettingsTopLeftProductLogo");
+    ASSERT_NE(logo, nullptr);
+    const QImage picture = logo->grab().toImage();
+    ASSERT_EQ(picture.size(), QSize(30 + 127, 10 + 42));
+    int inside = 0;
+    int in_padding = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) == 0)
+                continue;
+            (x < 30 || y < 10 ? in_padding : inside) += 1;
+        }
+    }
+    EXPECT_EQ(in_padding, 0);
+    EXPECT_GT(inside, 127 * 42 / 10) << "the logo shows nothing";
+    column.hide();
 }
 
 TEST_F(SettingsTabSelectionWidgetTest, ButtonsFollowTheCatalogueUnderTheTwoGroupTitles)
