@@ -2573,7 +2573,7 @@ La réponse aux mouvements de la tête est désactivée.</translation>
     </message>
     <message>
         <source>Please select an input device.</source>
-        <translation>Veuillez sélectionner un périphérique d&apos;entrée.</translation>
+        <translation>Choisissez un périphérique d&apos;entrée.</translation>
     </message>
     <message>
         <source>Limited support display</source>

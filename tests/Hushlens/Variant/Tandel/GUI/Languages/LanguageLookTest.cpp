@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/ElidedTextLabelWidget.h"
@@ -57,6 +58,8 @@ QString _shown_text(const QWidget* widget)
         return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText();
     return {};
 }
 
@@ -109,6 +112,15 @@ std::optional<std::pair<int, int>> _cut(const QWidget* widget)
         if (!button->icon().isNull())
             needed += button->iconSize().width() + 4;
         return cut(needed, room.width());
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        // The current choice is drawn in the field left of the arrow, with a pixel kept free on each side.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = text;
+        const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                          combo);
+        return cut(combo->fontMetrics().horizontalAdvance(text) + 2, room.width());
     }
     return cut(widget->sizeHint().width(), widget->width());
 }
