@@ -1,9 +1,11 @@
-// The about page of the settings window: version with build, the credits row and the legal line.
-#include <QVBoxLayout>
-
+// The about page, shown where users see it: in the settings window on its About tab (version with build, the credits
+// row and the legal line), filled with the application's first fill.
 #include "GalleryPages.h"
+#include "GallerySettingsWindow.h"
+#include "GalleryStore.h"
 #include "GalleryVariantTexts.h"
 #include "Hushlens/GUI/AboutSettingsWidget.h"
+#include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 
 namespace {
@@ -14,17 +16,15 @@ std::unique_ptr<QWidget> _aboutPage(const GalleryContext& context)
     if (!Info::is_initialized())
         Info::initialize(AppInfo());
     galleryEnsureVariantTexts();
-    auto window = makePageWindow();
-    window->setWindowTitle("Gallery: about-page");
-    auto* page = makeSettingsPage<AboutSettingsWidget>(window.get());
+    static LocalizedUIStrings* const localized_ui_strings = new LocalizedUIStrings();   // the pages keep it
+    auto dialog = gallerySettingsWindow("about-page", localized_ui_strings, galleryFirstFill());
+    AboutSettingsWidget* page = dialog->_about_settings_widget;
     QObject::connect(page, &AboutSettingsWidget::privacyPolicyClicked, [] { galleryPrint("privacy policy clicked"); });
     QObject::connect(page, &AboutSettingsWidget::termsOfServiceClicked,
                      [] { galleryPrint("terms of service clicked"); });
-    auto* layout = new QVBoxLayout(window.get());
-    layout->addWidget(page);
-    window->resize(720, 400);
-    context.trace(page);
-    return window;
+    dialog->setCurrentTab(SettingsContentTabEnum::About);
+    context.trace(dialog.get());
+    return dialog;
 }
 
 GalleryPageRegistration _registration("about-page", _aboutPage);

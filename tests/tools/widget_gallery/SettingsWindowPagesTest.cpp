@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, SettingsWindowPagesTest,
                                            SettingsWindowCase{"software-update-section", "System"},
                                            SettingsWindowCase{"software-update-available", "System"},
                                            SettingsWindowCase{"software-update-downloading", "System"},
+                                           SettingsWindowCase{"about-page", "About"},
                                            SettingsWindowCase{"hotkeys-page", "Hotkeys"},
                                            SettingsWindowCase{"productivity-page", "Productivity && Privacy"}),
                          [](const auto& info) {
