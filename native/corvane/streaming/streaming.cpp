@@ -1,6 +1,7 @@
 #include "corvane/streaming/streaming.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,6 +78,25 @@ DeviceDescriptor _network_descriptor()
 {
     return {Driver::NETWORK_DEVICE, 0, "Network Device", NETWORK_DEVICE_GUID};
 }
+
+// Runs its action when the scope ends, however it ends: a listener may throw.
+class Finally
+{
+public:
+    explicit Finally(std::function<void()> action) : _action(std::move(action)) {}
+    ~Finally() { _action(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    std::function<void()> _action;
+};
+
+// How long a disconnect waits for a frame or failure under way; a listener that blocks longer (one waiting for the
+// caller's own lock) is left to return on its own, and no later call is made.
+constexpr auto DEVICE_STOP_WAIT = std::chrono::seconds(1);
+// How long a device that goes waits for its thread; its tasks hold the device, so the thread is idle by then.
+constexpr auto DEVICE_THREAD_JOIN_LIMIT = std::chrono::seconds(2);
 
 }   // namespace
 
@@ -216,7 +236,9 @@ class SyntheticDevice final : public DeviceImpl, public std::enable_shared_from_
 {
 public:
     SyntheticDevice(std::weak_ptr<SyntheticLayer> layer, ScenarioDevice spec)
-        : spec(std::move(spec)), _layer(std::move(layer)), _thread("dev-" + this->spec.descriptor.guid)
+        : spec(std::move(spec))
+        , _layer(std::move(layer))
+        , _thread("dev-" + this->spec.descriptor.guid, DEVICE_THREAD_JOIN_LIMIT)
     {
         if (!this->spec.formats.empty()) {
             if (auto format = _parse_format(this->spec.formats.front()))
@@ -261,11 +283,11 @@ public:
 
     void remove_listener(DeviceListener* listener) override
     {
-        {
-            std::lock_guard held(_lock);
-            _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
-        }
-        _thread.wait_idle();   // no call to it is still under way
+        std::unique_lock held(_lock);
+        _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
+        if (_thread.on_worker_thread())
+            return;
+        _task_done.wait(held, [&] { return _calling != listener; });   // no call to it is still under way
     }
 
     bool connect() override
@@ -320,19 +342,28 @@ public:
             _source = std::move(source);
         }
         if (unsupported)
-            post_failure(owner, DeviceFailureType::UNSUPPORTED_FORMAT);
+            post_failure(owner, DeviceFailureType::UNSUPPORTED_FORMAT, generation);
         else if (realtime)
-            _schedule_realtime(owner, generation);
+            _schedule_realtime(owner, generation, std::nullopt);
         return true;
     }
 
+    // Once it returns no listener is called, and the device thread is idle unless a listener blocked it longer than
+    // the wait.
     void disconnect() override
     {
         _record("disconnect");
-        std::lock_guard held(_lock);
+        std::unique_lock held(_lock);
         _connected = false;
         _streaming = false;
         ++_generation;
+        if (_thread.on_worker_thread())
+            return;
+        if (!_task_done.wait_for(held, DEVICE_STOP_WAIT, [this] { return _tasks_under_way == 0; })) {
+            held.unlock();
+            log_line(logging::LogSeverity::WARN, "SyntheticDevice.disconnect: a listener of " + spec.descriptor.guid
+                                                     + " still runs after the wait; nothing more reaches it");
+        }
     }
 
     bool connected() const override { std::lock_guard held(_lock); return _connected; }
@@ -357,24 +388,20 @@ public:
         return spec.formats;
     }
 
-    void post_failure(Device* owner, DeviceFailureType failure)
+    // A disconnection reaches a connected device's listeners, any other failure a streaming one's; with a
+    // generation, only while the device still streams that start.
+    void post_failure(Device* owner, DeviceFailureType failure, std::optional<int> generation = std::nullopt)
     {
-        _thread.post([self = shared_from_this(), owner, failure] {
-            std::vector<DeviceListener*> targets;
-            {
-                std::lock_guard held(self->_lock);
-                if (!self->_streaming && failure != DeviceFailureType::DISCONNECTION)
-                    return;
-                targets = self->_listeners;
-            }
-            for (auto* listener : targets)
-                listener->on_runtime_device_failure(*owner, failure);
+        const Gate gate{failure != DeviceFailureType::DISCONNECTION, generation};
+        _post(std::chrono::milliseconds(0), gate, [owner, failure, gate](SyntheticDevice& self) {
+            self._call_listeners(gate, [&](DeviceListener& listener) { listener.on_runtime_device_failure(*owner, failure); });
         });
     }
 
     void post_frame(Device* owner)
     {
-        _thread.post([self = shared_from_this(), owner] { self->_produce_frame(owner); });
+        const Gate gate{true, std::nullopt};
+        _post(std::chrono::milliseconds(0), gate, [owner, gate](SyntheticDevice& self) { self._produce_frame(owner, gate); });
     }
 
     void wait_idle() { _thread.wait_idle(); }
@@ -421,28 +448,97 @@ private:
             layer->record(call, spec.descriptor.guid);
     }
 
-    void _schedule_realtime(Device* owner, int generation)
+    // When a task may still call listeners.
+    struct Gate {
+        bool needs_streaming = true;      // false: connected is enough
+        std::optional<int> generation;    // only while the device streams from that start; none: any start
+    };
+
+    bool _open_nolock(const std::lock_guard<std::mutex>&, const Gate& gate) const
+    {
+        if (gate.generation && *gate.generation != _generation)
+            return false;
+        return gate.needs_streaming ? _streaming : _connected;
+    }
+
+    // Runs `body` on the device thread if the gate is open when its turn comes; a disconnect waits for it. The task
+    // holds the device only while it runs, so a device nobody uses goes with its thread idle.
+    void _post(std::chrono::milliseconds delay, const Gate& gate, std::function<void(SyntheticDevice&)> body)
+    {
+        _thread.post_after(delay, [weak = weak_from_this(), gate, body = std::move(body)] {
+            const std::shared_ptr<SyntheticDevice> self = weak.lock();
+            if (!self)
+                return;
+            {
+                std::lock_guard held(self->_lock);
+                if (!self->_open_nolock(held, gate))
+                    return;
+                ++self->_tasks_under_way;
+            }
+            const Finally leave([&self] {
+                {
+                    std::lock_guard held(self->_lock);
+                    --self->_tasks_under_way;
+                }
+                self->_task_done.notify_all();
+            });
+            body(*self);
+        });
+    }
+
+    // Calls each listener while the gate stays open: a disconnect or a removal meanwhile spares the rest.
+    void _call_listeners(const Gate& gate, const std::function<void(DeviceListener&)>& call)
+    {
+        std::vector<DeviceListener*> targets;
+        {
+            std::lock_guard held(_lock);
+            targets = _listeners;
+        }
+        for (auto* listener : targets) {
+            {
+                std::lock_guard held(_lock);
+                if (!_open_nolock(held, gate)
+                    || std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end())
+                    continue;
+                _calling = listener;
+            }
+            const Finally called([this] {
+                {
+                    std::lock_guard held(_lock);
+                    _calling = nullptr;
+                }
+                _task_done.notify_all();
+            });
+            call(*listener);
+        }
+    }
+
+    // Frames are due on a fixed schedule from the start, as a webcam's are: the time a frame takes to make and
+    // hand over does not stretch the period. One that falls a frame behind is made at once, without a backlog.
+    void _schedule_realtime(Device* owner, int generation,
+                            std::optional<std::chrono::steady_clock::time_point> previous_due)
     {
         int fps = 30;
         {
             std::lock_guard held(_lock);
+            if (generation != _generation)
+                return;
             fps = _format.fps;
         }
-        _thread.post_after(std::chrono::milliseconds(1000 / std::max(1, fps)),
-                           [self = shared_from_this(), owner, generation] {
-                               {
-                                   std::lock_guard held(self->_lock);
-                                   if (generation != self->_generation || !self->_streaming)
-                                       return;
-                               }
-                               self->_produce_frame(owner);
-                               self->_schedule_realtime(owner, generation);
-                           });
+        const auto now = std::chrono::steady_clock::now();
+        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(1.0 / std::max(1, fps)));
+        const auto due = previous_due ? std::max(*previous_due + period, now) : now + period;
+        const Gate gate{true, generation};
+        _post(std::chrono::ceil<std::chrono::milliseconds>(due - now), gate,
+              [owner, gate, due](SyntheticDevice& self) {
+                  self._produce_frame(owner, gate);
+                  self._schedule_realtime(owner, *gate.generation, due);
+              });
     }
 
-    void _produce_frame(Device* owner)
+    void _produce_frame(Device* owner, const Gate& gate)
     {
-        std::vector<DeviceListener*> targets;
         Format format;
         int index = 0;
         bool carries_cameras = true;
@@ -451,9 +547,8 @@ private:
         bool mirror = false;
         {
             std::lock_guard held(_lock);
-            if (!_streaming)
+            if (!_open_nolock(held, gate))
                 return;
-            targets = _listeners;
             format = _format;
             index = _index++;
             source = _source;
@@ -492,8 +587,7 @@ private:
         const DeviceFrame frame(std::move(texture), std::move(depth), static_cast<double>(index) / format.fps,
                                 carries_cameras ? std::optional<KzCamera>(_camera_model()) : std::nullopt,
                                 carries_cameras ? depth_camera : std::nullopt, orientation);
-        for (auto* listener : targets)
-            listener->on_frame_ready(*owner, frame);
+        _call_listeners(gate, [&](DeviceListener& listener) { listener.on_frame_ready(*owner, frame); });
     }
 
     std::weak_ptr<SyntheticLayer> _layer;
@@ -503,6 +597,9 @@ private:
     bool _unsupported_format = false;
     oculith::AffineTransform3D _transform;
     std::vector<DeviceListener*> _listeners;
+    DeviceListener* _calling = nullptr;   // the listener being called on the device thread
+    int _tasks_under_way = 0;             // on the device thread, past their gate
+    std::condition_variable _task_done;   // either of the two above went down
     bool _connected = false;
     bool _streaming = false;
     int _index = 0;

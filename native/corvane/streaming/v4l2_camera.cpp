@@ -427,10 +427,12 @@ std::vector<std::string> V4l2Camera::formats() const
     return texts;
 }
 
-std::vector<DeviceListener*> V4l2Camera::_begin_delivery()
+std::vector<DeviceListener*> V4l2Camera::_begin_delivery(const std::shared_ptr<Capture>& capture)
 {
     std::lock_guard held(_lock);
     ++_deliveries;
+    if (_capture != capture)
+        return {};   // disconnected meanwhile: its listeners hear nothing more of this capture
     return _listeners;
 }
 
@@ -443,9 +445,9 @@ void V4l2Camera::_end_delivery()
     _delivery_done.notify_all();
 }
 
-void V4l2Camera::_deliver_frame(Device* owner, const DeviceFrame& frame)
+void V4l2Camera::_deliver_frame(Device* owner, const DeviceFrame& frame, const std::shared_ptr<Capture>& capture)
 {
-    for (auto* listener : _begin_delivery()) {
+    for (auto* listener : _begin_delivery(capture)) {
         try {
             listener->on_frame_ready(*owner, frame);
         } catch (const std::exception& error) {
@@ -457,9 +459,9 @@ void V4l2Camera::_deliver_frame(Device* owner, const DeviceFrame& frame)
     _end_delivery();
 }
 
-void V4l2Camera::_deliver_failure(Device* owner, DeviceFailureType failure)
+void V4l2Camera::_deliver_failure(Device* owner, DeviceFailureType failure, const std::shared_ptr<Capture>& capture)
 {
-    for (auto* listener : _begin_delivery()) {
+    for (auto* listener : _begin_delivery(capture)) {
         try {
             listener->on_runtime_device_failure(*owner, failure);
         } catch (const std::exception& error) {
@@ -561,7 +563,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         camera.extrinsics = transform;
         camera.valid_extrinsics = true;
         const DeviceFrame frame(std::move(*image), std::nullopt, timestamp, camera, std::nullopt, stream->orientation);
-        _deliver_frame(owner, frame);
+        _deliver_frame(owner, frame, capture);
     }
     if (failure && !capture->stopping) {
         {
@@ -574,7 +576,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         }
         if (*failure == DeviceFailureType::DISCONNECTION)
             log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + " (" + _node.descriptor.friendly_name + ") went away");
-        _deliver_failure(owner, *failure);
+        _deliver_failure(owner, *failure, capture);
     }
     stream.reset();
     capture->finish();

@@ -73,9 +73,9 @@ private:
     std::optional<V4l2Mode> _mode_for_nolock(const std::unique_lock<std::mutex>& held) const;
     void _run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> capture, Device* owner,
               std::optional<DeviceFailureType> first_failure);
-    void _deliver_frame(Device* owner, const DeviceFrame& frame);
-    void _deliver_failure(Device* owner, DeviceFailureType failure);
-    std::vector<DeviceListener*> _begin_delivery();
+    void _deliver_frame(Device* owner, const DeviceFrame& frame, const std::shared_ptr<Capture>& capture);
+    void _deliver_failure(Device* owner, DeviceFailureType failure, const std::shared_ptr<Capture>& capture);
+    std::vector<DeviceListener*> _begin_delivery(const std::shared_ptr<Capture>& capture);   // none once disconnected
     void _end_delivery();
     void _warn_open_failure(const std::string& operation, int error);
 

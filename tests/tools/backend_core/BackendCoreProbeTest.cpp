@@ -41,6 +41,19 @@ TEST_F(BackendCoreProbeTest, PreviewsTheSyntheticCameraAndPublishesThePhoneAppLa
     EXPECT_NE(result.err.find("Creating WindowsOSNotificationsManager"), std::string::npos);
 }
 
+// The camera streams until the backend is terminated; nothing of it may still run when the program ends.
+TEST_F(BackendCoreProbeTest, APreviewEndsWithStatusZeroEveryTime)
+{
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    options.environment["CORVANE_STREAMING_SCENARIO"] = ORVEL_SYNTHETIC_WEBCAM_SCENARIO;
+    for (int run = 0; run < 20; ++run) {
+        const orvel_test::ChildResult result = orvel_test::run_child(BACKEND_CORE_PROBE, {"--seconds", "0.5"}, options);
+        ASSERT_EQ(result.exit_code, 0) << "run " << run << "\n" << result.err;
+        EXPECT_GT(nlohmann::json::parse(result.out)["preview_frames"].get<int>(), 5) << "run " << run;
+    }
+}
+
 // The tracking heart from the shell: a client of the result server receives what the camera's frames became,
 // and the endpoints go with the process.
 TEST_F(BackendCoreProbeTest, BackendHeartServesAClientAndRemovesItsEndpoints)

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,10 +53,10 @@ std::filesystem::path write_counting_clip(const orvel_test::ScratchFolder& scrat
 class FileWebcamTest : public ::testing::Test
 {
 protected:
-    Context& context_for(const std::string& source_json)
+    Context& context_for(const std::string& source_json, const std::string& frames = "manual")
     {
         const auto file = _scratch.write_file(
-            "scenario.json", "{\"frames\": \"manual\", \"devices\": [{\"guid\": \"FILE-1\", \"friendly_name\": "
+            "scenario.json", "{\"frames\": \"" + frames + "\", \"devices\": [{\"guid\": \"FILE-1\", \"friendly_name\": "
                              "\"Clip\", \"source\": " + source_json + "}]}");
         _context = std::make_unique<Context>(file);
         _cameras = std::make_unique<corvane::streaming::testing::SyntheticCameras>(*_context);
@@ -102,6 +105,53 @@ TEST_F(FileWebcamTest, ListsTheFilesSizeAtItsRateAndPlaysItsPictures)
     const auto& last = recorder.images.back().bytes;
     EXPECT_GT(std::count_if(last.begin(), last.end(), [](auto b) { return b > 40; }), static_cast<long>(last.size() / 4));
     EXPECT_NE(recorder.images[58].bytes, recorder.images[59].bytes);
+}
+
+// A consumer that takes 20 ms over each frame, and when each came on the steady clock.
+struct WorkingRecorder : DeviceListener
+{
+    void on_frame_ready(Device&, const DeviceFrame&) override
+    {
+        {
+            std::lock_guard held(lock);
+            arrivals.push_back(std::chrono::steady_clock::now());
+        }
+        arrived.notify_all();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));   // stands for the tracking of the frame
+    }
+    void on_runtime_device_failure(Device&, DeviceFailureType) override {}
+
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::vector<std::chrono::steady_clock::time_point> arrivals;
+};
+
+TEST_F(FileWebcamTest, RealtimeClipKeepsItsRateWhileTheConsumerWorks)
+{
+    context_for("{\"file\": \"" + CLIP + "\", \"fps\": 30}", "realtime");
+    _context->start_driver(Driver::V4L2_WEBCAM);
+    auto device = _context->create_device(_context->list_devices().at(0));
+    WorkingRecorder recorder;
+    device->register_listener(&recorder);
+    ASSERT_TRUE(device->connect());
+    ASSERT_TRUE(device->start());
+    constexpr auto WINDOW = std::chrono::seconds(3);
+    std::size_t counted = 0;
+    {
+        std::unique_lock held(recorder.lock);
+        ASSERT_TRUE(recorder.arrived.wait_for(held, std::chrono::seconds(10), [&] { return !recorder.arrivals.empty(); }));
+        const auto end = recorder.arrivals.front() + WINDOW;
+        // Waits on the clock for the window's end, then counts the frames that came in it.
+        ASSERT_TRUE(recorder.arrived.wait_for(held, WINDOW + std::chrono::seconds(10),
+                                              [&] { return recorder.arrivals.back() >= end; }));
+        counted = std::count_if(recorder.arrivals.begin(), recorder.arrivals.end(),
+                                [&](const auto& arrival) { return arrival < end; });
+    }
+    device->disconnect();
+    device->unregister_listener(&recorder);
+    // 30 a second: 90 in the window. Waiting a period after each frame's work would give about 55.
+    EXPECT_GE(counted, 80u);
+    EXPECT_LE(counted, 92u);
 }
 
 TEST_F(FileWebcamTest, LoopsOrStopsAtTheEndOfTheFile)

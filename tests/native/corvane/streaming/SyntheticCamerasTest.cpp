@@ -1,5 +1,10 @@
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -186,6 +191,138 @@ TEST_F(SyntheticCamerasTest, AppliedFormatSetsResolutionAndRate)
     EXPECT_EQ(listener.sizes[0], std::make_pair(1280, 720));
     EXPECT_EQ(listener.timestamps[1], 1.0 / 60);
 }
+
+// A listener that takes a while over each frame: frames still come at the format's rate, as a webcam's do.
+struct SlowDeviceListener : DeviceListener
+{
+    void on_frame_ready(Device&, const DeviceFrame&) override
+    {
+        std::this_thread::sleep_for(WORK);   // stands for the work a frame's consumers do
+        {
+            std::lock_guard held(lock);
+            arrivals.push_back(std::chrono::steady_clock::now());
+        }
+        arrived.notify_all();
+    }
+    void on_runtime_device_failure(Device&, DeviceFailureType) override {}
+
+    static constexpr auto WORK = std::chrono::milliseconds(15);
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::vector<std::chrono::steady_clock::time_point> arrivals;
+};
+
+TEST_F(SyntheticCamerasTest, RealtimeFramesKeepTheirRateWhileListenersWork)
+{
+    auto& context = context_for("{\"frames\": \"realtime\"}");
+    SlowDeviceListener listener;
+    context.start_driver(Driver::V4L2_WEBCAM);
+    auto device = context.create_device(context.list_devices().front());
+    device->register_listener(&listener);
+    ASSERT_TRUE(device->connect());
+    ASSERT_TRUE(device->start());
+    constexpr std::size_t FRAMES = 21;
+    std::unique_lock held(listener.lock);
+    ASSERT_TRUE(listener.arrived.wait_for(held, std::chrono::seconds(20),
+                                          [&] { return listener.arrivals.size() >= FRAMES; }));
+    const double mean_ms =
+        std::chrono::duration<double, std::milli>(listener.arrivals[FRAMES - 1] - listener.arrivals[0]).count()
+        / (FRAMES - 1);
+    held.unlock();
+    device->disconnect();
+    _cameras->wait_idle();
+    device->unregister_listener(&listener);
+    // 30 fps: 33.3 ms apart; a period that waited after each frame's work would be 48 ms or more.
+    EXPECT_LT(mean_ms, 41.0);
+    EXPECT_GT(mean_ms, 30.0);
+}
+
+// Counts the calls that come while the device is not open to it: a call that starts, or is still under way,
+// once the closing call has returned.
+struct ClosingWatchListener : DeviceListener
+{
+    void on_frame_ready(Device&, const DeviceFrame&) override { _called(); }
+    void on_runtime_device_failure(Device&, DeviceFailureType) override { _called(); }
+
+    void _called()
+    {
+        if (!open)
+            ++late;
+        {
+            std::lock_guard held(lock);
+            ++calls;
+        }
+        arrived.notify_all();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));   // a slow consumer
+        if (!open)
+            ++late;
+    }
+
+    std::atomic<bool> open{false};
+    std::atomic<int> late{0};
+    std::mutex lock;
+    std::condition_variable arrived;
+    int calls = 0;
+};
+
+struct ClosingCase
+{
+    const char* name;
+    // Ends the device's stream: once it returns, no listener may be called.
+    std::function<void(Context&, std::shared_ptr<Device>&)> close;
+};
+
+void PrintTo(const ClosingCase& closing, std::ostream* out)
+{
+    *out << closing.name;
+}
+
+class SyntheticCamerasClosingTest : public SyntheticCamerasTest, public ::testing::WithParamInterface<ClosingCase>
+{
+};
+
+TEST_P(SyntheticCamerasClosingTest, NoListenerIsCalledOnceTheClosingCallReturns)
+{
+    auto& context = context_for("{\"frames\": \"realtime\"}");
+    ClosingWatchListener listener;
+    ASSERT_TRUE(context.start_driver(Driver::V4L2_WEBCAM));
+    constexpr int CYCLES = 40;
+    for (int cycle = 0; cycle < CYCLES; ++cycle) {
+        auto device = context.create_device(context.list_devices().front());
+        ASSERT_NE(device, nullptr);
+        device->register_listener(&listener);
+        listener.open = true;
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        _cameras->fail(WEBCAM, DeviceFailureType::STREAM_ERROR);   // a failure under way may be cut, too
+        {
+            std::unique_lock held(listener.lock);
+            const int before = listener.calls;
+            // Closes at changing moments of a frame's making and handing over.
+            ASSERT_TRUE(listener.arrived.wait_for(held, std::chrono::seconds(10),
+                                                  [&] { return listener.calls >= before + 1 + cycle % 3; }));
+        }
+        GetParam().close(context, device);
+        listener.open = false;
+        if (device)
+            device->unregister_listener(&listener);
+    }
+    _cameras->wait_idle();
+    EXPECT_EQ(listener.late.load(), 0);
+    std::lock_guard held(listener.lock);
+    EXPECT_GE(listener.calls, CYCLES);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closings, SyntheticCamerasClosingTest,
+    ::testing::Values(ClosingCase{"Disconnect", [](Context&, std::shared_ptr<Device>& device) { device->disconnect(); }},
+                      ClosingCase{"DroppedDevice", [](Context&, std::shared_ptr<Device>& device) { device.reset(); }},
+                      ClosingCase{"StoppedDriver",
+                                  [](Context& context, std::shared_ptr<Device>&) {
+                                      context.stop_driver(Driver::V4L2_WEBCAM);
+                                      context.start_driver(Driver::V4L2_WEBCAM);
+                                  }}),
+    [](const ::testing::TestParamInfo<ClosingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SyntheticCamerasTest, UnlistedFormatFailsAfterStart)
 {
