@@ -33,6 +33,7 @@
 
 #include "Common/Updater/windows_update_notification_activation.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
@@ -101,6 +102,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 void _on_termination_signal(int)
 {
     const int saved_errno = errno;
+    TerminationRequest::note_now();
     g_termination_requested = 1;
     const int fd = g_termination_write_fd.load(std::memory_order_relaxed);
     if (fd >= 0) {

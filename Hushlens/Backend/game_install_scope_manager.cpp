@@ -216,8 +216,12 @@ void GameInstallScopeManager::_record_install_scope_npclient_mode_intent(const Q
     emit installScopeDiscoveredOrChanged(changed);
 }
 
-void GameInstallScopeManager::stop()
+void GameInstallScopeManager::stop(std::optional<std::chrono::steady_clock::time_point> deadline)
 {
+    const auto wait_end = deadline.value_or(
+        std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS)));
     {
         std::lock_guard held(_worker_state->lock);
         if (!_worker_state->stop_requested)
@@ -234,9 +238,7 @@ void GameInstallScopeManager::stop()
     bool ended = false;
     {
         std::unique_lock held(_worker_state->lock);
-        ended = _worker_state->changed.wait_for(held,
-                                                std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS),
-                                                [this] { return !_worker_state->worker_running; });
+        ended = _worker_state->changed.wait_until(held, wait_end, [this] { return !_worker_state->worker_running; });
     }
     // A worker busy with a long operation finishes it on its own and never holds up the process's exit; its wine
     // command is ended, so the destructor's wait for the body stays short.

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -126,9 +127,10 @@ public:
     void update_install_scope_runner_async(const QString& install_scope_id, const QString& runner,
                                            NPClientInterfaceMode mode, const QString& display_name = {});
     void remove_custom_install_scope_async(const QString& install_scope_id);
-    // Final: later requests are dropped; stops the runtime assets manager, drops the waiting work and waits at most
-    // 2.0 s for the worker. A body still running then has its wine command killed and ends on its own.
-    void stop();
+    // Final: later requests are dropped; stops the runtime assets manager, drops the waiting work and waits for the
+    // worker until `deadline` (none: 2.0 s from now; a quit asked earlier counts its 2.0 s from the asking). A body
+    // still running then has its wine command killed and ends on its own.
+    void stop(std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
     // The requests taken, one line each ("configure_install_scope_npclient_mode_async(<id>, <mode>)", "stop()").
     std::vector<QString> requested_operations() const;

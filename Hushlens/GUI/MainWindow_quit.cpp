@@ -12,6 +12,7 @@
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
 #include "Hushlens/Backend/game_install_scope_manager.h"
@@ -64,8 +65,13 @@ void MainWindow::_onQuit()
         _in_game_camera_profile_settings_debounce_timer->stop();
         _saveInGameCameraProfileSettings();
     }
-    if (_game_install_scope_manager)
-        _game_install_scope_manager->stop();
+    if (_game_install_scope_manager) {
+        // The worker's 2 s run from the asking: a signal that came during start-up has waited for the loop already.
+        const auto asked = TerminationRequest::noted_at().value_or(std::chrono::steady_clock::now());
+        _game_install_scope_manager->stop(asked
+                                          + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS)));
+    }
     if (_game_connection_presence_process_manager)
         _game_connection_presence_process_manager->stop();
     if (_hotkeys_manager)

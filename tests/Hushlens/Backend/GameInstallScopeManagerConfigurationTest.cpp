@@ -52,9 +52,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeErrorTextTest, ::testing::Values(
     ErrorTextCase{"Other", false, false, "disk full", GENERIC_TEXT}),
     [](const auto& info) { return std::string(info.param.name); });
 
+bool _wait_until(const std::function<bool()>& done, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the worker's state
+    return done();
+}
+
 class InstallScopeConfigurationTest : public InstallScopeTest
 {
 protected:
+    // A configuration of the discovered scope whose wine command hangs; returns once the command runs.
+    void start_a_hanging_wine_command()
+    {
+        const QString id = discovered_wine_scope();
+        const fs::path pfx = home() / "prefixes" / "main";
+        write(pfx / "fake_wine_control.json", R"({"hang": true})");
+        manager.configure_install_scope_npclient_mode_async(id, Mode::OPTIMIZED);
+        ASSERT_TRUE(_wait_until([&] { return fs::exists(pfx / "helper.pid"); }, std::chrono::seconds(30)));
+    }
+
     // A plain Wine prefix with the stand-in runner, discovered and stored.
     QString discovered_wine_scope(const std::string& folder = "main")
     {
@@ -379,27 +397,31 @@ TEST_F(InstallScopeConfigurationTest, AStopDuringTheStartUpPassGivesNoFinishedLi
     EXPECT_EQ(emitted.names(), (std::vector<std::string>{"started", "changed"}));
 }
 
+
 // The quit's stop gives the worker 2 s; a wine command that hangs past that is ended, so the body (and the
 // destructor that waits for it) finishes long before the command's own 30 s limit.
 TEST_F(InstallScopeConfigurationTest, AStopThatGivesUpOnAHangingWineCommandEndsTheCommand)
 {
-    const QString id = discovered_wine_scope();
-    const fs::path pfx = home() / "prefixes" / "main";
-    write(pfx / "fake_wine_control.json", R"({"hang": true})");
-    manager.configure_install_scope_npclient_mode_async(id, Mode::OPTIMIZED);
-    auto wait_until = [](const std::function<bool()>& done, std::chrono::seconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the worker's state
-        return done();
-    };
-    ASSERT_TRUE(wait_until([&] { return fs::exists(pfx / "helper.pid"); }, std::chrono::seconds(30)));
+    ASSERT_NO_FATAL_FAILURE(start_a_hanging_wine_command());
     manager.stop();
-    EXPECT_TRUE(wait_until([&] { return manager.is_idle(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(_wait_until([&] { return manager.is_idle(); }, std::chrono::seconds(10)));
     EXPECT_NE(log().find("GameInstallScopeManager: the worker did not end within 2 s; ending its wine command"),
               std::string::npos)
         << log();
     EXPECT_NE(last_changed().readiness_status(), Readiness::READY);
+}
+
+// A quit asked while the start-up still ran has given the worker its time already: the command is ended at once.
+TEST_F(InstallScopeConfigurationTest, AStopWhoseDeadlineHasPassedEndsTheHangingCommandAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(start_a_hanging_wine_command());
+    const auto stopping = std::chrono::steady_clock::now();
+    manager.stop(stopping - std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(1));   // not the whole 2 s again
+    EXPECT_TRUE(_wait_until([&] { return manager.is_idle(); }, std::chrono::seconds(10)));
+    EXPECT_NE(log().find("GameInstallScopeManager: the worker did not end within 2 s; ending its wine command"),
+              std::string::npos)
+        << log();
 }
 
 }   // namespace

@@ -97,9 +97,8 @@ protected:
     pid_t _pid = -1;
 };
 
-// Disabled until the quit is mended: with the command hung it takes about 4.5 s, 2 s of them in the install-scope
-// manager's stop and some 2.4 s after the quit order's last line.
-TEST_F(MainWindowBoundedQuitTest, DISABLED_AQuitWhileAWineCommandHangsEndsWithinThreeSeconds)
+// The signal comes while the start-up still builds the window; the install-scope worker's 2 s count from it.
+TEST_F(MainWindowBoundedQuitTest, AQuitWhileAWineCommandHangsEndsWithinThreeSeconds)
 {
     // ~/.wine with a wiring the user asked for in an earlier run, so the start-up pass runs wine on it.
     const fs::path prefix = home() / ".wine";
