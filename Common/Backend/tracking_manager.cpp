@@ -159,10 +159,7 @@ TrackingManager::~TrackingManager()
     _join_network_tracker_calibrate_point_thread();
     {
         Held held(_lock);
-        _network_tracker_keep_connection_thread.request_stop();
-        _keep_alive_wake.notify_all();
-        if (_network_tracker_keep_connection_thread.joinable())
-            _network_tracker_keep_connection_thread.join();
+        _join_keep_alive_thread_bounded_no_lock(held);
     }
     // Late results of the engine tracker still find this object whole while it goes.
     if (const auto tracker = _oculith_tracker.load()) {
@@ -736,27 +733,68 @@ void TrackingManager::_process_tracking_event(TrackingEvent& event)
 
 // ---- Remote link -----------------------------------------------------------------------------------------
 
+struct TrackingManager::KeepAliveEnd
+{
+    void finish()
+    {
+        {
+            std::lock_guard held(lock);
+            ended = true;
+        }
+        changed.notify_all();
+    }
+
+    std::mutex lock;   // guards `ended`
+    std::condition_variable changed;
+    bool ended = false;
+};
+
 void TrackingManager::_start_network_tracker_keep_connection_alive_thread_no_lock(const Held& /*held*/)
 {
     if (_network_tracker_keep_connection_thread.joinable())
         return;   // never a second keep-alive thread
+    _keep_alive_end = std::make_shared<KeepAliveEnd>();
     _network_tracker_keep_connection_thread =
-        std::jthread([this](std::stop_token stop_token) { _exec_keep_network_tracker_connection_alive(stop_token); });
+        std::jthread([this, end = _keep_alive_end](std::stop_token stop_token) {
+            _exec_keep_network_tracker_connection_alive(stop_token);
+            end->finish();   // `this` may be gone by now: only the thread's own state is used
+        });
     pthread_setname_np(_network_tracker_keep_connection_thread.native_handle(), "orvel-keepalive");
 }
 
-void TrackingManager::_stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& /*held*/)
+void TrackingManager::_stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held)
 {
-    if (_network_tracker_keep_connection_thread.joinable()) {
-        _network_tracker_keep_connection_thread.request_stop();
-        _keep_alive_wake.notify_all();
-        // The thread only tries _lock, so waiting for it here cannot deadlock.
-        _network_tracker_keep_connection_thread.join();
-    }
-    _network_tracker_keep_connection_thread = std::jthread();
+    _join_keep_alive_thread_bounded_no_lock(held);
     // A phone no longer in use is not receiving; the owner hears it once _lock is free.
     if (_network_tracker_is_receiving_tracking_events.exchange(false))
         _connection_loss_report_pending = true;
+}
+
+void TrackingManager::_join_keep_alive_thread_bounded_no_lock(const Held& /*held*/)
+{
+    if (!_network_tracker_keep_connection_thread.joinable())
+        return;
+    _network_tracker_keep_connection_thread.request_stop();
+    _keep_alive_wake.notify_all();
+    // The thread only tries _lock, so waiting for it here cannot deadlock; it may be opening the phone link,
+    // which takes up to the link's own connection time-out.
+    bool ended = false;
+    {
+        std::unique_lock held(_keep_alive_end->lock);
+        ended = _keep_alive_end->changed.wait_for(
+            held, std::chrono::duration<double>(NETWORK_TRACKER_KEEP_ALIVE_JOIN_TIMEOUT_IN_SECONDS),
+            [this] { return _keep_alive_end->ended; });
+    }
+    if (ended) {
+        _network_tracker_keep_connection_thread.join();
+    } else {
+        Logger::logd("TrackingManager: the keep-alive thread did not end within",
+                     NETWORK_TRACKER_KEEP_ALIVE_JOIN_TIMEOUT_IN_SECONDS,
+                     "s; it ends on its own once its attempt to open the phone link is over");
+        _network_tracker_keep_connection_thread.detach();
+    }
+    _network_tracker_keep_connection_thread = std::jthread();
+    _keep_alive_end.reset();
 }
 
 void TrackingManager::_report_pending_connection_loss()
@@ -780,11 +818,11 @@ void TrackingManager::_exec_keep_network_tracker_connection_alive(std::stop_toke
         }
         if (stop_token.stop_requested())
             break;
-        _keep_network_tracker_connection_alive_pass(_clock());
+        _keep_network_tracker_connection_alive_pass(_clock(), stop_token);
     }
 }
 
-void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec)
+void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec, const std::stop_token& stop_token)
 {
     try {
         std::shared_ptr<OculithTracker> tracker;
@@ -798,10 +836,14 @@ void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec
             tracker->start_network_tracker_connection();
         }
     } catch (...) {
+        if (stop_token.stop_requested())
+            return;
         if (_keep_alive_error_log.should_log(now_sec))
             Logger::loge("TrackingManager: keeping the phone link failed (" + _error_text(std::current_exception())
                          + ")");
     }
+    if (stop_token.stop_requested())
+        return;
     try {
         if (_network_tracker_is_receiving_tracking_events
             && now_sec - _network_tracker_last_tracking_event_timestamp > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS

@@ -30,6 +30,8 @@ inline constexpr int NETWORK_TRACKER_CALIBRATION_MAX_NUMBER_OF_FRAMES_OR_ATTEMPT
 inline constexpr double NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS = 1.0;
 inline constexpr double DEFAULT_PERSON_LOST_DURATION_TO_INVALIDATE_CALIBRATION_IN_SEC = 5.0;
 inline constexpr double NETWORK_TRACKER_KEEP_ALIVE_PERIOD_IN_SECONDS = 0.2;
+// How long a stop waits for the keep-alive thread; one still opening the phone link then ends on its own.
+inline constexpr double NETWORK_TRACKER_KEEP_ALIVE_JOIN_TIMEOUT_IN_SECONDS = 2.0;
 // A tracker that could not be created is tried again from the frame path at most this often.
 inline constexpr double TRACKER_CREATION_RETRY_INTERVAL_IN_SECONDS = 1.0;
 // Errors that could repeat on every event or pass are written at most this often.
@@ -98,8 +100,9 @@ public:
     void attempt_set_preferred_accelerator_info(const PreferredAcceleratorInfo& preferred_accelerator_info);
 
     // One pass of the keep-alive thread at `now_sec` on the manager's clock: reopen a link that is down (skipped
-    // while _lock is held), then the drop test. Never throws.
-    void _keep_network_tracker_connection_alive_pass(double now_sec);
+    // while _lock is held), then the drop test. Never throws. Once `stop_token` is stopped, a pass that comes back
+    // from opening the link touches nothing of the manager: a stop that gave up waiting may have let it go.
+    void _keep_network_tracker_connection_alive_pass(double now_sec, const std::stop_token& stop_token = {});
 
     static bool _are_oculithscreens_different(const OculithScreenConfig& s1, const OculithScreenConfig& s2);
     static bool _are_kzcameras_different(const KzCamera& c1, const KzCamera& c2);
@@ -137,6 +140,7 @@ private:
     void _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion occasion, const Held& held);
     void _start_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
+    void _join_keep_alive_thread_bounded_no_lock(const Held& held);
     void _exec_keep_network_tracker_connection_alive(std::stop_token stop_token);
     void _run_calibration_for_external_network_tracker_if_needed_after_attempt_advance_calibration();
     void _exec_external_network_tracker_calibration_for_a_user_confirmed_point();
@@ -186,5 +190,7 @@ private:
 
     std::mutex _keep_alive_wait_lock;   // for the pause only
     std::condition_variable_any _keep_alive_wake;
+    struct KeepAliveEnd;   // the keep-alive thread's own report that it ended
+    std::shared_ptr<KeepAliveEnd> _keep_alive_end;            // under _lock, with the thread
     std::jthread _network_tracker_keep_connection_thread;   // under _lock; last: stopped before what it reads goes
 };

@@ -293,25 +293,43 @@ bool OculithTracker::start_network_tracker_connection(const std::optional<Networ
 {
     if (!_is_external_network_tracker)
         return false;
-    std::unique_lock held(_lock);
-    if (_link_state->closed)
-        return false;
-    _disconnect_network_tracker_no_lock(held);
-    _set_tracker(nullptr);
-    if (network_config)
-        _default_network_config = network_config;
-    const unsigned generation = ++_link_state->generation;
-    _link_state->up = false;
+    std::optional<NetworkTrackerConfig> config;
+    AffineTransform3D transform;
+    std::vector<corvane::oculith::ScreenConfig> watchlist;
+    unsigned generation = 0;
+    {
+        std::unique_lock held(_lock);
+        if (_link_state->closed)
+            return false;
+        _disconnect_network_tracker_no_lock(held);
+        _set_tracker(nullptr);
+        if (network_config)
+            _default_network_config = network_config;
+        generation = ++_link_state->generation;
+        _link_state->up = false;
+        config = _default_network_config;
+        transform = _network_tracker_transform_texture_cam_cs_to_wcs;
+        watchlist = _screen_watchlist_config;
+    }
+    // Opening the link waits up to its connection time-out, so it is done without _lock: a disconnect meanwhile
+    // need not wait for it, and the link it opened is dropped.
+    std::shared_ptr<SinglePersonNetworkTracker> remote;
     try {
-        if (!_default_network_config)
+        if (!config)
             throw std::runtime_error("no network configuration");
         const std::weak_ptr<LinkState> weak_state = _link_state;
-        auto remote = std::make_shared<SinglePersonNetworkTracker>(
-            _network_tracker_transform_texture_cam_cs_to_wcs, _default_network_config->hostname,
-            _default_network_config->result_listener_port, _default_network_config->calibration_port,
+        remote = std::make_shared<SinglePersonNetworkTracker>(
+            transform, config->hostname, config->result_listener_port, config->calibration_port,
             NETWORK_CONNECTION_TIMEOUT_MS, TRACKING_INFO_NETWORK_TIMEOUT_MS, CALIBRATION_NETWORK_TIMEOUT_MS,
             [weak_state, generation](const std::string& error) { _on_network_tracker_error(weak_state, generation, error); },
-            _screen_watchlist_config, nullptr, false);
+            watchlist, nullptr, false);
+    } catch (...) {
+        return false;
+    }
+    std::unique_lock held(_lock);   // released before `remote` goes, should it go here
+    if (_link_state->closed || _link_state->generation != generation)
+        return false;
+    try {
         _set_tracker(EngineTracker::remote(remote));
         if (_sdk_tracker_listener != nullptr)
             remote->register_tracker_listener(_sdk_tracker_listener);

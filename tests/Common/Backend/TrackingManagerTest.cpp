@@ -846,6 +846,29 @@ TEST_F(TrackingManagerTest, ThereIsOnlyOneKeepAliveThread)
     EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 0), 0);
 }
 
+// Opening the phone link takes up to the link's own 3 s connection time-out; a stop waits 2 s at most for the
+// keep-alive thread, which then ends on its own without touching the manager.
+TEST_F(TrackingManagerTest, AStopWaitsAtMostTwoSecondsForAKeepAliveThatOpensThePhoneLink)
+{
+    auto& m = make(0.01);
+    m.initialize_tracking(phone_device(), two_screens());
+    phones::SimulatedPhones::set_unreachable_delay_ms(60000);   // the link's time-out ends each attempt
+    phones::SimulatedPhones::remove_phone(PHONE);
+    phones::SimulatedPhones::break_link(PHONE, "gone");
+    phones::SimulatedPhones::wait_idle();
+    const auto attempting = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (log.count_containing("TrackingManager: start_network_tracker_connection...") == 0
+           && std::chrono::steady_clock::now() < attempting)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));   // polling the log for the pass's attempt
+    ASSERT_GT(log.count_containing("TrackingManager: start_network_tracker_connection..."), 0u);
+    const auto stopping = std::chrono::steady_clock::now();
+    m.stop();
+    manager.reset();   // the destructor has nothing left to wait for
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(2500));
+    EXPECT_EQ(log.count_containing("TrackingManager: the keep-alive thread did not end within"), 1u);
+    EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 0), 0);   // its attempt is over
+}
+
 TEST_F(TrackingManagerTest, AThrowingAdapterCallInAPassIsLoggedOnceAndRetried)
 {
     auto& m = make();
