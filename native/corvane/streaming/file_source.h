@@ -4,10 +4,7 @@
 #include <string>
 
 #include "corvane/oculith_utils/engine_utils_types.h"
-
-namespace cv {
-class VideoCapture;
-}
+#include "corvane/streaming/video_decoder/video_decoder_api.h"
 
 // The pictures of a video-file webcam: a video read frame by frame, or one still image over and over.
 // Used from one thread at a time.
@@ -19,8 +16,9 @@ oculith_utils::Image2d turned_clockwise(oculith_utils::Image2d picture, int degr
 class VideoFileSource
 {
 public:
-    // None when the file is neither a video nor an image the decoders read.
-    static std::unique_ptr<VideoFileSource> open(const std::string& file);
+    // None when the file is neither a video nor an image the decoders read, or when the decoders cannot be loaded;
+    // the reason then goes into `error` when given.
+    static std::unique_ptr<VideoFileSource> open(const std::string& file, std::string* error = nullptr);
     ~VideoFileSource();
     VideoFileSource(const VideoFileSource&) = delete;
     VideoFileSource& operator=(const VideoFileSource&) = delete;
@@ -33,9 +31,8 @@ public:
 private:
     VideoFileSource() = default;
 
-    std::string _file;
-    std::unique_ptr<cv::VideoCapture> _video;   // null for a still image
-    std::optional<oculith_utils::Image2d> _still;
+    const CorvaneVideoDecoderApi* _api = nullptr;
+    void* _decoder = nullptr;   // closed through _api
     int _width = 0;
     int _height = 0;
 };

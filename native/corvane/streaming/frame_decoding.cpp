@@ -4,8 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
+#include <csetjmp>
+#include <cstdio>   // jpeglib.h needs FILE
+
+#include <jpeglib.h>
 
 namespace corvane::streaming {
 
@@ -28,6 +30,64 @@ void _yuv_to_rgb(int y, int u, int v, std::uint8_t* out)
     out[0] = _clamp((c + 104597 * e + 32768) >> 16);
     out[1] = _clamp((c - 25675 * d - 53279 * e + 32768) >> 16);
     out[2] = _clamp((c + 132201 * d + 32768) >> 16);
+}
+
+// A frame from a damaged stream must not ask for gigabytes: far above any webcam's picture.
+constexpr std::size_t MAX_MJPEG_PIXELS = std::size_t{1} << 26;
+
+// libjpeg reports errors by a jump out of the decoder; only the two functions below set the jump, and neither has
+// an object that needs destroying between the jump's set and its landing.
+struct _JpegReader {
+    _JpegReader()
+    {
+        jpeg_std_error(&errors);
+        errors.error_exit = [](j_common_ptr common) {
+            std::longjmp(static_cast<_JpegReader*>(common->client_data)->jump, 1);
+        };
+        // Webcams' pictures often carry small flaws that decode well enough: no warnings on stderr.
+        errors.output_message = [](j_common_ptr) {};
+        info.err = &errors;
+        info.client_data = this;
+    }
+    ~_JpegReader()
+    {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
+    _JpegReader(const _JpegReader&) = delete;
+    _JpegReader& operator=(const _JpegReader&) = delete;
+
+    jpeg_error_mgr errors{};
+    jpeg_decompress_struct info{};
+    std::jmp_buf jump{};
+    bool created = false;
+};
+
+bool _read_jpeg_header(_JpegReader& reader, const std::uint8_t* data, std::size_t size)
+{
+    if (setjmp(reader.jump) != 0)
+        return false;
+    jpeg_create_decompress(&reader.info);
+    reader.info.client_data = &reader;
+    reader.created = true;
+    jpeg_mem_src(&reader.info, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&reader.info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    reader.info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&reader.info);
+    return reader.info.output_components == 3;
+}
+
+bool _read_jpeg_rows(_JpegReader& reader, std::uint8_t* out, std::size_t row_bytes)
+{
+    if (setjmp(reader.jump) != 0)
+        return false;
+    while (reader.info.output_scanline < reader.info.output_height) {
+        JSAMPROW row = out + reader.info.output_scanline * row_bytes;
+        jpeg_read_scanlines(&reader.info, &row, 1);
+    }
+    jpeg_finish_decompress(&reader.info);
+    return true;
 }
 
 }   // namespace
@@ -56,18 +116,27 @@ std::optional<Image2d> decode_yuyv(const std::uint8_t* data, std::size_t size, i
 
 std::optional<Image2d> decode_mjpeg(const std::uint8_t* data, std::size_t size, bool mirror)
 {
-    if (data == nullptr || size < 4 || size > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    if (data == nullptr || size < 4)
         return std::nullopt;
-    const cv::Mat encoded(1, static_cast<int>(size), CV_8UC1, const_cast<std::uint8_t*>(data));
-    cv::Mat decoded;
-    try {
-        decoded = cv::imdecode(encoded, cv::IMREAD_COLOR);
-    } catch (const cv::Exception&) {
+    _JpegReader reader;
+    if (!_read_jpeg_header(reader, data, size))
         return std::nullopt;
+    const auto width = static_cast<int>(reader.info.output_width);
+    const auto height = static_cast<int>(reader.info.output_height);
+    if (width <= 0 || height <= 0 || static_cast<std::size_t>(width) * height > MAX_MJPEG_PIXELS)
+        return std::nullopt;
+    Image2d image = Image2d::create(width, height, PixelFormat::R8G8B8_UINT);
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * 3;
+    if (!_read_jpeg_rows(reader, image.bytes.data(), row_bytes))
+        return std::nullopt;
+    if (mirror) {
+        for (int row = 0; row < height; ++row) {
+            std::uint8_t* pixels = image.bytes.data() + row * row_bytes;
+            for (int x = 0; x < width / 2; ++x)
+                std::swap_ranges(pixels + x * 3, pixels + x * 3 + 3, pixels + (width - 1 - x) * 3);
+        }
     }
-    if (decoded.empty() || decoded.type() != CV_8UC3)
-        return std::nullopt;
-    return image_from_bgr(decoded.data, decoded.cols, decoded.rows, decoded.step[0], mirror);
+    return image;
 }
 
 Image2d image_from_bgr(const std::uint8_t* bgr, int width, int height, std::size_t stride, bool mirror)

@@ -112,9 +112,11 @@ public:
         for (auto& device : this->scenario.devices) {
             if (!device.source || !device.formats.empty())
                 continue;
-            const auto source = VideoFileSource::open(device.source->file);
+            std::string why;
+            const auto source = VideoFileSource::open(device.source->file, &why);
             if (!source)
-                throw std::runtime_error("scenario: cannot read the video file '" + device.source->file + "'");
+                throw std::runtime_error("scenario: cannot read the video file '" + device.source->file + "': "
+                                         + why);
             const bool quarter = device.source->rotation == 90 || device.source->rotation == 270;
             const int width = quarter ? source->height() : source->width();
             const int height = quarter ? source->width() : source->height();
@@ -334,10 +336,11 @@ public:
         }
         if (spec.source) {
             // Each start plays the file from its beginning.
-            std::shared_ptr<VideoFileSource> source = VideoFileSource::open(spec.source->file);
+            std::string why;
+            std::shared_ptr<VideoFileSource> source = VideoFileSource::open(spec.source->file, &why);
             if (!source)
                 log_line(logging::LogSeverity::WARN,
-                         "SyntheticDevice.start: cannot read the video file '" + spec.source->file + "'");
+                         "SyntheticDevice.start: cannot read the video file '" + spec.source->file + "': " + why);
             std::lock_guard held(_lock);
             _source = std::move(source);
         }

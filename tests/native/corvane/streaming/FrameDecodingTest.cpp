@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 #include "corvane/streaming/frame_decoding.h"
 
@@ -53,11 +55,71 @@ TEST(FrameDecodingTest, YuyvSkipsRowPaddingAndRefusesShortBuffers)
     EXPECT_FALSE(decode_yuyv(nullptr, 0, 2, 2, 0, false));
 }
 
+// A 32 x 16 JPEG, left half red and right half blue (or dark and light grey); `bare` leaves out the Huffman tables,
+// as many webcams' Motion-JPEG frames do.
+std::vector<std::uint8_t> _jpeg(bool grey, bool bare)
+{
+    cv::Mat picture(16, 32, grey ? CV_8UC1 : CV_8UC3);
+    picture.colRange(0, 16).setTo(grey ? cv::Scalar(40) : cv::Scalar(0, 0, 255));
+    picture.colRange(16, 32).setTo(grey ? cv::Scalar(200) : cv::Scalar(255, 0, 0));
+    std::vector<std::uint8_t> jpeg;
+    EXPECT_TRUE(cv::imencode(".jpg", picture, jpeg, {cv::IMWRITE_JPEG_QUALITY, 95}));
+    if (!bare)
+        return jpeg;
+    std::vector<std::uint8_t> stripped(jpeg.begin(), jpeg.begin() + 2);
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xDA) {
+        const std::size_t length = 2 + (jpeg[at + 2] << 8 | jpeg[at + 3]);
+        if (jpeg[at + 1] != 0xC4)
+            stripped.insert(stripped.end(), jpeg.begin() + at, jpeg.begin() + at + length);
+        at += length;
+    }
+    stripped.insert(stripped.end(), jpeg.begin() + at, jpeg.end());
+    EXPECT_LT(stripped.size(), jpeg.size());
+    return stripped;
+}
+
+struct MjpegCase {
+    const char* name;
+    bool grey;
+    bool bare;
+    bool mirror;
+    std::uint8_t left[3];   // RGB near the left edge
+    std::uint8_t right[3];
+};
+
+class MjpegDecodingTest : public ::testing::TestWithParam<MjpegCase> {};
+
+TEST_P(MjpegDecodingTest, DecodesToRgbOfThePicturesSize)
+{
+    const auto& c = GetParam();
+    const auto jpeg = _jpeg(c.grey, c.bare);
+    const auto image = decode_mjpeg(jpeg.data(), jpeg.size(), c.mirror);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 32);
+    ASSERT_EQ(image->height, 16);
+    ASSERT_TRUE(image->has_consistent_size());
+    const std::size_t row = 8 * 32 * 3;
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(image->bytes[row + 2 * 3 + channel], c.left[channel], 12) << "channel " << channel;
+        EXPECT_NEAR(image->bytes[row + 29 * 3 + channel], c.right[channel], 12) << "channel " << channel;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MjpegDecodingTest, ::testing::Values(
+    MjpegCase{"Colour", false, false, false, {255, 0, 0}, {0, 0, 255}},
+    MjpegCase{"Mirrored", false, false, true, {0, 0, 255}, {255, 0, 0}},
+    MjpegCase{"WithoutHuffmanTables", false, true, false, {255, 0, 0}, {0, 0, 255}},
+    MjpegCase{"Grey", true, false, false, {40, 40, 40}, {200, 200, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FrameDecodingTest, MjpegThatDoesNotDecodeGivesNothing)
 {
     const std::vector<std::uint8_t> junk(100, 0xAB);
     EXPECT_FALSE(decode_mjpeg(junk.data(), junk.size(), false));
     EXPECT_FALSE(decode_mjpeg(nullptr, 0, false));
+    const auto jpeg = _jpeg(false, false);
+    EXPECT_FALSE(decode_mjpeg(jpeg.data(), 200, false));   // cut off inside the headers
 }
 
 TEST(FrameDecodingTest, BgrRowsBecomeRgbAndMirrorFlips)

@@ -1,0 +1,91 @@
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "corvane/streaming/file_source.h"
+#include "corvane/streaming/logs.h"
+#include "corvane/streaming/streaming.h"
+#include "corvane/streaming/video_decoder_module.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::streaming;
+
+const std::string CLIP = std::string(OPENCV_SAMPLE_DATA) + "/Megamind.avi";
+
+bool _module_is_mapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(CORVANE_VIDEO_DECODER_MODULE_FILE) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST(VideoDecoderModuleTest, LoadsOnlyWhenTheFirstVideoFileOpens)
+{
+    // In a process of its own: other cases of this program may have loaded the module already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool mapped_at_start = _module_is_mapped();
+            const auto clip = VideoFileSource::open(CLIP);
+            std::exit(!mapped_at_start && clip && clip->next(false, false) && _module_is_mapped() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+struct BrokenModuleCase {
+    const char* name;
+    const char* content;   // null: no file at all
+};
+
+class VideoDecoderModuleFailureTest : public ::testing::TestWithParam<BrokenModuleCase>
+{
+protected:
+    void TearDown() override { corvane::streaming::testing::use_video_decoder_module(""); }
+
+    orvel_test::ScratchFolder scratch;
+};
+
+TEST_P(VideoDecoderModuleFailureTest, VideoFilesFailWithTheReasonAndTheLogSaysItOnce)
+{
+    const auto module = GetParam().content != nullptr ? scratch.write_file("decoder.so", GetParam().content)
+                                                       : scratch / "decoder.so";
+    corvane::streaming::testing::use_video_decoder_module(module.string());
+    std::string why;
+    EXPECT_FALSE(VideoFileSource::open(CLIP, &why));
+    EXPECT_NE(why.find("the video decoder module cannot be loaded"), std::string::npos) << why;
+    EXPECT_NE(why.find(module.string()), std::string::npos) << why;
+    std::string again;
+    EXPECT_FALSE(VideoFileSource::open(CLIP, &again));
+    EXPECT_EQ(again, why);
+    int logged = 0;
+    for (const auto& line : corvane::streaming::testing::logged_lines())
+        logged += line.find("VideoDecoderModule.load: " + why) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(logged, 1);
+
+    // A scenario with a file webcam names the reason when its context is made.
+    const auto scenario = scratch.write_file("scenario.json", "{\"devices\": [{\"guid\": \"FILE-1\", \"friendly_name\": "
+                                                              "\"Clip\", \"source\": {\"file\": \"" + CLIP + "\"}}]}");
+    try {
+        Context context(scenario);
+        ADD_FAILURE() << "created";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
+    }
+
+    corvane::streaming::testing::use_video_decoder_module("");
+    EXPECT_TRUE(VideoFileSource::open(CLIP));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VideoDecoderModuleFailureTest, ::testing::Values(
+    BrokenModuleCase{"Missing", nullptr},
+    BrokenModuleCase{"NotALibrary", "not a shared object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
