@@ -1,5 +1,7 @@
 #include "Hushlens/Backend/game_install_scope_manager.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <typeinfo>
 
@@ -328,17 +330,15 @@ void GameInstallScopeManager::_discard_queued_operations()
 
 void GameInstallScopeManager::_operation_worker(std::shared_ptr<WorkerState> state, GameInstallScopeManager* manager)
 {
+    pthread_setname_np(pthread_self(), "install-scope");
     const ChildProcessCancellationScope cancellable(state->cancellation);
-    const auto step = std::chrono::duration<double>(INSTALL_SCOPE_OPERATION_QUEUE_GET_TIMEOUT_SECONDS);
     while (true) {
         QString key;
         std::optional<_GameInstallScopeOperation> operation;
         {
             std::unique_lock held(state->lock);
-            if (state->stop_requested)
-                break;
-            if (!state->changed.wait_for(held, step, [&] { return state->stop_requested || !state->queue.empty(); }))
-                continue;
+            // Woken by a new operation or by stop(), never by a clock: an idle program must not wake up for it.
+            state->changed.wait(held, [&] { return state->stop_requested || !state->queue.empty(); });
             if (state->stop_requested)
                 break;
             key = state->queue.front();

@@ -26,7 +26,6 @@ class GameConnectionRuntimeAssetsManager;
 inline const QString WINDOWS_SYSTEM_INSTALL_SCOPE_ID = QStringLiteral("windows-system");
 inline const QString REGISTRY_KEY_PATH = QStringLiteral("Software\\NaturalPoint\\NATURALPOINT\\NPClient Location");
 inline const QString REGISTRY_VALUE_NAME = QStringLiteral("Path");
-inline constexpr double INSTALL_SCOPE_OPERATION_QUEUE_GET_TIMEOUT_SECONDS = 0.25;
 inline constexpr double INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS = 2.0;
 
 // The host's NPClient registration (REGISTRY_VALUE_NAME under REGISTRY_KEY_PATH). Only Windows has one; every other

@@ -360,7 +360,23 @@ QuickSetupCalibrationPanel::QuickSetupCalibrationPanel(QWidget* parent, SteadyCl
     _is_receiving_tracking_info = false;
     _timer = new QTimer(this);
     connect(_timer, &QTimer::timeout, this, &QuickSetupCalibrationPanel::_updateNextButtonEnabledIfNeededPolling);
-    _timer->start(POLL_INTERVAL_MS);
+    _timer->setInterval(POLL_INTERVAL_MS);   // runs while the panel is visible
+}
+
+void QuickSetupCalibrationPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The verdict kept while hidden may be old: judge at once, before the stack asks for it. Silently, as a poll
+    // of the hidden panel would have: whoever shows the step announces its state.
+    _is_receiving_tracking_info = _evaluateWhetherTrackingInfoIsBeingReceived();
+    _timer->start();
+}
+
+void QuickSetupCalibrationPanel::hideEvent(QHideEvent* event)
+{
+    // Nothing can be announced while hidden, and an idle program must not wake up ten times a second for it.
+    _timer->stop();
+    QWidget::hideEvent(event);
 }
 
 void QuickSetupCalibrationPanel::updateTracking(const corvane::oculith::HeadPoseInfo& head_pose_info,

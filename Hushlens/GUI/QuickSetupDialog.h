@@ -185,7 +185,8 @@ private:
 };
 
 // Step 4: the head-pose indicator; Next may be pressed only while poses arrive and a main screen exists. The age of
-// the last pose is measured on a steady clock, so a change of the wall clock neither opens nor closes the gate.
+// the last pose is measured on a steady clock, so a change of the wall clock neither opens nor closes the gate. The
+// poll runs only while the panel is visible.
 class QuickSetupCalibrationPanel : public QWidget
 {
     Q_OBJECT
@@ -214,6 +215,10 @@ public:
 
 signals:
     void nextButtonEnabledRequested(bool enabled);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool _evaluateWhetherTrackingInfoIsBeingReceived() const;

@@ -41,12 +41,13 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
                    Qt::X11BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(window_os_name);
+    // Made before the first show, which arms it.
+    _hide_timer = new QTimer(this);
+    _hide_timer->setSingleShot(true);
+    _hide_timer->setInterval(HIDE_TIMER_INTERVAL_MS);
+    connect(_hide_timer, &QTimer::timeout, this, &OsShowMessagesReceiver::_ensureHiddenState);
     show();
     hide();
-
-    auto* hide_timer = new QTimer(this);
-    connect(hide_timer, &QTimer::timeout, this, &OsShowMessagesReceiver::_ensureHiddenState);
-    hide_timer->start(HIDE_TIMER_INTERVAL_MS);
 
     _local_server = new QLocalServer(this);
     connect(_local_server, &QLocalServer::newConnection, this, &OsShowMessagesReceiver::_onNewLocalConnection);
@@ -143,6 +144,13 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
     for (int i = 0; i < std::max(taken, 1); ++i)
         QTimer::singleShot(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS, this,
                            [this] { emit showMessageReceived(); });
+}
+
+void OsShowMessagesReceiver::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only a show can make the window visible: undone one tick later, with no clock running while it stays hidden.
+    _hide_timer->start();
 }
 
 void OsShowMessagesReceiver::_ensureHiddenState()

@@ -9,6 +9,8 @@
 
 #include "Common/Utils/OS/single_instance_channel.h"
 
+class QTimer;
+
 // Milliseconds between taking a connection on the channel and the show request it raises.
 inline constexpr int SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS = 500;
 
@@ -35,11 +37,15 @@ signals:
     void showMessageReceived();
     void actionMessageReceived(const QString& action_message);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void _onNewLocalConnection();
     void _ensureHiddenState();
 
 private:
+    QTimer* _hide_timer = nullptr;   // single shot, armed by every show
     QLocalServer* _local_server = nullptr;
     std::optional<SingleInstanceChannel> _channel;   // set once bound
 };

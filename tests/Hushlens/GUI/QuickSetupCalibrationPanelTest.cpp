@@ -67,6 +67,25 @@ TEST_F(QuickSetupCalibrationPanelTest, PollsTenTimesASecondFromConstruction)
     EXPECT_FALSE(panel.userSelectionIsAcceptableToProceed());
 }
 
+TEST_F(QuickSetupCalibrationPanelTest, PollsOnlyWhileVisibleAndJudgesAtOnceWhenShownAgain)
+{
+    panel.setMainScreenAvailable(true);
+    poses_for(500ms);
+    ASSERT_TRUE(panel.userSelectionIsAcceptableToProceed());
+    panel.hide();
+    EXPECT_FALSE(panel.pollTimer().isActive());
+    clock.now += 5s;   // no poses while hidden
+    QSignalSpy requests(&panel, &QuickSetupCalibrationPanel::nextButtonEnabledRequested);
+    panel.show();
+    EXPECT_TRUE(panel.pollTimer().isActive());
+    EXPECT_FALSE(panel.userSelectionIsAcceptableToProceed());
+    EXPECT_EQ(requests.count(), 0);   // the step's owner asks when it shows the step
+
+    QuickSetupCalibrationPanel never_shown(nullptr, clock.function());
+    EXPECT_FALSE(never_shown.pollTimer().isActive());
+    EXPECT_EQ(never_shown.pollTimer().interval(), 100);
+}
+
 TEST_F(QuickSetupCalibrationPanelTest, TheGateOpensWithinAPollOfTheFirstPoseAndStaysOpen)
 {
     panel.setMainScreenAvailable(true);

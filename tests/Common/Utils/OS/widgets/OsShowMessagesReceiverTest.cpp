@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -94,6 +96,19 @@ TEST_F(OsShowMessagesReceiverTest, AWindowShownFromOutsideIsHiddenWithinOneTick)
     clock.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver.isVisible(); }, 1000));
     EXPECT_LE(clock.elapsed(), 300);   // one 100 ms tick, with room for a loaded machine
+}
+
+TEST_F(OsShowMessagesReceiverTest, NoTimerRunsWhileTheWindowStaysHidden)
+{
+    OsShowMessagesReceiver receiver(WINDOW);
+    const auto running = [&] {
+        const auto timers = receiver.findChildren<QTimer*>();
+        return std::count_if(timers.begin(), timers.end(), [](const QTimer* timer) { return timer->isActive(); });
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return running() == 0; }, 1000));   // the constructor's own show
+    receiver.show();
+    EXPECT_EQ(running(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver.isVisible() && running() == 0; }, 1000));
 }
 
 TEST_F(OsShowMessagesReceiverTest, EachConnectionRaisesOneShowRequestHalfASecondLater)
