@@ -19,7 +19,6 @@ double _system_wall_clock()
 
 VirtualCamera::VirtualCamera(WallClock wall_clock)
     : _wall_clock(wall_clock ? std::move(wall_clock) : WallClock(_system_wall_clock))
-    , _resized_frame_rgb24(Image2d::create(FRAME_WIDTH, FRAME_HEIGHT, corvane::oculith_utils::PixelFormat::R8G8B8_UINT))
 {
 }
 
@@ -37,6 +36,10 @@ void VirtualCamera::start_streaming()
         return;
     _virtual_cam_sink = implementation->createFrameQueueWriter();
     if (_virtual_cam_sink) {
+        // Made with the first stream, not before: most users never stream, and the frame is 2.7 MB.
+        if (_resized_frame_rgb24.bytes.empty())
+            _resized_frame_rgb24
+                = Image2d::create(FRAME_WIDTH, FRAME_HEIGHT, corvane::oculith_utils::PixelFormat::R8G8B8_UINT);
         // A fresh writer may still show what an earlier stream left in the device.
         _virtual_cam_sink->clear_all_frames();
         _clear_all_frames_nolock(held);

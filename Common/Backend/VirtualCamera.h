@@ -58,7 +58,7 @@ private:
 
     static std::mutex _lock;   // shared by all instances; guards every member below
     WallClock _wall_clock;
-    Image2d _resized_frame_rgb24;
+    Image2d _resized_frame_rgb24;   // made with the first writer
     std::unique_ptr<FrameQueueWriter> _virtual_cam_sink;
     bool _frames_can_be_cleared = false;
 };

@@ -1,5 +1,6 @@
 #include "Common/GUI/ImageTooltipWidget.h"
 
+#include <QImage>
 #include <QVBoxLayout>
 
 TooltipImage::TooltipImage(const QPixmap& pixmap, QWidget* parent) : QLabel(QString(), parent)
@@ -17,7 +18,8 @@ ImageTooltipWidget::ImageTooltipWidget(const QString& unique_identifier, const Q
     description_label->setIndent(0);
     description_label->setAlignment(Qt::AlignTop);
 
-    auto* picture = new TooltipImage(QPixmap(image), this);
+    // Read past the pixmap cache: it would keep every tooltip's full-size picture, about 10 MB, for nothing.
+    auto* picture = new TooltipImage(QPixmap::fromImage(QImage(image)), this);
 
     auto* layout = new QVBoxLayout();
     layout->addWidget(description_label);

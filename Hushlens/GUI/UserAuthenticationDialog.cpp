@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -39,13 +40,12 @@ const QString UserAuthenticationDialog::EMAIL_PATTERN = QStringLiteral(
 TeaserWidget::TeaserWidget(QWidget* parent)
     : QLabel(parent)
 {
-    const QPixmap picture(":/Icons/teaser_image");
+    // Only the picture's size now: decoded, it is a full-screen image (8 MB) of which the label shows a part.
+    const QSize picture = QImageReader(TEASER_PICTURE).size();
     // A missing picture keeps 1.0 rather than dividing by zero.
     if (picture.height() > 0)
         _image_aspect_ratio = static_cast<double>(picture.width()) / picture.height();
     _label = new QLabel(this);
-    _label->setPixmap(picture);
-    _label->setScaledContents(true);
     _button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_WATCH_TEASER_VIDEO"), this);
     // The picture comes from the style sheet, which a plain SVG widget would not paint.
     _product_logo = new StyledSvgWidget(this);
@@ -65,6 +65,7 @@ void TeaserWidget::resizeEvent(QResizeEvent* event)
     if (x > 0)
         x = 2.0 * x;   // flush with the panel's right edge
     _label->setGeometry(_whole(x), 0, static_cast<int>(picture_width), static_cast<int>(panel_height));
+    _showPictureAtLabelSize();
     const double button_width = _button->width();
     const double button_height = _button->height();
     const double logo_width = _product_logo->width();
@@ -81,6 +82,17 @@ void TeaserWidget::resizeEvent(QResizeEvent* event)
     _button->move(button_left, button_top);
     _product_logo->move(logo_left, _whole(button_top + 3.0 * button_height / 2.0));
     QLabel::resizeEvent(event);
+}
+
+void TeaserWidget::_showPictureAtLabelSize()
+{
+    const QSize size = _label->size();
+    if (size.isEmpty() || _label->pixmap().size() == size)
+        return;
+    // Smoothly scaled as the reader reads it, as a label scaling its contents would draw it; only that copy stays.
+    QImageReader reader(TEASER_PICTURE);
+    reader.setScaledSize(size);
+    _label->setPixmap(QPixmap::fromImage(reader.read()));
 }
 
 UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)

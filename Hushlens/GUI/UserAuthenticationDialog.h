@@ -19,7 +19,8 @@ inline constexpr int CONST_CONNECTION_TIMEOUT_IN_MS = 20000;
 inline constexpr int CLEAN_UP_ERROR_AND_INFO_MESSAGES_TIMEOUT_IN_MS = 20000;
 
 // The teaser beside the sign-in box: a picture kept at its aspect ratio, with the watch-video button and the
-// product logo laid over it. It has no layout: every resize places its three children.
+// product logo laid over it. It has no layout: every resize places its three children and reads the picture at the
+// size it is shown.
 class TeaserWidget : public QLabel
 {
     Q_OBJECT
@@ -37,6 +38,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    static constexpr const char* TEASER_PICTURE = ":/Icons/teaser_image";
+
+    void _showPictureAtLabelSize();
 };
 
 // The standalone edition's sign-in window: browser or e-mail and password sign-in, sign-up and forgot-password

@@ -373,6 +373,10 @@ TEST_P(TeaserWidgetPlacementTest, KeepsThePictureProportionsAndPlacesButtonAndLo
               QRect(GetParam().picture_left, 0, GetParam().picture_width, GetParam().size.height()));
     EXPECT_EQ(teaser._button->pos(), GetParam().button);
     EXPECT_EQ(teaser._product_logo->pos(), GetParam().logo);
+    // Only a copy of the size shown is kept, not the full-size picture.
+    if (!teaser._label->size().isEmpty()) {
+        EXPECT_EQ(teaser._label->pixmap().size(), teaser._label->size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TeaserWidgetPlacementTest, ::testing::Values(
