@@ -185,6 +185,18 @@ TEST_F(V4l2WebcamsTest, ListsCaptureNodesWithTheirCardNameAndSkipsMetadataNodes)
     EXPECT_EQ(recorder.lists.back(), devices);
 }
 
+TEST_F(V4l2WebcamsTest, ADevWithoutVideoNodesListsNoneBeforeStartDriverReturnsAndStillSeesAPlug)
+{
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    {
+        std::lock_guard held(recorder.lock);
+        ASSERT_EQ(recorder.lists.size(), 1u);
+        EXPECT_TRUE(recorder.lists.front().empty());
+    }
+    system->plug(webcam("/dev/video0"));
+    EXPECT_TRUE(recorder.wait_for([&] { return recorder.lists.size() == 2 && recorder.lists.back().size() == 1; }));
+}
+
 TEST_F(V4l2WebcamsTest, ListsNothingBeforeItsDriverStartsAndNoSyntheticWebcam)
 {
     system->plug(webcam());
