@@ -2,6 +2,8 @@
 // keeps the values the prefix held before.
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
+#include <algorithm>
+
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Hushlens/Info.h"
@@ -58,6 +60,47 @@ constexpr std::array<PriorValueRow, 5> PRIOR_VALUE_ROWS = {{
     {MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY, ORVEL_URI_SCHEME_KEY, ORVEL_URI_URL_PROTOCOL_VALUE_NAME},
     {MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY, ORVEL_URI_OPEN_COMMAND_KEY, REGISTRY_DEFAULT_VALUE_NAME},
 }};
+
+// The user's choice of mode in a record.
+constexpr std::array<std::string_view, 2> INTENT_KEYS = {MANIFEST_INTENDED_NPCLIENT_MODE_KEY,
+                                                         MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY};
+
+bool _same_intent(const Value& a, const std::optional<Value>& b)
+{
+    for (const std::string_view name : INTENT_KEYS) {
+        const std::string key(name);
+        const bool in_a = a.is_object() && a.contains(key);
+        const bool in_b = b && b->is_object() && b->contains(key);
+        if (in_a != in_b || (in_a && a[key] != (*b)[key]))
+            return false;
+    }
+    return true;
+}
+
+// Writes the apply's own fields into the prefix's record as it stands now, from the read to the rename under the
+// manifest's lock: the wine commands take seconds, and meanwhile the GUI thread may record the user's choice of
+// mode. That choice is kept when it changed since `read_before`, the record this apply last read or wrote.
+// `fields` is the apply's whole record: a prior value it lacks is taken out of the record. Returns the record written.
+Value _write_apply_fields(const WinePrefixCandidate& prefix, const Value& fields, const std::optional<Value>& read_before)
+{
+    const ManifestTransaction held;
+    const std::optional<Value> current = _read_manifest(prefix, held);
+    if (!current || !current->is_object()) {
+        _write_manifest(prefix, fields, held);
+        return fields;
+    }
+    Value merged = *current;
+    const bool keep_users_choice = !_same_intent(merged, read_before);
+    for (const PriorValueRow& row : PRIOR_VALUE_ROWS)
+        merged.erase(std::string(row.manifest_key));
+    merged.erase(std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY));
+    for (const auto& [key, value] : fields.items()) {
+        if (!keep_users_choice || std::find(INTENT_KEYS.begin(), INTENT_KEYS.end(), key) == INTENT_KEYS.end())
+            merged[key] = value;
+    }
+    _write_manifest(prefix, merged, held);
+    return merged;
+}
 
 }   // namespace
 
@@ -121,8 +164,10 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
             const ManifestTransaction held;
             Value refreshed = _read_manifest(*prefix, held).value_or(*record);
             refreshed[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
-            refreshed[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(npclient_mode);
-            refreshed[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = false;
+            if (_same_intent(refreshed, record)) {   // else the user chose again while the values were read
+                refreshed[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(npclient_mode);
+                refreshed[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = false;
+            }
             refreshed["bridge_service_registered"] = wants_bridge;
             _write_manifest(*prefix, refreshed, held);
         }
@@ -160,7 +205,7 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
     // The record and its priors go down before the first write: a run killed halfway leaves them for the next
     // start, which finishes the apply instead of taking half-written values for the user's own.
     written[std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY)] = std::string(PENDING_REGISTRY_CHANGE_APPLY);
-    _write_manifest(*prefix, written);
+    const Value marked = _write_apply_fields(*prefix, written, record);
 
     const ProcessMap processes = _processes_for_prefix(prefix->pfx_path);
     if (_is_game_running_in_prefix(processes)) {
@@ -203,7 +248,12 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
     written.erase(std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY));
     written["applied_at_unix_seconds"] = _unix_time_seconds();
     written[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
-    _write_manifest(*prefix, written);
+    // The mode the first write left stands: the user's, when they chose while the values were read.
+    for (const std::string_view name : INTENT_KEYS) {
+        if (marked.contains(std::string(name)))
+            written[std::string(name)] = marked[std::string(name)];
+    }
+    _write_apply_fields(*prefix, written, marked);
     Logger::logd("WineCompat: applied to prefix " + pfx_text + " (source=" + prefix->source + ")");
     return _prefix_apply_outcome(prefix, true);
 }

@@ -1,4 +1,8 @@
+#include <future>
+#include <thread>
+
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 using namespace wine_test;
 using orvel_json::Value;
@@ -233,6 +237,56 @@ TEST_F(WineAndProtonManagerApplyTest, AValueThatAlreadyWasTheWiringsOwnIsNoPrior
     ASSERT_TRUE(apply().success);
     EXPECT_FALSE(record()->contains("previous_npclient_path"));
 }
+
+// --- A choice recorded from the GUI thread while an apply runs on the worker -----------------------------------------
+
+struct ChoiceDuringApplyCase {
+    std::string name;
+    std::string held_command;   // the stand-in wine holds its first command of this kind until the choice is down
+    NPClientInterfaceMode choice;
+
+    friend void PrintTo(const ChoiceDuringApplyCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ChoiceDuringApplyTest : public WineAndProtonManagerApplyTest,
+                              public ::testing::WithParamInterface<ChoiceDuringApplyCase>
+{
+};
+
+TEST_P(ChoiceDuringApplyTest, TheUsersChoiceOutlivesTheApplysWrites)
+{
+    set_value(PATH_KEY, "Path", "C:\\old\\");
+    wpm::record_wine_prefix_npclient_intent(*_prefix, NPClientInterfaceMode::OPTIMIZED);
+    control(R"({"hold": ")" + GetParam().held_command + R"("})");
+    auto running = std::async(std::launch::async, [this] { return apply(); });
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
+    while (!fs::exists(_pfx / "held") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));   // the stand-in's own process, polled
+    const bool held = fs::exists(_pfx / "held");
+    if (held)
+        wpm::record_wine_prefix_npclient_intent(*_prefix, GetParam().choice);
+    write(_pfx / "released", "");
+    const auto outcome = running.get();
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+
+    const auto stored = record();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["intended_npclient_mode"], static_cast<int>(GetParam().choice));
+    EXPECT_EQ((*stored)["intentionally_not_installed"], GetParam().choice == NPClientInterfaceMode::NOT_INSTALLED);
+    // The apply's own fields are all there, its journal closed.
+    EXPECT_EQ((*stored)["previous_npclient_path"], "C:\\old\\");
+    EXPECT_EQ((*stored)["applied_at_unix_seconds"], NOW);
+    EXPECT_EQ((*stored)["bridge_service_registered"], true);
+    EXPECT_FALSE(wpm::_manifest_pending_registry_change(stored));
+    EXPECT_EQ(value(PATH_KEY, "Path"), wpm::_host_path_to_wine_z_drive(_modules) + "\\");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChoiceDuringApplyTest, ::testing::Values(
+    ChoiceDuringApplyCase{"WhileTheValuesAreRead", "query", NPClientInterfaceMode::NOT_INSTALLED},
+    ChoiceDuringApplyCase{"WhileTheValuesAreWritten", "add", NPClientInterfaceMode::COMPATIBILITY},
+    ChoiceDuringApplyCase{"NotInstalledWhileTheValuesAreWritten", "add", NPClientInterfaceMode::NOT_INSTALLED}),
+    [](const auto& info) { return info.param.name; });
 
 // --- Revert ---------------------------------------------------------------------------------------------------------
 
