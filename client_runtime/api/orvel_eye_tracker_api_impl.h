@@ -71,6 +71,8 @@ public:
     // the calling thread (fuzzing and tests), for a runtime whose request thread holds no connection. True when
     // the reply was accepted; throws what the handling throws inside a connection cycle.
     bool handle_reply_for_testing(serialization::RequestType type, const std::string& reply);
+    // Stops the stream thread an accepted handshake started (fuzzing): nothing of it runs between two inputs.
+    void stop_stream_for_testing();
 
     const std::string& friendly_name() const { return _friendly_name; }
     const std::string& executable_full_path() const { return _executable_full_path; }

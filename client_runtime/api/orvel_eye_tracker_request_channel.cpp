@@ -224,6 +224,12 @@ bool APIImpl::handle_reply_for_testing(ser::RequestType type, const std::string&
     return true;
 }
 
+void APIImpl::stop_stream_for_testing()
+{
+    if (_subscriber)
+        _subscriber->disconnect_zmq_subscriber();
+}
+
 void APIImpl::_process_reply()
 {
     switch (_request.type()) {

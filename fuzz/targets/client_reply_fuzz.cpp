@@ -74,5 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const KZ_ORV_SimGameCameraState camera = api.sample_smooth_sim_game_camera_state();
     (void)api.compute_smooth_sim_game_camera_transform_parameters(camera, 0.5f, 1.0f);
     (void)api.get_tracking_data_reception_status();
+    // A stream thread left running would allocate while the leak check after this input looks, which reads as
+    // a leak of the socket it is making.
+    api.impl().stop_stream_for_testing();
     return 0;
 }
