@@ -333,13 +333,8 @@ void _append_hex(std::string& out, char32_t code, int digits)
 
 bool is_valid_utf8(std::string_view text)
 {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto [code, length] = _decode_strict_at(text, pos);
-        if (length == 0)
-            return false;
-        pos += length;
-    }
-    return true;
+    // The same check as decoding each code point in turn, without an exception per text that fails.
+    return utf8::is_valid(text.begin(), text.end());
 }
 
 std::size_t code_point_length(std::string_view text)

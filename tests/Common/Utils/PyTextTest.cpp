@@ -242,6 +242,10 @@ TEST(PyTextTest, CountsCodePointsAndChecksUtf8)
     EXPECT_FALSE(py_text::is_valid_utf8("\xc0\xaf"));           // overlong
     EXPECT_FALSE(py_text::is_valid_utf8("\xed\xa0\x80"));       // surrogate
     EXPECT_FALSE(py_text::is_valid_utf8("\xe6\x97"));           // cut short
+    EXPECT_FALSE(py_text::is_valid_utf8("\xf4\x90\x80\x80"));   // beyond U+10FFFF
+    EXPECT_FALSE(py_text::is_valid_utf8("valid, then \x80"));   // a stray continuation byte at the end
+    EXPECT_TRUE(py_text::is_valid_utf8(std::string("a\0b", 3)));
+    EXPECT_TRUE(py_text::is_valid_utf8(""));
 }
 
 }   // namespace
