@@ -356,13 +356,14 @@ void ConnectionManager::on_device_disconnection(const DeviceDescriptor& device_d
 
 void ConnectionManager::on_runtime_device_failure(Device& failed_device, DeviceFailureType device_failure_type)
 {
-    Logger::logd("ConnectionManager: device encountered runtime failure",
-                 record_text(device_failure_type), failed_device.get_descriptor().guid);
+    // Read the device before waiting for the lock: a close that holds it may give up waiting for this call and
+    // drop the device meanwhile.
+    const DeviceInfo info(failed_device.get_descriptor(), failed_device.list_compatible_resolution_and_fps_formats());
+    const std::string guid = info.descriptor().guid;
+    Logger::logd("ConnectionManager: device encountered runtime failure", record_text(device_failure_type), guid);
     Held held(_lock);
-    const std::string guid = failed_device.get_descriptor().guid;
     const bool working = _is_working_device(guid);
     const bool preview = _is_independent_device(guid);
-    const DeviceInfo info(failed_device.get_descriptor(), failed_device.list_compatible_resolution_and_fps_formats());
     if (working) {
         Logger::logd("ConnectionManager: working device runtime failure callback");
         _working_devices_start_requested = false;

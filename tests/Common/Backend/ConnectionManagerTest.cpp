@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -7,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <corvane/network/network_tracker.h>
+#include <corvane/streaming/device_impl.h>
 #include <corvane/streaming/streaming.h>
 
 #include "Common/Backend/connection_manager.h"
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/native/corvane/streaming/FakeV4l2System.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -471,6 +474,89 @@ INSTANTIATE_TEST_SUITE_P(Devices, RuntimeFailureTest, ::testing::Values(
     FailureCase{"Preview", false, true, {"preview failure " + WEBCAM}},
     FailureCase{"Both", true, true, {"failure " + WEBCAM, "preview failure " + WEBCAM}},
     FailureCase{"Neither", false, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A device behind a handle that counts every call made after drop(): each one is a call a freed device would take.
+class DroppableDevice final : public corvane::streaming::DeviceImpl
+{
+public:
+    void drop() { _dropped = true; }
+    int calls_after_drop() const { return _calls_after_drop; }
+
+    DeviceDescriptor descriptor() const override
+    {
+        _note();
+        return DeviceDescriptor{Driver::V4L2_WEBCAM, 0, "Synthetic Webcam", WEBCAM};
+    }
+    void apply_settings(const DeviceSettings&) override { _note(); }
+    DeviceSettings settings() const override { _note(); return {}; }
+    void set_transform(const AffineTransform3D&) override { _note(); }
+    void add_listener(corvane::streaming::DeviceListener*) override { _note(); }
+    void remove_listener(corvane::streaming::DeviceListener*) override { _note(); }
+    bool connect() override { _note(); return true; }
+    bool start(Device*) override { _note(); return true; }
+    void disconnect() override { _note(); }
+    bool connected() const override { _note(); return true; }
+    bool streaming() const override { _note(); return true; }
+    std::optional<KzCamera> texture_camera() const override { _note(); return std::nullopt; }
+    std::optional<KzCamera> depth_camera() const override { _note(); return std::nullopt; }
+    std::vector<std::string> formats() const override { _note(); return {"640x480@30"}; }
+
+private:
+    void _note() const
+    {
+        if (_dropped)
+            ++_calls_after_drop;
+    }
+
+    std::atomic<bool> _dropped{false};
+    mutable std::atomic<int> _calls_after_drop{0};
+};
+
+class FailureDuringCloseTest : public ConnectionManagerTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// The GUI thread holds the lock, the device's failure comes in meanwhile, and the close drops the device before it
+// lets go: the failure still reaches its callbacks, from what was read while the device was there.
+TEST_P(FailureDuringCloseTest, ReachesTheCallbacksWithoutTouchingTheDroppedDevice)
+{
+    auto& m = manager();
+    m.activate_drivers({Driver::V4L2_WEBCAM});
+    if (GetParam().working)
+        m.set_working_devices({config_for(WEBCAM)}, AffineTransform3D());
+    if (GetParam().preview)
+        m.set_independent_device(config_for(WEBCAM));
+    const auto impl = std::make_shared<DroppableDevice>();
+    Device failing(impl);
+    _cameras->wait_idle();   // no listing of the activation still on its way to the callbacks
+    const auto before = _owner.snapshot().size();
+
+    std::promise<void> holding;
+    _owner.on_devices = [&] {
+        holding.set_value();
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
+        while (_log.count_containing("device encountered runtime failure") == 0
+               && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        impl->drop();   // the close gave up waiting for the failure under way and dropped the device
+    };
+    std::thread gui([&] { m.refresh_available_devices(); });
+    holding.get_future().wait();
+    std::thread camera([&] { m.on_runtime_device_failure(failing, DeviceFailureType::STREAM_ERROR); });
+    gui.join();
+    camera.join();
+
+    EXPECT_EQ(_log.count_containing("ConnectionManager: device encountered runtime failure DeviceFailureType.STREAM_ERROR " + WEBCAM), 1u);
+    EXPECT_EQ(impl->calls_after_drop(), 0);
+    auto events = _owner.snapshot();
+    events.erase(events.begin(), events.begin() + static_cast<long>(before));
+    events.erase(std::remove_if(events.begin(), events.end(), [](const auto& e) { return e.rfind("devices ", 0) == 0; }),
+                 events.end());
+    EXPECT_EQ(events, GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FailureDuringCloseTest, ::testing::Values(
+    FailureCase{"Working", true, false, {"failure " + WEBCAM}},
+    FailureCase{"Preview", false, true, {"preview failure " + WEBCAM}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionManagerTest, PlugStormWhileTheGuiSetsDevices)
