@@ -29,6 +29,17 @@ std::string _recordedCalls(const char* library)
     return text;
 }
 
+// A backend keeps the library loaded for the rest of the process: an earlier case's calls are dropped.
+void _clearRecordedCalls(const char* library)
+{
+    void* handle = ::dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr)
+        return;
+    if (auto clear = reinterpret_cast<void (*)()>(::dlsym(handle, "fake_layer_shell_clear_calls")))
+        clear();
+    ::dlclose(handle);
+}
+
 enum class Candidate { None, Variable, BesideExecutable };
 
 struct FindLibraryCase
@@ -108,6 +119,7 @@ TEST(LayerShellQtOverlayBackendTest, WithoutALibraryFileThereIsNoBackend)
 TEST(LayerShellQtOverlayBackendTest, ConfiguresTheWindowAsAnOverlaySurfaceThatNeverTakesTheFocus)
 {
     LayerShellLibraryVariable variable(FAKE_LAYER_SHELL_QT_LIBRARY);
+    _clearRecordedCalls(FAKE_LAYER_SHELL_QT_LIBRARY);
     QWidget widget;
     (void)widget.winId();
     auto [backend, status] = LayerShellQtOverlayBackend::tryCreate(&widget, "wayland");

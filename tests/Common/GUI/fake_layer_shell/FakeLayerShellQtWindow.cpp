@@ -69,3 +69,9 @@ extern "C" __attribute__((visibility("default"))) const char* fake_layer_shell_c
 {
     return _calls.c_str();
 }
+
+// The library stays loaded once a backend opened it, so each test starts its own record.
+extern "C" __attribute__((visibility("default"))) void fake_layer_shell_clear_calls()
+{
+    _calls.clear();
+}

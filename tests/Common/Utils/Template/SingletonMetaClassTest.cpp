@@ -61,7 +61,22 @@ class NeedsArguments : public SingletonMetaClass<NeedsArguments>
     explicit NeedsArguments(int) {}
 };
 
-TEST(SingletonMetaClassTest, LaterConstructionsIgnoreTheirArguments)
+// Instances outlive a case: each case starts with none, as the first call of a run does.
+class SingletonMetaClassTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SingletonMetaClass<Counter>::reset_for_testing();
+        SingletonMetaClass<Derived>::reset_for_testing();
+        SingletonMetaClass<Base>::reset_for_testing();
+        SingletonMetaClass<Fragile>::reset_for_testing();
+        SingletonMetaClass<NeedsArguments>::reset_for_testing();
+        g_constructions = 0;
+    }
+};
+
+TEST_F(SingletonMetaClassTest, LaterConstructionsIgnoreTheirArguments)
 {
     Counter& first = Counter::instance(7);
     Counter& second = Counter::instance(99);
@@ -70,14 +85,14 @@ TEST(SingletonMetaClassTest, LaterConstructionsIgnoreTheirArguments)
     EXPECT_EQ(g_constructions, 1);
 }
 
-TEST(SingletonMetaClassTest, NoArgumentsAnswersTheFirstInstance)
+TEST_F(SingletonMetaClassTest, NoArgumentsAnswersTheFirstInstance)
 {
     Counter& first = Counter::instance(7);
     EXPECT_EQ(&Counter::instance(), &first);
     EXPECT_EQ(g_constructions, 1);
 }
 
-TEST(SingletonMetaClassTest, DerivedQObjectAndItsBaseAreDistinct)
+TEST_F(SingletonMetaClassTest, DerivedQObjectAndItsBaseAreDistinct)
 {
     Derived& derived = Derived::instance();
     Base& base = Base::instance();
@@ -87,7 +102,7 @@ TEST(SingletonMetaClassTest, DerivedQObjectAndItsBaseAreDistinct)
     EXPECT_EQ(base.parent(), nullptr);
 }
 
-TEST(SingletonMetaClassTest, FailedConstructionStoresNothing)
+TEST_F(SingletonMetaClassTest, FailedConstructionStoresNothing)
 {
     EXPECT_THROW(Fragile::instance(std::string()), std::invalid_argument);
     Fragile& built = Fragile::instance(std::string("workable"));
@@ -96,14 +111,14 @@ TEST(SingletonMetaClassTest, FailedConstructionStoresNothing)
     EXPECT_EQ(Fragile::instance().name, "workable");
 }
 
-TEST(SingletonMetaClassTest, NoArgumentsBeforeAnyInstanceIsAnError)
+TEST_F(SingletonMetaClassTest, NoArgumentsBeforeAnyInstanceIsAnError)
 {
     EXPECT_THROW(NeedsArguments::instance(), std::logic_error);
     NeedsArguments& built = NeedsArguments::instance(1);
     EXPECT_EQ(&NeedsArguments::instance(), &built);
 }
 
-TEST(SingletonMetaClassTest, TestResetLetsTheNextCallConstructAfresh)
+TEST_F(SingletonMetaClassTest, TestResetLetsTheNextCallConstructAfresh)
 {
     Fragile& first = Fragile::instance(std::string("workable"));
     EXPECT_EQ(first.name, "workable");

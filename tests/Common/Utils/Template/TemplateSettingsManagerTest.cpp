@@ -319,10 +319,12 @@ TEST_F(StoreTest, ConstructionFailsWithoutFolderPart)
 TEST_F(StoreTest, FailedConstructionRegistersNoSingleton)
 {
     _scratch.write_file("blocker", "a file where the folder should be");
+    SingletonMetaClass<SingleStore>::reset_for_testing();   // a store of an earlier run of the case is gone
     EXPECT_THROW(SingleStore::instance((_scratch / "blocker" / "settings.json").string()), fs::filesystem_error);
     SingleStore& store = SingleStore::instance((_scratch / "ok" / "settings.json").string());
     EXPECT_EQ(&SingleStore::instance(), &store);
     EXPECT_EQ(store.name(), "Single");
+    SingletonMetaClass<SingleStore>::reset_for_testing();   // it names this case's scratch folder
 }
 
 TEST_F(StoreTest, InterfaceReachesTheOverrides)
