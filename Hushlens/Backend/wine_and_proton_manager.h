@@ -242,6 +242,8 @@ std::vector<fs::path> _known_crossover_bottles_dir_paths();
 
 std::vector<fs::path> _crossover_app_bundle_paths_from_spotlight();
 std::vector<fs::path> _crossover_exact_installed_app_bundle_paths();
+// Test seam: the system's applications folder (empty: /Applications).
+void _set_system_applications_folder_for_testing(const fs::path& folder);
 std::optional<fs::path> _crossover_wrapper_wine_binary_for_app_bundle(const fs::path& app_bundle);
 bool _is_crossover_app_bundle(const fs::path& app_bundle);
 bool _wine_binary_is_crossover_wrapper(const fs::path& wine_binary);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,15 @@ bool _is_dir(const fs::path& path)
 }
 
 fs::path _home() { return fs::path(_home_folder_text()); }
+
+std::mutex g_applications_lock;
+fs::path g_applications_folder;   // empty: /Applications
+
+fs::path _system_applications_folder()
+{
+    std::lock_guard held(g_applications_lock);
+    return g_applications_folder.empty() ? fs::path("/Applications") : g_applications_folder;
+}
 
 fs::path _default_bottles_dir()
 {
@@ -81,6 +91,12 @@ bool _has_ancestor(const fs::path& path, const fs::path& ancestor)
 }
 
 }   // namespace
+
+void _set_system_applications_folder_for_testing(const fs::path& folder)
+{
+    std::lock_guard held(g_applications_lock);
+    g_applications_folder = folder;
+}
 
 // --- Bottles folders ----------------------------------------------------------------------------------------------
 
@@ -174,7 +190,7 @@ std::vector<fs::path> _crossover_app_bundle_paths_from_spotlight()
 std::vector<fs::path> _crossover_exact_installed_app_bundle_paths()
 {
     return {_home() / "Applications" / std::string(CROSSOVER_APP_BUNDLE_NAME),
-            fs::path("/Applications") / std::string(CROSSOVER_APP_BUNDLE_NAME)};
+            _system_applications_folder() / std::string(CROSSOVER_APP_BUNDLE_NAME)};
 }
 
 std::optional<fs::path> _crossover_wrapper_wine_binary_for_app_bundle(const fs::path& app_bundle)
@@ -318,10 +334,11 @@ int _crossover_app_location_rank(const fs::path& app_bundle)
 {
     const fs::path resolved = _resolved(app_bundle);
     const fs::path home = _home();
-    if (resolved == _resolved(fs::path("/Applications") / std::string(CROSSOVER_APP_BUNDLE_NAME))
+    const fs::path applications = _system_applications_folder();
+    if (resolved == _resolved(applications / std::string(CROSSOVER_APP_BUNDLE_NAME))
         || resolved == _resolved(home / "Applications" / std::string(CROSSOVER_APP_BUNDLE_NAME)))
         return 0;
-    if (_has_ancestor(resolved, home / "Applications") || _has_ancestor(resolved, "/Applications"))
+    if (_has_ancestor(resolved, home / "Applications") || _has_ancestor(resolved, applications))
         return 1;
     if (_has_ancestor(resolved, home / "Downloads"))
         return 3;

@@ -10,8 +10,7 @@ class WineAndProtonManagerCrossoverTest : public WineTest
 {
 protected:
     WineAndProtonManagerCrossoverTest()
-        : _cx("CX_BOTTLE_PATH", std::nullopt)
-        , _path("PATH", (home() / "no-tools").string())
+        : _path("PATH", (home() / "no-tools").string())
     {
     }
 
@@ -34,7 +33,6 @@ protected:
         ::utime(path.c_str(), &times);
     }
 
-    orvel_test::ScopedEnv _cx;
     orvel_test::ScopedEnv _path;
 };
 
@@ -160,6 +158,9 @@ TEST_F(WineAndProtonManagerCrossoverTest, WithoutSpotlightTheFixedPlacesAreProbe
     EXPECT_NE(log().find("WineCompat: macOS metadata command failed: ['mdfind', "), std::string::npos) << log();
     const fs::path fixed = make_bundle(home() / "Applications" / "CrossOver.app", "24.0");
     EXPECT_EQ(wpm::_known_crossover_app_bundle_paths(), (std::vector<fs::path>{fixed}));
+    const fs::path system = make_bundle(system_applications() / "CrossOver.app", "23.0");
+    EXPECT_EQ(wpm::_known_crossover_app_bundle_paths(), (std::vector<fs::path>{fixed, system}));
+    EXPECT_EQ(wpm::_crossover_app_location_rank(system), 0);
 }
 
 struct VersionTupleCase {

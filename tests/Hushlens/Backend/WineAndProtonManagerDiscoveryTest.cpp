@@ -8,8 +8,7 @@ class WineAndProtonManagerDiscoveryTest : public WineTest
 {
 protected:
     WineAndProtonManagerDiscoveryTest()
-        : _cx("CX_BOTTLE_PATH", std::nullopt)
-        , _path("PATH", (home() / "tools").string())
+        : _path("PATH", (home() / "tools").string())
     {
         fs::create_directories(home() / "tools");
     }
@@ -36,7 +35,6 @@ protected:
         make_prefix(home() / "mine");
     }
 
-    orvel_test::ScopedEnv _cx;
     orvel_test::ScopedEnv _path;
 };
 

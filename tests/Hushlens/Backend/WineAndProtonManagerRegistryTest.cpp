@@ -33,7 +33,6 @@ protected:
     WineAndProtonManagerRegistryTest()
         : _container("container", std::nullopt)
         , _runtime("PRESSURE_VESSEL_RUNTIME", std::nullopt)
-        , _cx("CX_BOTTLE_PATH", std::nullopt)
     {
         _wine = install_fake_wine(home() / "wine" / "bin");
         install_fake_wine(home() / "wine" / "bin", "wineserver");
@@ -45,7 +44,6 @@ protected:
 
     orvel_test::ScopedEnv _container;
     orvel_test::ScopedEnv _runtime;
-    orvel_test::ScopedEnv _cx;
     fs::path _wine;
     fs::path _pfx;
 };

@@ -48,26 +48,35 @@ private:
     int _fd;
 };
 
-// A scratch HOME with the application's user folder below it, debug lines captured, no WINEPREFIX, and a search
-// path of its own (home()/bin, empty until a test puts a program there): a wine the host has installed is never
-// found. The stand-ins name their interpreters by absolute path.
+// A scratch HOME with the application's user folder below it, debug lines captured, no WINEPREFIX or
+// CX_BOTTLE_PATH, a search path of its own (home()/bin, empty until a test puts a program there) and a system
+// applications folder of its own: a wine or CrossOver the host has installed is never found. The stand-ins name
+// their interpreters by absolute path.
 class WineTest : public orvel_test::ScratchHomeTest
 {
 protected:
     WineTest()
         : _wineprefix("WINEPREFIX", std::nullopt)
+        , _bottle_path("CX_BOTTLE_PATH", std::nullopt)
         , _search_path("PATH", (home() / "bin").string())
     {
         fs::create_directories(home() / "bin");
+        wpm::_set_system_applications_folder_for_testing(system_applications());
         if (!Info::is_initialized())
             Info::initialize({{"app_product_name", QStringLiteral("Orvel Eye Zevarez")}});
         UserFolderManager::reset_for_testing();
         EXPECT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
         Logger::ENABLE_DEBUG_LOG = true;
     }
-    ~WineTest() override { UserFolderManager::reset_for_testing(); }
+    ~WineTest() override
+    {
+        UserFolderManager::reset_for_testing();
+        wpm::_set_system_applications_folder_for_testing({});
+    }
 
     fs::path user_folder() const { return home() / ".local" / "share" / "Orvel Eye Zevarez"; }
+    // Stands in for /Applications.
+    fs::path system_applications() const { return home() / "system" / "Applications"; }
     std::string log() const { return _log.text(); }
 
     // A folder that passes the prefix check: drive_c and user.reg.
@@ -133,6 +142,7 @@ protected:
 
 private:
     orvel_test::ScopedEnv _wineprefix;
+    orvel_test::ScopedEnv _bottle_path;
     orvel_test::ScopedEnv _search_path;
 };
 

@@ -12,6 +12,7 @@
 #include "Common/GUI/ConnectedSwitch.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -22,13 +23,18 @@ class AddCompatibilityEnvironmentDialogTest : public orvel_test::ScratchHomeTest
 {
 protected:
     static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
-    // No runner on the search path: the runner list holds only what a test puts there.
+    // No runner on the search path or in the applications folder: the runner list holds only what a test puts there.
     AddCompatibilityEnvironmentDialogTest()
         : _path("PATH", (_scratch / "bin").string())
     {
+        wine_and_proton_manager::_set_system_applications_folder_for_testing(_scratch / "system-applications");
         UserFolderManager::setName("Orvel Eye Zevarez");
     }
-    ~AddCompatibilityEnvironmentDialogTest() override { UserFolderManager::reset_for_testing(); }
+    ~AddCompatibilityEnvironmentDialogTest() override
+    {
+        UserFolderManager::reset_for_testing();
+        wine_and_proton_manager::_set_system_applications_folder_for_testing({});
+    }
 
     QString prefix(const std::string& name, bool drive_c = true, bool user_reg = true) const
     {

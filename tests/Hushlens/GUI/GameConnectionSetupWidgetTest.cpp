@@ -25,6 +25,7 @@
 #include "Hushlens/GUI/CompatibilityEnvironmentWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/support/QtPrinters.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -52,6 +53,7 @@ protected:
     GameConnectionSetupWidgetTest()
         : _path("PATH", (_scratch / "bin").string())
     {
+        wine_and_proton_manager::_set_system_applications_folder_for_testing(_scratch / "system-applications");
         UserFolderManager::setName("Orvel Eye Zevarez");
         panel = std::make_unique<GameConnectionSetupWidget>();
         panel->resize(600, 500);
@@ -61,6 +63,7 @@ protected:
         panel.reset();
         GameConnectionSetupWidget::setSystemNameForTesting("");
         UserFolderManager::reset_for_testing();
+        wine_and_proton_manager::_set_system_applications_folder_for_testing({});
     }
 
     // Row ids from the top of the list down.

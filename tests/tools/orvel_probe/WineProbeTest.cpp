@@ -20,7 +20,10 @@ protected:
     {
         orvel_test::ChildOptions options;
         options.environment["HOME"] = _home.path().string();
+        // A search path of its own: the host's wine and wineserver are never found, nor its CrossOver bottles.
+        options.environment["PATH"] = (_home.path() / "bin").string();
         options.environment["WINEPREFIX"] = std::nullopt;
+        options.environment["CX_BOTTLE_PATH"] = std::nullopt;
         options.environment["CORE_INSTALL_ROOT_PATH"] = std::nullopt;   // no package unless a test makes one
         options.timeout = std::chrono::seconds(30);
         return orvel_test::run_child(ORVEL_PROBE_PATH, arguments, options);
@@ -96,9 +99,10 @@ TEST_F(WineProbeTest, DebugLinesGoToStandardError)
 
 TEST_F(WineProbeTest, MetadataCommandAndPropertyList)
 {
-    EXPECT_EQ(lines({"macos-metadata", "--", "printf", "  a  \\n\\nb\\n"})[0]["lines"],
+    EXPECT_EQ(lines({"macos-metadata", "--", "/usr/bin/printf", "  a  \\n\\nb\\n"})[0]["lines"],
               orvel_json::Value::array({"a", "b"}));
-    EXPECT_EQ(lines({"macos-metadata", "--timeout", "0.2", "--", "sleep", "5"})[0]["lines"], orvel_json::Value::array());
+    EXPECT_EQ(lines({"macos-metadata", "--timeout", "0.2", "--", "/usr/bin/sleep", "5"})[0]["lines"],
+              orvel_json::Value::array());
     _home.write_file("x.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><string>v</string>"
                                 "</dict></plist>");
     EXPECT_EQ(lines({"macos-plist", (_home.path() / "x.plist").string()})[0]["strings"],

@@ -44,10 +44,12 @@ protected:
     {
         fs::create_directories(user_folder());
         config_ini("[Debug]\nExecution = Standard\n[General]\nAnonymousAppUsageForAnalytics = false\n");
-        // The stand-in wine first on the search path, and nothing of the host's Wine.
+        // The stand-in wine and wineserver first on the search path, and nothing of the host's Wine.
         fs::create_directories(home() / "winebin");
-        fs::copy_file(ORVEL_FAKE_WINE, home() / "winebin" / "wine");
-        fs::permissions(home() / "winebin" / "wine", fs::perms(0755));
+        for (const char* name : {"wine", "wineserver"}) {
+            fs::copy_file(ORVEL_FAKE_WINE, home() / "winebin" / name);
+            fs::permissions(home() / "winebin" / name, fs::perms(0755));
+        }
     }
     ~MainWindowBoundedQuitTest() override
     {
