@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +81,26 @@ TEST(RelaunchCommandTest, IsTheWaitingShellWithPidAndAppImage)
 }
 
 // Every running process whose arguments are exactly `argv`.
+struct ProcessStat {
+    pid_t parent = 0;
+    pid_t session = 0;
+};
+
+// The parent and session ids, fields 4 and 6 of /proc/<pid>/stat (after the parenthesised name).
+ProcessStat _stat_of(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string state;
+    ProcessStat stat;
+    pid_t group = 0;
+    fields >> state >> stat.parent >> group >> stat.session;
+    return stat;
+}
+
+// The processes running exactly these arguments. A shell's fork that has not yet run its command (the sleep of
+// a waiting loop) carries the shell's arguments for a moment: a match whose parent matches is passed over.
 std::vector<pid_t> _processes_with_arguments(const std::vector<std::string>& argv)
 {
     std::string wanted;
@@ -97,19 +118,12 @@ std::vector<pid_t> _processes_with_arguments(const std::vector<std::string>& arg
         if (text.str() == wanted)
             found.push_back(std::stoi(name));
     }
-    return found;
-}
-
-// The session id, field 6 of /proc/<pid>/stat (after the parenthesised name).
-pid_t _session_of(pid_t pid)
-{
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string state;
-    pid_t parent = 0, group = 0, session = 0;
-    fields >> state >> parent >> group >> session;
-    return session;
+    std::vector<pid_t> outermost;
+    for (const pid_t pid : found) {
+        if (std::find(found.begin(), found.end(), _stat_of(pid).parent) == found.end())
+            outermost.push_back(pid);
+    }
+    return outermost;
 }
 
 std::map<std::string, std::string> _descriptors_of(pid_t pid)
@@ -248,7 +262,7 @@ TEST_F(LinuxRelaunchTest, UpdatedAppImageStartsOnceTheApplicationHasEnded)
     const auto shells =
         _processes_with_arguments(updater::_linux_appimage_relaunch_command(application, appimage.string()));
     ASSERT_EQ(shells.size(), 1u);
-    EXPECT_EQ(_session_of(shells[0]), shells[0]);
+    EXPECT_EQ(_stat_of(shells[0]).session, shells[0]);
     const std::map<std::string, std::string> null_streams{{"0", "/dev/null"}, {"1", "/dev/null"}, {"2", "/dev/null"}};
     EXPECT_EQ(_descriptors_of(shells[0]), null_streams);
 
