@@ -176,7 +176,6 @@ bool ConnectionManager::_activate_drivers_nolock(const Held& held, const std::ve
 {
     std::vector<Driver> ordered = drivers;
     const auto initial = _get_critical_initial_listing_driver_from_drivers_list(ordered);
-    _initial_listing_driver_started = false;
     _initial_listing_driver = initial ? static_cast<int>(*initial) : -1;
     _initial_listing_driver_devices_received = !initial.has_value();
     _first_devices_listing_sent = false;
@@ -190,8 +189,6 @@ bool ConnectionManager::_activate_drivers_nolock(const Held& held, const std::ve
     bool all_started = true;
     for (const Driver driver : ordered) {
         Logger::logd("ConnectionManager._activate_drivers_nolock: handling", record_text(driver));
-        if (initial && driver == *initial)
-            _initial_listing_driver_started = true;
         if (!_context.start_driver(driver)) {
             Logger::logd("ConnectionManager._activate_drivers_nolock: could not start", record_text(driver));
             all_started = false;
@@ -295,9 +292,6 @@ void ConnectionManager::on_devices_list_updated(const std::vector<DeviceDescript
     Logger::logd("ConnectionManager: Devices list has updated");
     std::vector<DeviceInfo> infos;
     const int initial = _initial_listing_driver;
-    // A machine without any webcam lists none: that listing ends the activation's wait all the same.
-    if (initial >= 0 && _initial_listing_driver_started)
-        _initial_listing_driver_devices_received = true;
     for (const auto& descriptor : devices_list) {
         Logger::logd("ConnectionManager.on_devices_list_updated: Iterating over device: " + descriptor.friendly_name);
         if (initial >= 0 && static_cast<int>(descriptor.driver) == initial)

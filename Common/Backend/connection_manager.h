@@ -138,9 +138,6 @@ private:
 
     std::atomic<int> _initial_listing_driver{-1};   // a Driver code, -1 for none
     std::atomic<bool> _initial_listing_driver_devices_received{false};
-    // Set as the initial-listing driver's start begins: the layer lists a driver's devices within its start, so
-    // every listing from then on is that driver's listing too, an empty one included.
-    std::atomic<bool> _initial_listing_driver_started{false};
     std::atomic<bool> _first_devices_listing_sent{false};
     std::atomic<bool> _ios_device_should_stream_in_rgbd{false};
 

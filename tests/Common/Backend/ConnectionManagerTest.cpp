@@ -13,7 +13,6 @@
 
 #include "Common/Backend/connection_manager.h"
 #include "tests/Common/Backend/LogCapture.h"
-#include "tests/native/corvane/streaming/FakeV4l2System.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -248,10 +247,10 @@ TEST_F(ConnectionManagerTest, FirstFailingDriverStopsThemAll)
     EXPECT_TRUE(m.get_available_devices().empty());
 }
 
-TEST_F(ConnectionManagerTest, DriverThatNeverListsWaitsFiftyOneStepsThenTimesOut)
+TEST_F(ConnectionManagerTest, NoWebcamWaitsFiftyOneStepsThenTimesOut)
 {
     int sleeps = 0;
-    auto& m = manager("{\"frames\": \"manual\", \"devices\": [], \"listing\": \"never\"}", [&](double seconds) {
+    auto& m = manager("{\"frames\": \"manual\", \"devices\": []}", [&](double seconds) {
         EXPECT_EQ(seconds, 0.1);
         ++sleeps;
     });
@@ -260,87 +259,27 @@ TEST_F(ConnectionManagerTest, DriverThatNeverListsWaitsFiftyOneStepsThenTimesOut
     EXPECT_EQ(_log.count_containing("ConnectionManager._activate_drivers_nolock: waiting driver"), 51u);
     EXPECT_EQ(_log.count_containing("driver activation has timed out"), 1u);
     EXPECT_EQ(_owner.snapshot(), std::vector<std::string>{"devices 0"});
-    // The driver's listing, late and empty, is passed on all the same; so are the ones after it.
+    // Held back after the time-out until an update holds a webcam, then passed on.
     _cameras->refresh_listing();
     _cameras->wait_idle();
-    EXPECT_EQ(_owner.snapshot(), (std::vector<std::string>{"devices 0", "devices 0"}));
+    EXPECT_EQ(_owner.snapshot().size(), 1u);
+    _cameras->plug(DeviceDescriptor{Driver::NETWORK_DEVICE, 0, "Other", "OTHER-1"});
+    _cameras->wait_idle();
+    EXPECT_EQ(_owner.snapshot().size(), 1u);
     _cameras->plug(DeviceDescriptor{Driver::V4L2_WEBCAM, 0, "Late cam", "LATE-1"});
     _cameras->wait_idle();
     EXPECT_EQ(_owner.snapshot().back(), "devices 1");
 }
 
-// A machine without any webcam: the driver's first listing holds none of its devices and still ends the wait.
-struct NoWebcamCase {
-    std::string name;
-    std::string scenario;   // empty: the machine's V4L2 driver over a /dev holding no video node
-    std::vector<Driver> drivers;
-    std::vector<std::string> devices_updates;   // what the owner is told, in order
-
-    friend void PrintTo(const NoWebcamCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class NoWebcamTest : public ConnectionManagerTest, public ::testing::WithParamInterface<NoWebcamCase>
+TEST_F(ConnectionManagerTest, ListingAQuarterSecondLateEndsTheWaitInRealTime)
 {
-};
-
-TEST_P(NoWebcamTest, FirstListingEndsTheWaitAtOnceWithTheDevicesThereAre)
-{
-    int sleeps = 0;
-    const auto count_sleeps = [&](double) { ++sleeps; };
-    if (GetParam().scenario.empty()) {
-        _context = std::make_unique<Context>(std::make_shared<orvel_test::FakeV4l2System>());
-        _manager = std::make_unique<ConnectionManager>(_owner.callbacks(), count_sleeps, _context.get());
-    } else {
-        manager(GetParam().scenario, count_sleeps);
-    }
-    ASSERT_TRUE(_manager->activate_drivers(GetParam().drivers));
-    EXPECT_EQ(sleeps, 0);
-    EXPECT_EQ(_log.count_containing("waiting driver"), 0u);
-    EXPECT_EQ(_log.count_containing("driver activation has timed out"), 0u);
-    EXPECT_EQ(_log.count_containing("ConnectionManager._activate_drivers_nolock: driver activation has waited the first "
-                                    "listing for 0.0 seconds"), 1u);
-    EXPECT_EQ(_owner.snapshot(), GetParam().devices_updates);
-}
-
-INSTANTIATE_TEST_SUITE_P(Machines, NoWebcamTest, ::testing::Values(
-    NoWebcamCase{"SyntheticScenarioWithoutDevices", "{\"frames\": \"manual\", \"devices\": []}",
-                 {Driver::V4L2_WEBCAM}, {"devices 0"}},
-    NoWebcamCase{"PhoneDeviceStartedFirstIsHeldBackUntilTheWebcamDriverLists",
-                 "{\"frames\": \"manual\", \"devices\": [], \"drivers\": [\"V4L2_WEBCAM\", \"NETWORK_DEVICE\"]}",
-                 {Driver::V4L2_WEBCAM, Driver::NETWORK_DEVICE}, {"devices 1"}},
-    NoWebcamCase{"V4l2RootWithoutVideoNode", "", {Driver::V4L2_WEBCAM}, {"devices 0"}},
-    NoWebcamCase{"V4l2RootWithoutVideoNodeAndThePhoneDevice", "", {Driver::NETWORK_DEVICE, Driver::V4L2_WEBCAM},
-                 {"devices 1"}}),
-    [](const auto& info) { return info.param.name; });
-
-struct LateListingCase {
-    std::string name;
-    std::string devices;   // the scenario's "devices" value; none: its default webcam
-    std::string devices_update;
-
-    friend void PrintTo(const LateListingCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class LateListingTest : public ConnectionManagerTest, public ::testing::WithParamInterface<LateListingCase>
-{
-};
-
-TEST_P(LateListingTest, AListingAQuarterSecondLateEndsTheWaitInRealTime)
-{
-    const std::string devices = GetParam().devices.empty() ? "" : ", \"devices\": " + GetParam().devices;
-    auto& m = manager("{\"frames\": \"manual\", \"listing\": 250" + devices + "}", nullptr);
+    auto& m = manager("{\"frames\": \"manual\", \"listing\": 250}", nullptr);
     ASSERT_TRUE(m.activate_drivers({Driver::V4L2_WEBCAM}));
     const auto waits = _log.count_containing("waiting driver");
     EXPECT_GE(waits, 2u);
     EXPECT_LT(waits, 51u);
     EXPECT_EQ(_log.count_containing("driver activation has waited the first listing for"), 1u);
-    EXPECT_EQ(_owner.snapshot(), std::vector<std::string>{GetParam().devices_update});
 }
-
-INSTANTIATE_TEST_SUITE_P(Listings, LateListingTest, ::testing::Values(
-    LateListingCase{"WithTheWebcam", "", "devices 1"},
-    LateListingCase{"WithoutAnyWebcam", "[]", "devices 0"}),
-    [](const auto& info) { return info.param.name; });
 
 TEST_F(ConnectionManagerTest, DeactivatingTwiceStopsNothingTheSecondTime)
 {
