@@ -16,7 +16,7 @@ PACKAGES=(
     xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin
     fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
     clang-14 libclang-rt-14-dev
-    libopencv-dev opencv-doc
+    libopencv-dev opencv-doc libjpeg-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then
