@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 
@@ -54,6 +55,45 @@ std::optional<corvane::graphics_effects::GraphicsEffectsBinding>& _graphics_effe
     static std::optional<corvane::graphics_effects::GraphicsEffectsBinding> decision;
     return decision;
 }
+
+// How long the deferred build waits for the first window's exposure before it runs anyway.
+constexpr int FIRST_WINDOW_EXPOSURE_WAIT_MS = 2000;
+
+// Runs `then` from the event loop once `window` is exposed (its first frame is painted by then), or after the
+// wait when no exposure comes; once.
+class FirstExposureWatcher : public QObject
+{
+public:
+    FirstExposureWatcher(QWindow* window, std::function<void()> then, QObject* context)
+        : QObject(context)
+        , _then(std::move(then))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(FIRST_WINDOW_EXPOSURE_WAIT_MS, this, [this] { _run(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            _run();
+        }
+        return false;
+    }
+
+private:
+    void _run()
+    {
+        if (!_then)
+            return;
+        // Posted: the exposure is painted before the build starts.
+        QTimer::singleShot(0, parent(), std::move(_then));
+        _then = nullptr;
+        deleteLater();
+    }
+
+    std::function<void()> _then;
+};
 
 double _wall_clock_seconds()
 {
@@ -290,18 +330,16 @@ void MainWindow::initialize()
     const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration();
     _reconfiguration_menu = nullptr;
     _construction_step(29);
-    _settings_dialog = std::make_unique<SettingsDialog>(_tray_icon, _localized_ui_strings.get(), show_privacy_info_once,
-        _config_ini.debug_detailed_filters_mode, _systemSettingsWidgetType(), _aboutSettingsWidgetType());
+    // The settings dialog and its pages are built once the first window is on screen (_settingsDialog).
+    _settings_dialog_due = true;
     _construction_step(30);
     const InGameCameraProfileId profile_id_from_orvel_2_4_5(InGameCameraProfileSource::LOCAL,
         tr_global(UIStrings::PROFILE_NAME_CONVERTED_FROM_V_2_4_5()).toStdString());
     _initInGameCameraProfiles(*screen_infos, profile_id_from_orvel_2_4_5);
     _updateUIInGameCameraToCurrentProfileSettings();
     _construction_step(31);
-    _initSettingsDialog();
+    _initSettingsDialogServices();
     Logger::logd("get_current_screens_configuration: 4");
-    _settings_dialog->updateScreensStatus(
-        screen_infos->all_qt_screens(), screen_infos->all_qt_screens_physical_2d_layouts_mm());
     _construction_step(32);
     _quick_setup = new QuickSetupDialog(*_localized_ui_strings, show_privacy_info_once, this);
     connect(
@@ -349,8 +387,23 @@ std::unique_ptr<LocalizedUIStrings> MainWindow::_createLocalizedUIStrings()
 void MainWindow::_init_functionality()
 {
     _init_app_as_access_has_been_granted_and_show();
+    _buildDeferredWindowsOnceFirstWindowIsOnScreen();
     _ui_watchdog = std::make_unique<UIWatchdog>();
     _ui_watchdog->start_assuming_called_from_main_qt_thread(this);
+}
+
+void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
+{
+    const auto build = [this] { (void)_settingsDialog(); };
+    QWidget* first_window = nullptr;
+    if (_quick_setup && _quick_setup->isVisible())
+        first_window = _quick_setup;
+    else if (_tray_menu != nullptr && _tray_menu->isVisible())
+        first_window = _tray_menu;
+    if (first_window != nullptr && first_window->windowHandle() != nullptr && !first_window->windowHandle()->isExposed())
+        new FirstExposureWatcher(first_window->windowHandle(), build, this);
+    else
+        QTimer::singleShot(0, this, build);
 }
 
 void MainWindow::_init_app_as_access_has_been_granted_and_show()

@@ -158,6 +158,12 @@ public:
     virtual SystemSettingsWidgetType _systemSettingsWidgetType();
     virtual AboutSettingsWidgetType _aboutSettingsWidgetType();
     virtual void _initSettingsDialog();
+    // What the settings dialog's pages drive but the start needs before the dialog exists; in place of the dialog.
+    virtual void _initSettingsDialogServices();
+    // The settings dialog, built here on first need when construction has reached it and it is not built yet
+    // (it is built once the first window is on screen); nullptr before that step, after a critical error or once
+    // quitting.
+    SettingsDialog* _settingsDialog();
     virtual TrayIcon* _createTrayMenuIcon();
 
     // ---- In-game camera profiles ----
@@ -458,5 +464,13 @@ private:
     std::vector<CameraConfigurationWidgets*> _cameraSetupWidgetSets() const;
     void _setCapturingSimGameCameraCenterPose(bool start);
     static std::string _deviceFailureTypeText(DeviceFailureType failure_type);   // for the log
+    void _buildSettingsDialog();
+    // Builds what the first window does not need, in construction order, once that window has been exposed.
+    void _buildDeferredWindowsOnceFirstWindowIsOnScreen();
     bool _initialized = false;
+    bool _settings_dialog_due = false;   // construction reached the settings dialog, which is not built yet
+    // What reached the settings dialog's pages before it was built; replayed when it is.
+    std::optional<bool> _all_shadow_effects_disabled;
+    std::optional<std::vector<CameraDescription>> _latest_camera_choices;
+    std::optional<bool> _network_tracker_connected;
 };

@@ -105,6 +105,7 @@ void MainWindow::_onDevicesUpdated(const DevicesInfo& devices_info)
     const std::vector<CameraDescription> cameras = _camera_choices(devices);
     if (_quick_setup)
         _quick_setup->updateCamerasList(cameras);
+    _latest_camera_choices = cameras;
     if (_settings_dialog)
         _settings_dialog->updateCamerasList(cameras);
     _updateConfigurationRequiredInfo();
@@ -219,7 +220,8 @@ bool MainWindow::_getDevicesClosed()
 void MainWindow::_onDeviceUsageChanged(DeviceUsage usage)
 {
     Logger::logd("MainWindow._onDeviceUsageChanged: start", _usage_text(usage));
-    if (!_settings_dialog)
+    // Not before construction has reached the dialogs (the settings dialog itself may be built later).
+    if (!_settings_dialog && !_settings_dialog_due)
         return;
     if (usage == DeviceUsage::DevicesClosed || usage == DeviceUsage::DevicesClosedAfterWorkingDevicesStartFailure)
         _setDevicesAsClosed(true);
@@ -239,6 +241,7 @@ void MainWindow::_onDeviceUsageChanged(DeviceUsage usage)
 
 void MainWindow::_onNetworkTrackerConnectionChanged(bool connected)
 {
+    _network_tracker_connected = connected;
     for (CameraConfigurationWidgets* widgets : _cameraSetupWidgetSets())
         widgets->setNetworkTrackerConnectionStatus(connected);
 }

@@ -99,8 +99,8 @@ void MainWindow::_checkForDeregistrationOfFreetrackInSystemOnTrackingStart()
 
 void MainWindow::_onRequestOpenGamesList()
 {
-    if (_settings_dialog)
-        _settings_dialog->show();
+    if (_settingsDialog())
+        _settingsDialog()->show();
 }
 
 void MainWindow::_onGameInstallScopeModeChanged(const QString& install_scope_id, NPClientInterfaceMode mode)

@@ -133,14 +133,14 @@ void MainWindow::_onToggleEyeTrackingOverlayHotkeyPressed()
 
 void MainWindow::_onToggleInGameCameraEyeTrackingEnabledHotkeyPressed()
 {
-    if (_settings_dialog && _settings_dialog->_in_game_camera_settings_widget != nullptr)
-        _settings_dialog->_in_game_camera_settings_widget->toggleEyeTrackingResponseEnabled();
+    if (_settingsDialog() && _settingsDialog()->_in_game_camera_settings_widget != nullptr)
+        _settingsDialog()->_in_game_camera_settings_widget->toggleEyeTrackingResponseEnabled();
 }
 
 void MainWindow::_onToggleInGameCameraHeadTrackingEnabledHotkeyPressed()
 {
-    if (_settings_dialog && _settings_dialog->_in_game_camera_settings_widget != nullptr)
-        _settings_dialog->_in_game_camera_settings_widget->toggleHeadTrackingResponseEnabled();
+    if (_settingsDialog() && _settingsDialog()->_in_game_camera_settings_widget != nullptr)
+        _settingsDialog()->_in_game_camera_settings_widget->toggleHeadTrackingResponseEnabled();
 }
 
 bool MainWindow::_onMultiScreenMouseIsAboutToJump()

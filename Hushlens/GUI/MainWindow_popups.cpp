@@ -59,17 +59,17 @@ void MainWindow::_onReconfigurationMenuOKButtonClicked()
 void MainWindow::_onReconfigurationMenuManageButtonClicked()
 {
     Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: start");
-    if (!_settings_dialog)
+    if (!_settingsDialog())
         return;
-    _hideAllExceptThisWindow(_settings_dialog.get());
-    _settings_dialog->setCurrentTab(SettingsContentTabEnum::Zevarez);
+    _hideAllExceptThisWindow(_settingsDialog());
+    _settingsDialog()->setCurrentTab(SettingsContentTabEnum::Zevarez);
     _openAndShowSettingsDialog();
     if (_selectedDeviceMissing()) {
         Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: to the camera input");
-        _settings_dialog->_tracker_settings_widget->scrollToInputSection();
+        _settingsDialog()->_tracker_settings_widget->scrollToInputSection();
     } else if (_selectedScreenMissing()) {
         Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: to the camera placement");
-        _settings_dialog->_tracker_settings_widget->scrollToCameraPlacementSection();
+        _settingsDialog()->_tracker_settings_widget->scrollToCameraPlacementSection();
     }
     Logger::logd("MainWindow._onReconfigurationMenuManageButtonClicked: done");
 }
@@ -125,11 +125,11 @@ void MainWindow::_createAndShowCustomOpentrackDeregisteredWindow()
 
 void MainWindow::_onCustomOpentrackDeregisteredWindowManageButtonClicked(bool dont_show_again)
 {
-    if (_settings_dialog) {
-        _hideAllExceptThisWindow(_settings_dialog.get());
-        InGameCameraSettingsWidget* page = _settings_dialog->_in_game_camera_settings_widget;
+    if (_settingsDialog()) {
+        _hideAllExceptThisWindow(_settingsDialog());
+        InGameCameraSettingsWidget* page = _settingsDialog()->_in_game_camera_settings_widget;
         page->setOutputSectionVisible(true);
-        _settings_dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera);
+        _settingsDialog()->setCurrentTab(SettingsContentTabEnum::InGameCamera);
         _openAndShowSettingsDialog();
         page->_scrollToWidget(page->_custom_opentrack_droppable_group_widget);
     }

@@ -60,7 +60,8 @@ void MainWindow::_updateUIWithCurrentInGameCameraProfilesList()
 
 void MainWindow::_updateUIInGameCameraToCurrentProfileSettings()
 {
-    if (!_in_game_camera_profiles_manager || !_settings_dialog)
+    // The fallback below is stored whether or not the settings dialog is built yet.
+    if (!_in_game_camera_profiles_manager)
         return;
     InGameCameraProfileManager& profiles = *_in_game_camera_profiles_manager;
     std::optional<InGameCameraProfileSettingsConfig> settings
@@ -71,7 +72,7 @@ void MainWindow::_updateUIInGameCameraToCurrentProfileSettings()
             { UserSettingsManager::InGameCameraCurrentProfileId, profiles.DEFAULT_PROFILE_ID } });
         settings = profiles.get_profile_settings_config(profiles.DEFAULT_PROFILE_ID);
     }
-    if (settings)
+    if (settings && _settings_dialog)
         _settings_dialog->updateWithInGameCameraProfileSettings(*settings);
     _updateCurrentGameConnectionStatusCard();
 }

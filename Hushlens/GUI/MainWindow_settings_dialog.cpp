@@ -1,9 +1,11 @@
-// The settings dialog's page types, its one-time wiring to the main window, and what follows its close.
+// The settings dialog: its page types, its build on first need, its one-time wiring to the main window, and what
+// follows its close.
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QTimer>
 
 #include "Hushlens/Backend/UserSettingsManager.h"
+#include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AboutSettingsWidget.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
@@ -12,6 +14,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 
 SystemSettingsWidgetType MainWindow::_systemSettingsWidgetType()
@@ -22,6 +25,41 @@ SystemSettingsWidgetType MainWindow::_systemSettingsWidgetType()
 AboutSettingsWidgetType MainWindow::_aboutSettingsWidgetType()
 {
     return [](QWidget* parent) { return makeSettingsPage<AboutSettingsWidget>(parent); };
+}
+
+void MainWindow::_initSettingsDialogServices()
+{
+}
+
+SettingsDialog* MainWindow::_settingsDialog()
+{
+    if (!_settings_dialog && _settings_dialog_due && !_is_quitting)
+        _buildSettingsDialog();
+    return _settings_dialog.get();
+}
+
+void MainWindow::_buildSettingsDialog()
+{
+    _settings_dialog_due = false;
+    const bool show_privacy_info_once
+        = !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
+    _settings_dialog = std::make_unique<SettingsDialog>(_tray_icon, _localized_ui_strings.get(), show_privacy_info_once,
+        _config_ini.debug_detailed_filters_mode, _systemSettingsWidgetType(), _aboutSettingsWidgetType());
+    _updateUIWithCurrentInGameCameraProfilesList();
+    _updateUIInGameCameraToCurrentProfileSettings();
+    _initSettingsDialog();
+    // The current state, which may have changed since construction; then what only reached the other windows.
+    if (const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration())
+        _settings_dialog->updateScreensStatus(
+            screen_infos->all_qt_screens(), screen_infos->all_qt_screens_physical_2d_layouts_mm());
+    if (_all_shadow_effects_disabled.has_value())
+        _settings_dialog->setShadowEffectEnabled(!*_all_shadow_effects_disabled);
+    if (_latest_camera_choices.has_value())
+        _settings_dialog->updateCamerasList(*_latest_camera_choices);
+    if (_network_tracker_connected.has_value())
+        _settings_dialog->_tracker_settings_widget->cameraSetupWidgets()->setNetworkTrackerConnectionStatus(
+            *_network_tracker_connected);
+    _updateConfigurationRequiredInfo();
 }
 
 void MainWindow::_initSettingsDialog()

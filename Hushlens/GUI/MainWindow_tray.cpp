@@ -104,7 +104,7 @@ void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
         // Cancels the single click of the same burst: the settings dialog alone comes forward.
         if (_tray_icon_trigger_debounce_timer->isActive())
             _tray_icon_trigger_debounce_timer->stop();
-        _hideAllExceptThisWindow(_settings_dialog.get());
+        _hideAllExceptThisWindow(_settingsDialog());
         _openAndShowSettingsDialog();
         break;
     case QSystemTrayIcon::Trigger:
@@ -178,14 +178,17 @@ void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
     Logger::logd("MainWindow._openAndShowSettingsDialog: start");
     if (_quick_setup && _quick_setup->isVisible())
         _quick_setup->hide();
+    SettingsDialog* dialog = _settingsDialog();
+    if (dialog == nullptr)
+        return;
     _syncGameConnectionMethodsSettingsDialogState();
-    _settings_dialog->attemptShowNormalOnPrimary();
-    _settings_dialog->raise();
-    _settings_dialog->activateWindow();
+    dialog->attemptShowNormalOnPrimary();
+    dialog->raise();
+    dialog->activateWindow();
     // Chosen as a click would, once the shown dialog has settled.
     if (open_in_game_camera_tab)
-        QTimer::singleShot(OPEN_IN_GAME_CAMERA_TAB_DELAY_MS, _settings_dialog.get(),
-            [dialog = _settings_dialog.get()] { dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera); });
+        QTimer::singleShot(OPEN_IN_GAME_CAMERA_TAB_DELAY_MS, dialog,
+            [dialog] { dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera); });
 }
 
 void MainWindow::_hideAllExceptThisWindow(QWidget* window)
@@ -210,6 +213,7 @@ void MainWindow::_onAnyChangeOnTrayMenu()
 
 void MainWindow::_disableAllShadowEffects(bool disable)
 {
+    _all_shadow_effects_disabled = disable;
     if (_settings_dialog)
         _settings_dialog->setShadowEffectEnabled(!disable);
     if (_quick_setup)

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "tests/support/TextOrder.h"
+
 namespace orvel_test {
 
 StartupHarnessTest::StartupHarnessTest()
@@ -59,14 +61,7 @@ std::string StartupHarnessTest::harness_path()
 
 bool occur_in_order(const std::string& text, const std::vector<std::string>& needles)
 {
-    std::size_t at = 0;
-    for (const std::string& needle : needles) {
-        at = text.find(needle, at);
-        if (at == std::string::npos)
-            return false;
-        at += needle.size();
-    }
-    return true;
+    return in_order(text, needles);
 }
 
 std::size_t count_of(const std::string& text, const std::string& needle)

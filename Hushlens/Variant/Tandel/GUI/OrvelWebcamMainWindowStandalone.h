@@ -82,6 +82,7 @@ public:
     void _initTrayMenu() override;
     void _onTrackerActivationStateChanged(bool tracker_enabled) override;
     SystemSettingsWidgetType _systemSettingsWidgetType() override;
+    void _initSettingsDialogServices() override;
     void _initSettingsDialog() override;
 
     // ---- Update channels and settings ----

@@ -73,7 +73,7 @@ void OrvelWebcamMainWindowStandalone::_onWhatsNewClicked()
     if (!_bundled_release_notes)
         return;
     SoftwareUpdateReleaseNotesDialog dialog(_prettySoftwareUpdateVersion(_bundled_release_notes->version),
-                                            _bundled_release_notes->html, _settings_dialog.get(), false);
+                                            _bundled_release_notes->html, _settingsDialog(), false);
     if (_whats_new_runner())
         _whats_new_runner()(dialog);
     else

@@ -79,9 +79,9 @@ SystemSettingsWidgetType OrvelWebcamMainWindowStandalone::_systemSettingsWidgetT
     };
 }
 
-void OrvelWebcamMainWindowStandalone::_initSettingsDialog()
+void OrvelWebcamMainWindowStandalone::_initSettingsDialogServices()
 {
-    OrvelWebcamMainWindow::_initSettingsDialog();
+    OrvelWebcamMainWindow::_initSettingsDialogServices();
 
     _software_update_controller = new SoftwareUpdateController(
         _config_ini, this, std::filesystem::path(UserFolderManager::userFolderPath()) / "updates",
@@ -110,6 +110,15 @@ void OrvelWebcamMainWindowStandalone::_initSettingsDialog()
         [this] { return _backend_manager && _backend_manager->is_tracker_active_for_features_usage(); },
         [this](const QString& kind, const std::any& update) { _submitSoftwareUpdateNotification(kind, update); },
         SOFTWARE_UPDATE_NOTIFICATION_TRACKER_INACTIVE_DEBOUNCE_MS, this);
+
+    // The start decides on the installed update's notes before the system page exists.
+    _bundled_release_notes = load_bundled_release_notes("standalone",
+        _getSoftwareUpdateSettingsConfig().software_update_channel(), std::nullopt, std::nullopt, _releaseNotesLocale());
+}
+
+void OrvelWebcamMainWindowStandalone::_initSettingsDialog()
+{
+    OrvelWebcamMainWindow::_initSettingsDialog();
 
     _standalone_system_settings_widget = qobject_cast<StandaloneSystemSettingsWidget*>(
         _settings_dialog ? _settings_dialog->_system_settings_widget : nullptr);
@@ -145,9 +154,6 @@ void OrvelWebcamMainWindowStandalone::_initSettingsDialog()
     QTimer::singleShot(PREPARED_SOFTWARE_UPDATE_NOTIFICATION_DELAY_MS, this,
                        &OrvelWebcamMainWindowStandalone::_showPreparedSoftwareUpdateNotificationIfNeeded);
 
-    _bundled_release_notes
-        = load_bundled_release_notes("standalone", settings.software_update_channel(), std::nullopt, std::nullopt,
-                                     _releaseNotesLocale());
     page.setWhatsNewAvailable(_bundled_release_notes.has_value());
     connect(&page, &StandaloneSystemSettingsWidget::whatsNewClicked, this,
             &OrvelWebcamMainWindowStandalone::_onWhatsNewClicked);
@@ -218,8 +224,8 @@ void OrvelWebcamMainWindowStandalone::_applyPendingSoftwareUpdateConfiguration()
 void OrvelWebcamMainWindowStandalone::_onCheckForUpdatesRequested()
 {
     // The page itself asks for a check when it becomes visible and nothing is under way.
-    if (_settings_dialog)
-        _settings_dialog->setCurrentTab(SettingsContentTabEnum::System);
+    if (_settingsDialog())
+        _settingsDialog()->setCurrentTab(SettingsContentTabEnum::System);
     _openAndShowSettingsDialog();
 }
 

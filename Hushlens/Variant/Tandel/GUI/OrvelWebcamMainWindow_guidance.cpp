@@ -57,8 +57,8 @@ void OrvelWebcamMainWindow::_onCustomizeEyeTrackingOverlayOnSettingsButtonClicke
     if (_eye_tracking_overlay_guidance_dialog)
         _eye_tracking_overlay_guidance_dialog->close();
     _openAndShowSettingsDialog();
-    if (_settings_dialog)
-        _settings_dialog->setCurrentTab(SettingsContentTabEnum::GazeOverlay);
+    if (_settingsDialog())
+        _settingsDialog()->setCurrentTab(SettingsContentTabEnum::GazeOverlay);
 }
 
 bool OrvelWebcamMainWindow::_onGazeOverlayToggledOnTrayMenu(bool checked)

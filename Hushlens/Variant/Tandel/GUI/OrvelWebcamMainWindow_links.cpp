@@ -98,8 +98,8 @@ void OrvelWebcamMainWindow::_onMinimapTrainerSetupGuideButtonClicked() { _openUr
 void OrvelWebcamMainWindow::_onFeedbackRequested()
 {
     _openAndShowSettingsDialog();
-    if (_settings_dialog)
-        _settings_dialog->setCurrentTab(SettingsContentTabEnum::Help);
+    if (_settingsDialog())
+        _settingsDialog()->setCurrentTab(SettingsContentTabEnum::Help);
 }
 
 QString OrvelWebcamMainWindow::_releaseNotesLocale()

@@ -70,7 +70,7 @@ TEST_P(CallingWindowTest, TheFirstVisibleWindowHidesAndComesBackAfterEsc)
 {
     const CallingWindowCase& row = GetParam();
     std::map<std::string, QWidget*> windows = { { "tray", window->_tray_menu },
-        { "settings", window->_settings_dialog.get() }, { "quick_setup", window->_quick_setup.data() } };
+        { "settings", window->_settingsDialog() }, { "quick_setup", window->_quick_setup.data() } };
     windows["tray"]->setVisible(row.tray_visible);
     windows["settings"]->setVisible(row.settings_visible);
     windows["quick_setup"]->setVisible(row.quick_setup_visible);
@@ -108,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Precedence, CallingWindowTest,
 TEST_F(CalibrationTest, ARefusedStartClosesTheDialogKeepsTheCallerAndAsksForThePopup)
 {
     fakes->tracking_manager->calibration_start_result = false;
-    window->_settings_dialog->show();
+    window->_settingsDialog()->show();
 
     press_calibrate();
 
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_TRUE(window->_settingsDialog()->isVisible());
     EXPECT_EQ(window->_multiple_point_calibration_dialog_calling_widget.data(), nullptr);
     EXPECT_EQ(log.count("MainWindow._onCalibrationButtonClicked: failed because of request_data_for_consumer"), 1);
     EXPECT_EQ(requested_popups(),
@@ -122,7 +122,7 @@ TEST_F(CalibrationTest, ARefusedStartClosesTheDialogKeepsTheCallerAndAsksForTheP
     process_posted();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->findChildren<MultiplePointCalibrationDialog*>().empty());
-    window->_settings_dialog->hide();
+    window->_settingsDialog()->hide();
 }
 
 TEST_F(CalibrationTest, NoMainTrackingScreenStartsNothing)

@@ -38,6 +38,7 @@
 #include "Hushlens/Variant/Tandel/AppVariantPrepare.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TextOrder.h"
 
 namespace orvel_test {
 

@@ -38,7 +38,7 @@ protected:
         // being destroyed: cut both sets off from their owners first.
         if (window && window->_quick_setup && window->_quick_setup->_panels._camera_setup_panel != nullptr)
             QObject::disconnect(quick_setup_camera_widgets(), nullptr, nullptr, nullptr);
-        if (window && window->_settings_dialog && window->_settings_dialog->_tracker_settings_widget != nullptr)
+        if (window && window->_settings_dialog && window->_settingsDialog()->_tracker_settings_widget != nullptr)
             QObject::disconnect(settings_camera_widgets(), nullptr, nullptr, nullptr);
         MainWindowTest::TearDown();
         _scenario.reset();
@@ -91,7 +91,7 @@ protected:
 
     CameraConfigurationWidgets* settings_camera_widgets() const
     {
-        return window->_settings_dialog->_tracker_settings_widget->cameraSetupWidgets();
+        return window->_settingsDialog()->_tracker_settings_widget->cameraSetupWidgets();
     }
     CameraConfigurationWidgets* quick_setup_camera_widgets() const
     {
@@ -102,8 +102,8 @@ protected:
     // is not on screen ignores warnings. What the widgets ask for on showing is done and forgotten.
     void show_both_camera_views()
     {
-        window->_settings_dialog->setCurrentTab(SettingsContentTabEnum::Zevarez);
-        window->_settings_dialog->show();
+        window->_settingsDialog()->setCurrentTab(SettingsContentTabEnum::Zevarez);
+        window->_settingsDialog()->show();
         window->_quick_setup->show();
         process_posted();
         ASSERT_TRUE(settings_camera_widgets()->_video_preview_widget->isVisible());

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, EyeAndHeadActionsBeforeTheDialogExistsDoNothingAfterwards
     unbuilt._onToggleInGameCameraHeadTrackingEnabledHotkeyPressed();
 
     make_window();
-    InGameCameraSettingsWidget& page = *window->_settings_dialog->_in_game_camera_settings_widget;
+    InGameCameraSettingsWidget& page = *window->_settingsDialog()->_in_game_camera_settings_widget;
     const bool eye = page.isEyeTrackingResponseEnabled();
     const bool head = page.isHeadTrackingResponseEnabled();
     window->_onToggleInGameCameraEyeTrackingEnabledHotkeyPressed();

@@ -22,6 +22,8 @@ protected:
     void make_settled_window()
     {
         make_window();
+        // The page exists before the reports, as it does once the first window is on screen.
+        ASSERT_NE(window->_settingsDialog(), nullptr);
         ASSERT_TRUE(process_until([this] { return log.count("game install scopes refresh finished") > 0; }));
         window->_game_install_scope_manager->_set_operation_dispatch_for_testing([](const auto&) {});
     }
@@ -48,7 +50,7 @@ protected:
             out.push_back(id);
         return out;
     }
-    GameConnectionsSettingsWidget& page() const { return *window->_settings_dialog->_game_connections_settings_widget; }
+    GameConnectionsSettingsWidget& page() const { return *window->_settingsDialog()->_game_connections_settings_widget; }
     bool wait_for_debounce() const
     {
         QSignalSpy fired(window->_game_install_scope_mode_change_debounce_timer.get(), &QTimer::timeout);

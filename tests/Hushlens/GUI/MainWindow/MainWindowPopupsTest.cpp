@@ -31,14 +31,14 @@ TEST_F(MainWindowTest, TwoRaisesSwitchOffAndShowOnePopupWithTheFirstText)
     answer_popups([&](QuestionPopupDialog* popup) {
         looks = { popup->_title_bar->_title_label->text(), popup->_left_button->text(), popup->_right_button->text(),
             popup->_checkbox == nullptr ? "no box" : "box", popup->isModal() ? "modal" : "modeless" };
-        settings_dialog_hidden = !window->_settings_dialog->isVisible();
+        settings_dialog_hidden = !window->_settingsDialog()->isVisible();
         // The second message reaches the slot while this popup runs, and is dropped.
         process_until([&] {
             return window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(second)") == 1;
         });
         popup->_left_button->click();
     });
-    window->_settings_dialog->show();
+    window->_settingsDialog()->show();
     ASSERT_TRUE(process_until([&] { return popups_shown.size() == 1 && !window->_reconfiguration_menu; }));
     EXPECT_EQ(popups_shown, (std::vector<QString> { "first" }));
     EXPECT_EQ(window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(second)"), 1u);
@@ -82,18 +82,18 @@ TEST_P(MainWindowManageTest, OpensTheTrackerTabScrolledToWhatIsMissing)
     store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(false));
     make_window();
     // Before the first camera list reaches the tracker page: leaving it afterwards could ask about its changes.
-    window->_settings_dialog->setCurrentTab(SettingsContentTabEnum::About);
+    window->_settingsDialog()->setCurrentTab(SettingsContentTabEnum::About);
     process_posted();
     emit window->_reconfigurationMenuRequired(RECONFIGURE);
     answer_popups([](QuestionPopupDialog* popup) { popup->_right_button->click(); });
     ASSERT_TRUE(process_until([&] { return window->count("_openAndShowSettingsDialog") == 1; }));
-    EXPECT_TRUE(window->_settings_dialog->isVisible());
-    EXPECT_EQ(window->_settings_dialog->currentTab(), SettingsContentTabEnum::Zevarez);
+    EXPECT_TRUE(window->_settingsDialog()->isVisible());
+    EXPECT_EQ(window->_settingsDialog()->currentTab(), SettingsContentTabEnum::Zevarez);
     const std::string prefix = "MainWindow._onReconfigurationMenuManageButtonClicked: to the ";
     EXPECT_EQ(log.count(prefix + "camera input"), std::string(c.scrolled_to) == "camera input" ? 1 : 0);
     EXPECT_EQ(log.count(prefix + "camera placement"), std::string(c.scrolled_to) == "camera placement" ? 1 : 0);
     // The page itself moves: its scroll animation heads for the section's row.
-    TrackerSettingsWidget* page = window->_settings_dialog->_tracker_settings_widget;
+    TrackerSettingsWidget* page = window->_settingsDialog()->_tracker_settings_widget;
     const std::string to(c.scrolled_to);
     QWidget* target = to == "camera input" ? static_cast<QWidget*>(page->_section_input)
                       : to == "camera placement" ? static_cast<QWidget*>(page->_camera_placement_input) : nullptr;
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, ReinstallInSettingsOpensTheInGameCameraPageAtItsOutput)
     store().setProperty(UserSettingsManager::FreetrackDeregisteredShowAgain, orvel_json::Value(false));
     make_window();
     process_posted();
-    InGameCameraSettingsWidget* page = window->_settings_dialog->_in_game_camera_settings_widget;
+    InGameCameraSettingsWidget* page = window->_settingsDialog()->_in_game_camera_settings_widget;
     page->setOutputSectionVisible(false);
     emit window->_showCustomOpentrackDeregisteredWindow();
     answer_popups([&](QuestionPopupDialog* popup) {
@@ -216,8 +216,8 @@ TEST_F(MainWindowTest, ReinstallInSettingsOpensTheInGameCameraPageAtItsOutput)
     });
     ASSERT_TRUE(process_until([&] { return !popups_shown.empty() && !window->_custom_opentrack_deregistered_window; }));
     EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::FreetrackDeregisteredShowAgain));
-    EXPECT_TRUE(window->_settings_dialog->isVisible());
-    EXPECT_EQ(window->_settings_dialog->currentTab(), SettingsContentTabEnum::InGameCamera);
+    EXPECT_TRUE(window->_settingsDialog()->isVisible());
+    EXPECT_EQ(window->_settingsDialog()->currentTab(), SettingsContentTabEnum::InGameCamera);
     EXPECT_TRUE(page->isOutputSectionVisible());
 }
 

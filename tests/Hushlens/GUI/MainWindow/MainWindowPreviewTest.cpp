@@ -122,10 +122,10 @@ TEST_F(HardwareMainWindowTest, RequestsWhileQuittingAreNeitherStoredNorProcessed
 TEST_F(HardwareMainWindowTest, TheNewestFrameIsKeptUnconvertedAndShownOnlyInVisibleWindows)
 {
     make_hardware_window();
-    window->_settings_dialog->show();
+    window->_settingsDialog()->show();
     window->_quick_setup->hide();
     process_posted();   // the preview stops the widgets ask for on showing
-    ASSERT_TRUE(window->_settings_dialog->isVisible());
+    ASSERT_TRUE(window->_settingsDialog()->isVisible());
     for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
         widgets->enableVideoPreview(true);
     QSignalSpy wake_ups(window.get(), &MainWindow::_previewDeviceRgb24FrameAvailableToProcess);
@@ -147,7 +147,7 @@ TEST_F(HardwareMainWindowTest, TheNewestFrameIsKeptUnconvertedAndShownOnlyInVisi
     EXPECT_EQ(window->_latest_preview_device_frame_image, nullptr);
     // The hidden wizard's preview got nothing.
     EXPECT_EQ(quick_setup_camera_widgets()->previewFrameCount(), 0);
-    window->_settings_dialog->hide();
+    window->_settingsDialog()->hide();
 }
 
 TEST_F(HardwareMainWindowTest, AFrameWithoutAnImageIsDropped)

@@ -61,7 +61,7 @@ class MainWindowProfilesTest : public MainWindowTest
 {
 protected:
     InGameCameraProfileManager& profiles() { return *window->_in_game_camera_profiles_manager; }
-    InGameCameraSettingsWidget& page() { return *window->_settings_dialog->_in_game_camera_settings_widget; }
+    InGameCameraSettingsWidget& page() { return *window->_settingsDialog()->_in_game_camera_settings_widget; }
 
     // The page as the user tuned it: the shown profile's settings with another description.
     void tune_on_page(const InGameCameraProfileId& shown, const QString& description)
@@ -376,13 +376,13 @@ TEST_F(MainWindowProfilesTest, TheStatusCardNamesTheCurrentProfileAndSkipsAnUnkn
 {
     make_window();
     window->_updateCurrentGameConnectionStatusCard(std::nullopt);
-    ASSERT_TRUE(window->_settings_dialog->currentGameConnectionStatus().has_value());
-    EXPECT_EQ(window->_settings_dialog->currentGameConnectionStatus()->profile_display_name, "Default Profile");
-    EXPECT_FALSE(window->_settings_dialog->currentGameConnectionStatus()->tracker_enabled);
+    ASSERT_TRUE(window->_settingsDialog()->currentGameConnectionStatus().has_value());
+    EXPECT_EQ(window->_settingsDialog()->currentGameConnectionStatus()->profile_display_name, "Default Profile");
+    EXPECT_FALSE(window->_settingsDialog()->currentGameConnectionStatus()->tracker_enabled);
     store().setProperty(UserSettingsManager::InGameCameraCurrentProfileId, _local("Nowhere"));
     window->_changeSelectedProfile(_memory("Demo - Head Movements - Fast"));
     window->_updateCurrentGameConnectionStatusCard(std::nullopt);
-    EXPECT_EQ(window->_settings_dialog->currentGameConnectionStatus()->profile_display_name,
+    EXPECT_EQ(window->_settingsDialog()->currentGameConnectionStatus()->profile_display_name,
         "Demo - Head Movements - Fast");
 }
 

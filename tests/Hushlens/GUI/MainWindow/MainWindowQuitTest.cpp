@@ -15,35 +15,23 @@ const std::vector<std::string> QUIT_LINES
           "MainWindow._onQuit: quit instance", "MainWindow._onQuit: done",
           "App session duration: ", "--------------------------------------------------------" };
 
-bool _in_order(const std::string& text, const std::vector<std::string>& parts)
-{
-    std::size_t at = 0;
-    for (const std::string& part : parts) {
-        at = text.find(part, at);
-        if (at == std::string::npos)
-            return false;
-        at += part.size();
-    }
-    return true;
-}
-
 TEST_F(MainWindowTest, QuitStopsConsumersThenTheBackendThenTheLoop)
 {
     configure_camera_and_screen();
     make_window();
     process_posted();
     window->_showQuickSetupDialog();
-    window->_settings_dialog->show();
+    window->_settingsDialog()->show();
     ASSERT_NE(window->_ui_watchdog, nullptr);
     window->calls.clear();
     window->_onQuit();
     EXPECT_TRUE(window->_is_quitting);
-    EXPECT_TRUE(_in_order(log.text(), QUIT_LINES)) << log.text();
+    EXPECT_TRUE(in_order(log.text(), QUIT_LINES)) << log.text();
     EXPECT_TRUE(window->_ui_watchdog->wait_for_monitor_end_for_testing(std::chrono::seconds(10)));
     EXPECT_FALSE(window->_tray_icon->isVisible());
     EXPECT_TRUE(window->_hotkeys_manager->is_stopped());
     EXPECT_TRUE(window->_game_install_scope_manager->is_stopped());
-    EXPECT_FALSE(window->_settings_dialog->isVisible());
+    EXPECT_FALSE(window->_settingsDialog()->isVisible());
     EXPECT_FALSE(window->_quick_setup->isVisible());
     EXPECT_FALSE(window->_tray_menu->isVisible());
     EXPECT_EQ(window->count("_onQuickSetupClosed"), 0u);   // its closing reactions were disconnected first

@@ -279,7 +279,7 @@ TEST_P(SaveCaseTest, WritesAndAppliesExactlyWhatChanged)
         EXPECT_EQ(main_window_store::stored(store(), property_id), value) << property_id;
     EXPECT_EQ(log.count("Unable to set the following properties"), refused_before) << "a value was refused";
     EXPECT_EQ(log.count("MainWindow._onSaveModifiedSettings: done"), 1);
-    EXPECT_EQ(window->_settings_dialog->referenceSettingsConfig(), window->_getSettingsConfig());
+    EXPECT_EQ(window->_settingsDialog()->referenceSettingsConfig(), window->_getSettingsConfig());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveCaseTest, ::testing::ValuesIn(SAVE_CASES),
@@ -289,11 +289,11 @@ TEST_F(MainWindowSavingTest, AnEmptyRecordStillShowsTheStoreInTheSettingsDialog)
 {
     make_watched_window();
     store().setProperty(U::GazeOverlayColorRed, Value(9));
-    ASSERT_NE(window->_settings_dialog->referenceSettingsConfig(), window->_getSettingsConfig());
+    ASSERT_NE(window->_settingsDialog()->referenceSettingsConfig(), window->_getSettingsConfig());
 
     window->_onSaveModifiedSettings(NOTHING);
 
-    EXPECT_EQ(window->_settings_dialog->referenceSettingsConfig(), window->_getSettingsConfig());
+    EXPECT_EQ(window->_settingsDialog()->referenceSettingsConfig(), window->_getSettingsConfig());
     const std::string text = log.text();
     const auto start = text.find("MainWindow._onSaveModifiedSettings: start");
     ASSERT_NE(start, std::string::npos);

@@ -40,11 +40,11 @@ TEST_P(MainWindowSettingsConnectionTest, ReachesItsSlotWithItsConnectionType)
     EXPECT_EQ(window->count(c.slot), 1u) << "once the event loop ran";
 }
 
-SettingsDialog& _dialog(MainWindow& w) { return *w._settings_dialog; }
-InGameCameraSettingsWidget& _camera_page(MainWindow& w) { return *w._settings_dialog->_in_game_camera_settings_widget; }
+SettingsDialog& _dialog(MainWindow& w) { return *w._settingsDialog(); }
+InGameCameraSettingsWidget& _camera_page(MainWindow& w) { return *w._settingsDialog()->_in_game_camera_settings_widget; }
 GameConnectionsSettingsWidget& _games_page(MainWindow& w)
 {
-    return *w._settings_dialog->_game_connections_settings_widget;
+    return *w._settingsDialog()->_game_connections_settings_widget;
 }
 const InGameCameraProfileId MY_PROFILE(InGameCameraProfileSource::LOCAL, std::string("Mine"));
 
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Connections, MainWindowSettingsConnectionTest, ::testin
         "_onCompatibilityEnvironmentAddRequested", true},
     SettingsConnectionCase{"CameraPreview",
         [](MainWindow& w) {
-            emit w._settings_dialog->_tracker_settings_widget->cameraSetupWidgets()->requestCameraPreview(std::nullopt);
+            emit w._settingsDialog()->_tracker_settings_widget->cameraSetupWidgets()->requestCameraPreview(std::nullopt);
         },
         "_onCameraPreviewRequest", true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, ANewUserSeesTheDemoProfilesBoxAndClosingItStoresFalse)
 {
     ASSERT_FALSE(store().settings_file_existed_at_startup());
     make_window();
-    InGameCameraSettingsWidget& page = *window->_settings_dialog->_in_game_camera_settings_widget;
+    InGameCameraSettingsWidget& page = *window->_settingsDialog()->_in_game_camera_settings_widget;
     EXPECT_TRUE(page.isInfoBoxAboutDemoProfilesShown());
     emit page.profilesInfoBoxClosed();
     EXPECT_FALSE(main_window_store::stored_bool(
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, WithTheSettingFalseThereIsNoDemoProfilesBox)
 {
     store().setProperty(UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers, orvel_json::Value(false));
     make_window();
-    InGameCameraSettingsWidget& page = *window->_settings_dialog->_in_game_camera_settings_widget;
+    InGameCameraSettingsWidget& page = *window->_settingsDialog()->_in_game_camera_settings_widget;
     EXPECT_FALSE(page.isInfoBoxAboutDemoProfilesShown());
     // Not connected: a later close of a box (shown by anyone) writes nothing.
     store().setProperty(UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers, orvel_json::Value(true));
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, WithTheSettingFalseThereIsNoDemoProfilesBox)
 TEST_F(MainWindowTest, TheDialogStartsAt1280By720)
 {
     make_window();
-    EXPECT_EQ(window->_settings_dialog->size(), QSize(1280, 720));
+    EXPECT_EQ(window->_settingsDialog()->size(), QSize(1280, 720));
 }
 
 TEST_F(MainWindowTest, TwoClosesWithin600MsShowTheInTrayPopupOnce)
@@ -130,10 +130,10 @@ TEST_F(MainWindowTest, TwoClosesWithin600MsShowTheInTrayPopupOnce)
     make_window();
     process_posted();
     window->calls.clear();
-    window->_settings_dialog->show();
-    window->_settings_dialog->close();
-    window->_settings_dialog->show();
-    window->_settings_dialog->close();
+    window->_settingsDialog()->show();
+    window->_settingsDialog()->close();
+    window->_settingsDialog()->show();
+    window->_settingsDialog()->close();
     process_posted();
     EXPECT_EQ(window->count("_showUserThatOrvelIsInTrayPopupIfNeeded"), 0u) << "not before 600 ms";
     ASSERT_TRUE(process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") == 2; }));
@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, TrayTogglesReachTheirStoringSlotBeforeTheDialogRefresh)
         EXPECT_LT(stored, refreshed) << slot;
     }
     // The dialog shows what the last toggle stored.
-    EXPECT_TRUE(window->_settings_dialog->referenceSettingsConfig()->productivity_and_privacy_settings()->mouse_jump_enabled());
+    EXPECT_TRUE(window->_settingsDialog()->referenceSettingsConfig()->productivity_and_privacy_settings()->mouse_jump_enabled());
 }
 
 // ---- Quick setup ----
@@ -178,13 +178,13 @@ TEST_F(MainWindowTest, OpeningTheWizardBlocksHotkeysSwitchesOffResetsAndHidesThe
     make_window();
     process_posted();
     window->_tray_menu->setTrackerChecked(true);
-    window->_settings_dialog->show();
+    window->_settingsDialog()->show();
     window->_showQuickSetupDialog();
     EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked());
     EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
     EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
     EXPECT_EQ(window->_quick_setup->currentStepIndex(), 0);
-    EXPECT_FALSE(window->_settings_dialog->isVisible());
+    EXPECT_FALSE(window->_settingsDialog()->isVisible());
     EXPECT_TRUE(window->_quick_setup->isVisible());
     EXPECT_EQ(window->_quick_setup->size(), QSize(1280, 720));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->_quick_setup->geometry().center()));
@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, AHideForTheCalibrationKeepsHotkeysBlockedAndOpensNothing)
     window->quick_setup_calibration_ongoing = false;   // after the calibration the wizard is back; its final hide
     window->_quick_setup->show();
     window->_quick_setup->hide();
-    ASSERT_TRUE(process_until([&] { return window->_settings_dialog->isVisible(); }));
+    ASSERT_TRUE(process_until([&] { return window->_settingsDialog()->isVisible(); }));
     EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u) << "only the final hide opens the dialog";
 }
 
@@ -217,8 +217,8 @@ TEST_F(MainWindowTest, TheFinalHideOpensTheSettingsDialog600MsLater)
     EXPECT_EQ(window->count("_onQuickSetupClosed"), 1u);
     EXPECT_FALSE(window->_hotkeys_manager->callbacks_blocked());
     process_posted();
-    EXPECT_FALSE(window->_settings_dialog->isVisible());
-    ASSERT_TRUE(process_until([&] { return window->_settings_dialog->isVisible(); }));
+    EXPECT_FALSE(window->_settingsDialog()->isVisible());
+    ASSERT_TRUE(process_until([&] { return window->_settingsDialog()->isVisible(); }));
     EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u);
 }
 

@@ -2,6 +2,7 @@
 #include <QAbstractEventDispatcher>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +15,10 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
+#include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
@@ -154,8 +157,9 @@ TEST_F(MainWindowTest, ConstructionRunsTheStepsInOrderAndTheOverridesAtTheirPlac
     EXPECT_EQ(step_of("_initTrayMenu"), 13);
     EXPECT_EQ(step_of("_initOpentrackAndGameInstallScopeManagers"), 20);
     EXPECT_EQ(step_of("_updateHotkeys"), 21);
-    EXPECT_EQ(step_of("_systemSettingsWidgetType"), 29);
-    EXPECT_EQ(step_of("_initSettingsDialog"), 31);
+    // The settings dialog waits for the first window (see the deferred windows below).
+    EXPECT_EQ(step_of("_systemSettingsWidgetType"), -1);
+    EXPECT_EQ(step_of("_initSettingsDialog"), -1);
     std::vector<std::string> appliers;
     for (const auto& [step, call] : overrides_at_step) {
         if (step - 1 == 35)
@@ -166,7 +170,7 @@ TEST_F(MainWindowTest, ConstructionRunsTheStepsInOrderAndTheOverridesAtTheirPlac
             "_updateGazeOverlay", "_updateExtensionsAPI", "_updateFiltering", "_updateEyesSelection",
             "_updateRunAtStartup" }));
     EXPECT_FALSE(window->_critical_initialization_error.has_value());
-    EXPECT_NE(window->_settings_dialog, nullptr);
+    EXPECT_EQ(window->_settings_dialog, nullptr);
     EXPECT_NE(window->_hotkeys_manager, nullptr);
     EXPECT_FALSE(window->isVisible());
     // The screen reads come first and fourth in the log.
@@ -188,7 +192,7 @@ TEST_P(PrivacyInfoFlagTest, BothDialogsShowThePrivacyInfoOnlyWhileAllowed)
 {
     store().setProperty(UserSettingsManager::DontShowAgainPrivacyInfo, orvel_json::Value(GetParam().dont_show_again));
     make_window();
-    EXPECT_EQ(window->_settings_dialog->showsPrivacyInfoOnce(), GetParam().show_once);
+    EXPECT_EQ(window->_settingsDialog()->showsPrivacyInfoOnce(), GetParam().show_once);
     EXPECT_EQ(window->_quick_setup->showsPrivacyInfoOnce(), GetParam().show_once);
 }
 
@@ -275,6 +279,8 @@ TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
     store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(c.start_tracker));
     make_window(c.start_minimized);
     EXPECT_EQ(window->count("_init_app_as_access_has_been_granted_and_show"), 0u);   // not before the loop runs
+    // Built now, so its build does not hold up the popup's answer past the wizard's close-to-settings delay.
+    ASSERT_NE(window->_settingsDialog(), nullptr);
     // A tracker that cannot start raises the reconfiguration popup; it is dismissed once seen.
     bool quick_setup_visible_at_popup = false;
     answer_popups([&](QuestionPopupDialog* popup) {
@@ -313,6 +319,103 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisplayDecisionTest,
         DisplayCase { "MinimisedStartWithoutCamera", false, true, true, false, true, false, true, true },
         DisplayCase { "QuickSetupAppliesStartTracker", false, false, false, true, true, false, false, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- windows built once the first window is on screen ----
+
+struct DeferredCase {
+    const char* name;
+    bool configured;
+    bool start_minimized;
+};
+
+class DeferredWindowsTest : public MainWindowTest, public ::testing::WithParamInterface<DeferredCase>
+{
+};
+
+TEST_P(DeferredWindowsTest, TheSettingsDialogIsBuiltAfterTheFirstWindowIsOnScreenInConstructionOrder)
+{
+    if (GetParam().configured)
+        configure_camera_and_screen();
+    make_window(GetParam().start_minimized);
+    EXPECT_EQ(window->_settings_dialog, nullptr);
+    // The window the user meets first, if any, is on screen when the build begins.
+    std::optional<bool> first_window_exposed_at_build;
+    window->on_call = [&](const std::string& name) {
+        if (name != "_systemSettingsWidgetType" || first_window_exposed_at_build.has_value())
+            return;
+        QWidget* first = window->_quick_setup->isVisible() ? static_cast<QWidget*>(window->_quick_setup)
+            : window->_tray_menu->isVisible()              ? static_cast<QWidget*>(window->_tray_menu)
+                                                           : nullptr;
+        first_window_exposed_at_build = first == nullptr || first->windowHandle()->isExposed();
+    };
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
+    window->on_call = nullptr;
+    EXPECT_EQ(first_window_exposed_at_build, std::optional<bool>(true));
+    // After the deferred start, the dialog's steps in their construction order.
+    const std::vector<std::string> order { "_systemSettingsWidgetType", "_updateUIWithCurrentInGameCameraProfilesList",
+        "_updateUIInGameCameraToCurrentProfileSettings", "_initSettingsDialog" };
+    const auto start
+        = std::find(window->calls.begin(), window->calls.end(), "_init_app_as_access_has_been_granted_and_show");
+    ASSERT_NE(start, window->calls.end());
+    std::vector<std::string> seen;
+    for (auto call = start; call != window->calls.end(); ++call)
+        if (std::find(order.begin(), order.end(), *call) != order.end())
+            seen.push_back(*call);
+    EXPECT_EQ(seen, order);
+    EXPECT_EQ(std::find(window->calls.begin(), start, "_systemSettingsWidgetType"), start);
+    // The screen lines keep their place before the deferred start.
+    EXPECT_TRUE(in_order(log.text(), { "get_current_screens_configuration: 3", "get_current_screens_configuration: 4",
+        "MainWindow._init_app_as_access_has_been_granted_and_show: start" }))
+        << log.text();
+    // Built once; later needs find it.
+    SettingsDialog* built = window->_settings_dialog.get();
+    EXPECT_EQ(window->_settingsDialog(), built);
+    EXPECT_EQ(window->count("_initSettingsDialog"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeferredWindowsTest,
+    ::testing::Values(DeferredCase { "FirstStartQuickSetup", false, false },
+        DeferredCase { "SecondStartQuickAccess", true, false }, DeferredCase { "MinimisedStart", true, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ASettingsDialogNeededBeforeItsTurnIsBuiltThenAndOnlyOnce)
+{
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_EQ(window->_settings_dialog, nullptr);
+    window->_onOpenSettingsTrayButtonClicked();
+    ASSERT_NE(window->_settings_dialog, nullptr);
+    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    process_posted();
+    EXPECT_EQ(window->count("_initSettingsDialog"), 1u);
+}
+
+TEST_F(MainWindowTest, ASettingsDialogBuiltLateShowsWhatArrivedBeforeIt)
+{
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_EQ(window->_settings_dialog, nullptr);
+    // A tray toggle, the phone's connection and the privacy box's dismissal, all before the dialog exists.
+    emit window->_tray_menu->MouseJumpToggled(true);
+    window->_onNetworkTrackerConnectionChanged(true);
+    store().setProperty(UserSettingsManager::DontShowAgainPrivacyInfo, orvel_json::Value(true));
+    ASSERT_EQ(window->_settings_dialog, nullptr);
+
+    SettingsDialog* dialog = window->_settingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->referenceSettingsConfig()->productivity_and_privacy_settings()->mouse_jump_enabled());
+    EXPECT_TRUE(dialog->_tracker_settings_widget->cameraSetupWidgets()->isNetworkTrackerConnected());
+    EXPECT_FALSE(dialog->showsPrivacyInfoOnce());
+}
+
+TEST_F(MainWindowTest, NoSettingsDialogIsBuiltOnceQuitting)
+{
+    make_window();
+    window->_is_quitting = true;
+    EXPECT_EQ(window->_settingsDialog(), nullptr);
+    process_posted();
+    EXPECT_EQ(window->_settings_dialog, nullptr);
+}
 
 TEST_F(MainWindowTest, StartTrackerSettingSwitchesTheTrackerOnANormalStart)
 {

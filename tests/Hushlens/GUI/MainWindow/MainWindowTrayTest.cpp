@@ -165,7 +165,7 @@ protected:
         make_window();
         process_posted();
         window->_tray_menu->hide();
-        window->_settings_dialog->hide();
+        window->_settingsDialog()->hide();
         window->_quick_setup->hide();
         process_posted();
     }
@@ -212,7 +212,7 @@ TEST_F(MainWindowTrayClickTest, ADoubleClickCancelsThePendingClickAndOpensOnlyTh
     window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
     window->_onTrayIconClicked(QSystemTrayIcon::DoubleClick);
     EXPECT_FALSE(debounce()->isActive());
-    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_TRUE(window->_settingsDialog()->isVisible());
     EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u);
     QTest::qWait(400);
     EXPECT_EQ(ran_out.count(), 0);
@@ -242,7 +242,7 @@ TEST_P(MainWindowTrayLogOnlyTest, OnlyWritesTheLogLine)
     QTest::qWait(300);
     EXPECT_EQ(acted(), 0);
     EXPECT_FALSE(window->_tray_menu->isVisible());
-    EXPECT_FALSE(window->_settings_dialog->isVisible());
+    EXPECT_FALSE(window->_settingsDialog()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, MainWindowTrayLogOnlyTest, ::testing::Values(
@@ -258,7 +258,7 @@ TEST_F(MainWindowTrayClickTest, ClicksAfterQuitBeganDoNothing)
         window->_onTrayIconClicked(reason);
     EXPECT_EQ(log.count("MainWindow._onTrayIconClicked"), 0);
     EXPECT_FALSE(debounce()->isActive());
-    EXPECT_FALSE(window->_settings_dialog->isVisible());
+    EXPECT_FALSE(window->_settingsDialog()->isVisible());
     EXPECT_FALSE(window->_tray_menu->isVisible());
     window->_is_quitting = false;
 }
@@ -290,7 +290,7 @@ protected:
         if (name == "calibration")
             return window->_multiple_point_calibration_dialog;
         if (name == "settings")
-            return window->_settings_dialog.get();
+            return window->_settingsDialog();
         if (name == "quick-setup")
             return window->_quick_setup;
         return window->_tray_menu;
@@ -350,11 +350,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, MainWindowTrayPrecedenceTest, ::testing::Values(
 TEST_F(MainWindowTrayClickTest, AShowRequestRaisesTheSettingsDialogAtOnce)
 {
     make_clickable_window();
-    window->_settings_dialog->show();
+    window->_settingsDialog()->show();
     window->_onTrayIconClicked(QSystemTrayIcon::Unknown);
     EXPECT_EQ(log.count("MainWindow._onTrayIconClicked: reason= Unknown"), 1);
     EXPECT_EQ(acted(), 1) << "no debounce";
-    EXPECT_TRUE(window->_settings_dialog->isVisible());
+    EXPECT_TRUE(window->_settingsDialog()->isVisible());
     EXPECT_FALSE(window->_tray_menu->isVisible());
 }
 
@@ -378,19 +378,19 @@ TEST_F(MainWindowTrayClickTest, TheAppInTrayNoticeClosesFirstWithoutStoringItsBo
 TEST_F(MainWindowTrayClickTest, TheTrayShowingItselfHidesTheDialogsAndEndsACalibrationForGood)
 {
     make_clickable_window();
-    window->_settings_dialog->show();
+    window->_settingsDialog()->show();
     window->_quick_setup->show();
     auto* dialog = new MultiplePointCalibrationDialog(window.get());
     QObject::connect(dialog, &QDialog::finished, window.get(), [this] { window->_onCalibrationDialogClosed(); });
     window->_multiple_point_calibration_dialog = dialog;
-    window->_multiple_point_calibration_dialog_calling_widget = window->_settings_dialog.get();
+    window->_multiple_point_calibration_dialog_calling_widget = window->_settingsDialog();
     dialog->show();
     const int shown_before = log.count("MainWindow._onTrayShown: done");
     window->_tray_menu->show();
     process_posted();
     EXPECT_EQ(log.count("MainWindow._onTrayShown: done"), shown_before + 1);
     EXPECT_FALSE(window->_multiple_point_calibration_dialog);
-    EXPECT_FALSE(window->_settings_dialog->isVisible()) << "no window comes back after the calibration";
+    EXPECT_FALSE(window->_settingsDialog()->isVisible()) << "no window comes back after the calibration";
     EXPECT_FALSE(window->_quick_setup->isVisible());
     EXPECT_TRUE(window->_tray_menu->isVisible());
 }
@@ -403,25 +403,25 @@ TEST_F(MainWindowTrayClickTest, OpeningTheSettingsDialogHidesTheQuickSetupAndCen
     EXPECT_EQ(log.count("MainWindow._onOpenSettingsTrayButtonClicked: start"), 1);
     EXPECT_EQ(log.count("MainWindow._openAndShowSettingsDialog: start"), 1);
     EXPECT_FALSE(window->_quick_setup->isVisible());
-    ASSERT_TRUE(window->_settings_dialog->isVisible());
-    EXPECT_EQ(window->_settings_dialog->size(), QSize(1280, 720));
+    ASSERT_TRUE(window->_settingsDialog()->isVisible());
+    EXPECT_EQ(window->_settingsDialog()->size(), QSize(1280, 720));
     const QRect area = QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry();
-    const QPoint off_centre = window->_settings_dialog->frameGeometry().center() - area.center();
+    const QPoint off_centre = window->_settingsDialog()->frameGeometry().center() - area.center();
     EXPECT_LE(off_centre.manhattanLength(), 2) << "centred, up to the halves of odd sizes";
 }
 
 TEST_F(MainWindowTrayClickTest, TheGameCameraFlagOpensThatTabAfterTheShow)
 {
     make_clickable_window();
-    window->_settings_dialog->setCurrentTab(SettingsContentTabEnum::System);
+    window->_settingsDialog()->setCurrentTab(SettingsContentTabEnum::System);
     window->_openAndShowSettingsDialog(true);
-    EXPECT_TRUE(window->_settings_dialog->isVisible());
-    EXPECT_NE(window->_settings_dialog->currentTab(), SettingsContentTabEnum::InGameCamera) << "not at once";
+    EXPECT_TRUE(window->_settingsDialog()->isVisible());
+    EXPECT_NE(window->_settingsDialog()->currentTab(), SettingsContentTabEnum::InGameCamera) << "not at once";
     EXPECT_TRUE(process_until(
-        [&] { return window->_settings_dialog->currentTab() == SettingsContentTabEnum::InGameCamera; }));
+        [&] { return window->_settingsDialog()->currentTab() == SettingsContentTabEnum::InGameCamera; }));
     static_cast<MainWindow&>(*window)._openAndShowSettingsDialog();   // without the flag
     QTest::qWait(600);
-    EXPECT_EQ(window->_settings_dialog->currentTab(), SettingsContentTabEnum::InGameCamera) << "left as it was";
+    EXPECT_EQ(window->_settingsDialog()->currentTab(), SettingsContentTabEnum::InGameCamera) << "left as it was";
 }
 
 TEST_F(MainWindowTrayClickTest, ATrayMenuChangeRefreshesTheSettingsDialogFromTheStore)
@@ -429,8 +429,8 @@ TEST_F(MainWindowTrayClickTest, ATrayMenuChangeRefreshesTheSettingsDialogFromThe
     make_clickable_window();
     window->_tray_menu->_toggle_privacy_view->setChecked(true);
     EXPECT_EQ(log.count("MainWindow._onAnyChangeOnTrayMenu start"), 1);
-    ASSERT_TRUE(window->_settings_dialog->referenceSettingsConfig().has_value());
-    EXPECT_EQ(window->_settings_dialog->referenceSettingsConfig(), window->_getSettingsConfig());
+    ASSERT_TRUE(window->_settingsDialog()->referenceSettingsConfig().has_value());
+    EXPECT_EQ(window->_settingsDialog()->referenceSettingsConfig(), window->_getSettingsConfig());
     const auto slot = std::find(window->calls.begin(), window->calls.end(), "_onPrivacyGuardToggledOnTrayMenu");
     const auto refresh = std::find(window->calls.begin(), window->calls.end(), "_onAnyChangeOnTrayMenu");
     EXPECT_LT(slot, refresh) << "stored first, then shown";
@@ -439,10 +439,10 @@ TEST_F(MainWindowTrayClickTest, ATrayMenuChangeRefreshesTheSettingsDialogFromThe
 TEST_F(MainWindowTrayClickTest, BothLargeDialogsGoWithoutTheirShadow)
 {
     make_clickable_window();
-    EXPECT_FALSE(window->_settings_dialog->shadowEffectEnabled());
+    EXPECT_FALSE(window->_settingsDialog()->shadowEffectEnabled());
     EXPECT_FALSE(window->_quick_setup->shadowEffectEnabled());
     window->_disableAllShadowEffects(false);
-    EXPECT_TRUE(window->_settings_dialog->shadowEffectEnabled());
+    EXPECT_TRUE(window->_settingsDialog()->shadowEffectEnabled());
     EXPECT_TRUE(window->_quick_setup->shadowEffectEnabled());
 }
 

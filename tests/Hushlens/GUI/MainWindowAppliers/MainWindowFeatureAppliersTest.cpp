@@ -357,15 +357,15 @@ TEST_F(FeatureAppliersTest, ARefusedChoiceIsADebugLineAndTheNoticeStillComes)
                               "not be set:  camera: Synthetic Webcam ; camera_uid: ")
             + SYNTHETIC_WEBCAM_GUID + " ; screen_uid: " + primary_screen_uid() });
     EXPECT_EQ(lines_since_mark("get_current_screens_configuration: 5").size(), 1u);
-    ASSERT_TRUE(window->_settings_dialog->configurationNeededStatus().has_value());
-    EXPECT_TRUE(window->_settings_dialog->configurationNeededStatus()->selected_screen_missing);
+    ASSERT_TRUE(window->_settingsDialog()->configurationNeededStatus().has_value());
+    EXPECT_TRUE(window->_settingsDialog()->configurationNeededStatus()->selected_screen_missing);
 }
 
 TEST_F(FeatureAppliersTest, WithCameraScreenAndCalibrationTheNoticeGetsThreeFalseValues)
 {
     fakes->tracking_manager->calibration_file_exists_result = true;
     window->_updateConfigurationRequiredInfo();
-    EXPECT_EQ(window->_settings_dialog->configurationNeededStatus(),
+    EXPECT_EQ(window->_settingsDialog()->configurationNeededStatus(),
         (SettingsDialog::ConfigurationNeededStatus { false, false, false }));
 }
 

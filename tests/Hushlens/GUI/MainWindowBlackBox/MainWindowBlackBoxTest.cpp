@@ -17,23 +17,12 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TextOrder.h"
 
 namespace orvel_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool _in_order(const std::string& text, const std::vector<std::string>& parts)
-{
-    std::size_t at = 0;
-    for (const std::string& part : parts) {
-        at = text.find(part, at);
-        if (at == std::string::npos)
-            return false;
-        at += part.size();
-    }
-    return true;
-}
 
 class MainWindowBlackBoxTest : public ScratchHomeTest
 {
@@ -102,12 +91,12 @@ TEST_F(MainWindowBlackBoxTest, AFreshStartShowsTheQuickSetupAndSigtermQuitsInOrd
     ::kill(pid, SIGTERM);
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(started) << log();
-    EXPECT_TRUE(_in_order(log(), {"get_current_screens_configuration: 3", "get_current_screens_configuration: 4",
+    EXPECT_TRUE(in_order(log(), {"get_current_screens_configuration: 3", "get_current_screens_configuration: 4",
                                   "MainWindow._init_app_as_access_has_been_granted_and_show: start",
                                   "MainWindow._init_app_as_access_has_been_granted_and_show: done",
                                   "UI watchdog started"}))
         << log();
-    EXPECT_TRUE(_in_order(log(), {"UI watchdog started", "MainWindow._onQuit: start",
+    EXPECT_TRUE(in_order(log(), {"UI watchdog started", "MainWindow._onQuit: start",
                                   "MainWindow._onQuit: terminating BackendManager", "BackendManager: terminating",
                                   "MainWindow._onQuit: quit instance", "MainWindow._onQuit: done",
                                   "App session duration: ", "--------------------------------------------------------"}))
@@ -119,7 +108,7 @@ TEST_F(MainWindowBlackBoxTest, WithoutTheWebcamDriverTheStartEndsWithTheErrorAnd
     const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", ORVEL_NO_DRIVERS_SCENARIO}});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(wait_for_end(pid), 0) << log();
-    EXPECT_TRUE(_in_order(log(), {"(ERROR ", ") Unable to enable drivers.\n", "(ERROR ", ") Quitting the app.\n",
+    EXPECT_TRUE(in_order(log(), {"(ERROR ", ") Unable to enable drivers.\n", "(ERROR ", ") Quitting the app.\n",
                                   "MainWindow._onQuit: start", "MainWindow._onQuit: terminating BackendManager",
                                   "MainWindow._onQuit: done", "App session duration: "}))
         << log();
@@ -153,7 +142,7 @@ TEST_F(MainWindowBlackBoxTest, AStartWithTheMainScreenGoneRaisesThePopupAndSigte
     ::kill(pid, SIGTERM);
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(shown) << log();
-    EXPECT_TRUE(_in_order(log(), {"BackendManager.request_data_for_consumer: failed",
+    EXPECT_TRUE(in_order(log(), {"BackendManager.request_data_for_consumer: failed",
                                   "MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: "
                                   "showing the popup",
                                   "MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: done",
@@ -171,13 +160,13 @@ TEST_F(MainWindowBlackBoxTest, AFirstStartStoresTheSyntheticWebcamAndAppliesTheS
     ASSERT_TRUE(stored) << log();
     const std::string settings = probe_settings(
         {"--get", "CameraUid", "--get", "Camera Name", "--get", "CameraExclusiveControl", "--get", "CameraFormat"});
-    EXPECT_TRUE(_in_order(settings, {"\"SYN-WEBCAM-0001\"", "\"Synthetic Webcam\"", "true"})) << settings;
+    EXPECT_TRUE(in_order(settings, {"\"SYN-WEBCAM-0001\"", "\"Synthetic Webcam\"", "true"})) << settings;
     EXPECT_TRUE(settings.find("\"640x480@30\"") != std::string::npos
                 || settings.find("\"1280x720@30\"") != std::string::npos
                 || settings.find("\"1280x720@60\"") != std::string::npos)
         << settings;
     const std::string prefix = "MainWindow._updateToCurrentScreenConfiguration: ";
-    EXPECT_TRUE(_in_order(log(), {prefix + "Rejecting as current config is", prefix + "GazeOverlay",
+    EXPECT_TRUE(in_order(log(), {prefix + "Rejecting as current config is", prefix + "GazeOverlay",
                                   prefix + "PrivacyGuard", prefix + "WindowSwitcher", prefix + "MouseJumpManager",
                                   prefix + "MultiScreenPointerWidget", prefix + "SinglePointCalibration",
                                   prefix + "SettingsDialog", prefix + "_updateConfigurationRequiredInfo",
@@ -198,7 +187,7 @@ TEST_F(MainWindowBlackBoxTest, AmongSeveralCamerasTheOneWithMostFormatsIsStored)
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(stored) << log();
     const std::string settings = probe_settings({"--get", "CameraUid", "--get", "Camera Name"});
-    EXPECT_TRUE(_in_order(settings, {"\"CAM-THREE\"", "\"Three Formats\""})) << settings;
+    EXPECT_TRUE(in_order(settings, {"\"CAM-THREE\"", "\"Three Formats\""})) << settings;
 }
 
 TEST_F(MainWindowBlackBoxTest, AConfiguredCameraThatFailsToStartAsksForTheReconfiguration)

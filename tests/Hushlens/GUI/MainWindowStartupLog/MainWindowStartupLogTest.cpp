@@ -18,6 +18,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TextOrder.h"
 
 namespace orvel_test {
 namespace {
@@ -79,18 +80,6 @@ protected:
         const bool ended = wait_for_exit(_pid) != -1;
         _pid = -1;   // reaped either way
         return seen && ended;
-    }
-
-    static bool in_order(const std::string& text, const std::vector<std::string>& parts)
-    {
-        std::size_t at = 0;
-        for (const std::string& part : parts) {
-            at = text.find(part, at);
-            if (at == std::string::npos)
-                return false;
-            at += part.size();
-        }
-        return true;
     }
 
     pid_t _pid = -1;

@@ -631,7 +631,7 @@ TEST_F(OrvelWebcamMainWindowTest, EachLinkRequestOpensItsAddressEveryTime)
         EXPECT_EQ(opened[0], QUrl(address));
         EXPECT_EQ(opened[1], QUrl(address));
     }
-    EXPECT_FALSE(variant->_settings_dialog && variant->_settings_dialog->isVisible())
+    EXPECT_FALSE(variant->_settings_dialog && variant->_settingsDialog()->isVisible())
         << "the games list opens the web list instead of the settings dialog";
 }
 
@@ -641,9 +641,9 @@ TEST_F(OrvelWebcamMainWindowTest, TheFeedbackEntryShowsTheSettingsDialogOnItsHel
     make_variant();
     variant->_onFeedbackRequested();
     process_posted();
-    ASSERT_TRUE(variant->_settings_dialog);
-    EXPECT_TRUE(variant->_settings_dialog->isVisible());
-    EXPECT_EQ(variant->_settings_dialog->currentTab(), SettingsContentTabEnum::Help);
+    ASSERT_TRUE(variant->_settingsDialog());
+    EXPECT_TRUE(variant->_settingsDialog()->isVisible());
+    EXPECT_EQ(variant->_settingsDialog()->currentTab(), SettingsContentTabEnum::Help);
 }
 
 TEST_F(OrvelWebcamMainWindowTest, ReleaseNotesFollowTheInterfaceLanguageOrTheSystemLocale)
@@ -661,13 +661,13 @@ TEST_F(OrvelWebcamMainWindowTest, ClosedReleaseNotesOpenTheSettingsDialogUnlessQ
     make_variant();
     variant->_finishInstalledUpdateReleaseNotes();
     process_posted();
-    ASSERT_TRUE(variant->_settings_dialog);
-    EXPECT_TRUE(variant->_settings_dialog->isVisible());
-    variant->_settings_dialog->hide();
+    ASSERT_TRUE(variant->_settingsDialog());
+    EXPECT_TRUE(variant->_settingsDialog()->isVisible());
+    variant->_settingsDialog()->hide();
     variant->_onQuit();
     variant->_finishInstalledUpdateReleaseNotes();
     process_posted();
-    EXPECT_FALSE(variant->_settings_dialog && variant->_settings_dialog->isVisible());
+    EXPECT_FALSE(variant->_settings_dialog && variant->_settingsDialog()->isVisible());
 }
 
 TEST_F(OrvelWebcamMainWindowTest, EveryStartRewritesTheLoginItemFromTheStoredChoice)
@@ -697,8 +697,8 @@ TEST_F(OrvelWebcamMainWindowTest, TheTraysProductEntriesReachTheirLinksAndTheFee
     EXPECT_EQ(opened[1], QUrl(Info::REFER_AND_EARN_URL()));
     emit tray_menu->feedbackRequested();
     process_posted();
-    ASSERT_TRUE(variant->_settings_dialog);
-    EXPECT_EQ(variant->_settings_dialog->currentTab(), SettingsContentTabEnum::Help);
+    ASSERT_TRUE(variant->_settingsDialog());
+    EXPECT_EQ(variant->_settingsDialog()->currentTab(), SettingsContentTabEnum::Help);
 }
 
 TEST_F(OrvelWebcamMainWindowTest, TheTraysPointerWarpingSwitchIsStored)
@@ -766,8 +766,8 @@ TEST_F(OrvelWebcamMainWindowTest, ThePagesGuideButtonOpensAGuideWithoutTheBoxTha
     make_variant();
     variant->_openAndShowSettingsDialog();
     process_posted();
-    ASSERT_TRUE(variant->_settings_dialog);
-    emit variant->_settings_dialog->_gaze_overlay_settings_widget->gazeOverlaySetupGuideButtonClicked();
+    ASSERT_TRUE(variant->_settingsDialog());
+    emit variant->_settingsDialog()->_gaze_overlay_settings_widget->gazeOverlaySetupGuideButtonClicked();
     QPointer<FeatureGuidanceDialog> guide = variant->_eye_tracking_overlay_guidance_dialog;
     ASSERT_FALSE(guide.isNull());
     EXPECT_TRUE(guide->_dont_show_again_checkbox == nullptr || !guide->_dont_show_again_checkbox->isVisible());
@@ -785,9 +785,9 @@ TEST_F(OrvelWebcamMainWindowTest, CustomizeInSettingsClosesTheGuideAndShowsTheGa
     process_posted();
     EXPECT_TRUE(variant->_eye_tracking_overlay_guidance_dialog.isNull());
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::EyeTrackingOverlayGuideShowAgain));
-    ASSERT_TRUE(variant->_settings_dialog);
-    EXPECT_TRUE(variant->_settings_dialog->isVisible());
-    EXPECT_EQ(variant->_settings_dialog->currentTab(), SettingsContentTabEnum::GazeOverlay);
+    ASSERT_TRUE(variant->_settingsDialog());
+    EXPECT_TRUE(variant->_settingsDialog()->isVisible());
+    EXPECT_EQ(variant->_settingsDialog()->currentTab(), SettingsContentTabEnum::GazeOverlay);
 }
 
 TEST_F(OrvelWebcamMainWindowTest, TheSettingsPagesLinksReachTheirAddresses)
@@ -797,7 +797,7 @@ TEST_F(OrvelWebcamMainWindowTest, TheSettingsPagesLinksReachTheirAddresses)
     variant->_openAndShowSettingsDialog();
     process_posted();
     opened_urls();
-    SettingsDialog& dialog = *variant->_settings_dialog;
+    SettingsDialog& dialog = *variant->_settingsDialog();
     emit dialog._about_settings_widget->privacyPolicyClicked();
     emit dialog._about_settings_widget->termsOfServiceClicked();
     emit dialog._help_settings_widget->joinDiscordClicked();
@@ -818,7 +818,7 @@ TEST_F(OrvelWebcamMainWindowTest, SubmittedFeedbackIsReportedWhateverTheRating)
     make_variant(true);
     variant->_openAndShowSettingsDialog();
     process_posted();
-    emit variant->_settings_dialog->_help_settings_widget->user_feedback_widget->submitted(UserFeedback(-1, "meh", false));
+    emit variant->_settingsDialog()->_help_settings_widget->user_feedback_widget->submitted(UserFeedback(-1, "meh", false));
     variant->_onQuit();
     variant.reset();
     const std::string all = sent->all();

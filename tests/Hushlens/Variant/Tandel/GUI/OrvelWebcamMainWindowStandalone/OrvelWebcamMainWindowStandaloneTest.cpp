@@ -185,7 +185,7 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, BuildsTheUpdateObjectsAfterFixingThe
     make_standalone();
     ASSERT_NE(standalone->_standalone_system_settings_widget, nullptr) << "the system page is the standalone one";
     EXPECT_EQ(static_cast<SystemSettingsWidget*>(standalone->_standalone_system_settings_widget),
-              standalone->_settings_dialog->_system_settings_widget);
+              standalone->_settingsDialog()->_system_settings_widget);
     EXPECT_EQ(page()._software_update_channel, "beta") << "the page read the channel written before it was built";
     EXPECT_TRUE(bool_of(store(), U::BetaOnlyUpdateChannelInitialized));
     ASSERT_NE(standalone->_software_update_controller, nullptr);
@@ -298,8 +298,8 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheTrayCheckEntryOpensTheSystemPageW
     emit controller().updateStageStatusChanged(UpdateStageStatus(Phase::STARTED, "beta", std::nullopt));
     standalone->_onCheckForUpdatesRequested();
     process_posted();
-    EXPECT_TRUE(standalone->_settings_dialog->isVisible());
-    EXPECT_EQ(standalone->_settings_dialog->currentTab(), SettingsContentTabEnum::System);
+    EXPECT_TRUE(standalone->_settingsDialog()->isVisible());
+    EXPECT_EQ(standalone->_settingsDialog()->currentTab(), SettingsContentTabEnum::System);
     EXPECT_EQ(checks.count(), 0);
 }
 
@@ -661,7 +661,7 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, LaterAndInstallOnThePreparedBuild)
     EXPECT_EQ(log.count("Installing prepared update from notification without opening Settings."), 1);
     ASSERT_GE(applies.count(), 1);
     EXPECT_EQ(applies.at(0).at(0).value<UpdateApplyStatus>().phase(), Phase::STARTED) << "the install began";
-    EXPECT_FALSE(standalone->_settings_dialog->isVisible());
+    EXPECT_FALSE(standalone->_settingsDialog()->isVisible());
 }
 
 TEST_F(OrvelWebcamMainWindowStandaloneTest, ThePermissionHintsDismissalIsStored)
@@ -757,7 +757,7 @@ TEST_F(StandaloneStartUpNotesTest, DueNotesKeepTheTrayMenuClosedAndOpen800MsLate
     process_posted();
     EXPECT_TRUE(viewed());
     EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
-    EXPECT_TRUE(standalone->_settings_dialog->isVisible());
+    EXPECT_TRUE(standalone->_settingsDialog()->isVisible());
 }
 
 TEST_F(StandaloneStartUpNotesTest, ClosingTheNotesWhileQuittingOpensNoSettings)
@@ -769,7 +769,7 @@ TEST_F(StandaloneStartUpNotesTest, ClosingTheNotesWhileQuittingOpensNoSettings)
     standalone->_software_update_release_notes_dialog->reject();
     process_posted();
     EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
-    EXPECT_FALSE(standalone->_settings_dialog->isVisible());
+    EXPECT_FALSE(standalone->_settingsDialog()->isVisible());
 }
 
 TEST_F(StandaloneStartUpNotesTest, AStartThroughTheQuickSetupKeepsTheNotesForTheNextStart)
@@ -797,7 +797,7 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, WhatsNewIsRecordedAsViewedHoweverItC
     });
     standalone->_onWhatsNewClicked();
     ASSERT_EQ(parents.size(), 1u);
-    EXPECT_EQ(parents[0], standalone->_settings_dialog.get());
+    EXPECT_EQ(parents[0], standalone->_settingsDialog());
     EXPECT_TRUE(controller().release_notes_were_viewed("beta", "53112"));
 }
 
@@ -806,7 +806,7 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, WhatsNewIsRecordedAsViewedHoweverItC
 TEST_F(OrvelWebcamMainWindowStandaloneTest, TheCommunityRowDownloadsByAddressWithTheStandaloneTooltips)
 {
     make_standalone();
-    InGameCameraSettingsWidget* page = standalone->_settings_dialog->_in_game_camera_settings_widget;
+    InGameCameraSettingsWidget* page = standalone->_settingsDialog()->_in_game_camera_settings_widget;
     ASSERT_NE(page, nullptr);
     CommunitySettingsWidget& row = *page->_community_settings_widget;
     EXPECT_TRUE(row.downloadThroughURL());

@@ -173,7 +173,7 @@ protected:
     {
         standalone->_tray_menu->hide();
         if (standalone->_settings_dialog)
-            standalone->_settings_dialog->hide();
+            standalone->_settingsDialog()->hide();
         process_posted();
     }
 
