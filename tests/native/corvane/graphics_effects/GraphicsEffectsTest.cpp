@@ -169,11 +169,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordingRealTextTest, ::testing::Values(
     DoubleCase{"Whole", 3.0, "3.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class RecordingJournalFileTest : public orvel_test::ScratchHomeTest {};
+// A process's recorder keeps the first journal it is given: every run of the case names that one and reads what
+// the run added to it.
+class RecordingJournalFileTest : public ::testing::Test
+{
+protected:
+    static std::filesystem::path journal_of_the_process()
+    {
+        static const orvel_test::ScratchFolder folder;
+        return folder.path() / "effects.jsonl";
+    }
+};
 
 TEST_F(RecordingJournalFileTest, TheEnvironmentFileMakesTheLoaderRecordIntoIt)
 {
-    const std::filesystem::path journal = home() / "effects.jsonl";
+    const std::filesystem::path journal = journal_of_the_process();
+    const std::size_t before =
+        std::filesystem::exists(journal) ? orvel_test::ScratchFolder::read_file(journal).size() : 0;
     install_graphics_effects_module_for_testing(std::nullopt);
     ::setenv("CORVANE_GRAPHICS_EFFECTS_RECORD", journal.c_str(), 1);
     const std::optional<GraphicsEffectsModule> module = load_graphics_effects_module();
@@ -184,7 +196,7 @@ TEST_F(RecordingJournalFileTest, TheEnvironmentFileMakesTheLoaderRecordIntoIt)
         std::unique_ptr<WindowSwitchingGazeEffect> switcher = module->window_switching_gaze_effect();
         switcher->start();
     }
-    const std::string text = orvel_test::ScratchFolder::read_file(journal);
+    const std::string text = orvel_test::ScratchFolder::read_file(journal).substr(before);
     EXPECT_NE(text.find(R"(", "call": "new", "args": []})" "\n"), std::string::npos) << text;
     EXPECT_NE(text.find(R"(", "call": "start", "args": []})" "\n"), std::string::npos) << text;
     EXPECT_NE(text.find(R"(", "call": "release", "args": []})" "\n"), std::string::npos) << text;
