@@ -51,7 +51,7 @@ const CorvaneVideoDecoderApi* _load(const std::string& file, std::string& error)
         error += "; " + file + ": no such file";
         return nullptr;
     }
-    // Never closed: the module's code runs for as long as a decoder it made is open.
+    // Never closed once taken: the module's code runs for as long as a decoder it made is open.
     void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         const char* reason = ::dlerror();
@@ -63,6 +63,7 @@ const CorvaneVideoDecoderApi* _load(const std::string& file, std::string& error)
     if (api == nullptr || api->size < sizeof(CorvaneVideoDecoderApi) || api->open == nullptr || api->next == nullptr
         || api->close == nullptr) {
         error += "; " + file + ": not a video decoder module of this version";
+        ::dlclose(module);
         return nullptr;
     }
     return api;

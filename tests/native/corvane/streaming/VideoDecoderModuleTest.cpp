@@ -15,16 +15,18 @@ using namespace corvane::streaming;
 
 const std::string CLIP = std::string(OPENCV_SAMPLE_DATA) + "/Megamind.avi";
 
-bool _module_is_mapped()
+bool _is_mapped(const std::string& file)
 {
     std::ifstream maps("/proc/self/maps");
     std::string line;
     while (std::getline(maps, line)) {
-        if (line.find(CORVANE_VIDEO_DECODER_MODULE_FILE) != std::string::npos)
+        if (line.find(file) != std::string::npos)
             return true;
     }
     return false;
 }
+
+bool _module_is_mapped() { return _is_mapped(CORVANE_VIDEO_DECODER_MODULE_FILE); }
 
 TEST(VideoDecoderModuleTest, LoadsOnlyWhenTheFirstVideoFileOpens)
 {
@@ -86,6 +88,37 @@ TEST_P(VideoDecoderModuleFailureTest, VideoFilesFailWithTheReasonAndTheLogSaysIt
 INSTANTIATE_TEST_SUITE_P(Cases, VideoDecoderModuleFailureTest, ::testing::Values(
     BrokenModuleCase{"Missing", nullptr},
     BrokenModuleCase{"NotALibrary", "not a shared object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedModuleCase {
+    const char* name;
+    const char* fault;   // of the fixture module refused_decoder_<fault>
+};
+
+class VideoDecoderModuleRefusedTest : public ::testing::TestWithParam<RefusedModuleCase>
+{
+protected:
+    void TearDown() override { corvane::streaming::testing::use_video_decoder_module(""); }
+};
+
+TEST_P(VideoDecoderModuleRefusedTest, ARefusedModuleIsUnloadedAndNamedInTheReason)
+{
+    const std::string module = std::string(REFUSED_DECODER_FOLDER) + "/librefused_decoder_" + GetParam().fault + ".so";
+    corvane::streaming::testing::use_video_decoder_module(module);
+    std::string why;
+    EXPECT_FALSE(VideoFileSource::open(CLIP, &why));
+    EXPECT_NE(why.find(module + ": not a video decoder module of this version"), std::string::npos) << why;
+    EXPECT_FALSE(_is_mapped(module));
+
+    corvane::streaming::testing::use_video_decoder_module("");
+    EXPECT_TRUE(VideoFileSource::open(CLIP));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VideoDecoderModuleRefusedTest, ::testing::Values(
+    RefusedModuleCase{"ShorterTable", "short_table"},
+    RefusedModuleCase{"TableWithoutAFunction", "no_functions"},
+    RefusedModuleCase{"NoTable", "no_table"},
+    RefusedModuleCase{"NoEntry", "no_entry"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
