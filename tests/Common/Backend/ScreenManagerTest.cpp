@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <qpa/qplatformnativeinterface.h>
 
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/display_utils.h"
 #include "LogCapture.h"
+#include "OffscreenScreenFile.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -34,14 +34,7 @@ QJsonArray three_screens()
 
 void set_screens(const QJsonArray& screens)
 {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    auto set_configuration =
-        reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
-    ASSERT_NE(set_configuration, nullptr);
-    set_configuration(QJsonObject{{"screens", screens}}, native);
-    // Geometry changes arrive as window-system events.
-    QCoreApplication::processEvents();
+    orvel_test::set_offscreen_screens(screens);
 }
 
 QScreen* screen_named(const QString& name)
