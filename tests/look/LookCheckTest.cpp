@@ -9,16 +9,19 @@
 #include "tests/look/LookRules.h"
 #include "tests/native/corvane/input/xvfb/XvfbServer.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
 
+// On an idle machine; both grow with the load, as the gallery's start and first paint do.
 constexpr auto PAGE_TIMEOUT = std::chrono::seconds(30);
+constexpr auto LIST_TIMEOUT = std::chrono::seconds(30);
 
 std::vector<std::string> _galleryPages()
 {
     orvel_test::ChildOptions options;
-    options.timeout = std::chrono::seconds(30);
+    options.timeout = orvel_test::load_scaled(LIST_TIMEOUT);
     const auto listed = orvel_test::run_child(WIDGET_GALLERY, {"--list-pages"}, options);
     std::vector<std::string> pages;
     for (const QString& page : QString::fromStdString(listed.out).split('\n', Qt::SkipEmptyParts))
@@ -42,7 +45,7 @@ TEST_P(LookCheckTest, PageLooksAsDrawn)
     orvel_test::ScratchFolder scratch;
     const std::string file = (scratch / "look.json").string();
     orvel_test::ChildOptions options;
-    options.timeout = PAGE_TIMEOUT;
+    options.timeout = orvel_test::load_scaled(PAGE_TIMEOUT);
     options.environment["QT_QPA_PLATFORM"] = "xcb";
     options.environment["DISPLAY"] = _server().display;
     options.environment["HOME"] = scratch.path().string();
@@ -50,7 +53,8 @@ TEST_P(LookCheckTest, PageLooksAsDrawn)
     options.environment["XDG_DATA_HOME"] = (scratch / "data").string();
     options.environment["XDG_CACHE_HOME"] = (scratch / "cache").string();
     const auto result = orvel_test::run_child(WIDGET_GALLERY, {"--page", GetParam(), "--look", file}, options);
-    ASSERT_FALSE(result.timed_out) << "page " << GetParam() << " did not grab within 30 s";
+    ASSERT_FALSE(result.timed_out) << "page " << GetParam() << " did not grab within "
+                                   << std::chrono::duration_cast<std::chrono::seconds>(options.timeout).count() << " s";
     ASSERT_EQ(result.exit_code, 0) << result.err;
 
     QJsonParseError error;
