@@ -455,6 +455,13 @@ std::optional<std::string> _manifest_pending_registry_change(const std::optional
 // record the worker writes at the same time (or the other way round).
 void _write_npclient_intent_manifest(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode,
                                      bool intentionally_not_installed);
+void _write_npclient_intent_manifest(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode,
+                                     bool intentionally_not_installed, const ManifestTransaction& held);
+// The user's choice of mode in a record: the fields an apply or a revert leaves alone when they changed while it ran.
+inline constexpr std::array<std::string_view, 2> NPCLIENT_INTENT_KEYS = {MANIFEST_INTENDED_NPCLIENT_MODE_KEY,
+                                                                         MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY};
+// True when both records (or their absence) name the same choice of mode.
+bool _same_npclient_intent(const std::optional<orvel_json::Value>& a, const std::optional<orvel_json::Value>& b);
 void record_wine_prefix_npclient_intent(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode);
 WinePathValidationResult record_wine_prefix_runner(WinePrefixCandidate& prefix, const std::string& runner_path);
 void remove_custom_wine_prefix(const WinePrefixCandidate& prefix);

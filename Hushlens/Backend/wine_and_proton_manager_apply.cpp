@@ -61,22 +61,6 @@ constexpr std::array<PriorValueRow, 5> PRIOR_VALUE_ROWS = {{
     {MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY, ORVEL_URI_OPEN_COMMAND_KEY, REGISTRY_DEFAULT_VALUE_NAME},
 }};
 
-// The user's choice of mode in a record.
-constexpr std::array<std::string_view, 2> INTENT_KEYS = {MANIFEST_INTENDED_NPCLIENT_MODE_KEY,
-                                                         MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY};
-
-bool _same_intent(const Value& a, const std::optional<Value>& b)
-{
-    for (const std::string_view name : INTENT_KEYS) {
-        const std::string key(name);
-        const bool in_a = a.is_object() && a.contains(key);
-        const bool in_b = b && b->is_object() && b->contains(key);
-        if (in_a != in_b || (in_a && a[key] != (*b)[key]))
-            return false;
-    }
-    return true;
-}
-
 // Writes the apply's own fields into the prefix's record as it stands now, from the read to the rename under the
 // manifest's lock: the wine commands take seconds, and meanwhile the GUI thread may record the user's choice of
 // mode. That choice is kept when it changed since `read_before`, the record this apply last read or wrote.
@@ -90,12 +74,14 @@ Value _write_apply_fields(const WinePrefixCandidate& prefix, const Value& fields
         return fields;
     }
     Value merged = *current;
-    const bool keep_users_choice = !_same_intent(merged, read_before);
+    const bool keep_users_choice = !_same_npclient_intent(merged, read_before);
     for (const PriorValueRow& row : PRIOR_VALUE_ROWS)
         merged.erase(std::string(row.manifest_key));
     merged.erase(std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY));
     for (const auto& [key, value] : fields.items()) {
-        if (!keep_users_choice || std::find(INTENT_KEYS.begin(), INTENT_KEYS.end(), key) == INTENT_KEYS.end())
+        const bool names_the_choice =
+            std::find(NPCLIENT_INTENT_KEYS.begin(), NPCLIENT_INTENT_KEYS.end(), key) != NPCLIENT_INTENT_KEYS.end();
+        if (!keep_users_choice || !names_the_choice)
             merged[key] = value;
     }
     _write_manifest(prefix, merged, held);
@@ -164,7 +150,7 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
             const ManifestTransaction held;
             Value refreshed = _read_manifest(*prefix, held).value_or(*record);
             refreshed[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
-            if (_same_intent(refreshed, record)) {   // else the user chose again while the values were read
+            if (_same_npclient_intent(refreshed, record)) {   // else the user chose again while the values were read
                 refreshed[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(npclient_mode);
                 refreshed[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = false;
             }
@@ -249,7 +235,7 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
     written["applied_at_unix_seconds"] = _unix_time_seconds();
     written[std::string(MANIFEST_LAST_FULL_VERIFICATION_UNIX_SECONDS_KEY)] = _unix_time_seconds();
     // The mode the first write left stands: the user's, when they chose while the values were read.
-    for (const std::string_view name : INTENT_KEYS) {
+    for (const std::string_view name : NPCLIENT_INTENT_KEYS) {
         if (marked.contains(std::string(name)))
             written[std::string(name)] = marked[std::string(name)];
     }

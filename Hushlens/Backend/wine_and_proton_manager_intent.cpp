@@ -105,10 +105,28 @@ std::optional<std::string> _manifest_pending_registry_change(const std::optional
     return change;
 }
 
+bool _same_npclient_intent(const std::optional<Value>& a, const std::optional<Value>& b)
+{
+    for (const std::string_view name : NPCLIENT_INTENT_KEYS) {
+        const std::string key(name);
+        const bool in_a = a && a->is_object() && a->contains(key);
+        const bool in_b = b && b->is_object() && b->contains(key);
+        if (in_a != in_b || (in_a && (*a)[key] != (*b)[key]))
+            return false;
+    }
+    return true;
+}
+
 void _write_npclient_intent_manifest(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode,
                                      bool intentionally_not_installed)
 {
     const ManifestTransaction held;
+    _write_npclient_intent_manifest(prefix, mode, intentionally_not_installed, held);
+}
+
+void _write_npclient_intent_manifest(const WinePrefixCandidate& prefix, NPClientInterfaceMode mode,
+                                     bool intentionally_not_installed, const ManifestTransaction& held)
+{
     Value record = _record_or_empty(_read_manifest(prefix, held));
     record["schema_version"] = MANIFEST_SCHEMA_VERSION;
     record[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(mode);

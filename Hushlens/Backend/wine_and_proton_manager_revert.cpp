@@ -24,11 +24,44 @@ constexpr std::array<RestoreRow, 5> RESTORE_ORDER = {{
 }};
 
 
-}   // namespace
+// What an apply leaves in a record beside the user's choice of mode: all of it goes with the revert.
+constexpr std::array<std::string_view, 9> APPLY_FIELDS = {
+    "orvel_version", "applied_at_unix_seconds", "bridge_service_registered", "registry_changes",
+    MANIFEST_PREVIOUS_NPCLIENT_PATH_KEY, MANIFEST_PREVIOUS_ORV_COMMS_FILE_KEY,
+    MANIFEST_PREVIOUS_ORVEL_URI_DESCRIPTION_KEY, MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY,
+    MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY};
 
-PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix)
+// Ends a successful revert under the manifest's lock: the record goes, unless the user chose a mode while the revert
+// ran (`chosen_before_mark`, or a change since `seen`, the record as the revert last wrote it; the wine commands take
+// seconds, and the GUI thread records a choice meanwhile). Then only the revert's own fields go and the choice stays.
+// Returns the record left, if any.
+std::optional<orvel_json::Value> _end_revert(const WinePrefixCandidate& prefix, const orvel_json::Value& seen,
+                                             bool chosen_before_mark)
+{
+    const ManifestTransaction held;
+    std::optional<orvel_json::Value> current = _read_manifest(prefix, held);
+    const bool chosen = chosen_before_mark || !_same_npclient_intent(current, seen);
+    if (!current || !current->is_object() || !chosen) {
+        _delete_manifest(prefix, held);
+        return std::nullopt;
+    }
+    for (const std::string_view field : APPLY_FIELDS)
+        current->erase(std::string(field));
+    current->erase(std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY));
+    _write_manifest(prefix, *current, held);
+    return current;
+}
+
+// How a revert left the prefix's record, for the write of the not-installed intent that follows it.
+struct RevertEnd {
+    std::optional<orvel_json::Value> left;   // the record as the revert last read or wrote it; none when it deleted it
+    bool kept_users_choice = false;          // a mode the user chose while the revert ran stands in the record
+};
+
+PrefixApplyOutcome _revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix, RevertEnd& end)
 {
     const auto record = _read_manifest(*prefix);
+    end.left = record;
     // A record that only holds an intent (written before the work is queued) has no prior values: reverting it
     // would delete values the user set up, so it counts as no record.
     if (!_manifest_records_an_apply(record)) {
@@ -51,15 +84,23 @@ PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix
         _stop_wineserver(prefix->pfx_path, *wine_binary);
 
     // Marked before the first restore and asking for no wiring, so a revert killed halfway is finished by the
-    // next start; the priors stay in the record until the end.
+    // next start; the priors stay in the record until the end. A mode the user chose since the first read stays.
+    orvel_json::Value pending;
+    bool chosen_before_mark = false;
     {
         const ManifestTransaction held;
-        orvel_json::Value pending = _read_manifest(*prefix, held).value_or(*record);
+        const std::optional<orvel_json::Value> current = _read_manifest(*prefix, held);
+        pending = current.value_or(*record);
         pending[std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY)] = std::string(PENDING_REGISTRY_CHANGE_REVERT);
-        pending[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] = static_cast<int>(NPClientInterfaceMode::NOT_INSTALLED);
-        pending[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = true;
+        chosen_before_mark = !_same_npclient_intent(current, record);
+        if (!chosen_before_mark) {
+            pending[std::string(MANIFEST_INTENDED_NPCLIENT_MODE_KEY)] =
+                static_cast<int>(NPClientInterfaceMode::NOT_INSTALLED);
+            pending[std::string(MANIFEST_INTENTIONALLY_NOT_INSTALLED_KEY)] = true;
+        }
         _write_manifest(*prefix, pending, held);
     }
+    end.left = pending;
     std::vector<std::optional<std::string>> priors;
     for (const RestoreRow& row : RESTORE_ORDER)
         priors.push_back(_previous_registry_value_from_manifest(record, std::string(row.manifest_key),
@@ -77,16 +118,30 @@ PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix
     if (const auto failure = _remove_bridge_service_registration(prefix->pfx_path, *wine_binary);
         failure && !failure->empty())
         return _prefix_apply_outcome(prefix, false, *failure);
-    _delete_manifest(*prefix);
+    end.left = _end_revert(*prefix, pending, chosen_before_mark);
+    end.kept_users_choice = end.left.has_value();
     Logger::logd("WineCompat: reverted prefix " + prefix->pfx_path.string() + " (source=" + prefix->source + ")");
     return _prefix_apply_outcome(prefix, true);
 }
 
+}   // namespace
+
+PrefixApplyOutcome revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefix)
+{
+    RevertEnd end;
+    return _revert_wine_prefix_setup(prefix, end);
+}
+
 PrefixApplyOutcome set_wine_prefix_npclient_not_installed(const WinePrefixCandidatePtr& prefix)
 {
-    PrefixApplyOutcome outcome = revert_wine_prefix_setup(prefix);
-    if (outcome.success)
-        _write_npclient_intent_manifest(*prefix, NPClientInterfaceMode::NOT_INSTALLED, true);
+    RevertEnd end;
+    PrefixApplyOutcome outcome = _revert_wine_prefix_setup(prefix, end);
+    if (!outcome.success || end.kept_users_choice)
+        return outcome;
+    // A mode the user chose after the revert last read or wrote the record stands.
+    const ManifestTransaction held;
+    if (_same_npclient_intent(_read_manifest(*prefix, held), end.left))
+        _write_npclient_intent_manifest(*prefix, NPClientInterfaceMode::NOT_INSTALLED, true, held);
     return outcome;
 }
 

@@ -53,6 +53,23 @@ protected:
         return wpm::_query_registry_value(_pfx, _wine, key, name);
     }
     std::optional<Value> record() const { return wpm::_read_manifest(*_prefix); }
+    // Runs `operation` on a worker thread while the stand-in holds at its first `held_command`; meanwhile records
+    // `choice` as the GUI thread does. Returns the operation's outcome; `held` tells whether it held.
+    template <typename Operation>
+    wpm::PrefixApplyOutcome choose_while_held(const std::string& held_command, NPClientInterfaceMode choice,
+                                              Operation operation, bool& held) const
+    {
+        control(R"({"hold": ")" + held_command + R"("})");
+        auto result = std::async(std::launch::async, operation);
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
+        while (!fs::exists(_pfx / "held") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));   // the stand-in's own process, polled
+        held = fs::exists(_pfx / "held");
+        if (held)
+            wpm::record_wine_prefix_npclient_intent(*_prefix, choice);
+        write(_pfx / "released", "");
+        return result.get();
+    }
     void running(const std::string& command, int pid) const
     {
         const fs::path folder = home() / "proc" / std::to_string(pid);
@@ -257,16 +274,8 @@ TEST_P(ChoiceDuringApplyTest, TheUsersChoiceOutlivesTheApplysWrites)
 {
     set_value(PATH_KEY, "Path", "C:\\old\\");
     wpm::record_wine_prefix_npclient_intent(*_prefix, NPClientInterfaceMode::OPTIMIZED);
-    control(R"({"hold": ")" + GetParam().held_command + R"("})");
-    auto running = std::async(std::launch::async, [this] { return apply(); });
-    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
-    while (!fs::exists(_pfx / "held") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));   // the stand-in's own process, polled
-    const bool held = fs::exists(_pfx / "held");
-    if (held)
-        wpm::record_wine_prefix_npclient_intent(*_prefix, GetParam().choice);
-    write(_pfx / "released", "");
-    const auto outcome = running.get();
+    bool held = false;
+    const auto outcome = choose_while_held(GetParam().held_command, GetParam().choice, [this] { return apply(); }, held);
     ASSERT_TRUE(held);
     ASSERT_TRUE(outcome.success) << outcome.error_message;
 
@@ -287,6 +296,62 @@ INSTANTIATE_TEST_SUITE_P(Moments, ChoiceDuringApplyTest, ::testing::Values(
     ChoiceDuringApplyCase{"WhileTheValuesAreWritten", "add", NPClientInterfaceMode::COMPATIBILITY},
     ChoiceDuringApplyCase{"NotInstalledWhileTheValuesAreWritten", "add", NPClientInterfaceMode::NOT_INSTALLED}),
     [](const auto& info) { return info.param.name; });
+
+// --- A choice recorded from the GUI thread while a revert runs on the worker ------------------------------------------
+
+class ChoiceDuringRevertTest : public WineAndProtonManagerApplyTest,
+                               public ::testing::WithParamInterface<ChoiceDuringApplyCase>
+{
+};
+
+TEST_P(ChoiceDuringRevertTest, TheUsersChoiceOutlivesTheRevertAndItsPriorsGo)
+{
+    set_value(PATH_KEY, "Path", "C:\\old\\");
+    ASSERT_TRUE(apply().success);
+    wpm::record_wine_prefix_npclient_intent(*_prefix, NPClientInterfaceMode::NOT_INSTALLED);   // as the GUI queues it
+    running("wineserver", 10);   // the revert stops it before its first registry command
+    bool held = false;
+    const auto outcome = choose_while_held(GetParam().held_command, GetParam().choice,
+                                           [this] { return wpm::set_wine_prefix_npclient_not_installed(_prefix); }, held);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+
+    const auto stored = record();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["intended_npclient_mode"], static_cast<int>(GetParam().choice));
+    EXPECT_EQ((*stored)["intentionally_not_installed"], false);
+    // What the revert owns is as a revert leaves it: the values back, the service and every field of the wiring gone.
+    EXPECT_FALSE(wpm::_manifest_records_an_apply(stored));
+    EXPECT_FALSE(wpm::_manifest_pending_registry_change(stored));
+    EXPECT_FALSE(stored->contains("bridge_service_registered"));
+    EXPECT_EQ(value(PATH_KEY, "Path"), "C:\\old\\");
+    EXPECT_FALSE(value(std::string(wpm::ORVEL_URI_SCHEME_KEY), ""));
+    EXPECT_FALSE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules",
+                                                          NPClientInterfaceMode::OPTIMIZED, _service);
+    EXPECT_EQ(state.intended_mode, GetParam().choice);
+    EXPECT_FALSE(state.ready);   // the next configuration wires the mode chosen
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChoiceDuringRevertTest, ::testing::Values(
+    ChoiceDuringApplyCase{"BeforeTheValuesAreRestored", "wineserver", NPClientInterfaceMode::OPTIMIZED},
+    ChoiceDuringApplyCase{"WhileTheValuesAreRestored", "delete", NPClientInterfaceMode::COMPATIBILITY},
+    ChoiceDuringApplyCase{"AfterTheValuesAreRestored", "query", NPClientInterfaceMode::OPTIMIZED}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WineAndProtonManagerApplyTest, NotInstalledChosenWhileTheRevertRunsIsTheRevertsOwnEnd)
+{
+    ASSERT_TRUE(apply().success);
+    bool held = false;
+    const auto outcome = choose_while_held("delete", NPClientInterfaceMode::NOT_INSTALLED,
+                                           [this] { return wpm::set_wine_prefix_npclient_not_installed(_prefix); }, held);
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+    EXPECT_EQ((*record())["intended_npclient_mode"], 0);
+    EXPECT_EQ((*record())["intentionally_not_installed"], true);
+    EXPECT_FALSE(wpm::_manifest_records_an_apply(record()));
+    EXPECT_FALSE(wpm::_manifest_pending_registry_change(record()));
+}
 
 // --- Revert ---------------------------------------------------------------------------------------------------------
 
