@@ -104,9 +104,17 @@ echo 'status: ResponseStatus_OK current_sim_game_camera_params { params_containe
 lead 07 "$work/params.bin" > "$corpus/client_reply/camera_params"
 
 # Release notes: the fixture source and catalogs, and a catalog complete for the catalog target's own source.
-cp "$fixtures/release_notes/release_notes.md" "$corpus/release_notes_source/release_notes.md"
+# A source seed's first byte chooses the rendering it goes through (nine choices): one seed of each.
+source_seeds() {
+    local name=$1 text
+    text=$(cat; echo .)
+    for choice in 0 1 2 3 4 5 6 7 8; do
+        { printf "\\x0$choice"; printf '%s' "${text%.}"; } > "$corpus/release_notes_source/$name-$choice.md"
+    done
+}
+source_seeds release_notes < "$fixtures/release_notes/release_notes.md"
 printf '<!-- release-note-audience: os=linux -->\n<!-- release-note-id: a -->\n- *x* `y` [z](https://e.com)\n' \
-    > "$corpus/release_notes_source/audience.md"
+    | source_seeds audience
 for catalog in "$fixtures"/release_notes/translation_*.qts; do
     cp "$catalog" "$corpus/release_notes_catalog/"
 done

@@ -2,7 +2,8 @@
 # Runs every libFuzzer program of a fuzz build for a number of seconds each. New inputs go to a work corpus in
 # the build folder (the committed seeds stay as they are); crash, leak and timeout inputs go to fuzz/crashes/.
 # Prints each target's executions, executions a second and coverage at the start and at the end; exits non-zero
-# when any target failed. FUZZ_JOBS=N runs N targets at a time (one core each), at FUZZ_NICE (10).
+# when any target failed. FUZZ_JOBS=N runs N targets at a time (one core each), at FUZZ_NICE (10). Allocation
+# stacks are left out (ASAN_OPTIONS=malloc_context_size=0 unless ASAN_OPTIONS is set).
 # --replay BUILD: runs each program once over every input of its corpus and its kept crash inputs, without
 # mutation; exits non-zero when a program is missing, finds nothing to run, or fails on an input.
 set -uo pipefail
@@ -45,6 +46,10 @@ seconds=${2:-60}
 # Targets run side by side, each a single process (one core), below the priority of other work on the machine.
 jobs=${FUZZ_JOBS:-1}
 niceness=${FUZZ_NICE:-10}
+# No allocation stacks in the campaign: recording one on every allocation and free costs the readers a third or
+# more of their pace. A crash still reports its own stack, and its input, kept in fuzz/crashes/, replays with
+# the full stacks (--replay or the program on the file). An ASAN_OPTIONS of the environment is taken as it is.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 mkdir -p "$root/crashes"
 
 # Runs one target and writes its summary line to its .result file.

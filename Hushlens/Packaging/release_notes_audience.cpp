@@ -9,6 +9,7 @@ namespace {
 
 const QString AUDIENCE_CLOSE = QStringLiteral("<!-- /release-note-audience -->");
 const QString AUDIENCE_WORD = QStringLiteral("release-note-audience");
+const QString COMMENT_OPEN = QStringLiteral("<!--");   // every marker's start
 
 const QRegularExpression& _audience_open_pattern()
 {
@@ -114,7 +115,7 @@ QString filter_release_notes_source(const QString& markdown_text, const Optional
         } else if (in_code) {
             if (shown())
                 output.append(line);
-        } else if (text::translation_id_pattern().match(stripped).hasMatch()) {
+        } else if (text::full_match_led_by(text::translation_id_pattern(), stripped, COMMENT_OPEN).hasMatch()) {
             continue;
         } else if (stripped.contains(QStringLiteral("release-note-id"))) {
             throw ReleaseNotesError("Malformed release-note translation identifier on line " + number);
@@ -122,7 +123,7 @@ QString filter_release_notes_source(const QString& markdown_text, const Optional
             if (stack.empty())
                 throw ReleaseNotesError("Unexpected release-note audience closing marker on line " + number);
             stack.pop_back();
-        } else if (const auto open = _audience_open_pattern().match(stripped); open.hasMatch()) {
+        } else if (const auto open = text::full_match_led_by(_audience_open_pattern(), stripped, COMMENT_OPEN); open.hasMatch()) {
             const AudienceFilter filter = _parse_audience_filters(open.captured(1), i + 1);
             stack.push_back(_dimension_matches(filter, "distribution", distribution)
                             && _dimension_matches(filter, "os", os_name));
@@ -157,7 +158,7 @@ std::map<int, QStringList> _effective_audience_tags_by_line(const QString& markd
                 stack.pop_back();
                 continue;
             }
-            if (const auto open = _audience_open_pattern().match(stripped); open.hasMatch()) {
+            if (const auto open = text::full_match_led_by(_audience_open_pattern(), stripped, COMMENT_OPEN); open.hasMatch()) {
                 stack.push_back(_parse_audience_filters(open.captured(1), i + 1));
                 continue;
             }

@@ -191,7 +191,7 @@ QString render_release_notes(const QString& markdown_text, const OptionalText& d
             code_lines = QStringList();
             continue;
         }
-        if (const auto heading = HEADING.match(trimmed); heading.hasMatch()) {
+        if (const auto heading = text::full_match_led_by(HEADING, trimmed, u"#"); heading.hasMatch()) {
             flush_paragraph();
             close_list();
             const QString level = QString::number(heading.captured(1).size());
@@ -201,10 +201,10 @@ QString render_release_notes(const QString& markdown_text, const OptionalText& d
             body.append("<h" + level + ">" + _render_inline(heading_text) + "</h" + level + ">");
             continue;
         }
-        auto item = UNORDERED.match(line);
+        auto item = text::full_match_holding(UNORDERED, line, u"-*");
         QString kind = "ul";
         if (!item.hasMatch()) {
-            item = ORDERED.match(line);
+            item = text::full_match_holding(ORDERED, line, u".)");
             kind = "ol";
         }
         if (item.hasMatch()) {

@@ -19,6 +19,8 @@ const QRegularExpression& _list_item_pattern()
     return PATTERN;
 }
 
+constexpr QStringView LIST_MARKS = u"-*.)";   // a list item holds one of these
+
 }   // namespace
 
 QString ReleaseNoteTranslationUnit::catalog_name() const
@@ -40,7 +42,8 @@ bool _is_release_note_continuation_line(const QString& line)
 {
     const QString stripped = text::strip(line);
     return !stripped.isEmpty() && !stripped.startsWith(QStringLiteral("<!--")) && !text::starts_with_fence(stripped)
-           && !_heading_pattern().match(stripped).hasMatch() && !_list_item_pattern().match(line).hasMatch();
+           && !text::full_match_led_by(_heading_pattern(), stripped, u"#").hasMatch()
+           && !text::full_match_holding(_list_item_pattern(), line, LIST_MARKS).hasMatch();
 }
 
 ParsedMarkdownBlock _parse_release_note_markdown_block(const QStringList& lines, int start_index)
@@ -50,12 +53,12 @@ ParsedMarkdownBlock _parse_release_note_markdown_block(const QStringList& lines,
     if (stripped.startsWith(QStringLiteral("<!--")) || text::starts_with_fence(stripped))
         throw ReleaseNotesError("Release-note identifier on line " + QString::number(start_index)
                                 + " is followed by a non-translatable block");
-    if (const auto heading = _heading_pattern().match(stripped); heading.hasMatch())
+    if (const auto heading = text::full_match_led_by(_heading_pattern(), stripped, u"#"); heading.hasMatch())
         return {heading.captured(1), text::strip(heading.captured(2)), start_index + 1};
 
     QString prefix;
     QStringList content;
-    if (const auto item = _list_item_pattern().match(line); item.hasMatch()) {
+    if (const auto item = text::full_match_holding(_list_item_pattern(), line, LIST_MARKS); item.hasMatch()) {
         prefix = item.captured(1);
         content.append(text::strip(item.captured(2)));
     } else {
@@ -90,7 +93,7 @@ std::vector<ReleaseNoteTranslationBlock> _extract_release_note_translation_block
         if (!stripped.isEmpty() && !stripped.startsWith(QStringLiteral("<!--")))
             throw ReleaseNotesError("Translatable release-note block on line " + QString::number(index + 1)
                                     + " has no release-note-id");
-        const auto id = text::translation_id_pattern().match(stripped);
+        const auto id = text::full_match_led_by(text::translation_id_pattern(), stripped, u"<!--");
         if (!id.hasMatch()) {
             if (stripped.contains(QStringLiteral("release-note-id")))
                 throw ReleaseNotesError("Malformed release-note translation identifier on line "

@@ -33,6 +33,20 @@ QRegularExpressionMatch full_match(const QRegularExpression& full, const QString
     return full.match(text);
 }
 
+QRegularExpressionMatch full_match_led_by(const QRegularExpression& full, const QString& text, QStringView lead)
+{
+    return text.startsWith(lead) ? full.match(text) : QRegularExpressionMatch();
+}
+
+QRegularExpressionMatch full_match_holding(const QRegularExpression& full, const QString& text, QStringView any_of)
+{
+    for (const QChar c : any_of) {
+        if (text.contains(c))
+            return full.match(text);
+    }
+    return {};
+}
+
 QString strip(const QString& text)
 {
     return py_text::strip(text);

@@ -12,6 +12,11 @@ QRegularExpression pattern(const QString& expression);
 QRegularExpression full_pattern(const QString& expression);
 
 QRegularExpressionMatch full_match(const QRegularExpression& full, const QString& text);
+// Full matches tried only where one can be: every match of the pattern starts with `lead`, or holds at least one
+// of the characters `any_of`. Elsewhere they answer no match without running the pattern (a match costs
+// allocations, and most lines of a source are none of these forms).
+QRegularExpressionMatch full_match_led_by(const QRegularExpression& full, const QString& text, QStringView lead);
+QRegularExpressionMatch full_match_holding(const QRegularExpression& full, const QString& text, QStringView any_of);
 
 QString strip(const QString& text);
 QString rstrip(const QString& text);

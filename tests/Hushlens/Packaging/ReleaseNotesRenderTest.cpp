@@ -60,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderBlocksTest, ::testing::Values(
     BlockCase{"DashWithTrailingSpaces", "-   ", {"<p>-</p>"}},
     BlockCase{"HeadingsCloseParagraphs", "a\nb\n## H\n### I", {"<p>a b</p>", "<h2>H</h2>", "<h3>I</h3>"}},
     BlockCase{"OtherCommentIsText", "<!-- note -->", {"<p>&lt;!-- note --&gt;</p>"}},
+    // Forms whose markers follow white space, wide or not.
+    BlockCase{"WideSpaceLedItem", QString::fromUtf8("\u3000- wide"), {"<ul>", "<li>wide</li>", "</ul>"}},
+    BlockCase{"ParenthesisOrdered", "\t2) x", {"<ol>", "<li>x</li>", "</ol>"}},
+    BlockCase{"SpaceLedHeading", QString::fromUtf8("  \u2003## Spaced"), {"<h2>Spaced</h2>"}},
+    BlockCase{"SpaceLedMarkersAreNoText",
+              "  <!-- release-note-id: a -->\n\t<!-- release-note-audience: os=linux -->\nx\n"
+              " <!-- /release-note-audience -->",
+              {"<p>x</p>"}},
     BlockCase{"CodeKeepsIndentDropsTrailing", "```py\na < b   \n\tx \"q\"\n```",
               {"<pre><code>a &lt; b", "\tx &quot;q&quot;</code></pre>"}}),
     [](const auto& info) { return std::string(info.param.name); });
