@@ -106,13 +106,12 @@ bool is_space(char32_t c)
 
 std::optional<CodePoint> next_code_point(std::string_view text, std::size_t pos)
 {
+    // utf8::next's own check, without the exception it throws for every invalid sequence.
     auto it = text.begin() + static_cast<std::ptrdiff_t>(pos);
-    try {
-        const auto code = utf8::next(it, text.end());
-        return CodePoint{static_cast<char32_t>(code), static_cast<std::size_t>(it - text.begin()) - pos};
-    } catch (const utf8::exception&) {
+    std::uint32_t code = 0;
+    if (utf8::internal::validate_next(it, text.end(), code) != utf8::internal::UTF8_OK)
         return std::nullopt;
-    }
+    return CodePoint{static_cast<char32_t>(code), static_cast<std::size_t>(it - text.begin()) - pos};
 }
 
 namespace {

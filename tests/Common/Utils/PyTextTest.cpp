@@ -109,6 +109,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, StripTest, ::testing::Values(
     StripCase{"MultiByteNonSpaceAtEnd", " \xc3\xa9 ", "\xc3\xa9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct CodePointCase { const char* name; std::string text; std::size_t pos; std::optional<py_text::CodePoint> out; };
+class NextCodePointTest : public ::testing::TestWithParam<CodePointCase> {};
+
+TEST_P(NextCodePointTest, DecodesStrictlyOrAnswersNone)
+{
+    const auto decoded = py_text::next_code_point(GetParam().text, GetParam().pos);
+    ASSERT_EQ(decoded.has_value(), GetParam().out.has_value());
+    if (decoded) {
+        EXPECT_EQ(decoded->code, GetParam().out->code);
+        EXPECT_EQ(decoded->length, GetParam().out->length);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NextCodePointTest, ::testing::Values(
+    CodePointCase{"Ascii", "ab", 1, py_text::CodePoint{U'b', 1}},
+    CodePointCase{"TwoBytes", "x\xc3\xa9", 1, py_text::CodePoint{0xe9, 2}},
+    CodePointCase{"ThreeBytes", "\xe3\x80\x80", 0, py_text::CodePoint{0x3000, 3}},
+    CodePointCase{"FourBytesLast", "\xf4\x8f\xbf\xbf", 0, py_text::CodePoint{0x10ffff, 4}},
+    CodePointCase{"AtTheEnd", "a", 1, std::nullopt},
+    CodePointCase{"CutShort", "\xe3\x80", 0, std::nullopt},
+    CodePointCase{"LoneContinuation", "\x80", 0, std::nullopt},
+    CodePointCase{"InvalidLead", "\xff", 0, std::nullopt},
+    CodePointCase{"Overlong", "\xc0\xaf", 0, std::nullopt},
+    CodePointCase{"Surrogate", "\xed\xa0\x80", 0, std::nullopt},
+    CodePointCase{"BeyondUnicode", "\xf4\x90\x80\x80", 0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ParseCase { const char* name; const char* in; std::optional<double> out; };
 class ParseFloatTest : public ::testing::TestWithParam<ParseCase> {};
 
