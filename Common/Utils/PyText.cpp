@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <QChar>
@@ -332,8 +334,15 @@ void _append_hex(std::string& out, char32_t code, int digits)
 
 bool is_valid_utf8(std::string_view text)
 {
-    // The same check as decoding each code point in turn, without an exception per text that fails.
-    return utf8::is_valid(text.begin(), text.end());
+    // The same check as decoding each code point in turn, without an exception per text that fails. A run of
+    // ASCII at the start (most outside text is ASCII throughout) is passed over eight bytes at a time.
+    std::size_t pos = 0;
+    for (std::uint64_t word = 0; pos + sizeof word <= text.size(); pos += sizeof word) {
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0)
+            break;
+    }
+    return utf8::is_valid(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end());
 }
 
 std::size_t code_point_length(std::string_view text)

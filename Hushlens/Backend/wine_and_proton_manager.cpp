@@ -60,31 +60,31 @@ const RE2& CROSSOVER_CONFIG_VALUE_RE()
 
 std::string _decode_utf8_replacing(std::string_view bytes)
 {
+    std::string decoded;
+    return std::string(_utf8_text_of(bytes, decoded));
+}
+
+std::string_view _utf8_text_of(std::string_view bytes, std::string& decoded)
+{
     if (py_text::is_valid_utf8(bytes))
-        return std::string(bytes);
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+        return bytes;
+    decoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+    return decoded;
 }
 
 std::vector<std::string> _split_text_file_lines(std::string_view text)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.emplace_back(text.substr(start));
+    _for_each_text_file_line(text, [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
     return lines;
 }
 
-std::vector<std::string> _splitlines(std::string_view text)
+std::vector<std::string_view> _splitline_views(std::string_view text)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -103,13 +103,19 @@ std::vector<std::string> _splitlines(std::string_view text)
             ++i;
             continue;
         }
-        lines.emplace_back(text.substr(start, i - start));
+        lines.push_back(text.substr(start, i - start));
         i += length;
         start = i;
     }
     if (start < text.size())
-        lines.emplace_back(text.substr(start));
+        lines.push_back(text.substr(start));
     return lines;
+}
+
+std::vector<std::string> _splitlines(std::string_view text)
+{
+    const std::vector<std::string_view> views = _splitline_views(text);
+    return {views.begin(), views.end()};
 }
 
 std::string _quoted_list(const std::vector<std::string>& items)

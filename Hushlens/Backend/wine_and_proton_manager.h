@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -110,6 +112,9 @@ const RE2& CROSSOVER_CONFIG_VALUE_RE();
 // "~" and "~user" as the first component become that user's home folder; anything else is left as it is.
 fs::path _expand_user(const fs::path& path);
 std::string _expand_user_text(const std::string& text);
+// Where "~user" paths find the user's home folder; an empty lookup (the default) asks the user database.
+using UserHomeLookup = std::function<std::optional<std::string>(const std::string& user)>;
+void _set_user_home_lookup_for_testing(UserHomeLookup lookup);
 // The current user's home folder as text, without a trailing "/": HOME, else the account database.
 std::string _home_folder_text();
 // A text made a path the way a path value reads it: repeated "/" collapsed, "." components and a trailing "/"
@@ -188,6 +193,11 @@ std::pair<int, std::string> _proton_root_sort_key(const fs::path& path);
 
 std::string _expand_crossover_path_template(const std::string& path);
 std::vector<fs::path> _crossover_bottles_dir_paths_from_path_list(const std::string& path_list);
+// Every quoted key and value line of a file, in file order; a key may come more than once.
+using CrossoverConfigEntries = std::vector<std::pair<std::string, std::string>>;
+CrossoverConfigEntries _crossover_config_entries_from_text(std::string_view bytes);
+CrossoverConfigEntries _crossover_config_entries(const fs::path& config_path);
+std::vector<std::string> _crossover_config_values_of(const CrossoverConfigEntries& entries, std::string_view key);
 std::vector<std::string> _crossover_config_values_from_text(std::string_view bytes, std::string_view key);
 std::vector<std::string> _crossover_config_values(const fs::path& config_path, std::string_view key);
 std::vector<fs::path> _crossover_config_file_paths(const std::vector<fs::path>& app_bundles);
@@ -618,9 +628,38 @@ bool is_prefix_managed_by_orvel(const WinePrefixCandidate& prefix, const fs::pat
 
 // UTF-8 with undecodable bytes replaced by U+FFFD.
 std::string _decode_utf8_replacing(std::string_view bytes);
-// Lines ending at LF, CR or CRLF (a text file read line by line).
-std::vector<std::string> _split_text_file_lines(std::string_view text);
-// Python's str.splitlines(): also VT, FF, FS, GS, RS, NEL, LS and PS.
+// The same text without a copy: the bytes themselves when they are valid UTF-8, else `decoded`, filled here.
+std::string_view _utf8_text_of(std::string_view bytes, std::string& decoded);
+// Lines ending at LF, CR or CRLF (a text file read line by line), each handed to `visit` (bool(std::string_view):
+// go on) as a view into `text`.
+template <typename Visit>
+void _for_each_text_file_line(std::string_view text, Visit&& visit)
+{
+    // memchr over the bytes instead of a test per byte: these readers see files of megabytes too.
+    const char* const end = text.data() + text.size();
+    const auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return found == nullptr ? end : static_cast<const char*>(found);
+    };
+    const char* start = text.data();
+    const char* next_lf = start;
+    const char* next_cr = start;
+    while (start < end) {
+        if (next_lf <= start)
+            next_lf = next(start, '\n');
+        if (next_cr <= start)
+            next_cr = next(start, '\r');
+        const char* const stop = std::min(next_lf, next_cr);
+        if (!visit(std::string_view(start, static_cast<std::size_t>(stop - start))) || stop == end)
+            return;
+        start = stop + 1;
+        if (*stop == '\r' && start < end && *start == '\n')
+            ++start;
+    }
+}
+std::vector<std::string> _split_text_file_lines(std::string_view text);   // the same lines as a list
+// Python's str.splitlines(): also VT, FF, FS, GS, RS, NEL, LS and PS; the views point into `text`.
+std::vector<std::string_view> _splitline_views(std::string_view text);
 std::vector<std::string> _splitlines(std::string_view text);
 // The paths in order, each normalised form kept once, in the form of its first occurrence.
 std::vector<fs::path> _unique_by_normalized_path(const std::vector<fs::path>& paths);

@@ -28,6 +28,9 @@ std::optional<std::string> _environment(const std::string& name)
 std::string _expand_environment_references(const std::string& text)
 {
     std::string out;
+    // The first "}" at or after the last search: a text of many "${" and no "}" is read once, not once per "${".
+    std::size_t next_close = 0;
+    bool close_searched = false;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '$') {
@@ -37,7 +40,11 @@ std::string _expand_environment_references(const std::string& text)
         std::string name;
         std::size_t end = i + 1;
         if (end < text.size() && text[end] == '{') {
-            const std::size_t close = text.find('}', end + 1);
+            if (!close_searched || (next_close != std::string::npos && next_close <= end)) {
+                next_close = text.find('}', end + 1);
+                close_searched = true;
+            }
+            const std::size_t close = next_close;
             if (close == std::string::npos) {
                 out += text[i++];
                 continue;
@@ -64,11 +71,6 @@ std::string _expand_environment_references(const std::string& text)
 
 std::string _expand_crossover_path_template(const std::string& path)
 {
-    const char* user = std::getenv("USER");
-    const std::map<std::string, std::string> table = {
-        {"HOME", _home_folder_text()},
-        {"USER", user != nullptr ? std::string(user) : std::string()},
-    };
     std::string replaced;
     std::size_t i = 0;
     while (i < path.size()) {
@@ -86,8 +88,10 @@ std::string _expand_crossover_path_template(const std::string& path)
             i = start + 2;
             continue;
         }
-        if (const auto found = table.find(name); found != table.end())
-            replaced += found->second;
+        if (name == "HOME")
+            replaced += _home_folder_text();
+        else if (name == "USER")
+            replaced += _environment("USER").value_or(std::string());
         else if (const auto value = _environment(name))
             replaced += *value;
         else
@@ -115,31 +119,52 @@ std::vector<fs::path> _crossover_bottles_dir_paths_from_path_list(const std::str
     return paths;
 }
 
-std::vector<std::string> _crossover_config_values_from_text(std::string_view bytes, std::string_view key)
+CrossoverConfigEntries _crossover_config_entries_from_text(std::string_view bytes)
 {
-    std::vector<std::string> values;
-    for (const std::string& line : _splitlines(_decode_utf8_replacing(bytes))) {
+    CrossoverConfigEntries entries;
+    std::string decoded;
+    for (const std::string_view line : _splitline_views(_utf8_text_of(bytes, decoded))) {
         const std::string_view stripped = py_text::strip(line);
         if (stripped.empty() || stripped.front() == ';' || stripped.front() == '#')
             continue;
-        std::string found_key;
+        std::string key;
         std::string value;
-        if (RE2::PartialMatch(line, CROSSOVER_CONFIG_VALUE_RE(), &found_key, &value) && found_key == key)
-            values.push_back(std::move(value));
+        if (RE2::PartialMatch(line, CROSSOVER_CONFIG_VALUE_RE(), &key, &value))
+            entries.emplace_back(std::move(key), std::move(value));
+    }
+    return entries;
+}
+
+std::vector<std::string> _crossover_config_values_of(const CrossoverConfigEntries& entries, std::string_view key)
+{
+    std::vector<std::string> values;
+    for (const auto& [found_key, value] : entries) {
+        if (found_key == key)
+            values.push_back(value);
     }
     return values;
 }
 
-std::vector<std::string> _crossover_config_values(const fs::path& config_path, std::string_view key)
+std::vector<std::string> _crossover_config_values_from_text(std::string_view bytes, std::string_view key)
+{
+    return _crossover_config_values_of(_crossover_config_entries_from_text(bytes), key);
+}
+
+CrossoverConfigEntries _crossover_config_entries(const fs::path& config_path)
 {
     std::error_code error;
     if (!fs::is_regular_file(config_path, error))
         return {};
     try {
-        return _crossover_config_values_from_text(read_file_bytes(config_path), key);
+        return _crossover_config_entries_from_text(read_file_bytes(config_path));
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::vector<std::string> _crossover_config_values(const fs::path& config_path, std::string_view key)
+{
+    return _crossover_config_values_of(_crossover_config_entries(config_path), key);
 }
 
 std::vector<fs::path> _crossover_config_file_paths(const std::vector<fs::path>& app_bundles)
@@ -170,8 +195,9 @@ std::vector<fs::path> _crossover_bottles_dir_paths_from_config_files(const std::
 {
     std::vector<fs::path> folders;
     for (const fs::path& config : _crossover_config_file_paths(app_bundles)) {
+        const CrossoverConfigEntries entries = _crossover_config_entries(config);
         for (const char* key : {"BottlePath", "CX_BOTTLE_PATH"}) {
-            for (const std::string& value : _crossover_config_values(config, key)) {
+            for (const std::string& value : _crossover_config_values_of(entries, key)) {
                 const auto found = _crossover_bottles_dir_paths_from_path_list(value);
                 folders.insert(folders.end(), found.begin(), found.end());
             }

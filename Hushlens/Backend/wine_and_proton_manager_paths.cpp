@@ -23,8 +23,16 @@ std::string _without_trailing_slashes(std::string text)
     return text;
 }
 
+UserHomeLookup& _user_home_lookup()
+{
+    static UserHomeLookup lookup;
+    return lookup;
+}
+
 std::optional<std::string> _home_of_user(const std::string& user)
 {
+    if (const UserHomeLookup& lookup = _user_home_lookup())
+        return lookup(user);
     struct passwd record {};
     struct passwd* found = nullptr;
     std::vector<char> buffer(16384);
@@ -63,6 +71,11 @@ bool _is_regular_file(const fs::path& path)
 }
 
 }   // namespace
+
+void _set_user_home_lookup_for_testing(UserHomeLookup lookup)
+{
+    _user_home_lookup() = std::move(lookup);
+}
 
 std::string _home_folder_text()
 {

@@ -67,15 +67,15 @@ LutrisGameFields _lutris_game_fields_from_text(std::string_view bytes, const std
     static const RE2 prefix_line(R"re(^[[:space:]]*prefix:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
     static const RE2 name_line(R"re(^[[:space:]]*name:[[:space:]]*(.+?)[[:space:]]*$)re", byte_pattern::options());
     LutrisGameFields fields{std::nullopt, stem};
-    for (const std::string& line : _split_text_file_lines(_decode_utf8_replacing(bytes))) {
+    std::string decoded;
+    _for_each_text_file_line(_utf8_text_of(bytes, decoded), [&](std::string_view line) {
         std::string value;
         if (!fields.prefix && RE2::PartialMatch(line, prefix_line, &value))
             fields.prefix = _expand_user(_pure_path(_strip_quotes(value)));
         if (fields.name == stem && RE2::PartialMatch(line, name_line, &value))
             fields.name = _strip_quotes(value);
-        if (fields.prefix && fields.name != stem)
-            break;
-    }
+        return !(fields.prefix && fields.name != stem);
+    });
     return fields;
 }
 

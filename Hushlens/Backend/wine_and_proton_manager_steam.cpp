@@ -54,11 +54,13 @@ std::vector<fs::path> _find_steam_roots()
 std::vector<fs::path> _steam_library_paths_from_vdf_text(std::string_view bytes)
 {
     std::vector<fs::path> libraries;
-    for (const std::string& line : _split_text_file_lines(_decode_utf8_replacing(bytes))) {
+    std::string decoded;
+    _for_each_text_file_line(_utf8_text_of(bytes, decoded), [&libraries](std::string_view line) {
         std::string path;
         if (RE2::PartialMatch(line, _VDF_PATH_LINE_RE(), &path))
             libraries.push_back(_expand_user(_pure_path(path)));
-    }
+        return true;
+    });
     return libraries;
 }
 
@@ -76,12 +78,12 @@ std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders
 
 std::string _steam_app_name_from_acf_text(std::string_view bytes)
 {
-    for (const std::string& line : _split_text_file_lines(_decode_utf8_replacing(bytes))) {
-        std::string name;
-        if (RE2::PartialMatch(line, _ACF_APPNAME_RE(), &name))
-            return name;
-    }
-    return {};
+    std::string name;
+    std::string decoded;
+    _for_each_text_file_line(_utf8_text_of(bytes, decoded), [&name](std::string_view line) {
+        return !RE2::PartialMatch(line, _ACF_APPNAME_RE(), &name);
+    });
+    return name;
 }
 
 std::string _read_steam_appid_name(const fs::path& acf_file)

@@ -275,6 +275,19 @@ TEST(PyTextTest, CountsCodePointsAndChecksUtf8)
     EXPECT_TRUE(py_text::is_valid_utf8(""));
 }
 
+TEST(PyTextTest, ChecksUtf8AtEveryPlaceOfALongText)
+{
+    // ASCII is passed over a word at a time: a bad or a good sequence is found wherever it starts.
+    for (std::size_t at = 0; at < 20; ++at) {
+        const std::string ascii(24, 'a');
+        EXPECT_FALSE(py_text::is_valid_utf8(std::string(ascii).insert(at, "\xff"))) << at;
+        EXPECT_FALSE(py_text::is_valid_utf8(std::string(ascii).insert(at, "\xe6\x97"))) << at;
+        EXPECT_FALSE(py_text::is_valid_utf8(ascii.substr(0, at) + "\xe6\x97")) << at;
+        EXPECT_TRUE(py_text::is_valid_utf8(std::string(ascii).insert(at, "\xe6\x97\xa5"))) << at;
+        EXPECT_TRUE(py_text::is_valid_utf8(ascii.substr(0, at))) << at;
+    }
+}
+
 }   // namespace
 
 TEST(PyTextTest, StripsQtTextWithTheSameSet)

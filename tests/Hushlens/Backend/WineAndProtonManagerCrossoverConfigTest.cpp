@@ -84,6 +84,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerValueLineTest, ::testing::Va
     ValueLineCase{"Braces", orvel_test::braces_line(), false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WineAndProtonManagerCrossoverConfigTest, ManyUnclosedReferencesStayAsWritten)
+{
+    // Each "${" without a "}" after it once cost a search to the end of the text.
+    orvel_test::ScopedEnv not_set("NOT_SET", std::nullopt);
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "${";
+    EXPECT_EQ(wpm::_expand_crossover_path_template(text + "/b"), text + "/b");
+    EXPECT_EQ(wpm::_expand_crossover_path_template("${NOT_SET" + text), "${NOT_SET" + text);
+    orvel_test::ScopedEnv some("SOME_DIR", std::string("/some"));
+    EXPECT_EQ(wpm::_expand_crossover_path_template("/a:$SOME_DIR${x${SOME_DIR}${"), "/a:/some${x${SOME_DIR}${");
+}
+
+TEST_F(WineAndProtonManagerCrossoverConfigTest, EntriesOfEveryKeyInFileOrder)
+{
+    const auto entries = wpm::_crossover_config_entries_from_text(
+        "[Bottle]\n\"Version\" = \"23.7\"\n;\"Version\" = \"1\"\n\"BottlePath\" = \"/a\"\n\"Version\" = \"2\"\n");
+    EXPECT_EQ(entries, (wpm::CrossoverConfigEntries{{"Version", "23.7"}, {"BottlePath", "/a"}, {"Version", "2"}}));
+    EXPECT_EQ(wpm::_crossover_config_values_of(entries, "Version"), (std::vector<std::string>{"23.7", "2"}));
+    EXPECT_TRUE(wpm::_crossover_config_values_of(entries, "version").empty());
+}
+
 TEST_F(WineAndProtonManagerCrossoverConfigTest, LongLinesDoNotEndTheFile)
 {
     const fs::path file = write(home() / "c.conf", orvel_test::punctuation_lines() + "\"BottlePath\" = \"/one\"\n");

@@ -261,3 +261,17 @@ TEST_F(WineAndProtonManagerPathsTest, HomeExpansion)
     EXPECT_EQ(wpm::_expand_user("a/~"), fs::path("a/~"));
     EXPECT_EQ(wpm::_expand_user("rel"), fs::path("rel"));
 }
+
+TEST_F(WineAndProtonManagerPathsTest, HomeExpansionThroughAnotherUserTable)
+{
+    wpm::_set_user_home_lookup_for_testing([](const std::string& user) -> std::optional<std::string> {
+        if (user == "ann")
+            return "/srv/ann/";
+        return std::nullopt;
+    });
+    EXPECT_EQ(wpm::_expand_user("~ann/x"), fs::path("/srv/ann/x"));
+    EXPECT_EQ(wpm::_expand_user("~root/x"), fs::path("~root/x"));
+    EXPECT_EQ(wpm::_expand_user("~/x"), home() / "x");
+    wpm::_set_user_home_lookup_for_testing(nullptr);
+    EXPECT_EQ(wpm::_expand_user("~root/x"), fs::path("/root/x"));
+}

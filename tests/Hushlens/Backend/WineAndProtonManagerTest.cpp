@@ -136,3 +136,25 @@ TEST(WineAndProtonManagerTest, TextFileLinesEndAtLfCrOrCrlf)
     EXPECT_EQ(wpm::_splitlines("a\x0b" "b\xe2\x80\xa8" "c"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(wpm::_decode_utf8_replacing("a\xff" "b"), "a\xef\xbf\xbd" "b");
 }
+
+TEST(WineAndProtonManagerTest, TextFileLinesAtTheEdges)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wpm::_split_text_file_lines(""), Lines{});
+    EXPECT_EQ(wpm::_split_text_file_lines("\n"), Lines{""});
+    EXPECT_EQ(wpm::_split_text_file_lines("\r"), Lines{""});
+    EXPECT_EQ(wpm::_split_text_file_lines("\r\r\n\n\r"), (Lines{"", "", "", ""}));
+    EXPECT_EQ(wpm::_split_text_file_lines("x\r"), Lines{"x"});
+    EXPECT_EQ(wpm::_split_text_file_lines(std::string("a\0b\nc", 5)), (Lines{std::string("a\0b", 3), "c"}));
+    // A reader that has what it looks for stops there.
+    Lines seen;
+    wpm::_for_each_text_file_line("a\nstop\nb\n", [&seen](std::string_view line) {
+        seen.emplace_back(line);
+        return line != "stop";
+    });
+    EXPECT_EQ(seen, (Lines{"a", "stop"}));
+    std::string decoded;
+    const std::string valid = "valid";
+    EXPECT_EQ(wpm::_utf8_text_of(valid, decoded).data(), valid.data());
+    EXPECT_EQ(wpm::_utf8_text_of("a\xff", decoded), "a\xef\xbf\xbd");
+}
