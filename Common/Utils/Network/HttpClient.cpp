@@ -7,48 +7,34 @@
 #include <mutex>
 #include <optional>
 
-#include <curl/curl.h>
-#include <openssl/crypto.h>
-#include <openssl/ssl.h>
-
-#include "Common/Utils/OS/ProcessSignals.h"
+#include "Common/Utils/Network/CurlLibrary.h"
 
 namespace {
 
-// libcurl's and OpenSSL's globals are never torn down: detached workers may still send at exit.
-bool _global_init()
-{
-    static const bool ready = [] {
-        ignore_sigpipe_once();
-        OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
-        OPENSSL_init_ssl(0, nullptr);
-        return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    }();
-    return ready;
-}
-
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-    void operator()(char* text) const { curl_free(text); }
+    const CurlLibrary* curl = nullptr;
+    void operator()(CURL* handle) const { curl->easy_cleanup(handle); }
+    void operator()(CURLU* url) const { curl->url_cleanup(url); }
+    void operator()(curl_slist* list) const { curl->slist_free_all(list); }
+    void operator()(char* text) const { curl->free(text); }
 };
 using EasyHandle = std::unique_ptr<CURL, CurlDeleter>;
 // CURLM and CURL are the same type to the compiler, so the multi handle has its own deleter.
 struct CurlMultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    const CurlLibrary* curl = nullptr;
+    void operator()(CURLM* multi) const { curl->multi_cleanup(multi); }
 };
 using MultiHandle = std::unique_ptr<CURLM, CurlMultiDeleter>;
 using UrlHandle = std::unique_ptr<CURLU, CurlDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, CurlDeleter>;
 using CurlText = std::unique_ptr<char, CurlDeleter>;
 
-std::string _url_part(CURLU* url, CURLUPart part)
+std::string _url_part(const CurlLibrary& curl, CURLU* url, CURLUPart part)
 {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr)
+    if (curl.url_get(url, part, &text, 0) != CURLUE_OK || text == nullptr)
         return {};
-    CurlText owned(text);
+    CurlText owned(text, CurlDeleter{&curl});
     return owned.get();
 }
 
@@ -165,6 +151,16 @@ HttpClient::Response _failure(HttpClient::ErrorKind kind, const std::string& whe
     return response;
 }
 
+// Sets `library`, or gives the failure every exchange reports without it.
+std::optional<HttpClient::Response> _load_library(const CurlLibrary*& library)
+{
+    std::string reason;
+    library = curl_library(reason);
+    if (library == nullptr)
+        return _failure(HttpClient::ErrorKind::Transfer, "", reason);
+    return std::nullopt;
+}
+
 struct StreamTransfer {
     const HttpClient::ChunkSink* sink = nullptr;
     std::size_t received = 0;
@@ -199,59 +195,59 @@ std::size_t _on_streamed_body(char* data, std::size_t size, std::size_t count, v
 }
 
 // The parts every request shares: URL check, protocols, TLS checks, time-outs. Fills `where` for error texts.
-std::optional<HttpClient::Response> _prepare(CURL* h, CURLU* url, const std::string& text, bool follow_redirects,
+std::optional<HttpClient::Response> _prepare(const CurlLibrary& curl, CURL* h, CURLU* url, const std::string& text, bool follow_redirects,
                                              std::string& where)
 {
     using Kind = HttpClient::ErrorKind;
-    if (curl_url_set(url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+    if (curl.url_set(url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
         return _failure(Kind::InvalidUrl, "", "");
-    const std::string scheme = _lower(_url_part(url, CURLUPART_SCHEME));
-    where = scheme + "://" + _url_part(url, CURLUPART_HOST) + _url_part(url, CURLUPART_PATH);
+    const std::string scheme = _lower(_url_part(curl, url, CURLUPART_SCHEME));
+    where = scheme + "://" + _url_part(curl, url, CURLUPART_HOST) + _url_part(curl, url, CURLUPART_PATH);
     if (scheme != "http" && scheme != "https")
         return _failure(Kind::UnsupportedScheme, where, "");
-    curl_easy_setopt(h, CURLOPT_CURLU, url);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, follow_redirects ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(h, CURLOPT_CURLU, url);
+    curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(h, CURLOPT_FOLLOWLOCATION, follow_redirects ? 1L : 0L);
+    curl.easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     // libcurl itself ignores SSL_CERT_FILE; users and tests rely on it as with other programs.
     if (const char* bundle = std::getenv("SSL_CERT_FILE"); bundle != nullptr && bundle[0] != '\0')
-        curl_easy_setopt(h, CURLOPT_CAINFO, bundle);
+        curl.easy_setopt(h, CURLOPT_CAINFO, bundle);
     return std::nullopt;
 }
 
-void _set_idle_timeout(CURL* h, std::chrono::milliseconds idle_timeout)
+void _set_idle_timeout(const CurlLibrary& curl, CURL* h, std::chrono::milliseconds idle_timeout)
 {
     if (idle_timeout.count() <= 0)
         return;
     // Below one byte a second for the whole period counts as stalled.
     const long seconds = static_cast<long>((idle_timeout.count() + 999) / 1000);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
+    curl.easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
 }
 
 // curl_easy_perform, but `should_abort` is asked between short waits, so a caller that quits never waits for a
 // silent server. Sets `aborted` when it ended the transfer.
-CURLcode _perform(CURL* h, const std::function<bool()>& should_abort, bool& aborted)
+CURLcode _perform(const CurlLibrary& curl, CURL* h, const std::function<bool()>& should_abort, bool& aborted)
 {
     if (!should_abort)
-        return curl_easy_perform(h);
-    MultiHandle multi(curl_multi_init());
-    if (!multi || curl_multi_add_handle(multi.get(), h) != CURLM_OK)
+        return curl.easy_perform(h);
+    MultiHandle multi(curl.multi_init(), CurlMultiDeleter{&curl});
+    if (!multi || curl.multi_add_handle(multi.get(), h) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
     CURLcode result = CURLE_OK;
     while (true) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (curl.multi_perform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;
         }
         if (running == 0) {
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+            while (CURLMsg* message = curl.multi_info_read(multi.get(), &left)) {
                 if (message->msg == CURLMSG_DONE && message->easy_handle == h)
                     result = message->data.result;
             }
@@ -262,43 +258,45 @@ CURLcode _perform(CURL* h, const std::function<bool()>& should_abort, bool& abor
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(HttpClient::ABORT_POLL_MS.count()), nullptr);
+        curl.multi_poll(multi.get(), nullptr, 0, static_cast<int>(HttpClient::ABORT_POLL_MS.count()), nullptr);
     }
-    curl_multi_remove_handle(multi.get(), h);
+    curl.multi_remove_handle(multi.get(), h);
     return result;
 }
 
 HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, const HttpClient::ChunkSink& sink)
 {
     using Kind = HttpClient::ErrorKind;
-    if (!_global_init())
-        return _failure(Kind::Transfer, "", "HTTP library not available");
-    UrlHandle url(curl_url());
-    EasyHandle easy(curl_easy_init());
+    const CurlLibrary* library = nullptr;
+    if (auto unavailable = _load_library(library))
+        return *unavailable;
+    const CurlLibrary& curl = *library;
+    UrlHandle url(curl.url(), CurlDeleter{&curl});
+    EasyHandle easy(curl.easy_init(), CurlDeleter{&curl});
     if (!url || !easy)
         return _failure(Kind::Transfer, "", "cannot create a request");
     CURL* h = easy.get();
     std::string where;
-    if (auto refused = _prepare(h, url.get(), request.url, request.follow_redirects, where))
+    if (auto refused = _prepare(curl, h, url.get(), request.url, request.follow_redirects, where))
         return *refused;
     StreamTransfer transfer;
     transfer.sink = &sink;
     transfer.max_bytes = request.max_response_bytes;
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 0L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
-    _set_idle_timeout(h, request.idle_timeout);
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(HttpClient::STREAM_CHUNK_BYTES));
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);   // an error status delivers no body
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_streamed_body);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(h, CURLOPT_TIMEOUT_MS, 0L);
+    curl.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
+    _set_idle_timeout(curl, h, request.idle_timeout);
+    curl.easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(HttpClient::STREAM_CHUNK_BYTES));
+    curl.easy_setopt(h, CURLOPT_FAILONERROR, 1L);   // an error status delivers no body
+    curl.easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
+    curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_streamed_body);
+    curl.easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
 
     bool cut_short = false;
-    const CURLcode code = _perform(h, request.should_abort, cut_short);
+    const CURLcode code = _perform(curl, h, request.should_abort, cut_short);
     if (cut_short)
         return _failure(Kind::Aborted, where, "");
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (code == CURLE_HTTP_RETURNED_ERROR) {
         HttpClient::Response response = _failure(Kind::HttpStatus, where, "status " + std::to_string(status));
         response.status = status;
@@ -308,7 +306,7 @@ HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, con
         return _failure(Kind::Aborted, where, "");
     if (code != CURLE_OK || transfer.too_large) {
         const Kind kind = _kind_of(code, transfer.too_large);
-        return _failure(kind, where, kind == Kind::TooLarge ? "" : curl_easy_strerror(code));
+        return _failure(kind, where, kind == Kind::TooLarge ? "" : curl.easy_strerror(code));
     }
     HttpClient::Response response;
     response.status = status;
@@ -318,62 +316,64 @@ HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, con
 HttpClient::Response _send(const HttpClient::Request& request)
 {
     using Kind = HttpClient::ErrorKind;
-    if (!_global_init())
-        return _failure(Kind::Transfer, "", "HTTP library not available");
+    const CurlLibrary* library = nullptr;
+    if (auto unavailable = _load_library(library))
+        return *unavailable;
+    const CurlLibrary& curl = *library;
 
-    UrlHandle url(curl_url());
+    UrlHandle url(curl.url(), CurlDeleter{&curl});
     if (!url)
         return _failure(Kind::InvalidUrl, "", "");
-    EasyHandle easy(curl_easy_init());
+    EasyHandle easy(curl.easy_init(), CurlDeleter{&curl});
     if (!easy)
         return _failure(Kind::Transfer, "", "cannot create a request");
     CURL* h = easy.get();
     std::string where;
-    if (auto refused = _prepare(h, url.get(), request.url, request.follow_redirects, where))
+    if (auto refused = _prepare(curl, h, url.get(), request.url, request.follow_redirects, where))
         return *refused;
     Transfer transfer;
     transfer.max_bytes = request.max_response_bytes;
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
-    _set_idle_timeout(h, request.idle_timeout);
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_body);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &_on_header);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    curl.easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connect_timeout.count()));
+    _set_idle_timeout(curl, h, request.idle_timeout);
+    curl.easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.max_response_bytes));
+    curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &_on_body);
+    curl.easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl.easy_setopt(h, CURLOPT_HEADERFUNCTION, &_on_header);
+    curl.easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
 
     if (request.method == "POST") {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl.easy_setopt(h, CURLOPT_POST, 1L);
     } else if (request.method != "GET") {
-        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl.easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     if (request.method != "GET" || !request.body.empty()) {
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
+        curl.easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.easy_setopt(h, CURLOPT_POSTFIELDS, request.body.data());
     }
 
-    HeaderList headers;
+    HeaderList headers(nullptr, CurlDeleter{&curl});
     for (const auto& [name, value] : request.headers) {
         const std::string line = name + ": " + value;
-        curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
+        curl_slist* appended = curl.slist_append(headers.get(), line.c_str());
         if (appended == nullptr)
             return _failure(Kind::Transfer, where, "cannot build the request");
         headers.release();
         headers.reset(appended);
     }
     if (headers)
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        curl.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     bool cut_short = false;
-    const CURLcode code = _perform(h, request.should_abort, cut_short);
+    const CURLcode code = _perform(curl, h, request.should_abort, cut_short);
     if (cut_short)
         return _failure(Kind::Aborted, where, "");
     if (code != CURLE_OK || transfer.too_large) {
         const Kind kind = _kind_of(code, transfer.too_large);
-        return _failure(kind, where, kind == Kind::TooLarge ? "" : curl_easy_strerror(code));
+        return _failure(kind, where, kind == Kind::TooLarge ? "" : curl.easy_strerror(code));
     }
     HttpClient::Response response;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
+    curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
     response.headers = std::move(transfer.headers);
     response.body = std::move(transfer.body);
     return response;

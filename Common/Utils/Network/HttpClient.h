@@ -8,8 +8,9 @@
 #include <vector>
 
 // The application's HTTP client: blocking, for worker threads; any number of threads may send at once.
-// TLS peer and host checks are always on. It logs nothing, and its error texts name only scheme, host and
-// path, so tokens in queries, headers or bodies never reach a log through it.
+// TLS peer and host checks are always on. It logs nothing but a failure to load libcurl (see CurlLibrary.h), and
+// its error texts name only scheme, host and path, so tokens in queries, headers or bodies never reach a log
+// through it.
 class HttpClient
 {
 public:

@@ -10,6 +10,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include "Common/Utils/Network/CurlLibrary.h"
 #include "Common/Utils/Network/HttpClient.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LocalHttpServer.h"
@@ -155,6 +156,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, HttpClientUrlTest, ::testing::Values(
     UrlCase{"FileScheme", "file:///etc/passwd?secret", Kind::UnsupportedScheme},
     UrlCase{"FtpScheme", "ftp://127.0.0.1/x?secret", Kind::UnsupportedScheme},
     UrlCase{"NotAUrl", "::not a url secret", Kind::InvalidUrl}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LibraryCase {
+    const char* name;
+    const char* file;
+    const char* reason;   // in the error text and the log line
+};
+
+class HttpClientLibraryTest : public ::testing::TestWithParam<LibraryCase>
+{
+protected:
+    void TearDown() override { http_client_testing::use_curl_library(""); }
+};
+
+// A library that cannot be had fails every exchange with its reason, says so once on the log stream, and reaches no
+// server; the usual library is loaded again once it is named.
+TEST_P(HttpClientLibraryTest, AMissingLibraryFailsEachExchangeWithItsReason)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) { return orvel_test::HttpResponse{200, "OK", {}, "1"}; });
+    http_client_testing::use_curl_library(GetParam().file);
+    ::testing::internal::CaptureStderr();
+    const auto sent = HttpClient().send(_get(server.url("/a")));
+    HttpClient::StreamRequest streamed;
+    streamed.url = server.url("/b");
+    bool chunk_seen = false;
+    const auto got = HttpClient().get_streamed(streamed, [&](std::string_view) { return chunk_seen = true; });
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+
+    for (const auto& response : {sent, got}) {
+        EXPECT_EQ(response.error, Kind::Transfer);
+        EXPECT_NE(response.error_text.find("the HTTP library cannot be loaded"), std::string::npos) << response.error_text;
+        EXPECT_NE(response.error_text.find(GetParam().reason), std::string::npos) << response.error_text;
+    }
+    EXPECT_FALSE(chunk_seen);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(logged, "HttpClient: " + sent.error_text.substr(sent.error_text.find("the HTTP library")) + "\n");
+
+    http_client_testing::use_curl_library("");
+    const auto again = HttpClient().send(_get(server.url("/c")));
+    EXPECT_TRUE(again.success()) << again.error_text;
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientLibraryTest, ::testing::Values(
+    LibraryCase{"NoSuchFile", "/nonexistent/libcurl.so.4", "/nonexistent/libcurl.so.4"},
+    LibraryCase{"NotTheHttpLibrary", "libm.so.6", "libm.so.6: lacks curl_global_init"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpClientTest, RedirectsOnlyWhenAsked)
