@@ -33,6 +33,34 @@ void _real_sleep(double seconds)
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+// The formats the camera layer lists for a device, or none: it may throw for a device that is gone, and nothing may
+// be thrown back into the layer from its own callback.
+template <typename List>
+std::vector<std::string> _formats_or_none(const std::string& guid, List list) noexcept
+{
+    try {
+        return list();
+    } catch (const std::exception& failure) {
+        Logger::logd("ConnectionManager: could not list the formats of device", guid + ":", failure.what());
+    } catch (...) {
+        Logger::logd("ConnectionManager: could not list the formats of device", guid);
+    }
+    return {};
+}
+
+// Nothing a callback into the owner throws goes back into the camera layer.
+template <typename Body>
+void _guarded(const char* operation, Body body) noexcept
+{
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        Logger::logd(std::string("ConnectionManager.") + operation + ": failed:", failure.what());
+    } catch (...) {
+        Logger::logd(std::string("ConnectionManager.") + operation + ": failed");
+    }
+}
+
 }   // namespace
 
 ActiveDevice::ActiveDevice(DeviceInfo info, std::shared_ptr<Device> device, DeviceSettings settings)
@@ -83,10 +111,26 @@ bool ConnectionManager::_is_independent_device(const std::string& guid) const
 void ConnectionManager::_publish_working_guids_nolock(const Held&)
 {
     std::vector<std::string> guids;
-    for (const auto& working : _working_devices)
+    std::vector<std::weak_ptr<Device>> devices;
+    for (const auto& working : _working_devices) {
         guids.push_back(working.info().descriptor().guid);
+        devices.push_back(working.device());
+    }
     std::lock_guard held(_shared_lock);
     _working_guids = std::move(guids);
+    _working_device_refs = std::move(devices);
+}
+
+std::shared_ptr<Device> ConnectionManager::_device_in_use(const Device& device) const
+{
+    std::lock_guard held(_shared_lock);
+    if (_independent_device.get() == &device)
+        return _independent_device;
+    for (const auto& weak : _working_device_refs) {
+        if (auto working = weak.lock(); working.get() == &device)
+            return working;
+    }
+    return nullptr;
 }
 
 void ConnectionManager::_set_independent_nolock(const Held&, std::shared_ptr<Device> device)
@@ -110,35 +154,37 @@ void ConnectionManager::_register_with(const std::shared_ptr<Device>& device)
 
 void ConnectionManager::on_frame_ready(Device& device, const DeviceFrame& frame)
 {
-    // Dropped, not queued: a late frame is worse than a missing one.
-    std::unique_lock held(_lock, std::try_to_lock);
-    if (!held.owns_lock()) {
-        Logger::logd("ConnectionManager: Could not acquire lock for frame:", device.get_descriptor().guid);
-        return;
-    }
-    auto texture_camera = frame.get_texture_camera();
-    if (!texture_camera)
-        texture_camera = device.get_texture_camera();
-    auto depth_camera = frame.get_depth_camera();
-    if (!depth_camera)
-        depth_camera = device.get_depth_camera();
-    if (!texture_camera)
-        return;
-    Logger::logdf("ConnectionManager: got frame " + std::to_string(texture_camera->resolution.width) + "x"
-                  + std::to_string(texture_camera->resolution.height));
-    const std::string guid = device.get_descriptor().guid;
-    if (_is_working_device(guid)) {
-        Logger::logdf("ConnectionManager: working device on_frame_ready");
-        KzCameras cameras;
-        cameras.texture_cam = texture_camera;
-        cameras.depth_cam = depth_camera;
-        _callbacks.new_frame_cb(cameras, frame);
-    }
-    if (_is_independent_device(guid)) {
-        Logger::logdf("ConnectionManager: preview device on_frame_ready");
-        _callbacks.independent_device_new_frame_cb(frame);
-    }
-    Logger::logdf("ConnectionManager: done");
+    _guarded("on_frame_ready", [&] {
+        // Dropped, not queued: a late frame is worse than a missing one.
+        std::unique_lock held(_lock, std::try_to_lock);
+        if (!held.owns_lock()) {
+            Logger::logd("ConnectionManager: Could not acquire lock for frame:", device.get_descriptor().guid);
+            return;
+        }
+        auto texture_camera = frame.get_texture_camera();
+        if (!texture_camera)
+            texture_camera = device.get_texture_camera();
+        auto depth_camera = frame.get_depth_camera();
+        if (!depth_camera)
+            depth_camera = device.get_depth_camera();
+        if (!texture_camera)
+            return;
+        Logger::logdf("ConnectionManager: got frame " + std::to_string(texture_camera->resolution.width) + "x"
+                      + std::to_string(texture_camera->resolution.height));
+        const std::string guid = device.get_descriptor().guid;
+        if (_is_working_device(guid)) {
+            Logger::logdf("ConnectionManager: working device on_frame_ready");
+            KzCameras cameras;
+            cameras.texture_cam = texture_camera;
+            cameras.depth_cam = depth_camera;
+            _callbacks.new_frame_cb(cameras, frame);
+        }
+        if (_is_independent_device(guid)) {
+            Logger::logdf("ConnectionManager: preview device on_frame_ready");
+            _callbacks.independent_device_new_frame_cb(frame);
+        }
+        Logger::logdf("ConnectionManager: done");
+    });
 }
 
 // --- drivers ----------------------------------------------------------------------------------------------
@@ -289,88 +335,116 @@ bool ConnectionManager::_are_lists_equivalent(const std::vector<DeviceInfo>& l1,
 
 void ConnectionManager::on_devices_list_updated(const std::vector<DeviceDescriptor>& devices_list)
 {
-    Logger::logd("ConnectionManager: Devices list has updated");
-    std::vector<DeviceInfo> infos;
-    const int initial = _initial_listing_driver;
-    for (const auto& descriptor : devices_list) {
-        Logger::logd("ConnectionManager.on_devices_list_updated: Iterating over device: " + descriptor.friendly_name);
-        if (initial >= 0 && static_cast<int>(descriptor.driver) == initial)
-            _initial_listing_driver_devices_received = true;
-        infos.emplace_back(descriptor, _context.list_compatible_resolution_and_fps_formats_for_device(descriptor));
-    }
-    Logger::logd("ConnectionManager.on_devices_list_updated: device_info_list: " + record_text(infos));
-    if (_initial_listing_driver_devices_received) {
-        _first_devices_listing_sent = true;
-        Logger::logd("ConnectionManager: Calling _devices_updated_cb");
-        _callbacks.devices_updated_cb(infos);
-    }
-    Logger::logd("ConnectionManager: Devices list update handled");
+    _guarded("on_devices_list_updated", [&] {
+        Logger::logd("ConnectionManager: Devices list has updated");
+        std::vector<DeviceInfo> infos;
+        const int initial = _initial_listing_driver;
+        for (const auto& descriptor : devices_list) {
+            Logger::logd("ConnectionManager.on_devices_list_updated: Iterating over device: " + descriptor.friendly_name);
+            if (initial >= 0 && static_cast<int>(descriptor.driver) == initial)
+                _initial_listing_driver_devices_received = true;
+            infos.emplace_back(descriptor, _formats_or_none(descriptor.guid, [&] {
+                return _context.list_compatible_resolution_and_fps_formats_for_device(descriptor);
+            }));
+        }
+        Logger::logd("ConnectionManager.on_devices_list_updated: device_info_list: " + record_text(infos));
+        if (_initial_listing_driver_devices_received) {
+            _first_devices_listing_sent = true;
+            Logger::logd("ConnectionManager: Calling _devices_updated_cb");
+            _callbacks.devices_updated_cb(infos);
+        }
+        Logger::logd("ConnectionManager: Devices list update handled");
+    });
 }
 
 void ConnectionManager::on_device_connection(const DeviceDescriptor& device_descriptor)
 {
-    Logger::logd("ConnectionManager: Device has connected:", device_descriptor.guid);
-    if (_is_working_device(device_descriptor.guid)) {
-        std::lock_guard held(_shared_lock);
-        _working_devices_requiring_reinitialization.insert(device_descriptor.guid);
-    }
-    Logger::logd("ConnectionManager.on_device_connection: calling list_compatible_resolution_and_fps_formats_for_device");
-    const DeviceInfo info(device_descriptor, _context.list_compatible_resolution_and_fps_formats_for_device(device_descriptor));
-    Logger::logd("ConnectionManager.on_device_connection: calling _connection_cb");
-    _callbacks.connection_cb(info);
-    Logger::logd("ConnectionManager: Device connection handled:", device_descriptor.guid);
+    _guarded("on_device_connection", [&] {
+        Logger::logd("ConnectionManager: Device has connected:", device_descriptor.guid);
+        if (_is_working_device(device_descriptor.guid)) {
+            std::lock_guard held(_shared_lock);
+            _working_devices_requiring_reinitialization.insert(device_descriptor.guid);
+        }
+        Logger::logd("ConnectionManager.on_device_connection: calling list_compatible_resolution_and_fps_formats_for_device");
+        const DeviceInfo info(device_descriptor, _formats_or_none(device_descriptor.guid, [&] {
+            return _context.list_compatible_resolution_and_fps_formats_for_device(device_descriptor);
+        }));
+        Logger::logd("ConnectionManager.on_device_connection: calling _connection_cb");
+        _callbacks.connection_cb(info);
+        Logger::logd("ConnectionManager: Device connection handled:", device_descriptor.guid);
+    });
 }
 
 void ConnectionManager::on_device_disconnection(const DeviceDescriptor& device_descriptor)
 {
-    Logger::logd("ConnectionManager: Device has disconnected:", device_descriptor.guid);
-    const DeviceInfo info(device_descriptor, _context.list_compatible_resolution_and_fps_formats_for_device(device_descriptor));
-    std::shared_ptr<Device> preview;
-    std::shared_ptr<Device> previous_safety;
-    {
-        std::lock_guard held(_shared_lock);
-        preview = _independent_device;
-        previous_safety = _independent_device_second_destruction_safety;
-    }
-    if (preview && preview->get_descriptor().guid == info.descriptor().guid) {
-        Logger::logd("ConnectionManager: preview device disconnection event", _device_text(previous_safety));
+    _guarded("on_device_disconnection", [&] {
+        Logger::logd("ConnectionManager: Device has disconnected:", device_descriptor.guid);
+        const DeviceInfo info(device_descriptor, _formats_or_none(device_descriptor.guid, [&] {
+            return _context.list_compatible_resolution_and_fps_formats_for_device(device_descriptor);
+        }));
+        // The device the slot held before goes last, outside the locks: its disconnect may wait up to a second.
+        std::shared_ptr<Device> released;
+        std::shared_ptr<Device> preview;
+        std::shared_ptr<Device> previous_safety;
         {
             std::lock_guard held(_shared_lock);
-            _independent_device_second_destruction_safety = preview;
+            preview = _independent_device;
+            previous_safety = _independent_device_second_destruction_safety;
         }
-        _callbacks.independent_device_disconnection_cb(info);
-        std::lock_guard held(_shared_lock);
-        // Only the device that went: a new selection made meanwhile stays.
-        if (_independent_device == preview)
-            _independent_device.reset();
-    }
-    _callbacks.disconnection_cb(info);
-    Logger::logd("ConnectionManager: Device disconnection handled:", device_descriptor.guid);
+        if (preview && preview->get_descriptor().guid == info.descriptor().guid) {
+            Logger::logd("ConnectionManager: preview device disconnection event", _device_text(previous_safety));
+            {
+                std::lock_guard held(_shared_lock);
+                released = std::exchange(_independent_device_second_destruction_safety, preview);
+            }
+            _callbacks.independent_device_disconnection_cb(info);
+            std::lock_guard held(_shared_lock);
+            // Only the device that went: a new selection made meanwhile stays.
+            if (_independent_device == preview)
+                _independent_device.reset();
+        }
+        _callbacks.disconnection_cb(info);
+        Logger::logd("ConnectionManager: Device disconnection handled:", device_descriptor.guid);
+    });
 }
 
 void ConnectionManager::on_runtime_device_failure(Device& failed_device, DeviceFailureType device_failure_type)
 {
-    // Read the device before waiting for the lock: a close that holds it may give up waiting for this call and
-    // drop the device meanwhile.
-    const DeviceInfo info(failed_device.get_descriptor(), failed_device.list_compatible_resolution_and_fps_formats());
-    const std::string guid = info.descriptor().guid;
-    Logger::logd("ConnectionManager: device encountered runtime failure", record_text(device_failure_type), guid);
-    Held held(_lock);
-    const bool working = _is_working_device(guid);
-    const bool preview = _is_independent_device(guid);
-    if (working) {
-        Logger::logd("ConnectionManager: working device runtime failure callback");
-        _working_devices_start_requested = false;
-        _callbacks.failure_cb(info, device_failure_type);
-    }
-    if (preview) {
-        Logger::logd("ConnectionManager: preview device runtime failure callback");
-        {
-            std::lock_guard shared(_shared_lock);
-            _independent_device_first_destruction_safety = _independent_device;
+    _guarded("on_runtime_device_failure", [&] {
+        // Read the device before waiting for the lock: a close that holds it may give up waiting for this call and
+        // drop the device meanwhile. After the wait it is only compared by address, never called.
+        const DeviceDescriptor descriptor = failed_device.get_descriptor();
+        const DeviceInfo info(descriptor, _formats_or_none(descriptor.guid, [&] {
+            return failed_device.list_compatible_resolution_and_fps_formats();
+        }));
+        const std::string guid = info.descriptor().guid;
+        Logger::logd("ConnectionManager: device encountered runtime failure", record_text(device_failure_type), guid);
+        // The failure is the device object's own: a late failure of a device dropped while this call waits is not
+        // that of a newer device with the same id. Held from here, the device cannot go and its address be reused.
+        // Both go after the locks: a device's disconnect may wait up to a second.
+        std::shared_ptr<Device> released;
+        const std::shared_ptr<Device> reporter = _device_in_use(failed_device);
+        Held held(_lock);
+        const bool working = reporter && std::any_of(_working_devices.begin(), _working_devices.end(),
+                                                     [&](const auto& active) { return active.device() == reporter; });
+        const std::shared_ptr<Device> current_preview = independent_device();
+        const bool preview = reporter && current_preview == reporter;
+        if (!working && !preview)
+            Logger::logd("ConnectionManager: runtime failure of a device not in use", guid);
+        if (working) {
+            Logger::logd("ConnectionManager: working device runtime failure callback");
+            _working_devices_start_requested = false;
+            _callbacks.failure_cb(info, device_failure_type);
         }
-        _callbacks.independent_device_failure_cb(info, device_failure_type);
-    }
+        if (preview) {
+            Logger::logd("ConnectionManager: preview device runtime failure callback");
+            {
+                std::lock_guard shared(_shared_lock);
+                released = std::exchange(_independent_device_first_destruction_safety, current_preview);
+            }
+            _callbacks.independent_device_failure_cb(info, device_failure_type);
+        }
+    });
 }
 
 // --- working devices -----------------------------------------------------------------------------------------

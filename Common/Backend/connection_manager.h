@@ -41,7 +41,9 @@ private:
 // its own threads. _lock (plain, never re-entered) is held by every public operation but get_supported_drivers
 // and set_if_ios_device_should_stream_rgbd, also across camera-layer calls and the callbacks made from them; the
 // frame path only tries it. The hot-plug handlers never wait for it: what they share with the GUI thread sits
-// in atomics and behind _shared_lock, which is taken inside _lock and never held around a call.
+// in atomics and behind _shared_lock, which is taken inside _lock and never held around a call, nor while a device
+// goes (a device's disconnect may wait up to a second). A runtime failure reaches the callbacks only from the device
+// object in use, never from a dropped one with the same id. Nothing thrown reaches the camera layer.
 class ConnectionManager : public corvane::streaming::DeviceListener,
                           public corvane::streaming::DevicesConnectionStatusListener
 {
@@ -120,6 +122,8 @@ private:
     bool _is_independent_device(const std::string& guid) const;
     DeviceSettings _settings_for(const DeviceConfig& config) const;
     void _publish_working_guids_nolock(const Held& held);
+    // The working or preview device that is `device`, held; none when it is no longer in use.
+    std::shared_ptr<Device> _device_in_use(const Device& device) const;
     void _set_independent_nolock(const Held& held, std::shared_ptr<Device> device);
     void _register_with(const std::shared_ptr<Device>& device);
 
@@ -143,6 +147,7 @@ private:
 
     mutable std::mutex _shared_lock;   // guards the fields below; taken inside _lock, never around a call
     std::vector<std::string> _working_guids;   // snapshot of _working_devices
+    std::vector<std::weak_ptr<Device>> _working_device_refs;   // the same devices, never kept alive from here
     std::shared_ptr<Device> _independent_device;
     std::set<std::string> _working_devices_requiring_reinitialization;
     std::shared_ptr<Device> _independent_device_first_destruction_safety;

@@ -228,6 +228,7 @@ public:
     std::vector<std::weak_ptr<SyntheticDevice>> devices;
     std::vector<testing::CallRecord> records;
     std::vector<std::weak_ptr<DeviceImpl>> v4l2_cameras;
+    std::map<std::string, std::shared_ptr<DeviceImpl>> stand_ins;   // by guid
     bool realtime = true;
     SerialWorker context_thread{"streaming-ctx"};
     std::unique_ptr<V4l2Webcams> v4l2;   // last: its watcher stops first
@@ -837,11 +838,14 @@ std::shared_ptr<Device> Context::create_device(const DeviceDescriptor& descripto
             return std::make_shared<Device>(camera);
     }
     std::optional<ScenarioDevice> spec;
+    std::shared_ptr<DeviceImpl> stand_in;
     {
         std::lock_guard held(_layer->lock);
         if (!descriptor.guid.empty()) {
             if (descriptor.guid == NETWORK_DEVICE_GUID || _layer->plugged.count(descriptor.guid) > 0)
                 spec = _layer->spec_of_nolock(descriptor.guid);
+            if (spec && _layer->stand_ins.count(descriptor.guid) > 0)
+                stand_in = _layer->stand_ins.at(descriptor.guid);
         } else {
             for (const auto& known : _layer->list_nolock()) {
                 if (known.driver == descriptor.driver) {
@@ -851,6 +855,8 @@ std::shared_ptr<Device> Context::create_device(const DeviceDescriptor& descripto
             }
         }
     }
+    if (stand_in)
+        return std::make_shared<Device>(stand_in);
     if (!spec || spec->create == "none")
         return nullptr;
     if (spec->create == "throw")
@@ -967,6 +973,12 @@ std::vector<CallRecord> SyntheticCameras::calls() const
 {
     std::lock_guard held(_layer->lock);
     return _layer->records;
+}
+
+void SyntheticCameras::stand_in(const std::string& guid, std::shared_ptr<DeviceImpl> device)
+{
+    std::lock_guard held(_layer->lock);
+    _layer->stand_ins[guid] = std::move(device);
 }
 
 std::vector<std::string> SyntheticCameras::caught_errors() const

@@ -172,6 +172,8 @@ public:
     std::vector<CallRecord> calls() const;
     std::vector<std::string> caught_errors() const;   // what listeners threw
     void refresh_listing();   // a list update with the current devices, on the context thread
+    // From now on a device created for `guid` (a plugged one) is a handle on `device`, the test's own.
+    void stand_in(const std::string& guid, std::shared_ptr<DeviceImpl> device);
 
 private:
     std::shared_ptr<SyntheticLayer> _layer;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -415,17 +416,38 @@ INSTANTIATE_TEST_SUITE_P(Devices, RuntimeFailureTest, ::testing::Values(
     FailureCase{"Neither", false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A device behind a handle that counts every call made after drop(): each one is a call a freed device would take.
-class DroppableDevice final : public corvane::streaming::DeviceImpl
+// A device of the test's own behind a handle: it counts every call made after drop() (each one a call a freed device
+// would take), and once told to, its next disconnect holds until the test lets it go.
+class StandInDevice final : public corvane::streaming::DeviceImpl
 {
 public:
+    explicit StandInDevice(std::string guid = WEBCAM) : _guid(std::move(guid)) {}
+
     void drop() { _dropped = true; }
     int calls_after_drop() const { return _calls_after_drop; }
+    void hold_next_disconnect()
+    {
+        std::lock_guard held(_hold_lock);
+        _hold = true;
+    }
+    bool wait_until_disconnect_holds()
+    {
+        std::unique_lock held(_hold_lock);
+        return _hold_changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(10)), [&] { return _holding; });
+    }
+    void let_disconnect_go()
+    {
+        {
+            std::lock_guard held(_hold_lock);
+            _hold = false;
+        }
+        _hold_changed.notify_all();
+    }
 
     DeviceDescriptor descriptor() const override
     {
         _note();
-        return DeviceDescriptor{Driver::V4L2_WEBCAM, 0, "Synthetic Webcam", WEBCAM};
+        return DeviceDescriptor{Driver::V4L2_WEBCAM, 0, "Synthetic Webcam", _guid};
     }
     void apply_settings(const DeviceSettings&) override { _note(); }
     DeviceSettings settings() const override { _note(); return {}; }
@@ -434,7 +456,18 @@ public:
     void remove_listener(corvane::streaming::DeviceListener*) override { _note(); }
     bool connect() override { _note(); return true; }
     bool start(Device*) override { _note(); return true; }
-    void disconnect() override { _note(); }
+    void disconnect() override
+    {
+        _note();
+        std::unique_lock held(_hold_lock);
+        if (!_hold)
+            return;
+        _holding = true;
+        _hold_changed.notify_all();
+        // Bounded, so a test that fails never hangs.
+        _hold_changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(20)), [&] { return !_hold; });
+        _holding = false;
+    }
     bool connected() const override { _note(); return true; }
     bool streaming() const override { _note(); return true; }
     std::optional<KzCamera> texture_camera() const override { _note(); return std::nullopt; }
@@ -448,24 +481,32 @@ private:
             ++_calls_after_drop;
     }
 
+    const std::string _guid;
     std::atomic<bool> _dropped{false};
     mutable std::atomic<int> _calls_after_drop{0};
+    std::mutex _hold_lock;
+    std::condition_variable _hold_changed;
+    bool _hold = false;
+    bool _holding = false;
 };
 
 class FailureDuringCloseTest : public ConnectionManagerTest, public ::testing::WithParamInterface<FailureCase> {};
+class FormatsOfAGoneDeviceTest : public ConnectionManagerTest, public ::testing::WithParamInterface<FailureCase> {};
 
-// The GUI thread holds the lock, the device's failure comes in meanwhile, and the close drops the device before it
-// lets go: the failure still reaches its callbacks, from what was read while the device was there.
+// The GUI thread holds the lock, the failure of the manager's own device comes in meanwhile, and the close drops the
+// device before it lets go: the failure still reaches its callbacks, from what was read while the device was there.
 TEST_P(FailureDuringCloseTest, ReachesTheCallbacksWithoutTouchingTheDroppedDevice)
 {
     auto& m = manager();
+    const auto impl = std::make_shared<StandInDevice>();
+    _cameras->stand_in(WEBCAM, impl);
     m.activate_drivers({Driver::V4L2_WEBCAM});
     if (GetParam().working)
-        m.set_working_devices({config_for(WEBCAM)}, AffineTransform3D());
+        ASSERT_TRUE(m.set_working_devices({config_for(WEBCAM)}, AffineTransform3D()));
     if (GetParam().preview)
-        m.set_independent_device(config_for(WEBCAM));
-    const auto impl = std::make_shared<DroppableDevice>();
-    Device failing(impl);
+        ASSERT_TRUE(m.set_independent_device(config_for(WEBCAM)));
+    ASSERT_NE(impl->owner, nullptr);
+    Device& failing = *impl->owner;   // the manager's own device
     _cameras->wait_idle();   // no listing of the activation still on its way to the callbacks
     const auto before = _owner.snapshot().size();
 
@@ -496,6 +537,120 @@ TEST_P(FailureDuringCloseTest, ReachesTheCallbacksWithoutTouchingTheDroppedDevic
 INSTANTIATE_TEST_SUITE_P(Devices, FailureDuringCloseTest, ::testing::Values(
     FailureCase{"Working", true, false, {"failure " + WEBCAM}},
     FailureCase{"Preview", false, true, {"preview failure " + WEBCAM}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The working device is being recreated (a replug marked it) when its failure comes in: the failure waits for the
+// lock, and by the time it has it a newer device with the same id works. That one is not the failed device.
+TEST_F(ConnectionManagerTest, ALateFailureOfADroppedDeviceLeavesTheNewerOneWithItsIdWorking)
+{
+    auto& m = manager();
+    const auto first = std::make_shared<StandInDevice>();
+    const auto newer = std::make_shared<StandInDevice>();
+    _cameras->stand_in(WEBCAM, first);
+    m.activate_drivers({Driver::V4L2_WEBCAM});
+    ASSERT_TRUE(m.set_working_devices({config_for(WEBCAM)}, AffineTransform3D()));
+    ASSERT_TRUE(m.start_working_devices());
+    m.on_device_connection(first->descriptor());   // a replug: the next set recreates the device
+    _cameras->stand_in(WEBCAM, newer);
+    _cameras->wait_idle();
+    const auto before = _owner.snapshot().size();
+
+    first->hold_next_disconnect();
+    std::thread gui([&] { m.set_working_devices({config_for(WEBCAM)}, AffineTransform3D()); });
+    ASSERT_TRUE(first->wait_until_disconnect_holds());   // under the lock, before the device is dropped
+    std::thread camera([&] { m.on_runtime_device_failure(*first->owner, DeviceFailureType::STREAM_ERROR); });
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
+    while (_log.count_containing("device encountered runtime failure") == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    first->let_disconnect_go();
+    gui.join();
+    camera.join();
+    ASSERT_NE(newer->owner, nullptr);
+    EXPECT_EQ(_log.count_containing("runtime failure of a device not in use " + WEBCAM), 1u);
+    EXPECT_TRUE(m.working_devices_start_requested());   // the newer device was started by the set
+
+    m.on_runtime_device_failure(*newer->owner, DeviceFailureType::STREAM_ERROR);
+    auto events = _owner.snapshot();
+    events.erase(events.begin(), events.begin() + static_cast<long>(before));
+    EXPECT_EQ(events, std::vector<std::string>{"failure " + WEBCAM});
+    EXPECT_FALSE(m.working_devices_start_requested());
+}
+
+struct SlotCase { const char* name; bool by_failure; };
+class SlowReleaseTest : public ConnectionManagerTest, public ::testing::WithParamInterface<SlotCase> {};
+
+// A preview device that went is kept in a slot until the next one takes its place there; the old one's disconnect
+// then runs (up to a second on a real device), and the working device's frames go on meanwhile.
+TEST_P(SlowReleaseTest, AFrameIsDeliveredWhileTheOldPreviewDisconnects)
+{
+    auto& m = webcam_working();
+    const auto old_preview = std::make_shared<StandInDevice>("STAND-IN-1");
+    const auto new_preview = std::make_shared<StandInDevice>("STAND-IN-2");
+    for (const auto& impl : {old_preview, new_preview}) {
+        const DeviceDescriptor descriptor = impl->descriptor();
+        _cameras->plug(descriptor);
+        _cameras->stand_in(descriptor.guid, impl);
+    }
+    _cameras->wait_idle();
+    const auto into_the_slot = [&](const std::shared_ptr<StandInDevice>& impl) {
+        if (GetParam().by_failure)
+            m.on_runtime_device_failure(*impl->owner, DeviceFailureType::STREAM_ERROR);
+        else
+            m.on_device_disconnection(impl->descriptor());
+    };
+    ASSERT_TRUE(m.set_independent_device(config_for("STAND-IN-1")));
+    into_the_slot(old_preview);
+    ASSERT_TRUE(m.set_independent_device(config_for("STAND-IN-2")));
+    const auto frames_before = _owner.snapshot().size();
+
+    old_preview->hold_next_disconnect();
+    std::thread camera([&] { into_the_slot(new_preview); });
+    const bool holds = old_preview->wait_until_disconnect_holds();
+    _cameras->pump(WEBCAM, 1);
+    const auto events = _owner.snapshot();
+    old_preview->let_disconnect_go();
+    camera.join();
+    ASSERT_TRUE(holds);
+    EXPECT_EQ(std::count(events.begin() + static_cast<long>(frames_before), events.end(), "frame"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, SlowReleaseTest, ::testing::Values(
+    SlotCase{"AfterARuntimeFailure", true},
+    SlotCase{"AfterADisconnection", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The camera layer may throw when it lists the formats of a device that is gone: the failure and the disconnection
+// still reach their callbacks, and nothing goes back into the layer.
+TEST_P(FormatsOfAGoneDeviceTest, FailureAndDisconnectionStillReachTheirCallbacks)
+{
+    const std::string scenario = "{\"frames\": \"manual\", \"formats_after_unplug\": \"throw\"}";
+    auto& m = manager(scenario);
+    m.activate_drivers({Driver::V4L2_WEBCAM});
+    if (GetParam().working) {
+        ASSERT_TRUE(m.set_working_devices({config_for(WEBCAM)}, AffineTransform3D()));
+        ASSERT_TRUE(m.start_working_devices());
+    }
+    if (GetParam().preview) {
+        ASSERT_TRUE(m.set_independent_device(config_for(WEBCAM)));
+        ASSERT_TRUE(m.start_independent_device());
+    }
+    _cameras->wait_idle();
+    const auto before = _owner.snapshot().size();
+    _cameras->unplug(WEBCAM);
+    _cameras->wait_idle();
+    auto events = _owner.snapshot();
+    events.erase(events.begin(), events.begin() + static_cast<long>(before));
+    events.erase(std::remove_if(events.begin(), events.end(), [](const auto& e) { return e.rfind("devices ", 0) == 0; }),
+                 events.end());
+    EXPECT_EQ(events, GetParam().events);
+    EXPECT_TRUE(_cameras->caught_errors().empty());
+    EXPECT_GE(_log.count_containing("ConnectionManager: could not list the formats of device " + WEBCAM + ":"), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FormatsOfAGoneDeviceTest, ::testing::Values(
+    FailureCase{"Working", true, false, {"failure " + WEBCAM, "disconnected " + WEBCAM}},
+    FailureCase{"Preview", false, true,
+                {"preview failure " + WEBCAM, "preview disconnected " + WEBCAM, "disconnected " + WEBCAM}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionManagerTest, PlugStormWhileTheGuiSetsDevices)
