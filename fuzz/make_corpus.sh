@@ -243,10 +243,13 @@ cat > "$corpus/update_channels/channels.json" <<'JSON'
 JSON
 printf '{"channels": "", "default": null}' > "$corpus/update_channels/no_channels.json"
 printf '{"channels": [{"id": 7, "platforms": []}], "default": 0}' > "$corpus/update_channels/odd_kinds.json"
+# Appcasts, each led by the byte that chooses the check (odd: the metadata names no display version).
 ns=https://orvel.example/xml-namespaces/updrift
-printf '<?xml version="1.0"?>\n<rss xmlns:u="%s"><channel><item><u:version>1234</u:version><u:shortVersionString>2.1.0</u:shortVersionString><enclosure url="Orvel-1234.zip" length="10" u:edSignature="SIG" u:installerArguments="/quiet"/></item></channel></rss>\n' \
+printf '\x00<?xml version="1.0"?>\n<rss xmlns:u="%s"><channel><item><u:version>1234</u:version><u:shortVersionString>2.1.0</u:shortVersionString><enclosure url="Orvel-1234.zip" length="10" u:edSignature="SIG" u:installerArguments="/quiet"/></item></channel></rss>\n' \
     "$ns" > "$corpus/update_feed/appcast.xml"
-printf '<?xml version="1.0"?>\n<rss xmlns:u="%s"><channel><title>empty</title></channel><channel><item><u:version>1235</u:version><u:shortVersionString>2.2.0</u:shortVersionString></item><item><u:version>1234</u:version><enclosure url="e"/></item></channel></rss>\n' \
+printf '\x01<?xml version="1.0"?>\n<rss xmlns:u="%s"><channel><item><u:version>1234</u:version><u:shortVersionString>2.0.9</u:shortVersionString><enclosure url="Orvel-1234.zip"/></item></channel></rss>\n' \
+    "$ns" > "$corpus/update_feed/any_display_version.xml"
+printf '\x01<?xml version="1.0"?>\n<rss xmlns:u="%s"><channel><title>empty</title></channel><channel><item><u:version>1235</u:version><u:shortVersionString>2.2.0</u:shortVersionString></item><item><u:version>1234</u:version><enclosure url="e"/></item></channel></rss>\n' \
     "$ns" > "$corpus/update_feed/second_channel.xml"
 signed() {   # document -> one input: the document as the first part, an empty signature part (the genuine one)
     python3 -c 'import sys

@@ -1,6 +1,8 @@
 // Records, constants, compiled patterns and the text helpers the readers share.
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
+#include <array>
+
 #include <QString>
 
 #include "Common/Utils/PyText.h"
@@ -84,11 +86,22 @@ std::vector<std::string> _split_text_file_lines(std::string_view text)
 
 std::vector<std::string_view> _splitline_views(std::string_view text)
 {
+    // Only these bytes can start a line break: one table look-up per byte, not a test for each kind of break.
+    static constexpr auto CAN_BREAK = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : {'\n', '\r', '\x0b', '\x0c', '\x1c', '\x1d', '\x1e', '\xc2', '\xe2'})
+            table[c] = true;
+        return table;
+    }();
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!CAN_BREAK[c]) {
+            ++i;
+            continue;
+        }
         std::size_t length = 0;
         if (c == '\n' || c == '\r' || c == 0x0b || c == 0x0c || c == 0x1c || c == 0x1d || c == 0x1e) {
             length = (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;

@@ -124,8 +124,10 @@ CrossoverConfigEntries _crossover_config_entries_from_text(std::string_view byte
     CrossoverConfigEntries entries;
     std::string decoded;
     for (const std::string_view line : _splitline_views(_utf8_text_of(bytes, decoded))) {
+        // A value line starts and ends with a quote and holds an "=": only those meet the pattern.
         const std::string_view stripped = py_text::strip(line);
-        if (stripped.empty() || stripped.front() == ';' || stripped.front() == '#')
+        if (stripped.size() < 2 || stripped.front() != '"' || stripped.back() != '"'
+            || stripped.find('=') == std::string_view::npos)
             continue;
         std::string key;
         std::string value;

@@ -69,10 +69,13 @@ LutrisGameFields _lutris_game_fields_from_text(std::string_view bytes, const std
     LutrisGameFields fields{std::nullopt, stem};
     std::string decoded;
     _for_each_text_file_line(_utf8_text_of(bytes, decoded), [&](std::string_view line) {
+        // The patterns only where their key is: most lines of a game file are other keys.
         std::string value;
-        if (!fields.prefix && RE2::PartialMatch(line, prefix_line, &value))
+        if (!fields.prefix && line.find("prefix:") != std::string_view::npos
+            && RE2::PartialMatch(line, prefix_line, &value))
             fields.prefix = _expand_user(_pure_path(_strip_quotes(value)));
-        if (fields.name == stem && RE2::PartialMatch(line, name_line, &value))
+        if (fields.name == stem && line.find("name:") != std::string_view::npos
+            && RE2::PartialMatch(line, name_line, &value))
             fields.name = _strip_quotes(value);
         return !(fields.prefix && fields.name != stem);
     });

@@ -137,6 +137,18 @@ TEST(WineAndProtonManagerTest, TextFileLinesEndAtLfCrOrCrlf)
     EXPECT_EQ(wpm::_decode_utf8_replacing("a\xff" "b"), "a\xef\xbf\xbd" "b");
 }
 
+TEST(WineAndProtonManagerTest, PythonLinesAtTheEdges)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wpm::_splitlines(""), Lines{});
+    EXPECT_EQ(wpm::_splitlines("a\r\nb\x0c" "c\x1c" "d\x1d" "e\x1e" "f\xc2\x85" "g\xe2\x80\xa9" "h"),
+              (Lines{"a", "b", "c", "d", "e", "f", "g", "h"}));
+    // Lead bytes of other characters, or of a break cut short, are text.
+    EXPECT_EQ(wpm::_splitlines("\xc2\xa9x\xe2\x80\xa6y\xe2\x80"), Lines{"\xc2\xa9x\xe2\x80\xa6y\xe2\x80"});
+    EXPECT_EQ(wpm::_splitlines("x\xc2"), Lines{"x\xc2"});
+    EXPECT_EQ(wpm::_splitlines("\n\n"), (Lines{"", ""}));
+}
+
 TEST(WineAndProtonManagerTest, TextFileLinesAtTheEdges)
 {
     using Lines = std::vector<std::string>;
