@@ -155,24 +155,23 @@ void TemplateSettingsManager::save()
 std::optional<std::vector<std::string>> TemplateSettingsManager::_load_bytes(const std::string& bytes,
                                                                              std::string* problem)
 {
+    // Checked rather than thrown: most unusable content is refused before the JSON reader sees it.
+    const auto refused = [problem](const char* why) {
+        if (problem != nullptr)
+            *problem = why;
+        return std::nullopt;
+    };
+    const std::string text = _is_masked() ? Obfuscation::_mask_xor_bytes(bytes) : bytes;
+    if (!py_text::is_valid_utf8(text))
+        return refused(_is_masked() ? "settings bytes are not valid UTF-8" : "settings file is not valid UTF-8");
     Value parsed;
     try {
-        std::string text;
-        if (_is_masked()) {
-            text = Obfuscation::deobfuscate_bytes_to_str(bytes);
-        } else {
-            if (!py_text::is_valid_utf8(bytes))
-                throw std::runtime_error("settings file is not valid UTF-8");
-            text = bytes;
-        }
         parsed = orvel_json::parse(text);
-        if (!parsed.is_object())
-            throw std::runtime_error("settings file does not hold a JSON object");
     } catch (const std::exception& error) {
-        if (problem != nullptr)
-            *problem = error.what();
-        return std::nullopt;
+        return refused(error.what());
     }
+    if (!parsed.is_object())
+        return refused("settings file does not hold a JSON object");
 
     setProperties(parsed, false, false);
 

@@ -442,7 +442,8 @@ TEST_F(StoreTest, LoadWithoutFileChangesNothingAndLogsNothing)
     EXPECT_FALSE(fs::exists(_scratch / "settings.json"));
 }
 
-struct UnusableCase { const char* name; const char* file; std::string content; };
+// `reason`: how the log line names the fault.
+struct UnusableCase { const char* name; const char* file; std::string content; const char* reason; };
 class UnusableFileTest : public StoreTest, public ::testing::WithParamInterface<UnusableCase> {};
 
 TEST_P(UnusableFileTest, LogsMovesAsideAndKeepsDefaults)
@@ -453,6 +454,7 @@ TEST_P(UnusableFileTest, LogsMovesAsideAndKeepsDefaults)
     EXPECT_TRUE(store->load().empty());
     EXPECT_EQ(store->to_string(), EXAMPLE_TEXT);
     EXPECT_EQ(_log.count(UNABLE_TO_LOAD), 1) << _log.text();
+    EXPECT_EQ(_log.count(UNABLE_TO_LOAD + GetParam().reason), 1) << _log.text();
 
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(_scratch.path()))
@@ -466,13 +468,16 @@ TEST_P(UnusableFileTest, LogsMovesAsideAndKeepsDefaults)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnusableFileTest, ::testing::Values(
-    UnusableCase{"EmptyFile", "settings.json", ""},
-    UnusableCase{"List", "settings.json", "[]"},
-    UnusableCase{"CutShort", "settings.json", EXAMPLE_TEXT.substr(0, 20)},
-    UnusableCase{"InvalidUtf8", "settings.json", "{\"A\": \"\xff\"}"},
-    UnusableCase{"PlainUnderBinName", "settings.bin", EXAMPLE_TEXT},
-    UnusableCase{"MaskedUnderPlainName", "settings.json", Obfuscation::obfuscate_str_to_bytes(EXAMPLE_TEXT)},
-    UnusableCase{"OtherMask", "settings.bin", std::string(EXAMPLE_TEXT.size(), '\x7f')}),
+    UnusableCase{"EmptyFile", "settings.json", "", "expecting value: line "},
+    UnusableCase{"List", "settings.json", "[]", "settings file does not hold a JSON object"},
+    UnusableCase{"CutShort", "settings.json", EXAMPLE_TEXT.substr(0, 20), "expecting"},
+    UnusableCase{"InvalidUtf8", "settings.json", "{\"A\": \"\xff\"}", "settings file is not valid UTF-8"},
+    UnusableCase{"PlainUnderBinName", "settings.bin", EXAMPLE_TEXT, "extra data after the value"},
+    UnusableCase{"MaskedUnderPlainName", "settings.json", Obfuscation::obfuscate_str_to_bytes(EXAMPLE_TEXT),
+                 "extra data after the value"},
+    UnusableCase{"OtherMask", "settings.bin", std::string(EXAMPLE_TEXT.size(), '\x7f'), "extra data after the value"},
+    UnusableCase{"MaskedInvalidUtf8", "settings.bin", Obfuscation::obfuscate_str_to_bytes("{\"A\": \"\xff\"}"),
+                 "settings bytes are not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, CorruptFileNameGetsANumberWhenTaken)
