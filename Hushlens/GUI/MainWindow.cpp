@@ -325,8 +325,6 @@ void MainWindow::initialize()
         &MainWindow::_onToggleInGameCameraHeadTrackingEnabledHotkeyPressed, queued);
     connect(this, &MainWindow::_toggleTrackerHotkeyPressed, this, &MainWindow::_onToggleTrackerHotkeyPressed, queued);
     _construction_step(28);
-    const bool show_privacy_info_once
-        = !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
     const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration();
     _reconfiguration_menu = nullptr;
     _construction_step(29);
@@ -341,23 +339,12 @@ void MainWindow::initialize()
     _initSettingsDialogServices();
     Logger::logd("get_current_screens_configuration: 4");
     _construction_step(32);
-    _quick_setup = new QuickSetupDialog(*_localized_ui_strings, show_privacy_info_once, this);
-    connect(
-        _quick_setup, &QuickSetupDialog::saveModifiedSettings, this, &MainWindow::_onSaveModifiedQuickSetupSettings);
+    // Built here only as the first window; otherwise once the first window is on screen (_quickSetup).
+    _quick_setup_due = true;
+    if (_quickSetupIsFirstWindow())
+        _buildQuickSetup(screen_infos.get());
     _construction_step(33);
-    _quick_setup->updateScreensStatus(
-        screen_infos->all_qt_screens(), screen_infos->all_qt_screens_physical_2d_layouts_mm());
-    connect(_quick_setup->_panels._camera_setup_panel->cameraSetupWidgets(),
-        &CameraConfigurationWidgets::requestCameraPreview, this, &MainWindow::_onCameraPreviewRequest, queued);
-    _quick_setup->updateWithUserSettings(_getTrackerSettingsConfig(), _getHotkeysSettingsConfig());
     _construction_step(34);
-    connect(_quick_setup, &QuickSetupDialog::calibrationCalled, this, &MainWindow::_onCalibrationButtonClicked);
-    connect(_quick_setup, &QuickSetupDialog::enableHotkeys, this, &MainWindow::_onQuickSetupEnableHotkeysRequested);
-    connect(_quick_setup, &QuickSetupDialog::afterHiding, this, &MainWindow::_onQuickSetupClosed);
-    connect(_quick_setup, &QuickSetupDialog::requestTracking, this, &MainWindow::_onTrackingRequestedOnQuickSetup);
-    connect(_quick_setup, &QuickSetupDialog::closePrivacyInfoOverlayRequested, this,
-        &MainWindow::_onClosePrivacyInfoOverlayRequested);
-    connect(_quick_setup, &QuickSetupDialog::requestOpenGamesList, this, &MainWindow::_onRequestOpenGamesList);
     _construction_step(35);
     _disableAllShadowEffects(true);
     _updateToCurrentScreenConfiguration(*screen_infos);
@@ -394,7 +381,11 @@ void MainWindow::_init_functionality()
 
 void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
-    const auto build = [this] { (void)_settingsDialog(); };
+    // In construction order.
+    const auto build = [this] {
+        (void)_settingsDialog();
+        (void)_quickSetup();
+    };
     QWidget* first_window = nullptr;
     if (_quick_setup && _quick_setup->isVisible())
         first_window = _quick_setup;
@@ -409,11 +400,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 void MainWindow::_init_app_as_access_has_been_granted_and_show()
 {
     Logger::logd("MainWindow._init_app_as_access_has_been_granted_and_show: start");
-    const std::string camera_uid
-        = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid);
-    const std::string main_screen_uid
-        = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::MainScreenUid);
-    if (camera_uid.empty() || main_screen_uid.empty()) {
+    if (_quickSetupIsFirstWindow()) {
         _showQuickSetupDialog();
     } else if (_start_minimized) {
         _start_minimized = false;

@@ -190,6 +190,10 @@ public:
     virtual void _onRequestOpenGamesList();
     virtual void _onTrackingRequestedOnQuickSetup(const TrackingRequest& request);
     virtual void _showQuickSetupDialog();
+    // The quick setup, built here on first need when construction has reached it and it is not built yet (it is
+    // built in construction when it is the first window, else once the first window is on screen); nullptr before
+    // that step, after a critical error or once quitting.
+    QuickSetupDialog* _quickSetup();
     virtual void _onSettingsDialogClosed();
     virtual void _onQuickSetupClosed();
     virtual bool _isQuickSetupCalibrationOngoing();
@@ -465,12 +469,18 @@ private:
     void _setCapturingSimGameCameraCenterPose(bool start);
     static std::string _deviceFailureTypeText(DeviceFailureType failure_type);   // for the log
     void _buildSettingsDialog();
+    // No camera or no main screen stored: the start opens the quick setup.
+    bool _quickSetupIsFirstWindow() const;
+    // `screen_infos`: the configuration construction read; nullptr when built later, which reads the current one.
+    void _buildQuickSetup(const ScreenInfos* screen_infos);
     // Builds what the first window does not need, in construction order, once that window has been exposed.
     void _buildDeferredWindowsOnceFirstWindowIsOnScreen();
     bool _initialized = false;
     bool _settings_dialog_due = false;   // construction reached the settings dialog, which is not built yet
-    // What reached the settings dialog's pages before it was built; replayed when it is.
+    bool _quick_setup_due = false;       // the same for the quick setup
+    // What reached the settings dialog's pages or the quick setup before they were built; replayed when they are.
     std::optional<bool> _all_shadow_effects_disabled;
     std::optional<std::vector<CameraDescription>> _latest_camera_choices;
     std::optional<bool> _network_tracker_connected;
+    bool _privacy_info_overlay_closed = false;   // this run, by either window
 };

@@ -267,7 +267,8 @@ void MainWindow::_onSinglePointCalibrationDialogFinished()
 
 void MainWindow::_onClosePrivacyInfoOverlayRequested(bool dont_show_again)
 {
-    // Both windows close theirs, whichever asked.
+    // Both windows close theirs, whichever asked; one built later opens without it.
+    _privacy_info_overlay_closed = true;
     if (_settings_dialog)
         _settings_dialog->closePrivacyInfoOverlay();
     if (_quick_setup)

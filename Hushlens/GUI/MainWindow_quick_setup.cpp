@@ -8,23 +8,80 @@
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
+#include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
+
+bool MainWindow::_quickSetupIsFirstWindow() const
+{
+    return main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid).empty()
+        || main_window_store::stored_text(_user_settings_manager, UserSettingsManager::MainScreenUid).empty();
+}
+
+QuickSetupDialog* MainWindow::_quickSetup()
+{
+    if (!_quick_setup && _quick_setup_due && !_is_quitting)
+        _buildQuickSetup(nullptr);
+    return _quick_setup;
+}
+
+void MainWindow::_buildQuickSetup(const ScreenInfos* screen_infos)
+{
+    _quick_setup_due = false;
+    const bool built_late = screen_infos == nullptr;
+    ScreenInfosPtr current;
+    if (built_late) {
+        current = _backend_manager->get_current_screens_configuration();
+        screen_infos = current.get();
+    }
+    const bool show_privacy_info_once = !_privacy_info_overlay_closed
+        && !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
+    _quick_setup = new QuickSetupDialog(*_localized_ui_strings, show_privacy_info_once, this);
+    connect(
+        _quick_setup, &QuickSetupDialog::saveModifiedSettings, this, &MainWindow::_onSaveModifiedQuickSetupSettings);
+    if (screen_infos != nullptr)
+        _quick_setup->updateScreensStatus(
+            screen_infos->all_qt_screens(), screen_infos->all_qt_screens_physical_2d_layouts_mm());
+    connect(_quick_setup->_panels._camera_setup_panel->cameraSetupWidgets(),
+        &CameraConfigurationWidgets::requestCameraPreview, this, &MainWindow::_onCameraPreviewRequest,
+        Qt::QueuedConnection);
+    _quick_setup->updateWithUserSettings(_getTrackerSettingsConfig(), _getHotkeysSettingsConfig());
+    connect(_quick_setup, &QuickSetupDialog::calibrationCalled, this, &MainWindow::_onCalibrationButtonClicked);
+    connect(_quick_setup, &QuickSetupDialog::enableHotkeys, this, &MainWindow::_onQuickSetupEnableHotkeysRequested);
+    connect(_quick_setup, &QuickSetupDialog::afterHiding, this, &MainWindow::_onQuickSetupClosed);
+    connect(_quick_setup, &QuickSetupDialog::requestTracking, this, &MainWindow::_onTrackingRequestedOnQuickSetup);
+    connect(_quick_setup, &QuickSetupDialog::closePrivacyInfoOverlayRequested, this,
+        &MainWindow::_onClosePrivacyInfoOverlayRequested);
+    connect(_quick_setup, &QuickSetupDialog::requestOpenGamesList, this, &MainWindow::_onRequestOpenGamesList);
+    if (!built_late)
+        return;
+    // What reached the other windows before it existed.
+    if (_all_shadow_effects_disabled.has_value())
+        _quick_setup->setShadowEffectEnabled(!*_all_shadow_effects_disabled);
+    if (screen_infos != nullptr)
+        _quick_setup->setMainScreenAvailable(screen_infos->get_main_qt_screen() != nullptr);
+    if (_latest_camera_choices.has_value())
+        _quick_setup->updateCamerasList(*_latest_camera_choices);
+    if (_network_tracker_connected.has_value())
+        _quick_setup->_panels._camera_setup_panel->cameraSetupWidgets()->setNetworkTrackerConnectionStatus(
+            *_network_tracker_connected);
+}
 
 void MainWindow::_showQuickSetupDialog()
 {
     if (_hotkeys_manager)
         _hotkeys_manager->block_all_hotkeys_callbacks(true);
     _disableTrackingForFeaturesUsage();
-    if (!_quick_setup)
+    QuickSetupDialog* quick_setup = _quickSetup();
+    if (quick_setup == nullptr)
         return;
-    _quick_setup->resetToStart();
-    _hideAllExceptThisWindow(_quick_setup);
-    _quick_setup->attemptShowNormalOnPrimary();
-    _quick_setup->raise();
-    _quick_setup->activateWindow();
+    quick_setup->resetToStart();
+    _hideAllExceptThisWindow(quick_setup);
+    quick_setup->attemptShowNormalOnPrimary();
+    quick_setup->raise();
+    quick_setup->activateWindow();
 }
 
 void MainWindow::_onTrackingRequestedOnQuickSetup(const TrackingRequest& request)

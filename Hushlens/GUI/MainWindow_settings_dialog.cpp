@@ -41,8 +41,8 @@ SettingsDialog* MainWindow::_settingsDialog()
 void MainWindow::_buildSettingsDialog()
 {
     _settings_dialog_due = false;
-    const bool show_privacy_info_once
-        = !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
+    const bool show_privacy_info_once = !_privacy_info_overlay_closed
+        && !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
     _settings_dialog = std::make_unique<SettingsDialog>(_tray_icon, _localized_ui_strings.get(), show_privacy_info_once,
         _config_ini.debug_detailed_filters_mode, _systemSettingsWidgetType(), _aboutSettingsWidgetType());
     _updateUIWithCurrentInGameCameraProfilesList();

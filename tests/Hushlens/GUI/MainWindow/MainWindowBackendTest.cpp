@@ -463,20 +463,20 @@ namespace {
 TEST_F(MailboxTest, OnlyVisibleWindowsGetTheHeadPose)
 {
     window->_tray_menu->hide();
-    ASSERT_TRUE(window->_quick_setup);
-    window->_quick_setup->hide();
+    ASSERT_NE(window->_quickSetup(), nullptr);
+    window->_quickSetup()->hide();
     const int tray_before = window->_tray_menu->trackingUpdateCount();
-    const int setup_before = window->_quick_setup->trackingUpdateCount();
+    const int setup_before = window->_quickSetup()->trackingUpdateCount();
     window->_onTrackingResultCallback(_tracking_info({{false, 5, 6}}, 0, {}, true));
     process_posted();
     EXPECT_EQ(window->_tray_menu->trackingUpdateCount(), tray_before);
-    EXPECT_EQ(window->_quick_setup->trackingUpdateCount(), setup_before);
+    EXPECT_EQ(window->_quickSetup()->trackingUpdateCount(), setup_before);
 
     window->_tray_menu->show();
     window->_onTrackingResultCallback(_tracking_info({{false, 5, 6}}, 0, {}, true));
     process_posted();
     EXPECT_EQ(window->_tray_menu->trackingUpdateCount(), tray_before + 1);
-    EXPECT_EQ(window->_quick_setup->trackingUpdateCount(), setup_before);
+    EXPECT_EQ(window->_quickSetup()->trackingUpdateCount(), setup_before);
     EXPECT_TRUE(window->_tray_menu->lastHeadPose().has_value());
 }
 

@@ -70,7 +70,7 @@ TEST_P(CallingWindowTest, TheFirstVisibleWindowHidesAndComesBackAfterEsc)
 {
     const CallingWindowCase& row = GetParam();
     std::map<std::string, QWidget*> windows = { { "tray", window->_tray_menu },
-        { "settings", window->_settingsDialog() }, { "quick_setup", window->_quick_setup.data() } };
+        { "settings", window->_settingsDialog() }, { "quick_setup", window->_quickSetup() } };
     windows["tray"]->setVisible(row.tray_visible);
     windows["settings"]->setVisible(row.settings_visible);
     windows["quick_setup"]->setVisible(row.quick_setup_visible);

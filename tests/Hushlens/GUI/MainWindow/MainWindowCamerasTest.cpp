@@ -59,6 +59,24 @@ INSTANTIATE_TEST_SUITE_P(Priorities, DriverPriorityTest,
         DriverPriorityCase { "Legacy", DriverPriority::Legacy, { "usb cam", "Legacy Only" }, 1 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A configured start builds the quick setup after the first window: what reached the other windows before shows.
+TEST_F(HardwareMainWindowTest, AQuickSetupBuiltLateShowsWhatArrivedBeforeIt)
+{
+    configure_camera_and_screen();
+    make_window();   // no events run: the build is still to come
+    ASSERT_EQ(window->_quick_setup, nullptr);
+    window->_onDevicesUpdated(DevicesInfo({ _device(Driver::V4L2_WEBCAM, "A", "USB Cam") }));
+    window->_onNetworkTrackerConnectionChanged(true);
+    window->_disableAllShadowEffects(false);
+    ASSERT_EQ(window->_quick_setup, nullptr);
+
+    QuickSetupDialog* quick_setup = window->_quickSetup();
+    ASSERT_NE(quick_setup, nullptr);
+    EXPECT_EQ(_names(quick_setup_camera_widgets()->camerasList()), (std::vector<std::string> { "USB Cam" }));
+    EXPECT_TRUE(quick_setup_camera_widgets()->isNetworkTrackerConnected());
+    EXPECT_TRUE(quick_setup->shadowEffectEnabled());
+}
+
 TEST_F(HardwareMainWindowTest, TheOwnVirtualCameraIsLeftOutAndNamesKeepOnlyAscii)
 {
     store().setProperty(UserSettingsManager::CameraUid, orvel_json::Value("STORED"));
@@ -206,13 +224,13 @@ TEST_F(HardwareMainWindowTest, AFailedStartMarksTheDevicesClosedAndAsksForThePop
     window->_onDeviceUsageChanged(DeviceUsage::DevicesOpen);
     EXPECT_FALSE(window->_getDevicesClosed());
 
-    window->_quick_setup->show();
+    window->_quickSetup()->show();
     window->_onDeviceUsageChanged(DeviceUsage::DevicesClosedAfterWorkingDevicesStartFailure);
     EXPECT_TRUE(window->_getDevicesClosed());
     EXPECT_TRUE(requested_popups().empty());
     EXPECT_EQ(log.count("MainWindow._onDeviceUsageChanged: not showing reconfiguration as it is in QuickSetup"), 1);
 
-    window->_quick_setup->hide();
+    window->_quickSetup()->hide();
     window->_onDeviceUsageChanged(DeviceUsage::DevicesClosedAfterWorkingDevicesStartFailure);
     EXPECT_EQ(requested_popups(),
         (std::vector<QString> { tr_global(UIStrings::SYSTEM_CONFIGURATION_WEBCAM_FOR_TRACKING_STREAM_ERROR_TEXT()) }));

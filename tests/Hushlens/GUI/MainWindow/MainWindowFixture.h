@@ -31,6 +31,7 @@
 #include "Hushlens/GUI/MainWindow.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsConstants.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
@@ -458,6 +459,9 @@ protected:
         store().setProperty(UserSettingsManager::CameraName, orvel_json::Value("Synthetic Webcam"));
         store().setProperty(UserSettingsManager::MainScreenUid, orvel_json::Value(primary_screen_uid()));
     }
+
+    // Without building a quick setup that a configured start has not built yet.
+    bool quick_setup_shown() const { return window->_quick_setup && window->_quick_setup->isVisible(); }
 
     RecordingMainWindow& make_window(bool start_minimized = false)
     {

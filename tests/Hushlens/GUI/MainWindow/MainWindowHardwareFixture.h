@@ -95,7 +95,7 @@ protected:
     }
     CameraConfigurationWidgets* quick_setup_camera_widgets() const
     {
-        return window->_quick_setup->_panels._camera_setup_panel->cameraSetupWidgets();
+        return window->_quickSetup()->_panels._camera_setup_panel->cameraSetupWidgets();
     }
 
     // The settings dialog on its tracker page and the quick setup on its camera step, both shown: a preview that
@@ -104,7 +104,7 @@ protected:
     {
         window->_settingsDialog()->setCurrentTab(SettingsContentTabEnum::Zevarez);
         window->_settingsDialog()->show();
-        window->_quick_setup->show();
+        window->_quickSetup()->show();
         process_posted();
         ASSERT_TRUE(settings_camera_widgets()->_video_preview_widget->isVisible());
         ASSERT_TRUE(quick_setup_camera_widgets()->_video_preview_widget->isVisible());

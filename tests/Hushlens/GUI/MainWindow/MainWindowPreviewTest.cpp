@@ -123,7 +123,7 @@ TEST_F(HardwareMainWindowTest, TheNewestFrameIsKeptUnconvertedAndShownOnlyInVisi
 {
     make_hardware_window();
     window->_settingsDialog()->show();
-    window->_quick_setup->hide();
+    window->_quickSetup()->hide();
     process_posted();   // the preview stops the widgets ask for on showing
     ASSERT_TRUE(window->_settingsDialog()->isVisible());
     for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })

@@ -183,26 +183,26 @@ TEST_F(MainWindowTest, OpeningTheWizardBlocksHotkeysSwitchesOffResetsAndHidesThe
     EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked());
     EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
     EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
-    EXPECT_EQ(window->_quick_setup->currentStepIndex(), 0);
+    EXPECT_EQ(window->_quickSetup()->currentStepIndex(), 0);
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
-    EXPECT_TRUE(window->_quick_setup->isVisible());
-    EXPECT_EQ(window->_quick_setup->size(), QSize(1280, 720));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->_quick_setup->geometry().center()));
+    EXPECT_TRUE(quick_setup_shown());
+    EXPECT_EQ(window->_quickSetup()->size(), QSize(1280, 720));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->_quickSetup()->geometry().center()));
 }
 
 TEST_F(MainWindowTest, AHideForTheCalibrationKeepsHotkeysBlockedAndOpensNothing)
 {
     make_window();
     process_posted();
-    ASSERT_TRUE(window->_quick_setup->isVisible());
+    ASSERT_TRUE(quick_setup_shown());
     window->quick_setup_calibration_ongoing = true;   // the wizard hides to let its calibration run
     window->calls.clear();
-    window->_quick_setup->hide();
+    window->_quickSetup()->hide();
     EXPECT_EQ(window->count("_onQuickSetupClosed"), 1u);
     EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked());
     window->quick_setup_calibration_ongoing = false;   // after the calibration the wizard is back; its final hide
-    window->_quick_setup->show();
-    window->_quick_setup->hide();
+    window->_quickSetup()->show();
+    window->_quickSetup()->hide();
     ASSERT_TRUE(process_until([&] { return window->_settingsDialog()->isVisible(); }));
     EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u) << "only the final hide opens the dialog";
 }
@@ -211,9 +211,9 @@ TEST_F(MainWindowTest, TheFinalHideOpensTheSettingsDialog600MsLater)
 {
     make_window();
     process_posted();
-    ASSERT_TRUE(window->_quick_setup->isVisible());
+    ASSERT_TRUE(quick_setup_shown());
     window->calls.clear();
-    window->_quick_setup->hide();
+    window->_quickSetup()->hide();
     EXPECT_EQ(window->count("_onQuickSetupClosed"), 1u);
     EXPECT_FALSE(window->_hotkeys_manager->callbacks_blocked());
     process_posted();

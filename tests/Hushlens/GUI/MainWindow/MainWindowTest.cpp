@@ -193,7 +193,7 @@ TEST_P(PrivacyInfoFlagTest, BothDialogsShowThePrivacyInfoOnlyWhileAllowed)
     store().setProperty(UserSettingsManager::DontShowAgainPrivacyInfo, orvel_json::Value(GetParam().dont_show_again));
     make_window();
     EXPECT_EQ(window->_settingsDialog()->showsPrivacyInfoOnce(), GetParam().show_once);
-    EXPECT_EQ(window->_quick_setup->showsPrivacyInfoOnce(), GetParam().show_once);
+    EXPECT_EQ(window->_quickSetup()->showsPrivacyInfoOnce(), GetParam().show_once);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrivacyInfoFlagTest,
@@ -284,7 +284,7 @@ TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
     // A tracker that cannot start raises the reconfiguration popup; it is dismissed once seen.
     bool quick_setup_visible_at_popup = false;
     answer_popups([&](QuestionPopupDialog* popup) {
-        quick_setup_visible_at_popup = window->_quick_setup->isVisible();
+        quick_setup_visible_at_popup = quick_setup_shown();
         popup->_left_button->click();
     });
     process_posted();
@@ -293,7 +293,7 @@ TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
     process_until([&] { return popups_shown.size() == (popup_raised ? 1u : 0u) && !window->_reconfiguration_menu; });
     EXPECT_EQ(popups_shown.size(), popup_raised ? 1u : 0u);
     // The popup hides the other windows, the wizard included.
-    EXPECT_EQ(window->_quick_setup->isVisible(), c.quick_setup_shown && !popup_raised);
+    EXPECT_EQ(quick_setup_shown(), c.quick_setup_shown && !popup_raised);
     EXPECT_FALSE(quick_setup_visible_at_popup);
     // Without a system tray (offscreen) a minimised start still shows the quick-access window.
     // "Ignore" on the popup is a tray click: the quick-access window comes up.
@@ -343,7 +343,7 @@ TEST_P(DeferredWindowsTest, TheSettingsDialogIsBuiltAfterTheFirstWindowIsOnScree
     window->on_call = [&](const std::string& name) {
         if (name != "_systemSettingsWidgetType" || first_window_exposed_at_build.has_value())
             return;
-        QWidget* first = window->_quick_setup->isVisible() ? static_cast<QWidget*>(window->_quick_setup)
+        QWidget* first = quick_setup_shown() ? static_cast<QWidget*>(window->_quick_setup)
             : window->_tray_menu->isVisible()              ? static_cast<QWidget*>(window->_tray_menu)
                                                            : nullptr;
         first_window_exposed_at_build = first == nullptr || first->windowHandle()->isExposed();
@@ -377,6 +377,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeferredWindowsTest,
     ::testing::Values(DeferredCase { "FirstStartQuickSetup", false, false },
         DeferredCase { "SecondStartQuickAccess", true, false }, DeferredCase { "MinimisedStart", true, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DeferredWindowsTest, TheQuickSetupIsBuiltInConstructionAsTheFirstWindowElseAfterTheSettingsDialog)
+{
+    if (GetParam().configured)
+        configure_camera_and_screen();
+    make_window(GetParam().start_minimized);
+    EXPECT_EQ(window->_quick_setup != nullptr, !GetParam().configured);
+    std::optional<bool> quick_setup_built_before_settings_dialog;
+    window->on_call = [&](const std::string& name) {
+        if (name == "_initSettingsDialog")
+            quick_setup_built_before_settings_dialog = window->_quick_setup != nullptr;
+    };
+    ASSERT_TRUE(process_until([&] { return window->_quick_setup != nullptr; }));
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
+    window->on_call = nullptr;
+    EXPECT_EQ(quick_setup_built_before_settings_dialog, std::optional<bool>(!GetParam().configured));
+    // Built once; later needs find it, and a configured start leaves it hidden.
+    QuickSetupDialog* built = window->_quick_setup.data();
+    process_posted();
+    EXPECT_EQ(window->_quickSetup(), built);
+    EXPECT_EQ(window->findChildren<QuickSetupDialog*>().size(), 1);
+    EXPECT_EQ(built->isVisible(), !GetParam().configured);
+}
+
+TEST_F(MainWindowTest, AQuickSetupNeededBeforeItsTurnIsBuiltThenAndOnlyOnce)
+{
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_EQ(window->_quick_setup, nullptr);
+    window->_showQuickSetupDialog();
+    ASSERT_NE(window->_quick_setup, nullptr);
+    EXPECT_TRUE(window->_quick_setup->isVisible());
+    process_posted();
+    EXPECT_EQ(window->findChildren<QuickSetupDialog*>().size(), 1);
+}
+
+TEST_F(MainWindowTest, APrivacyBoxClosedBeforeTheWindowsAreBuiltStaysClosedInThem)
+{
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_EQ(window->_settings_dialog, nullptr);
+    ASSERT_EQ(window->_quick_setup, nullptr);
+    window->_onClosePrivacyInfoOverlayRequested(false);   // closed for this run only
+    EXPECT_FALSE(window->_settingsDialog()->showsPrivacyInfoOnce());
+    EXPECT_FALSE(window->_quickSetup()->showsPrivacyInfoOnce());
+    EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::DontShowAgainPrivacyInfo));
+}
+
+TEST_F(MainWindowTest, NoQuickSetupIsBuiltOnceQuitting)
+{
+    configure_camera_and_screen();
+    make_window();
+    window->_is_quitting = true;
+    EXPECT_EQ(window->_quickSetup(), nullptr);
+    process_posted();
+    EXPECT_EQ(window->_quick_setup, nullptr);
+}
 
 TEST_F(MainWindowTest, ASettingsDialogNeededBeforeItsTurnIsBuiltThenAndOnlyOnce)
 {

@@ -166,7 +166,7 @@ protected:
         process_posted();
         window->_tray_menu->hide();
         window->_settingsDialog()->hide();
-        window->_quick_setup->hide();
+        window->_quickSetup()->hide();
         process_posted();
     }
     int acted() const { return log.count("MainWindow._handleTrayIconTriggerReason: start"); }
@@ -292,7 +292,7 @@ protected:
         if (name == "settings")
             return window->_settingsDialog();
         if (name == "quick-setup")
-            return window->_quick_setup;
+            return window->_quickSetup();
         return window->_tray_menu;
     }
     void open(const std::string& name)
@@ -379,7 +379,7 @@ TEST_F(MainWindowTrayClickTest, TheTrayShowingItselfHidesTheDialogsAndEndsACalib
 {
     make_clickable_window();
     window->_settingsDialog()->show();
-    window->_quick_setup->show();
+    window->_quickSetup()->show();
     auto* dialog = new MultiplePointCalibrationDialog(window.get());
     QObject::connect(dialog, &QDialog::finished, window.get(), [this] { window->_onCalibrationDialogClosed(); });
     window->_multiple_point_calibration_dialog = dialog;
@@ -391,18 +391,18 @@ TEST_F(MainWindowTrayClickTest, TheTrayShowingItselfHidesTheDialogsAndEndsACalib
     EXPECT_EQ(log.count("MainWindow._onTrayShown: done"), shown_before + 1);
     EXPECT_FALSE(window->_multiple_point_calibration_dialog);
     EXPECT_FALSE(window->_settingsDialog()->isVisible()) << "no window comes back after the calibration";
-    EXPECT_FALSE(window->_quick_setup->isVisible());
+    EXPECT_FALSE(quick_setup_shown());
     EXPECT_TRUE(window->_tray_menu->isVisible());
 }
 
 TEST_F(MainWindowTrayClickTest, OpeningTheSettingsDialogHidesTheQuickSetupAndCentresOnThePrimaryScreen)
 {
     make_clickable_window();
-    window->_quick_setup->show();
+    window->_quickSetup()->show();
     window->_onOpenSettingsTrayButtonClicked();
     EXPECT_EQ(log.count("MainWindow._onOpenSettingsTrayButtonClicked: start"), 1);
     EXPECT_EQ(log.count("MainWindow._openAndShowSettingsDialog: start"), 1);
-    EXPECT_FALSE(window->_quick_setup->isVisible());
+    EXPECT_FALSE(quick_setup_shown());
     ASSERT_TRUE(window->_settingsDialog()->isVisible());
     EXPECT_EQ(window->_settingsDialog()->size(), QSize(1280, 720));
     const QRect area = QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry();
@@ -440,10 +440,10 @@ TEST_F(MainWindowTrayClickTest, BothLargeDialogsGoWithoutTheirShadow)
 {
     make_clickable_window();
     EXPECT_FALSE(window->_settingsDialog()->shadowEffectEnabled());
-    EXPECT_FALSE(window->_quick_setup->shadowEffectEnabled());
+    EXPECT_FALSE(window->_quickSetup()->shadowEffectEnabled());
     window->_disableAllShadowEffects(false);
     EXPECT_TRUE(window->_settingsDialog()->shadowEffectEnabled());
-    EXPECT_TRUE(window->_quick_setup->shadowEffectEnabled());
+    EXPECT_TRUE(window->_quickSetup()->shadowEffectEnabled());
 }
 
 }   // namespace
