@@ -161,8 +161,13 @@ printf -- '--\000--minimized' > "$corpus/command_line/after_double_dash"
 printf -- '--unknown\000a\000b' > "$corpus/command_line/usage_error"
 
 # The bundled manifest: the fixture and the global metadata (another schema).
-cp "$fixtures/release_notes/bundled/manifest.json" "$corpus/release_notes_manifest/manifest.json"
-cp "$fixtures/release_notes/global/release.json" "$corpus/release_notes_manifest/release.json"
+# A manifest seed's first byte chooses the locale asked for (even: en_US, odd: de_DE): one seed of each.
+for manifest in bundled/manifest global/release; do
+    for choice in 0 1; do
+        { printf "\\x0$choice"; cat "$fixtures/release_notes/$manifest.json"; } \
+            > "$corpus/release_notes_manifest/$(basename $manifest)-$choice.json"
+    done
+done
 
 # The Wine layer's readers: the shapes of the Wine tests' fixtures (Steam, Lutris, CrossOver, Wine's registry and
 # `wine reg query`, the prefix list and the install-scope manifest).
