@@ -74,6 +74,7 @@ ScreenCameraPlacementInteractiveWidget::ScreenCameraPlacementInteractiveWidget(
     , _show_non_main_screen_icons(show_non_main_screen_icons)
     , _unsupported_display_tooltip(std::move(unsupported_display_tooltip))
 {
+    setObjectName(QStringLiteral("ScreenCameraPlacementArea"));
     _button_group = new QButtonGroup(this);
     _button_group->setExclusive(true);
     connect(_button_group, &QButtonGroup::idToggled, this, &ScreenCameraPlacementInteractiveWidget::_idToggled);
@@ -313,10 +314,9 @@ void ScreenCameraPlacementInteractiveWidget::paintEvent(QPaintEvent* /*event*/)
     _widget_painter.begin(this);
     _widget_painter.setRenderHint(QPainter::Antialiasing);
     _widget_painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    _widget_painter.setPen(QPen(QColor(143, 143, 143), 2));
+    _widget_painter.setPen(QPen(_screen_border_color, 2));
     for (qsizetype idx = 0; idx < _screens_rects_in_widget_coordinates.size(); ++idx) {
-        const QColor fill = idx == _main_screen_index ? QColor(60, 60, 60) : QColor(40, 40, 40);
-        _widget_painter.setBrush(fill);
+        _widget_painter.setBrush(idx == _main_screen_index ? _main_screen_color : _screen_color);
         _widget_painter.drawRect(_screens_rects_in_widget_coordinates[idx]);
     }
     _widget_painter.end();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include <QColor>
 #include <QFrame>
 #include <QList>
 #include <QPainter>
@@ -67,6 +68,10 @@ protected:
 class ScreenCameraPlacementInteractiveWidget : public QWidget
 {
     Q_OBJECT
+    // The drawn screens' colours, set by the style sheet.
+    Q_PROPERTY(QColor screenBorderColor MEMBER _screen_border_color)
+    Q_PROPERTY(QColor screenColor MEMBER _screen_color)
+    Q_PROPERTY(QColor mainScreenColor MEMBER _main_screen_color)
 
 public:
     using ScreenList = QList<QPointer<QScreen>>;
@@ -109,6 +114,9 @@ private:
     const bool _show_non_main_screen_icons;
     const std::optional<QString> _unsupported_display_tooltip;
     QPainter _widget_painter;
+    QColor _screen_border_color;
+    QColor _screen_color;
+    QColor _main_screen_color;
     ScreenList _all_qt_screens;
     ScreenLayoutsMm _all_qt_screens_physical_2d_layouts;
     QString _main_screen_uid;

@@ -156,6 +156,28 @@ TEST_F(PlacementAreaFixture, MainScreenNeedNotComeFirst)
     EXPECT_FALSE(widgetsOf(0).bottom_camera_button->isChecked());
 }
 
+TEST_F(PlacementAreaFixture, TheStyleSheetColoursTheScreensAndMarksTheMainOneLighter)
+{
+    AddedTestScreen other(QRect(0, 0, 1920, 1080), QSizeF(600, 340));
+    AddedTestScreen main(QRect(1920, 0, 1920, 1080), QSizeF(600, 340));
+    _area->updateWithUserSettings(uid(main), CameraPosition::Top);
+    _area->updateScreensStatus({other.screen(), main.screen()},
+                               ScreenLayoutsMm{{other.screen(), QRectF(0, 0, 600, 340)},
+                                               {main.screen(), QRectF(600, 0, 600, 340)}});
+    const QImage image = _area->grab().toImage();
+    const QList<QRectF>& rects = _area->screensRectsInWidgetCoordinates();
+    ASSERT_EQ(rects.size(), 2);
+    // A quarter in from the left, clear of the buttons and the status icon.
+    const auto inside = [&](const QRectF& rect) {
+        return image.pixelColor(QPointF(rect.left() + rect.width() / 4, rect.center().y()).toPoint());
+    };
+    EXPECT_EQ(inside(rects[0]), QColor("#282828"));
+    EXPECT_EQ(inside(rects[1]), QColor("#3C3C3C"));
+    // The first screen's left edge lies on a whole pixel, so its 2-pixel border there is not blended.
+    ASSERT_DOUBLE_EQ(rects[0].left(), 1.0);
+    EXPECT_EQ(image.pixelColor(1, qRound(rects[0].center().y())), QColor("#8F8F8F"));
+}
+
 TEST_F(PlacementAreaFixture, OfTwoScreensWithOneUidTheFirstIsMain)
 {
     AddedTestScreen a(QRect(0, 0, 1920, 1080), QSizeF(600, 340));
