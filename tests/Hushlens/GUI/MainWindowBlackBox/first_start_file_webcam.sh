@@ -14,11 +14,12 @@ trap 'rm -rf "$scratch"' EXIT
 folder="$scratch/.local/share/Orvel Eye Zevarez"
 . "$(dirname "$0")/window_tools.sh"
 
-# Waits up to 30 s for a viewable window of the program that the test names; prints its id.
+# Waits 30 s (longer under load) for a viewable window of the program that the test names; prints its id.
 #   window_where name TEXT | size W H
 window_where() {
     i=0
-    while [ $i -lt 300 ]; do
+    tries=$(load_scaled 300)
+    while [ $i -lt $tries ]; do
         for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
             if [ "$1" = name ] && [ "$(xdotool getwindowname "$id")" = "$2" ]; then
                 echo "$id"
@@ -37,7 +38,8 @@ window_where() {
 
 gone() {
     i=0
-    while [ $i -lt 100 ]; do
+    tries=$(load_scaled 100)
+    while [ $i -lt $tries ]; do
         xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
         sleep 0.1
         i=$((i + 1))
@@ -67,10 +69,11 @@ change() {
         sed 's/.*(\(.*\)).*/\1/'
 }
 
-# Waits up to 30 s for a picture in the box.
+# Waits 30 s (longer under load) for a picture in the box.
 wait_for_picture() {
     i=0
-    while [ $i -lt 60 ]; do
+    tries=$(load_scaled 60)
+    while [ $i -lt $tries ]; do
         value=$(spread "$@")
         awk -v v="$value" 'BEGIN {exit !(v > 0.05)}' && return 0
         sleep 0.5
@@ -112,7 +115,9 @@ if [ -n "$setup" ]; then
     sleep 1
     click_in "$setup" 772 652
     i=0
-    while [ $i -lt 300 ] && ! grep -q "oculith: first face found" "$folder/core.log" 2>/dev/null; do
+    tries=$(load_scaled 300)
+    while [ $i -lt $tries ] && ! grep -q "oculith: first face found" "$folder/core.log" 2>/dev/null
+    do
         sleep 0.1
         i=$((i + 1))
     done

@@ -10,10 +10,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 . "$(dirname "$0")/window_tools.sh"
 
-# Waits up to 30 s for a viewable window with the exact name; prints its id.
+# Waits 30 s (longer under load) for a viewable window with the exact name; prints its id.
 window_named() {
     i=0
-    while [ $i -lt 300 ]; do
+    tries=$(load_scaled 300)
+    while [ $i -lt $tries ]; do
         for id in $(xdotool search --onlyvisible --name ".*" 2>/dev/null); do
             if [ "$(xdotool getwindowname "$id")" = "$1" ]; then
                 echo "$id"
@@ -86,7 +87,8 @@ HOME="$scratch/popup" "$probe" user-settings --user-folder "$folder" --analytics
 start_program "$scratch/popup"
 popup_width=""
 i=0
-while [ $i -lt 300 ] && [ -z "$popup_width" ]; do
+tries=$(load_scaled 300)
+while [ $i -lt $tries ] && [ -z "$popup_width" ]; do
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
         set -- $(geometry_of "$id")
         [ "$3" -eq 334 ] && popup_width=$3

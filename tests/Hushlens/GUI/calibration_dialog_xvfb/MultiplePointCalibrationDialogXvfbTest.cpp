@@ -9,6 +9,7 @@
 
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/WindowWait.h"
 
 namespace {
 
@@ -17,17 +18,18 @@ std::optional<QString> run_x_tool(const QString& program, const QStringList& arg
 {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    if (!tool.waitForFinished(orvel_test::load_scaled_ms(10000)) || tool.exitStatus() != QProcess::NormalExit
+        || tool.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-std::optional<QString> viewable_window(const QString& name)
+std::optional<QString> viewable_window(const std::string& name)
 {
-    const std::optional<QString> found = run_x_tool("xdotool", {"search", "--onlyvisible", "--name", name});
-    if (!found || found->trimmed().isEmpty())
+    const std::string found = orvel_test::wait_for_window({.name_pattern = name, .only_visible = true});
+    if (found.empty())
         return std::nullopt;
-    return found->trimmed().split('\n').first();
+    return QString::fromStdString(found);
 }
 
 bool is_viewable(const QString& window)
@@ -87,9 +89,8 @@ TEST(MultiplePointCalibrationDialogXvfbTest, CoversTheScreenOnTopAndReportsEscap
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     GalleryRun gallery("calibration-dialog");
     ASSERT_TRUE(gallery.started());
-    std::optional<QString> window;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = viewable_window("Gallery: calibration-dialog")).has_value(); },
-                                orvel_test::load_scaled_ms(20000)));
+    const std::optional<QString> window = viewable_window("Gallery: calibration-dialog");
+    ASSERT_TRUE(window.has_value());
 
     const std::optional<QString> state = run_x_tool("xprop", {"-id", *window, "_NET_WM_STATE"});
     ASSERT_TRUE(state.has_value());
@@ -111,9 +112,8 @@ TEST(MultiplePointCalibrationDialogXvfbTest, SuccessScreenUnmapsByItselfAfterAbo
     ASSERT_TRUE(gallery.started());
     QElapsedTimer since_start;
     since_start.start();
-    std::optional<QString> window;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (window = viewable_window("Gallery: calibration-result")).has_value(); },
-                                orvel_test::load_scaled_ms(20000)));
+    const std::optional<QString> window = viewable_window("Gallery: calibration-result");
+    ASSERT_TRUE(window.has_value());
     const qint64 mapped_after_ms = since_start.elapsed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !is_viewable(*window); }, orvel_test::load_scaled_ms(20000)));
     const qint64 gone_after_ms = since_start.elapsed();

@@ -6,6 +6,7 @@
 
 #include "tests/native/corvane/input/xvfb/XvfbServer.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/WindowWait.h"
 
 namespace {
 
@@ -64,10 +65,11 @@ std::string first_with(const std::vector<std::string>& lines, const std::string&
 // Without a window manager the keyboard follows the pointer: it is put over the window before typing.
 int type_into(const XvfbServer& x, const std::string& title, const std::string& text)
 {
-    // Bounded: a page that never maps its window fails the case instead of holding the display's lock.
-    const std::string limit = std::to_string(orvel_test::load_scaled_ms(20000) / 1000);
-    return x.run("sh -c 'w=$(timeout " + limit + " xdotool search --sync --onlyvisible --name \"^Gallery: " + title
-                 + "$\" | head -n1); [ -n \"$w\" ] || exit 1; xdotool mousemove --window $w 40 40; sleep 0.3; xdotool type --delay 20 \""
+    const std::string window = orvel_test::wait_for_window(
+        {.name_pattern = "^Gallery: " + title + "$", .only_visible = true, .display = x.display});
+    if (window.empty())
+        return 1;
+    return x.run("sh -c 'xdotool mousemove --window " + window + " 40 40; sleep 0.3; xdotool type --delay 20 \""
                  + text + "\"; xdotool key Return'");
 }
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/WindowWait.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ std::string _run(const std::string& program, const std::vector<std::string>& arg
 
 std::string _windowNamed(const std::string& title)
 {
-    const std::string ids = _run("/usr/bin/xdotool", {"search", "--sync", "--name", "^" + title + "$"});
-    return ids.substr(0, ids.find('\n'));
+    const std::string id = orvel_test::wait_for_window({.name_pattern = "^" + title + "$"});
+    EXPECT_FALSE(id.empty()) << "no window named " << title;
+    return id;
 }
 
 struct XWindowFacts

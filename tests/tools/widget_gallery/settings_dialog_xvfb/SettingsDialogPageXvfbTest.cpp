@@ -13,6 +13,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/WindowWait.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ TEST(SettingsDialogPageXvfbTest, ATabClickReportsItsTabOnceAndEscapeLeavesTheWin
     const std::vector<QPoint> buttons = _tabButtonCentres();
     ASSERT_EQ(buttons.size(), 9u);
     SettingsDialogGallery gallery;
-    const std::string ids = _run("/usr/bin/xdotool", {"search", "--sync", "--name", "^Gallery: settings-dialog$"});
-    const std::string window = ids.substr(0, ids.find('\n'));
+    const std::string window = orvel_test::wait_for_window({.name_pattern = "^Gallery: settings-dialog$"});
     ASSERT_FALSE(window.empty());
 
     const std::string toggled = "signal SettingsTabSelectionWidget.selectedTabToggled(";

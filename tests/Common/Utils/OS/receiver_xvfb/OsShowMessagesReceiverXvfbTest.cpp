@@ -56,9 +56,10 @@ protected:
     // leader window is 1 x 1 too); empty when none appeared in time.
     std::string receiver_window(std::string& id)
     {
+        const int limit_ms = orvel_test::load_scaled_ms(20000);
         QElapsedTimer elapsed;
         elapsed.start();
-        while (_application.state() == QProcess::Running && elapsed.elapsed() < 60000) {
+        while (_application.state() == QProcess::Running && elapsed.elapsed() < limit_ms) {
             std::istringstream ids(run("xdotool search --name '^Orvel Eye Zevarez$' 2>/dev/null"));
             for (std::string window; std::getline(ids, window);) {
                 const std::string info = run("xwininfo -id " + window + " 2>/dev/null");
