@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "tests/support/QtPrinters.h"
@@ -64,6 +66,45 @@ TEST(ImageTooltipWidgetTest, DescriptionIsAlwaysAHundredPixelsHigh)
         EXPECT_EQ(note->alignment(), Qt::AlignTop);
         EXPECT_EQ(tooltip.findChild<TooltipImage*>()->pixmap().size(), QSize(270, 146));
     }
+}
+
+// A tooltip reads its picture only while it is shown, so the settings window holds none of them until asked.
+TEST(ImageTooltipWidgetTest, ReadsItsPictureOnlyWhileShown)
+{
+    ImageTooltipWidget tooltip("blur-intensity", "Blurs the screen", ":/Icons/blur_intensity");
+    auto* picture = tooltip.findChild<TooltipImage*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->pixmap().isNull());
+    for (int round = 0; round < 2; ++round) {
+        tooltip.show();
+        EXPECT_EQ(picture->pixmap().size(), QSize(270, 293)) << "round " << round;
+        tooltip.hide();
+        EXPECT_TRUE(picture->pixmap().isNull()) << "round " << round;
+    }
+}
+
+// Shown late, the picture is the one an eagerly scaled label shows, and the layout keeps its size when it arrives.
+TEST(ImageTooltipWidgetTest, LatePictureLooksAndSizesAsAnEagerOne)
+{
+    const QString path = ":/Icons/circle_diameter";
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    auto* tooltip = new ImageTooltipWidget("circle", "A circle", path, &holder);
+    layout->addWidget(tooltip);
+    auto* eager = new TooltipImage(QPixmap::fromImage(QImage(path)), &holder);
+    layout->addWidget(eager);
+    tooltip->hide();
+    holder.show();
+    auto* late = tooltip->findChild<TooltipImage*>();
+    const QSize hint_unread = late->sizeHint();
+    const QSize minimum_unread = late->minimumSizeHint();
+    tooltip->show();
+    ASSERT_FALSE(late->pixmap().isNull());
+    EXPECT_EQ(late->pixmap().toImage(), eager->pixmap().toImage());
+    EXPECT_EQ(hint_unread, late->sizeHint());
+    EXPECT_EQ(minimum_unread, late->minimumSizeHint());
+    EXPECT_EQ(late->sizeHint(), eager->sizeHint());
+    EXPECT_GT(late->contentsMargins().top(), 0);   // the sheet's margin is part of the size asked for
 }
 
 }   // namespace
