@@ -62,6 +62,17 @@ struct Image2d
         return image;
     }
 
+    // The size and format asked for, its bytes left as they were: a producer that overwrites every byte keeps one
+    // buffer from frame to frame instead of a new one a frame, which fragments the heap.
+    void reshape(int new_width, int new_height, PixelFormat format)
+    {
+        width = new_width;
+        height = new_height;
+        pixel_format = format;
+        bytes.resize(static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height)
+                     * static_cast<std::size_t>(bytes_per_pixel(format)));
+    }
+
     bool has_consistent_size() const
     {
         return width >= 0 && height >= 0

@@ -60,10 +60,17 @@ Image2d turned_clockwise(Image2d picture, int degrees)
 
 std::optional<Image2d> VideoFileSource::next(bool loop, bool mirror)
 {
+    Image2d picture;
+    return next_into(loop, mirror, picture) ? std::optional<Image2d>(std::move(picture)) : std::nullopt;
+}
+
+bool VideoFileSource::next_into(bool loop, bool mirror, Image2d& into)
+{
     CorvaneVideoDecoderFrame frame{};
     if (_api->next(_decoder, loop ? 1 : 0, &frame) != CORVANE_VIDEO_DECODER_PICTURE)
-        return std::nullopt;
-    return image_from_bgr(frame.bgr, frame.width, frame.height, frame.stride, mirror);
+        return false;
+    image_from_bgr_into(frame.bgr, frame.width, frame.height, frame.stride, mirror, into);
+    return true;
 }
 
 }   // namespace corvane::streaming

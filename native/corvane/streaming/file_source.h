@@ -27,6 +27,8 @@ public:
     int height() const { return _height; }
     // The next picture in RGB; at the end the first again when looping, else none.
     std::optional<oculith_utils::Image2d> next(bool loop, bool mirror);
+    // The same into `into`, keeping its buffer; false where `next` gives none.
+    bool next_into(bool loop, bool mirror, oculith_utils::Image2d& into);
 
 private:
     VideoFileSource() = default;

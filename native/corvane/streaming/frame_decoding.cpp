@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <csetjmp>
@@ -92,18 +93,18 @@ bool _read_jpeg_rows(_JpegReader& reader, std::uint8_t* out, std::size_t row_byt
 
 }   // namespace
 
-std::optional<Image2d> decode_yuyv(const std::uint8_t* data, std::size_t size, int width, int height,
-                                   std::size_t stride, bool mirror)
+bool decode_yuyv_into(const std::uint8_t* data, std::size_t size, int width, int height, std::size_t stride,
+                      bool mirror, Image2d& into)
 {
     if (stride == 0)
         stride = static_cast<std::size_t>(width) * 2;
     if (data == nullptr || width <= 0 || height <= 0 || width % 2 != 0 || stride < static_cast<std::size_t>(width) * 2
         || size < stride * static_cast<std::size_t>(height - 1) + static_cast<std::size_t>(width) * 2)
-        return std::nullopt;
-    Image2d image = Image2d::create(width, height, PixelFormat::R8G8B8_UINT);
+        return false;
+    into.reshape(width, height, PixelFormat::R8G8B8_UINT);
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* in = data + static_cast<std::size_t>(row) * stride;
-        std::uint8_t* out = image.bytes.data() + static_cast<std::size_t>(row) * width * 3;
+        std::uint8_t* out = into.bytes.data() + static_cast<std::size_t>(row) * width * 3;
         for (int x = 0; x < width; x += 2, in += 4) {
             const int left = mirror ? width - 1 - x : x;
             const int right = mirror ? width - 2 - x : x + 1;
@@ -111,40 +112,41 @@ std::optional<Image2d> decode_yuyv(const std::uint8_t* data, std::size_t size, i
             _yuv_to_rgb(in[2], in[1], in[3], out + right * 3);
         }
     }
-    return image;
+    return true;
 }
 
-std::optional<Image2d> decode_mjpeg(const std::uint8_t* data, std::size_t size, bool mirror)
+bool decode_mjpeg_into(const std::uint8_t* data, std::size_t size, bool mirror, Image2d& into)
 {
     if (data == nullptr || size < 4)
-        return std::nullopt;
+        return false;
     _JpegReader reader;
     if (!_read_jpeg_header(reader, data, size))
-        return std::nullopt;
+        return false;
     const auto width = static_cast<int>(reader.info.output_width);
     const auto height = static_cast<int>(reader.info.output_height);
     if (width <= 0 || height <= 0 || static_cast<std::size_t>(width) * height > MAX_MJPEG_PIXELS)
-        return std::nullopt;
-    Image2d image = Image2d::create(width, height, PixelFormat::R8G8B8_UINT);
+        return false;
+    into.reshape(width, height, PixelFormat::R8G8B8_UINT);
     const std::size_t row_bytes = static_cast<std::size_t>(width) * 3;
-    if (!_read_jpeg_rows(reader, image.bytes.data(), row_bytes))
-        return std::nullopt;
+    if (!_read_jpeg_rows(reader, into.bytes.data(), row_bytes))
+        return false;
     if (mirror) {
         for (int row = 0; row < height; ++row) {
-            std::uint8_t* pixels = image.bytes.data() + row * row_bytes;
+            std::uint8_t* pixels = into.bytes.data() + row * row_bytes;
             for (int x = 0; x < width / 2; ++x)
                 std::swap_ranges(pixels + x * 3, pixels + x * 3 + 3, pixels + (width - 1 - x) * 3);
         }
     }
-    return image;
+    return true;
 }
 
-Image2d image_from_bgr(const std::uint8_t* bgr, int width, int height, std::size_t stride, bool mirror)
+void image_from_bgr_into(const std::uint8_t* bgr, int width, int height, std::size_t stride, bool mirror,
+                         Image2d& into)
 {
-    Image2d image = Image2d::create(width, height, PixelFormat::R8G8B8_UINT);
+    into.reshape(width, height, PixelFormat::R8G8B8_UINT);
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* in = bgr + static_cast<std::size_t>(row) * stride;
-        std::uint8_t* out = image.bytes.data() + static_cast<std::size_t>(row) * width * 3;
+        std::uint8_t* out = into.bytes.data() + static_cast<std::size_t>(row) * width * 3;
         for (int x = 0; x < width; ++x, in += 3) {
             std::uint8_t* pixel = out + (mirror ? width - 1 - x : x) * 3;
             pixel[0] = in[2];
@@ -152,6 +154,26 @@ Image2d image_from_bgr(const std::uint8_t* bgr, int width, int height, std::size
             pixel[2] = in[0];
         }
     }
+}
+
+std::optional<Image2d> decode_yuyv(const std::uint8_t* data, std::size_t size, int width, int height,
+                                   std::size_t stride, bool mirror)
+{
+    Image2d image;
+    return decode_yuyv_into(data, size, width, height, stride, mirror, image) ? std::optional<Image2d>(std::move(image))
+                                                                              : std::nullopt;
+}
+
+std::optional<Image2d> decode_mjpeg(const std::uint8_t* data, std::size_t size, bool mirror)
+{
+    Image2d image;
+    return decode_mjpeg_into(data, size, mirror, image) ? std::optional<Image2d>(std::move(image)) : std::nullopt;
+}
+
+Image2d image_from_bgr(const std::uint8_t* bgr, int width, int height, std::size_t stride, bool mirror)
+{
+    Image2d image;
+    image_from_bgr_into(bgr, width, height, stride, mirror, image);
     return image;
 }
 

@@ -17,4 +17,12 @@ std::optional<oculith_utils::Image2d> decode_mjpeg(const std::uint8_t* data, std
 // Rows of 8-bit BGR pixels, `stride` bytes apart, as the image decoders hand them out.
 oculith_utils::Image2d image_from_bgr(const std::uint8_t* bgr, int width, int height, std::size_t stride, bool mirror);
 
+// The same, into `into`, whose buffer is kept when it is large enough (a camera's thread decodes every frame into
+// one buffer); false when the picture does not decode, `into` then holds nothing of use.
+bool decode_yuyv_into(const std::uint8_t* data, std::size_t size, int width, int height, std::size_t stride,
+                      bool mirror, oculith_utils::Image2d& into);
+bool decode_mjpeg_into(const std::uint8_t* data, std::size_t size, bool mirror, oculith_utils::Image2d& into);
+void image_from_bgr_into(const std::uint8_t* bgr, int width, int height, std::size_t stride, bool mirror,
+                         oculith_utils::Image2d& into);
+
 }   // namespace corvane::streaming

@@ -563,19 +563,21 @@ private:
             carries_cameras = layer->scenario.frame_carries_cameras;
             script = layer->scenario.script;
         }
-        Image2d texture;
+        Image2d texture = std::move(_frame_buffer);
         oculith::DataOrientation orientation = oculith::DataOrientation::NORMAL;
         if (spec.source) {
             // A file webcam's pictures carry no truth block: the engine has to look at them.
-            std::optional<Image2d> picture = source ? source->next(spec.source->loop, mirror) : std::nullopt;
-            if (!picture)
+            if (!source || !source->next_into(spec.source->loop, mirror, texture)) {
+                _frame_buffer = std::move(texture);
                 return;
-            texture = turned_clockwise(std::move(*picture), spec.source->rotation);
+            }
+            texture = turned_clockwise(std::move(texture), spec.source->rotation);
             orientation = orientation_turned_clockwise(spec.source->rotation);
             format.width = texture.width;
             format.height = texture.height;
         } else {
-            texture = Image2d::create(format.width, format.height, PixelFormat::R8G8B8_UINT);
+            texture.reshape(format.width, format.height, PixelFormat::R8G8B8_UINT);
+            std::fill(texture.bytes.begin(), texture.bytes.end(), std::uint8_t{0});
             const oculith::SyntheticTruth truth = _truth_at(script, index);
             draw_test_picture(truth, texture);
             oculith::encode_synthetic_truth(truth, texture.bytes);
@@ -588,10 +590,11 @@ private:
             for (std::size_t i = 0; i + 4 <= depth->bytes.size(); i += 4)
                 std::memcpy(depth->bytes.data() + i, &metres, 4);
         }
-        const DeviceFrame frame(std::move(texture), std::move(depth), static_cast<double>(index) / format.fps,
-                                carries_cameras ? std::optional<KzCamera>(_camera_model()) : std::nullopt,
-                                carries_cameras ? depth_camera : std::nullopt, orientation);
+        DeviceFrame frame(std::move(texture), std::move(depth), static_cast<double>(index) / format.fps,
+                          carries_cameras ? std::optional<KzCamera>(_camera_model()) : std::nullopt,
+                          carries_cameras ? depth_camera : std::nullopt, orientation);
         _call_listeners(gate, [&](DeviceListener& listener) { listener.on_frame_ready(*owner, frame); });
+        _frame_buffer = frame.take_texture_image2d();
     }
 
     std::weak_ptr<SyntheticLayer> _layer;
@@ -609,6 +612,7 @@ private:
     int _index = 0;
     int _generation = 0;
     std::shared_ptr<VideoFileSource> _source;   // a file webcam's decoder, used on the device thread
+    Image2d _frame_buffer;                      // the device thread's, outside the lock: each frame's picture
     SerialWorker _thread;   // last: stopped first
 };
 

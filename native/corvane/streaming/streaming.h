@@ -55,6 +55,8 @@ public:
     oculith::DataOrientation get_data_orientation() const { return _orientation; }
     double get_timestamp() const { return _timestamp; }
     oculith::DetectionRectangle get_detection_rectangle() const { return _detection_rectangle; }
+    // For the producer once every listener has returned: it decodes its next frame into the same buffer.
+    oculith_utils::Image2d take_texture_image2d() { return std::move(_texture); }
 
 private:
     oculith_utils::Image2d _texture;

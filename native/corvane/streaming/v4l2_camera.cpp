@@ -480,6 +480,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
     pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
     std::optional<DeviceFailureType> failure = first_failure;
     bool decode_failure_logged = false;
+    Image2d image;   // every frame is decoded into this one buffer
     while (!failure && !capture->stopping) {
         pollfd fds[2] = {{stream->fd, POLLIN, 0}, {capture->wake_fd, POLLIN, 0}};
         const int ready = _system->poll(fds, 2, POLL_TIMEOUT_MS);
@@ -540,30 +541,32 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
             failure = _vanished(errno) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
             break;
         }
-        std::optional<Image2d> image;
+        bool decoded = false;
         if (buffer.index < stream->buffers.size() && (buffer.flags & V4L2_BUF_FLAG_ERROR) == 0) {
             const auto* data = static_cast<const std::uint8_t*>(stream->buffers[buffer.index].data);
             const std::size_t size = std::min<std::size_t>(buffer.bytesused, stream->buffers[buffer.index].length);
             if (stream->pixel_format == V4L2_PIX_FMT_YUYV)
-                image = decode_yuyv(data, size, stream->width, stream->height, stream->stride, settings.mirror);
+                decoded = decode_yuyv_into(data, size, stream->width, stream->height, stream->stride, settings.mirror,
+                                           image);
             else
-                image = decode_mjpeg(data, size, settings.mirror);
+                decoded = decode_mjpeg_into(data, size, settings.mirror, image);
         }
         const double timestamp = static_cast<double>(buffer.timestamp.tv_sec) + buffer.timestamp.tv_usec / 1e6;
         if (_system->ioctl(stream->fd, VIDIOC_QBUF, &buffer) < 0 && _vanished(errno)) {
             failure = DeviceFailureType::DISCONNECTION;
             break;
         }
-        if (!image) {
+        if (!decoded) {
             if (!std::exchange(decode_failure_logged, true))
                 log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": a frame did not decode; such frames are dropped");
             continue;
         }
-        KzCamera camera = make_synthetic_kz_camera(image->width, image->height);
+        KzCamera camera = make_synthetic_kz_camera(image.width, image.height);
         camera.extrinsics = transform;
         camera.valid_extrinsics = true;
-        const DeviceFrame frame(std::move(*image), std::nullopt, timestamp, camera, std::nullopt, stream->orientation);
+        DeviceFrame frame(std::move(image), std::nullopt, timestamp, camera, std::nullopt, stream->orientation);
         _deliver_frame(owner, frame, capture);
+        image = frame.take_texture_image2d();
     }
     if (failure && !capture->stopping) {
         {

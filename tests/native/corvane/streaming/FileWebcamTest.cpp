@@ -32,12 +32,14 @@ struct FrameRecorder : DeviceListener
         std::lock_guard held(lock);
         images.push_back(frame.get_texture_image2d());
         orientations.push_back(frame.get_data_orientation());
+        buffers.push_back(frame.get_texture_image2d().bytes.data());
     }
     void on_runtime_device_failure(Device&, DeviceFailureType) override {}
 
     std::mutex lock;
     std::vector<Image2d> images;
     std::vector<corvane::oculith::DataOrientation> orientations;
+    std::vector<const std::uint8_t*> buffers;   // where each frame's picture lay while it was delivered
 };
 
 // A few-frame MJPEG clip whose frame k is a flat grey of 40 * k, written into the scratch folder.
@@ -168,6 +170,23 @@ TEST_F(FileWebcamTest, LoopsOrStopsAtTheEndOfTheFile)
             greys.push_back((image.bytes[0] + 20) / 40);
         EXPECT_EQ(greys, loop ? (std::vector<int>{0, 1, 2, 0, 1}) : (std::vector<int>{0, 1, 2})) << "loop " << loop;
     }
+}
+
+// A new picture buffer a frame fragments the heap of a long tracking session; each frame's picture is still its own.
+TEST_F(FileWebcamTest, DecodesEveryFrameIntoTheSameBuffer)
+{
+    write_counting_clip(_scratch, 4);
+    context_for("{\"file\": \"counting.avi\", \"loop\": true}");
+    FrameRecorder recorder;
+    auto device = started(recorder);
+    _cameras->pump("FILE-1", 6);
+    std::lock_guard held(recorder.lock);
+    ASSERT_EQ(recorder.buffers.size(), 6u);
+    EXPECT_EQ(std::count(recorder.buffers.begin(), recorder.buffers.end(), recorder.buffers[0]), 6);
+    std::vector<int> greys;
+    for (const auto& image : recorder.images)
+        greys.push_back((image.bytes[0] + 20) / 40);
+    EXPECT_EQ(greys, (std::vector<int>{0, 1, 2, 3, 0, 1}));
 }
 
 TEST_F(FileWebcamTest, StillImageRepeatsAndMirrorFlipsIt)

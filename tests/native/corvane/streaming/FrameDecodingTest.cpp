@@ -122,6 +122,31 @@ TEST(FrameDecodingTest, MjpegThatDoesNotDecodeGivesNothing)
     EXPECT_FALSE(decode_mjpeg(jpeg.data(), 200, false));   // cut off inside the headers
 }
 
+// A camera's thread decodes into one kept buffer: a picture of the same size or smaller lands in it, a larger one
+// grows it, and each comes out as a fresh decode would.
+TEST(FrameDecodingTest, DecodingIntoAKeptBufferGivesWhatAFreshDecodeGives)
+{
+    const auto jpeg = _jpeg(false, false);
+    const std::vector<std::uint8_t> yuyv_small{16, 128, 235, 128};                       // 2 x 1
+    const std::vector<std::uint8_t> yuyv_large(64 * 16 * 2, 128);                         // 64 x 16
+    corvane::oculith_utils::Image2d kept;
+    ASSERT_TRUE(decode_mjpeg_into(jpeg.data(), jpeg.size(), true, kept));
+    EXPECT_EQ(kept, *decode_mjpeg(jpeg.data(), jpeg.size(), true));
+    const std::uint8_t* const buffer = kept.bytes.data();
+
+    ASSERT_TRUE(decode_yuyv_into(yuyv_small.data(), yuyv_small.size(), 2, 1, 0, false, kept));
+    EXPECT_EQ(kept, *decode_yuyv(yuyv_small.data(), yuyv_small.size(), 2, 1, 0, false));
+    EXPECT_EQ(kept.bytes.data(), buffer);
+    ASSERT_TRUE(decode_mjpeg_into(jpeg.data(), jpeg.size(), false, kept));
+    EXPECT_EQ(kept, *decode_mjpeg(jpeg.data(), jpeg.size(), false));
+    EXPECT_EQ(kept.bytes.data(), buffer);
+
+    ASSERT_TRUE(decode_yuyv_into(yuyv_large.data(), yuyv_large.size(), 64, 16, 0, true, kept));
+    EXPECT_EQ(kept, *decode_yuyv(yuyv_large.data(), yuyv_large.size(), 64, 16, 0, true));
+    EXPECT_TRUE(kept.has_consistent_size());
+    EXPECT_FALSE(decode_mjpeg_into(jpeg.data(), 200, false, kept));   // cut off: no picture
+}
+
 TEST(FrameDecodingTest, BgrRowsBecomeRgbAndMirrorFlips)
 {
     // One row: blue, green, red, with two bytes of padding.
