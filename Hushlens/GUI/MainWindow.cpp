@@ -2,7 +2,6 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QAbstractEventDispatcher>
-#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
@@ -247,11 +246,8 @@ void MainWindow::initialize()
         [this] { _onMouseWarpingJumped(); });
     _construction_step(17);
     Logger::logd("get_current_screens_configuration: 3");
-    const ScreenInfosPtr first_screen_infos = _backend_manager->get_current_screens_configuration();
-    QScreen* main_qt_screen = nullptr;
-    if (!_critical_initialization_error.has_value() && first_screen_infos
-        && first_screen_infos->has_valid_main_tracking_screen())
-        main_qt_screen = first_screen_infos->get_main_qt_screen();
+    // The calibration overlay, built later, takes its screen from the configuration current then.
+    (void)_backend_manager->get_current_screens_configuration();
     _construction_step(18);
     _in_game_camera_profile_settings_debounce_timer = std::make_unique<QTimer>();
     connect(_in_game_camera_profile_settings_debounce_timer.get(), &QTimer::timeout, this,
@@ -295,15 +291,8 @@ void MainWindow::initialize()
         Logger::logw(
             "Graphics effects disabled (Proton or import failure). Privacy guard and window switcher are NOOP.");
     _construction_step(26);
-    _single_point_calibration_dialog = new SinglePointCalibrationDialog(main_qt_screen, true,
-        QColor(Info::Colors().CalibrationInternalCircleColor()),
-        QColor(Info::Colors().CalibrationInternalCircleConfirmedColor()),
-        QColor(Info::Colors().CalibrationExternalCircleColor()), this);
-    _single_point_calibration_dialog->setMaximumOverlayOpacityPercentage(static_cast<int>(main_window_store::stored_int(
-        _user_settings_manager, UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage)));
-    connect(_single_point_calibration_dialog, &SinglePointCalibrationDialog::Finished, this,
-        &MainWindow::_onSinglePointCalibrationDialogFinished);
-    _single_point_calibration_dialog->preparePassiveOverlay();
+    // Built once the first window is on screen, or by the first calibration hotkey (_singlePointCalibrationDialog).
+    _single_point_calibration_dialog_due = true;
     _construction_step(27);
     const auto queued = Qt::QueuedConnection;
     connect(this, &MainWindow::_quickRecalibrationHotkeyPressed, this, &MainWindow::_onQuickRecalibrationHotkeyPressed,
@@ -383,6 +372,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
     // In construction order.
     const auto build = [this] {
+        (void)_singlePointCalibrationDialog();
         (void)_settingsDialog();
         (void)_quickSetup();
     };

@@ -194,6 +194,8 @@ public:
     // built in construction when it is the first window, else once the first window is on screen); nullptr before
     // that step, after a critical error or once quitting.
     QuickSetupDialog* _quickSetup();
+    // The calibration overlay, the same way: built once the first window is on screen, before the settings dialog.
+    SinglePointCalibrationDialog* _singlePointCalibrationDialog();
     virtual void _onSettingsDialogClosed();
     virtual void _onQuickSetupClosed();
     virtual bool _isQuickSetupCalibrationOngoing();
@@ -469,6 +471,7 @@ private:
     void _setCapturingSimGameCameraCenterPose(bool start);
     static std::string _deviceFailureTypeText(DeviceFailureType failure_type);   // for the log
     void _buildSettingsDialog();
+    void _buildSinglePointCalibrationDialog();
     // No camera or no main screen stored: the start opens the quick setup.
     bool _quickSetupIsFirstWindow() const;
     // `screen_infos`: the configuration construction read; nullptr when built later, which reads the current one.
@@ -478,6 +481,7 @@ private:
     bool _initialized = false;
     bool _settings_dialog_due = false;   // construction reached the settings dialog, which is not built yet
     bool _quick_setup_due = false;       // the same for the quick setup
+    bool _single_point_calibration_dialog_due = false;   // and for the calibration overlay
     // What reached the settings dialog's pages or the quick setup before they were built; replayed when they are.
     std::optional<bool> _all_shadow_effects_disabled;
     std::optional<std::vector<CameraDescription>> _latest_camera_choices;

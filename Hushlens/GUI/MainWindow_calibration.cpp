@@ -2,14 +2,18 @@
 // recalibration held on a hotkey (with the sim-game camera recentre), and the privacy information overlay.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include <QColor>
+
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
+#include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 
 namespace {
@@ -203,13 +207,38 @@ void MainWindow::_onCalibrationStateChanged(const CalibrationInfo& calibration_i
     Logger::logd("MainWindow._onCalibrationStateChanged: handled");
 }
 
+SinglePointCalibrationDialog* MainWindow::_singlePointCalibrationDialog()
+{
+    if (!_single_point_calibration_dialog && _single_point_calibration_dialog_due && !_is_quitting)
+        _buildSinglePointCalibrationDialog();
+    return _single_point_calibration_dialog;
+}
+
+void MainWindow::_buildSinglePointCalibrationDialog()
+{
+    _single_point_calibration_dialog_due = false;
+    QScreen* main_qt_screen = nullptr;
+    if (const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration();
+        screen_infos && screen_infos->has_valid_main_tracking_screen())
+        main_qt_screen = screen_infos->get_main_qt_screen();
+    _single_point_calibration_dialog = new SinglePointCalibrationDialog(main_qt_screen, true,
+        QColor(Info::Colors().CalibrationInternalCircleColor()),
+        QColor(Info::Colors().CalibrationInternalCircleConfirmedColor()),
+        QColor(Info::Colors().CalibrationExternalCircleColor()), this);
+    _single_point_calibration_dialog->setMaximumOverlayOpacityPercentage(static_cast<int>(main_window_store::stored_int(
+        _user_settings_manager, UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage)));
+    connect(_single_point_calibration_dialog, &SinglePointCalibrationDialog::Finished, this,
+        &MainWindow::_onSinglePointCalibrationDialogFinished);
+    _single_point_calibration_dialog->preparePassiveOverlay();
+}
+
 void MainWindow::_onQuickRecalibrationHotkeyPressed()
 {
     const bool multi_point_visible
         = _multiple_point_calibration_dialog && _multiple_point_calibration_dialog->isVisible();
-    const bool overlay_active
-        = _single_point_calibration_dialog && _single_point_calibration_dialog->isCalibrationOverlayActive();
-    if (_backend_manager && _single_point_calibration_dialog && !multi_point_visible && !overlay_active) {
+    SinglePointCalibrationDialog* overlay = _singlePointCalibrationDialog();
+    const bool overlay_active = overlay != nullptr && overlay->isCalibrationOverlayActive();
+    if (_backend_manager && overlay != nullptr && !multi_point_visible && !overlay_active) {
         const bool tracking_is_active_for_quick_setup_overlay
             = _backend_manager->has_already_requested_data_for_consumer(BackendDataConsumer::QuickStartMenu)
               && _show_gaze_overlay_activated_by_quick_setup;
@@ -224,8 +253,8 @@ void MainWindow::_onQuickRecalibrationHotkeyPressed()
             } else {
                 Logger::logd("MainWindow.Single: Point Calibration started.");
                 (void)_backend_manager->attempt_advance_calibration();
-                _single_point_calibration_dialog->activateCalibration(true);
-                _single_point_calibration_dialog->beginCalibrationOverlay();
+                overlay->activateCalibration(true);
+                overlay->beginCalibrationOverlay();
             }
         }
     }

@@ -36,7 +36,7 @@ protected:
     void press_calibrate() { window->MainWindow::_onCalibrationButtonClicked(); }
 
     MultiplePointCalibrationDialog* dialog() const { return window->_multiple_point_calibration_dialog.data(); }
-    SinglePointCalibrationDialog* overlay() const { return window->_single_point_calibration_dialog.data(); }
+    SinglePointCalibrationDialog* overlay() const { return window->_singlePointCalibrationDialog(); }
     std::size_t advances() const { return fakes->log.count("tm.attempt_advance_calibration"); }
 };
 

@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrivacyInfoFlagTest,
 TEST_F(MainWindowTest, WithoutAMainScreenTheCalibrationOverlayHasNoScreen)
 {
     make_window();
-    ASSERT_FALSE(window->_single_point_calibration_dialog.isNull());
-    EXPECT_EQ(window->_single_point_calibration_dialog->calibrationScreen(), nullptr);
+    ASSERT_NE(window->_singlePointCalibrationDialog(), nullptr);
+    EXPECT_EQ(window->_singlePointCalibrationDialog()->calibrationScreen(), nullptr);
 }
 
 TEST_F(MainWindowTest, WithoutTheEffectsModuleTheSwitcherIsAbsentAndOneWarningSaysSo)
@@ -378,21 +378,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeferredWindowsTest,
         DeferredCase { "SecondStartQuickAccess", true, false }, DeferredCase { "MinimisedStart", true, true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(DeferredWindowsTest, TheQuickSetupIsBuiltInConstructionAsTheFirstWindowElseAfterTheSettingsDialog)
+TEST_P(DeferredWindowsTest, TheOverlayAndTheQuickSetupAreBuiltAroundTheSettingsDialogUnlessTheQuickSetupIsTheFirstWindow)
 {
     if (GetParam().configured)
         configure_camera_and_screen();
     make_window(GetParam().start_minimized);
     EXPECT_EQ(window->_quick_setup != nullptr, !GetParam().configured);
+    // The calibration overlay comes first, after the first window; the quick setup, unless it is that window, last.
+    EXPECT_EQ(window->_single_point_calibration_dialog, nullptr);
     std::optional<bool> quick_setup_built_before_settings_dialog;
+    std::optional<bool> overlay_built_before_settings_dialog;
     window->on_call = [&](const std::string& name) {
-        if (name == "_initSettingsDialog")
-            quick_setup_built_before_settings_dialog = window->_quick_setup != nullptr;
+        if (name != "_initSettingsDialog")
+            return;
+        quick_setup_built_before_settings_dialog = window->_quick_setup != nullptr;
+        overlay_built_before_settings_dialog = window->_single_point_calibration_dialog != nullptr;
     };
     ASSERT_TRUE(process_until([&] { return window->_quick_setup != nullptr; }));
     ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
     window->on_call = nullptr;
     EXPECT_EQ(quick_setup_built_before_settings_dialog, std::optional<bool>(!GetParam().configured));
+    EXPECT_EQ(overlay_built_before_settings_dialog, std::optional<bool>(true));
+    SinglePointCalibrationDialog* overlay = window->_single_point_calibration_dialog.data();
+    EXPECT_EQ(window->_singlePointCalibrationDialog(), overlay);
+    EXPECT_EQ(window->findChildren<SinglePointCalibrationDialog*>().size(), 1);
     // Built once; later needs find it, and a configured start leaves it hidden.
     QuickSetupDialog* built = window->_quick_setup.data();
     process_posted();
@@ -423,6 +432,21 @@ TEST_F(MainWindowTest, APrivacyBoxClosedBeforeTheWindowsAreBuiltStaysClosedInThe
     EXPECT_FALSE(window->_settingsDialog()->showsPrivacyInfoOnce());
     EXPECT_FALSE(window->_quickSetup()->showsPrivacyInfoOnce());
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::DontShowAgainPrivacyInfo));
+}
+
+TEST_F(MainWindowTest, TheFirstRecalibrationPressBuildsTheOverlayOnTheCurrentMainScreen)
+{
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_EQ(window->_single_point_calibration_dialog, nullptr);
+    store().setProperty(UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage, orvel_json::Value(40));
+    window->_onQuickRecalibrationHotkeyPressed();
+    ASSERT_NE(window->_single_point_calibration_dialog, nullptr);
+    EXPECT_EQ(window->_single_point_calibration_dialog->calibrationScreen(), QGuiApplication::primaryScreen());
+    EXPECT_DOUBLE_EQ(window->_single_point_calibration_dialog->maximumOverlayOpacity(), 0.4);
+    window->_onQuickRecalibrationHotkeyReleased();
+    process_posted();
+    EXPECT_EQ(window->findChildren<SinglePointCalibrationDialog*>().size(), 1);
 }
 
 TEST_F(MainWindowTest, NoQuickSetupIsBuiltOnceQuitting)

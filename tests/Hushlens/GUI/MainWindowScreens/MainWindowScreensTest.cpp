@@ -121,7 +121,7 @@ TEST_F(ScreensTest, AnAcceptedConfigurationRunsEveryStepInOrder)
     EXPECT_EQ(count("Rejecting as screens are outdated"), 0);
     EXPECT_EQ(window->calls, (std::vector<std::string> { "_updateToCurrentScreenConfiguration", "_updateGazeOverlay",
                                  "_updateExtensionsAPI" }));
-    EXPECT_EQ(window->_single_point_calibration_dialog->calibrationScreen(), left);
+    EXPECT_EQ(window->_singlePointCalibrationDialog()->calibrationScreen(), left);
 }
 
 class AbortCountingWindowForScreensTest : public RecordingMainWindow
@@ -145,13 +145,13 @@ TEST_F(ScreensTest, WithoutAMainScreenTheCalibrationIsAbortedAndTheOverlayStays)
     use_fake_backend();
     auto* counting = static_cast<AbortCountingWindowForScreensTest*>(window.get());
     window->_updateToCurrentScreenConfiguration(_screens({ left, right }, 1));
-    ASSERT_EQ(window->_single_point_calibration_dialog->calibrationScreen(), right);
+    ASSERT_EQ(window->_singlePointCalibrationDialog()->calibrationScreen(), right);
 
     window->_updateToCurrentScreenConfiguration(_screens({ left, right }, std::nullopt, std::nullopt));
 
     EXPECT_EQ(counting->aborts, 1);
     EXPECT_EQ(count(std::string(PREFIX) + " no main screen for single or multiple point"), 1);
-    EXPECT_EQ(window->_single_point_calibration_dialog->calibrationScreen(), right);
+    EXPECT_EQ(window->_singlePointCalibrationDialog()->calibrationScreen(), right);
 }
 
 TEST_F(ScreensTest, OnlyAVisibleCalibrationDialogMovesToTheNewMainScreen)
