@@ -27,6 +27,7 @@
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
+#include "Hushlens/GUI/UserAuthenticationDialog.h"
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Tandel/AppVariant.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
@@ -355,6 +356,28 @@ TEST_P(LanguageLookTest, QuickSetupStepsAreTranslatedAndFitTheWizard)
     manager.reset();
     GlobalHotkeysManager::_set_linux_install_package_dir_for_testing(std::nullopt);
     corvane::input::testing::reset();
+}
+
+TEST_P(LanguageLookTest, SignInWindowIsTranslatedAndNothingIsCut)
+{
+    UserAuthenticationDialog dialog;
+    dialog.resize(1200, 700);   // its smallest size
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(30);
+    // The links sit right-aligned in the e-mail frame: a link wider than its text still has to stay inside it.
+    const QWidget* frame = dialog.findChild<QFrame*>(QStringLiteral("EmailSignInFrame"));
+    ASSERT_NE(frame, nullptr);
+    const QRect link(dialog._forgot_password_button->mapTo(frame, QPoint(0, 0)),
+                     dialog._forgot_password_button->size());
+
+    const Finding finding = _look_at(&dialog, _table_texts(), translator());
+    const std::string language = GetParam().first.toStdString();
+    EXPECT_TRUE(finding.english.empty()) << language << " shows English:" << _joined(finding.english);
+    EXPECT_TRUE(finding.cut.empty()) << language << " cuts:" << _joined(finding.cut);
+    EXPECT_TRUE(frame->contentsRect().contains(link)) << language << " puts the forgotten-password link outside its frame";
+    if (translator() != nullptr)
+        EXPECT_NE(dialog._forgot_password_button->text(), QStringLiteral("Forgot Password?"));
 }
 
 // The measure reports a text that needs more room than its widget has, and only then.
