@@ -63,6 +63,7 @@ std::string decode_base64_lenient(std::string_view text)
 {
     text = _trim(text);
     std::string out;
+    out.reserve(text.size() / 4 * 3 + 3);
     unsigned int buffer = 0;
     int quad_position = 0;
     int fill = 0;

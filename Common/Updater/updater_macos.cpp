@@ -83,7 +83,8 @@ namespace updater {
 AppcastEnclosure _validated_appcast_enclosure(const std::string& appcast_bytes, const UpdateCheckResult& check_result)
 {
     const QString ns = QString::fromUtf8(UPDRIFT_XML_NAMESPACE.data(), static_cast<qsizetype>(UPDRIFT_XML_NAMESPACE.size()));
-    QXmlStreamReader reader(QByteArray::fromStdString(appcast_bytes));
+    // The bytes outlive the reader: no copy of them.
+    QXmlStreamReader reader(QByteArray::fromRawData(appcast_bytes.data(), static_cast<qsizetype>(appcast_bytes.size())));
     bool found_item = false;
     std::string build_id, display_version;
     std::optional<AppcastEnclosure> enclosure;

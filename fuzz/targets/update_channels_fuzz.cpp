@@ -17,19 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::optional<UpdateMetadata> metadata;
     try {
-        metadata = updater::_update_metadata_from_document(document, UpdateFeedConfig());
+        metadata = updater::_update_metadata_from_document(std::move(document), UpdateFeedConfig());
     } catch (const std::exception&) {
         return 0;
     }
+    // The metadata keeps the document as it was given (as the controller's later look-ups read it).
+    const UpdateJson& kept = metadata->raw_channels_json();
     orvel_fuzz::check(!metadata->default_channel_id().empty(), "metadata without a default channel");
     std::vector<std::string> ids = {metadata->default_channel_id()};
     for (const UpdateChannel& channel : metadata->channels())
         ids.push_back(channel.id());
     for (const std::string& id : ids) {
         for (const char* system : {"Linux", "Darwin", "Windows"}) {
-            (void)updater::_channel_is_published_in(document, id, system);
+            (void)updater::_channel_is_published_in(kept, id, system);
             try {
-                const UpdateJson entry = updater::_platform_entry_of(updater::_find_channel_in(document, id), system);
+                const UpdateJson entry = updater::_platform_entry_of(updater::_find_channel_in(kept, id), system);
                 if (!entry.is_object())
                     continue;
                 if (const auto build = entry.find("build_id"); build != entry.end())

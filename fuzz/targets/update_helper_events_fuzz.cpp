@@ -8,13 +8,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = orvel_fuzz::as_text(data, size);
-    const updater::HelperTextEventParser progress = [](std::string_view line) {
+    // Read once, with the progress text parser: a reader without one takes the same JSON path and stops where
+    // this one goes on to the text (the written lines below are read without one).
+    static const updater::HelperTextEventParser progress = [](std::string_view line) {
         return updater::_appimageupdatetool_progress_event(line);
     };
-    for (const auto& parser : {progress, updater::HelperTextEventParser()}) {
-        if (const auto event = updater::_helper_line_event(text, parser))
-            orvel_fuzz::check(event->is_object() && event->contains("event"), "an event without its name");
-    }
+    if (const auto event = updater::_helper_line_event(text, progress))
+        orvel_fuzz::check(event->is_object() && event->contains("event"), "an event without its name");
 
     const std::vector<std::string> parts = orvel_fuzz::split_parts(text, 9);
     if (parts.empty() || parts[0].empty())
