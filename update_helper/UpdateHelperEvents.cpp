@@ -5,10 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/PyText.h"
 
 std::optional<std::string> update_helper_event_line(std::string_view event, EventFields fields)
 {
     fields["event"] = std::string(event);
+    // The writer refuses text that is not UTF-8 by throwing; a check first spares the exception per line.
+    for (const auto& [key, value] : fields)
+        if (!py_text::is_valid_utf8(key) || !py_text::is_valid_utf8(value))
+            return std::nullopt;
     // nlohmann::json keeps object keys in a std::map: byte order, which is code-point order for UTF-8.
     nlohmann::json object = nlohmann::json::object();
     for (auto& [key, value] : fields)
