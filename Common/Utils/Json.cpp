@@ -88,29 +88,48 @@ void normalize(Value& value)
 
 namespace {
 
+// Reports the first fault instead of throwing it: a refused document from outside is common, and an exception
+// per document costs far more than the read. After a fault every step returns at once, with a null value.
 class Parser
 {
 public:
     explicit Parser(std::string_view text) : _text(text) {}
 
-    Value parse_document()
+    std::optional<Value> parse_document(std::string* error)
     {
         _skip_space();
-        if (_pos >= _text.size())
+        if (_pos >= _text.size()) {
             _fail("expecting value");
-        Value result = _parse_value(0);
-        _skip_space();
-        if (_pos != _text.size())
-            _fail("extra data after the value");
-        return result;
+        } else {
+            Value result = _parse_value(0);
+            if (!_failed) {
+                _skip_space();
+                if (_pos == _text.size())
+                    return result;
+                _fail("extra data after the value");
+            }
+        }
+        if (error != nullptr)
+            *error = _error_text();
+        return std::nullopt;
     }
 
 private:
-    [[noreturn]] void _fail(const std::string& what) const
+    // Keeps the first fault and where it was; the text is made only when someone asks for it.
+    void _fail(std::string_view what)
+    {
+        if (_failed)
+            return;
+        _failed = true;
+        _error = what;
+        _error_pos = _pos;
+    }
+
+    std::string _error_text() const
     {
         std::size_t line = 1;
         std::size_t column = 1;
-        for (std::size_t i = 0; i < _pos && i < _text.size(); ++i) {
+        for (std::size_t i = 0; i < _error_pos && i < _text.size(); ++i) {
             if (_text[i] == '\n') {
                 ++line;
                 column = 1;
@@ -118,8 +137,8 @@ private:
                 ++column;
             }
         }
-        throw JsonError(what + ": line " + std::to_string(line) + " column " + std::to_string(column) + " (char "
-                        + std::to_string(_pos) + ")");
+        return _error + ": line " + std::to_string(line) + " column " + std::to_string(column) + " (char "
+               + std::to_string(_error_pos) + ")";
     }
 
     void _skip_space()
@@ -142,8 +161,10 @@ private:
 
     Value _parse_value(int depth)
     {
-        if (_pos >= _text.size())
+        if (_pos >= _text.size()) {
             _fail("expecting value");
+            return nullptr;
+        }
         switch (_text[_pos]) {
         case '{':
             return _parse_object(depth + 1);
@@ -181,12 +202,15 @@ private:
             break;
         }
         _fail("expecting value");
+        return nullptr;
     }
 
-    void _enter(int depth)
+    bool _enter(int depth)
     {
-        if (depth > MAX_DEPTH)
-            _fail("nesting deeper than " + std::to_string(MAX_DEPTH) + " levels");
+        if (depth <= MAX_DEPTH)
+            return true;
+        _fail(DEPTH_FAULT);
+        return false;
     }
 
     // The members or elements up to `close`, separated by commas; `parse_item` reads one of them.
@@ -202,6 +226,8 @@ private:
         while (true) {
             _skip_space();
             parse_item();
+            if (_failed)
+                return;
             _skip_space();
             if (_pos < _text.size() && _text[_pos] == ',') {
                 ++_pos;
@@ -212,45 +238,90 @@ private:
                 return;
             }
             _fail("expecting ',' delimiter");
+            return;
         }
+    }
+
+    // Objects this small find a repeated key by walking their members; larger ones through an index.
+    static constexpr std::size_t INDEXED_FROM = 16;
+
+    static Value::object_t::value_type& _member_at(Value::object_t& members, std::size_t i)
+    {
+        return *(members.begin() + static_cast<std::ptrdiff_t>(i));
     }
 
     Value _parse_object(int depth)
     {
-        _enter(depth);
+        if (!_enter(depth))
+            return nullptr;
         Value result = Value::object();
         auto& members = result.get_ref<Value::object_t&>();
         std::unordered_map<std::string, std::size_t> places;
         _parse_sequence('}', [&] {
-            if (_pos >= _text.size() || _text[_pos] != '"')
+            if (_pos >= _text.size() || _text[_pos] != '"') {
                 _fail("expecting property name enclosed in double quotes");
-            std::string key = _parse_string_raw();
+                return;
+            }
+            std::string key;
+            if (!_parse_string_raw(key))
+                return;
             _skip_space();
-            if (_pos >= _text.size() || _text[_pos] != ':')
+            if (_pos >= _text.size() || _text[_pos] != ':') {
                 _fail("expecting ':' delimiter");
+                return;
+            }
             ++_pos;
             _skip_space();
             Value member = _parse_value(depth);
-            const auto found = places.find(key);
-            if (found != places.end()) {
-                (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second = std::move(member);
+            if (_failed)
+                return;
+            std::size_t place = members.size();
+            if (members.size() < INDEXED_FROM) {
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    if (_member_at(members, i).first == key) {
+                        place = i;
+                        break;
+                    }
+                }
             } else {
-                places.emplace(key, members.size());
-                members.emplace_back(std::move(key), std::move(member));
+                if (places.empty()) {
+                    for (std::size_t i = 0; i < members.size(); ++i)
+                        places.emplace(_member_at(members, i).first, i);
+                }
+                const auto found = places.find(key);
+                if (found != places.end())
+                    place = found->second;
+                else
+                    places.emplace(key, members.size());
             }
+            if (place < members.size())
+                _member_at(members, place).second = std::move(member);
+            else
+                members.emplace_back(std::move(key), std::move(member));
         });
         return result;
     }
 
     Value _parse_array(int depth)
     {
-        _enter(depth);
+        if (!_enter(depth))
+            return nullptr;
         Value result = Value::array();
-        _parse_sequence(']', [&] { result.push_back(_parse_value(depth)); });
+        auto& elements = result.get_ref<Value::array_t&>();
+        _parse_sequence(']', [&] {
+            Value element = _parse_value(depth);
+            if (!_failed)
+                elements.push_back(std::move(element));
+        });
         return result;
     }
 
-    Value _parse_string() { return Value(_parse_string_raw()); }
+    Value _parse_string()
+    {
+        Value result = std::string();
+        _parse_string_raw(result.get_ref<std::string&>());
+        return result;
+    }
 
     static void _append_utf8(std::string& out, char32_t code)
     {
@@ -293,43 +364,56 @@ private:
         return code;
     }
 
-    void _copy_utf8_sequence(std::string& out)
+    bool _copy_utf8_sequence(std::string& out)
     {
         const auto decoded = py_text::next_code_point(_text, _pos);
-        if (!decoded.has_value())
+        if (!decoded.has_value()) {
             _fail("invalid UTF-8 byte");
+            return false;
+        }
         out.append(_text.substr(_pos, decoded->length));
         _pos += decoded->length;
+        return true;
     }
 
-    std::string _parse_string_raw()
+    // The string at _pos into `out`; false (and the fault kept) when it is not one.
+    bool _parse_string_raw(std::string& out)
     {
         const std::size_t start = _pos;
         ++_pos;   // '"'
-        std::string out;
         while (true) {
+            // The plain run up to the next quote, escape, control or non-ASCII byte, copied at once.
+            const std::size_t run_start = _pos;
+            while (_pos < _text.size()) {
+                const auto c = static_cast<unsigned char>(_text[_pos]);
+                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                    break;
+                ++_pos;
+            }
+            out.append(_text.data() + run_start, _pos - run_start);
             if (_pos >= _text.size()) {
                 _pos = start;
                 _fail("unterminated string");
+                return false;
             }
             const auto c = static_cast<unsigned char>(_text[_pos]);
             if (c == '"') {
                 ++_pos;
-                return out;
+                return true;
             }
-            if (c < 0x20)
+            if (c < 0x20) {
                 _fail("invalid control character in string");
+                return false;
+            }
             if (c >= 0x80) {
-                _copy_utf8_sequence(out);
+                if (!_copy_utf8_sequence(out))
+                    return false;
                 continue;
             }
-            if (c != '\\') {
-                out.push_back(static_cast<char>(c));
-                ++_pos;
-                continue;
-            }
-            if (_pos + 1 >= _text.size())
+            if (_pos + 1 >= _text.size()) {
                 _fail("unterminated escape");
+                return false;
+            }
             const char escape = _text[_pos + 1];
             _pos += 2;
             switch (escape) {
@@ -362,6 +446,7 @@ private:
                 if (code < 0) {
                     _pos -= 2;
                     _fail("invalid \\uXXXX escape");
+                    return false;
                 }
                 _pos += 4;
                 if (code >= 0xd800 && code <= 0xdbff && _text.substr(_pos, 2) == "\\u") {
@@ -380,6 +465,7 @@ private:
             default:
                 _pos -= 2;
                 _fail("invalid \\escape");
+                return false;
             }
         }
     }
@@ -393,6 +479,7 @@ private:
         if (!digit_at(_pos)) {
             _pos = start;
             _fail("expecting value");
+            return nullptr;
         }
         if (_text[_pos] == '0') {
             ++_pos;
@@ -430,19 +517,34 @@ private:
         if (!real.has_value()) {
             _pos = start;
             _fail("invalid number");
+            return nullptr;
         }
         return *real;
     }
 
+    static inline const std::string DEPTH_FAULT = "nesting deeper than " + std::to_string(MAX_DEPTH) + " levels";
+
     std::string_view _text;
     std::size_t _pos = 0;
+    bool _failed = false;
+    std::string _error;
+    std::size_t _error_pos = 0;
 };
 
 }   // namespace
 
+std::optional<Value> try_parse(std::string_view text, std::string* error)
+{
+    return Parser(text).parse_document(error);
+}
+
 Value parse(std::string_view text)
 {
-    return Parser(text).parse_document();
+    std::string error;
+    std::optional<Value> value = Parser(text).parse_document(&error);
+    if (!value)
+        throw JsonError(error);
+    return std::move(*value);
 }
 
 // ---------------------------------------------------------------------------------------------------------

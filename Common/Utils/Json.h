@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ void normalize(Value& value);
 // its first place and takes the last value. A lone surrogate escape becomes U+FFFD; invalid UTF-8,
 // a byte-order mark, unescaped control characters and trailing content are errors. Throws JsonError.
 Value parse(std::string_view text);
+
+// As parse(), without throwing: the value, or nothing and `error` (when given) set to the text parse() throws.
+std::optional<Value> try_parse(std::string_view text, std::string* error = nullptr);
 
 struct WriteOptions {
     int indent = 2;                  // spaces per level; every member and element on a line of its own

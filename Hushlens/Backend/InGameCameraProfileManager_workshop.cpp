@@ -31,12 +31,10 @@ bool _is_plain_file_name(const QString& name)
 std::optional<InGameCameraProfileManager::WorkshopDownload>
 InGameCameraProfileManager::_workshop_download_from_json_str(const QString& json_str)
 {
-    Value document;
-    try {
-        document = orvel_json::parse(json_str.toStdString());
-    } catch (const orvel_json::JsonError&) {
+    const std::optional<Value> parsed = orvel_json::try_parse(json_str.toStdString());
+    if (!parsed)
         return std::nullopt;
-    }
+    const Value& document = *parsed;
     if (!document.is_object())
         return std::nullopt;
     const Value& result = JsonFileUtils::member(document, "result");

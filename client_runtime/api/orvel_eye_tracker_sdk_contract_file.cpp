@@ -40,14 +40,12 @@ std::optional<std::string> _json_string_value(const json& object, const char* ke
 
 std::optional<json> _parse_root(const std::string& bytes)
 {
-    std::istringstream stream(bytes);
+    // One value is read; whatever follows it is left unread (a non-strict read, as a stream's >> does). A refused
+    // file is reported by the result rather than an exception.
     json root;
-    try {
-        // One value is read; whatever follows it is left unread.
-        stream >> root;
-    } catch (const json::exception&) {
+    nlohmann::detail::json_sax_dom_parser<json> builder(root, false);
+    if (!json::sax_parse(bytes.begin(), bytes.end(), &builder, json::input_format_t::json, false))
         return std::nullopt;
-    }
     return root;
 }
 

@@ -14,12 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    orvel_json::Value document;
-    try {
-        document = orvel_json::parse(orvel_fuzz::as_text(data, size));
-    } catch (const orvel_json::JsonError&) {
+    const std::optional<orvel_json::Value> parsed = orvel_json::try_parse(orvel_fuzz::as_text(data, size));
+    if (!parsed)
         return 0;   // the manager warns once and uses the defaults
-    }
+    const orvel_json::Value& document = *parsed;
     std::optional<InGameCameraProfileSettingsConfig> read;
     try {
         read = Manager::_sanitize_profile_settings_config(Manager::_profile_settings_config_from_json_dict(document));

@@ -1,4 +1,4 @@
-// The JSON reader in its strict form (orvel_json::parse, as every file reader calls it), the writer's round trip,
+// The JSON reader in its strict form (orvel_json::try_parse, which the throwing parse wraps), the writer's round trip,
 // and the lenient readers the settings and profile code put on top of it (coercions, member look-ups, merge).
 #include "Common/Utils/Json.h"
 #include "Common/Utils/JsonFileUtils.h"
@@ -11,14 +11,11 @@ using orvel_json::Value;
 void _check_round_trip(const Value& value, const orvel_json::WriteOptions& options)
 {
     const std::string written = orvel_json::dump(value, options);
-    Value again;
-    try {
-        again = orvel_json::parse(written);
-    } catch (const orvel_json::JsonError&) {
+    const std::optional<Value> again = orvel_json::try_parse(written);
+    if (!again)
         orvel_fuzz::fail("written JSON does not read again");
-    }
     // Texts, not values: NaN is never equal to itself.
-    orvel_fuzz::check(orvel_json::dump(again, options) == written, "JSON round trip changed the value");
+    orvel_fuzz::check(orvel_json::dump(*again, options) == written, "JSON round trip changed the value");
 }
 
 void _exercise_lenient(const Value& value)
@@ -36,12 +33,13 @@ void _exercise_lenient(const Value& value)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Value value;
-    try {
-        value = orvel_json::parse(orvel_fuzz::as_text(data, size));
-    } catch (const orvel_json::JsonError&) {
+    std::string error;
+    std::optional<Value> parsed = orvel_json::try_parse(orvel_fuzz::as_text(data, size), &error);
+    if (!parsed) {
+        orvel_fuzz::check(error.find(": line ") != std::string::npos, "a refused document without its place");
         return 0;
     }
+    Value& value = *parsed;
     orvel_fuzz::check(orvel_json::kind_of(value) != orvel_json::Kind::Other, "parse gave a value of no JSON kind");
 
     _check_round_trip(value, {});

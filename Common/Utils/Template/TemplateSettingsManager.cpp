@@ -164,12 +164,14 @@ std::optional<std::vector<std::string>> TemplateSettingsManager::_load_bytes(con
     const std::string text = _is_masked() ? Obfuscation::_mask_xor_bytes(bytes) : bytes;
     if (!py_text::is_valid_utf8(text))
         return refused(_is_masked() ? "settings bytes are not valid UTF-8" : "settings file is not valid UTF-8");
-    Value parsed;
-    try {
-        parsed = orvel_json::parse(text);
-    } catch (const std::exception& error) {
-        return refused(error.what());
+    std::string parse_error;
+    std::optional<Value> document = orvel_json::try_parse(text, &parse_error);
+    if (!document) {
+        if (problem != nullptr)
+            *problem = std::move(parse_error);
+        return std::nullopt;
     }
+    Value& parsed = *document;
     if (!parsed.is_object())
         return refused("settings file does not hold a JSON object");
 

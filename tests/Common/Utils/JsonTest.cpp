@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,26 @@ TEST_P(JsonReadTest, AcceptsOrRejects)
         EXPECT_THROW(orvel_json::parse(GetParam().text), orvel_json::JsonError);
 }
 
+// The checked reader takes and refuses the same documents, and names a fault with the text the throwing one does.
+TEST_P(JsonReadTest, CheckedReaderAgreesWithTheThrowingOne)
+{
+    std::string error = "untouched";
+    const std::optional<Value> value = orvel_json::try_parse(GetParam().text, &error);
+    if (GetParam().accepted) {
+        ASSERT_TRUE(value.has_value()) << error;
+        EXPECT_EQ(orvel_json::dump(*value), orvel_json::dump(orvel_json::parse(GetParam().text)));
+        EXPECT_EQ(error, "untouched");
+        return;
+    }
+    EXPECT_FALSE(value.has_value());
+    try {
+        orvel_json::parse(GetParam().text);
+        FAIL() << "no error";
+    } catch (const orvel_json::JsonError& thrown) {
+        EXPECT_EQ(error, thrown.what());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, JsonReadTest, ::testing::Values(
     ReadCase{"Array", "[1, 2]", true},
     ReadCase{"SurroundingWhiteSpace", " \t\r\n{}\n ", true},
@@ -160,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonReadTest, ::testing::Values(
     ReadCase{"Unterminated", R"({"a": 1)", false},
     ReadCase{"CutShortText", R"({"a": "b)", false},
     ReadCase{"Comment", "[1] // no", false},
-    ReadCase{"FormFeedAsSpace", "\f1", false}),
+    ReadCase{"FormFeedAsSpace", "\f1", false},
+    ReadCase{"FaultDeepInside", "{\"a\": [1, {\"b\": [true, \"\xff\"]}]}", false},
+    ReadCase{"TooDeep", std::string(600, '['), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonTest, ReadsNumbersAsTheirKinds)
@@ -183,6 +206,22 @@ TEST(JsonTest, RepeatedKeyKeepsFirstPlaceAndLastValue)
 {
     const Value value = orvel_json::parse(R"({"a": 1, "b": 2, "a": 3})");
     EXPECT_EQ(orvel_json::dump(value), "{\n  \"a\": 3,\n  \"b\": 2\n}");
+}
+
+TEST(JsonTest, RepeatedKeyKeepsFirstPlaceAndLastValueInALargeObject)
+{
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i)
+        text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    text += R"("k3": "late", "k30": "later", "k3": "last"})";
+    const Value value = orvel_json::parse(text);
+    const auto& members = value.get_ref<const Value::object_t&>();
+    ASSERT_EQ(members.size(), 40u);
+    for (std::size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ((members.begin() + static_cast<std::ptrdiff_t>(i))->first, "k" + std::to_string(i));
+    EXPECT_EQ(value["k3"], "last");
+    EXPECT_EQ(value["k30"], "later");
+    EXPECT_EQ(value["k39"], 39);
 }
 
 TEST(JsonTest, LoneSurrogatesBecomeReplacementCharacter)
