@@ -12,7 +12,7 @@
 
 #include "corvane/oculith/frame_orientation.h"
 #include "corvane/oculith/head_gaze.h"
-#include "corvane/oculith/head_tracker.h"
+#include "corvane/oculith/head_tracker_module.h"
 #include "corvane/oculith/logs.h"
 #include "corvane/oculith/one_euro_filter.h"
 #include "corvane/oculith/synthetic_truth.h"
@@ -186,7 +186,7 @@ public:
         if (truth && truth->engine_error)
             throw std::runtime_error("engine error requested by the frame");
 
-        std::vector<HeadObservation> observed;
+        std::vector<TrackedHead> observed;
         if (!truth)
             observed = _observe(texture, timestamp, orientation, rectangle);
 
@@ -336,7 +336,7 @@ private:
     }
 
     // The real tracker's answer for the frame; its own lock, so queries and files never wait for a picture.
-    std::vector<HeadObservation> _observe(const Image2d& texture, double timestamp, DataOrientation orientation,
+    std::vector<TrackedHead> _observe(const Image2d& texture, double timestamp, DataOrientation orientation,
                                           const DetectionRectangle& rectangle)
     {
         std::lock_guard held(_track_lock);
@@ -349,15 +349,15 @@ private:
         return _observe_upright_nolock(texture, timestamp, intrinsics, rectangle, held);
     }
 
-    std::vector<HeadObservation> _observe_upright_nolock(const Image2d& texture, double timestamp,
+    std::vector<TrackedHead> _observe_upright_nolock(const Image2d& texture, double timestamp,
                                                          const PinholeIntrinsics& intrinsics,
                                                          const DetectionRectangle& rectangle,
                                                          const std::lock_guard<std::mutex>&)
     {
         if (_multi)
             return _head.find_all(texture, intrinsics, _max_num_people, rectangle);
-        HeadObservation observation = _head.track(texture, timestamp, intrinsics, rectangle);
-        if (!observation.face)
+        std::optional<TrackedHead> head = _head.track(texture, timestamp, intrinsics, rectangle);
+        if (!head)
             return {};
         if (!_face_seen) {
             // Once per tracker: the log shows that the camera's picture reaches the tracker and holds a face.
@@ -365,7 +365,7 @@ private:
             core_log("oculith: first face found in a " + std::to_string(texture.width) + "x"
                      + std::to_string(texture.height) + " picture");
         }
-        return {observation};
+        return {*head};
     }
 
     void _synthetic_people_nolock(const SyntheticTruth& truth, const Calibrating& calibrating,
@@ -401,7 +401,7 @@ private:
         people.push_back(person);
     }
 
-    void _real_people_nolock(const std::vector<HeadObservation>& observed, const Calibrating& calibrating,
+    void _real_people_nolock(const std::vector<TrackedHead>& observed, const Calibrating& calibrating,
                              std::vector<TrackedPerson>& people, const std::lock_guard<std::mutex>& held)
     {
         struct Looking
@@ -412,11 +412,11 @@ private:
             Vector2D raw;   // desktop pixels, when there is a hit
         };
         std::vector<Looking> looking;
-        for (const HeadObservation& observation : observed) {
+        for (const TrackedHead& head : observed) {
             Looking l;
-            l.head_to_camera = observation.head_to_camera;
-            l.head_to_world = _camera.valid_extrinsics ? _camera.extrinsics * observation.head_to_camera
-                                                       : observation.head_to_camera;
+            l.head_to_camera = head.head_to_camera;
+            l.head_to_world =
+                _camera.valid_extrinsics ? _camera.extrinsics * head.head_to_camera : head.head_to_camera;
             l.hit = head_ray_screen_hit(l.head_to_world, _screens);
             if (l.hit) {
                 const Vector2D origin = _top_left(_screens[l.hit->screen]);
@@ -499,7 +499,7 @@ private:
     const std::vector<ScreenConfig> _screens;
     const streaming::KzCamera _camera;
     std::mutex _track_lock;   // guards _head and _face_seen; taken before _lock, never inside it
-    HeadTracker _head;
+    ModuleHeadTracker _head;   // before the reporting thread: a module that cannot be loaded fails the creation
     bool _face_seen = false;
     mutable std::mutex _lock;   // guards everything below
     TrackerListener* _listener = nullptr;
@@ -630,12 +630,16 @@ namespace {
 std::shared_ptr<EngineTrackerCore> _create_core(testing::TrackerCreation creation, const streaming::KzCamera& camera)
 {
     auto& probe = _probe();
-    std::lock_guard held(probe.lock);
-    probe.creations.push_back(creation);
-    if (probe.fail_creation)
-        throw std::runtime_error("engine tracker creation failed");
+    {
+        std::lock_guard held(probe.lock);
+        probe.creations.push_back(creation);
+        if (probe.fail_creation)
+            throw std::runtime_error("engine tracker creation failed");
+    }
+    // Outside the probe's lock: the first tracker loads the head tracker module.
     auto core = std::make_shared<EngineTrackerCore>(creation.kind == "multi", creation.max_num_people,
                                                     creation.screens, camera);
+    std::lock_guard held(probe.lock);
     probe.cores.push_back(core);
     return core;
 }

@@ -211,6 +211,10 @@ public:
     static void wait_idle();   // every tracker's reporting thread
 };
 
+// Trackers made from now on load the head tracker module from `file` (empty: where the program finds it); the
+// table loaded so far is forgotten.
+void use_head_tracker_module(const std::string& file);
+
 }   // namespace testing
 
 }   // namespace corvane::oculith

@@ -37,7 +37,7 @@ Matrix3D rotation_from_euler(const EulerAngles& angles);
 EulerAngles euler_from_rotation(const Matrix3D& rotation);
 
 // Fits the model to the keypoints; starts from `previous` (head to camera) when given. No value when the solve
-// fails or puts the head behind the camera.
+// fails or puts the head behind the camera. Built into the head tracker (head_pose_solve.cpp), not the engine.
 std::optional<AffineTransform3D> solve_head_pose(const std::array<cv::Point2f, FACE_KEYPOINT_COUNT>& keypoints,
                                                  const PinholeIntrinsics& intrinsics,
                                                  const std::optional<AffineTransform3D>& previous);

@@ -52,8 +52,9 @@ std::string default_face_model_path()
     return (base / "models" / FACE_MODEL_FILE_NAME).string();
 }
 
-HeadTracker::HeadTracker(std::string model_path)
+HeadTracker::HeadTracker(std::string model_path, Log log)
     : _model_path(std::move(model_path))
+    , _log(std::move(log))
 {
 }
 
@@ -67,7 +68,7 @@ bool HeadTracker::ensure_loaded()
         std::string error;
         _load_result = _detector.load(_model_path, error);
         if (!*_load_result)
-            core_log("oculith: " + error + "; the tracker reports no face");
+            _log("oculith: " + error + "; the tracker reports no face");
     }
     return *_load_result;
 }
@@ -146,7 +147,12 @@ std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const 
 HeadObservation HeadTracker::track(const oculith_utils::Image2d& rgb, double timestamp,
                                    const PinholeIntrinsics& intrinsics, const DetectionRectangle& search)
 {
-    const cv::Mat picture = _as_mat(rgb);
+    return track(_as_mat(rgb), timestamp, intrinsics, search);
+}
+
+HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, const PinholeIntrinsics& intrinsics,
+                                   const DetectionRectangle& search)
+{
     if (picture.empty() || !ensure_loaded())
         return {};
     std::optional<FaceDetection> face = _flow_on(picture);
@@ -188,7 +194,12 @@ std::vector<HeadObservation> HeadTracker::find_all(const oculith_utils::Image2d&
                                                    const PinholeIntrinsics& intrinsics, int max_people,
                                                    const DetectionRectangle& search)
 {
-    const cv::Mat picture = _as_mat(rgb);
+    return find_all(_as_mat(rgb), intrinsics, max_people, search);
+}
+
+std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const PinholeIntrinsics& intrinsics,
+                                                   int max_people, const DetectionRectangle& search)
+{
     if (picture.empty() || max_people <= 0 || !ensure_loaded())
         return {};
     std::vector<HeadObservation> people;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "corvane/oculith/face_detector.h"
 #include "corvane/oculith/face_flow.h"
 #include "corvane/oculith/head_pose.h"
+#include "corvane/oculith/logs.h"
 #include "corvane/oculith/pose_filter.h"
 #include "corvane/oculith/tracking_types.h"
 #include "corvane/oculith_utils/engine_utils_types.h"
@@ -36,7 +38,10 @@ class HeadTracker
 public:
     static constexpr int DETECT_EVERY = 3;   // pictures per network run while the flow holds the face
 
-    explicit HeadTracker(std::string model_path = default_face_model_path());
+    using Log = std::function<void(const std::string&)>;
+
+    // `log` takes the tracker's own lines (the engine's log by default).
+    explicit HeadTracker(std::string model_path = default_face_model_path(), Log log = core_log);
 
     // Loads the model on first use. A missing or damaged model is logged once; every later call answers false
     // at once and the tracker reports no face.
@@ -47,10 +52,15 @@ public:
     // One person, followed from picture to picture. `search` limits the full search (empty: the whole picture).
     HeadObservation track(const oculith_utils::Image2d& rgb, double timestamp, const PinholeIntrinsics& intrinsics,
                           const DetectionRectangle& search);
+    // The same over an 8-bit RGB picture it only reads (an empty one has no face).
+    HeadObservation track(const cv::Mat& rgb, double timestamp, const PinholeIntrinsics& intrinsics,
+                          const DetectionRectangle& search);
 
     // Every face of the whole picture, best first, at most `max_people`; nothing is followed or smoothed.
     std::vector<HeadObservation> find_all(const oculith_utils::Image2d& rgb, const PinholeIntrinsics& intrinsics,
                                           int max_people, const DetectionRectangle& search);
+    std::vector<HeadObservation> find_all(const cv::Mat& rgb, const PinholeIntrinsics& intrinsics, int max_people,
+                                          const DetectionRectangle& search);
 
 private:
     std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
@@ -60,6 +70,7 @@ private:
     void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
 
     const std::string _model_path;
+    const Log _log;
     std::optional<bool> _load_result;
     FaceDetector _detector;
     PoseFilter _filter;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "corvane/oculith/engine.h"
 #include "tests/Corvane/Core/engine_utils/EngineTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -27,6 +28,7 @@ protected:
         phones::SimulatedPhones::wait_idle();
         phones::SimulatedPhones::reset();
         probe::EngineProbe::reset();
+        corvane::oculith::testing::use_head_tracker_module("");
     }
 
     std::string path(const std::string& name) const { return (home() / name).string(); }
@@ -88,6 +90,22 @@ TEST_F(OculithTrackerTest, FewerThanOnePersonFailsBeforeAnyEngineObject)
     EXPECT_TRUE(probe::EngineProbe::creations().empty());
     probe::EngineProbe::fail_creation(true);
     EXPECT_THROW(OculithTracker{camera_pair()}, std::runtime_error);
+}
+
+TEST_F(OculithTrackerTest, AnEngineThatCannotBeLoadedFailsTheStartAsAFailedCreationDoes)
+{
+    corvane::oculith::testing::use_head_tracker_module(path("libcorvane_head_tracker.so"));
+    try {
+        OculithTracker tracker(camera_pair());
+        ADD_FAILURE() << "created";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "the tracking engine cannot be loaded: " + path("libcorvane_head_tracker.so") + ": no such file");
+    }
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
+    corvane::oculith::testing::use_head_tracker_module("");   // the usual module again
+    OculithTracker tracker(camera_pair());
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
 }
 
 struct FallbackCase {
