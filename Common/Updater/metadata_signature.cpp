@@ -1,5 +1,6 @@
 #include "Common/Updater/metadata_signature.h"
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -28,19 +29,19 @@ std::string_view _trim(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+// The value of each byte in the alphabet, -1 outside it: one look-up per character.
+constexpr std::array<signed char, 256> SEXTETS = [] {
+    std::array<signed char, 256> table{};
+    table.fill(-1);
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t i = 0; i < alphabet.size(); ++i)
+        table[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+    return table;
+}();
+
 int _sextet(char c)
 {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
+    return SEXTETS[static_cast<unsigned char>(c)];
 }
 
 std::string _decoded(std::string_view text, std::size_t expected_size, const char* what)

@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MetadataSignatureDecodeTest, ::testing::Values(
     DecodeCase{"Padded", "YWI=", "ab"},
     DecodeCase{"DoublePadded", "YQ==", "a"},
     DecodeCase{"StraysSkipped", "Y-W*J\nj", "abc"},
+    DecodeCase{"AlphabetEdges", "AZaz09+/", "\x01\x96\xb3\xd3\xdf\xbf"},
+    DecodeCase{"BytesPastAsciiSkipped", "AZ\xc3\xa9\xff" "az09+/", "\x01\x96\xb3\xd3\xdf\xbf"},
     DecodeCase{"EndsAtCompletingFill", "YQ==YWJj", "a"},
     DecodeCase{"EndsInsideGroup", "YWJ", "!"},
     DecodeCase{"OneCharacterOver", "YWJjY", "!"}),
