@@ -654,24 +654,29 @@ private:
             _out.append("{}");
             return;
         }
-        std::vector<const Value::object_t::value_type*> order;
-        order.reserve(members.size());
-        for (const auto& member : members)
-            order.push_back(&member);
-        if (_options.sort_keys) {
-            // std::string compares bytes as unsigned, and UTF-8 byte order is code-point order.
-            std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
-        }
         _out.push_back('{');
         bool first = true;
-        for (const auto* member : order) {
+        const auto write_member = [&](const Value::object_t::value_type& member) {
             if (!first)
                 _out.push_back(',');
             first = false;
             _newline(depth);
-            _write_string(member->first);
+            _write_string(member.first);
             _out.append(": ");
-            write(member->second, depth);
+            write(member.second, depth);
+        };
+        if (_options.sort_keys) {
+            std::vector<const Value::object_t::value_type*> order;
+            order.reserve(members.size());
+            for (const auto& member : members)
+                order.push_back(&member);
+            // std::string compares bytes as unsigned, and UTF-8 byte order is code-point order.
+            std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->first < b->first; });
+            for (const auto* member : order)
+                write_member(*member);
+        } else {
+            for (const auto& member : members)
+                write_member(member);
         }
         _newline(depth - 1);
         _out.push_back('}');
@@ -690,6 +695,17 @@ private:
         _out.push_back('"');
         std::size_t pos = 0;
         while (pos < text.size()) {
+            // A run of printable ASCII that needs no escape, appended at once.
+            const std::size_t run_start = pos;
+            while (pos < text.size()) {
+                const auto plain = static_cast<unsigned char>(text[pos]);
+                if (plain < 0x20 || plain >= 0x7f || plain == '"' || plain == '\\')
+                    break;
+                ++pos;
+            }
+            _out.append(text, run_start, pos - run_start);
+            if (pos >= text.size())
+                break;
             const auto c = static_cast<unsigned char>(text[pos]);
             if (c < 0x80) {
                 ++pos;

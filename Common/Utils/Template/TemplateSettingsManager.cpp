@@ -246,9 +246,13 @@ void TemplateSettingsManager::_clear()
 
 TemplateSettingsManager::Value TemplateSettingsManager::_property_values_dictionary() const
 {
+    // Ids are unique in the store: appended as they are, without the search per member that operator[] makes
+    // (time growing with the square of the number of properties, for every save and every full read).
     Value values = Value::object();
+    auto& members = static_cast<Value::object_t::Container&>(values.get_ref<Value::object_t&>());
+    members.reserve(_properties.size());
     for (const auto& [property_id, property] : _properties)
-        values[property_id] = property.value();
+        members.emplace_back(property_id, property.value());
     return values;
 }
 

@@ -220,6 +220,25 @@ TEST_F(StoreTest, ReadsHandOutCopies)
     EXPECT_EQ(store->getProperty("C"), _j(R"([true, "Template"])"));
 }
 
+TEST_F(StoreTest, ValuesDictionaryHoldsEachPropertyOnceInRegistrationOrder)
+{
+    auto store = _store();
+    store->add_example();
+    store->_add("B", "replaced");   // in place: still second
+    for (int i = 0; i < 50; ++i)
+        store->_add("P" + std::to_string(i), i);
+    const Value values = store->_property_values_dictionary();
+    ASSERT_EQ(values.size(), 53u);
+    std::vector<std::string> ids;
+    for (const auto& [id, value] : values.items())
+        ids.push_back(id);
+    EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 4), (std::vector<std::string>{"A", "B", "C", "P0"}));
+    EXPECT_EQ(ids.back(), "P49");
+    EXPECT_EQ(values["B"], "replaced");
+    EXPECT_EQ(values["P49"], 49);
+    EXPECT_EQ(orvel_json::parse(store->to_string()), values);
+}
+
 struct LegacyCase { const char* name; std::vector<std::string> keep; std::vector<std::string> left; };
 class DiscardLegacyTest : public StoreTest, public ::testing::WithParamInterface<LegacyCase> {};
 
