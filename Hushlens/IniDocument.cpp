@@ -27,7 +27,15 @@ std::vector<std::string_view> _split_lines(std::string_view text)
 
 std::string _lower(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size())).toLower().toStdString();
+    // Keys are ASCII nearly always: lowered byte by byte, without a round trip through UTF-16.
+    std::string lowered(text);
+    for (char& c : lowered) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QString::fromUtf8(text.data(), static_cast<int>(text.size())).toLower().toStdString();
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lowered;
 }
 
 }   // namespace

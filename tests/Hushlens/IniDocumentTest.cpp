@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniDocumentCaseTest, ::testing::Values(
     IniCase{"ColonSeparator", "[A]\nkey: value\n", "A", "key", "value"},
     IniCase{"FirstSeparatorSplits", "[A]\nkey = a=b:c\n", "A", "key", "a=b:c"},
     IniCase{"KeyWithoutRegardToCase", "[A]\nExecution = Verbose\n", "A", "execution", "Verbose"},
+    IniCase{"NonAsciiKeyWithoutRegardToCase", "[A]\n\xc3\x84pfel = rot\n", "A", "\xc3\xa4PFEL", "rot"},
     IniCase{"SectionCaseMatters", "[debug]\nExecution = Verbose\n", "Debug", "Execution", std::nullopt},
     IniCase{"EmptyValue", "[A]\nkey =\n", "A", "key", ""},
     IniCase{"NoTrailingComments", "[A]\nkey = Verbose ; remark\n", "A", "key", "Verbose ; remark"},
