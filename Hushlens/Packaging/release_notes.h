@@ -85,7 +85,7 @@ struct ParsedMarkdownBlock {
 QStringList _normalized_markdown_lines(const QString& markdown_text);
 std::vector<ReleaseNoteTranslationUnit> extract_release_note_translation_units(const QString& markdown_text);
 std::vector<ReleaseNoteTranslationBlock> _extract_release_note_translation_blocks(const QString& markdown_text);
-ParsedMarkdownBlock _parse_release_note_markdown_block(const QStringList& lines, int start_index);
+ParsedMarkdownBlock _parse_release_note_markdown_block(const std::vector<QStringView>& lines, int start_index);
 bool _is_release_note_continuation_line(const QString& line);
 
 // Audience filters.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include "Hushlens/Packaging/release_notes.h"
@@ -93,8 +94,16 @@ QString filter_release_notes_source(const QString& markdown_text, const Optional
     if (os_name)
         _validate_audience_value("os", *os_name, RELEASE_NOTES_OS_NAMES);
 
-    const QStringList lines = _normalized_markdown_lines(markdown_text);
-    QStringList output;
+    const QString normalized = text::normalized_line_ends(markdown_text);
+    const std::vector<QStringView> lines = text::line_views(normalized);
+    QString output;
+    bool first_output = true;
+    const auto keep = [&](QStringView line) {
+        if (!first_output)
+            output += '\n';
+        output += line;
+        first_output = false;
+    };
     std::vector<bool> stack;
     bool in_code = false;
     const auto shown = [&stack] {
@@ -104,49 +113,51 @@ QString filter_release_notes_source(const QString& markdown_text, const Optional
         }
         return true;
     };
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
-        const QString stripped = text::strip(line);
-        const QString number = QString::number(i + 1);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const QStringView line = lines.at(i);
+        const QStringView stripped = text::strip_view(line);
         if (text::starts_with_fence(stripped)) {
             in_code = !in_code;
             if (shown())
-                output.append(line);
+                keep(line);
         } else if (in_code) {
             if (shown())
-                output.append(line);
-        } else if (text::full_match_led_by(text::translation_id_pattern(), stripped, COMMENT_OPEN).hasMatch()) {
+                keep(line);
+        } else if (text::full_match_led_by(text::translation_id_pattern(), stripped, COMMENT_OPEN)) {
             continue;
-        } else if (stripped.contains(QStringLiteral("release-note-id"))) {
-            throw ReleaseNotesError("Malformed release-note translation identifier on line " + number);
+        } else if (stripped.contains(u"release-note-id")) {
+            throw ReleaseNotesError("Malformed release-note translation identifier on line " + QString::number(i + 1));
         } else if (stripped == AUDIENCE_CLOSE) {
             if (stack.empty())
-                throw ReleaseNotesError("Unexpected release-note audience closing marker on line " + number);
+                throw ReleaseNotesError("Unexpected release-note audience closing marker on line "
+                                        + QString::number(i + 1));
             stack.pop_back();
-        } else if (const auto open = text::full_match_led_by(_audience_open_pattern(), stripped, COMMENT_OPEN); open.hasMatch()) {
-            const AudienceFilter filter = _parse_audience_filters(open.captured(1), i + 1);
+        } else if (const auto open = text::full_match_led_by(_audience_open_pattern(), stripped, COMMENT_OPEN)) {
+            const AudienceFilter filter = _parse_audience_filters(open->captured(1), i + 1);
             stack.push_back(_dimension_matches(filter, "distribution", distribution)
                             && _dimension_matches(filter, "os", os_name));
         } else if (stripped.contains(AUDIENCE_WORD)) {
-            throw ReleaseNotesError("Malformed release-note audience marker on line " + number);
+            throw ReleaseNotesError("Malformed release-note audience marker on line " + QString::number(i + 1));
         } else if (shown()) {
-            output.append(line);
+            keep(line);
         }
     }
     if (!stack.empty())
         throw ReleaseNotesError("Release notes contain an unterminated audience block");
-    return output.join('\n');
+    return output;
 }
 
 std::map<int, QStringList> _effective_audience_tags_by_line(const QString& markdown_text)
 {
-    const QStringList lines = _normalized_markdown_lines(markdown_text);
+    const QString normalized = text::normalized_line_ends(markdown_text);
+    const std::vector<QStringView> lines = text::line_views(normalized);
     std::map<int, QStringList> tags;
     std::vector<AudienceFilter> stack;
     bool in_code = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString stripped = text::strip(lines.at(i));
-        const QString number = QString::number(i + 1);
+    // The labels change only with the open filters: worked out again on the first line after each change.
+    std::optional<QStringList> labels;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const QStringView stripped = text::strip_view(lines.at(i));
         if (text::starts_with_fence(stripped)) {
             in_code = !in_code;
             continue;
@@ -154,31 +165,36 @@ std::map<int, QStringList> _effective_audience_tags_by_line(const QString& markd
         if (!in_code) {
             if (stripped == AUDIENCE_CLOSE) {
                 if (stack.empty())
-                    throw ReleaseNotesError("Unexpected release-note audience closing marker on line " + number);
+                    throw ReleaseNotesError("Unexpected release-note audience closing marker on line "
+                                            + QString::number(i + 1));
                 stack.pop_back();
+                labels.reset();
                 continue;
             }
-            if (const auto open = text::full_match_led_by(_audience_open_pattern(), stripped, COMMENT_OPEN); open.hasMatch()) {
-                stack.push_back(_parse_audience_filters(open.captured(1), i + 1));
+            if (const auto open = text::full_match_led_by(_audience_open_pattern(), stripped, COMMENT_OPEN)) {
+                stack.push_back(_parse_audience_filters(open->captured(1), i + 1));
+                labels.reset();
                 continue;
             }
             if (stripped.contains(AUDIENCE_WORD))
-                throw ReleaseNotesError("Malformed release-note audience marker on line " + number);
+                throw ReleaseNotesError("Malformed release-note audience marker on line " + QString::number(i + 1));
         }
-        const QStringList distributions = _remaining(stack, "distribution", RELEASE_NOTES_DISTRIBUTIONS);
-        const QStringList os_names = _remaining(stack, "os", RELEASE_NOTES_OS_NAMES);
-        if (distributions.isEmpty() || os_names.isEmpty())
-            throw ReleaseNotesError("Release-note audience on line " + number + " can never match");
-        QStringList labels;
-        if (distributions.size() < RELEASE_NOTES_DISTRIBUTIONS.size()) {
-            for (const auto& value : distributions)
-                labels.append(_audience_tag_label(value));
+        if (!labels) {
+            const QStringList distributions = _remaining(stack, "distribution", RELEASE_NOTES_DISTRIBUTIONS);
+            const QStringList os_names = _remaining(stack, "os", RELEASE_NOTES_OS_NAMES);
+            if (distributions.isEmpty() || os_names.isEmpty())
+                throw ReleaseNotesError("Release-note audience on line " + QString::number(i + 1) + " can never match");
+            labels.emplace();
+            if (distributions.size() < RELEASE_NOTES_DISTRIBUTIONS.size()) {
+                for (const auto& value : distributions)
+                    labels->append(_audience_tag_label(value));
+            }
+            if (os_names.size() < RELEASE_NOTES_OS_NAMES.size()) {
+                for (const auto& value : os_names)
+                    labels->append(_audience_tag_label(value));
+            }
         }
-        if (os_names.size() < RELEASE_NOTES_OS_NAMES.size()) {
-            for (const auto& value : os_names)
-                labels.append(_audience_tag_label(value));
-        }
-        tags[i] = labels;
+        tags[i] = *labels;
     }
     if (!stack.empty())
         throw ReleaseNotesError("Release notes contain an unterminated audience block");

@@ -93,33 +93,47 @@ QString _render_inline(const QString& input)
     // U+0000 marks the placeholders below; from the source it would forge one (a fragment holding its own
     // placeholder recursed without end), so it becomes U+FFFD, as Markdown and HTML readers also do.
     QString out = text::escape_text(QString(input).replace(PLACEHOLDER_MARK, QChar(QChar::ReplacementCharacter)));
-    out = _replace_each(out, AUDIENCE_TAGS, [&](const QRegularExpressionMatch& match) {
-        QString spans;
-        for (QString label : match.captured(1).split('|')) {
-            label.replace('"', QStringLiteral("&quot;"));
-            label.replace('\'', QStringLiteral("&#x27;"));
-            spans += "<span class=\"release-note-audience-tag\">" + label + "</span>";
-        }
-        return hold(spans);
-    });
-    out = _replace_each(out, CODE_SPAN, [&](const QRegularExpressionMatch& match) {
-        return hold("<code>" + match.captured(1) + "</code>");
-    });
-    out = _replace_each(out, LINK, [&](const QRegularExpressionMatch& match) {
-        const QString target = _decode_text_escapes(match.captured(2));
-        const QString scheme = _link_scheme(target);
-        if (scheme != "https" && scheme != "mailto")
-            return match.captured(0);
-        return hold("<a href=\"" + text::escape_full(target) + "\">" + match.captured(1) + "</a>");
-    });
-    out = _replace_each(out, STRONG, [](const QRegularExpressionMatch& match) {
-        return "<strong>" + match.captured(1) + "</strong>";
-    });
-    out = _replace_each(out, EMPHASIS, [](const QRegularExpressionMatch& match) {
-        return "<em>" + match.captured(1) + "</em>";
-    });
+    // Each form is looked for only in text holding its marks: most text holds none of them, and a search that
+    // finds nothing still costs allocations.
+    if (out.contains(u"{{render-audience-tags:")) {
+        out = _replace_each(out, AUDIENCE_TAGS, [&](const QRegularExpressionMatch& match) {
+            QString spans;
+            for (QString label : match.captured(1).split('|')) {
+                label.replace('"', QStringLiteral("&quot;"));
+                label.replace('\'', QStringLiteral("&#x27;"));
+                spans += "<span class=\"release-note-audience-tag\">" + label + "</span>";
+            }
+            return hold(spans);
+        });
+    }
+    if (out.contains('`')) {
+        out = _replace_each(out, CODE_SPAN, [&](const QRegularExpressionMatch& match) {
+            return hold("<code>" + match.captured(1) + "</code>");
+        });
+    }
+    if (out.contains(u"](")) {
+        out = _replace_each(out, LINK, [&](const QRegularExpressionMatch& match) {
+            const QString target = _decode_text_escapes(match.captured(2));
+            const QString scheme = _link_scheme(target);
+            if (scheme != "https" && scheme != "mailto")
+                return match.captured(0);
+            return hold("<a href=\"" + text::escape_full(target) + "\">" + match.captured(1) + "</a>");
+        });
+    }
+    if (out.contains(u"**")) {
+        out = _replace_each(out, STRONG, [](const QRegularExpressionMatch& match) {
+            return "<strong>" + match.captured(1) + "</strong>";
+        });
+    }
+    if (out.contains('*')) {
+        out = _replace_each(out, EMPHASIS, [](const QRegularExpressionMatch& match) {
+            return "<em>" + match.captured(1) + "</em>";
+        });
+    }
     // A fragment may hold earlier placeholders (a code span in a link label); each refers only backwards.
     std::function<QString(const QString&)> expand = [&](const QString& held) {
+        if (!held.contains(PLACEHOLDER_MARK))
+            return held;
         return _replace_each(held, PLACEHOLDER, [&](const QRegularExpressionMatch& match) {
             const int index = match.captured(1).toInt();
             return index >= 0 && index < fragments.size() ? expand(fragments.at(index)) : match.captured(0);
@@ -131,7 +145,9 @@ QString _render_inline(const QString& input)
 QString _plain_inline_text(const QString& input)
 {
     static const QRegularExpression LINK = text::pattern(QStringLiteral("\\[([^\\]]+)\\]\\([^)]+\\)"));
-    QString out = _replace_each(input, LINK, [](const QRegularExpressionMatch& match) { return match.captured(1); });
+    QString out = input;
+    if (out.contains(u"]("))
+        out = _replace_each(out, LINK, [](const QRegularExpressionMatch& match) { return match.captured(1); });
     out.remove('`');
     out.remove('*');
     out.remove('_');
@@ -173,15 +189,15 @@ QString render_release_notes(const QString& markdown_text, const OptionalText& d
         }
     };
 
-    for (const QString& raw : filtered.split('\n')) {
-        const QString line = text::rstrip(raw);
-        const QString trimmed = text::strip(line);
+    for (const QStringView raw : text::line_views(filtered)) {
+        const QStringView line = text::rstrip_view(raw);
+        const QStringView trimmed = text::strip_view(line);
         if (code_lines) {
             if (text::starts_with_fence(trimmed)) {
                 body.append("<pre><code>" + text::escape_full(code_lines->join('\n')) + "</code></pre>");
                 code_lines.reset();
             } else {
-                code_lines->append(line);
+                code_lines->append(line.toString());
             }
             continue;
         }
@@ -191,23 +207,23 @@ QString render_release_notes(const QString& markdown_text, const OptionalText& d
             code_lines = QStringList();
             continue;
         }
-        if (const auto heading = text::full_match_led_by(HEADING, trimmed, u"#"); heading.hasMatch()) {
+        if (const auto heading = text::full_match_led_by(HEADING, trimmed, u"#")) {
             flush_paragraph();
             close_list();
-            const QString level = QString::number(heading.captured(1).size());
-            const QString heading_text = text::strip(heading.captured(2));
+            const QString level = QString::number(heading->captured(1).size());
+            const QString heading_text = text::strip(heading->captured(2));
             if (level == "1")
                 document_title = _plain_inline_text(heading_text);
             body.append("<h" + level + ">" + _render_inline(heading_text) + "</h" + level + ">");
             continue;
         }
-        auto item = text::full_match_holding(UNORDERED, line, u"-*");
+        auto item = text::full_match_item(UNORDERED, line, u"-*", u"-*");
         QString kind = "ul";
-        if (!item.hasMatch()) {
-            item = text::full_match_holding(ORDERED, line, u".)");
+        if (!item) {
+            item = text::full_match_item(ORDERED, line, u"0123456789", u".)");
             kind = "ol";
         }
-        if (item.hasMatch()) {
+        if (item) {
             flush_paragraph();
             if (list_kind != kind) {
                 close_list();
@@ -216,7 +232,7 @@ QString render_release_notes(const QString& markdown_text, const OptionalText& d
             } else {
                 flush_list_item();
             }
-            list_item.append(item.captured(1));
+            list_item.append(item->captured(1));
             continue;
         }
         if (trimmed.isEmpty()) {
@@ -225,9 +241,9 @@ QString render_release_notes(const QString& markdown_text, const OptionalText& d
             continue;
         }
         if (!list_kind.isEmpty())
-            list_item.append(trimmed);
+            list_item.append(trimmed.toString());
         else
-            paragraph.append(trimmed);
+            paragraph.append(trimmed.toString());
     }
     if (code_lines)
         throw ReleaseNotesError("Release notes contain an unterminated fenced code block");

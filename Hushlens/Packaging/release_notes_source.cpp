@@ -20,6 +20,7 @@ const QRegularExpression& _list_item_pattern()
 }
 
 constexpr QStringView LIST_MARKS = u"-*.)";   // a list item holds one of these
+constexpr QStringView LIST_LEADS = u"-*0123456789";   // and starts with one of these after its indent
 
 }   // namespace
 
@@ -32,41 +33,47 @@ QString ReleaseNoteTranslationUnit::catalog_name() const
 
 QStringList _normalized_markdown_lines(const QString& markdown_text)
 {
-    QString normalized = markdown_text;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normalized.replace('\r', '\n');
-    return normalized.split('\n');
+    return text::normalized_line_ends(markdown_text).split('\n');
 }
+
+namespace {
+
+bool _is_continuation(QStringView line)
+{
+    const QStringView stripped = text::strip_view(line);
+    return !stripped.isEmpty() && !stripped.startsWith(u"<!--") && !text::starts_with_fence(stripped)
+           && !text::full_match_led_by(_heading_pattern(), stripped, u"#")
+           && !text::full_match_item(_list_item_pattern(), line, LIST_LEADS, LIST_MARKS);
+}
+
+}   // namespace
 
 bool _is_release_note_continuation_line(const QString& line)
 {
-    const QString stripped = text::strip(line);
-    return !stripped.isEmpty() && !stripped.startsWith(QStringLiteral("<!--")) && !text::starts_with_fence(stripped)
-           && !text::full_match_led_by(_heading_pattern(), stripped, u"#").hasMatch()
-           && !text::full_match_holding(_list_item_pattern(), line, LIST_MARKS).hasMatch();
+    return _is_continuation(line);
 }
 
-ParsedMarkdownBlock _parse_release_note_markdown_block(const QStringList& lines, int start_index)
+ParsedMarkdownBlock _parse_release_note_markdown_block(const std::vector<QStringView>& lines, int start_index)
 {
-    const QString line = text::rstrip(lines.at(start_index));
-    const QString stripped = text::strip(line);
-    if (stripped.startsWith(QStringLiteral("<!--")) || text::starts_with_fence(stripped))
+    const QStringView line = text::rstrip_view(lines.at(start_index));
+    const QStringView stripped = text::strip_view(line);
+    if (stripped.startsWith(u"<!--") || text::starts_with_fence(stripped))
         throw ReleaseNotesError("Release-note identifier on line " + QString::number(start_index)
                                 + " is followed by a non-translatable block");
-    if (const auto heading = text::full_match_led_by(_heading_pattern(), stripped, u"#"); heading.hasMatch())
-        return {heading.captured(1), text::strip(heading.captured(2)), start_index + 1};
+    if (const auto heading = text::full_match_led_by(_heading_pattern(), stripped, u"#"))
+        return {heading->captured(1), text::strip(heading->captured(2)), start_index + 1};
 
     QString prefix;
     QStringList content;
-    if (const auto item = text::full_match_holding(_list_item_pattern(), line, LIST_MARKS); item.hasMatch()) {
-        prefix = item.captured(1);
-        content.append(text::strip(item.captured(2)));
+    if (const auto item = text::full_match_item(_list_item_pattern(), line, LIST_LEADS, LIST_MARKS)) {
+        prefix = item->captured(1);
+        content.append(text::strip(item->captured(2)));
     } else {
-        content.append(stripped);
+        content.append(stripped.toString());
     }
     int end_index = start_index + 1;
-    while (end_index < lines.size() && _is_release_note_continuation_line(lines.at(end_index))) {
-        content.append(text::strip(lines.at(end_index)));
+    while (end_index < static_cast<int>(lines.size()) && _is_continuation(lines.at(end_index))) {
+        content.append(text::strip_view(lines.at(end_index)).toString());
         ++end_index;
     }
     return {prefix, content.join(' '), end_index};
@@ -74,13 +81,15 @@ ParsedMarkdownBlock _parse_release_note_markdown_block(const QStringList& lines,
 
 std::vector<ReleaseNoteTranslationBlock> _extract_release_note_translation_blocks(const QString& markdown_text)
 {
-    const QStringList lines = _normalized_markdown_lines(markdown_text);
+    const QString normalized = text::normalized_line_ends(markdown_text);
+    const std::vector<QStringView> lines = text::line_views(normalized);
+    const int line_count = static_cast<int>(lines.size());
     std::vector<ReleaseNoteTranslationBlock> blocks;
     std::set<QString> seen;
     bool in_code_block = false;
     int index = 0;
-    while (index < lines.size()) {
-        const QString stripped = text::strip(lines.at(index));
+    while (index < line_count) {
+        const QStringView stripped = text::strip_view(lines.at(index));
         if (text::starts_with_fence(stripped)) {
             in_code_block = !in_code_block;
             ++index;
@@ -90,22 +99,22 @@ std::vector<ReleaseNoteTranslationBlock> _extract_release_note_translation_block
             ++index;
             continue;
         }
-        if (!stripped.isEmpty() && !stripped.startsWith(QStringLiteral("<!--")))
+        if (!stripped.isEmpty() && !stripped.startsWith(u"<!--"))
             throw ReleaseNotesError("Translatable release-note block on line " + QString::number(index + 1)
                                     + " has no release-note-id");
         const auto id = text::full_match_led_by(text::translation_id_pattern(), stripped, u"<!--");
-        if (!id.hasMatch()) {
-            if (stripped.contains(QStringLiteral("release-note-id")))
+        if (!id) {
+            if (stripped.contains(u"release-note-id"))
                 throw ReleaseNotesError("Malformed release-note translation identifier on line "
                                         + QString::number(index + 1));
             ++index;
             continue;
         }
-        const QString identifier = id.captured(1);
+        const QString identifier = id->captured(1);
         if (!seen.insert(identifier).second)
             throw ReleaseNotesError("Duplicate release-note translation identifier: '" + identifier + "'");
         const int block_start = index + 1;
-        if (block_start >= lines.size() || text::strip(lines.at(block_start)).isEmpty())
+        if (block_start >= line_count || text::strip_view(lines.at(block_start)).isEmpty())
             throw ReleaseNotesError("Release-note identifier '" + identifier + "' is not followed by a Markdown block");
         const auto parsed = _parse_release_note_markdown_block(lines, block_start);
         blocks.push_back({{identifier, parsed.source, index + 1}, block_start, parsed.end_index, parsed.markdown_prefix});

@@ -33,18 +33,44 @@ QRegularExpressionMatch full_match(const QRegularExpression& full, const QString
     return full.match(text);
 }
 
-QRegularExpressionMatch full_match_led_by(const QRegularExpression& full, const QString& text, QStringView lead)
+namespace {
+
+Match _matched(const QRegularExpression& full, QStringView text)
 {
-    return text.startsWith(lead) ? full.match(text) : QRegularExpressionMatch();
+    auto match = full.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match;
 }
 
-QRegularExpressionMatch full_match_holding(const QRegularExpression& full, const QString& text, QStringView any_of)
+// What a pattern's \s matches among ASCII characters, 28-31 included (see pattern()).
+bool _is_ascii_blank(char16_t c)
 {
+    return c == ' ' || (c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x1f);
+}
+
+}   // namespace
+
+Match full_match_led_by(const QRegularExpression& full, QStringView text, QStringView lead)
+{
+    return text.startsWith(lead) ? _matched(full, text) : std::nullopt;
+}
+
+Match full_match_item(const QRegularExpression& full, QStringView line, QStringView leads, QStringView any_of)
+{
+    qsizetype first = 0;
+    while (first < line.size() && _is_ascii_blank(line[first].unicode()))
+        ++first;
+    if (first == line.size())
+        return std::nullopt;
+    const QChar lead = line[first];
+    if (lead.unicode() < 0x80 && !leads.contains(lead))
+        return std::nullopt;
     for (const QChar c : any_of) {
-        if (text.contains(c))
-            return full.match(text);
+        if (line.contains(c))
+            return _matched(full, line);
     }
-    return {};
+    return std::nullopt;
 }
 
 QString strip(const QString& text)
@@ -57,9 +83,47 @@ QString rstrip(const QString& text)
     return py_text::rstrip(text);
 }
 
-bool starts_with_fence(const QString& stripped)
+// Every character of Python's white-space set lies in the basic plane, so UTF-16 units are tested one by one.
+QStringView strip_view(QStringView text)
 {
-    return stripped.startsWith(QStringLiteral("```"));
+    qsizetype begin = 0;
+    while (begin < text.size() && py_text::is_space(text[begin].unicode()))
+        ++begin;
+    return rstrip_view(text.mid(begin));
+}
+
+QStringView rstrip_view(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && py_text::is_space(text[end - 1].unicode()))
+        --end;
+    return text.left(end);
+}
+
+bool starts_with_fence(QStringView stripped)
+{
+    return stripped.startsWith(u"```");
+}
+
+QString normalized_line_ends(const QString& text)
+{
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace('\r', '\n');
+    return normalized;
+}
+
+std::vector<QStringView> line_views(const QString& text)
+{
+    std::vector<QStringView> lines;
+    const QStringView all(text);
+    qsizetype begin = 0;
+    for (qsizetype end = all.indexOf('\n'); end >= 0; end = all.indexOf('\n', begin)) {
+        lines.push_back(all.mid(begin, end - begin));
+        begin = end + 1;
+    }
+    lines.push_back(all.mid(begin));
+    return lines;
 }
 
 const QRegularExpression& translation_id_pattern()
