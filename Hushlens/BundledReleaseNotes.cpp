@@ -34,11 +34,10 @@ public:
 // A file that is not there ends the load silently.
 class MissingFile : public std::exception {};
 
-std::string _checked_text(std::string bytes, const std::string& file_name)
+void _check_utf8(std::string_view bytes, const std::string& file_name)
 {
     if (!py_text::is_valid_utf8(bytes))
         throw LoadFailure("'utf-8' codec can't decode " + file_name + ": invalid UTF-8 data");
-    return bytes;
 }
 
 std::string _read_text(const fs::path& path)
@@ -51,19 +50,54 @@ std::string _read_text(const fs::path& path)
             throw MissingFile();
         throw LoadFailure(error.what());
     }
-    return _checked_text(std::move(bytes), path.filename().string());
+    _check_utf8(bytes, path.filename().string());
+    return bytes;
 }
 
-Json _parse_manifest(const std::string& text)
+// The parser's own document builder, keeping the first error's text instead of throwing it: a refused manifest
+// costs one exception, ours, not two.
+class ManifestBuilder
+{
+public:
+    explicit ManifestBuilder(Json& result) : _dom(result, false) {}
+
+    bool null() { return _dom.null(); }
+    bool boolean(bool value) { return _dom.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return _dom.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return _dom.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) { return _dom.number_float(value, text); }
+    bool string(Json::string_t& value) { return _dom.string(value); }
+    bool binary(Json::binary_t& value) { return _dom.binary(value); }
+    bool start_object(std::size_t size) { return _dom.start_object(size); }
+    bool key(Json::string_t& value) { return _dom.key(value); }
+    bool end_object() { return _dom.end_object(); }
+    bool start_array(std::size_t size) { return _dom.start_array(size); }
+    bool end_array() { return _dom.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error)
+    {
+        if (_error.empty())
+            _error = error.what();
+        return _dom.parse_error(position, token, error);
+    }
+
+    const std::string& error() const { return _error; }
+
+private:
+    nlohmann::detail::json_sax_dom_parser<Json> _dom;
+    std::string _error;
+};
+
+Json _parse_manifest(std::string_view text)
 {
     // nlohmann skips a leading byte-order mark; the manifest format has none.
     if (text.starts_with("\xEF\xBB\xBF"))
         throw LoadFailure("Unexpected UTF-8 BOM: line 1 column 1 (char 0)");
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw LoadFailure(error.what());
-    }
+    Json manifest;
+    ManifestBuilder builder(manifest);
+    if (!Json::sax_parse(text, &builder) || !builder.error().empty())
+        throw LoadFailure(builder.error());
+    return manifest;
 }
 
 bool _is_text_equal(const Json& object, const char* key, const QString& expected)
@@ -105,12 +139,12 @@ QString _normalised_line_ends(const QString& text)
 
 }   // namespace
 
-std::pair<QString, std::string> _bundled_release_notes_choice(const std::string& manifest_bytes,
+std::pair<QString, std::string> _bundled_release_notes_choice(std::string_view manifest_bytes,
                                                               const QString& distribution, const QString& os,
                                                               const QString& locale)
 {
-    const Json manifest = _parse_manifest(
-        _checked_text(manifest_bytes, release_notes::BUNDLED_RELEASE_NOTES_MANIFEST_NAME.toStdString()));
+    _check_utf8(manifest_bytes, release_notes::BUNDLED_RELEASE_NOTES_MANIFEST_NAME.toStdString());
+    const Json manifest = _parse_manifest(manifest_bytes);
     if (!manifest.is_object())
         throw LoadFailure("unsupported manifest schema");
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,7 @@ std::optional<BundledReleaseNotesDocument> load_bundled_release_notes(
 
 // The manifest's part of the load, on its bytes: the chosen locale (as the manifest spells it) and the name of
 // its document. Throws (std::runtime_error with the reason for the usual faults) when the manifest is unusable.
-std::pair<QString, std::string> _bundled_release_notes_choice(const std::string& manifest_bytes,
+std::pair<QString, std::string> _bundled_release_notes_choice(std::string_view manifest_bytes,
                                                               const QString& distribution, const QString& os,
                                                               const QString& locale);
 

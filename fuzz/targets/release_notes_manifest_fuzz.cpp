@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const char* const locale = (data[0] & 1) == 0 ? "en_US" : "de_DE";
-    const std::string bytes(orvel_fuzz::as_text(data + 1, size - 1));
+    const std::string_view bytes = orvel_fuzz::as_text(data + 1, size - 1);
     try {
         const auto [chosen, file_name] = _bundled_release_notes_choice(bytes, "standalone", "linux", locale);
         orvel_fuzz::check(!file_name.empty() && file_name.find('/') == std::string::npos,
