@@ -1,4 +1,5 @@
-#include <memory>
+#include <optional>
+#include <vector>
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -10,59 +11,82 @@ namespace release_notes {
 
 namespace {
 
-// The little of an element that catalogs use: its name, its text before the first child, its children.
-struct Element {
-    QString name;
-    QString text;
-    std::vector<std::unique_ptr<Element>> children;
-
-    const Element* child(const QString& wanted) const
-    {
-        for (const auto& element : children) {
-            if (element->name == wanted)
-                return element.get();
-        }
-        return nullptr;
-    }
+// What a message of the catalog's context holds: its first comment, source and translation, each by the text
+// before its first child element; none where the message has no such child.
+struct CatalogMessage {
+    std::optional<QString> comment;
+    std::optional<QString> source;
+    std::optional<QString> translation;
 };
 
-std::unique_ptr<Element> _read_document(const QByteArray& bytes)
+// The messages of the first context under the root whose first name is the release-notes context, in document
+// order; none when the document is not well-formed or has no such context. One pass over the document that keeps
+// only those texts: a tree of every element cost an allocation per element, name and text.
+std::optional<std::vector<CatalogMessage>> _read_catalog_messages(const QByteArray& bytes)
 {
     QXmlStreamReader reader(bytes);
-    std::unique_ptr<Element> root;
-    std::vector<Element*> open;
-    std::vector<bool> saw_child;
+    bool chosen = false;
+    std::vector<CatalogMessage> messages;   // of the context being read, then of the chosen one
+    std::optional<QString> context_name;    // the first name of the context being read
+    bool in_context = false;
+    bool in_message = false;                // a message of that context is open
+    int depth = 0;                          // open elements
+    std::optional<QString>* capture = nullptr;   // the text being read, of the element at capture_depth
+    int capture_depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            auto element = std::make_unique<Element>();
-            element->name = reader.name().toString();
-            Element* raw = element.get();
-            if (open.empty()) {
-                root = std::move(element);
-            } else {
-                saw_child.back() = true;
-                open.back()->children.push_back(std::move(element));
+            capture = nullptr;   // an element's text ends at its first child
+            ++depth;
+            if (chosen)
+                break;
+            const QStringView name = reader.name();
+            if (depth == 2 && name == u"context") {
+                in_context = true;
+                context_name.reset();
+                messages.clear();
+            } else if (in_context && depth == 3) {
+                if (name == u"name" && !context_name)
+                    capture = &context_name;
+                else if (name == u"message")
+                    messages.emplace_back();
+                in_message = name == u"message";
+            } else if (in_message && depth == 4) {
+                CatalogMessage& message = messages.back();
+                std::optional<QString>* field = name == u"comment"       ? &message.comment
+                                                : name == u"source"      ? &message.source
+                                                : name == u"translation" ? &message.translation
+                                                                         : nullptr;
+                if (field != nullptr && !*field)
+                    capture = field;
             }
-            open.push_back(raw);
-            saw_child.push_back(false);
+            if (capture != nullptr) {
+                capture->emplace();
+                capture_depth = depth;
+            }
             break;
         }
         case QXmlStreamReader::EndElement:
-            open.pop_back();
-            saw_child.pop_back();
+            if (depth == 3)
+                in_message = false;
+            if (in_context && depth == 2) {
+                in_context = false;
+                chosen = context_name == RELEASE_NOTES_TRANSLATION_CONTEXT;
+            }
+            capture = nullptr;
+            --depth;
             break;
         case QXmlStreamReader::Characters:
-            if (!open.empty() && !saw_child.back())
-                open.back()->text += reader.text();
+            if (capture != nullptr && depth == capture_depth)
+                **capture += reader.text();
             break;
         default:
             break;
         }
     }
-    if (reader.hasError() || !root)
-        return nullptr;
-    return root;
+    if (reader.hasError() || !chosen)
+        return std::nullopt;
+    return messages;
 }
 
 }   // namespace
@@ -79,42 +103,24 @@ std::optional<Translations> load_complete_release_note_translations(
 std::optional<Translations> _complete_release_note_translations(
     const QByteArray& catalog, const std::vector<ReleaseNoteTranslationUnit>& translation_units)
 {
-    const auto root = _read_document(catalog);
-    if (!root)
+    const auto context = _read_catalog_messages(catalog);
+    if (!context)
         return std::nullopt;
-    const Element* context = nullptr;
-    for (const auto& child : root->children) {
-        if (child->name != "context")
-            continue;
-        const Element* name = child->child("name");
-        if (name != nullptr && name->text == RELEASE_NOTES_TRANSLATION_CONTEXT) {
-            context = child.get();
-            break;
-        }
-    }
-    if (context == nullptr)
-        return std::nullopt;
-
-    std::map<QString, const Element*> messages;   // a later message with the same key wins
-    for (const auto& child : context->children) {
-        if (child->name != "message")
-            continue;
-        const Element* comment = child->child("comment");
-        messages[comment != nullptr ? comment->text : QString()] = child.get();
-    }
+    std::map<QString, const CatalogMessage*> messages;   // a later message with the same key wins
+    for (const auto& message : *context)
+        messages[message.comment.value_or(QString())] = &message;
 
     Translations translations;
     for (const auto& unit : translation_units) {
         const auto found = messages.find(unit.catalog_name());
         if (found == messages.end())
             return std::nullopt;
-        const Element* source = found->second->child("source");
-        if (source == nullptr || source->text != unit.source)
+        const CatalogMessage& message = *found->second;
+        if (!message.source || *message.source != unit.source)
             return std::nullopt;
-        const Element* translation = found->second->child("translation");
-        if (translation == nullptr || text::strip(translation->text).isEmpty())
+        if (!message.translation || text::strip(*message.translation).isEmpty())
             return std::nullopt;
-        translations[unit.identifier] = translation->text;
+        translations[unit.identifier] = *message.translation;
     }
     return translations;
 }

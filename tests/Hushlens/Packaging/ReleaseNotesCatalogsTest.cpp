@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 
 #include "tests/Hushlens/Packaging/ReleaseNotesTestSupport.h"
 #include "tests/support/ScratchFolder.h"
@@ -93,6 +94,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableCatalogTest, ::testing::Values(
         + message("RELEASE_NOTES_INTRO", "Hello world", " \n\t ") + "</context>")},
     CatalogCase{"NoTranslation", catalog("<context><name>release_notes</name>" + FIXES
         + "<message><comment>RELEASE_NOTES_INTRO</comment><source>Hello world</source></message></context>")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Which elements a catalog's reader takes: the first context under the root whose first name is the release
+// notes context, its direct messages, and of each the first comment, source and translation, each by its text
+// before its first child element.
+struct StructureCase { const char* name; std::string contexts; std::optional<QString> intro; };
+class CatalogStructureTest : public ::testing::TestWithParam<StructureCase> {};
+
+TEST_P(CatalogStructureTest, TakesOnlyTheElementsThatCount)
+{
+    const std::string bytes = catalog(GetParam().contexts);
+    const auto translations = _complete_release_note_translations(
+        QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), extract_release_note_translation_units(SMALL));
+    if (!GetParam().intro) {
+        EXPECT_FALSE(translations);
+        return;
+    }
+    ASSERT_TRUE(translations);
+    EXPECT_EQ(translations->at("intro"), *GetParam().intro);
+}
+
+const std::string RELEASE_NOTES = "<name>release_notes</name>";
+const std::string INTRO = message("RELEASE_NOTES_INTRO", "Hello world", "Hallo");
+
+INSTANTIATE_TEST_SUITE_P(Cases, CatalogStructureTest, ::testing::Values(
+    StructureCase{"OnlyTheFirstNameCounts", "<context><name>other</name>" + RELEASE_NOTES + FIXES + INTRO + "</context>",
+                  std::nullopt},
+    StructureCase{"ALaterContextOnItsOwn", "<context><name>other</name>" + INTRO + "</context><context>" + RELEASE_NOTES
+                  + FIXES + message("RELEASE_NOTES_INTRO", "Hello world", "Zweite") + "</context>", QString("Zweite")},
+    StructureCase{"NoMessagesFromAnotherContext", "<context><name>other</name>" + INTRO + "</context><context>"
+                  + RELEASE_NOTES + FIXES + "</context>", std::nullopt},
+    StructureCase{"ContextBelowTheRootsChildren", "<group><context>" + RELEASE_NOTES + FIXES + INTRO + "</context></group>",
+                  std::nullopt},
+    StructureCase{"MessageBelowTheContextsChildren", "<context>" + RELEASE_NOTES + FIXES + "<group>" + INTRO
+                  + "</group></context>", std::nullopt},
+    StructureCase{"SourceBelowTheMessagesChildren", "<context>" + RELEASE_NOTES + FIXES
+                  + "<message><comment>RELEASE_NOTES_INTRO</comment><x><source>Hello world</source></x>"
+                    "<translation>Hallo</translation></message></context>", std::nullopt},
+    StructureCase{"TextEndsAtTheFirstChild", "<context>" + RELEASE_NOTES + FIXES
+                  + message("RELEASE_NOTES_INTRO", "Hello world", "Hal<b>x</b>lo") + "</context>", QString("Hal")},
+    StructureCase{"TextGoesOnAcrossAComment", "<context>" + RELEASE_NOTES + FIXES
+                  + message("RELEASE_NOTES_INTRO", "Hello <!-- c -->world", "Hal<!-- c -->lo") + "</context>",
+                  QString("Hallo")},
+    StructureCase{"FirstOfEachChildCounts", "<context>" + RELEASE_NOTES + FIXES
+                  + "<message><comment>RELEASE_NOTES_INTRO</comment><comment>OTHER</comment><source>Hello world"
+                    "</source><source>Other</source><translation>Hallo</translation><translation>Zweite"
+                    "</translation></message></context>", QString("Hallo")},
+    StructureCase{"NamesWithoutTheirPrefix", "<q:context xmlns:q=\"urn:q\"><q:name>release_notes</q:name>" + FIXES
+                  + INTRO + "</q:context>", QString("Hallo")},
+    StructureCase{"BrokenAfterTheContext", "<context>" + RELEASE_NOTES + FIXES + INTRO + "</context><open>",
+                  std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReleaseNotesCatalogsTest, DefaultLocaleCatalogIsNeverRead)
