@@ -97,6 +97,7 @@ QString filter_release_notes_source(const QString& markdown_text, const Optional
     const QString normalized = text::normalized_line_ends(markdown_text);
     const std::vector<QStringView> lines = text::line_views(normalized);
     QString output;
+    output.reserve(normalized.size());   // at most all of it
     bool first_output = true;
     const auto keep = [&](QStringView line) {
         if (!first_output)

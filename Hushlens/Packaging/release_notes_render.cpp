@@ -30,6 +30,7 @@ QString _replace_each(const QString& input, const QRegularExpression& pattern,
                       const std::function<QString(const QRegularExpressionMatch&)>& replacement)
 {
     QString out;
+    out.reserve(input.size());
     qsizetype last = 0;
     auto matches = pattern.globalMatch(input);
     while (matches.hasNext()) {

@@ -116,6 +116,7 @@ QString normalized_line_ends(const QString& text)
 std::vector<QStringView> line_views(const QString& text)
 {
     std::vector<QStringView> lines;
+    lines.reserve(static_cast<std::size_t>(text.count('\n')) + 1);
     const QStringView all(text);
     qsizetype begin = 0;
     for (qsizetype end = all.indexOf('\n'); end >= 0; end = all.indexOf('\n', begin)) {
