@@ -1,5 +1,6 @@
 #include "Hushlens/Backend/freetrack_game_data_provider.h"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
+#include "Hushlens/Backend/wine_and_proton_manager.h"
 
 namespace fs = std::filesystem;
 
@@ -25,42 +27,25 @@ std::string _lower(std::string_view text)
     return out;
 }
 
-// Lines ending at LF, CR LF or CR.
-std::vector<std::string> _lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    bool any = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        any = true;
-        if (text[i] == '\n' || text[i] == '\r') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            lines.push_back(line);
-            line.clear();
-            any = false;
-            continue;
-        }
-        line.push_back(text[i]);
-    }
-    if (any)
-        lines.push_back(line);
-    return lines;
-}
+struct Fields {
+    std::array<std::string_view, 8> items;
+    std::size_t count = 0;
+};
 
-// At most eight fields: the first seven ";" split, the rest stays in the eighth.
-std::vector<std::string> _fields(const std::string& line)
+// At most eight fields: the first seven ";" split, the rest stays in the eighth. Views into `line`, no list per
+// line.
+Fields _fields(std::string_view line)
 {
-    std::vector<std::string> fields;
+    Fields fields;
     std::size_t start = 0;
-    while (fields.size() < 7) {
+    while (fields.count < 7) {
         const std::size_t at = line.find(';', start);
-        if (at == std::string::npos)
+        if (at == std::string_view::npos)
             break;
-        fields.push_back(line.substr(start, at - start));
+        fields.items[fields.count++] = line.substr(start, at - start);
         start = at + 1;
     }
-    fields.push_back(line.substr(start));
+    fields.items[fields.count++] = line.substr(start);
     return fields;
 }
 
@@ -113,6 +98,33 @@ std::string _zero_table()
     return std::string(FreetrackGameDataProvider::FREETRACK_GAME_TABLE_SIZE, '\0');
 }
 
+// The table and the name a games table line gives its game, or the zero table where the line holds none.
+std::pair<std::string, QString> _game_data_of_line(const std::array<std::string_view, 8>& fields, int game_id)
+{
+    const std::string protocol(py_text::strip(fields[2]));
+    const std::string protocol_version(py_text::strip(fields[3]));
+    const std::string table_text(py_text::strip(fields[7]));
+    const std::string game_name_text(py_text::strip(fields[1]));
+    const QString game_name = QString::fromStdString(game_name_text);
+    Logger::logd("protocol: " + protocol + ", freetrack_hex: " + table_text + ", game_name: " + game_name_text);
+    if ((_lower(protocol) == "freetrack20" && _lower(protocol_version) == "v160")
+        || py_text::code_point_length(table_text) != 22) {
+        Logger::logd("No game table found for game_id", game_id);
+        return {_zero_table(), game_name};
+    }
+    const auto decoded = _from_hex(table_text);
+    if (!decoded) {
+        Logger::logd("ValueError in get_freetrack_game_data", game_id);
+        return {_zero_table(), game_name};
+    }
+    if (decoded->size() != DECODED_TABLE_BYTES)
+        return {_zero_table(), game_name};
+    const std::string& b = *decoded;
+    const std::string table = {b[5], b[4], b[3], b[2], b[9], b[8], b[7], b[6]};
+    Logger::logd("game_name, table", game_name_text, _hex_text(table));
+    return {table, game_name};
+}
+
 }   // namespace
 
 FreetrackGameDataProvider::FreetrackGameDataProvider(GameConnectionRuntimeAssetsManager* runtime_assets_manager,
@@ -163,39 +175,27 @@ std::pair<std::string, QString> FreetrackGameDataProvider::_freetrack_game_data_
     const std::string id_text = std::to_string(game_id);
     if (!py_text::is_valid_utf8(text))
         throw std::runtime_error(csv_name + " is not UTF-8 text");
-    const std::vector<std::string> lines = _lines(text);
-    if (lines.empty())
-        throw std::runtime_error(csv_name + " holds no header line");
-    for (std::size_t index = 1; index < lines.size(); ++index) {
-        const std::string line(py_text::strip(lines[index]));
+    // Lines are views into the text: a table of thousands of games is read for one of them.
+    std::optional<std::pair<std::string, QString>> found;
+    bool header = true;
+    wine_and_proton_manager::_for_each_text_file_line(text, [&](std::string_view raw_line) {
+        if (header) {
+            header = false;
+            return true;
+        }
+        const std::string_view line = py_text::strip(raw_line);
         if (line.empty())
-            continue;
-        const std::vector<std::string> fields = _fields(line);
-        if (fields.size() != 8 || py_text::strip(fields[6]) != id_text)
-            continue;
-        const std::string protocol(py_text::strip(fields[2]));
-        const std::string protocol_version(py_text::strip(fields[3]));
-        const std::string table_text(py_text::strip(fields[7]));
-        const std::string game_name_text(py_text::strip(fields[1]));
-        const QString game_name = QString::fromStdString(game_name_text);
-        Logger::logd("protocol: " + protocol + ", freetrack_hex: " + table_text + ", game_name: " + game_name_text);
-        if ((_lower(protocol) == "freetrack20" && _lower(protocol_version) == "v160")
-            || py_text::code_point_length(table_text) != 22) {
-            Logger::logd("No game table found for game_id", game_id);
-            return {_zero_table(), game_name};
-        }
-        const auto decoded = _from_hex(table_text);
-        if (!decoded) {
-            Logger::logd("ValueError in get_freetrack_game_data", game_id);
-            return {_zero_table(), game_name};
-        }
-        if (decoded->size() != DECODED_TABLE_BYTES)
-            return {_zero_table(), game_name};
-        const std::string& b = *decoded;
-        const std::string table = {b[5], b[4], b[3], b[2], b[9], b[8], b[7], b[6]};
-        Logger::logd("game_name, table", game_name_text, _hex_text(table));
-        return {table, game_name};
-    }
+            return true;
+        const Fields fields = _fields(line);
+        if (fields.count != 8 || py_text::strip(fields.items[6]) != id_text)
+            return true;
+        found = _game_data_of_line(fields.items, game_id);
+        return false;
+    });
+    if (header)
+        throw std::runtime_error(csv_name + " holds no header line");
+    if (found)
+        return *std::move(found);
     return {_zero_table(), QString()};
 }
 

@@ -2,6 +2,8 @@
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include <QString>
 
@@ -97,6 +99,17 @@ std::vector<std::string_view> _splitline_views(std::string_view text)
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
+        // Eight bytes at a time past text without a control byte or a byte beyond ASCII, which holds no break.
+        constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+        constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+        if (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (((((word - 0x20 * ONES) & ~word) | word) & HIGH_BITS) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (!CAN_BREAK[c]) {
             ++i;

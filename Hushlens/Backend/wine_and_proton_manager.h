@@ -111,7 +111,7 @@ const RE2& CROSSOVER_CONFIG_VALUE_RE();
 
 // "~" and "~user" as the first component become that user's home folder; anything else is left as it is.
 fs::path _expand_user(const fs::path& path);
-std::string _expand_user_text(const std::string& text);
+std::string _expand_user_text(std::string text);
 // Where "~user" paths find the user's home folder; an empty lookup (the default) asks the user database.
 using UserHomeLookup = std::function<std::optional<std::string>(const std::string& user)>;
 void _set_user_home_lookup_for_testing(UserHomeLookup lookup);
@@ -120,6 +120,7 @@ std::string _home_folder_text();
 // A text made a path the way a path value reads it: repeated "/" collapsed, "." components and a trailing "/"
 // dropped; nothing resolved.
 fs::path _pure_path(std::string_view text);
+std::string _pure_path_text(std::string_view text);   // the same as text, without making a path
 
 fs::path get_sdk_contract_file_path_on_host();
 std::string _host_path_to_wine_z_drive(const fs::path& host_path);
@@ -658,6 +659,11 @@ void _for_each_text_file_line(std::string_view text, Visit&& visit)
     }
 }
 std::vector<std::string> _split_text_file_lines(std::string_view text);   // the same lines as a list
+// Whether `part` occurs in `text`: the C library's search, as the readers look for a key on every line.
+inline bool _holds(std::string_view text, std::string_view part)
+{
+    return ::memmem(text.data(), text.size(), part.data(), part.size()) != nullptr;
+}
 // Python's str.splitlines(): also VT, FF, FS, GS, RS, NEL, LS and PS; the views point into `text`.
 std::vector<std::string_view> _splitline_views(std::string_view text);
 std::vector<std::string> _splitlines(std::string_view text);

@@ -34,7 +34,10 @@ std::string _expand_environment_references(const std::string& text)
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '$') {
-            out += text[i++];
+            // The run up to the next "$" at once, not a byte at a time.
+            const std::size_t dollar = std::min(text.find('$', i), text.size());
+            out.append(text, i, dollar - i);
+            i = dollar;
             continue;
         }
         std::string name;
@@ -98,7 +101,7 @@ std::string _expand_crossover_path_template(const std::string& path)
             replaced += path.substr(start, close - start + 1);
         i = close + 1;
     }
-    return _expand_environment_references(_expand_user_text(replaced));
+    return _expand_environment_references(_expand_user_text(std::move(replaced)));
 }
 
 std::vector<fs::path> _crossover_bottles_dir_paths_from_path_list(const std::string& path_list)

@@ -84,7 +84,7 @@ std::string _home_folder_text()
     return _without_trailing_slashes(text);
 }
 
-std::string _expand_user_text(const std::string& text)
+std::string _expand_user_text(std::string text)
 {
     if (text.empty() || text.front() != '~')
         return text;
@@ -113,9 +113,15 @@ fs::path _expand_user(const fs::path& path)
 
 fs::path _pure_path(std::string_view text)
 {
+    return fs::path(_pure_path_text(text));
+}
+
+std::string _pure_path_text(std::string_view text)
+{
     if (text.empty())
-        return fs::path(".");
+        return ".";
     std::string out;
+    out.reserve(text.size() + 1);
     const bool absolute = text.front() == '/';
     if (absolute)
         out = "/";
@@ -137,7 +143,7 @@ fs::path _pure_path(std::string_view text)
     }
     if (out.empty())
         out = ".";
-    return fs::path(out);
+    return out;
 }
 
 fs::path get_sdk_contract_file_path_on_host()
@@ -147,7 +153,7 @@ fs::path get_sdk_contract_file_path_on_host()
 
 std::string _host_path_to_wine_z_drive(const fs::path& host_path)
 {
-    std::string text = _pure_path(host_path.string()).string();
+    std::string text = _pure_path_text(host_path.native());
     if (text == ".")
         text.clear();
     std::size_t first = 0;

@@ -2,6 +2,7 @@
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -13,10 +14,25 @@ namespace wine_and_proton_manager {
 
 namespace {
 
-// ASCII only, for file text and markers alike.
+// ASCII only, for file text and markers alike. Eight bytes at a time: the texts are whole registry files.
 std::string _lower(std::string text)
 {
-    for (char& c : text) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        // Per byte: the high bit of `upper` is set for 'A' to 'Z' alone (no carry crosses a byte).
+        const std::uint64_t low_seven = word & ~HIGH_BITS;
+        const std::uint64_t above_z = low_seven + (0x7f - 'Z') * ONES;
+        const std::uint64_t from_a = low_seven + (0x80 - 'A') * ONES;
+        const std::uint64_t upper = ~word & (from_a ^ above_z) & HIGH_BITS;
+        word |= upper >> 2;
+        std::memcpy(text.data() + i, &word, 8);
+    }
+    for (; i < text.size(); ++i) {
+        char& c = text[i];
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
@@ -41,6 +57,33 @@ std::string _replace_all(const std::string& text, std::string_view from, std::st
 std::string _collapse_backslash_pairs(const std::string& text)
 {
     return _replace_all(text, "\\\\", "\\");
+}
+
+char _lower_ascii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// `lowered_prefix` is lower case ASCII.
+bool _starts_with_ascii_ignoring_case(std::string_view text, std::string_view lowered_prefix)
+{
+    if (text.size() < lowered_prefix.size())
+        return false;
+    for (std::size_t i = 0; i < lowered_prefix.size(); ++i) {
+        if (_lower_ascii(text[i]) != lowered_prefix[i])
+            return false;
+    }
+    return true;
+}
+
+// `lowered_needle` is lower case ASCII and not empty.
+bool _contains_ascii_ignoring_case(std::string_view text, std::string_view lowered_needle)
+{
+    for (std::size_t at = 0; at + lowered_needle.size() <= text.size(); ++at) {
+        if (_starts_with_ascii_ignoring_case(text.substr(at), lowered_needle))
+            return true;
+    }
+    return false;
 }
 
 // The whole file decoded, or the reason it could not be read (as an OS error text).
@@ -110,23 +153,39 @@ std::string _unescape_user_reg_string_value(const std::string& value)
 
 std::optional<std::string> _npclient_path_from_user_reg_text(const std::string& text)
 {
+    // Lines are views and only a section line or a "path" line of the section costs more than a look at its
+    // first bytes: a registry file holds tens of thousands of other lines.
+    std::optional<std::string> found;
     bool in_npclient_section = false;
-    for (const std::string& raw_line : _split_text_file_lines(text)) {
-        const std::string line(py_text::strip(raw_line));
+    _for_each_text_file_line(text, [&](std::string_view raw_line) {
+        // A line that starts with an ASCII character other than white space is a section or a value line as it
+        // is: only one that starts with white space (of any kind) or a byte beyond ASCII needs stripping to tell.
+        if (raw_line.empty())
+            return true;
+        const unsigned char first = static_cast<unsigned char>(raw_line.front());
+        const bool ascii_space = first == ' ' || (first >= '\t' && first <= '\r') || (first >= 0x1c && first <= 0x1f);
+        if (first < 0x80 && !ascii_space && first != '[' && (!in_npclient_section || first != '"'))
+            return true;
+        const std::string_view line = py_text::strip(raw_line);
         const std::size_t close = line.find(']');
-        if (!line.empty() && line.front() == '[' && close != std::string::npos) {
-            const std::string section = _collapse_backslash_pairs(_lower(line.substr(1, close - 1)));
-            in_npclient_section =
-                section.find("software\\naturalpoint\\naturalpoint\\npclient location") != std::string::npos;
-            continue;
+        if (!line.empty() && line.front() == '[' && close != std::string_view::npos) {
+            // The name holds no backslash, so it is found in the raw section as in its collapsed form.
+            const std::string_view section = line.substr(1, close - 1);
+            in_npclient_section = _contains_ascii_ignoring_case(section, "npclient location")
+                && _collapse_backslash_pairs(_lower(std::string(section)))
+                           .find("software\\naturalpoint\\naturalpoint\\npclient location")
+                       != std::string::npos;
+            return true;
         }
-        if (!in_npclient_section)
-            continue;
+        if (!in_npclient_section || !_starts_with_ascii_ignoring_case(line, "\"path\""))
+            return true;
         std::string value;
-        if (RE2::PartialMatch(line, _path_line_pattern(), &value))
-            return _unescape_user_reg_string_value(value);
-    }
-    return std::nullopt;
+        if (!RE2::PartialMatch(byte_pattern::piece(line), _path_line_pattern(), &value))
+            return true;
+        found = _unescape_user_reg_string_value(value);
+        return false;
+    });
+    return found;
 }
 
 std::optional<std::string> _read_npclient_path_from_user_reg(const fs::path& pfx_path)
@@ -142,16 +201,20 @@ bool _system_reg_text_likely_contains_bridge_service_registration(const std::str
                                                                   NPClientInterfaceMode npclient_mode)
 {
     const std::string lowered = _lower(text);
-    const std::string executable = _lower(_host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe"));
-    const std::string argument = _bridge_service_argument_for_mode(npclient_mode);
-    if (!RE2::PartialMatch(_collapse_backslash_pairs(lowered), _service_key_pattern()))
+    // The service's name holds no backslash, so a file without it cannot meet the pattern: most files are not
+    // copied once more for the match. The markers made from the arguments are made only for a file that holds
+    // the fixed ones.
+    if (lowered.find("orvelopentrackbridge") == std::string::npos
+        || !RE2::PartialMatch(_collapse_backslash_pairs(lowered), _service_key_pattern()))
         return false;
-    for (const std::string& marker : {std::string("\"imagepath\""), executable, argument, std::string("\"type\""),
-                                      std::string("\"start\"")}) {
+    for (const std::string& marker :
+         {std::string("\"imagepath\""), std::string("\"type\""), std::string("\"start\"")}) {
         if (!_contains_user_reg_marker(lowered, marker))
             return false;
     }
-    return true;
+    const std::string executable = _lower(_host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe"));
+    return _contains_user_reg_marker(lowered, executable)
+        && _contains_user_reg_marker(lowered, _bridge_service_argument_for_mode(npclient_mode));
 }
 
 bool _system_reg_likely_contains_bridge_service_registration(const fs::path& pfx_path,
@@ -199,7 +262,8 @@ bool _user_reg_text_likely_contains_orvel_configuration(const std::string& text,
                                                         const fs::path& sdk_contract_path)
 {
     const std::string lowered = _lower(text);
-    // The description marker is the lower-cased text the wiring writes, so a wired prefix passes.
+    // The description marker is the lower-cased text the wiring writes, so a wired prefix passes. The markers
+    // made from the paths are made only for a file that holds the fixed ones.
     const std::vector<std::string> markers = {
         "npclient location",
         "\"path\"=",
@@ -208,14 +272,13 @@ bool _user_reg_text_likely_contains_orvel_configuration(const std::string& text,
         "orv_comms.json",
         "orveleyetracker",
         "winebrowser.exe",
-        _lower(_host_path_to_wine_z_drive(expected_npclient_modules_dir)),
-        _lower(_host_path_to_wine_z_drive(sdk_contract_path)),
     };
     for (const std::string& marker : markers) {
         if (!_contains_user_reg_marker(lowered, marker))
             return false;
     }
-    return true;
+    return _contains_user_reg_marker(lowered, _lower(_host_path_to_wine_z_drive(expected_npclient_modules_dir)))
+        && _contains_user_reg_marker(lowered, _lower(_host_path_to_wine_z_drive(sdk_contract_path)));
 }
 
 bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,

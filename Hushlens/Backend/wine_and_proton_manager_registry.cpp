@@ -274,8 +274,7 @@ const RE2& _number_value_tail()
 std::optional<std::string> _value_after_name(const std::string& output, std::initializer_list<std::string_view> names,
                                              const RE2& tail)
 {
-    for (const std::string& line : _splitlines(output)) {
-        const std::string_view text(line);
+    for (const std::string_view text : _splitline_views(output)) {
         std::size_t indent = 0;
         while (indent < text.size() && _is_blank(text[indent]))
             ++indent;

@@ -58,8 +58,8 @@ std::vector<fs::path> _steam_library_paths_from_vdf_text(std::string_view bytes)
     _for_each_text_file_line(_utf8_text_of(bytes, decoded), [&libraries](std::string_view line) {
         // The pattern costs more than the search for its key: most lines of the file are other keys and braces.
         std::string path;
-        if (line.find("\"path\"") != std::string_view::npos && RE2::PartialMatch(line, _VDF_PATH_LINE_RE(), &path))
-            libraries.push_back(_expand_user(_pure_path(path)));
+        if (_holds(line, "\"path\"") && RE2::PartialMatch(line, _VDF_PATH_LINE_RE(), &path))
+            libraries.emplace_back(_expand_user_text(_pure_path_text(path)));
         return true;
     });
     return libraries;
@@ -82,7 +82,7 @@ std::string _steam_app_name_from_acf_text(std::string_view bytes)
     std::string name;
     std::string decoded;
     _for_each_text_file_line(_utf8_text_of(bytes, decoded), [&name](std::string_view line) {
-        return line.find("\"name\"") == std::string_view::npos || !RE2::PartialMatch(line, _ACF_APPNAME_RE(), &name);
+        return !_holds(line, "\"name\"") || !RE2::PartialMatch(line, _ACF_APPNAME_RE(), &name);
     });
     return name;
 }

@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FreetrackLookupTest, ::testing::Values(
     LookupCase{"BlanksBetweenPairsGiveTooFewBytes", _line("7", "00 01 02 03 04 05 06 0"), 7, ZERO, "Sim", ""},
     LookupCase{"EmptyName", _line("7", TABLE, ""), 7, DECODED, "", ""},
     LookupCase{"CrLfLines", "1;Sim;FreeTrack20;V170;0;0;9;" + TABLE + "\r\n", 9, DECODED, "Sim", ""},
+    LookupCase{"CrLines", "\r1;Sim;FreeTrack20;V170;0;0;9;" + TABLE + "\r", 9, DECODED, "Sim", ""},
+    LookupCase{"LastLineWithoutABreak", "\n \t\n1;Sim;FreeTrack20;V170;0;0;9;" + TABLE, 9, DECODED, "Sim", ""},
     LookupCase{"OnlyTheHeader", "", 7, ZERO, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

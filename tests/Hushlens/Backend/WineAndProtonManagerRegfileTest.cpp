@@ -39,6 +39,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineNpclientReadTest, ::testing::Values(
     NpclientReadCase{"BracketWithoutCloseIsAValueLine", NPCLIENT_HEADER + "[broken\n\"Path\"=\"C:\\\\z\"\n", "C:\\z"},
     NpclientReadCase{"NothingAfterTheEqualsSignGoesOn", NPCLIENT_HEADER + "\"Path\"=\n\"Path\"=\"\"\n", ""},
     NpclientReadCase{"TypePrefixKept", NPCLIENT_HEADER + "\"Path\"=str(2):\"C:\\\\a\"\n", "str(2):\"C:\\a\""},
+    // Lines are told apart by their first bytes unless white space (of any kind) or a byte beyond ASCII leads.
+    NpclientReadCase{"IndentedHeaderAndPath",
+                     " \t" + NPCLIENT_HEADER + "\x1c\xc2\xa0\xe3\x80\x80\"PATH\" = \"C:\\\\i\" \r\n", "C:\\i"},
+    NpclientReadCase{"HeaderAfterANoBreakSpace", "\xc2\xa0" + NPCLIENT_HEADER + "\"Path\"=\"C:\\\\n\"\n", "C:\\n"},
+    NpclientReadCase{"OtherValueLinesAndControlBytesBeforeThePath",
+                     NPCLIENT_HEADER + "@=\"x\"\n\x1a\"Path\"=\"C:\\\\no\"\n#time=1\n\"Path\"=\"C:\\\\yes\"\n", "C:\\yes"},
+    NpclientReadCase{"IndentedOtherHeaderEndsTheSection",
+                     NPCLIENT_HEADER + "\x0b[Other]\n\"Path\"=\"C:\\\\x\"\n", std::nullopt},
+    NpclientReadCase{"PathWordElsewhereOnTheLine", NPCLIENT_HEADER + "x\"Path\"=\"C:\\\\x\"\n", std::nullopt},
     NpclientReadCase{"MegabytesPathAfterLongLines",
                      NPCLIENT_HEADER + orvel_test::punctuation_lines() + "\"Path\"=\"" + orvel_test::megabytes_of('p') + "\"\n",
                      orvel_test::megabytes_of('p')},
@@ -134,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineServiceKeyTest, ::testing::Values(
     ServiceKeyCase{"CurrentControlSet", "[System\\\\CurrentControlSet\\\\Services\\\\OrvelOpenTrackBridge] 1", true},
     ServiceKeyCase{"ControlSet001", "[System\\\\ControlSet001\\\\Services\\\\OrvelOpenTrackBridge] 1", true},
     ServiceKeyCase{"ControlSetWithoutDigits", "[System\\\\ControlSet\\\\Services\\\\OrvelOpenTrackBridge] 1", false},
-    ServiceKeyCase{"NoServiceKey", "[System\\\\CurrentControlSet\\\\Services\\\\Other] 1", false}),
+    ServiceKeyCase{"NoServiceKey", "[System\\\\CurrentControlSet\\\\Services\\\\Other] 1", false},
+    // Lower-cased eight bytes at a time: upper case on either side of a word's edge, bytes beyond ASCII kept.
+    ServiceKeyCase{"UpperCaseAcrossWords", "[SYSTEM\\\\CURRENTCONTROLSET\\\\SERVICES\\\\ORVELOPENTRACKBRIDGE]", true},
+    ServiceKeyCase{"UpperCaseAmongBytesBeyondAscii",
+                   "[\xc3\x89SYSTEM\\\\CONTROLSET002\\\\SERVICES\\\\ORVELOPENTRACKBRIDGE\xc3\x89] \xc3\xa9", true},
+    ServiceKeyCase{"OneLetterShort", "[SYSTEM\\\\CURRENTCONTROLSET\\\\SERVICES\\\\ORVELOPENTRACKBRIDG]", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WineAndProtonManagerRegfileTest, TheServiceKeyIsFoundAfterLongLines)

@@ -149,6 +149,22 @@ TEST(WineAndProtonManagerTest, PythonLinesAtTheEdges)
     EXPECT_EQ(wpm::_splitlines("\n\n"), (Lines{"", ""}));
 }
 
+TEST(WineAndProtonManagerTest, PythonLinesBreakAtEveryPlaceOfALongLine)
+{
+    // Runs of plain text are passed eight bytes at a time: a break is found wherever it falls in a word.
+    for (const std::string breaks : {"\n", "\r\n", "\x0b", "\x1e", "\xc2\x85", "\xe2\x80\xa8"}) {
+        for (std::size_t at = 0; at <= 20; ++at) {
+            const std::string before(at, 'x');
+            const std::string after(20 - at, 'y');
+            EXPECT_EQ(wpm::_splitlines(before + breaks + after + "\xc3\xa9"),
+                      (std::vector<std::string>{before, after + "\xc3\xa9"}))
+                << at;
+        }
+    }
+    EXPECT_EQ(wpm::_splitlines(std::string(17, 'z') + "\x1f\x7f\xc3\xa9"),
+              std::vector<std::string>{std::string(17, 'z') + "\x1f\x7f\xc3\xa9"});
+}
+
 TEST(WineAndProtonManagerTest, TextFileLinesAtTheEdges)
 {
     using Lines = std::vector<std::string>;
