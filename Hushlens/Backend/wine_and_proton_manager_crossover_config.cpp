@@ -25,8 +25,10 @@ std::optional<std::string> _environment(const std::string& name)
 }
 
 // "$NAME" and "${NAME}" from the environment; unknown references stay as written.
-std::string _expand_environment_references(const std::string& text)
+std::string _expand_environment_references(std::string text)
 {
+    if (text.find('$') == std::string::npos)
+        return text;
     std::string out;
     // The first "}" at or after the last search: a text of many "${" and no "}" is read once, not once per "${".
     std::size_t next_close = 0;
@@ -74,6 +76,9 @@ std::string _expand_environment_references(const std::string& text)
 
 std::string _expand_crossover_path_template(const std::string& path)
 {
+    // Most values name their folders as they are: no copy per template step.
+    if (path.find("${") == std::string::npos)
+        return _expand_environment_references(_expand_user_text(path));
     std::string replaced;
     std::size_t i = 0;
     while (i < path.size()) {
