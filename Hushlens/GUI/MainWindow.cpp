@@ -377,7 +377,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
         (void)_quickSetup();
     };
     QWidget* first_window = nullptr;
-    if (_quick_setup && _quick_setup->isVisible())
+    if (_quickSetupShown())
         first_window = _quick_setup;
     else if (_tray_menu != nullptr && _tray_menu->isVisible())
         first_window = _tray_menu;

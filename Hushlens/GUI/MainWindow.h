@@ -196,6 +196,7 @@ public:
     QuickSetupDialog* _quickSetup();
     // The calibration overlay, the same way: built once the first window is on screen, before the settings dialog.
     SinglePointCalibrationDialog* _singlePointCalibrationDialog();
+    bool _quickSetupShown() const;   // built and visible
     virtual void _onSettingsDialogClosed();
     virtual void _onQuickSetupClosed();
     virtual bool _isQuickSetupCalibrationOngoing();

@@ -170,6 +170,6 @@ void MainWindow::_routeTrackingInfo(const TrackingInfo& tracking_info)
         _tray_menu->updateTracking(head_pose, head_model);
     if (_settings_dialog && _settings_dialog->isVisible())
         _settings_dialog->updateTracking(head_pose, head_model);
-    if (_quick_setup && _quick_setup->isVisible())
+    if (_quickSetupShown())
         _quick_setup->updateTracking(head_pose, head_model);
 }

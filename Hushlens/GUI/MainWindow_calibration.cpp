@@ -62,7 +62,7 @@ void MainWindow::_onCalibrationButtonClicked()
         _multiple_point_calibration_dialog_calling_widget = _tray_menu;
     } else if (_settings_dialog && _settings_dialog->isVisible()) {
         _multiple_point_calibration_dialog_calling_widget = _settings_dialog.get();
-    } else if (_quick_setup && _quick_setup->isVisible()) {
+    } else if (_quickSetupShown()) {
         _multiple_point_calibration_dialog_calling_widget = _quick_setup.data();
         calibration_from_quick_setup = true;
     }

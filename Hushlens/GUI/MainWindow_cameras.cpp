@@ -228,7 +228,7 @@ void MainWindow::_onDeviceUsageChanged(DeviceUsage usage)
     else if (usage == DeviceUsage::DevicesOpen || usage == DeviceUsage::DevicesOpenAndUsedForTracking)
         _setDevicesAsClosed(false);
     if (usage == DeviceUsage::DevicesClosedAfterWorkingDevicesStartFailure) {
-        if (_quick_setup && _quick_setup->isVisible()) {
+        if (_quickSetupShown()) {
             Logger::logd("MainWindow._onDeviceUsageChanged: not showing reconfiguration as it is in QuickSetup");
         } else {
             Logger::logd("MainWindow._onDeviceUsageChanged: the reconfiguration menu is needed");

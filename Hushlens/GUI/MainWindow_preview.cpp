@@ -124,7 +124,7 @@ void MainWindow::_onPreviewDeviceFrameAvailableToProcess()
     // Only a visible window converts and shows the frame.
     if (_settings_dialog && _settings_dialog->isVisible() && _settings_dialog->_tracker_settings_widget != nullptr)
         _settings_dialog->_tracker_settings_widget->cameraSetupWidgets()->setNewPreviewFrame(*image);
-    if (_quick_setup && _quick_setup->isVisible() && _quick_setup->_panels._camera_setup_panel != nullptr)
+    if (_quickSetupShown() && _quick_setup->_panels._camera_setup_panel != nullptr)
         _quick_setup->_panels._camera_setup_panel->cameraSetupWidgets()->setNewPreviewFrame(*image);
     Logger::logdf("MainWindow._onPreviewDeviceFrameAvailableToProcess: end");
 }

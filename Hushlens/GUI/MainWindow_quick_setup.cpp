@@ -20,6 +20,11 @@ bool MainWindow::_quickSetupIsFirstWindow() const
         || main_window_store::stored_text(_user_settings_manager, UserSettingsManager::MainScreenUid).empty();
 }
 
+bool MainWindow::_quickSetupShown() const
+{
+    return _quick_setup && _quick_setup->isVisible();
+}
+
 QuickSetupDialog* MainWindow::_quickSetup()
 {
     if (!_quick_setup && _quick_setup_due && !_is_quitting)

@@ -135,7 +135,7 @@ void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason 
         // A click hides the open settings dialog behind the quick-access window; only a show request raises it.
         if (reason == QSystemTrayIcon::Unknown)
             candidate = _settings_dialog.get();
-    } else if (_quick_setup && _quick_setup->isVisible()) {
+    } else if (_quickSetupShown()) {
         candidate = _quick_setup;
     }
     Logger::logd("MainWindow._handleTrayIconTriggerReason: start");
@@ -157,7 +157,7 @@ void MainWindow::_onTrayShown()
     Logger::logd("MainWindow._onTrayShown: start");
     if (_settings_dialog && _settings_dialog->isVisible())
         _settings_dialog->hideDiscardingChanges();
-    if (_quick_setup && _quick_setup->isVisible())
+    if (_quickSetupShown())
         _quick_setup->hide();
     if (_multiple_point_calibration_dialog) {
         // No window comes back when the dialog has closed.
@@ -176,7 +176,7 @@ void MainWindow::_onOpenSettingsTrayButtonClicked()
 void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
 {
     Logger::logd("MainWindow._openAndShowSettingsDialog: start");
-    if (_quick_setup && _quick_setup->isVisible())
+    if (_quickSetupShown())
         _quick_setup->hide();
     SettingsDialog* dialog = _settingsDialog();
     if (dialog == nullptr)

@@ -99,7 +99,7 @@ void OrvelWebcamMainWindowStandalone::_onSignInStatusChanged(UserAuthStatus stat
     _createUserAuthenticationDialog();
     _user_authentication_dialog->displayUserAuthStatus(status);
     const bool a_window_is_visible = (_tray_menu != nullptr && _tray_menu->isVisible())
-        || (_settings_dialog && _settings_dialog->isVisible()) || (_quick_setup && _quick_setup->isVisible());
+        || (_settings_dialog && _settings_dialog->isVisible()) || _quickSetupShown();
     if (a_window_is_visible) {
         _user_authentication_dialog->show();
         return;
