@@ -11,8 +11,6 @@
 #include <chrono>
 
 #include "Common/Backend/mouse_jump_manager.h"
-#include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
-#include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/GlobalTouchpadManager.h"
@@ -239,7 +237,8 @@ void MainWindow::initialize()
     _construction_step(14);
     _single_point_calibration_dialog = nullptr;
     _construction_step(15);
-    _multiscreen_pointer_widget = new MultiScreenPointerWidget(this);
+    // Built once the first window is on screen, or when the clones are first shown (_multiScreenPointerWidget).
+    _multiscreen_pointer_widget_due = true;
     _construction_step(16);
     _mouse_jump_manager = std::make_unique<MouseJumpManager>(
         0.1, [this] { return _onMultiScreenMouseIsAboutToJump(); }, [this] { _onMultiScreenMouseJumped(); },
@@ -282,8 +281,8 @@ void MainWindow::initialize()
         _event_dispatcher->installNativeEventFilter(_windows_os_notifications_manager_filter.get());
     }
     _construction_step(24);
-    _gaze_overlay = new GazeOverlayWidget(
-        QCoreApplication::translate("global", Info::gaze_overlay_window_title_name().toUtf8().constData()), this);
+    // Built once the first window is on screen, or when it is first shown (_gazeOverlay).
+    _gaze_overlay_due = true;
     _construction_step(25);
     if (GRAPHICS_EFFECTS_AVAILABLE())
         _window_switcher = _graphics_effects().window_switching_gaze_effect();
@@ -372,6 +371,8 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
     // In construction order.
     const auto build = [this] {
+        (void)_multiScreenPointerWidget();
+        (void)_gazeOverlay();
         (void)_singlePointCalibrationDialog();
         (void)_settingsDialog();
         (void)_quickSetup();

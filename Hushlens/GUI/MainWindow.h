@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -196,6 +197,10 @@ public:
     QuickSetupDialog* _quickSetup();
     // The calibration overlay, the same way: built once the first window is on screen, before the settings dialog.
     SinglePointCalibrationDialog* _singlePointCalibrationDialog();
+    // The gaze overlay and the pointer clones, the same way: built once the first window is on screen (before the
+    // calibration overlay), or when they are first shown; each shows the state decided before it existed.
+    GazeOverlayWidget* _gazeOverlay();
+    MultiScreenPointerWidget* _multiScreenPointerWidget();
     bool _quickSetupShown() const;   // built and visible
     virtual void _onSettingsDialogClosed();
     virtual void _onQuickSetupClosed();
@@ -483,6 +488,23 @@ private:
     bool _settings_dialog_due = false;   // construction reached the settings dialog, which is not built yet
     bool _quick_setup_due = false;       // the same for the quick setup
     bool _single_point_calibration_dialog_due = false;   // and for the calibration overlay
+    bool _gaze_overlay_due = false;                      // the gaze overlay
+    bool _multiscreen_pointer_widget_due = false;        // the pointer clones
+    // The gaze overlay's state as last decided; applied to the overlay, and to it when it is built.
+    struct GazeOverlayState {
+        QPointer<QScreen> screen;   // the last main screen it was put on
+        bool visible_only_for_streaming = false;
+        int red = 0;
+        int green = 0;
+        int blue = 0;
+        int alpha = 0;
+        double radius_percentage = 0.0;
+        bool shown = false;
+    };
+    std::optional<GazeOverlayState> _gaze_overlay_state;
+    void _applyGazeOverlayState();
+    void _buildGazeOverlay();
+    void _buildMultiScreenPointerWidget();
     // What reached the settings dialog's pages or the quick setup before they were built; replayed when they are.
     std::optional<bool> _all_shadow_effects_disabled;
     std::optional<std::vector<CameraDescription>> _latest_camera_choices;

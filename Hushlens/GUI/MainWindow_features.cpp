@@ -3,6 +3,8 @@
 
 #include <numbers>
 
+#include <QCoreApplication>
+
 #include <corvane/oculith_utils/opencv_threads.h>
 
 #include "Common/Backend/mouse_jump_manager.h"
@@ -20,6 +22,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SystemSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/Info.h"
 
 using main_window_store::stored_bool;
 using main_window_store::stored_float;
@@ -120,8 +123,8 @@ void MainWindow::_updateEyesSelection()
 
 bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_infos)
 {
-    if (_gaze_overlay == nullptr)
-        return false;   // not built yet
+    if (_gaze_overlay == nullptr && !_gaze_overlay_due)
+        return false;   // construction has not reached it
     Logger::logd("MainWindow._updateGazeOverlay: Retrieving parameters");
     UserSettingsManager& store = _user_settings_manager;
     bool enabled = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
@@ -138,32 +141,82 @@ bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_inf
         = screen_infos.has_value() ? nullptr : _backend_manager->get_current_screens_configuration();
     const ScreenInfos* configuration = screen_infos.has_value() ? &*screen_infos : current.get();
     QScreen* main_qt_screen = configuration != nullptr ? configuration->get_main_qt_screen() : nullptr;
-    if (main_qt_screen != nullptr)
-        _gaze_overlay->changeScreen(main_qt_screen, for_streaming);
-    else
+    GazeOverlayState& state = _gaze_overlay_state ? *_gaze_overlay_state : _gaze_overlay_state.emplace();
+    if (main_qt_screen != nullptr) {
+        state.screen = main_qt_screen;
+        state.visible_only_for_streaming = for_streaming;
+    } else {
         enabled = false;   // kept on its last screen, and hidden
+    }
 
     if (_tray_menu != nullptr && _tray_menu->_gaze_overlay_row_widget != nullptr
         && _tray_menu->_gaze_overlay_row_widget->iconWithTooltip() != nullptr)
         _tray_menu->_gaze_overlay_row_widget->iconWithTooltip()->setVisible(enabled && for_streaming);
 
-    const int alpha = _show_gaze_overlay_activated_by_quick_setup ? 100 : stored_alpha;
-    _gaze_overlay->setBubbleAppearance(red, green, blue, alpha, static_cast<double>(radius_percentage));
+    state.red = red;
+    state.green = green;
+    state.blue = blue;
+    state.alpha = _show_gaze_overlay_activated_by_quick_setup ? 100 : stored_alpha;
+    state.radius_percentage = static_cast<double>(radius_percentage);
     const bool tracker_active = _tracker_active_for_features();
-    if ((enabled && tracker_active) || _show_gaze_overlay_activated_by_quick_setup) {
+    state.shown = (enabled && tracker_active) || _show_gaze_overlay_activated_by_quick_setup;
+    // Shown: built now if it is not yet. Hidden: an overlay not built yet takes the state when it is.
+    if (state.shown ? _gazeOverlay() != nullptr : _gaze_overlay != nullptr)
+        _applyGazeOverlayState();
+    Logger::logd(state.shown ? "MainWindow._updateGazeOverlay: handled and now active"
+                             : "MainWindow._updateGazeOverlay: handled and now inactive");
+    return state.shown;
+}
+
+void MainWindow::_applyGazeOverlayState()
+{
+    const GazeOverlayState& state = *_gaze_overlay_state;
+    if (state.screen)
+        _gaze_overlay->changeScreen(state.screen, state.visible_only_for_streaming);
+    _gaze_overlay->setBubbleAppearance(state.red, state.green, state.blue, state.alpha, state.radius_percentage);
+    if (state.shown) {
         _gaze_overlay->show();
         _gaze_overlay->raise();
-        Logger::logd("MainWindow._updateGazeOverlay: handled and now active");
-        return true;
+    } else {
+        _gaze_overlay->hide();
     }
-    _gaze_overlay->hide();
-    Logger::logd("MainWindow._updateGazeOverlay: handled and now inactive");
-    return false;
+}
+
+GazeOverlayWidget* MainWindow::_gazeOverlay()
+{
+    if (_gaze_overlay == nullptr && _gaze_overlay_due && !_is_quitting)
+        _buildGazeOverlay();
+    return _gaze_overlay;
+}
+
+void MainWindow::_buildGazeOverlay()
+{
+    _gaze_overlay_due = false;
+    _gaze_overlay = new GazeOverlayWidget(
+        QCoreApplication::translate("global", Info::gaze_overlay_window_title_name().toUtf8().constData()), this);
+    if (_gaze_overlay_state.has_value())
+        _applyGazeOverlayState();
+}
+
+MultiScreenPointerWidget* MainWindow::_multiScreenPointerWidget()
+{
+    if (_multiscreen_pointer_widget == nullptr && _multiscreen_pointer_widget_due && !_is_quitting)
+        _buildMultiScreenPointerWidget();
+    return _multiscreen_pointer_widget;
+}
+
+void MainWindow::_buildMultiScreenPointerWidget()
+{
+    _multiscreen_pointer_widget_due = false;
+    _multiscreen_pointer_widget = new MultiScreenPointerWidget(this);
+    // Built hidden, so the screens current now are all it lacks.
+    if (const ScreenInfosPtr screen_infos = _backend_manager->get_current_screens_configuration())
+        _multiscreen_pointer_widget->reinitialize(*screen_infos);
 }
 
 void MainWindow::_updateMouseJump()
 {
-    if (!_mouse_jump_manager || _multiscreen_pointer_widget == nullptr)
+    if (!_mouse_jump_manager)
         return;   // not built yet
     Logger::logd("MainWindow._updateMouseJump: start");
     UserSettingsManager& store = _user_settings_manager;
@@ -172,14 +225,17 @@ void MainWindow::_updateMouseJump()
     const MouseJumpVisualizationMode visualization = main_window_store::stored_mouse_jump_visualization_mode(store);
     Logger::logd("MainWindow._updateMouseJump: setting", enabled, toInt(mode));
     _mouse_jump_manager->set_mouse_jump_destination_mode(mode);
-    if (_tracker_active_for_features() && enabled) {
+    const bool clones_shown = _tracker_active_for_features() && enabled
+        && mode == MouseJumpDestinationMode::PreviousLocationInScreen;
+    if (_tracker_active_for_features() && enabled)
         _mouse_jump_manager->start_multiscreen_jumps();
-        if (mode == MouseJumpDestinationMode::PreviousLocationInScreen)
-            _multiscreen_pointer_widget->show(visualization);
-        else
-            _multiscreen_pointer_widget->hide();
-    } else {
+    else
         _mouse_jump_manager->stop_multiscreen_jumps();
+    // Shown: built now if it is not yet; hidden: one not built yet is hidden already.
+    if (clones_shown) {
+        if (MultiScreenPointerWidget* clones = _multiScreenPointerWidget())
+            clones->show(visualization);
+    } else if (_multiscreen_pointer_widget != nullptr) {
         _multiscreen_pointer_widget->hide();
     }
     Logger::logd("MainWindow._updateMouseJump: done");

@@ -384,18 +384,18 @@ TEST_P(RoutingTest, RoutesTheRecordToWhatIsThere)
     const RoutingCase& c = GetParam();
     if (c.with_effects)
         install_effects();
-    window->_gaze_overlay->changeScreen(QGuiApplication::primaryScreen(), false);
-    window->_gaze_overlay->setCenter(1, 1, false);
+    window->_gazeOverlay()->changeScreen(QGuiApplication::primaryScreen(), false);
+    window->_gazeOverlay()->setCenter(1, 1, false);
     if (c.overlay_switch_on)
         window->_tray_menu->updateWithUserSettings(
             window->_getTraySettingsConfig(window->_getFeaturesEnabledConfig().with_gaze_overlay_enabled(true)));
-    const std::optional<QPointF> centre_before = window->_gaze_overlay->bubbleCenter();
+    const std::optional<QPointF> centre_before = window->_gazeOverlay()->bubbleCenter();
     const int updates_before = window->_mouse_jump_manager->update_count();
     window->_onTrackingResultCallback(_tracking_info(c.gaze, c.main_screen_idx, c.secondary, c.with_person));
     process_posted();
     EXPECT_EQ(gaze.calls, c.effect_calls);
     EXPECT_EQ(window->_mouse_jump_manager->update_count() - updates_before, c.mouse_jump_updates);
-    EXPECT_EQ(window->_gaze_overlay->bubbleCenter() != centre_before, c.overlay_centre_moved);
+    EXPECT_EQ(window->_gazeOverlay()->bubbleCenter() != centre_before, c.overlay_centre_moved);
     if (!c.with_person || c.gaze.empty())
         EXPECT_EQ(log.count("MainWindow._onTrackingInfoAvailableToProcess: no person was found"), 1);
 }

@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, ThePointerCallbacksAnswerWhatTheCloneWidgetAnswers)
     make_window();
     process_posted();
     EXPECT_EQ(window->_onMultiScreenMouseIsAboutToJump(),
-        window->_multiscreen_pointer_widget->update_for_upcoming_mouse_position());
+        window->_multiScreenPointerWidget()->update_for_upcoming_mouse_position());
     window->_onMultiScreenMouseJumped();
     SUCCEED();
 }

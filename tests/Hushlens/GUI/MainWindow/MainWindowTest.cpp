@@ -11,6 +11,8 @@
 #include "Common/Utils/JsonFileUtils.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 
+#include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
@@ -384,24 +386,42 @@ TEST_P(DeferredWindowsTest, TheOverlayAndTheQuickSetupAreBuiltAroundTheSettingsD
         configure_camera_and_screen();
     make_window(GetParam().start_minimized);
     EXPECT_EQ(window->_quick_setup != nullptr, !GetParam().configured);
-    // The calibration overlay comes first, after the first window; the quick setup, unless it is that window, last.
+    // The pointer clones, the gaze overlay and the calibration overlay come first, in that order, after the first
+    // window; the quick setup, unless it is that window, last.
+    EXPECT_EQ(window->_multiscreen_pointer_widget, nullptr);
+    EXPECT_EQ(window->_gaze_overlay, nullptr);
     EXPECT_EQ(window->_single_point_calibration_dialog, nullptr);
     std::optional<bool> quick_setup_built_before_settings_dialog;
     std::optional<bool> overlay_built_before_settings_dialog;
+    std::optional<bool> gaze_overlay_and_clones_built_before_settings_dialog;
     window->on_call = [&](const std::string& name) {
         if (name != "_initSettingsDialog")
             return;
         quick_setup_built_before_settings_dialog = window->_quick_setup != nullptr;
         overlay_built_before_settings_dialog = window->_single_point_calibration_dialog != nullptr;
+        gaze_overlay_and_clones_built_before_settings_dialog
+            = window->_gaze_overlay != nullptr && window->_multiscreen_pointer_widget != nullptr;
     };
     ASSERT_TRUE(process_until([&] { return window->_quick_setup != nullptr; }));
     ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
     window->on_call = nullptr;
     EXPECT_EQ(quick_setup_built_before_settings_dialog, std::optional<bool>(!GetParam().configured));
     EXPECT_EQ(overlay_built_before_settings_dialog, std::optional<bool>(true));
+    EXPECT_EQ(gaze_overlay_and_clones_built_before_settings_dialog, std::optional<bool>(true));
     SinglePointCalibrationDialog* overlay = window->_single_point_calibration_dialog.data();
     EXPECT_EQ(window->_singlePointCalibrationDialog(), overlay);
     EXPECT_EQ(window->findChildren<SinglePointCalibrationDialog*>().size(), 1);
+    // The main window's children are in their creation order.
+    const QObjectList children = window->children();
+    const qsizetype clones_at = children.indexOf(window->_multiscreen_pointer_widget);
+    const qsizetype gaze_overlay_at = children.indexOf(window->_gaze_overlay);
+    EXPECT_GE(clones_at, 0);
+    EXPECT_LT(clones_at, gaze_overlay_at);
+    EXPECT_LT(gaze_overlay_at, children.indexOf(overlay));
+    EXPECT_EQ(window->findChildren<GazeOverlayWidget*>().size(), 1);
+    EXPECT_EQ(window->findChildren<MultiScreenPointerWidget*>().size(), 1);
+    EXPECT_EQ(window->_gazeOverlay(), window->_gaze_overlay);
+    EXPECT_EQ(window->_multiScreenPointerWidget(), window->_multiscreen_pointer_widget);
     // Built once; later needs find it, and a configured start leaves it hidden.
     QuickSetupDialog* built = window->_quick_setup.data();
     process_posted();
@@ -447,6 +467,72 @@ TEST_F(MainWindowTest, TheFirstRecalibrationPressBuildsTheOverlayOnTheCurrentMai
     window->_onQuickRecalibrationHotkeyReleased();
     process_posted();
     EXPECT_EQ(window->findChildren<SinglePointCalibrationDialog*>().size(), 1);
+}
+
+TEST_F(MainWindowTest, AGazeOverlayBuiltLateShowsTheStateDecidedBeforeIt)
+{
+    configure_camera_and_screen();
+    store().setProperty(UserSettingsManager::GazeOverlayEnabled, orvel_json::Value(true));
+    store().setProperty(UserSettingsManager::GazeOverlayForStreamingEnabled, orvel_json::Value(true));
+    store().setProperty(UserSettingsManager::GazeOverlayColorRed, orvel_json::Value(10));
+    make_window();
+    // Decided while the tracker is off: placed, coloured and hidden, all before the overlay exists.
+    EXPECT_FALSE(window->_updateGazeOverlay(std::nullopt));
+    ASSERT_EQ(window->_gaze_overlay, nullptr);
+    ASSERT_TRUE(process_until([&] { return window->_gaze_overlay != nullptr; }));
+    EXPECT_EQ(window->_gaze_overlay->overlayScreen(), QGuiApplication::primaryScreen());
+    EXPECT_TRUE(window->_gaze_overlay->isVisibleOnlyForStreaming());
+    EXPECT_EQ(window->_gaze_overlay->bubbleColor().red(), 10);
+    EXPECT_FALSE(window->_gaze_overlay->isVisible());
+}
+
+TEST_F(MainWindowTest, AGazeOverlayShownBeforeItsTurnIsBuiltThenAndOnlyOnce)
+{
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_EQ(window->_gaze_overlay, nullptr);
+    window->_show_gaze_overlay_activated_by_quick_setup = true;
+    EXPECT_TRUE(window->_updateGazeOverlay(std::nullopt));
+    ASSERT_NE(window->_gaze_overlay, nullptr);
+    EXPECT_TRUE(window->_gaze_overlay->isVisible());
+    EXPECT_EQ(window->_gaze_overlay->bubbleColor().alpha(), 100);
+    process_posted();
+    EXPECT_EQ(window->findChildren<GazeOverlayWidget*>().size(), 1);
+    window->_show_gaze_overlay_activated_by_quick_setup = false;
+    window->_updateGazeOverlay(std::nullopt);
+    EXPECT_FALSE(window->_gaze_overlay->isVisible());
+}
+
+TEST_F(MainWindowTest, PointerClonesShownBeforeTheirTurnAreBuiltThenOnTheCurrentScreens)
+{
+    configure_camera_and_screen();
+    store().setProperty(UserSettingsManager::MouseJumpEnabled, orvel_json::Value(true));
+    store().setProperty(UserSettingsManager::MouseJumpMode, orvel_json::Value(1));   // the previous location
+    make_window();
+    ASSERT_EQ(window->_multiscreen_pointer_widget, nullptr);
+    // Hidden clones need no widget.
+    window->_updateMouseJump();
+    EXPECT_EQ(window->_multiscreen_pointer_widget, nullptr);
+    window->_onTrackerActivationStateChanged(true);
+    ASSERT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
+    window->_updateMouseJump();
+    ASSERT_NE(window->_multiscreen_pointer_widget, nullptr);
+    EXPECT_TRUE(window->_multiscreen_pointer_widget->areClonesOn());
+    EXPECT_EQ(window->_multiscreen_pointer_widget->screenCount(), QGuiApplication::screens().size());
+    process_posted();
+    EXPECT_EQ(window->findChildren<MultiScreenPointerWidget*>().size(), 1);
+}
+
+TEST_F(MainWindowTest, NoGazeOverlayOrPointerClonesAreBuiltOnceQuitting)
+{
+    configure_camera_and_screen();
+    make_window();
+    window->_is_quitting = true;
+    EXPECT_EQ(window->_gazeOverlay(), nullptr);
+    EXPECT_EQ(window->_multiScreenPointerWidget(), nullptr);
+    process_posted();
+    EXPECT_EQ(window->_gaze_overlay, nullptr);
+    EXPECT_EQ(window->_multiscreen_pointer_widget, nullptr);
 }
 
 TEST_F(MainWindowTest, NoQuickSetupIsBuiltOnceQuitting)

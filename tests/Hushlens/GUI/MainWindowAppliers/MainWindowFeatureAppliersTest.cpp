@@ -37,17 +37,17 @@ TEST_F(FeatureAppliersTest, GazeOverlayOnForStreamingWithTheTrackerShowsItOnTheM
     set_tracker_active(true);
     set_screens({ { 1, 1280, 1024 } });
     EXPECT_TRUE(window->_updateGazeOverlay(std::nullopt));
-    EXPECT_EQ(window->_gaze_overlay->overlayScreen(), QGuiApplication::screens().at(1));
-    EXPECT_TRUE(window->_gaze_overlay->isVisibleOnlyForStreaming());
-    EXPECT_EQ(window->_gaze_overlay->bubbleColor(), QColor(123, 97, 255, 200));
-    EXPECT_EQ(window->_gaze_overlay->bubblePhysicalRadiusPercentage(), 13.0);
-    EXPECT_TRUE(window->_gaze_overlay->isVisible());
+    EXPECT_EQ(window->_gazeOverlay()->overlayScreen(), QGuiApplication::screens().at(1));
+    EXPECT_TRUE(window->_gazeOverlay()->isVisibleOnlyForStreaming());
+    EXPECT_EQ(window->_gazeOverlay()->bubbleColor(), QColor(123, 97, 255, 200));
+    EXPECT_EQ(window->_gazeOverlay()->bubblePhysicalRadiusPercentage(), 13.0);
+    EXPECT_TRUE(window->_gazeOverlay()->isVisible());
     EXPECT_FALSE(reminder_icon()->isHidden());
     EXPECT_EQ(lines_since_mark("MainWindow._updateGazeOverlay"),
         (Strings { "MainWindow._updateGazeOverlay: Retrieving parameters",
             "MainWindow._updateGazeOverlay: setting with values True True 123 97 255 13",
             "MainWindow._updateGazeOverlay: handled and now active" }));
-    window->_gaze_overlay->hide();
+    window->_gazeOverlay()->hide();
 }
 
 TEST_F(FeatureAppliersTest, GazeOverlayWithTheTrackerOffIsPlacedAndColouredButHidden)
@@ -55,9 +55,9 @@ TEST_F(FeatureAppliersTest, GazeOverlayWithTheTrackerOffIsPlacedAndColouredButHi
     store_value(UserSettingsManager::GazeOverlayEnabled, true);
     store_value(UserSettingsManager::GazeOverlayColorRed, 10);
     EXPECT_FALSE(window->_updateGazeOverlay(*appliers_screen_infos({ { 2, 1600, 900 } })));
-    EXPECT_EQ(window->_gaze_overlay->overlayScreen(), QGuiApplication::screens().at(2));
-    EXPECT_EQ(window->_gaze_overlay->bubbleColor().red(), 10);
-    EXPECT_FALSE(window->_gaze_overlay->isVisible());
+    EXPECT_EQ(window->_gazeOverlay()->overlayScreen(), QGuiApplication::screens().at(2));
+    EXPECT_EQ(window->_gazeOverlay()->bubbleColor().red(), 10);
+    EXPECT_FALSE(window->_gazeOverlay()->isVisible());
     EXPECT_TRUE(reminder_icon()->isHidden());
     // A given configuration is used as it is: the backend is not asked.
     EXPECT_EQ(fakes->log.count("sm.get_current_screens_configuration"), 0u);
@@ -71,19 +71,19 @@ TEST_F(FeatureAppliersTest, GazeOverlayWithoutAMainQtScreenKeepsItsScreenAndHide
     store_value(UserSettingsManager::GazeOverlayForStreamingEnabled, true);
     set_tracker_active(true);
     EXPECT_FALSE(window->_updateGazeOverlay(ScreenInfos::get_invalid_configuration()));
-    EXPECT_EQ(window->_gaze_overlay->overlayScreen(), QGuiApplication::screens().at(1));
+    EXPECT_EQ(window->_gazeOverlay()->overlayScreen(), QGuiApplication::screens().at(1));
     EXPECT_TRUE(reminder_icon()->isHidden());
-    EXPECT_FALSE(window->_gaze_overlay->isVisible());
+    EXPECT_FALSE(window->_gazeOverlay()->isVisible());
 }
 
 TEST_F(FeatureAppliersTest, GazeOverlayAskedByTheQuickSetupShowsAtOpacityHundred)
 {
     window->_show_gaze_overlay_activated_by_quick_setup = true;
     EXPECT_TRUE(window->_updateGazeOverlay(std::nullopt));
-    EXPECT_EQ(window->_gaze_overlay->bubbleColor(), QColor(123, 97, 255, 100));
-    EXPECT_TRUE(window->_gaze_overlay->isVisible());
+    EXPECT_EQ(window->_gazeOverlay()->bubbleColor(), QColor(123, 97, 255, 100));
+    EXPECT_TRUE(window->_gazeOverlay()->isVisible());
     window->_show_gaze_overlay_activated_by_quick_setup = false;
-    window->_gaze_overlay->hide();
+    window->_gazeOverlay()->hide();
 }
 
 // ---- presence detection ----
@@ -243,7 +243,7 @@ TEST_P(MouseJumpTest, JumpsFollowTheTrackerAndClonesTheMode)
     window->_updateMouseJump();
     EXPECT_EQ(toInt(window->_mouse_jump_manager->mouse_jump_destination_mode()), c.mode);
     EXPECT_EQ(window->_mouse_jump_manager->multiscreen_jumps_started(), c.started);
-    EXPECT_EQ(window->_multiscreen_pointer_widget->areClonesOn(), c.clones_on);
+    EXPECT_EQ(window->_multiScreenPointerWidget()->areClonesOn(), c.clones_on);
     EXPECT_EQ(lines_since_mark("MainWindow._updateMouseJump"),
         (Strings { "MainWindow._updateMouseJump: start",
             "MainWindow._updateMouseJump: setting True " + std::to_string(c.mode), "MainWindow._updateMouseJump: done" }));
@@ -262,7 +262,7 @@ TEST_F(FeatureAppliersTest, PreviousLocationWithoutVisualizationHandsThatModeToT
     store_value(UserSettingsManager::MouseJumpPreviousVisualizationMode, 0);
     set_tracker_active(true);
     window->_updateMouseJump();
-    EXPECT_EQ(window->_multiscreen_pointer_widget->visualizationMode(), MouseJumpVisualizationMode::NoVisualization);
+    EXPECT_EQ(window->_multiScreenPointerWidget()->visualizationMode(), MouseJumpVisualizationMode::NoVisualization);
 }
 
 TEST_F(FeatureAppliersTest, WarpingIsOffWithTheTrackerOffButKeepsTheTouchpadChoice)

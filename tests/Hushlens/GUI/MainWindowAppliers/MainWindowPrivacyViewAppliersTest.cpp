@@ -77,11 +77,11 @@ TEST_F(PrivacyViewTest, StartingPutsAShownGazeOverlayBackOnTopAndLeavesAHiddenOn
 {
     store_value(UserSettingsManager::PrivacyViewEnabled, true);
     set_tracker_active(true);
-    window->_gaze_overlay->hide();
+    window->_gazeOverlay()->hide();
     window->_updatePrivacyGuardEnabled();
-    EXPECT_FALSE(window->_gaze_overlay->isVisible());
+    EXPECT_FALSE(window->_gazeOverlay()->isVisible());
 
-    window->_gaze_overlay->show();
+    window->_gazeOverlay()->show();
     int hides = 0;
     int shows = 0;
     struct Counter : QObject {
@@ -97,13 +97,13 @@ TEST_F(PrivacyViewTest, StartingPutsAShownGazeOverlayBackOnTopAndLeavesAHiddenOn
             return false;
         }
     } counter(&hides, &shows);
-    window->_gaze_overlay->installEventFilter(&counter);
+    window->_gazeOverlay()->installEventFilter(&counter);
     window->_updatePrivacyGuardEnabled();
-    window->_gaze_overlay->removeEventFilter(&counter);
-    EXPECT_TRUE(window->_gaze_overlay->isVisible());
+    window->_gazeOverlay()->removeEventFilter(&counter);
+    EXPECT_TRUE(window->_gazeOverlay()->isVisible());
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(shows, 1);
-    window->_gaze_overlay->hide();
+    window->_gazeOverlay()->hide();
 }
 
 struct GeometryCase {

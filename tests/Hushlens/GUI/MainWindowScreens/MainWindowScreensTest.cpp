@@ -173,21 +173,21 @@ TEST_F(ScreensTest, OnlyAVisibleCalibrationDialogMovesToTheNewMainScreen)
 TEST_F(ScreensTest, AVisibleGazeOverlayIsHiddenAndShownOnce)
 {
     ShowHideCounterForScreensTest counter;
-    window->_gaze_overlay->installEventFilter(&counter);
+    window->_gazeOverlay()->installEventFilter(&counter);
     window->_updateToCurrentScreenConfiguration(_screens({ left, right }, 0));
     EXPECT_EQ(counter.shows + counter.hides, 0);   // hidden: untouched
 
     // The overlay applier keeps it shown while the quick setup asks for it.
     window->_show_gaze_overlay_activated_by_quick_setup = true;
-    window->_gaze_overlay->show();
+    window->_gazeOverlay()->show();
     counter.shows = 0;
     window->_updateToCurrentScreenConfiguration(_screens({ left, right }, 0));
     EXPECT_EQ(counter.hides, 1);
     EXPECT_EQ(counter.shows, 1);
-    EXPECT_TRUE(window->_gaze_overlay->isVisible());
-    window->_gaze_overlay->removeEventFilter(&counter);
+    EXPECT_TRUE(window->_gazeOverlay()->isVisible());
+    window->_gazeOverlay()->removeEventFilter(&counter);
     window->_show_gaze_overlay_activated_by_quick_setup = false;
-    window->_gaze_overlay->hide();
+    window->_gazeOverlay()->hide();
 }
 
 struct MainScreenGoneCase {
