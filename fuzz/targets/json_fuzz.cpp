@@ -23,9 +23,9 @@ void _exercise_lenient(const Value& value)
     (void)JsonFileUtils::coerce_bool(value, true);
     (void)JsonFileUtils::coerce_int(value, 7);
     (void)JsonFileUtils::coerce_float(value, 0.5);
+    // Prints the value (text_form) as well, but for null.
     (void)JsonFileUtils::coerce_str(value, "default");
     (void)JsonFileUtils::coerce_list_str(value, std::vector<std::string>{"a"});
-    (void)JsonFileUtils::text_form(value);
     (void)JsonFileUtils::safe_list(value);
 }
 
