@@ -156,12 +156,9 @@ std::optional<UpdateJson> _helper_line_event(std::string_view line, const Helper
     std::string_view raw = line;
     while (!raw.empty() && (raw.back() == '\n' || raw.back() == '\r'))
         raw.remove_suffix(1);
-    try {
-        UpdateJson parsed = orvel_json::parse(raw);
-        if (!parsed.is_null())
-            value = std::move(parsed);
-    } catch (const orvel_json::JsonError&) {
-    }
+    // Most lines of a helper that writes progress text are no JSON: refused without an exception.
+    if (std::optional<UpdateJson> parsed = orvel_json::try_parse(raw); parsed && !parsed->is_null())
+        value = std::move(*parsed);
     if (!value && text_event_parser)
         value = text_event_parser(line);
     if (value && value->is_object() && value->contains("event") && _json_truthy((*value)["event"]))

@@ -78,8 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         orvel_fuzz::check(metadata_signature::decode_base64_lenient(signature)
                               == metadata_signature::decode_base64_lenient(_genuine_signature(document)),
                           "a signature other than the key's was accepted");
+    std::optional<UpdateJson> parsed = orvel_json::try_parse(document);
+    if (!parsed)
+        return 0;
     try {
-        (void)updater::_update_metadata_from_document(orvel_json::parse(document), UpdateFeedConfig());
+        (void)updater::_update_metadata_from_document(std::move(*parsed), UpdateFeedConfig());
     } catch (const std::exception&) {
     }
     return 0;

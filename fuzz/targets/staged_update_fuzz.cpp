@@ -5,14 +5,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    UpdateJson state;
-    try {
-        state = orvel_json::parse(orvel_fuzz::as_text(data, size));
-    } catch (const orvel_json::JsonError&) {
-        return 0;
-    }
-    if (!state.is_object())
+    const std::optional<UpdateJson> parsed = orvel_json::try_parse(orvel_fuzz::as_text(data, size));
+    if (!parsed || !parsed->is_object())
         return 0;   // the state reader refuses it before
+    const UpdateJson& state = *parsed;
     const std::string running = "53112";
     const updater::StagedUpdateReading reading = updater::_staged_update_from_state(state, running);
     orvel_fuzz::check(!(reading.record && reading.discard), "a record that is also to be discarded");

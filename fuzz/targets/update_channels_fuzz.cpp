@@ -9,12 +9,10 @@ ORVEL_FUZZ_QUIET_LOG_INITIALIZE()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    UpdateJson document;
-    try {
-        document = orvel_json::parse(orvel_fuzz::as_text(data, size));
-    } catch (const orvel_json::JsonError&) {
+    std::optional<UpdateJson> parsed = orvel_json::try_parse(orvel_fuzz::as_text(data, size));
+    if (!parsed)
         return 0;
-    }
+    UpdateJson document = std::move(*parsed);
     std::optional<UpdateMetadata> metadata;
     try {
         metadata = updater::_update_metadata_from_document(std::move(document), UpdateFeedConfig());
