@@ -141,7 +141,9 @@ bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_inf
         = screen_infos.has_value() ? nullptr : _backend_manager->get_current_screens_configuration();
     const ScreenInfos* configuration = screen_infos.has_value() ? &*screen_infos : current.get();
     QScreen* main_qt_screen = configuration != nullptr ? configuration->get_main_qt_screen() : nullptr;
-    GazeOverlayState& state = _gaze_overlay_state ? *_gaze_overlay_state : _gaze_overlay_state.emplace();
+    if (!_gaze_overlay_state)
+        _gaze_overlay_state.emplace(GazeOverlayState{});   // clang: not default-constructible inside its class
+    GazeOverlayState& state = *_gaze_overlay_state;
     if (main_qt_screen != nullptr) {
         state.screen = main_qt_screen;
         state.visible_only_for_streaming = for_streaming;
