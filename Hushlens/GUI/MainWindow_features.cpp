@@ -162,9 +162,11 @@ bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_inf
     state.radius_percentage = static_cast<double>(radius_percentage);
     const bool tracker_active = _tracker_active_for_features();
     state.shown = (enabled && tracker_active) || _show_gaze_overlay_activated_by_quick_setup;
-    // Shown: built now if it is not yet. Hidden: an overlay not built yet takes the state when it is.
-    if (state.shown ? _gazeOverlay() != nullptr : _gaze_overlay != nullptr)
+    // An overlay built now takes the state as it is built; a hidden one not built yet takes it when it is.
+    if (_gaze_overlay != nullptr)
         _applyGazeOverlayState();
+    else if (state.shown)
+        (void)_gazeOverlay();
     Logger::logd(state.shown ? "MainWindow._updateGazeOverlay: handled and now active"
                              : "MainWindow._updateGazeOverlay: handled and now inactive");
     return state.shown;
