@@ -5,7 +5,7 @@
 #              then the stack-capture and watchdog tests in a release build
 # SANITIZE=address,undefined or SANITIZE=thread builds and tests with those sanitizers in a separate folder.
 # make fuzz  : builds the fuzz targets with clang, libFuzzer and ASan/UBSan, runs each FUZZ_SECONDS, FUZZ_JOBS at a
-#              time (crashes in fuzz/crashes/)
+#              time, each on FUZZ_FORKS cores, FUZZ_TARGETS (names without fuzz_) or all (crashes in fuzz/crashes/)
 # make fuzz-smoke : builds the fuzz targets as make fuzz does and runs each once over its corpus and kept inputs
 
 comma := ,
@@ -24,8 +24,10 @@ BENCH_SMOKE_MIN_TIME ?= 0.01
 TSAN_DIR ?= build-thread
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-# Fuzz programs run side by side, one core each.
+# Fuzz programs run side by side, FUZZ_FORKS processes (cores) each, sharing the program's corpus.
 FUZZ_JOBS ?= 1
+FUZZ_FORKS ?= 1
+FUZZ_TARGETS ?=
 FUZZ_CC ?= clang-14
 FUZZ_CXX ?= clang++-14
 # Lets ccache share objects between checkouts of the tree in different folders: paths below the tree are hashed
@@ -107,7 +109,7 @@ fuzz-build: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target orvel_fuzz_all
 
 fuzz: fuzz-build
-	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(FUZZ_JOBS) FUZZ_FORKS=$(FUZZ_FORKS) FUZZ_TARGETS="$(FUZZ_TARGETS)" bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 fuzz-smoke: fuzz-build
 	bash fuzz/run.sh --replay $(FUZZ_DIR)

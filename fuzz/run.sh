@@ -2,15 +2,24 @@
 # Runs every libFuzzer program of a fuzz build for a number of seconds each. New inputs go to a work corpus in
 # the build folder (the committed seeds stay as they are); crash, leak and timeout inputs go to fuzz/crashes/.
 # Prints each target's executions, executions a second and coverage at the start and at the end; exits non-zero
-# when any target failed. FUZZ_JOBS=N runs N targets at a time (one core each), at FUZZ_NICE (10). Allocation
-# stacks are left out (ASAN_OPTIONS=malloc_context_size=0 unless ASAN_OPTIONS is set).
+# when any target failed. FUZZ_JOBS=N runs N targets at a time, at FUZZ_NICE (10); FUZZ_FORKS=K gives each target K
+# processes (K cores) that share its work corpus, and its executions are their sum. FUZZ_TARGETS="a b" runs only
+# those targets (names without the fuzz_ prefix). Allocation stacks are left out (ASAN_OPTIONS=malloc_context_size=0
+# unless ASAN_OPTIONS is set).
 # --replay BUILD: runs each program once over every input of its corpus and its kept crash inputs, without
 # mutation; exits non-zero when a program is missing, finds nothing to run, or fails on an input.
 set -uo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
 programs() {
-    find "$1/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_*' ! -name '*_replay' | sort
+    local program name
+    for program in $(find "$1/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_*' ! -name '*_replay' | sort); do
+        name=$(basename "$program"); name=${name#fuzz_}
+        if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then
+            continue
+        fi
+        echo "$program"
+    done
 }
 
 if [ "${1:-}" = "--replay" ]; then
@@ -43,8 +52,10 @@ fi
 
 build_dir=${1:?build folder}
 seconds=${2:-60}
-# Targets run side by side, each a single process (one core), below the priority of other work on the machine.
+# Targets run side by side, below the priority of other work on the machine; each is FUZZ_FORKS processes.
 jobs=${FUZZ_JOBS:-1}
+forks=${FUZZ_FORKS:-1}
+[[ "$forks" =~ ^[1-9][0-9]*$ ]] || { echo "FUZZ_FORKS must be a positive number, not '$forks'"; exit 2; }
 niceness=${FUZZ_NICE:-10}
 # No allocation stacks in the campaign: recording one on every allocation and free costs the readers a third or
 # more of their pace. A crash still reports its own stack, and its input, kept in fuzz/crashes/, replays with
@@ -52,9 +63,12 @@ niceness=${FUZZ_NICE:-10}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 mkdir -p "$root/crashes"
 
-# Runs one target and writes its summary line to its .result file.
+# Runs one target, as $forks processes that share its work corpus (libFuzzer writes new inputs to the first corpus
+# folder and reloads it every second, so each process runs what the others found), and writes its summary line to
+# its .result file: executions and executions a second summed over the processes, coverage of the first at its start
+# and the highest at the end.
 run_one() {
-    local program=$1 name work log result start end runs rate
+    local program=$1 name work log result=0 start end runs=0 rate=0 counted=1 n
     name=$(basename "$program"); name=${name#fuzz_}
     work="$build_dir/fuzz-work/$name"
     mkdir -p "$work"
@@ -64,15 +78,38 @@ run_one() {
     log="$build_dir/fuzz-work/$name.log"
     local inputs=("$work" "$root/corpus/$name")
     [ -d "$root/regressions/$name" ] && inputs+=("$root/regressions/$name")
-    nice -n "$niceness" "$program" "${args[@]}" "${inputs[@]}" > "$log" 2>&1
-    result=$?
+    local logs=("$log") pids=()
+    for ((n = 2; n <= forks; n++)); do logs+=("$build_dir/fuzz-work/$name.$n.log"); done
+    for n in "${logs[@]}"; do
+        nice -n "$niceness" "$program" "${args[@]}" "${inputs[@]}" > "$n" 2>&1 &
+        pids+=($!)
+    done
+    for n in "${pids[@]}"; do
+        wait "$n" || result=$?
+    done
     start=$(grep -m1 -E '^#[0-9]+\s+INITED' "$log" | sed -E 's/.*cov: ([0-9]+).*/\1/')
-    end=$(grep -E '^#[0-9]+\s+(DONE|NEW|REDUCE|pulse)' "$log" | tail -1 | sed -E 's/.*cov: ([0-9]+).*/\1/')
-    runs=$(grep -m1 'stat::number_of_executed_units:' "$log" | awk '{print $2}')
-    rate=$(grep -m1 'stat::average_exec_per_sec:' "$log" | awk '{print $2}')
+    end=
+    for n in "${logs[@]}"; do
+        local last count per
+        last=$(grep -E '^#[0-9]+\s+(DONE|NEW|REDUCE|pulse)' "$n" | tail -1 | sed -E 's/.*cov: ([0-9]+).*/\1/')
+        [ -n "$last" ] && { [ -z "$end" ] || [ "$last" -gt "$end" ]; } && end=$last
+        count=$(grep -m1 'stat::number_of_executed_units:' "$n" | awk '{print $2}')
+        per=$(grep -m1 'stat::average_exec_per_sec:' "$n" | awk '{print $2}')
+        if [ -n "$count" ] && [ -n "$per" ]; then
+            runs=$((runs + count)); rate=$((rate + per))
+        else
+            counted=0
+        fi
+    done
+    # A process that ended without its final figures (a crash) leaves the sum unknown.
+    [ $counted -eq 1 ] || { runs=?; rate=?; }
+    local processes=""
+    [ "$forks" -gt 1 ] && processes=" ($forks processes)"
     {
-        echo "$name: exit $result, ${runs:-?} executions, ${rate:-?}/s, cov ${start:-?} -> ${end:-?}"
-        [ $result -ne 0 ] && grep -E 'ERROR|SUMMARY|fuzz check failed|artifact' "$log" | head -5
+        echo "$name: exit $result, ${runs} executions${processes}, ${rate}/s, cov ${start:-?} -> ${end:-?}"
+        if [ $result -ne 0 ]; then
+            for n in "${logs[@]}"; do grep -E 'ERROR|SUMMARY|fuzz check failed|artifact' "$n" | head -5; done
+        fi
     } > "$log.result"
     return $result
 }
