@@ -1,15 +1,21 @@
 #include "corvane/oculith/frame_orientation.h"
+#include "corvane/oculith/picture_turn.h"
 
 #include <algorithm>
-
-#include <opencv2/core.hpp>
+#include <cmath>
 
 namespace corvane::oculith {
 
 namespace {
 
+struct Point
+{
+    double x = 0.0;
+    double y = 0.0;
+};
+
 // Where the pixel (x, y) of a w x h picture lies once the picture is upright.
-cv::Point2d _upright_point(DataOrientation orientation, double x, double y, int w, int h)
+Point _upright_point(DataOrientation orientation, double x, double y, int w, int h)
 {
     switch (orientation) {
     case DataOrientation::ROTATED_90:
@@ -33,32 +39,31 @@ UprightFrame upright_frame(const oculith_utils::Image2d& picture, DataOrientatio
     const int w = picture.width;
     const int h = picture.height;
     UprightFrame upright;
-    upright.picture = oculith_utils::Image2d::create(quarter ? h : w, quarter ? w : h, picture.pixel_format);
-    const cv::Mat from(h, w, CV_8UC3, const_cast<std::uint8_t*>(picture.bytes.data()));
-    cv::Mat to(upright.picture.height, upright.picture.width, CV_8UC3, upright.picture.bytes.data());
+    // A picture turned clockwise as it came is upright after the same turn counter-clockwise.
+    int turns = 0;
     switch (orientation) {
     case DataOrientation::ROTATED_90:
-        cv::rotate(from, to, cv::ROTATE_90_COUNTERCLOCKWISE);
+        turns = 3;
         break;
     case DataOrientation::ROTATED_180:
-        cv::rotate(from, to, cv::ROTATE_180);
+        turns = 2;
         break;
     case DataOrientation::ROTATED_270:
-        cv::rotate(from, to, cv::ROTATE_90_CLOCKWISE);
+        turns = 1;
         break;
     case DataOrientation::NORMAL:
-        from.copyTo(to);
         break;
     }
+    upright.picture = turned_picture_clockwise(picture, turns);
 
-    const cv::Point2d centre = _upright_point(orientation, intrinsics.cx, intrinsics.cy, w, h);
+    const Point centre = _upright_point(orientation, intrinsics.cx, intrinsics.cy, w, h);
     upright.intrinsics = {quarter ? intrinsics.fy : intrinsics.fx, quarter ? intrinsics.fx : intrinsics.fy, centre.x,
                           centre.y};
 
     if (search.width > 0 && search.height > 0) {
         // Opposite corners of the rectangle's pixels, as pixel edges.
-        const cv::Point2d a = _upright_point(orientation, search.x, search.y, w + 1, h + 1);
-        const cv::Point2d b =
+        const Point a = _upright_point(orientation, search.x, search.y, w + 1, h + 1);
+        const Point b =
             _upright_point(orientation, search.x + search.width, search.y + search.height, w + 1, h + 1);
         upright.search = {static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
                           static_cast<int>(std::abs(a.x - b.x)), static_cast<int>(std::abs(a.y - b.y))};

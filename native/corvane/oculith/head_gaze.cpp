@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include <opencv2/core.hpp>
+#include <Eigen/SVD>
 
 namespace corvane::oculith {
 
@@ -60,25 +60,22 @@ std::optional<GazeCorrection> fit_gaze_correction(const std::vector<GazeSample>&
     if (!(smallest > MIN_SPREAD_PX2))
         return mean_gaze_offset(samples);
 
-    cv::Mat a(static_cast<int>(samples.size()), 3, CV_64F);
-    cv::Mat b(static_cast<int>(samples.size()), 2, CV_64F);
-    for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
-        a.at<double>(i, 0) = samples[i].predicted.x;
-        a.at<double>(i, 1) = samples[i].predicted.y;
-        a.at<double>(i, 2) = 1.0;
-        b.at<double>(i, 0) = samples[i].clicked.x;
-        b.at<double>(i, 1) = samples[i].clicked.y;
+    const Eigen::Index rows = static_cast<Eigen::Index>(samples.size());
+    Eigen::MatrixXd a(rows, 3);
+    Eigen::MatrixXd b(rows, 2);
+    for (Eigen::Index i = 0; i < rows; ++i) {
+        const GazeSample& s = samples[static_cast<std::size_t>(i)];
+        a.row(i) << s.predicted.x, s.predicted.y, 1.0;
+        b.row(i) << s.clicked.x, s.clicked.y;
     }
-    cv::Mat x;
-    if (!cv::solve(a, b, x, cv::DECOMP_SVD))
-        return mean_gaze_offset(samples);
-    GazeCorrection c{x.at<double>(0, 0), x.at<double>(1, 0), x.at<double>(0, 1), x.at<double>(1, 1),
-                     x.at<double>(2, 0), x.at<double>(2, 1)};
-    const cv::Matx22d linear(c.a11, c.a12, c.a21, c.a22);
-    cv::Mat singular;
-    cv::SVD::compute(linear, singular);
+    // Least squares through the singular value decomposition, as the spread check above leaves a full rank.
+    const Eigen::MatrixXd x = a.jacobiSvd(Eigen::ComputeThinU | Eigen::ComputeThinV).solve(b);
+    GazeCorrection c{x(0, 0), x(1, 0), x(0, 1), x(1, 1), x(2, 0), x(2, 1)};
+    Eigen::Matrix2d linear;
+    linear << c.a11, c.a12, c.a21, c.a22;
+    const Eigen::Vector2d singular = linear.jacobiSvd().singularValues();   // largest first
     const double det = c.a11 * c.a22 - c.a12 * c.a21;
-    if (!(det > 0.0) || singular.at<double>(0) > MAX_SCALE || singular.at<double>(1) < MIN_SCALE)
+    if (!(det > 0.0) || singular(0) > MAX_SCALE || singular(1) < MIN_SCALE)
         return mean_gaze_offset(samples);
     return c;
 }

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include <opencv2/core.hpp>
-
+#include "corvane/oculith/picture_turn.h"
 #include "corvane/streaming/frame_decoding.h"
 #include "corvane/streaming/video_decoder_module.h"
 
@@ -47,15 +46,7 @@ Image2d turned_clockwise(Image2d picture, int degrees)
 {
     if (degrees != 90 && degrees != 180 && degrees != 270)
         return picture;
-    const bool quarter = degrees != 180;
-    Image2d turned = Image2d::create(quarter ? picture.height : picture.width, quarter ? picture.width : picture.height,
-                                     picture.pixel_format);
-    const cv::Mat from(picture.height, picture.width, CV_8UC3, picture.bytes.data());
-    cv::Mat to(turned.height, turned.width, CV_8UC3, turned.bytes.data());
-    cv::rotate(from, to,
-               degrees == 90 ? cv::ROTATE_90_CLOCKWISE
-                             : (degrees == 180 ? cv::ROTATE_180 : cv::ROTATE_90_COUNTERCLOCKWISE));
-    return turned;
+    return oculith::turned_picture_clockwise(picture, degrees / 90);
 }
 
 std::optional<Image2d> VideoFileSource::next(bool loop, bool mirror)

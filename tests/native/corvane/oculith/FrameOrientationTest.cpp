@@ -1,8 +1,10 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "corvane/oculith/frame_orientation.h"
+#include "corvane/oculith/picture_turn.h"
 
 namespace {
 
@@ -56,5 +58,49 @@ TEST(FrameOrientationSearchTest, AnEmptySearchStaysEmpty)
     EXPECT_EQ(upright_frame(picture, DataOrientation::ROTATED_90, {1.0, 1.0, 3.5, 2.5}, {}).search,
               DetectionRectangle{});
 }
+
+struct TurnCase
+{
+    const char* name;
+    int quarter_turns;
+    int width;
+    int height;
+    std::vector<int> labels;   // the input pixel each output pixel shows, rows top to bottom
+};
+
+class TurnedPictureTest : public ::testing::TestWithParam<TurnCase>
+{
+};
+
+// A 3 x 2 picture whose pixels are 1 2 3 / 4 5 6, each with three different bytes: every byte must land where the
+// turn puts its pixel.
+TEST_P(TurnedPictureTest, EveryPixelLandsWhereTheTurnPutsIt)
+{
+    Image2d picture = Image2d::create(3, 2, PixelFormat::R8G8B8_UINT);
+    for (int pixel = 0; pixel < 6; ++pixel) {
+        for (int channel = 0; channel < 3; ++channel)
+            picture.bytes[pixel * 3 + channel] = static_cast<std::uint8_t>(pixel + 1 + 100 * channel);
+    }
+    const Image2d turned = turned_picture_clockwise(picture, GetParam().quarter_turns);
+
+    ASSERT_EQ(turned.width, GetParam().width);
+    ASSERT_EQ(turned.height, GetParam().height);
+    ASSERT_TRUE(turned.has_consistent_size());
+    std::vector<std::uint8_t> expected;
+    for (const int label : GetParam().labels) {
+        for (int channel = 0; channel < 3; ++channel)
+            expected.push_back(static_cast<std::uint8_t>(label + 100 * channel));
+    }
+    EXPECT_EQ(turned.bytes, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TurnedPictureTest,
+                         ::testing::Values(TurnCase{"None", 0, 3, 2, {1, 2, 3, 4, 5, 6}},
+                                           TurnCase{"Quarter", 1, 2, 3, {4, 1, 5, 2, 6, 3}},
+                                           TurnCase{"Half", 2, 3, 2, {6, 5, 4, 3, 2, 1}},
+                                           TurnCase{"ThreeQuarters", 3, 2, 3, {3, 6, 2, 5, 1, 4}},
+                                           TurnCase{"FullTurnIsNone", 4, 3, 2, {1, 2, 3, 4, 5, 6}},
+                                           TurnCase{"BackwardsQuarter", -1, 2, 3, {3, 6, 2, 5, 1, 4}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
