@@ -208,7 +208,9 @@ void MainWindow::initialize()
         &MainWindow::_onOSShowMessageReceived);
     _construction_step(5);
     _tray_icon = _createTrayMenuIcon();
-    _tray_menu = _createTrayMenuWindow();
+    // Built here when it is the first window; behind the quick setup, once that is on screen (_trayMenu).
+    if (!_quickSetupIsFirstWindow())
+        _tray_menu = _createTrayMenuWindow();
     _construction_step(6);
     _tray_icon_trigger_debounce_timer = new QTimer(this);
     _tray_icon_trigger_debounce_timer->setSingleShot(true);
@@ -231,7 +233,10 @@ void MainWindow::initialize()
     _construction_step(12);
     _critical_initialization_error = _createBackendManager();
     _construction_step(13);
-    _initTrayMenu();
+    if (_tray_menu != nullptr)
+        _initTrayMenu();
+    else
+        _tray_menu_due = true;
     installEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
     _construction_step(14);
@@ -371,6 +376,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
     // In construction order.
     const auto build = [this] {
+        (void)_trayMenu();
         (void)_multiScreenPointerWidget();
         (void)_gazeOverlay();
         (void)_singlePointCalibrationDialog();
@@ -396,13 +402,14 @@ void MainWindow::_init_app_as_access_has_been_granted_and_show()
     } else if (_start_minimized) {
         _start_minimized = false;
         // Without a tray icon the quick-access window is the only way back into the application.
-        if (!QSystemTrayIcon::isSystemTrayAvailable() && _tray_menu != nullptr)
-            _tray_menu->show();
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            if (TrayMenu* tray_menu = _trayMenu())
+                tray_menu->show();
         return;
-    } else {
-        _tray_menu->show();
+    } else if (TrayMenu* tray_menu = _trayMenu()) {
+        tray_menu->show();
     }
-    _tray_menu->setTrackerChecked(
+    _setTrayTrackerChecked(
         main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::StartTrackerAtAppLaunch));
     Logger::logd("MainWindow._init_app_as_access_has_been_granted_and_show: done");
 }

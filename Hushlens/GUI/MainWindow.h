@@ -166,6 +166,14 @@ public:
     // quitting.
     SettingsDialog* _settingsDialog();
     virtual TrayIcon* _createTrayMenuIcon();
+    // The tray menu, built here on first need when construction has reached it and it is not built yet (it is
+    // built in construction unless the quick setup is the first window, else once that window is on screen);
+    // nullptr before that step or once quitting.
+    TrayMenu* _trayMenu();
+    // The tray menu's tracker switch; one not built yet shows it off.
+    bool _trayTrackerChecked() const;
+    // Switching on builds the tray menu: the switch's change is what starts the tracker.
+    void _setTrayTrackerChecked(bool checked);
 
     // ---- In-game camera profiles ----
     virtual std::unique_ptr<InGameCameraProfileManager> _createInGameCameraProfilesManager(
@@ -477,6 +485,8 @@ private:
     void _setCapturingSimGameCameraCenterPose(bool start);
     static std::string _deviceFailureTypeText(DeviceFailureType failure_type);   // for the log
     void _buildSettingsDialog();
+    void _buildTrayMenu();
+    void _applyGazeOverlayReminderIcon();
     void _buildSinglePointCalibrationDialog();
     // No camera or no main screen stored: the start opens the quick setup.
     bool _quickSetupIsFirstWindow() const;
@@ -485,7 +495,8 @@ private:
     // Builds what the first window does not need, in construction order, once that window has been exposed.
     void _buildDeferredWindowsOnceFirstWindowIsOnScreen();
     bool _initialized = false;
-    bool _settings_dialog_due = false;   // construction reached the settings dialog, which is not built yet
+    bool _tray_menu_due = false;   // construction reached the tray menu, which is not built yet
+    bool _settings_dialog_due = false;   // the same for the settings dialog
     bool _quick_setup_due = false;       // the same for the quick setup
     bool _single_point_calibration_dialog_due = false;   // and for the calibration overlay
     bool _gaze_overlay_due = false;                      // the gaze overlay
@@ -505,9 +516,11 @@ private:
     void _applyGazeOverlayState();
     void _buildGazeOverlay();
     void _buildMultiScreenPointerWidget();
-    // What reached the settings dialog's pages or the quick setup before they were built; replayed when they are.
+    // What reached the settings dialog's pages, the quick setup or the tray menu before they were built; replayed
+    // when they are.
     std::optional<bool> _all_shadow_effects_disabled;
     std::optional<std::vector<CameraDescription>> _latest_camera_choices;
     std::optional<bool> _network_tracker_connected;
     bool _privacy_info_overlay_closed = false;   // this run, by either window
+    std::optional<bool> _gaze_overlay_reminder_icon_visible;   // the tray menu's streaming reminder
 };

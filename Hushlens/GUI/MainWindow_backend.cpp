@@ -139,7 +139,8 @@ void MainWindow::_routeTrackingInfo(const TrackingInfo& tracking_info)
         Logger::logdf("MainWindow._onTrackingInfoAvailableToProcess: gaze coords used", "filtered, unclipped x", x,
             "filtered, unclipped y", y, "screen_gaze_lost", lost, "unclipped_x", x, "unclipped_y", y, "is_lost", lost);
         if (_gaze_overlay != nullptr
-            && ((_tray_menu != nullptr && _tray_menu->isGazeOverlayChecked())
+            && ((_tray_menu != nullptr ? _tray_menu->isGazeOverlayChecked()
+                                       : _getFeaturesEnabledConfig().gaze_overlay_enabled())
                 || _show_gaze_overlay_activated_by_quick_setup)) {
             Logger::logdf("Setting center for gaze pointer");
             _gaze_overlay->setCenter(x, y, lost);

@@ -121,6 +121,15 @@ void MainWindow::_updateEyesSelection()
     _backend_manager->set_tracked_eyes_usage(main_window_store::stored_eyes_selection(_user_settings_manager));
 }
 
+void MainWindow::_applyGazeOverlayReminderIcon()
+{
+    if (!_gaze_overlay_reminder_icon_visible.has_value() || _tray_menu == nullptr
+        || _tray_menu->_gaze_overlay_row_widget == nullptr
+        || _tray_menu->_gaze_overlay_row_widget->iconWithTooltip() == nullptr)
+        return;
+    _tray_menu->_gaze_overlay_row_widget->iconWithTooltip()->setVisible(*_gaze_overlay_reminder_icon_visible);
+}
+
 bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_infos)
 {
     if (_gaze_overlay == nullptr && !_gaze_overlay_due)
@@ -151,9 +160,8 @@ bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_inf
         enabled = false;   // kept on its last screen, and hidden
     }
 
-    if (_tray_menu != nullptr && _tray_menu->_gaze_overlay_row_widget != nullptr
-        && _tray_menu->_gaze_overlay_row_widget->iconWithTooltip() != nullptr)
-        _tray_menu->_gaze_overlay_row_widget->iconWithTooltip()->setVisible(enabled && for_streaming);
+    _gaze_overlay_reminder_icon_visible = enabled && for_streaming;
+    _applyGazeOverlayReminderIcon();
 
     state.red = red;
     state.green = green;

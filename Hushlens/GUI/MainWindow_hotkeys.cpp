@@ -80,23 +80,26 @@ void MainWindow::_onPrivacyViewHotkeyPressedCallback()
 
 void MainWindow::_onPrivacyViewHotkeyPressed()
 {
+    // Built before the value is stored: one built after would already show it, and its switch would stay silent.
+    TrayMenu* tray_menu = _trayMenu();
     const bool enabled
         = !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::PrivacyViewEnabled);
     _user_settings_manager.setProperty(UserSettingsManager::PrivacyViewEnabled, orvel_json::Value(enabled));
     // A switch that already shows the value stays silent: stored, but neither applied nor announced.
-    if (_tray_menu != nullptr)
-        _tray_menu->_toggle_privacy_view->setChecked(enabled);
+    if (tray_menu != nullptr)
+        tray_menu->_toggle_privacy_view->setChecked(enabled);
     _privacy_view_toggling_in_progress.store(false);
 }
 
 void MainWindow::_onOpenTrayHotkeyPressed()
 {
-    if (_tray_menu == nullptr)
+    TrayMenu* tray_menu = _trayMenu();
+    if (tray_menu == nullptr)
         return;
-    if (_tray_menu->isVisible())
-        _tray_menu->hide();
+    if (tray_menu->isVisible())
+        tray_menu->hide();
     else
-        _tray_menu->show();
+        tray_menu->show();
 }
 
 void MainWindow::_onMouseWarpHotkeyPressed()
@@ -123,11 +126,12 @@ void MainWindow::_onToggleInGameCameraZeroedHotkeyPressed()
 
 void MainWindow::_onToggleEyeTrackingOverlayHotkeyPressed()
 {
-    if (_tray_menu == nullptr)
+    TrayMenu* tray_menu = _trayMenu();
+    if (tray_menu == nullptr)
         return;
     const FeaturesEnabledConfig features = _getFeaturesEnabledConfig();
     // The tray switch does the storing and applying, as a click on it would.
-    _tray_menu->updateWithUserSettings(
+    tray_menu->updateWithUserSettings(
         _getTraySettingsConfig(features.with_gaze_overlay_enabled(!features.gaze_overlay_enabled())));
 }
 

@@ -91,8 +91,8 @@ void MainWindow::_showQuickSetupDialog()
 
 void MainWindow::_onTrackingRequestedOnQuickSetup(const TrackingRequest& request)
 {
-    if (request.for_gaming && _tray_menu != nullptr)
-        _tray_menu->setTrackerChecked(true);
+    if (request.for_gaming)
+        _setTrayTrackerChecked(true);
     _show_gaze_overlay_activated_by_quick_setup = request.show_overlay;
     if (_backend_manager)
         (void)_backend_manager->request_data_for_consumer(BackendDataConsumer::QuickStartMenu, request.for_user_feedback);

@@ -54,18 +54,17 @@ template <typename E> Value _member_value(E member)
 
 void MainWindow::_disableTrackingForFeaturesUsage()
 {
-    if (_tray_menu != nullptr)
-        _tray_menu->setTrackerChecked(false);
+    _setTrayTrackerChecked(false);
 }
 
 void MainWindow::_stashThenDisableTrackingForFeaturesUsage()
 {
-    if (_tray_menu == nullptr)
+    if (_tray_menu == nullptr && !_tray_menu_due)
         return;
     // A stack, not one slot: a sleep during a calibration must not overwrite the state the calibration saved.
     if (_stashed_tracker_active_state.size() >= MAX_STASHED_TRACKER_STATES)
         _stashed_tracker_active_state.erase(_stashed_tracker_active_state.begin());
-    _stashed_tracker_active_state.push_back(_tray_menu->isTrackerChecked());
+    _stashed_tracker_active_state.push_back(_trayTrackerChecked());
     _disableTrackingForFeaturesUsage();
     Logger::logd("MainWindow._stashThenDisableTrackingForFeaturesUsage: tracker active state was stored");
 }
@@ -84,8 +83,7 @@ void MainWindow::_restoreStashedTrackerActiveState()
     if (screen_infos)
         _updateToCurrentScreenConfiguration(*screen_infos);
     Logger::logd("MainWindow._restoreStashedTrackerActiveState: restoring tracker active state");
-    if (_tray_menu != nullptr)
-        _tray_menu->setTrackerChecked(stashed);
+    _setTrayTrackerChecked(stashed);
     Logger::logd("MainWindow._restoreStashedTrackerActiveState: tracker active state was restored");
 }
 
@@ -138,9 +136,9 @@ void MainWindow::_onSaveModifiedSettings(const SettingsConfig& settings_config)
     UserSettingsManager& store = _user_settings_manager;
     constexpr bool QUIET = false;
 
-    if (const auto tray_settings_config = _getTraySettingsConfigFromSettingsConfigIfSomethingChanged(settings_config);
-        tray_settings_config && _tray_menu != nullptr)
-        _tray_menu->updateWithUserSettings(*tray_settings_config);
+    if (const auto tray_settings_config = _getTraySettingsConfigFromSettingsConfigIfSomethingChanged(settings_config))
+        if (TrayMenu* tray_menu = _trayMenu())
+            tray_menu->updateWithUserSettings(*tray_settings_config);
 
     bool should_update_extensions_api = false;
 

@@ -41,6 +41,8 @@ SettingsDialog* MainWindow::_settingsDialog()
 void MainWindow::_buildSettingsDialog()
 {
     _settings_dialog_due = false;
+    // The tray menu comes first, as in construction: the dialog's tracker switches follow its switch.
+    (void)_trayMenu();
     const bool show_privacy_info_once = !_privacy_info_overlay_closed
         && !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
     _settings_dialog = std::make_unique<SettingsDialog>(_tray_icon, _localized_ui_strings.get(), show_privacy_info_once,
@@ -115,13 +117,16 @@ void MainWindow::_initSettingsDialog()
     dialog->resize(1280, 720);
 
     // After the tray's own storing slots (connected with the tray), so the dialog reads the stored value.
-    connect(_tray_menu, &TrayMenu::PrivacyViewToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
-    connect(_tray_menu, &TrayMenu::ModeToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
-    connect(_tray_menu, &TrayMenu::VisibleAreaToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
-    connect(_tray_menu, &TrayMenu::PresenceDetectionToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
-    connect(_tray_menu, &TrayMenu::WindowSwitchingToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
-    connect(_tray_menu, &TrayMenu::GazeOverlayToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
-    connect(_tray_menu, &TrayMenu::MouseJumpToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    TrayMenu* tray_menu = _trayMenu();
+    if (tray_menu == nullptr)
+        return;
+    connect(tray_menu, &TrayMenu::PrivacyViewToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(tray_menu, &TrayMenu::ModeToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(tray_menu, &TrayMenu::VisibleAreaToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(tray_menu, &TrayMenu::PresenceDetectionToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(tray_menu, &TrayMenu::WindowSwitchingToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(tray_menu, &TrayMenu::GazeOverlayToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
+    connect(tray_menu, &TrayMenu::MouseJumpToggled, this, &MainWindow::_onAnyChangeOnTrayMenu);
 }
 
 void MainWindow::_onSettingsDialogClosed()

@@ -54,6 +54,35 @@ TrayMenu* MainWindow::_createTrayMenuWindow()
     return tray_menu;
 }
 
+TrayMenu* MainWindow::_trayMenu()
+{
+    if (_tray_menu == nullptr && _tray_menu_due && !_is_quitting)
+        _buildTrayMenu();
+    return _tray_menu;
+}
+
+void MainWindow::_buildTrayMenu()
+{
+    _tray_menu_due = false;
+    _tray_menu = _createTrayMenuWindow();
+    _initTrayMenu();
+    // What reached it before it existed.
+    _applyGazeOverlayReminderIcon();
+}
+
+bool MainWindow::_trayTrackerChecked() const
+{
+    return _tray_menu != nullptr && _tray_menu->isTrackerChecked();
+}
+
+void MainWindow::_setTrayTrackerChecked(bool checked)
+{
+    // A switch not built yet is off already.
+    TrayMenu* tray_menu = checked ? _trayMenu() : _tray_menu;
+    if (tray_menu != nullptr)
+        tray_menu->setTrackerChecked(checked);
+}
+
 void MainWindow::_initTrayMenu()
 {
     // Filled before it is connected, so filling runs none of the handlers below.
@@ -91,7 +120,8 @@ void MainWindow::_onTrackerActivationStateChanged(bool tracker_enabled)
 
 void MainWindow::_onToggleTrackerRequested()
 {
-    _tray_menu->toggleTracker();
+    if (TrayMenu* tray_menu = _trayMenu())
+        tray_menu->toggleTracker();
 }
 
 void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
@@ -122,7 +152,7 @@ void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
 
 void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason reason)
 {
-    QWidget* candidate = _tray_menu;
+    QWidget* candidate = nullptr;   // the tray menu, built when it is the one
     if (_app_in_tray_popup)
         _onAppInTrayPopupCloseButtonClicked(false);
     if (_reconfiguration_menu) {
@@ -138,6 +168,10 @@ void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason 
     } else if (_quickSetupShown()) {
         candidate = _quick_setup;
     }
+    if (candidate == nullptr)
+        candidate = _trayMenu();
+    if (candidate == nullptr)
+        return;
     Logger::logd("MainWindow._handleTrayIconTriggerReason: start");
     _hideAllExceptThisWindow(candidate);
     Logger::logd("MainWindow._handleTrayIconTriggerReason: showing active window");

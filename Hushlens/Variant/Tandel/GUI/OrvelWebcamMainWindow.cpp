@@ -63,8 +63,6 @@ void OrvelWebcamMainWindow::initialize()
 {
     // The base steps, with this window's overrides between them.
     MainWindow::initialize();
-    if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu))
-        connect(tray_menu, &VimraTrayMenu::quitRequested, this, &OrvelWebcamMainWindow::_onQuit);
     connect(this, &OrvelWebcamMainWindow::_workshop_profile_content_received, this,
             &OrvelWebcamMainWindow::_onWorkshopProfileContentReceived, Qt::QueuedConnection);
 

@@ -54,8 +54,7 @@ void OrvelWebcamMainWindowStandalone::_init_functionality()
     std::optional<corvane::user_auth::AuthenticatedUserInfo> user;
     if (_user_authentication_manager)
         user = _user_authentication_manager->current_user_info();
-    if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu))
-        tray_menu->updateWithUserProfile(user ? QString::fromStdString(user->email) : QString());
+    _showUserProfileOnTrayMenu(user ? QString::fromStdString(user->email) : QString());
     OrvelWebcamMainWindow::_init_functionality();
 }
 

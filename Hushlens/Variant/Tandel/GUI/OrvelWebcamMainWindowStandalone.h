@@ -165,6 +165,9 @@ public:
     QString _signedInUserEmail() const;
     // A sign-in window created while every window was hidden is shown once, when the tray menu next shows.
     void _onTrayMenuShown();
+    // The account line of the tray menu; held until the tray menu is built.
+    void _showUserProfileOnTrayMenu(const QString& email);
+    void _watchTrayMenuShown();
 
     // ---- Community profiles through the account service ----
     static constexpr int WORKSHOP_PROFILE_CONTENT_TIMEOUT_SEC = 30;
@@ -180,6 +183,7 @@ public:
     std::unique_ptr<UserAuthenticationDialog> _user_authentication_dialog;   // top-level, none while absent
     bool _user_authentication_dialog_waits_for_tray_menu = false;
     QPointer<QObject> _tray_menu_shown_watch;   // a child of the tray menu, made on first need
+    std::optional<QString> _tray_menu_user_email;   // last shown on the tray menu
     // end account
 
 signals:

@@ -82,8 +82,7 @@ void OrvelWebcamMainWindowStandalone::_onSignInStatusChanged(UserAuthStatus stat
     if (corvane::user_auth::is_sign_in_attempt_outcome(status))
         _trackSignInAttemptWithMixpanel(UserAuthenticationType::Unknown, status);
 
-    if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu))
-        tray_menu->updateWithUserProfile(email);
+    _showUserProfileOnTrayMenu(email);
 
     if (status == UserAuthStatus::AUTHORIZED) {
         if (_user_authentication_dialog) {
@@ -106,11 +105,24 @@ void OrvelWebcamMainWindowStandalone::_onSignInStatusChanged(UserAuthStatus stat
     }
     // Created while every window is hidden: it waits for the tray menu, or the user could not sign in this run.
     _user_authentication_dialog_waits_for_tray_menu = true;
+    _watchTrayMenuShown();
+}
+
+void OrvelWebcamMainWindowStandalone::_watchTrayMenuShown()
+{
+    // A tray menu not built yet is watched once it is (_initTrayMenu).
     if (_tray_menu != nullptr && _tray_menu_shown_watch == nullptr)
         _tray_menu_shown_watch = new TrayMenuShownWatch(_tray_menu, [window = QPointer(this)] {
             if (window)
                 window->_onTrayMenuShown();
         });
+}
+
+void OrvelWebcamMainWindowStandalone::_showUserProfileOnTrayMenu(const QString& email)
+{
+    _tray_menu_user_email = email;
+    if (auto* tray_menu = qobject_cast<VimraTrayMenu*>(_tray_menu))
+        tray_menu->updateWithUserProfile(email);
 }
 
 void OrvelWebcamMainWindowStandalone::_onTrayMenuShown()

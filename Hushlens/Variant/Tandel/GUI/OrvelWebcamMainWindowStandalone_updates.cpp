@@ -61,7 +61,12 @@ void OrvelWebcamMainWindowStandalone::_initTrayMenu()
         connect(tray_menu, &VimraTrayMenu::signOutRequested, this, &OrvelWebcamMainWindowStandalone::_onSignOutRequested);
         connect(tray_menu, &VimraTrayMenu::checkForUpdatesRequested, this,
                 &OrvelWebcamMainWindowStandalone::_onCheckForUpdatesRequested);
+        // What reached it before it was built.
+        if (_tray_menu_user_email.has_value())
+            tray_menu->updateWithUserProfile(*_tray_menu_user_email);
     }
+    if (_user_authentication_dialog_waits_for_tray_menu)
+        _watchTrayMenuShown();
 }
 
 void OrvelWebcamMainWindowStandalone::_onTrackerActivationStateChanged(bool tracker_enabled)

@@ -13,17 +13,18 @@ void OrvelWebcamMainWindow::_onTrackingRequestedByClient(const QString& client_f
         _backend_manager->set_tracking_request_from_client_status(true);
         return;
     }
-    if (_tray_menu == nullptr) {
+    TrayMenu* tray_menu = _trayMenu();
+    if (tray_menu == nullptr) {
         _backend_manager->set_tracking_request_from_client_status(false);
         return;
     }
     // A switch that is already on reports no change, so the client would wait for nothing: it is answered now.
-    if (_tray_menu->isTrackerChecked()) {
+    if (tray_menu->isTrackerChecked()) {
         _backend_manager->set_tracking_request_from_client_status(false);
         return;
     }
     // The switch's change runs the activation step, which answers the waiting client and shows the toast.
-    _tray_menu->setTrackerChecked(true);
+    tray_menu->setTrackerChecked(true);
 }
 
 void OrvelWebcamMainWindow::_toastNotifyTrackingActivatedFromClient()

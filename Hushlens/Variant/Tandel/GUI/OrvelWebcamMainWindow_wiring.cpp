@@ -26,6 +26,7 @@ void OrvelWebcamMainWindow::_initTrayMenu()
         connect(tray_menu, &VimraTrayMenu::joinDiscordClicked, this, &OrvelWebcamMainWindow::_onJoinDiscordRequested);
         connect(tray_menu, &VimraTrayMenu::feedbackRequested, this, &OrvelWebcamMainWindow::_onFeedbackRequested);
         connect(tray_menu, &VimraTrayMenu::referAndEarnRequested, this, &OrvelWebcamMainWindow::_onReferAndEarnRequested);
+        connect(tray_menu, &VimraTrayMenu::quitRequested, this, &OrvelWebcamMainWindow::_onQuit);
     }
     connect(_tray_menu, &TrayMenu::ShareSocialsClicked, this, &OrvelWebcamMainWindow::_onShareSocialsClicked);
     connect(_tray_menu, &TrayMenu::MouseWarpingToggled, this, [this] { _onAnyChangeOnTrayMenu(); });

@@ -387,7 +387,7 @@ TEST_P(RoutingTest, RoutesTheRecordToWhatIsThere)
     window->_gazeOverlay()->changeScreen(QGuiApplication::primaryScreen(), false);
     window->_gazeOverlay()->setCenter(1, 1, false);
     if (c.overlay_switch_on)
-        window->_tray_menu->updateWithUserSettings(
+        window->_trayMenu()->updateWithUserSettings(
             window->_getTraySettingsConfig(window->_getFeaturesEnabledConfig().with_gaze_overlay_enabled(true)));
     const std::optional<QPointF> centre_before = window->_gazeOverlay()->bubbleCenter();
     const int updates_before = window->_mouse_jump_manager->update_count();
@@ -462,22 +462,22 @@ namespace {
 
 TEST_F(MailboxTest, OnlyVisibleWindowsGetTheHeadPose)
 {
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
     ASSERT_NE(window->_quickSetup(), nullptr);
     window->_quickSetup()->hide();
-    const int tray_before = window->_tray_menu->trackingUpdateCount();
+    const int tray_before = window->_trayMenu()->trackingUpdateCount();
     const int setup_before = window->_quickSetup()->trackingUpdateCount();
     window->_onTrackingResultCallback(_tracking_info({{false, 5, 6}}, 0, {}, true));
     process_posted();
-    EXPECT_EQ(window->_tray_menu->trackingUpdateCount(), tray_before);
+    EXPECT_EQ(window->_trayMenu()->trackingUpdateCount(), tray_before);
     EXPECT_EQ(window->_quickSetup()->trackingUpdateCount(), setup_before);
 
-    window->_tray_menu->show();
+    window->_trayMenu()->show();
     window->_onTrackingResultCallback(_tracking_info({{false, 5, 6}}, 0, {}, true));
     process_posted();
-    EXPECT_EQ(window->_tray_menu->trackingUpdateCount(), tray_before + 1);
+    EXPECT_EQ(window->_trayMenu()->trackingUpdateCount(), tray_before + 1);
     EXPECT_EQ(window->_quickSetup()->trackingUpdateCount(), setup_before);
-    EXPECT_TRUE(window->_tray_menu->lastHeadPose().has_value());
+    EXPECT_TRUE(window->_trayMenu()->lastHeadPose().has_value());
 }
 
 

@@ -69,7 +69,7 @@ class CallingWindowTest : public CalibrationTest, public ::testing::WithParamInt
 TEST_P(CallingWindowTest, TheFirstVisibleWindowHidesAndComesBackAfterEsc)
 {
     const CallingWindowCase& row = GetParam();
-    std::map<std::string, QWidget*> windows = { { "tray", window->_tray_menu },
+    std::map<std::string, QWidget*> windows = { { "tray", window->_trayMenu() },
         { "settings", window->_settingsDialog() }, { "quick_setup", window->_quickSetup() } };
     windows["tray"]->setVisible(row.tray_visible);
     windows["settings"]->setVisible(row.settings_visible);
@@ -138,12 +138,12 @@ TEST_F(CalibrationTest, EscGivesTheTrackerSwitchItsStateBack)
 {
     switch_tracker(true);
     press_calibrate();
-    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(window->_trayMenu()->isTrackerChecked());
     window->_onUserClickedEscKeyOnCalibration();
-    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_TRUE(window->_trayMenu()->isTrackerChecked());
     EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
     EXPECT_EQ(log.count("MainWindow._onUserClickedEscKeyOnCalibration: start"), 1);
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 struct MultiPointReportCase {
@@ -295,7 +295,7 @@ TEST_F(CalibrationTest, TheQuickRecalibrationRunsWhileTheKeyIsHeld)
     EXPECT_FALSE(overlay()->isCalibrationOverlayActive());
     EXPECT_FALSE(window->_backend_manager->has_already_requested_data_for_consumer(
         BackendDataConsumer::GazeCalibrationSinglePoint));
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 TEST_F(CalibrationTest, WithTheTrackerOffTheKeyOnlyHoldsTheRecentre)
@@ -326,7 +326,7 @@ TEST_F(CalibrationTest, ARefusedQuickRecalibrationOnlyWarns)
     EXPECT_FALSE(overlay()->isCalibrationOverlayActive());
     EXPECT_EQ(log.count("Cannot advance calibration. Camera or main monitor is not connected."), 1);
     EXPECT_EQ(recentre_server->recentre_calls, (std::vector<bool> { true }));
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 TEST_F(CalibrationTest, AfterTerminateThereIsNoRecentreToHold)
@@ -351,7 +351,7 @@ TEST_F(CalibrationTest, CalibratePressedDuringAQuickRecalibrationEndsItFirst)
     window->_onQuickRecalibrationHotkeyPressed();
     EXPECT_FALSE(overlay()->isCalibrationOverlayActive());
     window->_onUserClickedEscKeyOnCalibration();
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 TEST_F(CalibrationTest, ClosingThePrivacyOverlayStoresOnlyADontShowAgain)

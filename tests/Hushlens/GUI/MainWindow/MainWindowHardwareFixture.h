@@ -113,7 +113,7 @@ protected:
 
     void switch_tracker(bool on)
     {
-        window->_tray_menu->setTrackerChecked(on);
+        window->_trayMenu()->setTrackerChecked(on);
         process_posted();
     }
 

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, SeveralPrivacyPressesBeforeTheGuiThreadRunsToggleOnce)
     });
     process_posted();
     EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
-    EXPECT_TRUE(window->_tray_menu->_toggle_privacy_view->isChecked());
+    EXPECT_TRUE(window->_trayMenu()->_toggle_privacy_view->isChecked());
     EXPECT_EQ(window->count("_onPrivacyGuardToggledOnTrayMenu"), 1u);
     EXPECT_FALSE(window->_privacy_view_toggling_in_progress.load());
     // The next press after the first has been handled toggles again.
@@ -69,8 +69,8 @@ TEST_F(MainWindowTest, APrivacyPressThatFindsTheSwitchShowingTheNewValueStoresWi
 {
     make_window();
     process_posted();
-    const QSignalBlocker quiet(window->_tray_menu);
-    window->_tray_menu->_toggle_privacy_view->setChecked(true);   // the switch already shows "on"
+    const QSignalBlocker quiet(window->_trayMenu());
+    window->_trayMenu()->_toggle_privacy_view->setChecked(true);   // the switch already shows "on"
     window->calls.clear();
     window->_onPrivacyViewHotkeyPressed();
     EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
@@ -82,13 +82,13 @@ TEST_F(MainWindowTest, TheOpenTrayActionTogglesTheTrayMenu)
 {
     make_window();
     process_posted();
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
     on_worker([&] { emit window->_openTrayHotkeyPressed(); });
     process_posted();
-    EXPECT_TRUE(window->_tray_menu->isVisible());
+    EXPECT_TRUE(window->_trayMenu()->isVisible());
     on_worker([&] { emit window->_openTrayHotkeyPressed(); });
     process_posted();
-    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
 }
 
 TEST_F(MainWindowTest, TheTwoGameCameraPauseActionsShareOnePausedState)
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, TheOverlayActionFlipsOnlyTheTraysOverlaySwitch)
     process_posted();
     window->calls.clear();
     window->_onToggleEyeTrackingOverlayHotkeyPressed();
-    EXPECT_TRUE(window->_tray_menu->isGazeOverlayChecked());
+    EXPECT_TRUE(window->_trayMenu()->isGazeOverlayChecked());
     EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::GazeOverlayEnabled));
     EXPECT_EQ(window->count("_onGazeOverlayToggledOnTrayMenu"), 1u);
     EXPECT_EQ(window->count("_onPrivacyGuardToggledOnTrayMenu"), 0u);
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, TheTrackerHotkeyAndTheTrayIconEntryBehaveAlike)
     on_worker([&] { emit window->_toggleTrackerHotkeyPressed(); });
     process_posted();
     const std::vector<std::string> by_hotkey = window->calls;
-    window->_tray_menu->setTrackerChecked(false);
+    window->_trayMenu()->setTrackerChecked(false);
     answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
     process_until([&] { return !window->_reconfiguration_menu; });
     window->calls.clear();

@@ -22,7 +22,7 @@ TEST_F(MainWindowTest, TwoRaisesSwitchOffAndShowOnePopupWithTheFirstText)
     configure_camera_and_screen();
     make_window();
     process_posted();
-    window->_tray_menu->setTrackerChecked(true);
+    window->_trayMenu()->setTrackerChecked(true);
     ASSERT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
     emit window->_reconfigurationMenuRequired("first");
     emit window->_reconfigurationMenuRequired("second");
@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, TwoRaisesSwitchOffAndShowOnePopupWithTheFirstText)
     EXPECT_EQ(popups_shown, (std::vector<QString> { "first" }));
     EXPECT_EQ(window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(second)"), 1u);
     EXPECT_TRUE(settings_dialog_hidden);
-    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(window->_trayMenu()->isTrackerChecked());
     EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
     EXPECT_EQ(looks,
         (std::vector<QString> { "Orvel Eye Zevarez is disabled", "Ignore", "Manage", "no box", "modal" }));
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, IgnoreIsATrayClickOfReasonUnknownAfterThePopupClosed)
     const auto click = std::find(window->calls.begin(), window->calls.end(), "_onTrayIconClicked(0)");
     EXPECT_LT(ok, click);
     EXPECT_FALSE(window->_reconfiguration_menu);
-    EXPECT_TRUE(window->_tray_menu->isVisible());
+    EXPECT_TRUE(window->_trayMenu()->isVisible());
 }
 
 struct ManageCase {
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, AQuitPostedWhileThePopupRunsEndsItsLoopAndRunsTheQuitOrde
     configure_camera_and_screen();
     make_window();
     process_posted();
-    ASSERT_TRUE(window->_tray_menu->isVisible());   // a second window that only hides on close, as in a real run
+    ASSERT_TRUE(window->_trayMenu()->isVisible());   // a second window that only hides on close, as in a real run
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, window.get(), &MainWindow::_onApplicationAboutToQuit);
     QTimer::singleShot(0, window.get(), [this] { emit window->_reconfigurationMenuRequired(RECONFIGURE); });
     answer_popups([](QuestionPopupDialog*) { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
@@ -242,8 +242,8 @@ TEST_F(MainWindowTest, TheChecksAtTrackingStartNeverAskForTheFreetrackPopupHere)
     QObject::connect(window.get(), &MainWindow::_showCustomOpentrackDeregisteredWindow, window.get(), [&] { ++requests; });
     for (bool show_again : { true, false }) {
         store().setProperty(UserSettingsManager::FreetrackDeregisteredShowAgain, orvel_json::Value(show_again));
-        window->_tray_menu->setTrackerChecked(true);
-        window->_tray_menu->setTrackerChecked(false);
+        window->_trayMenu()->setTrackerChecked(true);
+        window->_trayMenu()->setTrackerChecked(false);
     }
     EXPECT_EQ(window->count("_checkForDeregistrationOfFreetrackInSystemOnTrackingStart"), 2u);
     EXPECT_EQ(requests, 0);

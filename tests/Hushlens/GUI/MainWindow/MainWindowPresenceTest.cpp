@@ -29,7 +29,7 @@ protected:
         store().setProperty(UserSettingsManager::PresenceDetectionEnabled, orvel_json::Value(true));
         make_window();
         process_posted();
-        window->_tray_menu->setTrackerChecked(true);
+        window->_trayMenu()->setTrackerChecked(true);
         process_posted();
         ASSERT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
         ASSERT_FALSE(window->_presence_detection_notification);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, MainWindowPresenceSwitchOffTest, ::testing::Valu
         w._user_settings_manager.setProperty(UserSettingsManager::PresenceDetectionEnabled, orvel_json::Value(false));
         w._updatePresenceDetectionConfig();
     }},
-    SwitchOffCase{"TrackerOff", [](MainWindow& w) { w._tray_menu->setTrackerChecked(false); }},
+    SwitchOffCase{"TrackerOff", [](MainWindow& w) { w._trayMenu()->setTrackerChecked(false); }},
     SwitchOffCase{"TrayOff", [](MainWindow& w) { w._onPresenceDetectionToggledOnTrayMenu(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, QuitStopsConsumersThenTheBackendThenTheLoop)
     EXPECT_TRUE(window->_game_install_scope_manager->is_stopped());
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
     EXPECT_FALSE(quick_setup_shown());
-    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
     EXPECT_EQ(window->count("_onQuickSetupClosed"), 0u);   // its closing reactions were disconnected first
     EXPECT_EQ(window->_backend_manager->tracking_result_server(), nullptr);
     EXPECT_FALSE(window->_backend_manager->drivers_initialized());

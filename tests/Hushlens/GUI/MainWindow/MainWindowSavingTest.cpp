@@ -307,7 +307,7 @@ class MainWindowStashTest : public MainWindowSavingTest
 protected:
     void switch_tracker(bool on)
     {
-        window->_tray_menu->setTrackerChecked(on);
+        window->_trayMenu()->setTrackerChecked(on);
         process_posted();
         window->calls.clear();
     }
@@ -316,7 +316,7 @@ protected:
         return window->count("_onTrackerActivationStateChanged(true)")
             + window->count("_onTrackerActivationStateChanged(false)");
     }
-    bool tracker_on() const { return window->_tray_menu->isTrackerChecked(); }
+    bool tracker_on() const { return window->_trayMenu()->isTrackerChecked(); }
 };
 
 TEST_F(MainWindowStashTest, ARestoreSwitchesBackOnAfterTheScreens)

@@ -60,18 +60,18 @@ TEST_P(SessionSequenceTest, TheTrackerFollowsTheSequence)
     // The deferred start applies the stored tracker setting: the user's switch comes after it.
     ASSERT_TRUE(process_until(
         [&] { return log.count("MainWindow._init_app_as_access_has_been_granted_and_show: done") > 0; }));
-    window->_tray_menu->setTrackerChecked(true);
+    window->_trayMenu()->setTrackerChecked(true);
     ASSERT_TRUE(process_until([&] { return window->_backend_manager->is_tracker_active_for_features_usage(); }));
 
     int index = 0;
     for (const SessionStep& step : GetParam().steps) {
         ASSERT_TRUE(deliver(step.event)) << "step " << index;
-        EXPECT_EQ(window->_tray_menu->isTrackerChecked(), step.tracker_on_after) << "step " << index;
+        EXPECT_EQ(window->_trayMenu()->isTrackerChecked(), step.tracker_on_after) << "step " << index;
         EXPECT_EQ(window->_backend_manager->are_drivers_paused(), step.drivers_paused_after) << "step " << index;
         ++index;
     }
     EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, SessionSequenceTest,
@@ -109,7 +109,7 @@ TEST_F(HardwareMainWindowTest, ASecondSleepNeitherStashesNorTouchesThePreviews)
     EXPECT_EQ(window->_stashed_tracker_active_state, (std::vector<bool> { true }));
     EXPECT_TRUE(settings_camera_widgets()->isVideoPreviewEnabled());
     EXPECT_EQ(log.count("MainWindow._onSystemSuspended: no action because the drivers are already paused"), 1);
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 TEST_F(HardwareMainWindowTest, SleepStopsThePreviewsAndTheWakeLeavesThemOff)
@@ -150,13 +150,13 @@ TEST_F(HardwareMainWindowTest, CalibrationThenSleepThenWakeThenCloseGivesTheTrac
     ASSERT_NE(window->_multiple_point_calibration_dialog.data(), nullptr);
     window->_onSystemSuspended();
     window->_onSystemResumed(false);
-    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());   // the calibration still runs
+    EXPECT_FALSE(window->_trayMenu()->isTrackerChecked());   // the calibration still runs
 
     window->_onUserClickedEscKeyOnCalibration();
-    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_TRUE(window->_trayMenu()->isTrackerChecked());
     EXPECT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
     EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 TEST_F(HardwareMainWindowTest, SleepThenCalibrationThenWakeThenCloseGivesTheTrackerBack)
@@ -170,9 +170,9 @@ TEST_F(HardwareMainWindowTest, SleepThenCalibrationThenWakeThenCloseGivesTheTrac
     window->_onSystemResumed(false);
 
     window->_onUserClickedEscKeyOnCalibration();
-    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_TRUE(window->_trayMenu()->isTrackerChecked());
     EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 TEST_F(HardwareMainWindowTest, TheLockOnlyLogs)
@@ -181,10 +181,10 @@ TEST_F(HardwareMainWindowTest, TheLockOnlyLogs)
     make_hardware_window();
     switch_tracker(true);
     window->_onSystemLock();
-    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_TRUE(window->_trayMenu()->isTrackerChecked());
     EXPECT_EQ(log.count("MainWindow._onSystemLock: start"), 1);
     EXPECT_EQ(log.count("MainWindow._onSystemLock: done"), 1);
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
 }
 
 }   // namespace

@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, TrayTogglesReachTheirStoringSlotBeforeTheDialogRefresh)
 {
     make_window();
     process_posted();
-    TrayMenu& tray = *window->_tray_menu;
+    TrayMenu& tray = *window->_trayMenu();
     const std::vector<std::pair<std::string, std::function<void()>>> toggles = {
         { "_onPrivacyGuardToggledOnTrayMenu", [&] { emit tray.PrivacyViewToggled(true); } },
         { "_onPrivacyModeToggledOnTrayMenu", [&] { emit tray.ModeToggled(PrivacyMode::Dim); } },
@@ -177,11 +177,11 @@ TEST_F(MainWindowTest, OpeningTheWizardBlocksHotkeysSwitchesOffResetsAndHidesThe
     configure_camera_and_screen();
     make_window();
     process_posted();
-    window->_tray_menu->setTrackerChecked(true);
+    window->_trayMenu()->setTrackerChecked(true);
     window->_settingsDialog()->show();
     window->_showQuickSetupDialog();
     EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked());
-    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(window->_trayMenu()->isTrackerChecked());
     EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
     EXPECT_EQ(window->_quickSetup()->currentStepIndex(), 0);
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
@@ -251,7 +251,7 @@ TEST_P(MainWindowTrackingRequestTest, ServesTheWizardsRequest)
     EXPECT_EQ(popup_requests, c.popup_requests);
     EXPECT_EQ(window->_show_gaze_overlay_activated_by_quick_setup, c.request.show_overlay);
     EXPECT_EQ(log.count(consumer_line), consumer_lines_before + 1);
-    EXPECT_EQ(window->_tray_menu->isTrackerChecked(), c.tracker_checked_after);
+    EXPECT_EQ(window->_trayMenu()->isTrackerChecked(), c.tracker_checked_after);
     EXPECT_EQ(window->calls.back(), "_updateGazeOverlay");
     answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
     process_until([&] { return static_cast<int>(popups_shown.size()) == c.popup_requests; });

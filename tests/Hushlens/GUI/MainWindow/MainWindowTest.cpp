@@ -13,7 +13,10 @@
 
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/MultiScreenPointerWidget.h"
+#include "Common/GUI/PushButtonWithTooltip.h"
+#include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/GUI/animated_toggle.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
@@ -301,7 +304,7 @@ TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
     // "Ignore" on the popup is a tray click: the quick-access window comes up.
     const bool tray_expected = c.tray_menu_shown || popup_raised
         || (c.start_minimized && !c.quick_setup_shown && !QSystemTrayIcon::isSystemTrayAvailable());
-    EXPECT_EQ(window->_tray_menu->isVisible(), tray_expected);
+    EXPECT_EQ(window->_trayMenu()->isVisible(), tray_expected);
     EXPECT_EQ(window->_start_minimized, c.minimized_after);
     EXPECT_EQ(log.count("MainWindow._init_app_as_access_has_been_granted_and_show: done"), c.done_logged ? 1 : 0);
     // The tracker switch follows the setting except on a minimised, configured start.
@@ -345,9 +348,9 @@ TEST_P(DeferredWindowsTest, TheSettingsDialogIsBuiltAfterTheFirstWindowIsOnScree
     window->on_call = [&](const std::string& name) {
         if (name != "_systemSettingsWidgetType" || first_window_exposed_at_build.has_value())
             return;
-        QWidget* first = quick_setup_shown() ? static_cast<QWidget*>(window->_quick_setup)
-            : window->_tray_menu->isVisible()              ? static_cast<QWidget*>(window->_tray_menu)
-                                                           : nullptr;
+        QWidget* first = quick_setup_shown()   ? static_cast<QWidget*>(window->_quick_setup)
+            : window->_trayMenu()->isVisible() ? static_cast<QWidget*>(window->_trayMenu())
+                                               : nullptr;
         first_window_exposed_at_build = first == nullptr || first->windowHandle()->isExposed();
     };
     ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
@@ -429,6 +432,222 @@ TEST_P(DeferredWindowsTest, TheOverlayAndTheQuickSetupAreBuiltAroundTheSettingsD
     EXPECT_EQ(window->findChildren<QuickSetupDialog*>().size(), 1);
     EXPECT_EQ(built->isVisible(), !GetParam().configured);
 }
+
+TEST_P(DeferredWindowsTest, TheTrayMenuIsBuiltInConstructionUnlessTheQuickSetupComesFirstThenFirstAfterIt)
+{
+    if (GetParam().configured)
+        configure_camera_and_screen();
+    std::optional<bool> built_at_its_step;
+    MainWindow::set_construction_step_hook_for_testing([&](int step) {
+        if (step == 6)
+            built_at_its_step = window->_tray_menu != nullptr;
+    });
+    make_window(GetParam().start_minimized);
+    MainWindow::set_construction_step_hook_for_testing({});
+    // Nothing of it before the loop runs when the quick setup is the first window.
+    EXPECT_EQ(built_at_its_step, std::optional<bool>(GetParam().configured));
+    EXPECT_EQ(window->_tray_menu != nullptr, GetParam().configured);
+    EXPECT_EQ(window->count("_initTrayMenu"), GetParam().configured ? 1u : 0u);
+    std::optional<bool> quick_setup_exposed_at_build;
+    std::optional<bool> before_the_other_deferred_windows;
+    window->on_call = [&](const std::string& name) {
+        if (name != "_initTrayMenu")
+            return;
+        quick_setup_exposed_at_build = quick_setup_shown() && window->_quick_setup->windowHandle()->isExposed();
+        before_the_other_deferred_windows = window->_multiscreen_pointer_widget == nullptr
+            && window->_gaze_overlay == nullptr && window->_settings_dialog == nullptr;
+    };
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
+    window->on_call = nullptr;
+    if (!GetParam().configured) {
+        EXPECT_EQ(quick_setup_exposed_at_build, std::optional<bool>(true));
+        EXPECT_EQ(before_the_other_deferred_windows, std::optional<bool>(true));
+        const auto start
+            = std::find(window->calls.begin(), window->calls.end(), "_init_app_as_access_has_been_granted_and_show");
+        EXPECT_NE(std::find(start, window->calls.end(), "_initTrayMenu"), window->calls.end());
+    }
+    // Built once; later needs find it, and behind the quick setup it stays hidden.
+    TrayMenu* built = window->_tray_menu;
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(window->_trayMenu(), built);
+    EXPECT_EQ(window->count("_initTrayMenu"), 1u);
+    if (!GetParam().configured)
+        EXPECT_FALSE(built->isVisible());
+}
+
+// What reaches the tray menu before a first start builds it: `before` runs once the quick setup is shown.
+struct HeldTrayStateCase {
+    const char* name;
+    std::function<void(RecordingMainWindow&, UserSettingsManager&)> before;
+    bool built_at_once;   // the change needs the tray menu's switch now
+    std::function<void(RecordingMainWindow&, TrayMenu&, UserSettingsManager&)> shows;
+};
+
+class HeldTrayStateTest : public MainWindowTest, public ::testing::WithParamInterface<HeldTrayStateCase>
+{
+};
+
+TEST_P(HeldTrayStateTest, StateSetBeforeTheTrayMenuExistsShowsOnceItIsBuilt)
+{
+    const HeldTrayStateCase& c = GetParam();
+    // A main screen but no camera, and none plugged in: still a first start, with a screen for the overlay.
+    const std::filesystem::path no_cameras = std::filesystem::path(std::getenv("HOME")) / "no_cameras.json";
+    std::ofstream(no_cameras) << R"({"listing": "never", "devices": []})";
+    const ScopedEnv scenario("CORVANE_STREAMING_SCENARIO", no_cameras.string());
+    store().setProperty(UserSettingsManager::MainScreenUid, orvel_json::Value(primary_screen_uid()));
+    // A tracker that cannot start asks for reconfiguration; the question is put away.
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
+    make_window();
+    ASSERT_EQ(window->_tray_menu, nullptr);
+    std::optional<bool> absent_before;
+    std::optional<bool> built_by_it;
+    window->on_call = [&](const std::string& name) {
+        if (name != "_init_app_as_access_has_been_granted_and_show")
+            return;
+        // Posted ahead of the deferred build, which waits for the quick setup's exposure.
+        QTimer::singleShot(0, window.get(), [&] {
+            absent_before = window->_tray_menu == nullptr;
+            c.before(*window, store());
+            built_by_it = window->_tray_menu != nullptr;
+        });
+    };
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
+    window->on_call = nullptr;
+    process_posted();
+    EXPECT_EQ(absent_before, std::optional<bool>(true));
+    EXPECT_EQ(built_by_it, std::optional<bool>(c.built_at_once));
+    ASSERT_NE(window->_tray_menu, nullptr);
+    EXPECT_EQ(window->count("_initTrayMenu"), 1u);
+    c.shows(*window, *window->_tray_menu, store());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldTrayStateTest,
+    ::testing::Values(HeldTrayStateCase { "StoredSwitchesAndModes",
+                          [](RecordingMainWindow&, UserSettingsManager& store) {
+                              store.setProperty(UserSettingsManager::PresenceDetectionEnabled, orvel_json::Value(true));
+                              store.setProperty(UserSettingsManager::MouseJumpEnabled, orvel_json::Value(true));
+                              store.setProperty(UserSettingsManager::EffectMode,
+                                  orvel_json::Value(std::string(textValue(PrivacyMode::Dim))));
+                          },
+                          false,
+                          [](RecordingMainWindow& window, TrayMenu& tray, UserSettingsManager&) {
+                              EXPECT_TRUE(tray._toggle_presence_detection->isChecked());
+                              EXPECT_TRUE(tray._toggle_mouse_jump->isChecked());
+                              EXPECT_EQ(tray.privacyMode(), PrivacyMode::Dim);
+                              EXPECT_FALSE(tray.isTrackerChecked());
+                              // Filled before it was connected: nothing was applied again.
+                              EXPECT_EQ(window.count("_onPresenceDetectionToggledOnTrayMenu"), 0u);
+                              EXPECT_EQ(window.count("_onMouseJumpToggledOnTrayMenu"), 0u);
+                          } },
+        HeldTrayStateCase { "TrackerSwitchedOnByTheQuickSetup",
+            [](RecordingMainWindow& window, UserSettingsManager&) {
+                window._onTrackingRequestedOnQuickSetup(TrackingRequest { false, true, false });
+            },
+            true,
+            [](RecordingMainWindow& window, TrayMenu&, UserSettingsManager&) {
+                // The switch's change reached the tracker through the tray menu built for it.
+                EXPECT_EQ(window.count("_onTrackerActivationStateChanged(true)"), 1u);
+            } },
+        HeldTrayStateCase { "TrackerSwitchedOffAndStashed",
+            [](RecordingMainWindow& window, UserSettingsManager&) {
+                window._stashThenDisableTrackingForFeaturesUsage();
+            },
+            false,
+            [](RecordingMainWindow& window, TrayMenu& tray, UserSettingsManager&) {
+                EXPECT_FALSE(tray.isTrackerChecked());
+                EXPECT_EQ(window._stashed_tracker_active_state, std::vector<bool> { false });
+                EXPECT_EQ(window.count("_onTrackerActivationStateChanged(false)"), 0u);
+            } },
+        HeldTrayStateCase { "PrivacyViewByItsHotkey",
+            [](RecordingMainWindow& window, UserSettingsManager&) { window._onPrivacyViewHotkeyPressed(); }, true,
+            [](RecordingMainWindow& window, TrayMenu& tray, UserSettingsManager& store) {
+                EXPECT_TRUE(tray._toggle_privacy_view->isChecked());
+                EXPECT_TRUE(main_window_store::stored_bool(store, UserSettingsManager::PrivacyViewEnabled));
+                EXPECT_EQ(window.count("_onPrivacyGuardToggledOnTrayMenu"), 1u);   // applied, as with a built one
+            } },
+        HeldTrayStateCase { "GazeOverlayByItsHotkey",
+            [](RecordingMainWindow& window, UserSettingsManager&) {
+                window._onToggleEyeTrackingOverlayHotkeyPressed();
+            },
+            true,
+            [](RecordingMainWindow& window, TrayMenu& tray, UserSettingsManager& store) {
+                EXPECT_TRUE(tray.isGazeOverlayChecked());
+                EXPECT_TRUE(main_window_store::stored_bool(store, UserSettingsManager::GazeOverlayEnabled));
+                EXPECT_EQ(window.count("_onGazeOverlayToggledOnTrayMenu"), 1u);
+            } },
+        HeldTrayStateCase { "StreamingReminderShown",
+            [](RecordingMainWindow& window, UserSettingsManager& store) {
+                store.setProperty(UserSettingsManager::GazeOverlayEnabled, orvel_json::Value(true));
+                store.setProperty(UserSettingsManager::GazeOverlayForStreamingEnabled, orvel_json::Value(true));
+                window._updateGazeOverlay(std::nullopt);
+            },
+            false,
+            [](RecordingMainWindow&, TrayMenu& tray, UserSettingsManager&) {
+                EXPECT_FALSE(tray._gaze_overlay_row_widget->iconWithTooltip()->isHidden());
+            } },
+        HeldTrayStateCase { "StreamingReminderHidden",
+            [](RecordingMainWindow& window, UserSettingsManager& store) {
+                store.setProperty(UserSettingsManager::GazeOverlayForStreamingEnabled, orvel_json::Value(false));
+                window._updateGazeOverlay(std::nullopt);
+            },
+            false,
+            [](RecordingMainWindow&, TrayMenu& tray, UserSettingsManager&) {
+                EXPECT_TRUE(tray._gaze_overlay_row_widget->iconWithTooltip()->isHidden());
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What needs the tray menu before a first start has built it, right after construction.
+struct EarlyTrayNeedCase {
+    const char* name;
+    std::function<void(RecordingMainWindow&)> need;
+    bool builds;
+    bool shown;
+    bool tracker_on;
+};
+
+class EarlyTrayNeedTest : public MainWindowTest, public ::testing::WithParamInterface<EarlyTrayNeedCase>
+{
+};
+
+TEST_P(EarlyTrayNeedTest, ANeedBeforeTheDeferredBuildBuildsItThenOnlyOnce)
+{
+    const EarlyTrayNeedCase& c = GetParam();
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
+    make_window();
+    ASSERT_EQ(window->_tray_menu, nullptr);
+    c.need(*window);
+    ASSERT_EQ(window->_tray_menu != nullptr, c.builds);
+    if (c.builds) {
+        EXPECT_EQ(window->_tray_menu->isVisible(), c.shown);
+        EXPECT_EQ(window->_tray_menu->isTrackerChecked(), c.tracker_on);
+        EXPECT_EQ(window->count("_onTrackerActivationStateChanged(true)"), c.tracker_on ? 1u : 0u);
+        ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
+        EXPECT_EQ(window->count("_initTrayMenu"), 1u);
+        EXPECT_EQ(window->_trayMenu(), window->_tray_menu);
+    } else {
+        // Once quitting nothing builds it, neither the deferred build nor a later need.
+        process_posted();
+        EXPECT_EQ(window->_trayMenu(), nullptr);
+        window->_onOpenTrayHotkeyPressed();
+        window->_handleTrayIconTriggerReason(QSystemTrayIcon::Unknown);
+        EXPECT_EQ(window->_tray_menu, nullptr);
+        EXPECT_EQ(window->count("_initTrayMenu"), 0u);
+        EXPECT_EQ(log.count("MainWindow._onQuit: done"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyTrayNeedTest,
+    ::testing::Values(
+        EarlyTrayNeedCase { "ShowRequest",
+            [](RecordingMainWindow& w) { w._onTrayIconClicked(QSystemTrayIcon::Unknown); }, true, true, false },
+        EarlyTrayNeedCase {
+            "OpenTrayHotkey", [](RecordingMainWindow& w) { w._onOpenTrayHotkeyPressed(); }, true, true, false },
+        EarlyTrayNeedCase {
+            "TrackerToggle", [](RecordingMainWindow& w) { w._onToggleTrackerRequested(); }, true, false, true },
+        EarlyTrayNeedCase { "SettingsDialogByDoubleClick", [](RecordingMainWindow& w) { (void)w._settingsDialog(); },
+            true, false, false },
+        EarlyTrayNeedCase { "Quit", [](RecordingMainWindow& w) { w._onQuit(); }, false, false, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AQuickSetupNeededBeforeItsTurnIsBuiltThenAndOnlyOnce)
 {
@@ -563,7 +782,7 @@ TEST_F(MainWindowTest, ASettingsDialogBuiltLateShowsWhatArrivedBeforeIt)
     make_window();
     ASSERT_EQ(window->_settings_dialog, nullptr);
     // A tray toggle, the phone's connection and the privacy box's dismissal, all before the dialog exists.
-    emit window->_tray_menu->MouseJumpToggled(true);
+    emit window->_trayMenu()->MouseJumpToggled(true);
     window->_onNetworkTrackerConnectionChanged(true);
     store().setProperty(UserSettingsManager::DontShowAgainPrivacyInfo, orvel_json::Value(true));
     ASSERT_EQ(window->_settings_dialog, nullptr);
@@ -590,7 +809,7 @@ TEST_F(MainWindowTest, StartTrackerSettingSwitchesTheTrackerOnANormalStart)
     store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(true));
     make_window();
     process_posted();
-    EXPECT_TRUE(window->_tray_menu->isTrackerChecked());
+    EXPECT_TRUE(window->_trayMenu()->isTrackerChecked());
     EXPECT_EQ(window->count("_onTrackerActivationStateChanged(true)"), 1u);
     EXPECT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
 }
@@ -608,12 +827,12 @@ TEST_F(MainWindowTest, AShowRequestActsAsATrayClickOfReasonUnknown)
     configure_camera_and_screen();
     make_window(true);
     process_posted();
-    window->_tray_menu->hide();
+    window->_trayMenu()->hide();
     window->calls.clear();
     emit window->_os_show_messages_receiver->showMessageReceived();
     EXPECT_EQ(window->calls.front(),
         "_onTrayIconClicked(" + std::to_string(static_cast<int>(QSystemTrayIcon::Unknown)) + ")");
-    EXPECT_TRUE(window->_tray_menu->isVisible());   // at once, without the click debounce
+    EXPECT_TRUE(window->_trayMenu()->isVisible());   // at once, without the click debounce
 }
 
 TEST_F(MainWindowTest, AWindowIdChangeReachesTheBackend)
@@ -624,7 +843,7 @@ TEST_F(MainWindowTest, AWindowIdChangeReachesTheBackend)
     EXPECT_FALSE(window->eventFilter(window.get(), &change));
     EXPECT_EQ(log.count("MainWindow.eventFilter: window id changed to"), 1);
     QEvent other(QEvent::WinIdChange);
-    window->eventFilter(window->_tray_menu, &other);   // not the window itself
+    window->eventFilter(window->_trayMenu(), &other);   // not the window itself
     EXPECT_EQ(log.count("MainWindow.eventFilter: window id changed to"), 1);
 }
 

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, SwitchingOnWithAnAcceptingBackendStartsTracking)
     QObject::connect(window.get(), &MainWindow::_reconfigurationMenuRequired, window.get(),
         [&](const QString&) { ++reconfiguration_requests; });
     window->calls.clear();
-    window->_tray_menu->setTrackerChecked(true);
+    window->_trayMenu()->setTrackerChecked(true);
     process_posted();
     EXPECT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
     EXPECT_EQ(_menu_texts(window->_tray_icon)[3], "Stop Zevarez");
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, SwitchingOnWithAnAcceptingBackendStartsTracking)
     EXPECT_EQ(reconfiguration_requests, 0);
 
     window->calls.clear();
-    window->_tray_menu->setTrackerChecked(false);
+    window->_trayMenu()->setTrackerChecked(false);
     EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
     EXPECT_EQ(_menu_texts(window->_tray_icon)[3], "Start Zevarez");
     expected = APPLIERS;
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, ARefusedStartAsksForTheReconfigurationPopupOnce)
     QObject::connect(window.get(), &MainWindow::_reconfigurationMenuRequired, window.get(),
         [&](const QString& text) { requests.push_back(text); });
     window->calls.clear();
-    window->_tray_menu->setTrackerChecked(true);
+    window->_trayMenu()->setTrackerChecked(true);
     EXPECT_EQ(_menu_texts(window->_tray_icon)[3], "Start Zevarez");
     EXPECT_EQ(requests,
         (std::vector<QString> { "Your system configuration has changed. Manage the tracker settings to reconfigure" }));
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, ARefusedStartAsksForTheReconfigurationPopupOnce)
     EXPECT_EQ(window->count("_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu("
                             "Your system configuration has changed. Manage the tracker settings to reconfigure)"),
         1u);
-    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(window->_trayMenu()->isTrackerChecked());
 }
 
 TEST_F(MainWindowTest, ARefusedStartShowsThePopupInTheStoredLanguage)
@@ -108,13 +108,13 @@ TEST_F(MainWindowTest, ARefusedStartShowsThePopupInTheStoredLanguage)
     make_window();   // nothing configured: the backend cannot track
     process_posted();
     answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
-    window->_tray_menu->setTrackerChecked(true);
+    window->_trayMenu()->setTrackerChecked(true);
     const bool answered = process_until([&] { return !popups_shown.empty() && !window->_reconfiguration_menu; });
     QCoreApplication::removeTranslator(&german);
     ASSERT_TRUE(answered);
     EXPECT_EQ(popups_shown, (std::vector<QString> { QString::fromUtf8(
         "Ihre Systemkonfiguration hat sich geändert. Passen Sie die Tracker-Einstellungen an, um neu zu konfigurieren") }));
-    EXPECT_FALSE(window->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(window->_trayMenu()->isTrackerChecked());
 }
 
 TEST_F(MainWindowTest, FillingTheTrayMenuRunsNoHandlerAndWarpingStaysUnconnected)
@@ -123,13 +123,13 @@ TEST_F(MainWindowTest, FillingTheTrayMenuRunsNoHandlerAndWarpingStaysUnconnected
     store().setProperty(UserSettingsManager::GazeOverlayEnabled, orvel_json::Value(true));
     store().setProperty(UserSettingsManager::MouseWarpingEnabled, orvel_json::Value(true));
     make_window();
-    EXPECT_TRUE(window->_tray_menu->_toggle_privacy_view->isChecked());
-    EXPECT_TRUE(window->_tray_menu->isGazeOverlayChecked());
+    EXPECT_TRUE(window->_trayMenu()->_toggle_privacy_view->isChecked());
+    EXPECT_TRUE(window->_trayMenu()->isGazeOverlayChecked());
     EXPECT_EQ(window->count("_onPrivacyGuardToggledOnTrayMenu"), 0u);
     EXPECT_EQ(window->count("_onGazeOverlayToggledOnTrayMenu"), 0u);
-    window->_tray_menu->_toggle_privacy_view->setChecked(false);
+    window->_trayMenu()->_toggle_privacy_view->setChecked(false);
     EXPECT_EQ(window->count("_onPrivacyGuardToggledOnTrayMenu"), 1u);
-    window->_tray_menu->_toggle_mouse_warping->setChecked(false);
+    window->_trayMenu()->_toggle_mouse_warping->setChecked(false);
     EXPECT_EQ(window->count("_onMouseWarpingToggledOnTrayMenu"), 0u);
 }
 
@@ -149,10 +149,10 @@ TEST_F(MainWindowTest, WithoutASystemTrayTheQuickAccessWindowStaysOpen)
     make_window();
     process_posted();
     EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 1);
-    ASSERT_TRUE(window->_tray_menu->isVisible());
+    ASSERT_TRUE(window->_trayMenu()->isVisible());
     QFocusEvent focus_out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QCoreApplication::sendEvent(window->_tray_menu, &focus_out);
-    EXPECT_TRUE(window->_tray_menu->isVisible());
+    QCoreApplication::sendEvent(window->_trayMenu(), &focus_out);
+    EXPECT_TRUE(window->_trayMenu()->isVisible());
 }
 
 // Tray clicks over a window whose quick-access window starts hidden.
@@ -164,7 +164,7 @@ protected:
         configure_camera_and_screen();   // no first-run chain opening windows on its own timers
         make_window();
         process_posted();
-        window->_tray_menu->hide();
+        window->_trayMenu()->hide();
         window->_settingsDialog()->hide();
         window->_quickSetup()->hide();
         process_posted();
@@ -181,11 +181,11 @@ TEST_F(MainWindowTrayClickTest, ASingleClickActsWhenTheDebounceRunsOut)
     EXPECT_EQ(log.count("MainWindow._onTrayIconClicked: reason= Trigger"), 1);
     EXPECT_TRUE(debounce()->isActive());
     EXPECT_EQ(debounce()->interval(), 250);
-    EXPECT_FALSE(window->_tray_menu->isVisible()) << "not at once";
+    EXPECT_FALSE(window->_trayMenu()->isVisible()) << "not at once";
     EXPECT_EQ(acted(), 0);
     ASSERT_TRUE(ran_out.wait(2000));
     EXPECT_EQ(acted(), 1);
-    EXPECT_TRUE(window->_tray_menu->isVisible());
+    EXPECT_TRUE(window->_trayMenu()->isVisible());
     EXPECT_EQ(log.count("MainWindow._handleTrayIconTriggerReason: showing active window"), 1);
     EXPECT_EQ(log.count("MainWindow._handleTrayIconTriggerReason: done"), 1);
 }
@@ -217,7 +217,7 @@ TEST_F(MainWindowTrayClickTest, ADoubleClickCancelsThePendingClickAndOpensOnlyTh
     QTest::qWait(400);
     EXPECT_EQ(ran_out.count(), 0);
     EXPECT_EQ(acted(), 0);
-    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
 
     window->_onTrayIconClicked(QSystemTrayIcon::Trigger);   // a new single click waits again
     EXPECT_TRUE(debounce()->isActive());
@@ -241,7 +241,7 @@ TEST_P(MainWindowTrayLogOnlyTest, OnlyWritesTheLogLine)
     EXPECT_FALSE(debounce()->isActive());
     QTest::qWait(300);
     EXPECT_EQ(acted(), 0);
-    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
 }
 
@@ -259,7 +259,7 @@ TEST_F(MainWindowTrayClickTest, ClicksAfterQuitBeganDoNothing)
     EXPECT_EQ(log.count("MainWindow._onTrayIconClicked"), 0);
     EXPECT_FALSE(debounce()->isActive());
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
-    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
     window->_is_quitting = false;
 }
 
@@ -293,7 +293,7 @@ protected:
             return window->_settingsDialog();
         if (name == "quick-setup")
             return window->_quickSetup();
-        return window->_tray_menu;
+        return window->_trayMenu();
     }
     void open(const std::string& name)
     {
@@ -327,7 +327,7 @@ TEST_P(MainWindowTrayPrecedenceTest, BringsTheRightWindowForward)
     for (const std::string& name : c.hidden)
         EXPECT_FALSE(named(name)->isVisible()) << name;
     if (c.forward != "tray")
-        EXPECT_FALSE(window->_tray_menu->isVisible()) << "the quick-access window stays as it was";
+        EXPECT_FALSE(window->_trayMenu()->isVisible()) << "the quick-access window stays as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MainWindowTrayPrecedenceTest, ::testing::Values(
@@ -355,7 +355,7 @@ TEST_F(MainWindowTrayClickTest, AShowRequestRaisesTheSettingsDialogAtOnce)
     EXPECT_EQ(log.count("MainWindow._onTrayIconClicked: reason= Unknown"), 1);
     EXPECT_EQ(acted(), 1) << "no debounce";
     EXPECT_TRUE(window->_settingsDialog()->isVisible());
-    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
 }
 
 TEST_F(MainWindowTrayClickTest, TheAppInTrayNoticeClosesFirstWithoutStoringItsBox)
@@ -386,13 +386,13 @@ TEST_F(MainWindowTrayClickTest, TheTrayShowingItselfHidesTheDialogsAndEndsACalib
     window->_multiple_point_calibration_dialog_calling_widget = window->_settingsDialog();
     dialog->show();
     const int shown_before = log.count("MainWindow._onTrayShown: done");
-    window->_tray_menu->show();
+    window->_trayMenu()->show();
     process_posted();
     EXPECT_EQ(log.count("MainWindow._onTrayShown: done"), shown_before + 1);
     EXPECT_FALSE(window->_multiple_point_calibration_dialog);
     EXPECT_FALSE(window->_settingsDialog()->isVisible()) << "no window comes back after the calibration";
     EXPECT_FALSE(quick_setup_shown());
-    EXPECT_TRUE(window->_tray_menu->isVisible());
+    EXPECT_TRUE(window->_trayMenu()->isVisible());
 }
 
 TEST_F(MainWindowTrayClickTest, OpeningTheSettingsDialogHidesTheQuickSetupAndCentresOnThePrimaryScreen)
@@ -427,7 +427,7 @@ TEST_F(MainWindowTrayClickTest, TheGameCameraFlagOpensThatTabAfterTheShow)
 TEST_F(MainWindowTrayClickTest, ATrayMenuChangeRefreshesTheSettingsDialogFromTheStore)
 {
     make_clickable_window();
-    window->_tray_menu->_toggle_privacy_view->setChecked(true);
+    window->_trayMenu()->_toggle_privacy_view->setChecked(true);
     EXPECT_EQ(log.count("MainWindow._onAnyChangeOnTrayMenu start"), 1);
     ASSERT_TRUE(window->_settingsDialog()->referenceSettingsConfig().has_value());
     EXPECT_EQ(window->_settingsDialog()->referenceSettingsConfig(), window->_getSettingsConfig());

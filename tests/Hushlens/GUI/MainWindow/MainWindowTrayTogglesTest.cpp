@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, PresenceOffClosesAnOpenCountdownToastOnLeavesIt)
     configure_camera_and_screen();
     make_window();
     process_posted();
-    window->_tray_menu->setTrackerChecked(true);   // detection runs, so switching it on keeps the toast
+    window->_trayMenu()->setTrackerChecked(true);   // detection runs, so switching it on keeps the toast
     window->calls.clear();
     auto* toast = new PresenseDetectionNotificationWidget("Locking soon");
     window->_presence_detection_notification = toast;

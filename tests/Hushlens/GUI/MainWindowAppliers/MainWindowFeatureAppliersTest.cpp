@@ -24,7 +24,7 @@ protected:
         AppliersTest::SetUp();
         make_appliers_window(false);
     }
-    QWidget* reminder_icon() const { return window->_tray_menu->_gaze_overlay_row_widget->iconWithTooltip(); }
+    QWidget* reminder_icon() const { return window->_trayMenu()->_gaze_overlay_row_widget->iconWithTooltip(); }
 };
 
 // ---- gaze overlay ----

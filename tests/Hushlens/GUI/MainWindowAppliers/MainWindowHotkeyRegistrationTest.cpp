@@ -55,12 +55,12 @@ TEST_F(HotkeyRegistrationTest, ABindingSharedWithTheTrayOpensTheTrayBecauseTheTr
     EXPECT_EQ(bound(HotkeyActionId::TOGGLE_TRACKER), _keyboard({ KEY_B }));
     EXPECT_EQ(lines_since_mark("skipping duplicate hotkey_specification").size(), 1u);
 
-    const bool shown_before = window->_tray_menu->isVisible();   // the tray window toggles
+    const bool shown_before = window->_trayMenu()->isVisible();   // the tray window toggles
     QSignalSpy tray_requests(window.get(), &MainWindow::_openTrayHotkeyPressed);
     QSignalSpy tracker_requests(window.get(), &MainWindow::_toggleTrackerHotkeyPressed);
     press(HotkeyActionId::OPEN_TRAY, 0);
     press(HotkeyActionId::OPEN_TRAY, 0, false);
-    ASSERT_TRUE(process_until([&] { return window->_tray_menu->isVisible() != shown_before; }));
+    ASSERT_TRUE(process_until([&] { return window->_trayMenu()->isVisible() != shown_before; }));
     EXPECT_EQ(tray_requests.count(), 1);
     EXPECT_EQ(tracker_requests.count(), 0);
 }

@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, TheQuitOrderSkipsWhatThePartialWindowLacks)
     EXPECT_LT(text.find("MainWindow._onQuit: quit instance"), text.find("MainWindow._onQuit: done"));
     EXPECT_NE(text.find("App session duration: "), std::string::npos);
     EXPECT_FALSE(window->_tray_icon->isVisible());
-    EXPECT_FALSE(window->_tray_menu->isVisible());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
 }
 
 }   // namespace

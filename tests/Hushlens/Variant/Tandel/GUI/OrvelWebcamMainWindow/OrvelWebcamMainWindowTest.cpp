@@ -515,7 +515,7 @@ TEST_F(OrvelWebcamMainWindowTest, AUserSwitchWithNoRequestPendingLeavesTheAnswer
     configure_camera_and_screen();
     make_variant();
     variant->_backend_manager->set_tracking_request_from_client_status(false);
-    variant->_tray_menu->setTrackerChecked(true);
+    variant->_trayMenu()->setTrackerChecked(true);
     process_posted();
     EXPECT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(false));
     EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
@@ -688,7 +688,7 @@ TEST_F(OrvelWebcamMainWindowTest, TheTraysProductEntriesReachTheirLinksAndTheFee
     configure_camera_and_screen();
     make_variant();
     opened_urls();
-    auto* tray_menu = qobject_cast<VimraTrayMenu*>(variant->_tray_menu);
+    auto* tray_menu = qobject_cast<VimraTrayMenu*>(variant->_trayMenu());
     ASSERT_NE(tray_menu, nullptr);
     emit tray_menu->joinDiscordClicked();
     emit tray_menu->referAndEarnRequested();
@@ -705,9 +705,9 @@ TEST_F(OrvelWebcamMainWindowTest, TheTraysPointerWarpingSwitchIsStored)
 {
     configure_camera_and_screen();
     make_variant();
-    emit variant->_tray_menu->MouseWarpingToggled(true);
+    emit variant->_trayMenu()->MouseWarpingToggled(true);
     EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::MouseWarpingEnabled));
-    emit variant->_tray_menu->MouseWarpingToggled(false);
+    emit variant->_trayMenu()->MouseWarpingToggled(false);
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::MouseWarpingEnabled));
 }
 
@@ -845,11 +845,11 @@ TEST_F(OrvelWebcamMainWindowTest, ARequestWhileTheSwitchIsOnButTheTrackerIsNotIs
     make_variant();
     {
         // The switch shows on while the tracker is off (as after a stop the switch did not see).
-        const QSignalBlocker quiet(variant->_tray_menu);
-        variant->_tray_menu->setTrackerChecked(true);
+        const QSignalBlocker quiet(variant->_trayMenu());
+        variant->_trayMenu()->setTrackerChecked(true);
     }
     process_posted();
-    ASSERT_TRUE(variant->_tray_menu->isTrackerChecked());
+    ASSERT_TRUE(variant->_trayMenu()->isTrackerChecked());
     ASSERT_FALSE(variant->_backend_manager->is_tracker_active_for_features_usage());
     variant->_backend_manager->set_tracking_request_from_client_status(std::nullopt);
     variant->_onTrackingRequestedByClient("Racing Sim");

@@ -509,7 +509,7 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheGateHoldsARequestWhileTrackingAnd
     make_standalone();
     ASSERT_TRUE(process_until(
         [&] { return log.count("MainWindow._init_app_as_access_has_been_granted_and_show: done") > 0; }));
-    standalone->_tray_menu->setTrackerChecked(true);
+    standalone->_trayMenu()->setTrackerChecked(true);
     ASSERT_TRUE(process_until([&] { return standalone->_backend_manager->is_tracker_active_for_features_usage(); }));
     const TrackerInactiveNotificationGate& gate = *standalone->_software_update_notification_gate;
     const char* submitted = "Unable to submit software update notification: kind= ready  build= 53120";
@@ -523,7 +523,7 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheGateHoldsARequestWhileTrackingAnd
 
     QElapsedTimer since_stop;
     since_stop.start();
-    standalone->_tray_menu->setTrackerChecked(false);
+    standalone->_trayMenu()->setTrackerChecked(false);
     ASSERT_TRUE(process_until([&] { return !standalone->_backend_manager->is_tracker_active_for_features_usage(); }));
     EXPECT_TRUE(gate.timer().isActive());
     EXPECT_EQ(gate.timer().interval(), 10000);
@@ -741,9 +741,9 @@ TEST_F(StandaloneStartUpNotesTest, DueNotesKeepTheTrayMenuClosedAndOpen800MsLate
     // Started as if minimised: the base step consumed the flag and left the tracker switch alone. (Without a tray
     // icon, as offscreen, it still shows the quick-access window, the only way back into the application.)
     EXPECT_FALSE(standalone->start_minimized());
-    EXPECT_FALSE(standalone->_tray_menu->isTrackerChecked());
+    EXPECT_FALSE(standalone->_trayMenu()->isTrackerChecked());
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        EXPECT_FALSE(standalone->_tray_menu->isVisible());
+        EXPECT_FALSE(standalone->_trayMenu()->isVisible());
     }
     EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
     ASSERT_TRUE(process_until([&] { return bool(standalone->_software_update_release_notes_dialog); }));

@@ -154,7 +154,7 @@ protected:
         return main_window_store::stored_bool(store(), UserSettingsManager::KeepSignedIn);
     }
 
-    VimraTrayMenu& tray() { return *qobject_cast<VimraTrayMenu*>(standalone->_tray_menu); }
+    VimraTrayMenu& tray() { return *qobject_cast<VimraTrayMenu*>(standalone->_trayMenu()); }
     QString account_line()
     {
         VersionAndAccountInfoBoxMenuAction* box = tray()._info_box_action;
@@ -171,7 +171,7 @@ protected:
     }
     void hide_windows()
     {
-        standalone->_tray_menu->hide();
+        standalone->_trayMenu()->hide();
         if (standalone->_settings_dialog)
             standalone->_settingsDialog()->hide();
         process_posted();
@@ -230,12 +230,29 @@ TEST_F(StandaloneAccountTest, NobodySignedInAtTheDeferredStartEmptiesTheAccountL
     EXPECT_EQ(dialog(), nullptr);
 }
 
+TEST_F(StandaloneAccountTest, TheAccountAndTheQuitEntryReachATrayMenuBuiltAfterTheQuickSetup)
+{
+    scenario(R"({"current_user": {"email": "ada@example.com"}})");
+    keep_signed_in(true);
+    make_standalone();
+    // A first start: the quick setup comes first, the tray menu once it is on screen.
+    ASSERT_EQ(standalone->_tray_menu, nullptr);
+    standalone->_onSignInStatusChanged(UserAuthStatus::AUTHORIZED);
+    EXPECT_EQ(standalone->_tray_menu, nullptr);
+    ASSERT_TRUE(process_until([&] { return standalone->_tray_menu != nullptr; }));
+    process_posted();
+    EXPECT_EQ(account_line(), "ada@example.com");
+    emit tray().quitRequested();
+    EXPECT_TRUE(standalone->is_quitting());
+    EXPECT_EQ(log.count("MainWindow._onQuit: start"), 1);
+}
+
 TEST_F(StandaloneAccountTest, AFailureWhileTheDialogExistsOnlyUpdatesItAndAClosedDialogStaysClosed)
 {
     keep_signed_in(true);
     make_standalone();
     process_posted();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     service_reports(UserAuthStatus::NOT_SIGNED_IN);
     UserAuthenticationDialog* first = dialog();
     ASSERT_NE(first, nullptr);
@@ -254,7 +271,7 @@ TEST_F(StandaloneAccountTest, AuthorizedClosesTheDialogAndTheNextFailureMakesANe
     keep_signed_in(true);
     make_standalone();
     process_posted();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     service_reports(UserAuthStatus::SESSION_EXPIRED);
     QPointer<UserAuthenticationDialog> first = dialog();
     ASSERT_FALSE(first.isNull());
@@ -293,7 +310,7 @@ TEST_P(StandaloneAccountVisibilityTest, ANewDialogIsShownOnlyWhenOneOfTheWindows
         process_posted();
     }
     if (c.tray_menu)
-        standalone->_tray_menu->show();
+        standalone->_trayMenu()->show();
     service_reports(UserAuthStatus::NOT_SIGNED_IN);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->isVisible(), c.shown);
@@ -315,13 +332,13 @@ TEST_F(StandaloneAccountTest, ADialogCreatedWhileAllIsHiddenShowsOnceWithTheNext
     ASSERT_NE(dialog(), nullptr);
     EXPECT_FALSE(dialog()->isVisible());
 
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     process_posted();
     EXPECT_TRUE(dialog()->isVisible()) << "the user can sign in after a minimised start";
 
     dialog()->hide();   // the user closes it
-    standalone->_tray_menu->hide();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->hide();
+    standalone->_trayMenu()->show();
     process_posted();
     EXPECT_FALSE(dialog()->isVisible()) << "not asked again in this run";
 }
@@ -347,7 +364,7 @@ TEST_P(StandaloneAccountSignInTest, KeepSignedInIsStoredAndTheAttemptIsReportedW
     keep_signed_in(!c.keep);
     make_standalone(true);
     process_posted();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     service_reports(UserAuthStatus::NOT_SIGNED_IN);
     ASSERT_NE(dialog(), nullptr);
     if (c.browser)
@@ -389,7 +406,7 @@ TEST_F(StandaloneAccountTest, ABrowserSignInLogsItsStepsAndACancelEndsItCancelle
     keep_signed_in(true);
     make_standalone();
     process_posted();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     service_reports(UserAuthStatus::NOT_SIGNED_IN);
     emit dialog()->googleAuthSignInRequested(true);
     process_posted();
@@ -443,7 +460,7 @@ TEST_F(StandaloneAccountTest, ATraySignOutThatFailsSendsSignOutFirstThenHandlesA
     keep_signed_in(true);
     make_standalone(true);
     process_posted();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     emit tray().signOutRequested();
     EXPECT_EQ(dialog(), nullptr) << "the failure is handled in a later turn";
     process_posted();
@@ -466,7 +483,7 @@ TEST_F(StandaloneAccountTest, TheTrayMenusAccountLineShowsTheSignedInAddressAndE
     scenario(R"({"sign_in": "AUTHORIZED"})");
     make_standalone();
     process_posted();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     service_reports(UserAuthStatus::NOT_SIGNED_IN);
     ASSERT_NE(dialog(), nullptr);
     emit dialog()->emailSignInRequested("ada@example.com", "Pw-7zq!secret", true);
@@ -493,7 +510,7 @@ TEST_F(StandaloneAccountTest, QuittingSignsNobodyOutAndSendsNoSignOut)
     keep_signed_in(true);
     make_standalone(true);
     process_posted();
-    standalone->_tray_menu->show();
+    standalone->_trayMenu()->show();
     service_reports(UserAuthStatus::SESSION_EXPIRED);
     ASSERT_NE(dialog(), nullptr);
     quit_and_flush();
