@@ -159,7 +159,8 @@ TEST_F(MainWindowTest, ConstructionRunsTheStepsInOrderAndTheOverridesAtTheirPlac
         return -1;
     };
     EXPECT_EQ(step_of("_createBackendManager"), 12);
-    EXPECT_EQ(step_of("_initTrayMenu"), 13);
+    // A first start: the tray menu waits for the quick setup (see the deferred windows below).
+    EXPECT_EQ(step_of("_initTrayMenu"), -1);
     EXPECT_EQ(step_of("_initOpentrackAndGameInstallScopeManagers"), 20);
     EXPECT_EQ(step_of("_updateHotkeys"), 21);
     // The settings dialog waits for the first window (see the deferred windows below).
@@ -438,14 +439,19 @@ TEST_P(DeferredWindowsTest, TheTrayMenuIsBuiltInConstructionUnlessTheQuickSetupC
     if (GetParam().configured)
         configure_camera_and_screen();
     std::optional<bool> built_at_its_step;
+    std::vector<std::size_t> wired_by_steps_13_and_14;
     MainWindow::set_construction_step_hook_for_testing([&](int step) {
         if (step == 6)
             built_at_its_step = window->_tray_menu != nullptr;
+        if (step == 13 || step == 14)
+            wired_by_steps_13_and_14.push_back(window->count("_initTrayMenu"));
     });
     make_window(GetParam().start_minimized);
     MainWindow::set_construction_step_hook_for_testing({});
     // Nothing of it before the loop runs when the quick setup is the first window.
     EXPECT_EQ(built_at_its_step, std::optional<bool>(GetParam().configured));
+    EXPECT_EQ(wired_by_steps_13_and_14,
+        (std::vector<std::size_t> { 0u, GetParam().configured ? std::size_t { 1 } : std::size_t { 0 } }));
     EXPECT_EQ(window->_tray_menu != nullptr, GetParam().configured);
     EXPECT_EQ(window->count("_initTrayMenu"), GetParam().configured ? 1u : 0u);
     std::optional<bool> quick_setup_exposed_at_build;

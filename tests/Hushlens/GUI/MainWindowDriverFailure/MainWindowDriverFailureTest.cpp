@@ -37,7 +37,9 @@ TEST_F(MainWindowTest, TheQuitOrderSkipsWhatThePartialWindowLacks)
     EXPECT_LT(text.find("MainWindow._onQuit: quit instance"), text.find("MainWindow._onQuit: done"));
     EXPECT_NE(text.find("App session duration: "), std::string::npos);
     EXPECT_FALSE(window->_tray_icon->isVisible());
-    EXPECT_FALSE(window->_trayMenu()->isVisible());
+    // A first start: the quick setup would have come first, so the tray menu was never built, nor is it now.
+    EXPECT_EQ(window->_tray_menu, nullptr);
+    EXPECT_EQ(window->_trayMenu(), nullptr);
 }
 
 }   // namespace
