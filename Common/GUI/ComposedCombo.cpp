@@ -34,10 +34,10 @@ ComposedCombo::ComposedCombo(QWidget* parent, const QStringList& list_choices)
     combo->addItems(list_choices);
     connect(combo, &QComboBox::currentTextChanged, this, &ComposedCombo::_onComboCurrentTextChanged);
 
-    auto* next_arrow = new ClickableQSvgWidget(":/Icons/icon_right_arrow", this);
+    auto* next_arrow = new ClickableQSvgWidget(":/Icons/icon_right_arrow.svg", this);
     next_arrow->setFocusPolicy(Qt::NoFocus);
     connect(next_arrow, &ClickableQSvgWidget::clicked, this, &ComposedCombo::_onNextChoice);
-    auto* prior_arrow = new ClickableQSvgWidget(":/Icons/icon_left_arrow", this);
+    auto* prior_arrow = new ClickableQSvgWidget(":/Icons/icon_left_arrow.svg", this);
     prior_arrow->setFocusPolicy(Qt::NoFocus);
     connect(prior_arrow, &ClickableQSvgWidget::clicked, this, &ComposedCombo::_onPriorChoice);
 

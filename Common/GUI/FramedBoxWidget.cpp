@@ -22,7 +22,7 @@ FramedBoxWidget::FramedBoxWidget(const QString& title, QWidget* inner_widget, QW
     else
         Logger::logw("FramedBoxWidget - no inner widget given, the box stays empty");
 
-    _configuration_needed_icon = new QSvgWidget(":/Icons/icon_warning", this);
+    _configuration_needed_icon = new QSvgWidget(":/Icons/icon_warning.svg", this);
     _configuration_needed_icon->setObjectName("ConfigurationNeededIcon");
 
     header_layout->setAlignment(Qt::AlignVCenter);

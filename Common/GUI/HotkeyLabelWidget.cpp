@@ -130,11 +130,12 @@ void HotkeyLabelWidget::_updateWidgetForNewHotkeySpecification()
         if (_hotkey_specification.kind != GameInputDeviceKind::Keyboard
             && _hotkey_specification.kind != GameInputDeviceKind::Mouse
             && (label == KzGameInputLabel::GameInputLabelNone || label == KzGameInputLabel::GameInputLabelUnknown)) {
-            QFrame* info = _addSvgFrame(":/Icons/icon_info", "DeviceLockedInfoFrameWidget", "DeviceLockedInfoSvgWidget");
+            QFrame* info =
+                _addSvgFrame(":/Icons/icon_info.svg", "DeviceLockedInfoFrameWidget", "DeviceLockedInfoSvgWidget");
             info->setToolTip(_format_hotkey_text_fields(
                 _ui_strings.device_locked_info_tooltip, {_hotkey_specification.vendorId, _hotkey_specification.productId}));
         }
-        _addSvgFrame(":/Icons/icon_key_shortcut_category", "SvgMarginWidget");
+        _addSvgFrame(":/Icons/icon_key_shortcut_category.svg", "SvgMarginWidget");
     }
     for (qsizetype index = 0; index < keys.size(); ++index) {
         auto* key_label = new QLabel(keys[index], this);
@@ -143,7 +144,7 @@ void HotkeyLabelWidget::_updateWidgetForNewHotkeySpecification()
         _widgets_layout->addWidget(key_label);
         _last_button_key_widget = key_label;
         if (index < keys.size() - 1)
-            _addSvgFrame(":/Icons/icon_key_shortcut_plus", "SvgMarginWidget");
+            _addSvgFrame(":/Icons/icon_key_shortcut_plus.svg", "SvgMarginWidget");
     }
 }
 

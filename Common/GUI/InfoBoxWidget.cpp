@@ -28,7 +28,7 @@ InfoBoxWidget::InfoBoxWidget(const QString& title_text, const QString& descripti
     first_row->addWidget(title);
     first_row->addStretch();
     if (add_close_button) {
-        const QIcon close_icon(":/Icons/icon_close_svg");
+        const QIcon close_icon(":/Icons/icon_close_svg.svg");
         auto* close_button = new QPushButton(this);
         close_button->setIcon(close_icon);
         connect(close_button, &QPushButton::clicked, this, &InfoBoxWidget::closeClicked);

@@ -7,8 +7,8 @@
 
 NextBackPushButton::NextBackPushButton(const QString& text, bool configure_as_a_next_button, QWidget* parent)
     : QPushButton(text, parent)
-    , _left_arrow_icon(new QSvgWidget(":/Icons/icon_arrow_left", this))
-    , _right_arrow_icon(new QSvgWidget(":/Icons/icon_arrow_right", this))
+    , _left_arrow_icon(new QSvgWidget(":/Icons/icon_arrow_left.svg", this))
+    , _right_arrow_icon(new QSvgWidget(":/Icons/icon_arrow_right.svg", this))
 {
     _left_arrow_icon->show();
     _right_arrow_icon->show();

@@ -33,7 +33,7 @@ SimpleInfoBoxWidget::SimpleInfoBoxWidget(const QString& info_text, bool add_clos
         layout->addWidget(_button, 0, Qt::AlignTop);
     }
     if (add_close_button) {
-        const QIcon close_icon(":/Icons/icon_close_white_svg");
+        const QIcon close_icon(":/Icons/icon_close_white_svg.svg");
         auto* close_button = new QPushButton(this);
         close_button->setIcon(close_icon);
         connect(close_button, &QPushButton::clicked, this, &SimpleInfoBoxWidget::_collapseOnHeight);

@@ -93,7 +93,7 @@ QHBoxLayout* AboutSettingsWidget::_buildLegalInformationLayout()
         separator = new QLabel(" | ", this);
         separator->setObjectName("CopyrightNotice");
     }
-    auto* badge = new QSvgWidget(":/Icons/swiss_badge", this);
+    auto* badge = new QSvgWidget(":/Icons/swiss_badge.svg", this);
 
     auto* layout = new QHBoxLayout();
     layout->setContentsMargins(0, 0, 0, 0);

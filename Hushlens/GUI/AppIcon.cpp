@@ -29,8 +29,8 @@ QString get_app_window_icon_resource_path()
     const std::string system =
         _system_name_for_testing().empty() ? os_system_name() : _system_name_for_testing();
     if (system == "Windows" || system == "Darwin")
-        return QStringLiteral(":/Icons/icon_app");
-    return QStringLiteral(":/Icons/window_app_icon");
+        return QStringLiteral(":/Icons/icon_app.ico");
+    return QStringLiteral(":/Icons/window_app_icon.svg");
 }
 
 QIcon get_app_window_icon()

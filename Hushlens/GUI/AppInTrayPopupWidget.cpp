@@ -32,7 +32,7 @@ AppInTrayPopupWidget::AppInTrayPopupWidget(QSystemTrayIcon* tray_icon, QWidget* 
     connect(_close_button, &QToolButton::clicked, this, &AppInTrayPopupWidget::_onCloseButtonClicked);
     auto* title_label = new QLabel("Orvel Eye Zevarez", this);   // the product's name in every language
     title_label->setObjectName("TitleLabel");
-    auto* title_icon = new QSvgWidget(":/Icons/tray_menu_icon", this);
+    auto* title_icon = new QSvgWidget(":/Icons/tray_menu_icon.svg", this);
     title_icon->setObjectName("TitleIcon");
     auto* top_bar = new QHBoxLayout();
     top_bar->addWidget(title_icon);
@@ -42,7 +42,7 @@ AppInTrayPopupWidget::AppInTrayPopupWidget(QSystemTrayIcon* tray_icon, QWidget* 
     top_bar->setContentsMargins(0, 0, 0, 0);
     top_bar->setSpacing(0);
 
-    _gif_player_label = new GIFPlayerLabel(":/Icons/orvel_in_tray", this);
+    _gif_player_label = new GIFPlayerLabel(":/Icons/orvel_in_tray.gif", this);
     _gif_player_label->setObjectName("UserTipImage");
     _gif_player_label->setVideoAtFirstFrame();
     auto* text_label = new QLabel(tr_global(UIStrings::ORVEL_IN_TRAY_POPUP_INFO_TEXT()), this);

@@ -58,7 +58,7 @@ CameraPlacementTooltipWidget::CameraPlacementTooltipWidget(QWidget* parent)
     icon_column->setContentsMargins(0, 0, 0, 0);
     icon_column->setSpacing(0);
     icon_column->addSpacing(4);
-    icon_column->addWidget(new QSvgWidget(QStringLiteral(":/Icons/icon_info"), this));
+    icon_column->addWidget(new QSvgWidget(QStringLiteral(":/Icons/icon_info.svg"), this));
     icon_column->addStretch();
 
     auto* info_line = new QHBoxLayout();

@@ -43,9 +43,9 @@ const std::map<QString, QString>& CameraTiltSelectionTooltipWidget::CAMERA_TILT_
 {
     static const std::map<QString, QString> icons = [] {
         const QStringList labels = _tilt_labels();
-        return std::map<QString, QString>{{labels.value(0), QStringLiteral(":/Icons/camera_and_arrow_tilt_down")},
-                                          {labels.value(1), QStringLiteral(":/Icons/camera_and_arrow_tilt_zero")},
-                                          {labels.value(2), QStringLiteral(":/Icons/camera_and_arrow_tilt_up")}};
+        return std::map<QString, QString>{{labels.value(0), QStringLiteral(":/Icons/camera_and_arrow_tilt_down.svg")},
+                                          {labels.value(1), QStringLiteral(":/Icons/camera_and_arrow_tilt_zero.svg")},
+                                          {labels.value(2), QStringLiteral(":/Icons/camera_and_arrow_tilt_up.svg")}};
     }();
     return icons;
 }

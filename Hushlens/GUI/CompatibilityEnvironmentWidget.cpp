@@ -110,9 +110,9 @@ CompatibilityEnvironmentWidget::Parts CompatibilityEnvironmentWidget::_buildPart
     parts.status_stack->setObjectName("CompatibilityEnvironmentStatusStack");
     parts.configuring_indicator = new SpinnerWidget(parts.status_stack);
     parts.configuring_indicator->setObjectName("CompatibilityEnvironmentConfiguringIndicator");
-    parts.ready_icon = new QSvgWidget(":/Icons/icon_calibration_check", parts.status_stack);
+    parts.ready_icon = new QSvgWidget(":/Icons/icon_calibration_check.svg", parts.status_stack);
     parts.ready_icon->setObjectName("CompatibilityEnvironmentStatusIcon");
-    parts.warning_icon = new ToolTipCapableSvgWidget(":/Icons/icon_warning", warning_title, warning_description,
+    parts.warning_icon = new ToolTipCapableSvgWidget(":/Icons/icon_warning.svg", warning_title, warning_description,
                                                      parts.status_stack);
     parts.warning_icon->setObjectName("CompatibilityEnvironmentStatusIcon");
     parts.status_stack->addWidget(parts.configuring_indicator);
@@ -158,7 +158,7 @@ ToolTipCapableQFrame* CompatibilityEnvironmentWidget::_buildRegistrationWarningB
     parts.warning_message_label->setWordWrap(true);
     parts.warning_message_label->setObjectName("GameConnectionRegistrationWarningLabel");
 
-    auto* box_icon = new QSvgWidget(":/Icons/icon_warning", parent);
+    auto* box_icon = new QSvgWidget(":/Icons/icon_warning.svg", parent);
     box_icon->setObjectName("ConfigurationNeededIcon");
 
     auto* icon_frame = new QFrame(parent);

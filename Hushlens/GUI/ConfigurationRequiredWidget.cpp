@@ -27,7 +27,7 @@ ConfigurationRequiredWidget::ConfigurationRequiredWidget(QWidget* parent)
     _quick_setup_button->setObjectName("QuickSetupButton");
 
     auto* header = new QHBoxLayout();
-    header->addWidget(new QSvgWidget(":/Icons/icon_info", this));
+    header->addWidget(new QSvgWidget(":/Icons/icon_info.svg", this));
     header->addWidget(_title);
     header->addStretch();
     header->addWidget(_close_button);

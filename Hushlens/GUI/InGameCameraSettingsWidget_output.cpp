@@ -42,7 +42,7 @@ void InGameCameraSettingsWidget::_buildCustomOpentrackInstallSettings(QVBoxLayou
     _opentrack_setup_info_label->setWordWrap(true);
     _opentrack_setup_info_label->setObjectName(QStringLiteral("SettingsTooltipInfoLabelInDropdown"));
 
-    auto* warning_icon = new QSvgWidget(QStringLiteral(":/Icons/icon_warning"), this);
+    auto* warning_icon = new QSvgWidget(QStringLiteral(":/Icons/icon_warning.svg"), this);
     warning_icon->setObjectName(QStringLiteral("ConfigurationNeededIcon"));
     auto* warning_frame = new QFrame(this);
     auto* warning_layout = new QVBoxLayout(warning_frame);

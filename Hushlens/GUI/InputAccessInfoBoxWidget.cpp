@@ -68,7 +68,7 @@ InputAccessInfoBoxWidget::InputAccessInfoBoxWidget(const QString& message, const
         row_layout->addWidget(command_label, 1, Qt::AlignVCenter);
         auto* copy_button = new QPushButton(row);
         copy_button->setObjectName("InputAccessCopyButton");
-        copy_button->setIcon(QIcon(":/Icons/copyclipboard"));
+        copy_button->setIcon(QIcon(":/Icons/copyclipboard.svg"));
         copy_button->setToolTip(QCoreApplication::translate("global", "Copy to clipboard"));
         row_layout->addWidget(copy_button, 0, Qt::AlignVCenter);
         connect(copy_button, &QPushButton::clicked, copy_button,
@@ -105,7 +105,7 @@ InputAccessInfoBoxWidget::InputAccessInfoBoxWidget(const QString& message, const
     if (options.add_close_button) {
         auto* close_button = new QPushButton(this);
         close_button->setObjectName("InputAccessCloseButton");
-        close_button->setIcon(QIcon(":/Icons/icon_close_white_svg"));
+        close_button->setIcon(QIcon(":/Icons/icon_close_white_svg.svg"));
         connect(close_button, &QPushButton::clicked, this, &InputAccessInfoBoxWidget::_onClosed);
         outer->addWidget(close_button, 0, Qt::AlignTop);
     }

@@ -38,7 +38,7 @@ const char* _activation_reason_name(QSystemTrayIcon::ActivationReason reason)
 
 TrayIcon* MainWindow::_createTrayMenuIcon()
 {
-    auto* tray_icon = new TrayIcon(QIcon(":/Icons/icon_tray"), this);
+    auto* tray_icon = new TrayIcon(QIcon(":/Icons/icon_tray.ico"), this);
     connect(tray_icon, &QSystemTrayIcon::activated, this, &MainWindow::_onTrayIconClicked);
     connect(tray_icon, &TrayIcon::ToggleTrackerRequested, this, &MainWindow::_onToggleTrackerRequested);
     connect(tray_icon, &TrayIcon::QuitActionCalled, this, &MainWindow::_onQuit);

@@ -86,9 +86,9 @@ private:
     inline static const QColor _internalCircleDisabledColor{221, 3, 51, 255};
     static constexpr int _externalCircleDiameter = 64;
     static constexpr int _internalCircleDiamenter = 32;
-    inline static const QString _icon_arrow_right = QStringLiteral(":/Icons/icon_calibration_arrow_right");
-    inline static const QString _icon_check = QStringLiteral(":/Icons/icon_calibration_check");
-    inline static const QString _icon_calibration_failed = QStringLiteral(":/Icons/icon_calibration_failed");
+    inline static const QString _icon_arrow_right = QStringLiteral(":/Icons/icon_calibration_arrow_right.svg");
+    inline static const QString _icon_check = QStringLiteral(":/Icons/icon_calibration_check.svg");
+    inline static const QString _icon_calibration_failed = QStringLiteral(":/Icons/icon_calibration_failed.svg");
 
     QColor _externalCircleColor;
     QColor _internalCircleColor;

@@ -300,9 +300,10 @@ std::vector<CustomTooltipWidget*> ProductivityAndPrivacySettingsWidget::createCu
         {CIRCLE_DIAMETER_CUSTOM_TOOLTIP_WIDGET_UNIQUE_ID,
          UIStrings::VISIBLE_AREA_CIRCLE_DIAMETER_WIDGET_TOOLTIP_DESCRIPTION()},
     };
-    const char* const pictures[] = {":/Icons/blur_intensity", ":/Icons/blur_fade",       ":/Icons/dim_intensity",
-                                    ":/Icons/dim_fade",       ":/Icons/rectangle_width", ":/Icons/rectangle_height",
-                                    ":/Icons/circle_diameter"};
+    const char* const pictures[] = {":/Icons/blur_intensity.png",  ":/Icons/blur_fade.png",
+                                    ":/Icons/dim_intensity.png",   ":/Icons/dim_fade.png",
+                                    ":/Icons/rectangle_width.png", ":/Icons/rectangle_height.png",
+                                    ":/Icons/circle_diameter.png"};
     std::vector<CustomTooltipWidget*> tooltips;
     for (std::size_t index = 0; index < std::size(entries); ++index)
         tooltips.push_back(new ImageTooltipWidget(entries[index].first, tr_global(entries[index].second),

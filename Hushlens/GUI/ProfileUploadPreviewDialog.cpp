@@ -118,7 +118,7 @@ ProfileUploadPreviewDialog::ProfileUploadPreviewDialog(const InGameCameraProfile
 
     QHBoxLayout* author_row = _row();
     author_row->addWidget(_label(tr_global(UIStrings::PROFILE_UPLOAD_PREVIEW_DIALOG_LABEL_AUTHOR()), "AuthorLabel", this));
-    auto* author_info_icon = new QSvgWidget(QStringLiteral(":/Icons/icon_info"), this);
+    auto* author_info_icon = new QSvgWidget(QStringLiteral(":/Icons/icon_info.svg"), this);
     author_info_icon->setFixedSize(14, 14);
     author_info_icon->setObjectName("AuthorInfoIcon");
     author_info_icon->setToolTip(tr_global(UIStrings::PROFILE_UPLOAD_PREVIEW_DIALOG_AUTHOR_INFO_TOOLTIP()));
@@ -220,7 +220,7 @@ ProfileUploadPreviewDialog::ProfileUploadPreviewDialog(const InGameCameraProfile
     auto* information_frame = new QFrame(this);
     information_frame->setObjectName("ProfileUploadPreviewInfoBlock");
     auto* information_layout = new QHBoxLayout(information_frame);
-    auto* info_block_icon = new QSvgWidget(QStringLiteral(":/Icons/icon_info"), information_frame);
+    auto* info_block_icon = new QSvgWidget(QStringLiteral(":/Icons/icon_info.svg"), information_frame);
     info_block_icon->setFixedSize(14, 14);
     information_layout->addWidget(info_block_icon, 0, Qt::AlignVCenter);
     auto* information_label = new QLabel(tr_global(UIStrings::PROFILE_UPLOAD_PREVIEW_DIALOG_INFO()), information_frame);

@@ -296,13 +296,13 @@ QuickSetupCameraTiltPanel::QuickSetupCameraTiltPanel(QWidget* parent, QuickSetup
     , _quick_setup_index(quick_setup_index)
 {
     _down_tilt_button = new QuickSetupTiltButton(tr_global(UIStrings::QUICK_SETUP_DOWN_TILT_TITLE()),
-                                                 ":/Icons/camera_and_arrow_tilt_down",
+                                                 ":/Icons/camera_and_arrow_tilt_down.svg",
                                                  tr_global(UIStrings::QUICK_SETUP_DOWN_TILT_DESCRIPTION()), this);
     _zero_tilt_button = new QuickSetupTiltButton(tr_global(UIStrings::QUICK_SETUP_ZERO_TILT_TITLE()),
-                                                 ":/Icons/camera_and_arrow_tilt_zero",
+                                                 ":/Icons/camera_and_arrow_tilt_zero.svg",
                                                  tr_global(UIStrings::QUICK_SETUP_ZERO_TILT_DESCRIPTION()), this);
     _up_tilt_button = new QuickSetupTiltButton(tr_global(UIStrings::QUICK_SETUP_UP_TILT_TITLE()),
-                                               ":/Icons/camera_and_arrow_tilt_up",
+                                               ":/Icons/camera_and_arrow_tilt_up.svg",
                                                tr_global(UIStrings::QUICK_SETUP_UP_TILT_DESCRIPTION()), this);
     _button_group = new QButtonGroup(this);
     _button_group->addButton(_down_tilt_button, 0);
@@ -481,7 +481,7 @@ void QuickSetupRecenterPanel::_updateTryItNowButtonVisibility()
 
 QuickSetupDonePanel::QuickSetupDonePanel(QWidget* parent)
     : QWidget(parent)
-    , _gif_player_label(new GIFPlayerLabel(":/Icons/assetto_corsa_gif", this))
+    , _gif_player_label(new GIFPlayerLabel(":/Icons/assetto_corsa_gif.gif", this))
 {
     _gif_player_label->setObjectName("UserTipImage");
     _gif_player_label->setVideoAtFirstFrame();

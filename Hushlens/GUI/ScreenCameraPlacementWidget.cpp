@@ -209,12 +209,12 @@ ToolTipCapableSvgWidget* ScreenCameraPlacementInteractiveWidget::_createStatusIc
 {
     if ((properties.is_main && !properties.screen_size_is_good_for_tracking) || properties.is_supported_secondary) {
         return new ToolTipCapableSvgWidget(
-            QStringLiteral(":/Icons/icon_camera_widget_info"),
+            QStringLiteral(":/Icons/icon_camera_widget_info.svg"),
             tr_global(UIStrings::LIMITED_FUNCTIONALITY_SCREEN_TOOLTIP_TITLE()),
             tr_global(CameraPlacementLimitedSupportDisplayTooltipWidget::CAMERA_BETA_TITLE_TOOLTIP_IDENTIFIER), this);
     }
     if (main_screen_exists && !properties.is_main && !properties.is_supported_secondary) {
-        auto* icon = new ToolTipCapableSvgWidget(QStringLiteral(":/Icons/icon_camera_widget_cross"),
+        auto* icon = new ToolTipCapableSvgWidget(QStringLiteral(":/Icons/icon_camera_widget_cross.svg"),
                                                  tr_global(UIStrings::BAD_SCREEN_TOOLTIP_TITLE()),
                                                  tr_global(UIStrings::BAD_SCREEN_TOOLTIP_DESCRIPTION()), this);
         if (_unsupported_display_tooltip.has_value())

@@ -36,7 +36,7 @@ SettingsTabSectionHeader::SettingsTabSectionHeader(const QString& tab_name, QWid
     if (add_powered_by_logo) {
         auto* powered_by = new QLabel(tr_global(UIStrings::POWERED_BY()), this);
         powered_by->setObjectName("SettingsTabPoweredBy");
-        auto* logo = new QSvgWidget(":/Icons/icon_corvane", this);
+        auto* logo = new QSvgWidget(":/Icons/icon_corvane.svg", this);
         logo->setFixedSize(POWERED_BY_LOGO_WIDTH, POWERED_BY_LOGO_HEIGHT);
         layout->addWidget(powered_by);
         layout->addWidget(logo);

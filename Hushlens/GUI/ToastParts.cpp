@@ -21,7 +21,7 @@ QFrame* makeLogoFrame(QWidget* parent)
 {
     auto* logo_frame = new QFrame(parent);
     logo_frame->setObjectName("LogoIconFrame");
-    tight(new QVBoxLayout(logo_frame))->addWidget(new QSvgWidget(":/Icons/tray_menu_icon", logo_frame));
+    tight(new QVBoxLayout(logo_frame))->addWidget(new QSvgWidget(":/Icons/tray_menu_icon.svg", logo_frame));
     return logo_frame;
 }
 

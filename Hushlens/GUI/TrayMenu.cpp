@@ -80,7 +80,7 @@ void TrayMenu::initialize()
     _tray_menu_title_bar->setFocusPolicy(Qt::NoFocus);
     connect(_tray_menu_title_bar, &TrayWidgetTitleBar::MinimizeButtonClicked, this, &TrayMenu::hide);
 
-    auto* logo = new QSvgWidget(":/Icons/icon_corvane", this);
+    auto* logo = new QSvgWidget(":/Icons/icon_corvane.svg", this);
     logo->setFixedSize(108, 24);
     auto* powered_by_label = new QLabel(tr_global(UIStrings::POWERED_BY()), this);
     auto* footer_layout = new QHBoxLayout();

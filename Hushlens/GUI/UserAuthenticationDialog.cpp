@@ -126,7 +126,7 @@ UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
             Qt::QueuedConnection);
     _google_sign_in_button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_GOOGLE_SIGN_IN"), this);
     _google_sign_in_button->setObjectName("GoogleSignInButton");
-    _google_sign_in_button->setIcon(QIcon(":/Icons/google_sign_in_button"));
+    _google_sign_in_button->setIcon(QIcon(":/Icons/google_sign_in_button.png"));
     connect(_google_sign_in_button, &QPushButton::clicked, this,
             &UserAuthenticationDialog::_onGoogleAuthSignInClicked, Qt::QueuedConnection);
     _sign_up_button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_SIGN_UP"), this);

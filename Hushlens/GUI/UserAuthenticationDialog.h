@@ -40,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static constexpr const char* TEASER_PICTURE = ":/Icons/teaser_image";
+    static constexpr const char* TEASER_PICTURE = ":/Icons/teaser_image.png";
 
     void _showPictureAtLabelSize();
 };

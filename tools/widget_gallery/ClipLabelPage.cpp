@@ -13,7 +13,7 @@ std::unique_ptr<QWidget> _clipLabelPage(const GalleryContext&)
     auto window = makePageWindow();
     window->setWindowTitle("Gallery: cliplabel");
     auto* layout = new QVBoxLayout(window.get());
-    auto* label = new GIFPlayerLabel(":/Icons/orvel_in_tray", window.get());
+    auto* label = new GIFPlayerLabel(":/Icons/orvel_in_tray.gif", window.get());
     label->setObjectName("GalleryClipLabel");
     label->setFixedSize(400, 225);
     label->setVideoAtFirstFrame();

@@ -14,8 +14,8 @@ std::unique_ptr<QWidget> _featureGuidancePage(const GalleryContext& context)
     for (const char* name : {"A", "B", "C"}) {
         const QString title(name);
         dialog->addFeatureCardToTop(title, "What card " + title + " explains, in a few lines.", "Try " + title,
-                                    ":/Icons/orvel_in_tray", [title] { galleryPrint("card " + title + " clicked"); },
-                                    title == "B");
+                                    ":/Icons/orvel_in_tray.gif",
+                                    [title] { galleryPrint("card " + title + " clicked"); }, title == "B");
     }
     dialog->_dont_show_again_checkbox->setChecked(true);
     QObject::connect(dialog.get(), &FeatureGuidanceDialog::aboutToCloseWithDontShowThisAgain,

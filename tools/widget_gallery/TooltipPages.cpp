@@ -29,7 +29,7 @@ std::unique_ptr<QWidget> _tooltipsPage(const GalleryContext&)
     layout->addLayout(column);
     auto* pane = new StandInTooltipPane(window.get());
     pane->addContent(new ImageTooltipWidget(IMAGE_TOOLTIP_ID, "How strongly the screen is blurred.",
-                                            ":/Icons/blur_intensity"));
+                                            ":/Icons/blur_intensity.png"));
     layout->addWidget(pane);
 
     QWidget* parent = window.get();
@@ -39,7 +39,8 @@ std::unique_ptr<QWidget> _tooltipsPage(const GalleryContext&)
     tool->setText("tool button");
     auto* frame = new ToolTipCapableQFrame("Frame", "A plain frame.", parent);
     frame->setMinimumSize(120, 24);
-    auto* svg = new ToolTipCapableSvgWidget(":/Icons/icon_info", "SVG icon (rich tooltip)", IMAGE_TOOLTIP_ID, parent);
+    auto* svg =
+        new ToolTipCapableSvgWidget(":/Icons/icon_info.svg", "SVG icon (rich tooltip)", IMAGE_TOOLTIP_ID, parent);
     svg->setFixedSize(24, 24);
     // The arrow's size comes from the sheet of the page that uses the button; this page has none.
     auto* drop = new TooltipCapableDropPushButton("Drop button", "Drop button", "A drop button.", parent);

@@ -178,7 +178,7 @@ TEST(ComposedComboLookTest, TheNamedComboIsSizedByTheSheet)
 
 TEST(ClickableQSvgWidgetTest, EmitsOnEveryPressAndHoldsASixByEightPicture)
 {
-    ClickableQSvgWidget arrow(":/Icons/icon_right_arrow", nullptr);
+    ClickableQSvgWidget arrow(":/Icons/icon_right_arrow.svg", nullptr);
     QSignalSpy clicked(&arrow, &ClickableQSvgWidget::clicked);
     widget_events::press(&arrow, QPoint(1, 1), Qt::LeftButton);
     widget_events::press(&arrow, QPoint(1, 1), Qt::RightButton);

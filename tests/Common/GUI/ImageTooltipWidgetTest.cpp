@@ -71,7 +71,7 @@ TEST(ImageTooltipWidgetTest, DescriptionIsAlwaysAHundredPixelsHigh)
 // A tooltip reads its picture only while it is shown, so the settings window holds none of them until asked.
 TEST(ImageTooltipWidgetTest, ReadsItsPictureOnlyWhileShown)
 {
-    ImageTooltipWidget tooltip("blur-intensity", "Blurs the screen", ":/Icons/blur_intensity");
+    ImageTooltipWidget tooltip("blur-intensity", "Blurs the screen", ":/Icons/blur_intensity.png");
     auto* picture = tooltip.findChild<TooltipImage*>();
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->pixmap().isNull());
@@ -86,7 +86,7 @@ TEST(ImageTooltipWidgetTest, ReadsItsPictureOnlyWhileShown)
 // Shown late, the picture is the one an eagerly scaled label shows, and the layout keeps its size when it arrives.
 TEST(ImageTooltipWidgetTest, LatePictureLooksAndSizesAsAnEagerOne)
 {
-    const QString path = ":/Icons/circle_diameter";
+    const QString path = ":/Icons/circle_diameter.png";
     QWidget holder;
     auto* layout = new QVBoxLayout(&holder);
     auto* tooltip = new ImageTooltipWidget("circle", "A circle", path, &holder);
@@ -120,7 +120,7 @@ class SettingsIllustrationTest : public ::testing::TestWithParam<IllustrationCas
 
 TEST_P(SettingsIllustrationTest, HasItsExactSizeAndShowsAtAQuarter)
 {
-    const QPixmap pixmap(QString(":/Icons/") + GetParam().name);
+    const QPixmap pixmap(QString(":/Icons/") + GetParam().name + ".png");
     ASSERT_FALSE(pixmap.isNull());
     EXPECT_EQ(pixmap.size(), GetParam().size);
     EXPECT_EQ(TooltipImage(pixmap).pixmap().size(), QSize(270, 293));

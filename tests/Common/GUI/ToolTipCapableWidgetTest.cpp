@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "QPushButton"},
         CombinedCase{"ToolTipCapableSvgWidget",
                      [](const QString& t, const QString& d) {
-                         return new ToolTipCapableSvgWidget(":/Icons/icon_info", t, d, nullptr);
+                         return new ToolTipCapableSvgWidget(":/Icons/icon_info.svg", t, d, nullptr);
                      },
                      "QSvgWidget"},
         CombinedCase{"ToolTipCapableQLineEdit",

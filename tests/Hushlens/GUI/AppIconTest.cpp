@@ -26,9 +26,9 @@ TEST_P(AppIconPathTest, ChoosesTheResourceBySystem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, AppIconPathTest, ::testing::Values(
-    IconPathCase{"Windows", ":/Icons/icon_app"},
-    IconPathCase{"Darwin", ":/Icons/icon_app"},
-    IconPathCase{"Linux", ":/Icons/window_app_icon"}),
+    IconPathCase{"Windows", ":/Icons/icon_app.ico"},
+    IconPathCase{"Darwin", ":/Icons/icon_app.ico"},
+    IconPathCase{"Linux", ":/Icons/window_app_icon.svg"}),
     [](const auto& info) { return std::string(info.param.system); });
 
 TEST(AppIconTest, EveryCallGetsTheOneCachedIcon)
@@ -45,9 +45,9 @@ TEST(AppIconTest, EveryCallGetsTheOneCachedIcon)
 
 TEST(AppIconTest, TheSvgDrawsLargeSizesAndTheIconFileKeepsItsFive)
 {
-    const QIcon svg(":/Icons/window_app_icon");
+    const QIcon svg(":/Icons/window_app_icon.svg");
     EXPECT_EQ(svg.pixmap(QSize(128, 128)).size(), QSize(128, 128));
-    EXPECT_EQ(QIcon(":/Icons/icon_app").availableSizes(),
+    EXPECT_EQ(QIcon(":/Icons/icon_app.ico").availableSizes(),
               (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
 }
 

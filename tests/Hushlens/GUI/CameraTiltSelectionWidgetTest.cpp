@@ -84,7 +84,7 @@ TEST_F(CameraTiltSelectionWidgetTest, SelectingThePlusButtonReadsBackAsTwentyDeg
     const auto& values = SettingsConstants::live().CAMERA_TILT_SUPPORTED_VALUES();
     EXPECT_EQ(values.at(static_cast<std::size_t>(row.getConnectedSwitch()->selectedId())), 20);
     EXPECT_EQ(CameraTiltSelectionTooltipWidget::CAMERA_TILT_ICON_PER_VALUE().at("+20"),
-              ":/Icons/camera_and_arrow_tilt_up");
+              ":/Icons/camera_and_arrow_tilt_up.svg");
 }
 
 TEST_F(CameraTiltSelectionWidgetTest, HoverAsksForTheTiltTooltipAndNeverReportsHovered)
@@ -141,8 +141,8 @@ TEST_F(CameraTiltSelectionWidgetTest, TooltipListsEachTiltWithItsPictureTopToBot
     EXPECT_TRUE(note->wordWrap());
 
     const QStringList lines{"-20 degrees", "0 degrees", "+20 degrees"};
-    const QStringList icons{":/Icons/camera_and_arrow_tilt_down", ":/Icons/camera_and_arrow_tilt_zero",
-                            ":/Icons/camera_and_arrow_tilt_up"};
+    const QStringList icons{":/Icons/camera_and_arrow_tilt_down.svg", ":/Icons/camera_and_arrow_tilt_zero.svg",
+                            ":/Icons/camera_and_arrow_tilt_up.svg"};
     for (int i = 0; i < 3; ++i) {
         QWidget* spacer = layout->itemAt(1 + 2 * i)->widget();
         ASSERT_NE(spacer, nullptr);

@@ -17,7 +17,7 @@ protected:
 TEST_F(QuickSetupDonePanelTest, ANewPanelRestsOnTheClipsFirstFrame)
 {
     EXPECT_EQ(panel._gif_player_label->objectName(), "UserTipImage");
-    EXPECT_EQ(clip()->fileName(), ":/Icons/assetto_corsa_gif");
+    EXPECT_EQ(clip()->fileName(), ":/Icons/assetto_corsa_gif.gif");
     EXPECT_TRUE(clip()->isValid());
     EXPECT_EQ(clip()->state(), QMovie::NotRunning);
     EXPECT_EQ(clip()->currentFrameNumber(), 0);

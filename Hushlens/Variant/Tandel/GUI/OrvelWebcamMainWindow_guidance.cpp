@@ -26,12 +26,13 @@ void OrvelWebcamMainWindow::_createAndShowEyeTrackingOverlayFeatureGuidanceDialo
     dialog->addFeatureCardToTop(tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_HIDE_OVERLAY_TITLE()),
                                 tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_HIDE_OVERLAY_DESCRIPTION()),
                                 tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_HIDE_OVERLAY_BUTTON()),
-                                ":/Icons/overlay_obs_gif", [this] { _onEyeTrackingOverlaySetupGuideButtonClicked(); },
-                                true);
+                                ":/Icons/overlay_obs_gif.gif",
+                                [this] { _onEyeTrackingOverlaySetupGuideButtonClicked(); }, true);
     dialog->addFeatureCardToTop(
         tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_VALUE_PROPOSITION_TITLE()),
         tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_VALUE_PROPOSITION_DESCRIPTION()),
-        tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_VALUE_PROPOSITION_BUTTON()), ":/Icons/starcraft_gif",
+        tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_VALUE_PROPOSITION_BUTTON()),
+        ":/Icons/starcraft_gif.gif",
         [this] { _onCustomizeEyeTrackingOverlayOnSettingsButtonClicked(); }, false);
     dialog->resize(1280, 790);
     dialog->setProperty("shadowEffectEnabled", false);

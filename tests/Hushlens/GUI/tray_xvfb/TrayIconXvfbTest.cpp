@@ -236,7 +236,7 @@ TEST(TrayIconXvfbTest, RegistersOneItemWithItsToolTipAndMenuAndNoFallbackLine)
     orvel_test::LogCapture log;
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
     const qsizetype registered_before = WatcherEnvironment::watcher->items().size();
-    TrayIcon icon(QIcon(":/Icons/icon_tray"));
+    TrayIcon icon(QIcon(":/Icons/icon_tray.ico"));
     const QString item = wait_for_new_item(registered_before);
     ASSERT_FALSE(item.isEmpty());
     EXPECT_EQ(WatcherEnvironment::watcher->items().size(), registered_before + 1);
@@ -253,7 +253,7 @@ TEST(TrayIconXvfbTest, RegistersOneItemWithItsToolTipAndMenuAndNoFallbackLine)
 TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
 {
     const qsizetype registered_before = WatcherEnvironment::watcher->items().size();
-    TrayIcon icon(QIcon(":/Icons/icon_tray"));
+    TrayIcon icon(QIcon(":/Icons/icon_tray.ico"));
     // The main window's part: a toggle request switches the tracker, which the icon then shows.
     bool tracker_active = false;
     QObject::connect(&icon, &TrayIcon::ToggleTrackerRequested, &icon, [&] {

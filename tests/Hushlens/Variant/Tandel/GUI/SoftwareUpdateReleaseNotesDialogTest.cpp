@@ -88,7 +88,7 @@ TEST_F(SoftwareUpdateReleaseNotesDialogTest, NotesLoadNoLocalFileTheyName)
     ASSERT_TRUE(image.isValid());
     EXPECT_EQ(image.value<QImage>().size(), QSize(1, 1));
     EXPECT_EQ(SoftwareUpdateReleaseNotesDialog::loadResource(QTextDocument::UserResource, url).toByteArray(), "");
-    const QVariant own = document->resource(QTextDocument::ImageResource, QUrl("qrc:/Icons/icon_right_arrow"));
+    const QVariant own = document->resource(QTextDocument::ImageResource, QUrl("qrc:/Icons/icon_right_arrow.svg"));
     ASSERT_TRUE(own.isValid());
     EXPECT_GT(own.value<QImage>().width(), 1);
 }

@@ -76,12 +76,45 @@ TEST_F(ResourcesTest, EveryUrlInTheStyleSheetNamesAnEntry)
     EXPECT_GT(count, 0);
 }
 
-TEST_F(ResourcesTest, EntryNamesCarryNoExtension)
+// Pictures keep their file's suffix, so QIcon chooses its engine without reading the file through the MIME
+// database; the sheet and the catalogues are opened by their bare names.
+TEST_F(ResourcesTest, PicturesCarryTheirSuffixAndTheOtherEntriesNone)
 {
     const QStringList entries = _ourEntries();
     ASSERT_FALSE(entries.isEmpty());
-    for (const QString& entry : entries)
-        EXPECT_FALSE(entry.section('/', -1).contains('.')) << entry.toStdString();
+    int pictures = 0;
+    for (const QString& entry : entries) {
+        const QString name = entry.section('/', -1);
+        if (entry.startsWith(":/Icons/")) {
+            EXPECT_TRUE(QRegularExpression("^[a-z0-9_]+\\.(svg|png|gif|ico)$").match(name).hasMatch())
+                << entry.toStdString();
+            ++pictures;
+        } else {
+            EXPECT_FALSE(name.contains('.')) << entry.toStdString();
+        }
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+// The suffix is the one the content has: a reader that goes by the content alone finds the same format.
+TEST_F(ResourcesTest, EveryPictureSuffixNamesItsContentsFormat)
+{
+    for (const QString& entry : _ourEntries()) {
+        if (!entry.startsWith(":/Icons/"))
+            continue;
+        const QString suffix = entry.section('.', -1);
+        if (suffix == "svg") {
+            QFile file(entry);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.read(256).contains("<svg")) << entry.toStdString();
+            continue;
+        }
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QImageReader reader(&file);
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(QString::fromLatin1(reader.format()), suffix) << entry.toStdString();
+    }
 }
 
 TEST_F(ResourcesTest, EveryEntryIsStoredPlainOrWithZlib)
@@ -171,11 +204,26 @@ const PictureCase NAMED_PICTURES[] = {
 
 class NamedPictureTest : public ResourcesTest, public ::testing::WithParamInterface<PictureCase> {};
 
+QString _suffix(Kind kind)
+{
+    switch (kind) {
+    case Kind::Svg:
+        return QStringLiteral(".svg");
+    case Kind::Png:
+        return QStringLiteral(".png");
+    case Kind::Gif:
+        return QStringLiteral(".gif");
+    case Kind::Ico:
+        return QStringLiteral(".ico");
+    }
+    return QString();
+}
+
 }   // namespace
 
 TEST_P(NamedPictureTest, LoadsAsItsKind)
 {
-    const QString path = QStringLiteral(":/Icons/") + QString::fromLatin1(GetParam().name);
+    const QString path = QStringLiteral(":/Icons/") + QString::fromLatin1(GetParam().name) + _suffix(GetParam().kind);
     ASSERT_TRUE(QFile::exists(path));
     QImageReader reader(path);
     switch (GetParam().kind) {
@@ -203,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, NamedPictureTest, ::testing::ValuesIn(NAMED_P
 
 TEST_F(ResourcesTest, AppIconHoldsFiveImagesAndTheTrayUsesTheSameFile)
 {
-    QImageReader reader(QStringLiteral(":/Icons/icon_app"));
+    QImageReader reader(QStringLiteral(":/Icons/icon_app.ico"));
     ASSERT_EQ(reader.imageCount(), 5);
     std::vector<int> sizes;
     for (int i = 0; i < reader.imageCount(); ++i) {
@@ -216,8 +264,8 @@ TEST_F(ResourcesTest, AppIconHoldsFiveImagesAndTheTrayUsesTheSameFile)
     }
     std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 256}));
-    QFile app(QStringLiteral(":/Icons/icon_app"));
-    QFile tray(QStringLiteral(":/Icons/icon_tray"));
+    QFile app(QStringLiteral(":/Icons/icon_app.ico"));
+    QFile tray(QStringLiteral(":/Icons/icon_tray.ico"));
     ASSERT_TRUE(app.open(QIODevice::ReadOnly) && tray.open(QIODevice::ReadOnly));
     EXPECT_EQ(app.readAll(), tray.readAll());
 }
