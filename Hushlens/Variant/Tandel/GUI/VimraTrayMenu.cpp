@@ -33,12 +33,12 @@ QString _variant_text(std::string_view name)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QFrame* _category_page(QWidget* window, QVBoxLayout*& layout)
+QFrame* _category_page(QWidget* stack, QVBoxLayout*& layout)
 {
     layout = new QVBoxLayout();
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* frame = new QFrame(window);
+    auto* frame = new QFrame(stack);
     frame->setLayout(layout);
     return frame;
 }
@@ -58,6 +58,13 @@ void VimraTrayMenu::initialize()
         return;
     }
     TrayMenu::initialize();
+
+    // Here rather than in the hook: the stack shows the first page it takes and a shown widget is polished at once,
+    // and a polished widget the base's layouts then move into their frame is polished all over again. Now every row
+    // is under its final parent and was polished once, with the rest of the window.
+    for (QFrame* page : {_gaming_page, _productivity_page, _privacy_page})
+        _features_groups_widget->addWidget(page);
+    _mouse_warping_row_widget->show();
 
     _tray_menu_title_bar->setTitleText("");
     _init_insert_info_bars();
@@ -110,10 +117,10 @@ void VimraTrayMenu::initialize()
         const char* text;
         ShareSocials social;
     } shares[] = {
-        {":/Icons/twitter", "TRAY_MENU_SHARE_ON_TWITTER", ShareSocials::TWITTER},
-        {":/Icons/facebook", "TRAY_MENU_SHARE_ON_FACEBOOK", ShareSocials::FACEBOOK},
-        {":/Icons/reddit", "TRAY_MENU_SHARE_ON_REDDIT", ShareSocials::REDDIT},
-        {":/Icons/copyclipboard", "TRAY_MENU_COPY_TO_CLIPBOARD", ShareSocials::COPY_TO_CLIPBOARD},
+        {":/Icons/twitter.svg", "TRAY_MENU_SHARE_ON_TWITTER", ShareSocials::TWITTER},
+        {":/Icons/facebook.svg", "TRAY_MENU_SHARE_ON_FACEBOOK", ShareSocials::FACEBOOK},
+        {":/Icons/reddit.svg", "TRAY_MENU_SHARE_ON_REDDIT", ShareSocials::REDDIT},
+        {":/Icons/copyclipboard.svg", "TRAY_MENU_COPY_TO_CLIPBOARD", ShareSocials::COPY_TO_CLIPBOARD},
     };
     QList<QAction*> share_actions;
     for (const auto& share : shares) {
@@ -164,14 +171,15 @@ void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
     _visible_area_widget->hide();
     _window_switching_row_widget->hide();
     _powered_by_and_logo_widget->hide();
-    _mouse_warping_row_widget->show();
 
-    QVBoxLayout* productivity_layout = nullptr;
-    QFrame* productivity_frame = _category_page(this, productivity_layout);
+    // The pages are the stack's children from the start; initialize() hands them to it once the base is built.
+    _features_groups_widget = new QStackedWidget(this);
     QVBoxLayout* gaming_layout = nullptr;
-    QFrame* gaming_frame = _category_page(this, gaming_layout);
+    _gaming_page = _category_page(_features_groups_widget, gaming_layout);
+    QVBoxLayout* productivity_layout = nullptr;
+    _productivity_page = _category_page(_features_groups_widget, productivity_layout);
     QVBoxLayout* privacy_layout = nullptr;
-    QFrame* privacy_frame = _category_page(this, privacy_layout);
+    _privacy_page = _category_page(_features_groups_widget, privacy_layout);
 
     gaming_layout->addWidget(_gaze_overlay_row_widget);
     gaming_layout->addWidget(_window_switching_row_widget);
@@ -185,10 +193,6 @@ void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
     privacy_layout->addWidget(_presence_detection_row_widget);
     privacy_layout->addWidget(_privacy_view_row_widget);
 
-    _features_groups_widget = new QStackedWidget(this);
-    _features_groups_widget->addWidget(gaming_frame);
-    _features_groups_widget->addWidget(productivity_frame);
-    _features_groups_widget->addWidget(privacy_frame);
     features_layout->addWidget(_features_groups_widget);
     _features_groups_widget->hide();
 }

@@ -6,6 +6,7 @@
 #include "Hushlens/GUI/TrayMenu.h"
 
 class ConnectedIconsSwitch;
+class QFrame;
 class MenuTitleAction;
 class QAction;
 class QMenu;
@@ -66,4 +67,8 @@ private:
     void _init_insert_info_bars();
 
     const bool _include_account_management_options;
+    // The category pages, built by the layout hook, in the stack's order.
+    QFrame* _gaming_page = nullptr;
+    QFrame* _productivity_page = nullptr;
+    QFrame* _privacy_page = nullptr;
 };
