@@ -61,10 +61,13 @@ void VimraTrayMenu::initialize()
 
     // Here rather than in the hook: the stack shows the first page it takes and a shown widget is polished at once,
     // and a polished widget the base's layouts then move into their frame is polished all over again. Now every row
-    // is under its final parent and was polished once, with the rest of the window.
-    for (QFrame* page : {_gaming_page, _productivity_page, _privacy_page})
-        _features_groups_widget->addWidget(page);
-    _mouse_warping_row_widget->show();
+    // is under its final parent and was polished once, with the rest of the window. A derived window whose hook
+    // replaces this one's built no pages.
+    if (_features_groups_widget != nullptr) {
+        for (QFrame* page : {_gaming_page, _productivity_page, _privacy_page})
+            _features_groups_widget->addWidget(page);
+        _mouse_warping_row_widget->show();
+    }
 
     _tray_menu_title_bar->setTitleText("");
     _init_insert_info_bars();
