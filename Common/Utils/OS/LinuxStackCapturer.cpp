@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include <dwarf.h>
-#include <elfutils/libdw.h>
-#include <elfutils/libdwfl.h>
+
+#include "Common/Utils/OS/DebugInfoLibrary.h"
 
 namespace {
 
@@ -98,42 +98,45 @@ std::string _demangled(const char* name)
 }
 
 struct DwflDeleter {
-    void operator()(Dwfl* dwfl) const { dwfl_end(dwfl); }
+    const DebugInfoLibrary* dw = nullptr;
+    void operator()(Dwfl* dwfl) const { dw->end(dwfl); }
 };
 
-std::unique_ptr<Dwfl, DwflDeleter> _open_dwfl()
+using OpenDwfl = std::unique_ptr<Dwfl, DwflDeleter>;
+
+// No value when libdw cannot be loaded or cannot read this process: the frames then name what dladdr knows.
+OpenDwfl _open_dwfl()
 {
-    static const Dwfl_Callbacks callbacks = {
-        .find_elf = dwfl_linux_proc_find_elf,
-        .find_debuginfo = dwfl_standard_find_debuginfo,
-        .section_address = nullptr,
-        .debuginfo_path = nullptr,
-    };
-    std::unique_ptr<Dwfl, DwflDeleter> dwfl(dwfl_begin(&callbacks));
+    std::string error;
+    const DebugInfoLibrary* dw = debug_info_library(error);
+    if (dw == nullptr)
+        return OpenDwfl(nullptr, DwflDeleter{});
+    OpenDwfl dwfl(dw->begin(&dw->callbacks), DwflDeleter{dw});
     if (!dwfl)
-        return nullptr;
-    if (dwfl_linux_proc_report(dwfl.get(), ::getpid()) != 0 || dwfl_report_end(dwfl.get(), nullptr, nullptr) != 0)
-        return nullptr;
+        return dwfl;
+    if (dw->linux_proc_report(dwfl.get(), ::getpid()) != 0 || dw->report_end(dwfl.get(), nullptr, nullptr) != 0)
+        return OpenDwfl(nullptr, DwflDeleter{});
     return dwfl;
 }
 
 // An optimised build inlines library templates into our functions: the line table then names the header of the
 // innermost inlined call. The function that holds the address is the enclosing scope that was not inlined; its own
 // line is the call site of the outermost inlined scope within it.
-bool _resolve_in_containing_function(Dwfl_Module* module, std::uintptr_t address, StackFrame& frame)
+bool _resolve_in_containing_function(const DebugInfoLibrary& dw, Dwfl_Module* module, std::uintptr_t address,
+                                      StackFrame& frame)
 {
     Dwarf_Addr bias = 0;
-    Dwarf_Die* cu = dwfl_module_addrdie(module, address, &bias);
+    Dwarf_Die* cu = dw.module_addrdie(module, address, &bias);
     if (cu == nullptr)
         return false;
     Dwarf_Die* scopes = nullptr;
-    const int count = dwarf_getscopes(cu, address - bias, &scopes);
+    const int count = dw.getscopes(cu, address - bias, &scopes);
     if (count <= 0)
         return false;
     std::unique_ptr<Dwarf_Die, decltype(&std::free)> owned_scopes(scopes, &std::free);
     int innermost_inlined = -1;
     for (int i = 0; i < count && innermost_inlined < 0; ++i) {
-        const int tag = dwarf_tag(&scopes[i]);
+        const int tag = dw.tag(&scopes[i]);
         if (tag == DW_TAG_subprogram)
             return false;   // not inlined: the line table already names the function's own line
         if (tag == DW_TAG_inlined_subroutine)
@@ -143,13 +146,13 @@ bool _resolve_in_containing_function(Dwfl_Module* module, std::uintptr_t address
         return false;
     // The address scopes stop at the first inlined call; its parents in the concrete tree lead out to the function.
     Dwarf_Die* chain = nullptr;
-    const int chain_count = dwarf_getscopes_die(&scopes[innermost_inlined], &chain);
+    const int chain_count = dw.getscopes_die(&scopes[innermost_inlined], &chain);
     if (chain_count <= 0)
         return false;
     std::unique_ptr<Dwarf_Die, decltype(&std::free)> owned_chain(chain, &std::free);
     int outermost_inlined = -1;
     for (int i = 0; i < chain_count; ++i) {
-        const int tag = dwarf_tag(&chain[i]);
+        const int tag = dw.tag(&chain[i]);
         if (tag == DW_TAG_inlined_subroutine)
             outermost_inlined = i;
         else if (tag == DW_TAG_subprogram || tag == DW_TAG_compile_unit)
@@ -160,13 +163,13 @@ bool _resolve_in_containing_function(Dwfl_Module* module, std::uintptr_t address
     Dwarf_Attribute attribute;
     Dwarf_Word call_file = 0;
     Dwarf_Word call_line = 0;
-    if (dwarf_formudata(dwarf_attr(&chain[outermost_inlined], DW_AT_call_file, &attribute), &call_file) != 0
-        || dwarf_formudata(dwarf_attr(&chain[outermost_inlined], DW_AT_call_line, &attribute), &call_line) != 0)
+    if (dw.formudata(dw.attr(&chain[outermost_inlined], DW_AT_call_file, &attribute), &call_file) != 0
+        || dw.formudata(dw.attr(&chain[outermost_inlined], DW_AT_call_line, &attribute), &call_line) != 0)
         return false;
     Dwarf_Files* files = nullptr;
-    if (dwarf_getsrcfiles(cu, &files, nullptr) != 0)
+    if (dw.getsrcfiles(cu, &files, nullptr) != 0)
         return false;
-    const char* file = dwarf_filesrc(files, call_file, nullptr, nullptr);
+    const char* file = dw.filesrc(files, call_file, nullptr, nullptr);
     if (file == nullptr)
         return false;
     frame.file = file;
@@ -174,23 +177,24 @@ bool _resolve_in_containing_function(Dwfl_Module* module, std::uintptr_t address
     return true;
 }
 
-StackFrame _symbolise(Dwfl* dwfl, std::uintptr_t address)
+StackFrame _symbolise(const OpenDwfl& dwfl, std::uintptr_t address)
 {
     StackFrame frame;
-    if (dwfl != nullptr) {
-        if (Dwfl_Module* module = dwfl_addrmodule(dwfl, address)) {
-            frame.function = _demangled(dwfl_module_addrname(module, address));
-            if (!_resolve_in_containing_function(module, address, frame)) {
-                if (Dwfl_Line* line = dwfl_module_getsrc(module, address)) {
+    if (dwfl) {
+        const DebugInfoLibrary& dw = *dwfl.get_deleter().dw;
+        if (Dwfl_Module* module = dw.addrmodule(dwfl.get(), address)) {
+            frame.function = _demangled(dw.module_addrname(module, address));
+            if (!_resolve_in_containing_function(dw, module, address, frame)) {
+                if (Dwfl_Line* line = dw.module_getsrc(module, address)) {
                     int line_number = 0;
-                    if (const char* file = dwfl_lineinfo(line, nullptr, &line_number, nullptr, nullptr, nullptr)) {
+                    if (const char* file = dw.lineinfo(line, nullptr, &line_number, nullptr, nullptr, nullptr)) {
                         frame.file = file;
                         frame.line = line_number;
                     }
                 }
             }
             if (frame.file.empty()) {
-                const char* module_name = dwfl_module_info(module, nullptr, nullptr, nullptr, nullptr, nullptr,
+                const char* module_name = dw.module_info(module, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                            nullptr, nullptr);
                 frame.file = module_name != nullptr ? module_name : "??";
             }
@@ -214,6 +218,12 @@ LinuxStackCapturer::LinuxStackCapturer()
     : _target_tid(::gettid())
 {
     _slot();
+}
+
+void LinuxStackCapturer::prepare()
+{
+    std::string error;
+    debug_info_library(error);
 }
 
 std::optional<std::vector<StackFrame>> LinuxStackCapturer::capture()
@@ -249,7 +259,7 @@ std::optional<std::vector<StackFrame>> LinuxStackCapturer::capture()
     for (std::size_t i = addresses.size(); i-- > 0;) {
         // Return addresses point after the call; the interrupted frame's is exact.
         const std::uintptr_t lookup = i == 0 ? addresses[i] : addresses[i] - 1;
-        frames.push_back(_symbolise(dwfl.get(), lookup));
+        frames.push_back(_symbolise(dwfl, lookup));
     }
     return frames;
 }

@@ -15,6 +15,7 @@ public:
     LinuxStackCapturer();   // on the thread to be captured
 
     std::optional<std::vector<StackFrame>> capture() override;
+    void prepare() override;   // loads libdw (DebugInfoLibrary.h)
 
 private:
     pid_t _target_tid;

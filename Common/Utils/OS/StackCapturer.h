@@ -17,4 +17,8 @@ public:
 
     // Outermost call first, innermost last; none when the stack cannot be obtained.
     virtual std::optional<std::vector<StackFrame>> capture() = 0;
+
+    // Loads what capture() needs, on the capturing thread before the first capture: a thread frozen inside the
+    // dynamic loader must not hold up its own report.
+    virtual void prepare() {}
 };

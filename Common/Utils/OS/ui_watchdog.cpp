@@ -79,6 +79,8 @@ void _monitor(const std::shared_ptr<UIWatchdog::Shared>& shared)
 {
     pthread_setname_np(pthread_self(), "UIWatchdog");
     try {
+        if (shared->capturer)
+            shared->capturer->prepare();
         for (;;) {
             if (shared->stopped.is_set())
                 break;

@@ -39,6 +39,12 @@ public:
             *_destroyed = true;
     }
 
+    void prepare() override
+    {
+        std::lock_guard held(_lock);
+        _prepared_on.push_back(std::this_thread::get_id());
+        _captures_before_prepare = _calls;
+    }
     std::optional<std::vector<StackFrame>> capture() override
     {
         std::unique_lock held(_lock);
@@ -52,6 +58,16 @@ public:
     {
         std::lock_guard held(_lock);
         return _calls;
+    }
+    std::vector<std::thread::id> prepared_on()
+    {
+        std::lock_guard held(_lock);
+        return _prepared_on;
+    }
+    int captures_before_prepare()
+    {
+        std::lock_guard held(_lock);
+        return _captures_before_prepare;
     }
     bool wait_for_calls(int count, milliseconds timeout)
     {
@@ -71,6 +87,8 @@ private:
     std::mutex _lock;
     std::condition_variable _changed;
     int _calls = 0;
+    std::vector<std::thread::id> _prepared_on;
+    int _captures_before_prepare = -1;
     bool _hold = false;
     std::optional<std::vector<StackFrame>> _frames;
     std::atomic<bool>* _destroyed;
@@ -126,6 +144,13 @@ protected:
     static void runEventsFor(milliseconds span)
     {
         runEventsUntil([] { return false; }, span);
+    }
+    // Starts the watchdog, beats for a while, then blocks the GUI thread until the monitor has captured once.
+    bool startAndFreezeUntilCaptured(UIWatchdog& watchdog, FakeCapturer& capturer)
+    {
+        watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+        runEventsFor(milliseconds(400));
+        return capturer.wait_for_calls(1, milliseconds(5000));   // blocked: no events run
     }
 
     ScratchFolder _scratch;
@@ -197,10 +222,8 @@ TEST_F(UIWatchdogTest, LongFreezeGivesOneReportAndOneRecovery)
 {
     auto capturer = std::make_shared<FakeCapturer>(STACK);
     UIWatchdog watchdog(0.3, capturer);
-    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
-    runEventsFor(milliseconds(400));
-    ASSERT_TRUE(capturer->wait_for_calls(1, milliseconds(5000)));   // blocked: no events run
-    std::this_thread::sleep_for(milliseconds(1000));                  // still frozen for three more windows
+    ASSERT_TRUE(startAndFreezeUntilCaptured(watchdog, *capturer));
+    std::this_thread::sleep_for(milliseconds(1000));   // still frozen for three more windows
     ASSERT_TRUE(runEventsUntil([&] { return count("UI recovered from freeze") > 0; }));
     runEventsFor(milliseconds(300));   // monitoring again, beating
     watchdog.stop();
@@ -216,6 +239,23 @@ TEST_F(UIWatchdogTest, LongFreezeGivesOneReportAndOneRecovery)
               "  File \"main.cpp\", line 10, in main\n  File \"window.cpp\", line 42, in MainWindow::paint\n");
     EXPECT_EQ(events[0]["tags"]["anr.function"], "MainWindow::paint");
     EXPECT_EQ(events[0]["tags"]["anr.filename"], "window.cpp");
+}
+
+// What a capture needs is loaded by the monitor, once and before its first capture, never by the GUI thread: a
+// freeze inside the dynamic loader must not hold up its own report.
+TEST_F(UIWatchdogTest, TheMonitorPreparesTheCapturerBeforeItsFirstCapture)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.3, capturer);
+    ASSERT_TRUE(startAndFreezeUntilCaptured(watchdog, *capturer));
+    ASSERT_TRUE(runEventsUntil([&] { return count("UI recovered from freeze") > 0; }));
+    watchdog.stop();
+    ASSERT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(2000)));
+
+    const std::vector<std::thread::id> prepared_on = capturer->prepared_on();
+    ASSERT_EQ(prepared_on.size(), 1u);
+    EXPECT_NE(prepared_on[0], std::this_thread::get_id());
+    EXPECT_EQ(capturer->captures_before_prepare(), 0);
 }
 
 struct StacklessCase {
