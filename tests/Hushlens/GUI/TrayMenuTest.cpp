@@ -1,5 +1,6 @@
 #include "Hushlens/GUI/TrayMenu.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@
 #include "Hushlens/GUI/TrayVisibleAreaWidget.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support_style/PolishCounter.h"
 
 namespace {
 
@@ -66,6 +68,22 @@ protected:
     std::unique_ptr<TrayMenu> owned = makeTrayMenu<TrayMenu>(nullptr);
     TrayMenu& menu = *owned;
 };
+
+TEST_F(TrayMenuTest, UnderTheApplicationSheetEveryWidgetIsPolishedOnce)
+{
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());   // the test program applies the application's sheet
+    orvel_test::PolishCounter counter;
+    TrayMenu window(nullptr);
+    window.setStyle(&counter);   // before the build, so that every child takes it over
+    window.initialize();
+    window.show();
+
+    EXPECT_EQ(counter.polishedMoreThanOnce(&window), QStringList());
+    EXPECT_EQ(counter.count(window._gaze_overlay_row_widget), 1);
+    EXPECT_EQ(counter.count(window._mouse_warping_row_widget), 1);   // hidden, polished with the window
+    window.hide();
+    window.setStyle(nullptr);
+}
 
 struct TrackerCase {
     const char* name;

@@ -1,6 +1,5 @@
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 
-#include <map>
 #include <vector>
 
 #include <QAction>
@@ -8,7 +7,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -27,6 +25,7 @@
 #include "Hushlens/GUI/TrayVisibleAreaWidget.h"
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Tandel/variant_ui_strings.h"
+#include "tests/support_style/PolishCounter.h"
 
 namespace {
 
@@ -388,42 +387,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuProfileTest, ::testing::Values(
     ProfileCase{"Address", QString("user@example.invalid"), "user@example.invalid"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Counts how often each widget of the windows it is set on is polished; under a style sheet, a polished widget
-// moved to another parent is polished again.
-class PolishCounter : public QProxyStyle
-{
-public:
-    PolishCounter() : QProxyStyle(QStringLiteral("Fusion")) {}
-
-    void polish(QWidget* widget) override
-    {
-        ++counts[widget];
-        QProxyStyle::polish(widget);
-    }
-    using QProxyStyle::polish;
-
-    std::map<const QWidget*, int> counts;
-};
-
 TEST_F(VimraTrayMenuTest, UnderTheApplicationSheetEveryWidgetIsPolishedOnce)
 {
     ASSERT_FALSE(qApp->styleSheet().isEmpty());   // the test program applies the application's sheet
-    PolishCounter counter;
+    orvel_test::PolishCounter counter;
     VimraTrayMenu window(nullptr, false);
     window.setStyle(&counter);   // before the build, so that every child takes it over
     window.initialize();
     window.show();
 
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets << &window;
-    for (const QWidget* widget : widgets)
-        EXPECT_LE(counter.counts[widget], 1) << widget->metaObject()->className() << " "
-                                             << widget->objectName().toStdString();
+    EXPECT_EQ(counter.polishedMoreThanOnce(&window), QStringList());
     // The rows the layout hook moves into the hidden pages, and the one it shows, were polished at all.
     const std::vector<const QWidget*> rows = {window._mouse_warping_row_widget, window._gaze_overlay_row_widget,
                                               window._privacy_view_row_widget, window._tray_mode_widget};
     for (const QWidget* row : rows)
-        EXPECT_EQ(counter.counts[row], 1) << row->metaObject()->className();
+        EXPECT_EQ(counter.count(row), 1) << row->metaObject()->className();
     EXPECT_FALSE(window._mouse_warping_row_widget->isHidden());
     EXPECT_EQ(window._features_groups_widget->currentIndex(), 0);
     window.hide();
