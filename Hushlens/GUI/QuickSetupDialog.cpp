@@ -496,11 +496,16 @@ QuickSetupDonePanel::QuickSetupDonePanel(QWidget* parent)
 
 void QuickSetupDonePanel::startPlayback()
 {
+    _left_first_frame = true;
     _gif_player_label->start();
 }
 
 void QuickSetupDonePanel::stopPlayback()
 {
+    // Every step change stops the clip; one resting on its first frame is not decoded again.
+    if (!_left_first_frame)
+        return;
+    _left_first_frame = false;
     _gif_player_label->stop();
     _gif_player_label->setVideoAtFirstFrame();
 }

@@ -268,6 +268,9 @@ public:
     void stopPlayback();
 
     GIFPlayerLabel* _gif_player_label;
+
+private:
+    bool _left_first_frame = false;   // started since it last rested on its first frame
 };
 
 // The heading: one title and one (rich-text) subtitle per step, translated once at construction.

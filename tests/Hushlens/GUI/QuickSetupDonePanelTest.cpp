@@ -1,4 +1,5 @@
 #include <QMovie>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "Hushlens/GUI/FeatureGuidanceDialog.h"
@@ -41,6 +42,23 @@ TEST_F(QuickSetupDonePanelTest, PlaysUntilStoppedAndRestsOnTheFirstFrameAgain)
 
     panel.startPlayback();
     EXPECT_EQ(clip()->currentFrameNumber(), 0);
+}
+
+TEST_F(QuickSetupDonePanelTest, StoppingAClipAtRestLeavesItWithoutDecodingItAgain)
+{
+    QSignalSpy starts(clip(), &QMovie::started);
+    panel.stopPlayback();   // each step change of the wizard stops it
+    panel.stopPlayback();
+    EXPECT_EQ(starts.count(), 0);
+    EXPECT_EQ(clip()->state(), QMovie::NotRunning);
+    EXPECT_EQ(clip()->currentFrameNumber(), 0);
+    panel.startPlayback();
+    ASSERT_TRUE(clip()->jumpToNextFrame());
+    panel.stopPlayback();   // played: rewound to the first frame
+    EXPECT_EQ(clip()->currentFrameNumber(), 0);
+    const int after_rewind = starts.count();
+    panel.stopPlayback();
+    EXPECT_EQ(starts.count(), after_rewind);
 }
 
 TEST_F(QuickSetupDonePanelTest, TheClipKeepsItsSixteenByNineShapeInTheSheetsArea)
