@@ -226,6 +226,8 @@ TEST_F(AppVariantTest, BothWindowsUseTheProductTrayWindowAndOnlyTheStandaloneOff
     prepareAndLoad();
     {
         const auto window = AppVariant::create_orvel_webcam_main_window_callback(AppPrepare::config(), store(), true, "");
+        // A first start builds its quick-access window when it is first needed.
+        ASSERT_NE(window->_trayMenu(), nullptr);
         const auto menus = _product_tray_windows();
         ASSERT_EQ(menus.size(), 1u);
         EXPECT_FALSE(_offers_sign_out(*menus[0]));
@@ -233,6 +235,7 @@ TEST_F(AppVariantTest, BothWindowsUseTheProductTrayWindowAndOnlyTheStandaloneOff
     {
         const auto window = AppVariantOrvelStandalone::create_orvel_webcam_main_window_callback(
             AppPrepare::config(), store(), true, "/opt/orvel/OrvelEyeTracker");
+        ASSERT_NE(window->_trayMenu(), nullptr);
         const auto menus = _product_tray_windows();
         ASSERT_FALSE(menus.empty());
         EXPECT_TRUE(_offers_sign_out(*menus.back()));
