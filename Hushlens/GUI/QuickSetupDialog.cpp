@@ -77,6 +77,23 @@ QColor _progressColour(bool active)
                          : Info::Colors().QuickSetupProgressBarInactiveColor());
 }
 
+// The degrees of a tilt choice; 0 for an index without a supported value.
+double _tiltOf(int index)
+{
+    const std::vector<double> tilts = _supportedTilts();
+    if (index < 0 || index >= static_cast<int>(tilts.size()))
+        return 0.0;
+    return tilts[static_cast<std::size_t>(index)];
+}
+
+// What a new recentre editor shows before a binding is given to it.
+HotkeySpecification _defaultRecenterHotkey()
+{
+    return HotkeySpecification{
+        corvane::input::GameInputDeviceKind::Keyboard,
+        static_cast<std::int32_t>(SettingsConstants::live().HOTKEY_DEFAULT_QUICK_CALIBRATION_NATIVE_CODE())};
+}
+
 void _retainSizeWhenHidden(QWidget* widget)
 {
     QSizePolicy policy = widget->sizePolicy();
@@ -325,11 +342,7 @@ QuickSetupCameraTiltPanel::QuickSetupCameraTiltPanel(QWidget* parent, QuickSetup
 
 double QuickSetupCameraTiltPanel::getTiltSelectionSettingsConfig() const
 {
-    const std::vector<double> tilts = _supportedTilts();
-    const int index = selected();
-    if (index < 0 || index >= static_cast<int>(tilts.size()))
-        return 0.0;
-    return tilts[static_cast<std::size_t>(index)];
+    return _tiltOf(selected());
 }
 
 void QuickSetupCameraTiltPanel::select(int index)
@@ -559,36 +572,135 @@ void QuickSetupTitles::_onNewPanelIndex(PanelIndex index)
 QuickSetupPanels::QuickSetupPanels(const LocalizedUIStrings& localized_ui_strings, QuickSetupIndex* quick_setup_index,
                                    QWidget* parent)
     : QStackedWidget(parent)
+    , _localized_ui_strings(localized_ui_strings)
     , _quick_setup_index(quick_setup_index)
 {
     connect(_quick_setup_index, &QuickSetupIndex::panelIndexChanged, this, &QuickSetupPanels::_onNewPanelIndex);
     _camera_setup_panel = new QuickSetupCameraSetupPanel(this, _quick_setup_index);
-    _camera_placement = new QuickSetupCameraPlacementPanel(this, _quick_setup_index);
-    _camera_tilt = new QuickSetupCameraTiltPanel(this, _quick_setup_index);
+    // Built at once: the age of its last pose counts from the wizard's construction.
     _calibration_panel = new QuickSetupCalibrationPanel(this);
-    _recenter_panel = new QuickSetupRecenterPanel(localized_ui_strings, this);
-    _done_panel = new QuickSetupDonePanel(this);
-
-    _map_from_panel_index_to_stack_widget_id[PanelIndex::CAMERA_SETUP] = addWidget(_camera_setup_panel);
-    _map_from_panel_index_to_stack_widget_id[PanelIndex::CAMERA_PLACEMENT] = addWidget(_camera_placement);
-    _map_from_panel_index_to_stack_widget_id[PanelIndex::CAMERA_TILT] = addWidget(_camera_tilt);
-    _map_from_panel_index_to_stack_widget_id[PanelIndex::CALIBRATION_START] = addWidget(_calibration_panel);
-    _map_from_panel_index_to_stack_widget_id[PanelIndex::RECENTER] = addWidget(_recenter_panel);
-    _map_from_panel_index_to_stack_widget_id[PanelIndex::DONE] = addWidget(_done_panel);
+    _addInStepOrder(_camera_setup_panel, PanelIndex::CAMERA_SETUP);
+    _addInStepOrder(_calibration_panel, PanelIndex::CALIBRATION_START);
 
     // Forwarded whatever step is current: a late phone status still sets the Next state.
     connect(_camera_setup_panel, &QuickSetupCameraSetupPanel::nextButtonEnabledRequested, this,
             &QuickSetupPanels::nextButtonEnabledRequested);
-    connect(_camera_placement, &QuickSetupCameraPlacementPanel::nextButtonEnabledRequested, this,
-            &QuickSetupPanels::nextButtonEnabledRequested);
     connect(_calibration_panel, &QuickSetupCalibrationPanel::nextButtonEnabledRequested, this,
             &QuickSetupPanels::nextButtonEnabledRequested);
-    setCurrentIndex(_map_from_panel_index_to_stack_widget_id.at(PanelIndex::CAMERA_SETUP));
+    setCurrentWidget(_camera_setup_panel);
+}
+
+QWidget* QuickSetupPanels::_builtPanel(PanelIndex panel_index) const
+{
+    switch (panel_index) {
+    case PanelIndex::CAMERA_SETUP:
+        return _camera_setup_panel;
+    case PanelIndex::CAMERA_PLACEMENT:
+        return _camera_placement;
+    case PanelIndex::CAMERA_TILT:
+        return _camera_tilt;
+    case PanelIndex::CALIBRATION_START:
+        return _calibration_panel;
+    case PanelIndex::RECENTER:
+        return _recenter_panel;
+    case PanelIndex::DONE:
+        return _done_panel;
+    }
+    return nullptr;
+}
+
+bool QuickSetupPanels::isPanelBuilt(PanelIndex panel_index) const
+{
+    return _builtPanel(panel_index) != nullptr;
+}
+
+void QuickSetupPanels::_addInStepOrder(QWidget* panel, PanelIndex panel_index)
+{
+    int position = 0;
+    for (int earlier = 0; earlier < static_cast<int>(panel_index); ++earlier)
+        if (isPanelBuilt(static_cast<PanelIndex>(earlier)))
+            ++position;
+    insertWidget(position, panel);
+}
+
+QWidget* QuickSetupPanels::_ensurePanel(PanelIndex panel_index)
+{
+    switch (panel_index) {
+    case PanelIndex::CAMERA_PLACEMENT:
+        return cameraPlacement();
+    case PanelIndex::CAMERA_TILT:
+        return cameraTilt();
+    case PanelIndex::RECENTER:
+        return recenterPanel();
+    case PanelIndex::DONE:
+        return donePanel();
+    default:
+        return _builtPanel(panel_index);
+    }
+}
+
+int QuickSetupPanels::stackIndexOf(PanelIndex panel_index)
+{
+    return indexOf(_ensurePanel(panel_index));
+}
+
+QuickSetupCameraPlacementPanel* QuickSetupPanels::cameraPlacement()
+{
+    if (_camera_placement != nullptr)
+        return _camera_placement;
+    auto* panel = new QuickSetupCameraPlacementPanel(this, _quick_setup_index);
+    // Both feeds only store their part and redraw, so the order they are handed over in does not matter.
+    if (_screens)
+        panel->updateScreensStatus(_screens->first, _screens->second);
+    if (_camera_settings)
+        panel->updateWithUserSettings(*_camera_settings);
+    _addInStepOrder(panel, PanelIndex::CAMERA_PLACEMENT);
+    _camera_placement = panel;
+    _screens.reset();
+    connect(_camera_placement, &QuickSetupCameraPlacementPanel::nextButtonEnabledRequested, this,
+            &QuickSetupPanels::nextButtonEnabledRequested);
+    return _camera_placement;
+}
+
+QuickSetupCameraTiltPanel* QuickSetupPanels::cameraTilt()
+{
+    if (_camera_tilt != nullptr)
+        return _camera_tilt;
+    auto* panel = new QuickSetupCameraTiltPanel(this, _quick_setup_index);
+    panel->select(_tilt_index);
+    _addInStepOrder(panel, PanelIndex::CAMERA_TILT);
+    _camera_tilt = panel;
+    return _camera_tilt;
+}
+
+QuickSetupRecenterPanel* QuickSetupPanels::recenterPanel()
+{
+    if (_recenter_panel != nullptr)
+        return _recenter_panel;
+    auto* panel = new QuickSetupRecenterPanel(_localized_ui_strings, this);
+    if (_recenter_hotkey)
+        panel->updateWithUserSettings(*_recenter_hotkey);
+    _addInStepOrder(panel, PanelIndex::RECENTER);
+    _recenter_panel = panel;
+    _recenter_hotkey.reset();
+    connect(_recenter_panel, &QuickSetupRecenterPanel::requestSaveSettings, this,
+            &QuickSetupPanels::requestSaveSettings);
+    return _recenter_panel;
+}
+
+QuickSetupDonePanel* QuickSetupPanels::donePanel()
+{
+    if (_done_panel != nullptr)
+        return _done_panel;
+    auto* panel = new QuickSetupDonePanel(this);
+    _addInStepOrder(panel, PanelIndex::DONE);
+    _done_panel = panel;
+    return _done_panel;
 }
 
 void QuickSetupPanels::_onNewPanelIndex(PanelIndex panel_index)
 {
-    setCurrentIndex(_map_from_panel_index_to_stack_widget_id.at(panel_index));
+    setCurrentWidget(_ensurePanel(panel_index));
     switch (panel_index) {
     case PanelIndex::CAMERA_SETUP:
         emit nextButtonEnabledRequested(_camera_setup_panel->userSelectionIsAcceptableToProceed());
@@ -605,7 +717,7 @@ void QuickSetupPanels::_onNewPanelIndex(PanelIndex panel_index)
     }
     if (panel_index == PanelIndex::DONE)
         _done_panel->startPlayback();
-    else
+    else if (_done_panel != nullptr)
         _done_panel->stopPlayback();
 }
 
@@ -618,7 +730,10 @@ void QuickSetupPanels::updateTracking(const corvane::oculith::HeadPoseInfo& head
 void QuickSetupPanels::updateScreensStatus(const QList<QPointer<QScreen>>& all_qt_screens,
                                            const ScreenLayoutsMm& all_qt_screens_physical_2d_layouts)
 {
-    _camera_placement->updateScreensStatus(all_qt_screens, all_qt_screens_physical_2d_layouts);
+    if (_camera_placement != nullptr)
+        _camera_placement->updateScreensStatus(all_qt_screens, all_qt_screens_physical_2d_layouts);
+    else
+        _screens.emplace(all_qt_screens, all_qt_screens_physical_2d_layouts);
 }
 
 void QuickSetupPanels::updateCamerasList(const std::vector<CameraDescription>& cameras)
@@ -630,27 +745,47 @@ void QuickSetupPanels::updateWithUserSettings(const CameraSettingsConfig& camera
                                               const HotkeySpecification& quick_recalibration_hotkey)
 {
     _camera_setup_panel->cameraSetupWidgets()->updateWithUserSettings(camera_settings_config.device());
-    _camera_placement->updateWithUserSettings(camera_settings_config);
+    _camera_settings = camera_settings_config;
+    if (_camera_placement != nullptr)
+        _camera_placement->updateWithUserSettings(camera_settings_config);
     const std::vector<double> tilts = _supportedTilts();
     const auto found = std::find(tilts.begin(), tilts.end(), camera_settings_config.camera_tilt());
     if (found != tilts.end()) {
-        _camera_tilt->select(static_cast<int>(found - tilts.begin()));
+        _tilt_index = static_cast<int>(found - tilts.begin());
     } else {
         // As the tracker page does: the middle choice, so the report then carries a supported tilt.
         Logger::logw("QuickSetupPanels.updateWithUserSettings: unsupported camera tilt",
                      camera_settings_config.camera_tilt(), "shown as", tilts.at(ZERO_TILT_INDEX));
-        _camera_tilt->select(ZERO_TILT_INDEX);
+        _tilt_index = ZERO_TILT_INDEX;
     }
-    _recenter_panel->updateWithUserSettings(quick_recalibration_hotkey);
+    if (_camera_tilt != nullptr)
+        _camera_tilt->select(_tilt_index);
+    updateRecenterHotkey(quick_recalibration_hotkey);
+}
+
+void QuickSetupPanels::updateRecenterHotkey(const HotkeySpecification& quick_recalibration_hotkey)
+{
+    if (_recenter_panel != nullptr)
+        _recenter_panel->updateWithUserSettings(quick_recalibration_hotkey);
+    else
+        _recenter_hotkey = quick_recalibration_hotkey;
 }
 
 std::pair<CameraSettingsConfig, HotkeySpecification> QuickSetupPanels::getUserSettingsConfig() const
 {
     const DeviceConfig device = _camera_setup_panel->cameraSetupWidgets()->getCurrentCameraDeviceConfig();
-    const auto [main_screen_uid, camera_position] = _camera_placement->getCameraPlacementSelectionSettingsConfig();
-    const double camera_tilt = _camera_tilt->getTiltSelectionSettingsConfig();
-    return {CameraSettingsConfig(device, main_screen_uid.toStdString(), camera_tilt, camera_position),
-            _recenter_panel->getQuickRecalibrationHotkey()};
+    // An unbuilt picker would check the stored pair's button, and report that pair.
+    const auto [main_screen_uid, camera_position] =
+        _camera_placement != nullptr ? _camera_placement->getCameraPlacementSelectionSettingsConfig()
+        : _camera_settings
+            ? std::pair<QString, CameraPosition>{QString::fromStdString(_camera_settings->main_screen_uid()),
+                                                 _camera_settings->camera_position()}
+            : std::pair<QString, CameraPosition>{QString(), CameraPosition::Top};
+    const double camera_tilt = _camera_tilt != nullptr ? _camera_tilt->getTiltSelectionSettingsConfig()
+                                                       : _tiltOf(_tilt_index);
+    const HotkeySpecification hotkey = _recenter_panel != nullptr ? _recenter_panel->getQuickRecalibrationHotkey()
+                                                                  : _recenter_hotkey.value_or(_defaultRecenterHotkey());
+    return {CameraSettingsConfig(device, main_screen_uid.toStdString(), camera_tilt, camera_position), hotkey};
 }
 
 // ---- button bar ----
@@ -780,8 +915,7 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_string
     });
     connect(_panels._camera_setup_panel, &QuickSetupCameraSetupPanel::requestSaveSettings, this,
             &QuickSetupDialog::saveModifiedSettings);
-    connect(_panels._recenter_panel, &QuickSetupRecenterPanel::requestSaveSettings, this,
-            &QuickSetupDialog::saveModifiedSettings);
+    connect(&_panels, &QuickSetupPanels::requestSaveSettings, this, &QuickSetupDialog::saveModifiedSettings);
     connect(&_panels, &QuickSetupPanels::nextButtonEnabledRequested, _buttons, &QuickSetupButtons::setNextButtonEnabled);
     connect(_buttons, &QuickSetupButtons::nextButtonClicked, _quick_setup_index, &QuickSetupIndex::onNextButtonClicked);
     connect(_buttons, &QuickSetupButtons::requestOpenGamesList, this, &QuickSetupDialog::requestOpenGamesList);
@@ -845,7 +979,7 @@ void QuickSetupDialog::updateTracking(const corvane::oculith::HeadPoseInfo& head
 
 void QuickSetupDialog::setMainScreenAvailable(bool is_main_screen_available)
 {
-    _panels._calibration_panel->setMainScreenAvailable(is_main_screen_available);
+    _panels.calibrationPanel()->setMainScreenAvailable(is_main_screen_available);
 }
 
 void QuickSetupDialog::updateScreensStatus(const QList<QPointer<QScreen>>& all_qt_screens,
@@ -870,7 +1004,7 @@ void QuickSetupDialog::updateWithUserSettings(const TrackerSettingsConfig& track
     } else {
         // A tracker record without its camera part: the panels keep their choice, the hotkey is still shown.
         Logger::logw("QuickSetupDialog.updateWithUserSettings: the tracker settings have no camera part");
-        _panels._recenter_panel->updateWithUserSettings(first_binding);
+        _panels.updateRecenterHotkey(first_binding);
     }
 }
 

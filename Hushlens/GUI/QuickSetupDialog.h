@@ -294,7 +294,9 @@ private:
 };
 
 // The six panels in one stack that follows the controller; it sets the Next state per step, hands the feeds to
-// the panels and collects the choices. It keeps no setting of its own.
+// the panels and collects the choices. It keeps no setting of its own. Only the camera and calibration panels are
+// built at once; the others are built when their step is first reached or first asked for, so the first window
+// maps sooner. Until then what the feeds gave them is kept here and handed over when they are built.
 class QuickSetupPanels : public QStackedWidget
 {
     Q_OBJECT
@@ -311,26 +313,49 @@ public:
     // A tilt outside the supported values shows the middle choice and is logged.
     void updateWithUserSettings(const CameraSettingsConfig& camera_settings_config,
                                 const corvane::input::HotkeySpecification& quick_recalibration_hotkey);
+    // Silent, as above.
+    void updateRecenterHotkey(const corvane::input::HotkeySpecification& quick_recalibration_hotkey);
+    // Builds nothing: a panel not built yet reports what it would show.
     std::pair<CameraSettingsConfig, corvane::input::HotkeySpecification> getUserSettingsConfig() const;
 
-    int stackIndexOf(PanelIndex panel_index) const { return _map_from_panel_index_to_stack_widget_id.at(panel_index); }
+    // Builds the step's panel if it is not built yet.
+    int stackIndexOf(PanelIndex panel_index);
+    bool isPanelBuilt(PanelIndex panel_index) const;
 
-    // Reached from outside: the dialog and the main window connect to and call these.
+    // Reached from outside: the dialog and the main window connect to and call these. The accessors build their
+    // panel on first use.
     QuickSetupCameraSetupPanel* _camera_setup_panel;
-    QuickSetupCameraPlacementPanel* _camera_placement;
-    QuickSetupCameraTiltPanel* _camera_tilt;
-    QuickSetupCalibrationPanel* _calibration_panel;
-    QuickSetupRecenterPanel* _recenter_panel;
-    QuickSetupDonePanel* _done_panel;
+    QuickSetupCameraPlacementPanel* cameraPlacement();
+    QuickSetupCameraTiltPanel* cameraTilt();
+    QuickSetupCalibrationPanel* calibrationPanel() const { return _calibration_panel; }
+    QuickSetupRecenterPanel* recenterPanel();
+    QuickSetupDonePanel* donePanel();
 
 signals:
     void nextButtonEnabledRequested(bool enabled);
+    // The recentre panel's.
+    void requestSaveSettings();
 
 private:
     void _onNewPanelIndex(PanelIndex panel_index);
+    QWidget* _builtPanel(PanelIndex panel_index) const;
+    QWidget* _ensurePanel(PanelIndex panel_index);
+    // Keeps the stack in step order whatever is built first.
+    void _addInStepOrder(QWidget* panel, PanelIndex panel_index);
 
+    const LocalizedUIStrings& _localized_ui_strings;
     QuickSetupIndex* _quick_setup_index;
-    std::map<PanelIndex, int> _map_from_panel_index_to_stack_widget_id;
+    QuickSetupCameraPlacementPanel* _camera_placement = nullptr;
+    QuickSetupCameraTiltPanel* _camera_tilt = nullptr;
+    QuickSetupCalibrationPanel* _calibration_panel = nullptr;
+    QuickSetupRecenterPanel* _recenter_panel = nullptr;
+    QuickSetupDonePanel* _done_panel = nullptr;
+
+    // Held for the panels not built yet.
+    std::optional<std::pair<QList<QPointer<QScreen>>, ScreenLayoutsMm>> _screens;
+    std::optional<CameraSettingsConfig> _camera_settings;
+    int _tilt_index = 0;
+    std::optional<corvane::input::HotkeySpecification> _recenter_hotkey;
 };
 
 // The Done button: a link icon (picture and size from the style sheet) against its right edge.

@@ -204,7 +204,7 @@ TEST_F(QuickSetupDialogTest, NextOnACameraStepAsksForTheSaveBeforeTheNextStep)
     QuickSetupDialogRecorder recorder(*dialog);
     QTest::mouseClick(dialog->buttons()->_next_button, Qt::LeftButton);
     EXPECT_EQ(recorder.joined(), "save, tracking 100, hotkeys 0");
-    EXPECT_EQ(dialog->_panels.currentWidget(), dialog->_panels._calibration_panel);
+    EXPECT_EQ(dialog->_panels.currentWidget(), dialog->_panels.calibrationPanel());
 }
 
 TEST_F(QuickSetupDialogTest, ACalibrationThatSucceedsComesBackOnTheRecentreStep)
@@ -351,7 +351,7 @@ TEST_F(QuickSetupDialogTest, TheFeedsReachTheirPanels)
     auto dialog = make();
     dialog->show();
     dialog->quickSetupIndex()->setPanelIndex(PanelIndex::CALIBRATION_START);
-    QSignalSpy requests(dialog->_panels._calibration_panel, &QuickSetupCalibrationPanel::nextButtonEnabledRequested);
+    QSignalSpy requests(dialog->_panels.calibrationPanel(), &QuickSetupCalibrationPanel::nextButtonEnabledRequested);
     dialog->setMainScreenAvailable(false);
     ASSERT_EQ(requests.count(), 1);
     corvane::oculith::HeadPose pose;
@@ -373,7 +373,7 @@ TEST_F(QuickSetupDialogTest, NothingChangedReportsNoGroup)
 TEST_F(QuickSetupDialogTest, AChangedPlacementReportsTheStoredTrackerWithTheNewCameraOnly)
 {
     auto dialog = make();
-    dialog->_panels._camera_placement->updateWithUserSettings(
+    dialog->_panels.cameraPlacement()->updateWithUserSettings(
         camera(webcam(), "SCREEN-2", 0.0, CameraPosition::Bottom));
     const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
     ASSERT_TRUE(modified.tracker_settings().has_value());
@@ -386,7 +386,7 @@ TEST_F(QuickSetupDialogTest, AChangedPlacementReportsTheStoredTrackerWithTheNewC
 TEST_F(QuickSetupDialogTest, AChangedRecentreHotkeyKeepsTheActionsOtherSlots)
 {
     auto dialog = make();
-    dialog->_panels._recenter_panel->_hotkey_widget->setHotkeySpecification(key(99));
+    dialog->_panels.recenterPanel()->_hotkey_widget->setHotkeySpecification(key(99));
     const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
     EXPECT_FALSE(modified.tracker_settings().has_value());
     ASSERT_TRUE(modified.hotkeys_settings().has_value());
@@ -406,7 +406,7 @@ TEST_F(QuickSetupDialogTest, AnyTiltDifferenceCountsAsAChange)
     EXPECT_DOUBLE_EQ(modified.tracker_settings()->camera_settings()->camera_tilt(), 0.0);
 
     dialog->updateWithUserSettings(tracker(camera(webcam(), "SCREEN-1", 20.0)), stored_hotkeys);
-    dialog->_panels._camera_tilt->select(0);
+    dialog->_panels.cameraTilt()->select(0);
     const SettingsConfig tilted = dialog->getModifiedUserSettingsConfig();
     ASSERT_TRUE(tilted.tracker_settings().has_value());
     EXPECT_DOUBLE_EQ(tilted.tracker_settings()->camera_settings()->camera_tilt(), -20.0);

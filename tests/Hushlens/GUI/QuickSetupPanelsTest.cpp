@@ -28,14 +28,106 @@ protected:
 TEST_F(QuickSetupPanelsTest, StartsOnTheCameraPanelWithOnePagePerStep)
 {
     EXPECT_EQ(panels->currentWidget(), panels->_camera_setup_panel);
+    const QWidget* in_order[] = {panels->_camera_setup_panel, panels->cameraPlacement(), panels->cameraTilt(),
+                                 panels->calibrationPanel(), panels->recenterPanel(), panels->donePanel()};
     ASSERT_EQ(panels->count(), 6);
-    const QWidget* in_order[] = {panels->_camera_setup_panel, panels->_camera_placement, panels->_camera_tilt,
-                                 panels->_calibration_panel, panels->_recenter_panel, panels->_done_panel};
+    EXPECT_EQ(panels->currentWidget(), panels->_camera_setup_panel);
     for (int value = 0; value < 6; ++value) {
         const PanelIndex panel = *panelIndexFromInt(value);
         EXPECT_EQ(panels->widget(panels->stackIndexOf(panel)), in_order[value]) << value;
+        EXPECT_EQ(panels->indexOf(in_order[value]), value);
         EXPECT_EQ(in_order[value]->parentWidget(), panels.get());
     }
+}
+
+// Only what the first step needs is built with the stack; a later step's page is built when the step is first
+// reached, in its place in the stack, and only once.
+TEST_F(QuickSetupPanelsTest, ALaterPageIsBuiltWhenItsStepIsFirstReached)
+{
+    EXPECT_EQ(panels->count(), 2);
+    for (const PanelIndex later : {PanelIndex::CAMERA_PLACEMENT, PanelIndex::CAMERA_TILT, PanelIndex::RECENTER,
+                                   PanelIndex::DONE})
+        EXPECT_FALSE(panels->isPanelBuilt(later)) << static_cast<int>(later);
+    EXPECT_TRUE(panels->isPanelBuilt(PanelIndex::CALIBRATION_START));
+
+    index.setPanelIndex(PanelIndex::RECENTER);
+    ASSERT_TRUE(panels->isPanelBuilt(PanelIndex::RECENTER));
+    EXPECT_FALSE(panels->isPanelBuilt(PanelIndex::CAMERA_TILT));
+    QWidget* recenter = panels->recenterPanel();
+    EXPECT_EQ(panels->currentWidget(), recenter);
+    EXPECT_EQ(panels->indexOf(recenter), 2);   // after the camera and calibration pages
+
+    index.setPanelIndex(PanelIndex::CAMERA_PLACEMENT);
+    EXPECT_EQ(panels->currentWidget(), panels->cameraPlacement());
+    EXPECT_EQ(panels->indexOf(panels->cameraPlacement()), 1);
+    EXPECT_EQ(panels->indexOf(recenter), 3);
+    index.setPanelIndex(PanelIndex::RECENTER);
+    EXPECT_EQ(panels->currentWidget(), recenter);
+    EXPECT_EQ(panels->count(), 4);
+}
+
+struct LatePageCase
+{
+    const char* name;
+    bool built_before_the_settings;
+};
+
+class QuickSetupPanelsLatePageTest : public QuickSetupPanelsTest, public ::testing::WithParamInterface<LatePageCase>
+{
+};
+
+// What the feeds gave before a page existed is what it shows once built, and the report is the same whether the
+// pages were built before the settings came, after them, or not at all.
+TEST_P(QuickSetupPanelsLatePageTest, APageBuiltLateShowsWhatTheFeedsGave)
+{
+    const auto build_all = [this] {
+        panels->cameraPlacement();
+        panels->cameraTilt();
+        panels->recenterPanel();
+        panels->donePanel();
+    };
+    if (GetParam().built_before_the_settings)
+        build_all();
+    QSignalSpy saves(panels.get(), &QuickSetupPanels::requestSaveSettings);
+    QSignalSpy next_requests(panels.get(), &QuickSetupPanels::nextButtonEnabledRequested);
+    panels->updateWithUserSettings(camera(webcam(), "no-such-screen", 20.0, CameraPosition::Bottom), key(77));
+    const auto report_unbuilt = panels->getUserSettingsConfig();
+    build_all();
+    EXPECT_EQ(panels->getUserSettingsConfig(), report_unbuilt);
+    EXPECT_EQ(report_unbuilt.first.main_screen_uid(), "no-such-screen");
+    EXPECT_EQ(report_unbuilt.first.camera_position(), CameraPosition::Bottom);
+    EXPECT_EQ(report_unbuilt.first.camera_tilt(), 20.0);
+    EXPECT_EQ(report_unbuilt.second, key(77));
+    EXPECT_EQ(panels->cameraTilt()->selected(), 2);
+    EXPECT_EQ(panels->recenterPanel()->getQuickRecalibrationHotkey(), key(77));
+    EXPECT_EQ(panels->cameraPlacement()->getCameraPlacementSelectionSettingsConfig(),
+              std::make_pair(QString("no-such-screen"), CameraPosition::Bottom));
+    EXPECT_EQ(saves.count(), 0);
+    EXPECT_EQ(next_requests.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupPanelsLatePageTest, ::testing::Values(
+    LatePageCase{"BuiltFirst", true},
+    LatePageCase{"BuiltAfterTheSettings", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Before anything is given, an unbuilt page reports what a new one shows.
+TEST_F(QuickSetupPanelsTest, UnbuiltPagesReportWhatNewPagesShow)
+{
+    const auto unbuilt = panels->getUserSettingsConfig();
+    panels->cameraPlacement();
+    panels->cameraTilt();
+    panels->recenterPanel();
+    EXPECT_EQ(panels->getUserSettingsConfig(), unbuilt);
+}
+
+// The recentre page's edits reach the stack's save request however late the page was built.
+TEST_F(QuickSetupPanelsTest, TheRecentrePageAsksForASaveThroughTheStack)
+{
+    QSignalSpy saves(panels.get(), &QuickSetupPanels::requestSaveSettings);
+    index.setPanelIndex(PanelIndex::RECENTER);
+    panels->recenterPanel()->_hotkey_widget->setHotkeySpecification(key(99));
+    EXPECT_EQ(saves.count(), 1);
 }
 
 struct StackNextCase
@@ -95,7 +187,7 @@ TEST_F(QuickSetupPanelsTest, AHiddenCameraStepsRequestStillReachesTheBar)
 
 TEST_F(QuickSetupPanelsTest, TheDoneClipPlaysOnlyOnTheDoneStep)
 {
-    QMovie* clip = panels->_done_panel->_gif_player_label->movie_for_testing();
+    QMovie* clip = panels->donePanel()->_gif_player_label->movie_for_testing();
     index.setPanelIndex(PanelIndex::CAMERA_TILT);   // never started: stopped again all the same
     EXPECT_EQ(clip->state(), QMovie::NotRunning);
     index.setPanelIndex(PanelIndex::DONE);
@@ -125,8 +217,8 @@ TEST_P(QuickSetupPanelsTiltTest, AStoredTiltSelectsItsChoiceAndTheRecentreHotkey
 {
     LogCapture log;
     panels->updateWithUserSettings(camera(webcam(), "", GetParam().stored), key(77));
-    EXPECT_EQ(panels->_camera_tilt->selected(), GetParam().selected);
-    EXPECT_EQ(panels->_recenter_panel->getQuickRecalibrationHotkey(), key(77));
+    EXPECT_EQ(panels->cameraTilt()->selected(), GetParam().selected);
+    EXPECT_EQ(panels->recenterPanel()->getQuickRecalibrationHotkey(), key(77));
     const QString text = QString::fromStdString(log.text());
     EXPECT_EQ(text.contains("QuickSetupPanels.updateWithUserSettings: unsupported camera tilt"), GetParam().warned)
         << text.toStdString();
