@@ -396,6 +396,22 @@ TEST_F(QuickSetupDialogTest, AChangedRecentreHotkeyKeepsTheActionsOtherSlots)
               stored_hotkeys.toggle_privacy_view_hotkeys());
 }
 
+// The pages the steps build late show the stored settings, so walking through them changes nothing, and an edit
+// on one still reaches the save request.
+TEST_F(QuickSetupDialogTest, PagesBuiltByTheStepsShowTheStoredSettings)
+{
+    auto dialog = make();
+    EXPECT_FALSE(dialog->_panels.isPanelBuilt(PanelIndex::RECENTER));
+    dialog->show();
+    for (int step = 1; step < PANEL_COUNT; ++step)
+        dialog->quickSetupIndex()->setPanelIndex(*panelIndexFromInt(step));
+    EXPECT_TRUE(dialog->getModifiedUserSettingsConfig().is_empty());
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
+    QuickSetupDialogRecorder recorder(*dialog);
+    dialog->_panels.recenterPanel()->_hotkey_widget->setHotkeySpecification(key(99));
+    EXPECT_EQ(recorder.joined(), "save");
+}
+
 TEST_F(QuickSetupDialogTest, AnyTiltDifferenceCountsAsAChange)
 {
     stored_tracker = tracker(camera(webcam(), "SCREEN-1", 0.000001, CameraPosition::Top));
