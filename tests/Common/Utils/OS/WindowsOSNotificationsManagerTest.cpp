@@ -72,6 +72,11 @@ public:
     void SetUp() override
     {
         instance = this;
+        // Only for a run that holds a test of the manager: the bus connection's thread reads the environment while
+        // it connects, and other suites' fixtures set HOME and the XDG folders meanwhile (setenv beside getenv can
+        // crash the program).
+        if (!_manager_tests_selected())
+            return;
         _daemon.setProgram(QStringLiteral("dbus-daemon"));
         _daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
                               QStringLiteral("--address=unix:path=") +
@@ -119,6 +124,17 @@ public:
     FakeLogin1Manager manager;
 
 private:
+    static bool _manager_tests_selected()
+    {
+        const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
+        for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+            const ::testing::TestSuite* suite = unit.GetTestSuite(i);
+            if (std::string(suite->name()) == "WindowsOSNotificationsManagerTest" && suite->test_to_run_count() > 0)
+                return true;
+        }
+        return false;
+    }
+
     orvel_test::ScratchFolder _scratch;
     QProcess _daemon;
     QThread _thread;
