@@ -129,7 +129,11 @@ private:
         const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
         for (int i = 0; i < unit.total_test_suite_count(); ++i) {
             const ::testing::TestSuite* suite = unit.GetTestSuite(i);
-            if (std::string(suite->name()) == "WindowsOSNotificationsManagerTest" && suite->test_to_run_count() > 0)
+            if (suite->test_to_run_count() == 0)
+                continue;
+            // The manager's own suite and the message table built on its fixture (named with its instance prefix).
+            const std::string name = suite->name();
+            if (name == "WindowsOSNotificationsManagerTest" || name.ends_with("/WindowsMessageTest"))
                 return true;
         }
         return false;
