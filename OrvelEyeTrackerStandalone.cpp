@@ -7,9 +7,12 @@
 #include <string>
 #include <unistd.h>
 
+#include <QScopeGuard>
+
 #include <corvane/logging/module_logs.h>
 #include <corvane/user_auth/logs.h>
 
+#include "Common/Utils/OS/FontConfigPreload.h"
 #include "Hushlens/App.h"
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/ImportTrace.h"
@@ -56,6 +59,10 @@ int main(int argc, char* argv[])
             return 0;
         on_entry_step("variant preparation");
         AppVariantPrepare::initialize_module();
+        // The start-up's own changes to the environment are made: fontconfig may read it from here on. However the
+        // start ends, the preload has ended or been let go before main returns.
+        FontConfigPreload::process().start();
+        const auto end_font_preload = qScopeGuard([] { FontConfigPreload::process().finish(); });
         AppVariantPrepare::prepare(print_logs_to_file, enable_debug_logs, PACKAGED_EXECUTABLE_NAME);
 
         // 7. The texts take the product names from Info, so the shell comes after the preparation.

@@ -32,6 +32,7 @@
 #include <corvane/streaming/logs.h>
 
 #include "Common/Updater/windows_update_notification_activation.h"
+#include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
@@ -285,8 +286,12 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         return std::nullopt;
 
     configure_linux_process_identity_before_qt_application();
+    // fontconfig reads the environment while it loads, which building the application may change.
+    if (FontConfigPreload::application_changes_environment())
+        FontConfigPreload::process().finish();
     QApplication app(argc, argv);
     configure_qt_application_identity(app);
+    FontConfigPreload::process().finish();   // before Qt first asks fontconfig
     apply_platform_application_font(app);
     if (_system_name() == "Linux")
         prewarm_keyboard_display_keymap();

@@ -9,7 +9,7 @@ PACKAGES=(
     qt6-base-private-dev
     libsodium-dev libzmq3-dev cppzmq-dev libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libeigen3-dev libutfcpp-dev
-    libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libwayland-dev
+    libfontconfig-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libwayland-dev
     libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libevdev-dev xdotool x11-xkb-utils imagemagick xcompmgr
     libcurl4-openssl-dev libssl-dev libdw-dev libplist-dev libre2-dev
     libgtest-dev libgmock-dev libbenchmark-dev

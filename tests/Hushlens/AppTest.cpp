@@ -310,6 +310,32 @@ TEST_F(AppStartTest, FontLineOnLinux)
         log(), std::regex(R"(\(STARTUP [0-9:.]+\) Application font requested=\['Noto Sans', 'Ubuntu', 'DejaVu Sans'\]; resolved=[^\n]+\n)")));
 }
 
+TEST_F(AppStartTest, FontResolvesTheSameWhetherThePreloadLoadsFailsOrIsSkipped)
+{
+    struct PreloadCase {
+        const char* name;
+        const char* preload;   // the harness's FONT_PRELOAD
+        std::size_t warnings;
+    };
+    const std::regex font_line(R"(\(STARTUP [0-9:.]+\) Application font requested=\[[^\n]*\]; resolved=([^\n]+)\n)");
+    std::string preloaded_family;
+    for (const PreloadCase& row : {PreloadCase{"Loads", "", 0}, PreloadCase{"Fails", "fail", 1},
+                                   PreloadCase{"Skipped", "skip", 0}}) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(user_folder());
+        write_config();
+        ASSERT_EQ(start({}, {{"ORVEL_HARNESS_FONT_PRELOAD", row.preload}}).exit_code, 0);
+        std::smatch found;
+        const std::string text = log();
+        ASSERT_TRUE(std::regex_search(text, found, font_line)) << text;
+        if (preloaded_family.empty())
+            preloaded_family = found[1];
+        EXPECT_EQ(found[1], preloaded_family);
+        EXPECT_EQ(count_of(text, "FontConfigPreload.finish: fontconfig could not load"), row.warnings) << text;
+        EXPECT_TRUE(occur_in_order(text, {"App.run start", "Application font requested=", "Preparing style"}));
+    }
+}
+
 TEST_F(AppStartTest, ClosingEveryWindowDoesNotQuit)
 {
     write_config("[Debug]\nStartup = Standard\nExecution = Standard\n");   // the quit order logs debug lines

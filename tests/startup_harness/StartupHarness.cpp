@@ -10,6 +10,7 @@
 //   MODULE_UNAVAILABLE=m    the native module m cannot be loaded
 //   CONFIGURE_THROWS=m      the native module m fails to configure its log
 //   CLOSE_WINDOWS=1         the window is shown and closed once the loop runs
+//   FONT_PRELOAD=fail|skip  the font preload's load fails, or the preload never starts
 // Records go to the log as "harness: ..." lines: the window's start_minimized, a translated text, the
 // distribution variant, what a child process sees of SSLKEYLOGFILE, action messages and show requests.
 #include <cstdio>
@@ -23,6 +24,7 @@
 
 #include <corvane/logging/module_logs.h>
 
+#include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Hushlens/App.h"
@@ -120,6 +122,10 @@ void on_entry_step(std::string_view step)
                 context.resolved_executable = "/opt/orvel/OrvelEyeTracker";
             });
         }
+        if (_switch("FONT_PRELOAD") == "fail")
+            FontConfigPreload::set_process_load_for_testing([] { return false; });
+        if (_switch("FONT_PRELOAD") == "skip")
+            FontConfigPreload::set_process_load_for_testing({});
         if (_switch("NO_STYLESHEET") == "1")
             App::set_style_sheet_path_for_testing(":/Stylesheets/no-such-sheet");
         const std::string language = _switch("LANGUAGE");

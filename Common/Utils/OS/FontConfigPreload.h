@@ -1,0 +1,59 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+// Loads fontconfig's configuration and font caches on the thread "FontConfigLoad" while the start-up goes on with
+// work that needs no font, so Qt's own FcInit finds them loaded. fontconfig reads the environment while it loads:
+// the preload starts once the start-up has made its own changes to the environment, and ends before anything else
+// changes it. GUI thread only; the worker holds its state through a shared_ptr.
+class FontConfigPreload
+{
+public:
+    enum class Outcome { NotStarted, Loaded, Failed, TimedOut };
+
+    // Runs on the worker; false when fontconfig could not load its configuration. An exception counts as false.
+    using Load = std::function<bool()>;
+
+    // A load takes about 10 ms; past this the start goes on and Qt loads fontconfig itself.
+    static constexpr std::chrono::milliseconds WAIT_LIMIT_MS{1000};
+
+    explicit FontConfigPreload(Load load = &load_fontconfig);
+    ~FontConfigPreload();   // finish()
+    FontConfigPreload(const FontConfigPreload&) = delete;
+    FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+
+    // Starts the worker, once per preload; false when it was started before, has no load, or could not start
+    // (logged). Returns at once.
+    bool start();
+
+    // Waits at most `limit` for the load, then joins the worker. One still loading is let go to end on its own:
+    // fontconfig keeps whichever configuration, its or Qt's, is loaded first. A failure or a late load is logged
+    // once. Later calls return the first call's outcome at once.
+    Outcome finish(std::chrono::milliseconds limit = WAIT_LIMIT_MS);
+
+    // FcInit under a "C" locale of the calling thread's own: Qt sets the process's locale while the application
+    // is built, and fontconfig reads the numbers in its files through the locale.
+    static bool load_fontconfig() noexcept;
+
+    // Whether building the QApplication changes the environment: Qt's platform plugins take the launcher's
+    // start-up token (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN) out of it. The preload ends before, then.
+    static bool application_changes_environment();
+
+    // The process's preload: main starts it, the application finishes it before Qt first asks fontconfig.
+    static FontConfigPreload& process();
+
+    // Test seam: the process's load, replaced before main starts the preload; an empty one leaves it unstarted.
+    static void set_process_load_for_testing(Load load);
+
+    struct Shared;
+
+private:
+    Load _load;
+    std::shared_ptr<Shared> _shared;
+    std::thread _thread;
+    bool _started = false;
+    std::optional<Outcome> _outcome;
+};
