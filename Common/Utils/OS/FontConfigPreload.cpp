@@ -44,14 +44,17 @@ FontConfigPreload::~FontConfigPreload()
 
 bool FontConfigPreload::start()
 {
-    if (_started || !_load)
+    if (_started || _outcome || !_load)
         return false;
     _started = true;
-    // Termination signals stay with the GUI thread, whose handlers answer them between start-up steps.
-    sigset_t all;
+    // SIGTERM and SIGINT stay with the GUI thread, which answers them between start-up steps; a fault in the
+    // worker still reaches the crash handler.
+    sigset_t termination;
     sigset_t previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    sigemptyset(&termination);
+    sigaddset(&termination, SIGTERM);
+    sigaddset(&termination, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &termination, &previous);
     try {
         _thread = std::thread([shared = _shared, load = _load] { _run(shared, load); });
     } catch (const std::system_error& error) {

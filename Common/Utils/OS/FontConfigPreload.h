@@ -25,8 +25,8 @@ public:
     FontConfigPreload(const FontConfigPreload&) = delete;
     FontConfigPreload& operator=(const FontConfigPreload&) = delete;
 
-    // Starts the worker, once per preload; false when it was started before, has no load, or could not start
-    // (logged). Returns at once.
+    // Starts the worker, once per preload; false when it was started or finished before, has no load, or could
+    // not start (logged). Returns at once.
     bool start();
 
     // Waits at most `limit` for the load, then joins the worker. One still loading is let go to end on its own:

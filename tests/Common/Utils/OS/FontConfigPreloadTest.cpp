@@ -25,6 +25,7 @@ struct LoadProbe {
     std::atomic<int> calls{0};
     std::string thread_name;
     bool sigterm_blocked = false;
+    bool sigsegv_blocked = true;
     EventFlag release;
     EventFlag ended;
 };
@@ -42,6 +43,7 @@ FontConfigPreload::Load probe_load(const std::shared_ptr<LoadProbe>& probe, bool
         sigset_t mask;
         pthread_sigmask(SIG_BLOCK, nullptr, &mask);
         probe->sigterm_blocked = sigismember(&mask, SIGTERM) == 1;
+        probe->sigsegv_blocked = sigismember(&mask, SIGSEGV) == 1;
         probe->release.wait_for(30s);
         probe->ended.set();
         return result;
@@ -61,7 +63,12 @@ TEST(FontConfigPreloadTest, LoadsOnceOnANamedThreadThatTheFinishJoins)
     const auto probe = std::make_shared<LoadProbe>();
     FontConfigPreload preload(probe_load(probe, true));
 
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, nullptr, &before);
     EXPECT_TRUE(preload.start());
+    sigset_t after;
+    pthread_sigmask(SIG_BLOCK, nullptr, &after);
+    EXPECT_EQ(sigismember(&after, SIGTERM), sigismember(&before, SIGTERM));   // the caller's mask is kept
     EXPECT_FALSE(preload.start());   // once per preload
     EXPECT_EQ(preload.finish(AMPLE), Outcome::Loaded);
 
@@ -69,6 +76,7 @@ TEST(FontConfigPreloadTest, LoadsOnceOnANamedThreadThatTheFinishJoins)
     EXPECT_EQ(probe->calls.load(), 1);
     EXPECT_EQ(probe->thread_name, "FontConfigLoad");
     EXPECT_TRUE(probe->sigterm_blocked);   // termination signals stay with the GUI thread
+    EXPECT_FALSE(probe->sigsegv_blocked);   // a fault reaches the crash handler
     EXPECT_FALSE(preload.start());   // not again after the finish either
     EXPECT_EQ(preload.finish(), Outcome::Loaded);
     EXPECT_EQ(probe->calls.load(), 1);
@@ -154,6 +162,7 @@ TEST_P(FontConfigPreloadUnstartedTest, FinishReturnsAtOnceWithoutALine)
     }
 
     EXPECT_EQ(preload.finish(), Outcome::NotStarted);
+    EXPECT_FALSE(preload.start());   // finished: the start has gone past the fonts
     EXPECT_EQ(probe->calls.load(), 0);
     EXPECT_EQ(log.text(), "");
 }
