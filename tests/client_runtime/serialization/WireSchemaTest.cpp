@@ -1,6 +1,8 @@
 #include <cmath>
 #include <functional>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 #include <gtest/gtest.h>
 
 #include "client_runtime/serialization/requests.pb.h"
@@ -114,20 +116,37 @@ TEST(WireSchemaTest, UnknownEnumerationValueParsesAndKeepsItsNumber)
 
 TEST(WireSchemaTest, ShapeOfTheSchema)
 {
-    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-    const auto* update = pool->FindFileByName("client_runtime/serialization/updates.proto");
-    const auto* requests = pool->FindFileByName("client_runtime/serialization/requests.proto");
+    // The classes carry no descriptors (lite runtime): the shape is read from protoc's descriptor set of the same files.
+    google::protobuf::FileDescriptorSet files;
+    ASSERT_TRUE(files.ParseFromString(orvel_test::ScratchFolder::read_file(ORV_TEST_WIRE_SCHEMA_DESCRIPTOR_SET)));
+    google::protobuf::DescriptorPool pool;
+    for (const auto& file : files.file())
+        ASSERT_NE(pool.BuildFile(file), nullptr) << file.name();
+    const auto* update = pool.FindFileByName("client_runtime/serialization/updates.proto");
+    const auto* requests = pool.FindFileByName("client_runtime/serialization/requests.proto");
     ASSERT_NE(update, nullptr);
     ASSERT_NE(requests, nullptr);
     EXPECT_EQ(requests->message_type_count(), 12);
     EXPECT_EQ(requests->enum_type_count(), 2);
-    EXPECT_EQ(ser::Request::descriptor()->oneof_decl_count(), 1);
-    EXPECT_EQ(ser::Request::descriptor()->oneof_decl(0)->name(), "payload");
+    const auto* request = pool.FindMessageTypeByName("corvane.serialization.Request");
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->oneof_decl_count(), 1);
+    EXPECT_EQ(request->oneof_decl(0)->name(), "payload");
     EXPECT_EQ(ser::RequestType_MAX, 8);
     EXPECT_EQ(ser::ResponseStatus_MAX, 3);
     EXPECT_EQ(ser::UpdateType_MAX, 3);
     EXPECT_EQ(ser::TrackingConfidence_MAX, 4);
-    EXPECT_EQ(ser::SimGameCameraMapAndFilterParams::descriptor()->field_count(), 24);
+    const auto* params = pool.FindMessageTypeByName("corvane.serialization.SimGameCameraMapAndFilterParams");
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->field_count(), 24);
+}
+
+TEST(WireSchemaTest, ClassesRegisterNothingAtProgramStart)
+{
+    // A program that links the classes pays no descriptor registration before main.
+    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+    EXPECT_EQ(pool->FindFileByName("client_runtime/serialization/updates.proto"), nullptr);
+    EXPECT_EQ(pool->FindFileByName("client_runtime/serialization/requests.proto"), nullptr);
 }
 
 TEST(WireSchemaTest, ContainerWithoutParamsIsValid)
@@ -145,4 +164,14 @@ TEST(WireSchemaTest, BrokenBytesDoNotParse)
 {
     ser::Update update;
     EXPECT_FALSE(update.ParseFromString(std::string("\x1a\x40\x09", 3)));
+}
+
+TEST(WireSchemaTest, TextThatIsNotUtf8DoesNotParse)
+{
+    // field 1 (friendly_name), two bytes that are no UTF-8; the library's complaint is silenced
+    google::protobuf::LogSilencer quiet;
+    ser::HandshakeRequest request;
+    EXPECT_FALSE(request.ParseFromString(std::string("\x0a\x02\xff\xfe", 4)));
+    EXPECT_TRUE(request.ParseFromString(std::string("\x0a\x02ok", 4)));
+    EXPECT_EQ(request.friendly_name(), "ok");
 }

@@ -13,13 +13,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
 
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "tests/client_runtime/support/FakeApplication.h"
@@ -92,6 +98,42 @@ std::string request_type_name(ser::RequestType type)
     const std::string& name = ser::RequestType_Name(type);
     const std::string prefix = "RequestType_";
     return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : std::to_string(static_cast<int>(type));
+}
+
+// The text form of a wire message. The classes are built for the lite runtime, which has none: the schema's
+// descriptor set, written by the build, gives it back.
+class WireText
+{
+public:
+    WireText()
+    {
+        google::protobuf::FileDescriptorSet files;
+        std::ifstream in(ORV_WIRE_SCHEMA_DESCRIPTOR_SET, std::ios::binary);
+        if (!files.ParseFromIstream(&in))
+            return;
+        for (const auto& file : files.file())
+            _pool.BuildFile(file);
+    }
+
+    std::string of(const google::protobuf::MessageLite& message)
+    {
+        const google::protobuf::Descriptor* type = _pool.FindMessageTypeByName(message.GetTypeName());
+        if (type == nullptr)
+            return "(no text form: " + message.GetTypeName() + " is not in " + ORV_WIRE_SCHEMA_DESCRIPTOR_SET + ")";
+        const std::unique_ptr<google::protobuf::Message> copy(_factory.GetPrototype(type)->New());
+        copy->ParseFromString(message.SerializeAsString());
+        return copy->ShortDebugString();
+    }
+
+private:
+    google::protobuf::DescriptorPool _pool;
+    google::protobuf::DynamicMessageFactory _factory{&_pool};   // thread-safe
+};
+
+std::string short_text(const google::protobuf::MessageLite& message)
+{
+    static WireText text;
+    return text.of(message);
 }
 
 std::optional<long long> parse_integer(const std::string& text)
@@ -318,7 +360,7 @@ private:
         payload.clear_type();
         payload.clear_client();
         print_line("request " + request_type_name(request.type()) + " pid " + std::to_string(request.client().pid())
-                   + " at " + format_time(now_seconds()) + " " + payload.ShortDebugString());
+                   + " at " + format_time(now_seconds()) + " " + short_text(payload));
 
         std::unique_lock held(_lock);
         if (request.type() == ser::RequestType_GET_FREETRACK_GAME_TABLE) {
