@@ -166,6 +166,8 @@ public:
     // quitting.
     SettingsDialog* _settingsDialog();
     virtual TrayIcon* _createTrayMenuIcon();
+    // Reads the tray icon's picture and sets it, when construction left that for after the first window.
+    void _setTrayIconPictureIfDue();
     // The tray menu, built here on first need when construction has reached it and it is not built yet (it is
     // built in construction unless the quick setup is the first window, else once that window is on screen);
     // nullptr before that step or once quitting.
@@ -495,6 +497,7 @@ private:
     // Builds what the first window does not need, in construction order, once that window has been exposed.
     void _buildDeferredWindowsOnceFirstWindowIsOnScreen();
     bool _initialized = false;
+    bool _tray_icon_picture_due = false;   // the tray icon shows a blank: no system tray to show its picture
     bool _tray_menu_due = false;   // construction reached the tray menu, which is not built yet
     bool _settings_dialog_due = false;   // the same for the settings dialog
     bool _quick_setup_due = false;       // the same for the quick setup

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include "Common/GUI/FramelessCustomWindow.h"
@@ -34,15 +35,40 @@ const char* _activation_reason_name(QSystemTrayIcon::ActivationReason reason)
     return "Unknown";
 }
 
+QIcon _tray_icon_picture()
+{
+    return QIcon(":/Icons/icon_tray.ico");
+}
+
+QIcon _blank_icon()
+{
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 }   // namespace
 
 TrayIcon* MainWindow::_createTrayMenuIcon()
 {
-    auto* tray_icon = new TrayIcon(QIcon(":/Icons/icon_tray.ico"), this);
+    // Without a system tray nothing shows the picture or places a window by it: a blank stands in (the icon is
+    // still shown, and Qt warns at a show without one) until the first window is on screen, so reading the
+    // picture, an image plugin's load, waits till then.
+    const bool tray_available = QSystemTrayIcon::isSystemTrayAvailable();
+    auto* tray_icon = new TrayIcon(tray_available ? _tray_icon_picture() : _blank_icon(), this);
+    _tray_icon_picture_due = !tray_available;
     connect(tray_icon, &QSystemTrayIcon::activated, this, &MainWindow::_onTrayIconClicked);
     connect(tray_icon, &TrayIcon::ToggleTrackerRequested, this, &MainWindow::_onToggleTrackerRequested);
     connect(tray_icon, &TrayIcon::QuitActionCalled, this, &MainWindow::_onQuit);
     return tray_icon;
+}
+
+void MainWindow::_setTrayIconPictureIfDue()
+{
+    if (!_tray_icon_picture_due || _is_quitting)
+        return;
+    _tray_icon_picture_due = false;
+    _tray_icon->setIcon(_tray_icon_picture());
 }
 
 TrayMenu* MainWindow::_createTrayMenuWindow()

@@ -1,5 +1,8 @@
 // The declaration, the construction steps and the deferred start of the main window.
 #include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
@@ -7,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "Common/Utils/JsonFileUtils.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
@@ -24,6 +28,7 @@
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 #include "tests/support/ScratchFolder.h"
@@ -434,6 +439,40 @@ TEST_P(DeferredWindowsTest, TheOverlayAndTheQuickSetupAreBuiltAroundTheSettingsD
     EXPECT_EQ(built->isVisible(), !GetParam().configured);
 }
 
+TEST_P(DeferredWindowsTest, WithoutASystemTrayTheTrayIconShowsABlankUntilTheDeferredBuildSetsItsPicture)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this platform has a system tray";
+    if (GetParam().configured)
+        configure_camera_and_screen();
+    const QList<QSize> picture_sizes = QIcon(":/Icons/icon_tray.ico").availableSizes();
+    ASSERT_GT(picture_sizes.size(), 1);
+    make_window(GetParam().start_minimized);
+    // Built, wired, warning and shown in construction, with a blank for a picture before the loop runs.
+    ASSERT_NE(window->_tray_icon, nullptr);
+    EXPECT_TRUE(window->_tray_icon->isVisible());
+    EXPECT_EQ(window->_tray_icon->icon().availableSizes(), QList<QSize>({ QSize(16, 16) }));
+    EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 1);
+    // A tracker state that reaches it before is kept.
+    window->_tray_icon->setTrackerActive(true);
+    std::map<std::string, bool> picture_set_at_first;
+    window->on_call = [&](const std::string& name) {
+        if (name == "_initTrayMenu" || name == "_initSettingsDialog")
+            picture_set_at_first.try_emplace(name, window->_tray_icon->icon().availableSizes() == picture_sizes);
+    };
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
+    window->on_call = nullptr;
+    // Ahead of the tray menu (when that waits too) and of the settings dialog.
+    std::map<std::string, bool> expected { { "_initSettingsDialog", true } };
+    if (!GetParam().configured)
+        expected.emplace("_initTrayMenu", true);
+    EXPECT_EQ(picture_set_at_first, expected);
+    EXPECT_TRUE(window->_tray_icon->isVisible());
+    EXPECT_EQ(window->_tray_icon->icon().availableSizes(), picture_sizes);
+    EXPECT_EQ(window->_tray_icon->contextMenu()->actions().at(3)->text(), "Stop Zevarez");
+    EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 1);
+}
+
 TEST_P(DeferredWindowsTest, TheTrayMenuIsBuiltInConstructionUnlessTheQuickSetupComesFirstThenFirstAfterIt)
 {
     if (GetParam().configured)
@@ -639,6 +678,8 @@ TEST_P(EarlyTrayNeedTest, ANeedBeforeTheDeferredBuildBuildsItThenOnlyOnce)
         EXPECT_EQ(window->_tray_menu, nullptr);
         EXPECT_EQ(window->count("_initTrayMenu"), 0u);
         EXPECT_EQ(log.count("MainWindow._onQuit: done"), 1);
+        // Nor is the tray icon's picture read.
+        EXPECT_EQ(window->_tray_icon->icon().availableSizes(), QList<QSize>({ QSize(16, 16) }));
     }
 }
 
