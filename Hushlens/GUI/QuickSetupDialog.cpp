@@ -887,13 +887,14 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_string
                                    QWidget* parent)
     : FramelessCustomWindow(parent)
     , _quick_setup_index(new QuickSetupIndex(this))
+    , _central_frame(_placedCentralFrame())
     , _progress_bar(new WizardProgressBar(_createProgressBarSteps(), _progressColour(true), _progressColour(false),
-                                          this))
+                                          _central_frame))
     // The titles, the stack and the bar connect to the controller as they are built, in this order.
-    , _titles(new QuickSetupTitles(_quick_setup_index, this))
-    , _panels_widget(new QuickSetupPanels(localized_ui_strings, _quick_setup_index, this))
+    , _titles(new QuickSetupTitles(_quick_setup_index, _central_frame))
+    , _panels_widget(new QuickSetupPanels(localized_ui_strings, _quick_setup_index, _central_frame))
     , _panels(*_panels_widget)
-    , _buttons(new QuickSetupButtons(_quick_setup_index, this))
+    , _buttons(new QuickSetupButtons(_quick_setup_index, _central_frame))
     , _show_privacy_info_once(show_privacy_info_once)
 {
     setWindowIcon(get_app_window_icon());
@@ -920,18 +921,13 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_string
     connect(_buttons, &QuickSetupButtons::nextButtonClicked, _quick_setup_index, &QuickSetupIndex::onNextButtonClicked);
     connect(_buttons, &QuickSetupButtons::requestOpenGamesList, this, &QuickSetupDialog::requestOpenGamesList);
 
-    auto* central_widget = new QFrame(this);
-    auto* layout = new QVBoxLayout();
+    auto* layout = static_cast<QVBoxLayout*>(_central_frame->layout());
     layout->addWidget(_progress_bar, 0, Qt::AlignHCenter);
     layout->addWidget(_titles);
     layout->addStretch();
     layout->addWidget(_panels_widget);
     layout->addStretch();
     layout->addWidget(_buttons);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    central_widget->setLayout(layout);
-    setCentralWidget(central_widget);
     setResizable(true);
 
     // Nobody outside listens yet: this first announcement only sets the sections up.
@@ -950,6 +946,17 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_string
     connect(_quick_setup_index, &QuickSetupIndex::panelIndexChanged, this,
             &QuickSetupDialog::_checkWhetherToAutomaticallyStartCameraForViewPreviewPanel);
     connect(_quick_setup_index, &QuickSetupIndex::panelIndexChanged, this, &QuickSetupDialog::_onPanelIndexChanged);
+}
+
+QFrame* QuickSetupDialog::_placedCentralFrame()
+{
+    auto* central_frame = new QFrame(this);
+    auto* layout = new QVBoxLayout();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    central_frame->setLayout(layout);
+    setCentralWidget(central_frame);
+    return central_frame;
 }
 
 std::vector<WizardProgressStepDesc> QuickSetupDialog::_createProgressBarSteps()

@@ -453,7 +453,12 @@ public:
     static std::vector<WizardProgressStepDesc> _createProgressBarSteps();
 
 private:
+    // Placed in the window before the sections are built in it: a section moved into place after it was polished
+    // is polished again, with all its rows.
+    QFrame* _placedCentralFrame();
+
     QuickSetupIndex* _quick_setup_index;
+    QFrame* _central_frame;
     WizardProgressBar* _progress_bar;
     QuickSetupTitles* _titles;
     QuickSetupPanels* _panels_widget;
