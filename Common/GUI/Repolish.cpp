@@ -5,7 +5,9 @@
 
 void repolish(QWidget* widget)
 {
-    if (widget == nullptr)
+    // A widget not polished yet is polished with its properties of that time when it is first shown; polishing it
+    // now would be thrown away then.
+    if (widget == nullptr || !widget->testAttribute(Qt::WA_WState_Polished))
         return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
