@@ -86,6 +86,11 @@ TEST_F(IconPushButtonTest, AnExclusiveGroupRepolishesBothButtons)
     watchLabels(button);
     other_recorder.watch(other.findChild<QLabel*>("Icon"));
     other_recorder.watch(other.findChild<QLabel*>("Text"));
+    // Labels not polished yet are left to their first polish.
+    button.ensurePolished();
+    other.ensurePolished();
+    recorder.log.clear();
+    other_recorder.log.clear();
     other.setChecked(true);
     EXPECT_FALSE(button.isChecked());
     EXPECT_EQ(recorder.log, LABELS_REPOLISHED);

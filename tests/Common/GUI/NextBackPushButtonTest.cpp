@@ -58,6 +58,8 @@ TEST_F(NextBackPushButtonTest, EveryWriteRepolishesAlsoAnUnchangedOne)
     button.setObjectName("Button");
     PolishRecorder recorder;
     recorder.watch(&button);
+    button.ensurePolished();   // a button not polished yet is left to its first polish
+    recorder.log.clear();
     const QStringList once{"unpolish Button", "polish Button"};
     button.setConfiguredAsANextButton(true);
     EXPECT_EQ(recorder.log, once);

@@ -216,6 +216,16 @@ TEST_F(RowBoxRowTypeTest, WritingThreeRestylesAtOnceAndAgainRepolishes)
     EXPECT_EQ(centre(), qRgb(0, 0, 255));
 }
 
+TEST_F(RowBoxRowTypeTest, ATypeWrittenBeforeTheFirstShowIsDrawn)
+{
+    RowBoxWidget row{"Title"};
+    row.setRowType(3);
+    EXPECT_FALSE(row.testAttribute(Qt::WA_WState_Polished));   // left to the first polish
+    row.resize(200, 40);
+    row.show();
+    EXPECT_EQ(row.grab().toImage().pixel(100, 20), qRgb(255, 0, 0));
+}
+
 TEST_F(RowBoxRowTypeTest, OutOfRangeValuesAreRefusedWithAWarning)
 {
     _row.setRowType(3);
