@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <QLabel>
 
 #include <gtest/gtest.h>

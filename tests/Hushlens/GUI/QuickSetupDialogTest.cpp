@@ -1,6 +1,9 @@
 #include "Hushlens/GUI/QuickSetupDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSvgWidget>
 #include <QTest>
@@ -58,6 +61,38 @@ private:
     QObject _context;   // the connections end with the recorder
 };
 
+// Notes the widgets polished again: a style change that reaches a widget already polished.
+class RepolishCounter : public QObject
+{
+public:
+    RepolishCounter() { qApp->installEventFilter(this); }
+    ~RepolishCounter() override { qApp->removeEventFilter(this); }
+
+    // Class names, in order; only the widgets in `window` (a combo's popup is a window of its own).
+    QStringList repolishedIn(const QWidget* window) const
+    {
+        QStringList names;
+        for (const QPointer<QWidget>& widget : _repolished)
+            if (widget && widget->window() == window)
+                names << QString::fromLatin1(widget->metaObject()->className());
+        return names;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->testAttribute(Qt::WA_WState_Polished))
+                _repolished << widget;
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> _repolished;
+};
+
 class QuickSetupDialogTest : public QuickSetupTest
 {
 protected:
@@ -107,6 +142,16 @@ TEST_F(QuickSetupDialogTest, TheContentColumnHoldsBarTitlesPanelsAndButtonsInOrd
     EXPECT_NE(layout->itemAt(4)->spacerItem(), nullptr);
     EXPECT_EQ(layout->itemAt(5)->widget(), dialog->buttons());
     EXPECT_TRUE(dialog->progressBar()->sizePolicy().retainSizeWhenHidden());
+}
+
+TEST_F(QuickSetupDialogTest, NoSectionIsPolishedAgainWhileTheWizardIsBuiltAndShown)
+{
+    RepolishCounter counter;
+    auto dialog = make(true);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList repolished = counter.repolishedIn(dialog.get());
+    EXPECT_TRUE(repolished.isEmpty()) << repolished.join(", ").toStdString();
 }
 
 TEST_F(QuickSetupDialogTest, TheResetAtConstructionSetsEverySectionToTheCameraStep)
