@@ -51,6 +51,8 @@ VimraTrayMenu::VimraTrayMenu(QSystemTrayIcon* tray_icon, bool include_account_ma
 {
 }
 
+VimraTrayMenu::~VimraTrayMenu() = default;
+
 void VimraTrayMenu::initialize()
 {
     if (isInitialized()) {
@@ -58,16 +60,6 @@ void VimraTrayMenu::initialize()
         return;
     }
     TrayMenu::initialize();
-
-    // Here rather than in the hook: the stack shows the first page it takes and a shown widget is polished at once,
-    // and a polished widget the base's layouts then move into their frame is polished all over again. Now every row
-    // is under its final parent and was polished once, with the rest of the window. A derived window whose hook
-    // replaces this one's built no pages.
-    if (_features_groups_widget != nullptr) {
-        for (QFrame* page : {_gaming_page, _productivity_page, _privacy_page})
-            _features_groups_widget->addWidget(page);
-        _mouse_warping_row_widget->show();
-    }
 
     _tray_menu_title_bar->setTitleText("");
     _init_insert_info_bars();
@@ -82,6 +74,9 @@ void VimraTrayMenu::initialize()
             &VimraTrayMenu::_onCategoryChanged);
     _features_category_selection_widget->hide();
     _features_layout->insertWidget(0, _features_category_selection_widget, 0, Qt::AlignHCenter);
+    // A derived window whose hook replaces this one's built no stack.
+    if (_detached_features_groups != nullptr)
+        _features_category_selection_widget->installEventFilter(this);
 
     _menu_icon_button = new QToolButton(this);
     connect(_menu_icon_button, &QToolButton::clicked, this, &VimraTrayMenu::_onMainContextMenu);
@@ -175,8 +170,9 @@ void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
     _window_switching_row_widget->hide();
     _powered_by_and_logo_widget->hide();
 
-    // The pages are the stack's children from the start; initialize() hands them to it once the base is built.
-    _features_groups_widget = new QStackedWidget(this);
+    // The pages are the stack's children from the start; the stack takes them once it is in the window.
+    _detached_features_groups = std::make_unique<QStackedWidget>();
+    _features_groups_widget = _detached_features_groups.get();
     QVBoxLayout* gaming_layout = nullptr;
     _gaming_page = _category_page(_features_groups_widget, gaming_layout);
     QVBoxLayout* productivity_layout = nullptr;
@@ -196,8 +192,22 @@ void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
     privacy_layout->addWidget(_presence_detection_row_widget);
     privacy_layout->addWidget(_privacy_view_row_widget);
 
-    features_layout->addWidget(_features_groups_widget);
     _features_groups_widget->hide();
+}
+
+void VimraTrayMenu::_joinFeaturesStackToWindow()
+{
+    if (_detached_features_groups == nullptr)
+        return;
+    _features_category_selection_widget->removeEventFilter(this);
+    // The stack first, so that the page it shows on taking it, and the row shown after, are polished once and under
+    // their final parent. The stack stays hidden, as it was built.
+    const int below_switch = _features_layout->indexOf(_features_category_selection_widget) + 1;
+    _features_layout->insertWidget(below_switch, _detached_features_groups.release());
+    for (QFrame* page : {_gaming_page, _productivity_page, _privacy_page})
+        _features_groups_widget->addWidget(page);
+    _mouse_warping_row_widget->show();
+    _features_groups_widget->setCurrentIndex(_selected_category);
 }
 
 void VimraTrayMenu::_init_insert_info_bars()
@@ -218,7 +228,9 @@ void VimraTrayMenu::updateWithUserProfile(const std::optional<QString>& user_ema
 
 void VimraTrayMenu::_onCategoryChanged(int selected)
 {
-    _features_groups_widget->setCurrentIndex(selected);
+    _selected_category = selected;
+    if (_features_groups_widget != nullptr && featuresStackJoinedWindow())
+        _features_groups_widget->setCurrentIndex(selected);
 }
 
 QPoint VimraTrayMenu::menuAnchor(const QWidget* button)
@@ -246,9 +258,12 @@ void VimraTrayMenu::_onShareMenuAboutToHide()
     repolish(_share_icon_button);
 }
 
-// A popup menu takes the focus: the window must not hide itself under it.
+// A popup menu takes the focus: the window must not hide itself under it. The category switch's first show brings
+// the stack in below it.
 bool VimraTrayMenu::eventFilter(QObject* source, QEvent* event)
 {
+    if (event->type() == QEvent::ShowToParent && source == _features_category_selection_widget)
+        _joinFeaturesStackToWindow();
     if (event->type() == QEvent::FocusOut && source == this) {
         if ((_user_menu != nullptr && _user_menu->isVisible())
             || (_share_socials_menu != nullptr && _share_socials_menu->isVisible()))

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -25,6 +26,7 @@ class VimraTrayMenu : public TrayMenu
 public:
     explicit VimraTrayMenu(QSystemTrayIcon* tray_icon, bool include_account_management_options = false,
                            QWidget* parent = nullptr);
+    ~VimraTrayMenu() override;
 
     void initialize() override;
     void _addFeaturesWidgetsToLayout(QVBoxLayout* features_layout) override;
@@ -40,7 +42,10 @@ public:
     MenuTitleAction* _share_with_friends_title_action = nullptr;
     QMenu* _share_socials_menu = nullptr;         // object name "ShareSocialsMenu"
     QMenu* _user_menu = nullptr;
+    // Outside the window, without its pages, until the category switch is first shown: nothing shows the stack
+    // before, and a widget outside the window is neither polished nor laid out with it.
     QStackedWidget* _features_groups_widget = nullptr;
+    bool featuresStackJoinedWindow() const { return _detached_features_groups == nullptr; }
 
 signals:
     void feedbackRequested();
@@ -65,10 +70,14 @@ private slots:
 
 private:
     void _init_insert_info_bars();
+    // Hands the pages to the stack and the stack to the window, where the base's layout hook would have put them.
+    void _joinFeaturesStackToWindow();
 
     const bool _include_account_management_options;
     // The category pages, built by the layout hook, in the stack's order.
     QFrame* _gaming_page = nullptr;
     QFrame* _productivity_page = nullptr;
     QFrame* _privacy_page = nullptr;
+    int _selected_category = 0;   // the switch's selection, which the stack shows once it has its pages
+    std::unique_ptr<QStackedWidget> _detached_features_groups;   // owns the stack until it joins the window
 };

@@ -17,6 +17,8 @@
 
 #include "Common/GUI/ConnectedIconsSwitch.h"
 #include "Common/GUI/IconPushButton.h"
+#include "Common/GUI/PushButtonWithTooltip.h"
+#include "Common/GUI/animated_toggle.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Hushlens/GUI/EyesIndicatorWidget.h"
 #include "Hushlens/GUI/TrayHeaderInfoBar.h"
@@ -42,6 +44,12 @@ std::vector<std::string> menu_entries(QMenu* menu)
             out.push_back(action->text().toStdString());
     }
     return out;
+}
+
+// The first show of the category switch is what brings the feature stack into the window.
+void show_category_switch(VimraTrayMenu& menu)
+{
+    menu._features_category_selection_widget->show();
 }
 
 QAction* entry(QMenu* menu, const QString& text)
@@ -184,6 +192,7 @@ TEST_F(VimraTrayMenuTest, TheCategorySwitchIsHiddenWithGamingCheckedAndNothingEm
     EXPECT_TRUE(gaming->isChecked());
     EXPECT_NE(categories->findChild<IconPushButton*>("Productivity"), nullptr);
     EXPECT_NE(categories->findChild<IconPushButton*>("Privacy"), nullptr);
+    show_category_switch(menu);
     EXPECT_EQ(menu._features_groups_widget->currentIndex(), 0);
 }
 
@@ -196,7 +205,10 @@ TEST_F(VimraTrayMenuTest, PaddingToTheScreenBorderIsSix)
 TEST_F(VimraTrayMenuTest, TheCategoryPagesHoldTheirRowsInAHiddenStack)
 {
     QStackedWidget* stack = menu._features_groups_widget;
+    show_category_switch(menu);
     EXPECT_TRUE(stack->isHidden());
+    EXPECT_TRUE(stack->isAncestorOf(menu._privacy_view_row_widget));
+    EXPECT_EQ(stack->window(), &menu);
     ASSERT_EQ(stack->count(), 3);
     const auto rows_of = [](QWidget* page) {
         std::vector<QWidget*> out;
@@ -224,10 +236,15 @@ TEST_F(VimraTrayMenuTest, TheCategoryPagesHoldTheirRowsInAHiddenStack)
 TEST_F(VimraTrayMenuTest, SelectingACategoryShowsItsPageOnTheHiddenStack)
 {
     auto* privacy = menu._features_category_selection_widget->findChild<IconPushButton*>("Privacy");
+    auto* gaming = menu._features_category_selection_widget->findChild<IconPushButton*>("Gaming");
     ASSERT_NE(privacy, nullptr);
-    privacy->click();
+    ASSERT_NE(gaming, nullptr);
+    privacy->click();   // before the stack is in the window: it shows the choice once it is
+    show_category_switch(menu);
     EXPECT_EQ(menu._features_groups_widget->currentIndex(), 2);
     EXPECT_TRUE(menu._features_groups_widget->isHidden());
+    gaming->click();
+    EXPECT_EQ(menu._features_groups_widget->currentIndex(), 0);
 }
 
 TEST_F(VimraTrayMenuTest, TheFeatureSwitchesStillFollowTheSettings)
@@ -397,24 +414,109 @@ TEST_F(VimraTrayMenuTest, UnderTheApplicationSheetEveryWidgetIsPolishedOnce)
     window.show();
 
     EXPECT_EQ(counter.polishedMoreThanOnce(&window), QStringList());
-    // The rows the layout hook moves into the hidden pages, and the one it shows, were polished at all.
+    // The rows the layout hook moves into the hidden pages are outside the shown window and not polished with it;
+    // the category switch's first show brings them in, and then each is polished once.
     const std::vector<const QWidget*> rows = {window._mouse_warping_row_widget, window._gaze_overlay_row_widget,
                                               window._privacy_view_row_widget, window._tray_mode_widget};
     for (const QWidget* row : rows)
-        EXPECT_EQ(counter.count(row), 1) << row->metaObject()->className();
+        EXPECT_EQ(counter.count(row), 0) << row->metaObject()->className();
+    EXPECT_EQ(counter.count(window._tracker_activation_widget), 1);
+
+    // The switch's own buttons re-polish their labels when shown; the stack brought in with it polishes each of its
+    // widgets once, under the window: the rows of the page it shows and the row it shows, then each page's on its
+    // first showing.
+    show_category_switch(window);
+    EXPECT_EQ(counter.polishedMoreThanOnce(window._features_groups_widget), QStringList());
+    EXPECT_EQ(counter.count(window._gaze_overlay_row_widget), 1);
+    EXPECT_EQ(counter.count(window._mouse_warping_row_widget), 1);
+    EXPECT_EQ(counter.count(window._privacy_view_row_widget), 0);
     EXPECT_FALSE(window._mouse_warping_row_widget->isHidden());
     EXPECT_EQ(window._features_groups_widget->currentIndex(), 0);
+    for (const char* category : {"Productivity", "Privacy", "Gaming"}) {
+        auto* button = window._features_category_selection_widget->findChild<IconPushButton*>(category);
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+    EXPECT_EQ(counter.polishedMoreThanOnce(window._features_groups_widget), QStringList());
+    for (const QWidget* row : rows)
+        EXPECT_EQ(counter.count(row), 1) << row->metaObject()->className();
     window.hide();
     window.setStyle(nullptr);
 }
 
 TEST_F(VimraTrayMenuTest, TheHookRanOnceBeforeTheVariantsOwnMembers)
 {
-    // The category switch, inserted after the hook, sits above the stack the hook appended.
+    // The category switch, inserted after the hook, sits above the stack the hook built, once that is in.
+    ASSERT_EQ(menu._features_layout->count(), 1);
+    EXPECT_EQ(menu._features_layout->itemAt(0)->widget(), menu._features_category_selection_widget);
+    EXPECT_EQ(menu.findChildren<QStackedWidget*>().size(), 0);
+    EXPECT_FALSE(menu.featuresStackJoinedWindow());
+
+    show_category_switch(menu);
+    menu._features_category_selection_widget->hide();
+    show_category_switch(menu);   // a later show brings nothing more
+    EXPECT_TRUE(menu.featuresStackJoinedWindow());
     ASSERT_EQ(menu._features_layout->count(), 2);
     EXPECT_EQ(menu._features_layout->itemAt(0)->widget(), menu._features_category_selection_widget);
     EXPECT_EQ(menu._features_layout->itemAt(1)->widget(), menu._features_groups_widget);
     EXPECT_EQ(menu.findChildren<QStackedWidget*>().size(), 1);
 }
+
+struct LateRowsCase {
+    const char* name;
+    FeaturesEnabledConfig features;
+    PrivacyMode mode;
+    VisibleAreaMode area;
+    bool reminder_icon_visible;   // as the main window sets it on the gaze overlay row
+    bool window_shown;
+};
+
+class VimraTrayMenuLateRowsTest : public VimraTrayMenuTest, public ::testing::WithParamInterface<LateRowsCase> {};
+
+TEST_P(VimraTrayMenuLateRowsTest, TheRowsBroughtInLateShowTheStatesFedBeforeAndEmitNothing)
+{
+    const LateRowsCase& c = GetParam();
+    menu.updateWithUserSettings(TraySettingsConfig(c.features, c.mode, c.area));
+    ASSERT_NE(menu._gaze_overlay_row_widget->iconWithTooltip(), nullptr);
+    menu._gaze_overlay_row_widget->iconWithTooltip()->setVisible(c.reminder_icon_visible);
+    if (c.window_shown)
+        menu.show();
+
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (auto signal : {&TrayMenu::PrivacyViewToggled, &TrayMenu::PresenceDetectionToggled,
+                        &TrayMenu::WindowSwitchingToggled, &TrayMenu::GazeOverlayToggled, &TrayMenu::MouseJumpToggled,
+                        &TrayMenu::MouseWarpingToggled, &TrayMenu::TrackerActivationStateChanged})
+        spies.push_back(std::make_unique<QSignalSpy>(&menu, signal));
+    spies.push_back(std::make_unique<QSignalSpy>(&menu, &TrayMenu::ModeToggled));
+    spies.push_back(std::make_unique<QSignalSpy>(&menu, &TrayMenu::VisibleAreaToggled));
+    spies.push_back(std::make_unique<QSignalSpy>(&menu, &TrayWidget::showCalled));
+    show_category_switch(menu);
+    for (std::size_t i = 0; i < spies.size(); ++i)
+        EXPECT_EQ(spies[i]->count(), 0) << i;
+
+    ASSERT_TRUE(menu.featuresStackJoinedWindow());
+    EXPECT_EQ(menu._toggle_privacy_view->isChecked(), c.features.privacy_view_enabled());
+    EXPECT_EQ(menu._toggle_presence_detection->isChecked(), c.features.presence_detection_enabled());
+    EXPECT_EQ(menu._toggle_gaze_overlay->isChecked(), c.features.gaze_overlay_enabled());
+    EXPECT_EQ(menu._toggle_window_switching->isChecked(), c.features.window_switching_enabled());
+    EXPECT_EQ(menu._toggle_mouse_jump->isChecked(), c.features.mouse_jump_enabled());
+    EXPECT_EQ(menu._toggle_mouse_warping->isChecked(), c.features.mouse_warping_enabled());
+    EXPECT_EQ(menu.privacyMode(), c.mode);
+    EXPECT_EQ(menu.visibleAreaMode(), c.area);
+    EXPECT_EQ(menu._gaze_overlay_row_widget->iconWithTooltip()->isHidden(), !c.reminder_icon_visible);
+    EXPECT_TRUE(menu._features_groups_widget->isHidden());
+    EXPECT_FALSE(menu._features_groups_widget->isWindow());
+    EXPECT_EQ(menu.isVisible(), c.window_shown);
+    menu.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuLateRowsTest, ::testing::Values(
+    LateRowsCase{"AllOffWindowHidden", FeaturesEnabledConfig(false, false, false, false, false, false),
+                 PrivacyMode::Blur, VisibleAreaMode::Window, false, false},
+    LateRowsCase{"MixedWindowShown", FeaturesEnabledConfig(true, false, true, false, true, false), PrivacyMode::Dim,
+                 VisibleAreaMode::Circular, true, true},
+    LateRowsCase{"AllOnWindowShown", FeaturesEnabledConfig(true, true, true, true, true, true), PrivacyMode::Dim,
+                 VisibleAreaMode::Window, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
