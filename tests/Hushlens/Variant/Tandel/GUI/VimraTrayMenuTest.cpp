@@ -481,6 +481,7 @@ TEST_P(VimraTrayMenuLateRowsTest, TheRowsBroughtInLateShowTheStatesFedBeforeAndE
     menu._gaze_overlay_row_widget->iconWithTooltip()->setVisible(c.reminder_icon_visible);
     if (c.window_shown)
         menu.show();
+    const QSize hint_before = menu.sizeHint();
 
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (auto signal : {&TrayMenu::PrivacyViewToggled, &TrayMenu::PresenceDetectionToggled,
@@ -506,6 +507,11 @@ TEST_P(VimraTrayMenuLateRowsTest, TheRowsBroughtInLateShowTheStatesFedBeforeAndE
     EXPECT_EQ(menu._gaze_overlay_row_widget->iconWithTooltip()->isHidden(), !c.reminder_icon_visible);
     EXPECT_TRUE(menu._features_groups_widget->isHidden());
     EXPECT_FALSE(menu._features_groups_widget->isWindow());
+    // The stack comes in hidden: a shown window grows by the switch that brought it, and only by that.
+    if (c.window_shown)
+        EXPECT_EQ(menu.sizeHint(),
+                  hint_before + QSize(0, menu._features_category_selection_widget->sizeHint().height()
+                                             + menu._content_layout->spacing()));
     EXPECT_EQ(menu.isVisible(), c.window_shown);
     menu.hide();
 }
