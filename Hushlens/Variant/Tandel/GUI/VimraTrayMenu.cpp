@@ -1,6 +1,7 @@
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,6 +32,15 @@ QString _variant_text(std::string_view name)
         return tr_global(UIStrings::text(name));
     Logger::logw("VimraTrayMenu: the text ", std::string(name), " is not installed; the entry shows its name");
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Every widget posts itself a polish request when it is built; the event loop would polish these outside the window,
+// and the window's own polish again once they join it.
+void _dropPendingPolish(QWidget* root)
+{
+    QCoreApplication::removePostedEvents(root, QEvent::PolishRequest);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(child, QEvent::PolishRequest);
 }
 
 QFrame* _category_page(QWidget* stack, QVBoxLayout*& layout)
@@ -193,6 +203,7 @@ void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
     privacy_layout->addWidget(_privacy_view_row_widget);
 
     _features_groups_widget->hide();
+    _dropPendingPolish(_features_groups_widget);
 }
 
 void VimraTrayMenu::_joinFeaturesStackToWindow()

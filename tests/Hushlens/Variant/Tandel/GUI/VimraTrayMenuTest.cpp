@@ -414,12 +414,16 @@ TEST_F(VimraTrayMenuTest, UnderTheApplicationSheetEveryWidgetIsPolishedOnce)
     window.show();
 
     EXPECT_EQ(counter.polishedMoreThanOnce(&window), QStringList());
+    // The polish requests every widget posts when built, as the event loop delivers them before the window maps.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     // The rows the layout hook moves into the hidden pages are outside the shown window and not polished with it;
     // the category switch's first show brings them in, and then each is polished once.
     const std::vector<const QWidget*> rows = {window._mouse_warping_row_widget, window._gaze_overlay_row_widget,
                                               window._privacy_view_row_widget, window._tray_mode_widget};
-    for (const QWidget* row : rows)
+    for (const QWidget* row : rows) {
         EXPECT_EQ(counter.count(row), 0) << row->metaObject()->className();
+        EXPECT_FALSE(row->testAttribute(Qt::WA_WState_Polished)) << row->metaObject()->className();
+    }
     EXPECT_EQ(counter.count(window._tracker_activation_widget), 1);
 
     // The switch's own buttons re-polish their labels when shown; the stack brought in with it polishes each of its
