@@ -170,6 +170,11 @@ void VimraTrayMenu::initialize()
     }
 
     padding_to_screen_border_in_pixels = 6;
+
+    // Built after the window's polish and hidden until used: each is polished when first shown.
+    for (QWidget* unshown : {static_cast<QWidget*>(_features_category_selection_widget), static_cast<QWidget*>(_user_menu),
+                             static_cast<QWidget*>(_share_socials_menu)})
+        _dropPendingPolish(unshown);
 }
 
 // Runs inside TrayMenu::initialize, before any member of this class exists: it reads only the base's rows.

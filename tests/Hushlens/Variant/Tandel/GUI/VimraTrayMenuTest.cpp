@@ -425,6 +425,15 @@ TEST_F(VimraTrayMenuTest, UnderTheApplicationSheetEveryWidgetIsPolishedOnce)
         EXPECT_FALSE(row->testAttribute(Qt::WA_WState_Polished)) << row->metaObject()->className();
     }
     EXPECT_EQ(counter.count(window._tracker_activation_widget), 1);
+    // Nor are the hidden menus and the category switch, built after the window's polish; each is when first shown.
+    const std::vector<QWidget*> unshown = {window._user_menu, window._share_socials_menu,
+                                           window._features_category_selection_widget};
+    for (const QWidget* widget : unshown)
+        EXPECT_FALSE(widget->testAttribute(Qt::WA_WState_Polished)) << widget->metaObject()->className();
+    window._menu_icon_button->click();
+    window._user_menu->hide();
+    window._share_icon_button->click();
+    window._share_socials_menu->hide();
 
     // The switch's own buttons re-polish their labels when shown; the stack brought in with it polishes each of its
     // widgets once, under the window: the rows of the page it shows and the row it shows, then each page's on its
@@ -434,6 +443,10 @@ TEST_F(VimraTrayMenuTest, UnderTheApplicationSheetEveryWidgetIsPolishedOnce)
     EXPECT_EQ(counter.count(window._gaze_overlay_row_widget), 1);
     EXPECT_EQ(counter.count(window._mouse_warping_row_widget), 1);
     EXPECT_EQ(counter.count(window._privacy_view_row_widget), 0);
+    for (const QWidget* widget : unshown)
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished)) << widget->metaObject()->className();
+    EXPECT_EQ(counter.polishedMoreThanOnce(window._user_menu), QStringList());
+    EXPECT_EQ(counter.polishedMoreThanOnce(window._share_socials_menu), QStringList());
     EXPECT_FALSE(window._mouse_warping_row_widget->isHidden());
     EXPECT_EQ(window._features_groups_widget->currentIndex(), 0);
     for (const char* category : {"Productivity", "Privacy", "Gaming"}) {
