@@ -32,5 +32,13 @@ void ElidedTextLabelWidget::changeEvent(QEvent* event)
 
 void ElidedTextLabelWidget::_updateElidedText()
 {
-    QLabel::setText(fontMetrics().elidedText(_full_text, Qt::ElideRight, std::max(0, width())));
+    const QFontMetrics metrics = fontMetrics();
+    const int available = std::max(0, width());
+    // QLabel's own text is compared too: a caller may have set it past this class.
+    if (_elided_from.has_value() && _elided_from->width == available && _elided_from->dpi == metrics.fontDpi()
+        && _elided_from->full_text == _full_text && _elided_from->font == font() && QLabel::text() == _elided_from->shown)
+        return;
+    const QString shown = metrics.elidedText(_full_text, Qt::ElideRight, available);
+    QLabel::setText(shown);
+    _elided_from = ElidedFrom{_full_text, font(), metrics.fontDpi(), available, shown};
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include <QFont>
 #include <QLabel>
 
 // A one-line label that cuts its text at the right end with an ellipsis to fit its current width and
@@ -22,5 +25,15 @@ protected:
 private:
     void _updateElidedText();
 
+    // What the shown form was cut from: polish and reparenting send font and style changes that leave it all equal.
+    struct ElidedFrom {
+        QString full_text;
+        QFont font;
+        qreal dpi = 0;
+        int width = 0;
+        QString shown;
+    };
+
     QString _full_text;
+    std::optional<ElidedFrom> _elided_from;
 };

@@ -1,5 +1,6 @@
 #include "Common/GUI/ElidedTextLabelWidget.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
@@ -99,6 +100,22 @@ TEST_F(ElidedTextLabelWidgetTest, FontChangeRecomputesButEnablingDoesNot)
     label->QLabel::setText("stale");
     label->setEnabled(false);
     EXPECT_EQ(shown(label), "stale");
+}
+
+TEST_F(ElidedTextLabelWidgetTest, AStyleChangeLeavingEverythingEqualKeepsTheShownFormAndRepairsAStaleOne)
+{
+    auto* label = makeLabel(LONG_TEXT, 200);
+    const QString before = shown(label);
+    ASSERT_NE(before, LONG_TEXT);
+    QEvent style_change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(label, &style_change);
+    EXPECT_EQ(shown(label), before);
+    label->setFont(label->font());
+    EXPECT_EQ(shown(label), before);
+
+    label->QLabel::setText("stale");
+    QCoreApplication::sendEvent(label, &style_change);
+    EXPECT_EQ(shown(label), before);
 }
 
 TEST_F(ElidedTextLabelWidgetTest, KeepsExpandingPreferredPolicy)
