@@ -177,6 +177,13 @@ bool GameConnectionRuntimeAssetsManager::State::stop_requested()
     return stop;
 }
 
+bool GameConnectionRuntimeAssetsManager::State::wait_for_network_release()
+{
+    std::unique_lock held(lock);
+    changed.wait(held, [this] { return network_released || stop; });
+    return !stop;
+}
+
 // --- The pass, on the shared state ----------------------------------------------------------------------------------
 
 class GameConnectionRuntimeAssetsPass
@@ -372,6 +379,8 @@ public:
                              + "'; not downloading it");
                 continue;
             }
+            if (!state.wait_for_network_release())
+                return false;
             try {
                 download(item.url, item.destination, *digest);
             } catch (const std::exception& failure) {
@@ -469,6 +478,15 @@ void GameConnectionRuntimeAssetsManager::stop()
         _preparation_worker_thread.join();
     else
         _preparation_worker_thread.detach();
+}
+
+void GameConnectionRuntimeAssetsManager::release_network_step()
+{
+    {
+        std::lock_guard held(_state->lock);
+        _state->network_released = true;
+    }
+    _state->changed.notify_all();
 }
 
 bool GameConnectionRuntimeAssetsManager::is_stop_requested() const

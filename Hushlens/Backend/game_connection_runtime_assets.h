@@ -62,6 +62,9 @@ public:
         RuntimeAssetDigests digests = OPENTRACK_PINNED_FILE_DIGESTS();
         double retry_delay_seconds = RUNTIME_ASSETS_PREPARATION_RETRY_DELAY_SECONDS;
         bool start_worker = true;   // false: passes run only where called
+        // true: the worker stages and reads what is on disk at once, but fetches nothing (no HTTP library is
+        // loaded) until release_network_step().
+        bool hold_network_until_released = false;
     };
 
     struct DownloadItem {
@@ -80,6 +83,8 @@ public:
     void stop();
     bool is_stop_requested() const;
     void _start_runtime_assets_preparation_async();
+    // Lets a held worker fetch; once only matters, later calls do nothing.
+    void release_network_step();
 
     std::filesystem::path optimized_npclient_modules_path() const;
     std::filesystem::path compatibility_opentrack_path() const;
@@ -128,13 +133,16 @@ private:
         bool wait_for_stop(double seconds);
         void request_stop();
         bool stop_requested();
+        // Blocks until the network step is released or a stop is asked; false on the stop.
+        bool wait_for_network_release();
 
         const Options options;
         const std::filesystem::path compatibility_opentrack_app_data_path;
-        std::mutex lock;   // guards the two flags
+        std::mutex lock;   // guards the three flags
         std::condition_variable changed;
         bool stop = false;
         bool worker_done = true;
+        bool network_released = !options.hold_network_until_released;
         std::mutex runtime_staging_lock;   // serialises the client runtime step across threads
     };
 

@@ -376,6 +376,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
     // In construction order.
     const auto build = [this] {
+        _releaseGameConnectionNetworkStep();
         _setTrayIconPictureIfDue();
         (void)_trayMenu();
         (void)_multiScreenPointerWidget();

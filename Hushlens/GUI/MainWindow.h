@@ -188,6 +188,8 @@ public:
 
     // ---- Game-connection managers and the FreeTrack-not-installed popup ----
     virtual GameConnectionRuntimeAssetsManager* _initOpentrackAndGameInstallScopeManagers();
+    // The assets worker's downloads wait for this, so the HTTP library never loads before the first window maps.
+    void _releaseGameConnectionNetworkStep();
     virtual void _checkForDeregistrationOfFreetrackInSystemOnTrackingStart();
     virtual std::string _get_freetrack_game_table(int game_id);
     virtual void _createAndShowCustomOpentrackDeregisteredWindow();

@@ -46,7 +46,9 @@ QString _memberText(Enum member)
 
 GameConnectionRuntimeAssetsManager* MainWindow::_initOpentrackAndGameInstallScopeManagers()
 {
-    _game_connection_runtime_assets_manager = std::make_unique<GameConnectionRuntimeAssetsManager>();
+    GameConnectionRuntimeAssetsManager::Options assets_options;
+    assets_options.hold_network_until_released = true;
+    _game_connection_runtime_assets_manager = std::make_unique<GameConnectionRuntimeAssetsManager>(assets_options);
     GameConnectionRuntimeAssetsManager* assets = _game_connection_runtime_assets_manager.get();
     const auto default_mode = static_cast<NPClientInterfaceMode>(main_window_store::stored_int(
         _user_settings_manager, UserSettingsManager::GameInstallScopeDefaultNPClientInterfaceMode));
@@ -69,6 +71,12 @@ GameConnectionRuntimeAssetsManager* MainWindow::_initOpentrackAndGameInstallScop
         &MainWindow::_createAndShowCustomOpentrackDeregisteredWindow, Qt::QueuedConnection);
     _game_install_scope_manager->configure_discovered_install_scopes_async();
     return assets;
+}
+
+void MainWindow::_releaseGameConnectionNetworkStep()
+{
+    if (_game_connection_runtime_assets_manager != nullptr)
+        _game_connection_runtime_assets_manager->release_network_step();
 }
 
 std::string MainWindow::_get_freetrack_game_table(int game_id)

@@ -1,6 +1,7 @@
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <sodium.h>
@@ -45,6 +46,17 @@ long _mtime(const fs::path& path)
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info.st_mtim.tv_sec;
+}
+
+// Polls what another thread makes true; false when it has not within the bound.
+bool _eventually(const std::function<bool()>& condition)
+{
+    for (int tries = 0; tries < 500; ++tries) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
 }
 
 }   // namespace
@@ -495,4 +507,65 @@ TEST_F(GameConnectionRuntimeAssetsManagerTest, StopDuringASlowDownloadReturnsAft
     EXPECT_LT(waited, std::chrono::milliseconds(4000));
     manager.reset();   // the worker keeps the state it needs
     EXPECT_FALSE(_server.wait_for_requests(2, 200));
+}
+
+// --- Network step held until released ----------------------------------------------------------------------------
+
+TEST_F(GameConnectionRuntimeAssetsManagerTest, AHeldWorkerStagesFromDiskButFetchesNothingUntilReleasedThenFetchesOnce)
+{
+    make_package();
+    Manager::Options held = options();
+    held.start_worker = true;
+    held.hold_network_until_released = true;
+    Manager manager(held);
+    // The folders the downloads go to are made right before the first fetch would start.
+    ASSERT_TRUE(_eventually([&] { return fs::is_directory(compat() / "doc" / "settings"); }));
+    EXPECT_TRUE(fs::exists(manager.native_orvel_sdk_runtime_path()));
+    EXPECT_FALSE(_server.wait_for_requests(1, 300));
+    EXPECT_EQ(log().find("GameConnectionRuntimeAssetsManager: runtime assets"), std::string::npos) << log();
+
+    manager.release_network_step();
+    ASSERT_TRUE(_server.wait_for_requests(4));
+    ASSERT_TRUE(_eventually(
+        [&] { return log().find("GameConnectionRuntimeAssetsManager: runtime assets are available") != std::string::npos; }));
+    manager.release_network_step();   // a second release starts nothing
+    EXPECT_FALSE(_server.wait_for_requests(5, 300));
+    EXPECT_EQ(targets().size(), 4u);
+    EXPECT_TRUE(manager._compatibility_components_available());
+}
+
+TEST_F(GameConnectionRuntimeAssetsManagerTest, AHeldWorkerWithEverythingOnDiskFinishesWithoutARelease)
+{
+    make_package();
+    {
+        Manager fetching(options());
+        ASSERT_TRUE(fetching._stage_runtime_assets(true));
+    }
+    const std::size_t fetched = _server.requests().size();
+    Manager::Options held = options();
+    held.start_worker = true;
+    held.hold_network_until_released = true;
+    Manager manager(held);
+    EXPECT_TRUE(_eventually(
+        [&] { return log().find("GameConnectionRuntimeAssetsManager: runtime assets are available") != std::string::npos; }))
+        << log();
+    EXPECT_EQ(_server.requests().size(), fetched);
+}
+
+TEST_F(GameConnectionRuntimeAssetsManagerTest, StopBeforeTheReleaseEndsTheHeldWorkerAndNothingIsFetched)
+{
+    make_package();
+    Manager::Options held = options();
+    held.start_worker = true;
+    held.hold_network_until_released = true;
+    auto manager = std::make_unique<Manager>(held);
+    ASSERT_TRUE(_eventually([&] { return fs::is_directory(compat() / "doc" / "settings"); }));
+    const auto started = std::chrono::steady_clock::now();
+    manager->stop();
+    // Ended within the stop's wait, not left behind after it.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1900));
+    manager->release_network_step();
+    manager.reset();
+    EXPECT_FALSE(_server.wait_for_requests(1, 300));
+    EXPECT_EQ(log().find("GameConnectionRuntimeAssetsManager: runtime assets are available"), std::string::npos);
 }
