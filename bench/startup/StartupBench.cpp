@@ -48,7 +48,8 @@ constexpr double QUIT_TIMEOUT_SEC = 20.0;
 constexpr double IDLE_SETTLE_SEC = 10.0;
 constexpr double IDLE_WINDOW_SEC = 60.0;
 constexpr double SMOKE_IDLE_WINDOW_SEC = 1.0;
-// Smaller windows are helpers (a hidden receiver, a 1 x 1 owner window), not something a user meets.
+// Smaller windows are helpers (a hidden receiver, a 1 x 1 owner window), not something a user meets. Windows that
+// bypass the window manager count: the quick-access window is one.
 constexpr int VISIBLE_MIN_WIDTH = 200;
 constexpr int VISIBLE_MIN_HEIGHT = 100;
 
@@ -228,8 +229,7 @@ public:
             const Clock::time_point seen = Clock::now();
             const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-            const bool ours = mapped && map->event == _root && map->override_redirect == 0
-                              && _is_visible_window_of(map->window, pid);
+            const bool ours = mapped && map->event == _root && _is_visible_window_of(map->window, pid);
             std::free(event);
             if (ours)
                 return std::chrono::duration<double>(seen - start).count();
