@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTranslator>
+#include <QWidget>
 
 #include <atomic>
 #include <cerrno>
@@ -19,6 +20,8 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <iostream>
+#include <system_error>
+#include <thread>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -198,6 +201,62 @@ void _route_module_log(const std::string& folder, const char* file_name, const c
     Logger::log_startup(std::string("Done ") + done_label + " logs...");
 }
 
+QStringList _font_family_list(const std::vector<std::string>& families)
+{
+    QStringList family_list;
+    for (const std::string& family : families)
+        family_list << QString::fromStdString(family);
+    return family_list;
+}
+
+// Qt's font database (fontconfig's font list and Qt's record of every installed font) loads on the thread
+// "FontDatabaseLoad" while the GUI thread parses the style sheet. The worker resolves a font of its own with the
+// application's families: the database, the family's styles and its fallbacks are kept for every thread, the
+// worker's font engine is not. Qt guards the database with a lock of its own.
+class FontDatabaseLoad
+{
+public:
+    FontDatabaseLoad() = default;
+    FontDatabaseLoad(const FontDatabaseLoad&) = delete;
+    FontDatabaseLoad& operator=(const FontDatabaseLoad&) = delete;
+    ~FontDatabaseLoad() { finish(); }
+
+    void start(const std::vector<std::string>& families)
+    {
+        const TerminationSignalsBlocked blocked;
+        try {
+            _thread = std::thread([family_list = _font_family_list(families)] {
+                pthread_setname_np(pthread_self(), "FontDatabaseLoad");
+                QFont font;
+                font.setFamilies(family_list);
+                (void)QFontInfo(font).family();
+            });
+        } catch (const std::system_error& error) {
+            // The GUI thread loads the database itself when it first resolves a font.
+            Logger::logw(std::string("FontDatabaseLoad.start: the font database thread did not start: ")
+                         + error.what());
+        }
+    }
+
+    void finish()
+    {
+        if (_thread.joinable())
+            _thread.join();
+    }
+
+private:
+    std::thread _thread;
+};
+
+// The application's style sheet, or nothing when its file cannot be read.
+std::optional<QString> _read_application_style_sheet(const QString& style_path)
+{
+    QFile style_file(style_path);
+    if (!style_file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(style_file.readAll());
+}
+
 }   // namespace
 
 std::vector<std::string> App::application_font_families(const std::string& system_name)
@@ -243,13 +302,20 @@ void App::redirect_corvane_modules_log(const ConfigIni& config, const AuthLogMod
 
 void App::apply_platform_application_font(QApplication& app)
 {
+    log_platform_application_font(set_platform_application_font(app));
+}
+
+std::vector<std::string> App::set_platform_application_font(QApplication& app)
+{
     const std::vector<std::string> families = application_font_families(_system_name());
-    QStringList family_list;
-    for (const std::string& family : families)
-        family_list << QString::fromStdString(family);
     QFont font;
-    font.setFamilies(family_list);
+    font.setFamilies(_font_family_list(families));
     app.setFont(font);
+    return families;
+}
+
+void App::log_platform_application_font(const std::vector<std::string>& families)
+{
     const QString resolved_font_family = QFontInfo(QApplication::font()).family();
     Logger::log_startup("Application font requested=" + _families_text(families) + "; resolved="
                         + resolved_font_family.toStdString());
@@ -292,20 +358,32 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     QApplication app(argc, argv);
     configure_qt_application_identity(app);
     FontConfigPreload::process().finish();   // before Qt first asks fontconfig
-    apply_platform_application_font(app);
+    const std::vector<std::string> font_families = set_platform_application_font(app);
+    // The font database loads on a worker while this thread reads the style sheet and parses it into Qt's cache
+    // (the first widget polished under a sheet parses it); neither logs, so the lines below keep their order.
+    const QString style_path = !_style_sheet_path_for_testing().isEmpty() ? _style_sheet_path_for_testing()
+        : DEBUG_STYLESHEETS ? QString("Hushlens/Variant/Common/Assets/Stylesheets/stylesheet.qss")
+                            : QString(":/Stylesheets/stylesheet");
+    std::optional<QString> style_sheet;
+    {
+        FontDatabaseLoad font_database;
+        font_database.start(font_families);
+        style_sheet = _read_application_style_sheet(style_path);
+        if (style_sheet) {
+            app.setStyleSheet(*style_sheet);
+            QWidget parses_the_sheet;
+            parses_the_sheet.ensurePolished();
+        }
+    }
+    log_platform_application_font(font_families);
     if (_system_name() == "Linux")
         prewarm_keyboard_display_keymap();
 
     Logger::log_startup("Preparing style");
-    const QString style_path = !_style_sheet_path_for_testing().isEmpty() ? _style_sheet_path_for_testing()
-        : DEBUG_STYLESHEETS ? QString("Hushlens/Variant/Common/Assets/Stylesheets/stylesheet.qss")
-                            : QString(":/Stylesheets/stylesheet");
-    QFile style_file(style_path);
-    if (!style_file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!style_sheet) {
         Logger::loge("Stylesheet not found! Quitting the app.");
         return std::nullopt;
     }
-    app.setStyleSheet(QString::fromUtf8(style_file.readAll()));
     QApplication::setQuitOnLastWindowClosed(false);
     if (termination_requested())
         return std::nullopt;

@@ -41,6 +41,10 @@ public:
     static void redirect_corvane_modules_log(const ConfigIni& config, const AuthLogModule* corvane_auth_module_to_log);
 
     static void apply_platform_application_font(QApplication& app);
+    // The two halves of apply_platform_application_font: sets the application font and answers its families;
+    // resolves it and logs the result.
+    static std::vector<std::string> set_platform_application_font(QApplication& app);
+    static void log_platform_application_font(const std::vector<std::string>& families);
 
     // The process name and the desktop file name, which Qt's X11 layer reads while the application is created.
     static void configure_linux_process_identity_before_qt_application();

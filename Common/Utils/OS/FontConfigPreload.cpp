@@ -12,6 +12,7 @@
 
 #include "Common/Utils/EventFlag.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 
 struct FontConfigPreload::Shared {
     EventFlag ended;
@@ -47,21 +48,14 @@ bool FontConfigPreload::start()
     if (_started || _outcome || !_load)
         return false;
     _started = true;
-    // SIGTERM and SIGINT stay with the GUI thread, which answers them between start-up steps; a fault in the
-    // worker still reaches the crash handler.
-    sigset_t termination;
-    sigset_t previous;
-    sigemptyset(&termination);
-    sigaddset(&termination, SIGTERM);
-    sigaddset(&termination, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &termination, &previous);
+    // A fault in the worker still reaches the crash handler.
+    const TerminationSignalsBlocked blocked;
     try {
         _thread = std::thread([shared = _shared, load = _load] { _run(shared, load); });
     } catch (const std::system_error& error) {
         Logger::logw(std::string("FontConfigPreload.start: the preload thread did not start: ") + error.what());
         _outcome = Outcome::Failed;
     }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return _thread.joinable();
 }
 

@@ -1,5 +1,7 @@
 #include "Common/Utils/OS/TerminationRequest.h"
 
+#include <pthread.h>
+
 #include <time.h>
 
 #include <atomic>
@@ -33,4 +35,18 @@ std::optional<std::chrono::steady_clock::time_point> TerminationRequest::noted_a
 void TerminationRequest::forget_for_testing()
 {
     g_noted_ns.store(0);
+}
+
+TerminationSignalsBlocked::TerminationSignalsBlocked() noexcept
+{
+    sigset_t termination;
+    sigemptyset(&termination);
+    sigaddset(&termination, SIGTERM);
+    sigaddset(&termination, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &termination, &_previous);
+}
+
+TerminationSignalsBlocked::~TerminationSignalsBlocked()
+{
+    pthread_sigmask(SIG_SETMASK, &_previous, nullptr);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <signal.h>
+
 #include <chrono>
 #include <optional>
 
@@ -10,4 +12,18 @@ public:
     static void note_now() noexcept;   // async-signal-safe; the first note counts
     static std::optional<std::chrono::steady_clock::time_point> noted_at();
     static void forget_for_testing();
+};
+
+// Blocks SIGTERM and SIGINT in the calling thread while it lives, so that a thread started meanwhile inherits the
+// block: the GUI thread keeps answering them between start-up steps. Crash signals stay unblocked.
+class TerminationSignalsBlocked
+{
+public:
+    TerminationSignalsBlocked() noexcept;
+    ~TerminationSignalsBlocked();
+    TerminationSignalsBlocked(const TerminationSignalsBlocked&) = delete;
+    TerminationSignalsBlocked& operator=(const TerminationSignalsBlocked&) = delete;
+
+private:
+    sigset_t _previous;
 };
