@@ -1,7 +1,16 @@
 #include "Common/GUI/Repolish.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
+
+namespace {
+
+constexpr const char* POLISH_LEFT_TO_FIRST_SHOW = "orvelPolishLeftToFirstShow";
+
+}   // namespace
 
 void repolish(QWidget* widget)
 {
@@ -11,4 +20,23 @@ void repolish(QWidget* widget)
         return;
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+}
+
+void leave_polish_to_first_show(QWidget* root)
+{
+    if (root == nullptr)
+        return;
+    root->setProperty(POLISH_LEFT_TO_FIRST_SHOW, true);
+    QCoreApplication::removePostedEvents(root, QEvent::PolishRequest);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        QCoreApplication::removePostedEvents(child, QEvent::PolishRequest);
+}
+
+bool polish_left_to_first_show(const QWidget* widget)
+{
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->property(POLISH_LEFT_TO_FIRST_SHOW).toBool())
+            return true;
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
@@ -11,6 +12,7 @@
 #include <chrono>
 
 #include "Common/Backend/mouse_jump_manager.h"
+#include "Common/GUI/Repolish.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/GlobalTouchpadManager.h"
@@ -345,6 +347,9 @@ void MainWindow::initialize()
     _updateEyesSelection();
     _updateRunAtStartup();
     _construction_step(36);
+    // Every widget built so far asked the event loop to polish it, which would run before the deferred start shows
+    // the first window; that window is polished when shown, the rest once it is on screen.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
     QTimer::singleShot(0, this, [this] { _init_functionality(); });
 }
 
@@ -376,6 +381,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
     // In construction order.
     const auto build = [this] {
+        _requestPolishOfWidgetsNotPolishedYet();
         _releaseGameConnectionNetworkStep();
         _setTrayIconPictureIfDue();
         (void)_trayMenu();
@@ -394,6 +400,17 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
         new FirstExposureWatcher(first_window->windowHandle(), build, this);
     else
         QTimer::singleShot(0, this, build);
+}
+
+void MainWindow::_requestPolishOfWidgetsNotPolishedYet()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QWidget* parent = widget->parentWidget();
+        if (!widget->testAttribute(Qt::WA_WState_Polished)
+            && (parent == nullptr || parent->testAttribute(Qt::WA_WState_Polished))
+            && !polish_left_to_first_show(widget))
+            QCoreApplication::postEvent(widget, new QEvent(QEvent::PolishRequest));
+    }
 }
 
 void MainWindow::_init_app_as_access_has_been_granted_and_show()

@@ -498,6 +498,10 @@ private:
     void _buildQuickSetup(const ScreenInfos* screen_infos);
     // Builds what the first window does not need, in construction order, once that window has been exposed.
     void _buildDeferredWindowsOnceFirstWindowIsOnScreen();
+    // Asks the event loop again to polish each widget that is still unpolished (the highest of each unpolished
+    // branch, but none left to its first show); construction dropped those requests so that the first window maps
+    // first.
+    static void _requestPolishOfWidgetsNotPolishedYet();
     bool _initialized = false;
     bool _tray_icon_picture_due = false;   // the tray icon shows a blank: no system tray to show its picture
     bool _tray_menu_due = false;   // construction reached the tray menu, which is not built yet

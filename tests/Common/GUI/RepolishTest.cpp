@@ -1,6 +1,10 @@
 #include <vector>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,32 @@ TEST(RepolishTest, PolishesAgainOnlyAWidgetThatWasPolished)
         EXPECT_EQ(label.testAttribute(Qt::WA_WState_Polished), c.polished_before) << c.name;
         label.setStyle(nullptr);
     }
+}
+
+TEST(LeavePolishToFirstShowTest, TheBranchWaitsForItsShowWhileOtherWidgetsArePolishedByTheEventLoop)
+{
+    QWidget other;
+    QWidget root;
+    auto* layout = new QVBoxLayout(&root);
+    auto* child = new QLabel("child");
+    layout->addWidget(child);
+    auto* grandchild = new QLabel("grandchild", child);
+    leave_polish_to_first_show(&root);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+
+    EXPECT_TRUE(other.testAttribute(Qt::WA_WState_Polished));
+    for (const QWidget* widget : {static_cast<const QWidget*>(&root), static_cast<const QWidget*>(child),
+                                  static_cast<const QWidget*>(grandchild)}) {
+        EXPECT_FALSE(widget->testAttribute(Qt::WA_WState_Polished));
+        EXPECT_TRUE(polish_left_to_first_show(widget));
+    }
+    EXPECT_FALSE(polish_left_to_first_show(&other));
+    EXPECT_FALSE(polish_left_to_first_show(nullptr));
+    leave_polish_to_first_show(nullptr);   // nothing to do
+
+    root.show();
+    EXPECT_TRUE(child->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(grandchild->testAttribute(Qt::WA_WState_Polished));
 }
 
 }   // namespace

@@ -34,15 +34,6 @@ QString _variant_text(std::string_view name)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Every widget posts itself a polish request when it is built; the event loop would polish these outside the window,
-// and the window's own polish again once they join it.
-void _dropPendingPolish(QWidget* root)
-{
-    QCoreApplication::removePostedEvents(root, QEvent::PolishRequest);
-    for (QWidget* child : root->findChildren<QWidget*>())
-        QCoreApplication::removePostedEvents(child, QEvent::PolishRequest);
-}
-
 QFrame* _category_page(QWidget* stack, QVBoxLayout*& layout)
 {
     layout = new QVBoxLayout();
@@ -174,7 +165,7 @@ void VimraTrayMenu::initialize()
     // Built after the window's polish and hidden until used: each is polished when first shown.
     for (QWidget* unshown : {static_cast<QWidget*>(_features_category_selection_widget), static_cast<QWidget*>(_user_menu),
                              static_cast<QWidget*>(_share_socials_menu)})
-        _dropPendingPolish(unshown);
+        leave_polish_to_first_show(unshown);
 }
 
 // Runs inside TrayMenu::initialize, before any member of this class exists: it reads only the base's rows.
@@ -208,7 +199,7 @@ void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
     privacy_layout->addWidget(_privacy_view_row_widget);
 
     _features_groups_widget->hide();
-    _dropPendingPolish(_features_groups_widget);
+    leave_polish_to_first_show(_features_groups_widget);
 }
 
 void VimraTrayMenu::_joinFeaturesStackToWindow()

@@ -1,6 +1,7 @@
 // The declaration, the construction steps and the deferred start of the main window.
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -18,6 +19,7 @@
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/PushButtonWithTooltip.h"
+#include "Common/GUI/Repolish.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/animated_toggle.h"
@@ -382,6 +384,38 @@ TEST_P(DeferredWindowsTest, TheSettingsDialogIsBuiltAfterTheFirstWindowIsOnScree
     SettingsDialog* built = window->_settings_dialog.get();
     EXPECT_EQ(window->_settingsDialog(), built);
     EXPECT_EQ(window->count("_initSettingsDialog"), 1u);
+}
+
+TEST_P(DeferredWindowsTest, WidgetsTheFirstWindowDoesNotShowArePolishedOnceItIsOnScreen)
+{
+    if (GetParam().configured)
+        configure_camera_and_screen();
+    make_window(GetParam().start_minimized);
+    // The main window is never shown: only a polish request of its own polishes it.
+    std::optional<bool> main_window_polished_at_deferred_start;
+    std::optional<bool> first_window_polished_at_build;
+    window->on_call = [&](const std::string& name) {
+        if (name == "_init_app_as_access_has_been_granted_and_show" && !main_window_polished_at_deferred_start)
+            main_window_polished_at_deferred_start = window->testAttribute(Qt::WA_WState_Polished);
+        if (name == "_systemSettingsWidgetType" && !first_window_polished_at_build) {
+            QWidget* first = quick_setup_shown()   ? static_cast<QWidget*>(window->_quick_setup)
+                : window->_trayMenu()->isVisible() ? static_cast<QWidget*>(window->_trayMenu())
+                                                   : nullptr;
+            first_window_polished_at_build = first == nullptr || first->testAttribute(Qt::WA_WState_Polished);
+        }
+    };
+    ASSERT_TRUE(process_until([&] { return window->_settings_dialog != nullptr; }));
+    window->on_call = nullptr;
+    EXPECT_EQ(main_window_polished_at_deferred_start, std::optional<bool>(false));
+    EXPECT_EQ(first_window_polished_at_build, std::optional<bool>(true));
+    process_posted();
+    EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Polished));
+    // Every widget is polished by now, except the branches a window leaves to their first show.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!polish_left_to_first_show(widget))
+            EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished))
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeferredWindowsTest,
