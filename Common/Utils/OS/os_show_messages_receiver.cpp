@@ -5,9 +5,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #ifdef _WIN32
@@ -49,8 +51,6 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
     show();
     hide();
 
-    _local_server = new QLocalServer(this);
-    connect(_local_server, &QLocalServer::newConnection, this, &OsShowMessagesReceiver::_onNewLocalConnection);
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(window_os_name.toStdString());
     if (!channel) {
         Logger::logw("OsShowMessagesReceiver: no channel path; show requests are not received");
@@ -72,24 +72,36 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
         Logger::logw("OsShowMessagesReceiver: cannot listen at", _channel_text(*channel), ":", std::strerror(errno));
         return;
     }
-    if (!_local_server->listen(fd)) {
-        Logger::logw("OsShowMessagesReceiver: cannot listen at", _channel_text(*channel), ":",
-                     _local_server->errorString());
+    // Taken without blocking: a start that connects and leaves at once must not stall the GUI thread.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        Logger::logw("OsShowMessagesReceiver: cannot listen at", _channel_text(*channel), ":", std::strerror(errno));
         ::close(fd);
         if (channel->kind == SingleInstanceChannel::Kind::File)
             ::unlink(channel->name.c_str());
         return;
     }
+    _listen_fd = fd;
+    _connection_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(_connection_notifier, &QSocketNotifier::activated, this, &OsShowMessagesReceiver::_onNewLocalConnection);
     _channel = *channel;
 }
 
 OsShowMessagesReceiver::~OsShowMessagesReceiver()
 {
-    // The server removes only files it bound by name; the socket file bound here goes with the receiver.
-    const bool listening = _local_server != nullptr && _local_server->isListening();
-    if (_local_server != nullptr)
-        _local_server->close();
-    if (listening && _channel && _channel->kind == SingleInstanceChannel::Kind::File)
+    _stopListening();
+}
+
+void OsShowMessagesReceiver::_stopListening()
+{
+    // The socket file bound here goes with the receiver.
+    if (_listen_fd < 0)
+        return;
+    delete _connection_notifier;
+    _connection_notifier = nullptr;
+    ::close(_listen_fd);
+    _listen_fd = -1;
+    if (_channel && _channel->kind == SingleInstanceChannel::Kind::File)
         ::unlink(_channel->name.c_str());
 }
 
@@ -130,14 +142,25 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
     // One request per connection taken; a signal without a pending connection still counts as one.
     int taken = 0;
     int foreign = 0;
-    while (QLocalSocket* socket = _local_server->nextPendingConnection()) {
+    for (;;) {
+        const int connection = ::accept4(_listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // The socket would report the same failure at once again; stop listening instead of spinning.
+                Logger::logw("OsShowMessagesReceiver: cannot take a connection, show requests are no longer "
+                             "received:", std::strerror(errno));
+                _stopListening();
+            }
+            break;
+        }
         // Another account can reach an abstract name; only this user's starts may show the window.
-        if (single_instance_peer_is_this_user(static_cast<int>(socket->socketDescriptor())))
+        if (single_instance_peer_is_this_user(connection))
             ++taken;
         else
             ++foreign;
-        socket->abort();
-        socket->deleteLater();
+        ::close(connection);
     }
     if (taken == 0 && foreign > 0)
         return;

@@ -4,11 +4,11 @@
 
 #include <QByteArray>
 #include <QDialog>
-#include <QLocalServer>
 #include <QString>
 
 #include "Common/Utils/OS/single_instance_channel.h"
 
+class QSocketNotifier;
 class QTimer;
 
 // Milliseconds between taking a connection on the channel and the show request it raises.
@@ -29,7 +29,7 @@ public:
     // A native event of the GUI thread; true only when it was consumed. Always false off Windows.
     bool handler(const QByteArray& eventType, void* message);
 
-    bool is_listening() const { return _local_server->isListening(); }
+    bool is_listening() const { return _listen_fd >= 0; }
     // The socket file's path, or "@" and the abstract name; empty when not listening.
     QString channel_path() const;
 
@@ -45,8 +45,11 @@ private slots:
     void _ensureHiddenState();
 
 private:
+    void _stopListening();
+
     QTimer* _hide_timer = nullptr;   // single shot, armed by every show
-    QLocalServer* _local_server = nullptr;
+    int _listen_fd = -1;   // the channel's listening socket, non-blocking; owned
+    QSocketNotifier* _connection_notifier = nullptr;
     std::optional<SingleInstanceChannel> _channel;   // set once bound
 };
 
