@@ -1,7 +1,6 @@
 #include "Common/Utils/OS/FontConfigPreload.h"
 
 #include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <locale.h>
 #include <pthread.h>

@@ -97,7 +97,9 @@ void OsShowMessagesReceiver::_stopListening()
     // The socket file bound here goes with the receiver.
     if (_listen_fd < 0)
         return;
-    delete _connection_notifier;
+    // Called from the notifier's own signal too: disabled at once (its socket closes next), deleted later.
+    _connection_notifier->setEnabled(false);
+    _connection_notifier->deleteLater();
     _connection_notifier = nullptr;
     ::close(_listen_fd);
     _listen_fd = -1;
