@@ -1,6 +1,7 @@
 #include "Hushlens/App.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
@@ -212,7 +213,9 @@ QStringList _font_family_list(const std::vector<std::string>& families)
 // Qt's font database (fontconfig's font list and Qt's record of every installed font) loads on the thread
 // "FontDatabaseLoad" while the GUI thread parses the style sheet. The worker resolves a font of its own with the
 // application's families: the database, the family's styles and its fallbacks are kept for every thread, the
-// worker's font engine is not. Qt guards the database with a lock of its own.
+// worker's font engine is not. Qt guards the database with a lock of its own. The family it resolved is the one
+// the application font resolves to (the worker's font is the application font with the same families), so the
+// font line needs no engine of the GUI thread's own, which no widget under the sheet uses.
 class FontDatabaseLoad
 {
 public:
@@ -225,11 +228,11 @@ public:
     {
         const TerminationSignalsBlocked blocked;
         try {
-            _thread = std::thread([family_list = _font_family_list(families)] {
+            _thread = std::thread([this, family_list = _font_family_list(families)] {
                 pthread_setname_np(pthread_self(), "FontDatabaseLoad");
                 QFont font;
                 font.setFamilies(family_list);
-                (void)QFontInfo(font).family();
+                _resolved_family = QFontInfo(font).family();
             });
         } catch (const std::system_error& error) {
             // The GUI thread loads the database itself when it first resolves a font.
@@ -242,6 +245,45 @@ public:
     {
         if (_thread.joinable())
             _thread.join();
+    }
+
+    // After finish(): what the worker resolved, none when it did not run.
+    const std::optional<QString>& resolvedFamily() const { return _resolved_family; }
+
+private:
+    std::thread _thread;
+    std::optional<QString> _resolved_family;   // written by the worker only, read after the join
+};
+
+// Connects the session bus on the thread "SessionBusConnect" while the start-up goes on. Qt's accessibility
+// support connects it when the first window is shown and waits for it; where no bus runs, that is libdbus's
+// attempt to launch one (a fork of the whole process). Connected here first, the GUI thread gets Qt's cached
+// answer at once. Joined at the end of the run.
+class SessionBusConnect
+{
+public:
+    SessionBusConnect() = default;
+    SessionBusConnect(const SessionBusConnect&) = delete;
+    SessionBusConnect& operator=(const SessionBusConnect&) = delete;
+    ~SessionBusConnect()
+    {
+        if (_thread.joinable())
+            _thread.join();
+    }
+
+    void start()
+    {
+        const TerminationSignalsBlocked blocked;
+        try {
+            _thread = std::thread([] {
+                pthread_setname_np(pthread_self(), "SessionBusConnect");
+                (void)QDBusConnection::sessionBus().isConnected();
+            });
+        } catch (const std::system_error& error) {
+            // Qt connects it on the GUI thread when it first needs it.
+            Logger::logw(std::string("SessionBusConnect.start: the session bus thread did not start: ")
+                         + error.what());
+        }
     }
 
 private:
@@ -314,9 +356,11 @@ std::vector<std::string> App::set_platform_application_font(QApplication& app)
     return families;
 }
 
-void App::log_platform_application_font(const std::vector<std::string>& families)
+void App::log_platform_application_font(const std::vector<std::string>& families,
+                                        const std::optional<QString>& resolved_family)
 {
-    const QString resolved_font_family = QFontInfo(QApplication::font()).family();
+    const QString resolved_font_family =
+        resolved_family.has_value() ? *resolved_family : QFontInfo(QApplication::font()).family();
     Logger::log_startup("Application font requested=" + _families_text(families) + "; resolved="
                         + resolved_font_family.toStdString());
 }
@@ -356,6 +400,8 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     if (FontConfigPreload::application_changes_environment())
         FontConfigPreload::process().finish();
     QApplication app(argc, argv);
+    SessionBusConnect session_bus;
+    session_bus.start();
     configure_qt_application_identity(app);
     FontConfigPreload::process().finish();   // before Qt first asks fontconfig
     const std::vector<std::string> font_families = set_platform_application_font(app);
@@ -365,6 +411,7 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         : DEBUG_STYLESHEETS ? QString("Hushlens/Variant/Common/Assets/Stylesheets/stylesheet.qss")
                             : QString(":/Stylesheets/stylesheet");
     std::optional<QString> style_sheet;
+    std::optional<QString> resolved_font_family;
     {
         FontDatabaseLoad font_database;
         font_database.start(font_families);
@@ -374,8 +421,10 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
             QWidget parses_the_sheet;
             parses_the_sheet.ensurePolished();
         }
+        font_database.finish();
+        resolved_font_family = font_database.resolvedFamily();
     }
-    log_platform_application_font(font_families);
+    log_platform_application_font(font_families, resolved_font_family);
     if (_system_name() == "Linux")
         prewarm_keyboard_display_keymap();
 

@@ -23,6 +23,15 @@ void ElidedTextLabelWidget::resizeEvent(QResizeEvent* event)
     _updateElidedText();
 }
 
+bool ElidedTextLabelWidget::event(QEvent* event)
+{
+    const bool handled = QLabel::event(event);
+    // Polish gives the label the font it is shown with; cutting the text to any font before would be thrown away.
+    if (event->type() == QEvent::Polish)
+        _updateElidedText();
+    return handled;
+}
+
 void ElidedTextLabelWidget::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
@@ -32,6 +41,12 @@ void ElidedTextLabelWidget::changeEvent(QEvent* event)
 
 void ElidedTextLabelWidget::_updateElidedText()
 {
+    if (!testAttribute(Qt::WA_WState_Polished)) {
+        _elided_from.reset();
+        if (QLabel::text() != _full_text)
+            QLabel::setText(_full_text);
+        return;
+    }
     const QFontMetrics metrics = fontMetrics();
     const int available = std::max(0, width());
     // QLabel's own text is compared too: a caller may have set it past this class.

@@ -7,7 +7,7 @@
 // A one-line label that cuts its text at the right end with an ellipsis to fit its current width and
 // offers the whole text as its tooltip. QLabel's own text holds the shown form; callers hold the label by
 // this type so that setText and text reach the versions here. QLabel's size hints are kept: it elides
-// only where a layout constrains its width.
+// only where a layout constrains its width. Until it is polished it holds the whole text.
 class ElidedTextLabelWidget : public QLabel
 {
     Q_OBJECT
@@ -19,6 +19,7 @@ public:
     QString text() const { return _full_text; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

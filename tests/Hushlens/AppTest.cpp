@@ -310,6 +310,22 @@ TEST_F(AppStartTest, FontLineOnLinux)
         log(), std::regex(R"(\(STARTUP [0-9:.]+\) Application font requested=\['Noto Sans', 'Ubuntu', 'DejaVu Sans'\]; resolved=[^\n]+\n)")));
 }
 
+TEST_F(AppStartTest, FontLineNamesTheFamilyTheApplicationFontResolvesTo)
+{
+    // The line's family is resolved on the font database's worker; the GUI thread resolves the same font later.
+    write_config();
+    ASSERT_EQ(start().exit_code, 0);
+    const std::string text = log();
+    std::smatch logged;
+    std::smatch resolved;
+    ASSERT_TRUE(std::regex_search(text, logged, std::regex(R"(Application font requested=\[[^\n]*\]; resolved=([^\n]+)\n)")))
+        << text;
+    ASSERT_TRUE(std::regex_search(text, resolved, std::regex(R"(harness: application font resolves to ([^\n]+)\n)")))
+        << text;
+    EXPECT_FALSE(std::string(logged[1]).empty());
+    EXPECT_EQ(logged[1], resolved[1]);
+}
+
 TEST_F(AppStartTest, FontResolvesTheSameWhetherThePreloadLoadsFailsOrIsSkipped)
 {
     struct PreloadCase {

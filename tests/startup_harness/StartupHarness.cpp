@@ -20,6 +20,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTimer>
 
 #include <corvane/logging/module_logs.h>
@@ -69,6 +70,8 @@ public:
         const std::optional<QString> backend_error = MainWindow::_createBackendManager();
         Logger::logi("harness: window created start_minimized=" + std::string(start_minimized() ? "true" : "false"));
         Logger::logi("harness: translated Quit=" + QCoreApplication::translate("global", "Quit").toStdString());
+        Logger::logi("harness: application font resolves to "
+                     + QFontInfo(QApplication::font()).family().toStdString());
         const char* variant = std::getenv("ORVEL_DISTRIBUTION_VARIANT");
         Logger::logi("harness: variant=" + (variant != nullptr ? "'" + std::string(variant) + "'" : std::string("absent")));
         Logger::logi("harness: child " + _child_output("echo SSLKEYLOGFILE=${SSLKEYLOGFILE-absent}"));

@@ -118,6 +118,30 @@ TEST_F(ElidedTextLabelWidgetTest, AStyleChangeLeavingEverythingEqualKeepsTheShow
     EXPECT_EQ(shown(label), before);
 }
 
+TEST_F(ElidedTextLabelWidgetTest, HoldsTheWholeTextUntilPolishedThenCutsItToItsWidth)
+{
+    // Before polish the label has not its shown font yet: cutting the text then would be thrown away.
+    _parent.setFixedWidth(120);
+    auto* layout = new QHBoxLayout(&_parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new ElidedTextLabelWidget(LONG_TEXT, &_parent);
+    layout->addWidget(label);
+    EXPECT_EQ(shown(label), LONG_TEXT);
+    QWidget other_parent;
+    label->setParent(&other_parent);   // a style change, as reparenting sends
+    label->setParent(&_parent);
+    layout->addWidget(label);
+    label->setText(LONG_TEXT + " again");
+    EXPECT_EQ(shown(label), LONG_TEXT + " again");
+
+    _parent.show();
+    _parent.layout()->activate();
+    ASSERT_EQ(label->width(), 120);
+    EXPECT_TRUE(shown(label).endsWith(QChar(0x2026)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown(label)), 120);
+    EXPECT_EQ(label->text(), LONG_TEXT + " again");
+}
+
 TEST_F(ElidedTextLabelWidgetTest, KeepsExpandingPreferredPolicy)
 {
     ElidedTextLabelWidget label("x");
