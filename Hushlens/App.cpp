@@ -467,8 +467,12 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     if (termination_requested())
         return std::nullopt;
     Logger::log_startup("Creating the main window");
+    // What building the window changes in the settings (migrations, first choices) reaches the file in one write,
+    // not one each: every write is a new file flushed to disk, before the first window.
+    TemplateSettingsManager::DeferredSaves window_building_saves(*store);
     std::unique_ptr<MainWindow> window = create_variant_main_window_callback(config_ini, *store, command_line.minimized,
                                                                              application_executable_path);
+    window_building_saves.commit();
     if (!command_line.activation_uri.empty())
         emit window->_os_show_messages_receiver->actionMessageReceived(QString::fromStdString(command_line.activation_uri));
     QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), &MainWindow::_onApplicationAboutToQuit);

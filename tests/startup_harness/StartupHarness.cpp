@@ -25,6 +25,7 @@
 
 #include <corvane/logging/module_logs.h>
 
+#include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
@@ -82,6 +83,14 @@ public:
             QTimer::singleShot(quit_after_ms, qApp, [] {
                 Logger::logi("harness: quit timer");
                 QApplication::quit();
+            });
+        }
+        if (_switch("SETTINGS_AT_FIRST_TURN") == "1") {
+            QTimer::singleShot(0, this, [this] {
+                const bool current = read_file_bytes(_user_settings_manager.file_path())
+                                     == _user_settings_manager._file_bytes();
+                Logger::logi(std::string("harness: settings file at the first turn is ")
+                             + (current ? "current" : "behind"));
             });
         }
         if (_switch("CLOSE_WINDOWS") == "1") {

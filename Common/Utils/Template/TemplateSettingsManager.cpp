@@ -140,6 +140,10 @@ std::string TemplateSettingsManager::_file_bytes() const
 
 void TemplateSettingsManager::save()
 {
+    if (_deferred_saves > 0) {
+        _save_deferred = true;
+        return;
+    }
     try {
         const std::string bytes = _file_bytes();
         AtomicWriteOptions options;   // "<file>.tmp", the existing file's permissions
@@ -150,6 +154,32 @@ void TemplateSettingsManager::save()
                      + _error_with_path(error, _file_path));
         throw;
     }
+}
+
+TemplateSettingsManager::DeferredSaves::DeferredSaves(TemplateSettingsManager& store)
+    : _store(&store)
+{
+    ++_store->_deferred_saves;
+}
+
+TemplateSettingsManager::DeferredSaves::~DeferredSaves()
+{
+    try {
+        commit();
+    } catch (const std::exception&) {
+        // save() logged it; the store stays as it was in memory.
+    }
+}
+
+void TemplateSettingsManager::DeferredSaves::commit()
+{
+    if (_store == nullptr)
+        return;
+    TemplateSettingsManager* store = std::exchange(_store, nullptr);
+    if (--store->_deferred_saves > 0 || !store->_save_deferred)
+        return;
+    store->_save_deferred = false;
+    store->save();
 }
 
 std::optional<std::vector<std::string>> TemplateSettingsManager::_load_bytes(const std::string& bytes,

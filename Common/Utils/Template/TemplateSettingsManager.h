@@ -42,8 +42,28 @@ public:
 
     // Writes every property to the file through a temporary file and a rename. An existing file the system
     // refuses to write fails the save and stays as it was. Logs one error line, then throws the error
-    // (std::filesystem::filesystem_error with errno and path for file-system failures).
+    // (std::filesystem::filesystem_error with errno and path for file-system failures). While a DeferredSaves
+    // of this store lives, it only notes that the file is behind.
     virtual void save();
+
+    // Gathers the saves made while it lives into one write of the final content, made when the last one of
+    // the store ends: each write is a new file, its flush to disk and a rename. The properties, their signals
+    // and the order of both are as without it; only the file is written later. The store outlives it.
+    class DeferredSaves
+    {
+    public:
+        explicit DeferredSaves(TemplateSettingsManager& store);
+        // Writes what is behind when it is the last; a failure is logged as save() logs it, not thrown.
+        ~DeferredSaves();
+        DeferredSaves(const DeferredSaves&) = delete;
+        DeferredSaves& operator=(const DeferredSaves&) = delete;
+
+        // Ends this one now and, when it was the last, writes what is behind; throws as save() does.
+        void commit();
+
+    private:
+        TemplateSettingsManager* _store;   // none once ended
+    };
     // Sets the properties from the file without saving or emitting and answers the ids it holds, in the
     // file's order. Never throws: failures are logged and give an empty list; content that does not decode
     // or parse, or is not an object, is first moved aside to "<name>.corrupt-<time>".
@@ -94,4 +114,6 @@ private:
     std::vector<Entry> _properties;   // registration order is the order in the file
     std::unordered_map<std::string, std::size_t> _positions;   // property id -> its place in _properties
     FileOperations* _file_operations = &FileOperations::system();
+    int _deferred_saves = 0;       // DeferredSaves alive
+    bool _save_deferred = false;   // a save was asked for while one lived
 };

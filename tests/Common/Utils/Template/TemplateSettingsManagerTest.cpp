@@ -377,6 +377,73 @@ TEST_F(StoreTest, FailedSaveLogsItsErrorAndThrowsWithValuesChangedAndNoSignal)
     EXPECT_EQ(_log.count("Unable to set the following properties"), 0);
 }
 
+TEST_F(StoreTest, DeferredSavesWriteTheFinalContentOnceWhenTheLastOneEnds)
+{
+    auto store = _store();
+    store->add_example();
+    const fs::path file = _scratch / "settings.json";
+    std::vector<Value> a_values;
+    QObject::connect(store.get(), &TestStore::aChanged, [&](const Value& value) { a_values.push_back(value); });
+    {
+        TemplateSettingsManager::DeferredSaves outer(*store);
+        store->setProperty("A", 2);
+        EXPECT_EQ(a_values, std::vector<Value>{Value(2)});   // signals as without deferral
+        {
+            TemplateSettingsManager::DeferredSaves inner(*store);
+            store->setProperty("B", 0.75);
+        }
+        EXPECT_FALSE(fs::exists(file));   // the outer one still lives
+        outer.commit();
+        EXPECT_NE(_file().find("\"A\": 2"), std::string::npos) << _file();
+        EXPECT_NE(_file().find("\"B\": 0.75"), std::string::npos) << _file();
+        fs::remove(file);
+        outer.commit();   // ended already: writes nothing more, here or at its end
+    }
+    EXPECT_FALSE(fs::exists(file));
+    store->setProperty("A", 3);   // saves at once again
+    EXPECT_NE(_file().find("\"A\": 3"), std::string::npos) << _file();
+}
+
+TEST_F(StoreTest, DeferredSavesWithoutASaveWriteNothingAndEndingWithoutCommitWrites)
+{
+    auto store = _store();
+    store->add_example();
+    const fs::path file = _scratch / "settings.json";
+    {
+        TemplateSettingsManager::DeferredSaves quiet(*store);
+        store->setProperty("A", 2, true, false);
+    }
+    EXPECT_FALSE(fs::exists(file));
+    {
+        TemplateSettingsManager::DeferredSaves left(*store);   // an early return ends it without commit
+        store->setProperty("A", 4);
+        EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_NE(_file().find("\"A\": 4"), std::string::npos) << _file();
+}
+
+TEST_F(StoreTest, AFailingDeferredWriteThrowsFromCommitAndIsOnlyLoggedAtTheEnd)
+{
+    _scratch.write_file("settings.json/inner", "a folder where the file should be");
+    auto store = _store();
+    store->add_example();
+    int emissions = 0;
+    QObject::connect(store.get(), &TestStore::aChanged, [&](const Value&) { ++emissions; });
+    {
+        TemplateSettingsManager::DeferredSaves saves(*store);
+        EXPECT_NO_THROW(store->setProperty("A", 2));
+        EXPECT_EQ(emissions, 1);
+        EXPECT_THROW(saves.commit(), fs::filesystem_error);
+    }
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
+    {
+        TemplateSettingsManager::DeferredSaves saves(*store);
+        store->setProperty("A", 3);
+    }   // must not throw
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 2) << _log.text();
+    EXPECT_EQ(store->getProperty("A"), Value(3));
+}
+
 // ---- file ---------------------------------------------------------------------------------------------
 
 TEST_F(StoreTest, EmptyStoreSavesBraces)
