@@ -140,9 +140,9 @@ public:
             _throw_errno("cannot set permissions of temporary file", _path, errno);
     }
 
-    void sync_and_close()
+    void sync_and_close(bool sync)
     {
-        if (_operations.fsync(_fd) != 0)
+        if (sync && _operations.fsync(_fd) != 0)
             _throw_errno("cannot sync temporary file", _path, errno);
         const int fd = _fd;
         _fd = -1;
@@ -213,7 +213,8 @@ void atomic_write_file(const std::filesystem::path& target, std::string_view byt
     if (mode.has_value())
         temporary.set_mode(*mode);   // the umask must not narrow the bits asked for
     temporary.write_all(bytes);
-    temporary.sync_and_close();
+    temporary.sync_and_close(options.sync_to_disk);
     temporary.rename_over(target);
-    _sync_folder(folder, operations);
+    if (options.sync_to_disk)
+        _sync_folder(folder, operations);
 }

@@ -38,9 +38,14 @@ struct AtomicWriteOptions {
     // An existing target is first opened for writing, untruncated, so that a file the system refuses to
     // write fails the call (a rename would replace it anyway), leaving it as it was.
     bool refuse_unwritable_target = false;
+    // Whether the content and the rename are flushed to disk before the call returns. Off only for a file
+    // made again when it is found missing or different (a copy checked at every start): readers see the whole
+    // old or the whole new file either way; a crash may lose a write that was not flushed.
+    bool sync_to_disk = true;
 };
 
-// Writes `bytes` beside `target`, syncs them, renames them over the target and syncs the folder.
+// Writes `bytes` beside `target`, syncs them, renames them over the target and syncs the folder (no syncs when
+// the options say so).
 // The folder must exist. Every failure removes the temporary file, leaves the target as it was and
 // throws std::filesystem::filesystem_error with the errno and the path concerned.
 void atomic_write_file(const std::filesystem::path& target, std::string_view bytes,

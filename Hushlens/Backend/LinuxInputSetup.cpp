@@ -168,6 +168,7 @@ void write_setup_context(const fs::path& install_dir, const SetupContext& contex
     }
     AtomicWriteOptions options;   // "<target>.tmp" beside it
     options.mode = SETUP_CONTEXT_MODE;
+    options.sync_to_disk = false;   // written again at every start
     atomic_write_file(install_dir / SETUP_CONTEXT_FILENAME, text, options);
 }
 
@@ -217,6 +218,7 @@ bool _copy_if_changed(const fs::path& src, const fs::path& dst, mode_t mode)
     fs::create_directories(dst.parent_path());
     AtomicWriteOptions options;   // "<dst>.tmp": only the content is copied, then exactly `mode`, then the rename
     options.mode = mode;
+    options.sync_to_disk = false;   // compared with the package at every start, so a lost copy is made again
     atomic_write_file(dst, read_file_bytes(src), options);
     return true;
 }

@@ -109,6 +109,19 @@ TEST_F(AtomicFileTest, SyncsBeforeRenameAndFolderAfter)
     EXPECT_EQ(operations.calls, expected);
 }
 
+TEST_F(AtomicFileTest, WithoutSyncToDiskOnlyWritesAndRenames)
+{
+    _scratch.write_file("settings.bin", "previous");
+    RecordingOperations operations;
+    AtomicWriteOptions options;
+    options.sync_to_disk = false;
+    atomic_write_file(_target, "data", options, operations);
+    const std::vector<std::string> expected{"open-temp", "fchmod", "write", "close", "rename"};   // keeps its mode
+    EXPECT_EQ(operations.calls, expected);
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "data");
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+}
+
 TEST_F(AtomicFileTest, WritesEverythingDespiteShortWrites)
 {
     RecordingOperations operations;
