@@ -3,7 +3,7 @@
 // synthetic webcam. Each start is timed from just before exec to the first map of a top-level window of the
 // program's own that a user can see (the X server's MapNotify), for a first start (fresh user folder: the quick
 // setup) and a second start (camera and main screen stored: the quick-access window), against a bare Qt program
-// showing one QWidget under the same style sheet. Budgets: first window median at most 400 ms and at most 3 times
+// showing one QWidget under the same style sheet, started before each start of the program. Budgets: first window median at most 400 ms and at most 3 times
 // the bare program's, resident memory 5 s after start at most 120 MB; started with --minimized and the tracker off,
 // under 0.2 % of one core and at most 10 wake-ups a second over 60 s.
 #include <dirent.h>
@@ -339,38 +339,54 @@ struct StartFigures {
     int failed = 0;
 };
 
-// Starts the program `starts` times, each time in the folder `prepare` returns; times the first visible window.
-template <typename Prepare>
-StartFigures _time_starts(const XServer& server, const Program& program, int starts, Prepare&& prepare)
+// One start: the time to its first visible window, its processor time then and, for the first few, its resident
+// memory 5 s after the start. The program is stopped before the call returns.
+void _time_one_start(MapWatcher& watcher, const XServer& server, Program run, int index, StartFigures& figures)
 {
-    StartFigures figures;
+    run.environment["DISPLAY"] = server.display;
+    watcher.drain();
+    const Clock::time_point start = Clock::now();
+    Child child(run.argv, run.environment);
+    const std::optional<double> mapped = child.started() ? watcher.wait_for_visible_window(child, start)
+                                                         : std::nullopt;
+    if (!mapped) {
+        ++figures.failed;
+        std::fprintf(stderr, "start %d of %s: no window; exit status %d\n", index + 1, run.argv[0].c_str(), child.stop());
+        return;
+    }
+    figures.first_window_ms.push_back(*mapped * 1000.0);
+    figures.cpu_ms.push_back(_cpu_seconds(child.pid()) * 1000.0);
+    if (index < (_smoke() ? SMOKE_RSS_SAMPLES : RSS_SAMPLES)) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(RSS_AFTER_SEC - _seconds_since(start)));
+        if (const auto rss = _rss_mb(child.pid()))
+            figures.rss_mb.push_back(*rss);
+    }
+}
+
+struct PairedFigures {
+    StartFigures program;
+    StartFigures bare;
+};
+
+// `starts` starts of the program, each as `prepare` sets it up and right after a start of the bare window: a
+// machine that slows down or speeds up during the run moves both alike, so the ratio compares like with like.
+template <typename Prepare>
+PairedFigures _time_starts(const XServer& server, const Program& program, const Program& bare, int starts,
+                           Prepare&& prepare)
+{
+    PairedFigures figures;
     MapWatcher watcher(server.display);
     if (!watcher.ready()) {
         std::fprintf(stderr, "no connection to the X server %s\n", server.display.c_str());
-        figures.failed = starts;
+        figures.program.failed = starts;
+        figures.bare.failed = starts;
         return figures;
     }
     for (int i = 0; i < starts; ++i) {
+        _time_one_start(watcher, server, bare, i, figures.bare);
         Program run = program;
         prepare(run);
-        run.environment["DISPLAY"] = server.display;
-        watcher.drain();
-        const Clock::time_point start = Clock::now();
-        Child child(run.argv, run.environment);
-        const std::optional<double> mapped = child.started() ? watcher.wait_for_visible_window(child, start)
-                                                             : std::nullopt;
-        if (!mapped) {
-            ++figures.failed;
-            std::fprintf(stderr, "start %d of %s: no window; exit status %d\n", i + 1, run.argv[0].c_str(), child.stop());
-            continue;
-        }
-        figures.first_window_ms.push_back(*mapped * 1000.0);
-        figures.cpu_ms.push_back(_cpu_seconds(child.pid()) * 1000.0);
-        if (i < (_smoke() ? SMOKE_RSS_SAMPLES : RSS_SAMPLES)) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(RSS_AFTER_SEC - _seconds_since(start)));
-            if (const auto rss = _rss_mb(child.pid()))
-                figures.rss_mb.push_back(*rss);
-        }
+        _time_one_start(watcher, server, run, i, figures.program);
     }
     return figures;
 }
@@ -444,7 +460,6 @@ struct World {
     XServer server;
     fs::path configured_home;
     bool ready = false;
-    std::optional<StartFigures> bare;
 };
 
 World& _world()
@@ -468,16 +483,13 @@ int _starts()
     return _smoke() ? SMOKE_STARTS : STARTS;
 }
 
-const StartFigures& _bare_figures(World& world)
+Program _bare_program(const World& world)
 {
-    if (!world.bare) {
-        Program bare;
-        bare.argv = {ORVEL_BARE_STYLED_WINDOW};
-        bare.environment = {{"QT_QPA_PLATFORM", "xcb"}, {"HOME", world.scratch.path.string()},
-                            {"XDG_RUNTIME_DIR", (world.scratch.path / "runtime").string()}};
-        world.bare = _time_starts(world.server, bare, _starts(), [](Program&) {});
-    }
-    return *world.bare;
+    Program bare;
+    bare.argv = {ORVEL_BARE_STYLED_WINDOW};
+    bare.environment = {{"QT_QPA_PLATFORM", "xcb"}, {"HOME", world.scratch.path.string()},
+                        {"XDG_RUNTIME_DIR", (world.scratch.path / "runtime").string()}};
+    return bare;
 }
 
 bool _ready_or_skip(const World& world, benchmark::State& state)
@@ -489,9 +501,10 @@ bool _ready_or_skip(const World& world, benchmark::State& state)
     return world.ready;
 }
 
-void _report_starts(benchmark::State& state, const char* kind, const StartFigures& figures)
+void _report_starts(benchmark::State& state, const char* kind, const PairedFigures& paired)
 {
-    const StartFigures& bare = _bare_figures(_world());
+    const StartFigures& figures = paired.program;
+    const StartFigures& bare = paired.bare;
     if (figures.first_window_ms.empty() || bare.first_window_ms.empty()) {
         g_within_budget = false;
         state.SkipWithError("no window was mapped");
@@ -531,8 +544,8 @@ void BM_FirstStartQuickSetup(benchmark::State& state)
         if (!_ready_or_skip(world, state))
             return;
         int n = 0;
-        const StartFigures figures = _time_starts(world.server, _application({}, world.scratch.path), _starts(),
-            [&](Program& run) {
+        const PairedFigures figures = _time_starts(world.server, _application({}, world.scratch.path),
+            _bare_program(world), _starts(), [&](Program& run) {
                 const fs::path home = _fresh_home(world.scratch.path, "fresh-" + std::to_string(n++));
                 run.environment["HOME"] = home.string();
             });
@@ -547,8 +560,8 @@ void BM_SecondStartQuickAccess(benchmark::State& state)
     for (auto _ : state) {
         if (!_ready_or_skip(world, state))
             return;
-        const StartFigures figures = _time_starts(world.server,
-            _application(world.configured_home, world.scratch.path), _starts(), [](Program&) {});
+        const PairedFigures figures = _time_starts(world.server,
+            _application(world.configured_home, world.scratch.path), _bare_program(world), _starts(), [](Program&) {});
         _report_starts(state, "second start (quick access)", figures);
     }
 }
