@@ -158,8 +158,6 @@ UserSettingsManager::UserSettingsManager(_StartFacts facts,
     if (fs::symlink_status(file_path(), ignored).type() != fs::file_type::not_found)
         loaded_keys = load();
     _discard_legacy_properties(loaded_keys);
-    // The rewrite of an incomplete file and the version's save are one write, failing as either would.
-    DeferredSaves opening(*this);
     // Only the counts: a file with one unclaimed key and one missing key is not rewritten here.
     if (loaded_keys.size() != _property_values_dictionary().size())
         _save_or_throw_permission_error();
@@ -168,7 +166,6 @@ UserSettingsManager::UserSettingsManager(_StartFacts facts,
     _app_version_at_startup = stored_version.is_string() ? stored_version.get<std::string>() : std::string();
     try {
         setProperty(AppVersion, Value(Info::version().toStdString()));
-        opening.commit();
     } catch (const fs::filesystem_error& error) {
         _rethrow_as_store_error(error);
     }
