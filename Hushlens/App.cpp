@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <pthread.h>
@@ -210,34 +211,28 @@ QStringList _font_family_list(const std::vector<std::string>& families)
     return family_list;
 }
 
-// Qt's font database (fontconfig's font list and Qt's record of every installed font) loads on the thread
-// "FontDatabaseLoad" while the GUI thread parses the style sheet. The worker resolves a font of its own with the
-// application's families: the database, the family's styles and its fallbacks are kept for every thread, the
-// worker's font engine is not. Qt guards the database with a lock of its own. The family it resolved is the one
-// the application font resolves to (the worker's font is the application font with the same families), so the
-// font line needs no engine of the GUI thread's own, which no widget under the sheet uses.
-class FontDatabaseLoad
+// A thread of the start-up's own running one task beside the GUI thread; joined by finish() or at its end. Its
+// name has at most 15 characters, the most a thread name takes.
+// SIGTERM and SIGINT stay with the GUI thread. One that cannot start is logged; the GUI thread then does the work
+// itself when it first needs it. The task throws nothing.
+class StartupWorker
 {
 public:
-    FontDatabaseLoad() = default;
-    FontDatabaseLoad(const FontDatabaseLoad&) = delete;
-    FontDatabaseLoad& operator=(const FontDatabaseLoad&) = delete;
-    ~FontDatabaseLoad() { finish(); }
+    StartupWorker() = default;
+    StartupWorker(const StartupWorker&) = delete;
+    StartupWorker& operator=(const StartupWorker&) = delete;
+    ~StartupWorker() { finish(); }
 
-    void start(const std::vector<std::string>& families)
+    void start(const char* thread_name, const char* start_failure, std::function<void()> task)
     {
         const TerminationSignalsBlocked blocked;
         try {
-            _thread = std::thread([this, family_list = _font_family_list(families)] {
-                pthread_setname_np(pthread_self(), "FontDatabaseLoad");
-                QFont font;
-                font.setFamilies(family_list);
-                _resolved_family = QFontInfo(font).family();
+            _thread = std::thread([thread_name, task = std::move(task)] {
+                pthread_setname_np(pthread_self(), thread_name);
+                task();
             });
         } catch (const std::system_error& error) {
-            // The GUI thread loads the database itself when it first resolves a font.
-            Logger::logw(std::string("FontDatabaseLoad.start: the font database thread did not start: ")
-                         + error.what());
+            Logger::logw(std::string(start_failure) + error.what());
         }
     }
 
@@ -247,47 +242,36 @@ public:
             _thread.join();
     }
 
+private:
+    std::thread _thread;
+};
+
+// Qt's font database (fontconfig's font list and Qt's record of every installed font) loads on the thread
+// "FontDatabase" while the GUI thread parses the style sheet. The worker resolves a font of its own with the
+// application's families: the database, the family's styles and its fallbacks are kept for every thread, the
+// worker's font engine is not. Qt guards the database with a lock of its own. The worker's font is the application
+// font, so the family it resolves is the one the font line names: the line makes no engine on the GUI thread.
+class FontDatabaseLoad
+{
+public:
+    void start(const std::vector<std::string>& families)
+    {
+        _worker.start("FontDatabase", "FontDatabaseLoad.start: the font database thread did not start: ",
+                      [this, family_list = _font_family_list(families)] {
+                          QFont font;
+                          font.setFamilies(family_list);
+                          _resolved_family = QFontInfo(font).family();
+                      });
+    }
+
+    void finish() { _worker.finish(); }
+
     // After finish(): what the worker resolved, none when it did not run.
     const std::optional<QString>& resolvedFamily() const { return _resolved_family; }
 
 private:
-    std::thread _thread;
     std::optional<QString> _resolved_family;   // written by the worker only, read after the join
-};
-
-// Connects the session bus on the thread "SessionBusConnect" while the start-up goes on. Qt's accessibility
-// support connects it when the first window is shown and waits for it; where no bus runs, that is libdbus's
-// attempt to launch one (a fork of the whole process). Connected here first, the GUI thread gets Qt's cached
-// answer at once. Joined at the end of the run.
-class SessionBusConnect
-{
-public:
-    SessionBusConnect() = default;
-    SessionBusConnect(const SessionBusConnect&) = delete;
-    SessionBusConnect& operator=(const SessionBusConnect&) = delete;
-    ~SessionBusConnect()
-    {
-        if (_thread.joinable())
-            _thread.join();
-    }
-
-    void start()
-    {
-        const TerminationSignalsBlocked blocked;
-        try {
-            _thread = std::thread([] {
-                pthread_setname_np(pthread_self(), "SessionBusConnect");
-                (void)QDBusConnection::sessionBus().isConnected();
-            });
-        } catch (const std::system_error& error) {
-            // Qt connects it on the GUI thread when it first needs it.
-            Logger::logw(std::string("SessionBusConnect.start: the session bus thread did not start: ")
-                         + error.what());
-        }
-    }
-
-private:
-    std::thread _thread;
+    StartupWorker _worker;                     // declared last: joined before the family goes
 };
 
 // The application's style sheet, or nothing when its file cannot be read.
@@ -400,8 +384,12 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     if (FontConfigPreload::application_changes_environment())
         FontConfigPreload::process().finish();
     QApplication app(argc, argv);
-    SessionBusConnect session_bus;
-    session_bus.start();
+    // Qt's accessibility support connects the session bus when the first window is shown and waits for it; where no
+    // bus runs, that is libdbus's attempt to launch one (a fork of the whole process). Connected on this worker
+    // first, the GUI thread gets Qt's cached answer at once.
+    StartupWorker session_bus;
+    session_bus.start("SessionBus", "SessionBusConnect.start: the session bus thread did not start: ",
+                      [] { (void)QDBusConnection::sessionBus().isConnected(); });
     configure_qt_application_identity(app);
     FontConfigPreload::process().finish();   // before Qt first asks fontconfig
     const std::vector<std::string> font_families = set_platform_application_font(app);

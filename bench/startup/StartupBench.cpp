@@ -3,9 +3,9 @@
 // synthetic webcam. Each start is timed from just before exec to the first map of a top-level window of the
 // program's own that a user can see (the X server's MapNotify), for a first start (fresh user folder: the quick
 // setup) and a second start (camera and main screen stored: the quick-access window), against a bare Qt program
-// showing one QWidget under the same style sheet, started before each start of the program. Budgets: first window median at most 400 ms and at most 3 times
-// the bare program's, resident memory 5 s after start at most 120 MB; started with --minimized and the tracker off,
-// under 0.2 % of one core and at most 10 wake-ups a second over 60 s.
+// showing one QWidget under the same style sheet, started before each start of the program. Budgets: first window
+// median at most 400 ms and at most 3 times the bare program's, resident memory 5 s after start at most 120 MB;
+// started with --minimized and the tracker off, under 0.2 % of one core and at most 10 wake-ups a second over 60 s.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
