@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -455,12 +456,14 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     if (termination_requested())
         return std::nullopt;
     Logger::log_startup("Creating the main window");
-    // What building the window changes in the settings (migrations, first choices) reaches the file in one write,
-    // not one each: every write is a new file flushed to disk, before the first window.
-    TemplateSettingsManager::DeferredSaves window_building_saves(*store);
+    // What building the window and the event loop's first turn change in the settings (migrations, first choices,
+    // the camera a first start picks) reaches the file in one write once that turn is over, not one write each:
+    // every write is a new file flushed to disk, and the first window is shown in that turn. A failed write is logged.
+    std::optional<TemplateSettingsManager::DeferredSaves> first_saves(std::in_place, *store);
     std::unique_ptr<MainWindow> window = create_variant_main_window_callback(config_ini, *store, command_line.minimized,
                                                                              application_executable_path);
-    window_building_saves.commit();
+    // Queued behind what the build queued for the first turn (the window's start, the first camera list).
+    QTimer::singleShot(0, &app, [&first_saves] { first_saves.reset(); });
     if (!command_line.activation_uri.empty())
         emit window->_os_show_messages_receiver->actionMessageReceived(QString::fromStdString(command_line.activation_uri));
     QObject::connect(&app, &QCoreApplication::aboutToQuit, window.get(), &MainWindow::_onApplicationAboutToQuit);

@@ -352,15 +352,16 @@ TEST_F(AppStartTest, FontResolvesTheSameWhetherThePreloadLoadsFailsOrIsSkipped)
     }
 }
 
-TEST_F(AppStartTest, WhatBuildingTheWindowChangesInTheSettingsIsOnDiskWhenTheEventLoopRuns)
+TEST_F(AppStartTest, WhatTheWindowsBuildAndTheFirstTurnChangeInTheSettingsIsOnDiskAfterThatTurn)
 {
-    // Building the window writes the settings once at its end, on a first start and on a later one alike.
+    // Building the window and the first turn write the settings once, when that turn is over, on a first start
+    // and on a later one alike.
     write_config();
     for (const std::size_t starts : {1u, 2u}) {   // a first start, then a later one on the same folder
         SCOPED_TRACE(starts);
         ASSERT_EQ(start({}, {{"ORVEL_HARNESS_SETTINGS_AT_FIRST_TURN", "1"}}).exit_code, 0);
-        EXPECT_EQ(count_of(log(), "harness: settings file at the first turn is current"), starts) << log();
-        EXPECT_EQ(count_of(log(), "harness: settings file at the first turn is behind"), 0u) << log();
+        EXPECT_EQ(count_of(log(), "harness: settings file after the first turn is current"), starts) << log();
+        EXPECT_EQ(count_of(log(), "harness: settings file after the first turn is behind"), 0u) << log();
     }
 }
 

@@ -11,6 +11,7 @@
 //   CONFIGURE_THROWS=m      the native module m fails to configure its log
 //   CLOSE_WINDOWS=1         the window is shown and closed once the loop runs
 //   FONT_PRELOAD=fail|skip  the font preload's load fails, or the preload never starts
+//   SETTINGS_AT_FIRST_TURN=1  logs whether the settings file holds the store's content after the first turn
 // Records go to the log as "harness: ..." lines: the window's start_minimized, a translated text, the
 // distribution variant, what a child process sees of SSLKEYLOGFILE, action messages and show requests.
 #include <cstdio>
@@ -86,11 +87,14 @@ public:
             });
         }
         if (_switch("SETTINGS_AT_FIRST_TURN") == "1") {
+            // Queued from the first turn: runs once everything queued for that turn has run.
             QTimer::singleShot(0, this, [this] {
-                const bool current = read_file_bytes(_user_settings_manager.file_path())
-                                     == _user_settings_manager._file_bytes();
-                Logger::logi(std::string("harness: settings file at the first turn is ")
-                             + (current ? "current" : "behind"));
+                QTimer::singleShot(0, this, [this] {
+                    const bool current = read_file_bytes(_user_settings_manager.file_path())
+                                         == _user_settings_manager._file_bytes();
+                    Logger::logi(std::string("harness: settings file after the first turn is ")
+                                 + (current ? "current" : "behind"));
+                });
             });
         }
         if (_switch("CLOSE_WINDOWS") == "1") {
