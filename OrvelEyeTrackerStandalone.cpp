@@ -53,6 +53,7 @@ int main(int argc, char* argv[])
         const std::string PACKAGED_EXECUTABLE_NAME = PackageTree::add_platform_executable_suffix("OrvelEyeTracker");
         if (std::getenv("ORVEL_DISTRIBUTION_VARIANT") == nullptr)
             ::setenv("ORVEL_DISTRIBUTION_VARIANT", DISTRIBUTION_VARIANT.c_str(), 0);
+        App::disable_unreachable_session_bus();
 
         // 6. Log file, configuration and crash reporting before anything heavier.
         if (App::termination_requested())

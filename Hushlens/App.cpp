@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <sys/prctl.h>
@@ -356,6 +357,37 @@ void App::configure_linux_process_identity_before_qt_application()
     ::prctl(PR_SET_NAME, "OrvelEyeTracker", 0, 0, 0);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(PackageTree::LINUX_DESKTOP_FILE_NAME.data(),
                                                           static_cast<qsizetype>(PackageTree::LINUX_DESKTOP_FILE_NAME.size())));
+}
+
+bool App::session_bus_unreachable(const char* bus_address, const char* runtime_dir, const char* launcher_path)
+{
+    if (bus_address != nullptr)
+        return false;
+    std::error_code ignored;
+    if (runtime_dir != nullptr && *runtime_dir != '\0' && fs::is_socket(fs::path(runtime_dir) / "bus", ignored))
+        return false;
+    std::string_view rest = launcher_path != nullptr ? launcher_path : "";
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::string folder(rest.substr(0, colon));
+        if (!folder.empty() && ::access((fs::path(folder) / "dbus-launch").c_str(), X_OK) == 0)
+            return false;
+        if (colon == std::string_view::npos)
+            return true;
+        rest.remove_prefix(colon + 1);
+    }
+}
+
+void App::disable_unreachable_session_bus()
+{
+    if (_system_name() != "Linux")
+        return;
+    // libdbus looks for the launcher in its own folder first, then on the search path.
+    const char* search_path = std::getenv("PATH");
+    const std::string launcher_path = "/usr/bin" + (search_path != nullptr ? ":" + std::string(search_path) : "");
+    if (session_bus_unreachable(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"),
+                                launcher_path.c_str()))
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
 std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,

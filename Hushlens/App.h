@@ -50,6 +50,15 @@ public:
     // The process name and the desktop file name, which Qt's X11 layer reads while the application is created.
     static void configure_linux_process_identity_before_qt_application();
 
+    // Whether libdbus can find no session bus: no address in the environment, no socket at the runtime folder's
+    // "bus" and no executable dbus-launch in the folders of `launcher_path` (colon-separated) to start one. Null
+    // arguments are unset variables.
+    static bool session_bus_unreachable(const char* bus_address, const char* runtime_dir, const char* launcher_path);
+    // Where no session bus can be found, tells libdbus so ("disabled:"): its search would otherwise fork the whole
+    // process to look for dbus-launch when accessibility first asks for the bus, and every page the fork shares
+    // costs the start a fault when it is next written. Before any thread exists: it changes the environment.
+    static void disable_unreachable_session_bus();
+
     // The event loop's status; none for an early end (style sheet, settings permission, critical error).
     // Command-line help or errors give 0 or 2 before any Qt object exists.
     static std::optional<int> run(int argc, char** argv, const ConfigIni& config_ini,

@@ -148,6 +148,23 @@ TEST_F(AppStartTest, KeyLogFileIsRemovedForChildren)
     EXPECT_NE(log().find("harness: child SSLKEYLOGFILE=absent\n"), std::string::npos) << log();
 }
 
+TEST_F(AppStartTest, WhereNoSessionBusCanBeFoundLibdbusIsToldSoAndAGivenAddressStays)
+{
+    if (::access("/usr/bin/dbus-launch", X_OK) == 0)
+        GTEST_SKIP() << "this machine can launch a session bus";
+    write_config();
+    // The runtime folder holds no "bus" socket and the search path no dbus-launch.
+    const std::filesystem::path no_launcher = home() / "no-launcher";
+    std::filesystem::create_directories(no_launcher);
+    ASSERT_EQ(start({}, {{"DBUS_SESSION_BUS_ADDRESS", std::nullopt}, {"PATH", no_launcher.string()}}).exit_code, 0);
+    EXPECT_NE(log().find("harness: child DBUS_SESSION_BUS_ADDRESS=disabled:\n"), std::string::npos) << log();
+    ASSERT_EQ(start({}, {{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}, {"PATH", no_launcher.string()}})
+                  .exit_code,
+              0);
+    EXPECT_NE(log().find("harness: child DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent\n"), std::string::npos)
+        << log();
+}
+
 struct TrimCase {
     const char* name;
     std::uintmax_t size;
@@ -706,3 +723,89 @@ TEST_F(AppStartTest, SigtermAtAnyMomentOfTheStartEndsWithStatusZero)
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(log().find("Unhandled error"), std::string::npos) << log();
 }
+
+// ---- session bus search ----
+
+namespace session_bus {
+
+namespace fs = std::filesystem;
+
+// A runtime folder with a listening socket "bus", one with a plain file "bus", and launcher folders with an
+// executable and a non-executable dbus-launch.
+struct Folders {
+    Folders()
+    {
+        root = fs::temp_directory_path() / ("orvel-session-bus-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        for (const char* folder : {"socket_runtime", "file_runtime", "runs", "no_exec", "empty"})
+            fs::create_directories(root / folder);
+        std::ofstream(root / "file_runtime" / "bus") << "";
+        for (const char* folder : {"runs", "no_exec"})
+            std::ofstream(root / folder / "dbus-launch") << "#!/bin/sh\n";
+        fs::permissions(root / "runs" / "dbus-launch", fs::perms::owner_all);
+        fs::permissions(root / "no_exec" / "dbus-launch", fs::perms::owner_read | fs::perms::owner_write);
+        listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string socket_path = (root / "socket_runtime" / "bus").string();
+        socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+        bound = ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Folders()
+    {
+        ::close(listening);
+        fs::remove_all(root);
+    }
+    std::string at(const char* folder) const { return (root / folder).string(); }
+
+    fs::path root;
+    int listening = -1;
+    bool bound = false;
+};
+
+struct BusCase {
+    const char* name;
+    const char* address;       // nullptr: unset
+    const char* runtime;       // a folder under the root, nullptr: unset
+    const char* launchers;     // folders under the root, ':'-separated; nullptr: unset
+    bool unreachable;
+};
+
+class SessionBusTest : public ::testing::TestWithParam<BusCase> {};
+
+TEST_P(SessionBusTest, UnreachableOnlyWithoutAddressSocketAndLauncher)
+{
+    const Folders folders;
+    ASSERT_TRUE(folders.bound);
+    const BusCase& c = GetParam();
+    const std::string runtime = c.runtime != nullptr ? folders.at(c.runtime) : "";
+    std::string launchers;
+    if (c.launchers != nullptr) {
+        std::string_view rest = c.launchers;
+        while (true) {
+            const std::size_t colon = rest.find(':');
+            const std::string folder(rest.substr(0, colon));
+            launchers += (folder.empty() ? "" : folders.at(folder.c_str()));
+            if (colon == std::string_view::npos)
+                break;
+            launchers += ':';
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    EXPECT_EQ(App::session_bus_unreachable(c.address, c.runtime != nullptr ? runtime.c_str() : nullptr,
+                                           c.launchers != nullptr ? launchers.c_str() : nullptr),
+              c.unreachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SessionBusTest, ::testing::Values(
+    BusCase{"NothingAtAll", nullptr, nullptr, nullptr, true},
+    BusCase{"NoAddressSocketOrLauncher", nullptr, "empty", "empty:no_exec", true},
+    BusCase{"AnAddressIsUsedAsItIs", "unix:path=/nonexistent", nullptr, nullptr, false},
+    BusCase{"AnEmptyAddressIsStillAnAddress", "", nullptr, nullptr, false},
+    BusCase{"TheRuntimeFoldersSocket", nullptr, "socket_runtime", "empty", false},
+    BusCase{"APlainFileIsNoBus", nullptr, "file_runtime", "empty", true},
+    BusCase{"ALauncherLaterOnThePath", nullptr, "empty", "empty::no_exec:runs", false},
+    BusCase{"ALauncherThatCannotRunIsNone", nullptr, "empty", "no_exec", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace session_bus

@@ -13,7 +13,8 @@
 //   FONT_PRELOAD=fail|skip  the font preload's load fails, or the preload never starts
 //   SETTINGS_AT_FIRST_TURN=1  logs whether the settings file holds the store's content after the first turn
 // Records go to the log as "harness: ..." lines: the window's start_minimized, a translated text, the
-// distribution variant, what a child process sees of SSLKEYLOGFILE, action messages and show requests.
+// distribution variant, what a child process sees of SSLKEYLOGFILE and DBUS_SESSION_BUS_ADDRESS, action messages and
+// show requests.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +78,8 @@ public:
         const char* variant = std::getenv("ORVEL_DISTRIBUTION_VARIANT");
         Logger::logi("harness: variant=" + (variant != nullptr ? "'" + std::string(variant) + "'" : std::string("absent")));
         Logger::logi("harness: child " + _child_output("echo SSLKEYLOGFILE=${SSLKEYLOGFILE-absent}"));
+        Logger::logi("harness: child "
+                     + _child_output("echo DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS-absent}"));
         connect(_os_show_messages_receiver, &OsShowMessagesReceiver::actionMessageReceived, this,
                 [](const QString& text) { Logger::logi("harness: action message " + text.toStdString()); });
         const int quit_after_ms = std::atoi(_switch("QUIT_AFTER_MS").c_str());
