@@ -417,9 +417,9 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     if (FontConfigPreload::application_changes_environment())
         FontConfigPreload::process().finish();
     QApplication app(argc, argv);
-    // Qt's accessibility support connects the session bus when the first window is shown and waits for it; where no
-    // bus runs, that is libdbus's attempt to launch one (a fork of the whole process). Connected on this worker
-    // first, the GUI thread gets Qt's cached answer at once.
+    // Qt's accessibility support connects the session bus when the first window is shown and waits for it (where no
+    // bus runs but dbus-launch is installed, for libdbus's attempt to launch one, a fork of the whole process).
+    // Connected on this worker first, the GUI thread gets Qt's cached answer at once.
     StartupWorker session_bus;
     session_bus.start("SessionBus", "SessionBusConnect.start: the session bus thread did not start: ",
                       [] { (void)QDBusConnection::sessionBus().isConnected(); });

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <csignal>
 #include <sys/wait.h>
 #include <regex>
@@ -11,6 +12,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -765,9 +767,10 @@ struct Folders {
 
 struct BusCase {
     const char* name;
-    const char* address;       // nullptr: unset
-    const char* runtime;       // a folder under the root, nullptr: unset
-    const char* launchers;     // folders under the root, ':'-separated; nullptr: unset
+    const char* address;   // nullptr: unset
+    const char* runtime;   // a folder under the root, nullptr: unset
+    std::optional<std::vector<std::string>> launchers;   // folders under the root in search order ("": an empty
+                                                         // entry); none: unset
     bool unreachable;
 };
 
@@ -780,32 +783,24 @@ TEST_P(SessionBusTest, UnreachableOnlyWithoutAddressSocketAndLauncher)
     const BusCase& c = GetParam();
     const std::string runtime = c.runtime != nullptr ? folders.at(c.runtime) : "";
     std::string launchers;
-    if (c.launchers != nullptr) {
-        std::string_view rest = c.launchers;
-        while (true) {
-            const std::size_t colon = rest.find(':');
-            const std::string folder(rest.substr(0, colon));
-            launchers += (folder.empty() ? "" : folders.at(folder.c_str()));
-            if (colon == std::string_view::npos)
-                break;
-            launchers += ':';
-            rest.remove_prefix(colon + 1);
-        }
+    for (std::size_t i = 0; c.launchers && i < c.launchers->size(); ++i) {
+        const std::string& folder = (*c.launchers)[i];
+        launchers += (i > 0 ? ":" : "") + (folder.empty() ? std::string() : folders.at(folder.c_str()));
     }
     EXPECT_EQ(App::session_bus_unreachable(c.address, c.runtime != nullptr ? runtime.c_str() : nullptr,
-                                           c.launchers != nullptr ? launchers.c_str() : nullptr),
+                                           c.launchers ? launchers.c_str() : nullptr),
               c.unreachable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SessionBusTest, ::testing::Values(
-    BusCase{"NothingAtAll", nullptr, nullptr, nullptr, true},
-    BusCase{"NoAddressSocketOrLauncher", nullptr, "empty", "empty:no_exec", true},
-    BusCase{"AnAddressIsUsedAsItIs", "unix:path=/nonexistent", nullptr, nullptr, false},
-    BusCase{"AnEmptyAddressIsStillAnAddress", "", nullptr, nullptr, false},
-    BusCase{"TheRuntimeFoldersSocket", nullptr, "socket_runtime", "empty", false},
-    BusCase{"APlainFileIsNoBus", nullptr, "file_runtime", "empty", true},
-    BusCase{"ALauncherLaterOnThePath", nullptr, "empty", "empty::no_exec:runs", false},
-    BusCase{"ALauncherThatCannotRunIsNone", nullptr, "empty", "no_exec", true}),
+    BusCase{"NothingAtAll", nullptr, nullptr, std::nullopt, true},
+    BusCase{"NoAddressSocketOrLauncher", nullptr, "empty", {{"empty", "no_exec"}}, true},
+    BusCase{"AnAddressIsUsedAsItIs", "unix:path=/nonexistent", nullptr, std::nullopt, false},
+    BusCase{"AnEmptyAddressIsStillAnAddress", "", nullptr, std::nullopt, false},
+    BusCase{"TheRuntimeFoldersSocket", nullptr, "socket_runtime", {{"empty"}}, false},
+    BusCase{"APlainFileIsNoBus", nullptr, "file_runtime", {{"empty"}}, true},
+    BusCase{"ALauncherLaterOnThePath", nullptr, "empty", {{"empty", "", "no_exec", "runs"}}, false},
+    BusCase{"ALauncherThatCannotRunIsNone", nullptr, "empty", {{"no_exec"}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace session_bus
