@@ -3,33 +3,21 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/private_folder.h"
 
 namespace {
 
 bool _fits(const std::string& path)
 {
     return !path.empty() && path.size() < sizeof(sockaddr_un::sun_path);
-}
-
-// The folder must be this user's alone: a folder others can enter would let them take or block the channel.
-bool _is_private_folder(const char* folder)
-{
-    if (folder == nullptr || folder[0] != '/')
-        return false;
-    struct stat info {};
-    return ::stat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
-           && (info.st_mode & 0777) == 0700;
 }
 
 std::optional<SingleInstanceChannel> _file_in(const std::string& folder, const std::string& main_window_name)
@@ -59,15 +47,7 @@ std::string single_instance_abstract_name(const std::string& main_window_name)
     // One instance per user folder, as when the socket lived there: programs run with another HOME (tests, a
     // second profile) must not find each other. FNV-1a, so every build derives the same name.
     try {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const unsigned char c : UserFolderManager::userFolderPath()) {
-            hash ^= c;
-            hash *= 1099511628211ull;
-        }
-        char hex[17] = {};
-        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-        name += ".";
-        name += hex;
+        name += "." + fnv1a_hex(UserFolderManager::userFolderPath());
     } catch (const std::logic_error&) {
         // the user folder is not known yet: the user's plain name
     }
@@ -80,7 +60,7 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
         return std::nullopt;
 #if defined(__linux__)
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (_is_private_folder(runtime)) {
+    if (runtime != nullptr && is_private_folder(runtime)) {
         if (auto channel = _file_in(runtime, main_window_name))
             return channel;
     }
@@ -91,7 +71,7 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
 #elif defined(__APPLE__)
     char temporary[PATH_MAX] = {};
     const std::size_t size = ::confstr(_CS_DARWIN_USER_TEMP_DIR, temporary, sizeof temporary);
-    if (size > 0 && size <= sizeof temporary && _is_private_folder(temporary)) {
+    if (size > 0 && size <= sizeof temporary && is_private_folder(temporary)) {
         if (auto channel = _file_in(temporary, main_window_name))
             return channel;
     }

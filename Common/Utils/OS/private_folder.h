@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Folders that only this user can enter, for local sockets: a folder others can enter would let them take, block
+// or listen in on what lies there.
+
+// Whether the folder (links followed) is a directory of this user with mode 0700; false for a relative path.
+bool is_private_folder(const std::string& folder);
+
+// Makes the folder with mode 0700 when it is missing and answers true when it is then this user's own, not a link,
+// and open to nobody else. A folder that exists and is foreign or open to others is refused, never changed; `why_not`
+// then says what is wrong.
+bool make_private_folder(const std::string& folder, std::string& why_not);
+
+// FNV-1a of the bytes as 16 lower-case hex digits: the same for every build, so names derived from a path agree.
+std::string fnv1a_hex(std::string_view bytes);
