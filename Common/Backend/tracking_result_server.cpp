@@ -10,6 +10,7 @@
 
 #include <corvane/network/client_service/orvel_eye_tracker_controller.h>
 
+#include "Common/Backend/client_endpoint_folder.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 
@@ -234,10 +235,21 @@ void TrackingResultServer::start_listening_api_requests(
     if (_orvel_eye_tracker_controller.load())
         return;
     Logger::logd("TrackingResultServer.start_listening_api_requests: deleting endpoints");
-    const std::filesystem::path folder = UserFolderManager::userFolderPath();
+    const std::filesystem::path user_folder = UserFolderManager::userFolderPath();
     std::error_code ignored;
-    std::filesystem::remove(folder / "comms1", ignored);
-    std::filesystem::remove(folder / "comms2", ignored);
+    std::filesystem::remove(user_folder / "comms1", ignored);
+    std::filesystem::remove(user_folder / "comms2", ignored);
+    // A user folder too long for a socket address puts the endpoints elsewhere; the contract file names them.
+    const ClientEndpointFolder chosen = choose_client_endpoint_folder(user_folder.generic_string());
+    if (chosen.path.empty()) {
+        _log_client_service_failure(chosen.error);
+        return;
+    }
+    const std::filesystem::path folder = chosen.path;
+    if (folder != user_folder) {
+        std::filesystem::remove(folder / "comms1", ignored);
+        std::filesystem::remove(folder / "comms2", ignored);
+    }
     const std::string endpoint_folder = folder.generic_string();
     Logger::logd("TrackingResultServer.start_listening_api_requests: creating controller");
     ClientServiceController::Callbacks callbacks;
@@ -246,10 +258,35 @@ void TrackingResultServer::start_listening_api_requests(
     callbacks.viewport = [this](const ViewportGeometry& geometry) { _on_process_update_viewport_geometry_request(geometry); };
     callbacks.params_snapshot = [this] { return _build_current_sim_game_camera_params_snapshot(); };
     callbacks.freetrack_table = _get_freetrack_game_table_callback;
-    _orvel_eye_tracker_controller.store(_controller_factory("ipc://" + endpoint_folder + "/comms1",
-                                                            "ipc://" + endpoint_folder + "/comms2", _sdk_launch_methods,
-                                                            _sdk_runtime_variants, std::move(callbacks)));
+    // What the system refuses (a bind, a folder, a thread) leaves the program without game clients, not ended.
+    try {
+        _orvel_eye_tracker_controller.store(_controller_factory("ipc://" + endpoint_folder + "/comms1",
+                                                                "ipc://" + endpoint_folder + "/comms2",
+                                                                _sdk_launch_methods, _sdk_runtime_variants,
+                                                                std::move(callbacks)));
+    } catch (const std::runtime_error& failure) {   // NetworkException, filesystem and system errors
+        _log_client_service_failure(failure.what());
+        return;
+    } catch (const zmq::error_t& failure) {   // a context or socket the library could not make
+        _log_client_service_failure(failure.what());
+        return;
+    }
     Logger::logd("TrackingResultServer.start_listening_api_requests: done creating controller");
+}
+
+void TrackingResultServer::_log_client_service_failure(const std::string& reason)
+{
+    _log_error_once(_last_client_service_failure,
+                    "TrackingResultServer.start_listening_api_requests: the client service did not start, games "
+                    "cannot connect: " + reason);
+}
+
+void TrackingResultServer::_log_error_once(std::string& last_line, const std::string& line)
+{
+    if (line == last_line)
+        return;
+    last_line = line;
+    Logger::loge(line);
 }
 
 // ---- game-camera outputs ----
@@ -269,8 +306,17 @@ void TrackingResultServer::set_game_camera_output_configuration(bool freetrack_e
     const bool should_enable_any_output = freetrack_enabled || udp_enabled;
     auto processor = _game_camera_output_processor.load();
     if (should_enable_any_output && !processor) {
-        processor = std::make_shared<corvane::network::OrvelEyeTrackerGameCameraOutputProcessor>(
-            _sim_game_camera_map_and_filter, _get_freetrack_game_table_callback);
+        // Without a socket the outputs stay off; the next change of their settings tries again.
+        try {
+            processor = std::make_shared<corvane::network::OrvelEyeTrackerGameCameraOutputProcessor>(
+                _sim_game_camera_map_and_filter, _get_freetrack_game_table_callback);
+        } catch (const corvane::network::NetworkException& failure) {
+            _log_error_once(_last_game_camera_output_failure,
+                            std::string("TrackingResultServer.set_game_camera_output_configuration: the FreeTrack "
+                                        "and UDP outputs did not start: ")
+                                + failure.what());
+            return;
+        }
         _game_camera_output_processor.store(processor);
     }
     if (!processor)
@@ -465,7 +511,7 @@ bool TrackingResultServer::start()
         try {
             _tracking_communication_server.store(
                 std::make_shared<corvane::network::TrackingCommunicationServer>(_deprecated_api_v1_port.load()));
-        } catch (const corvane::network::NetworkException& exception) {
+        } catch (const std::runtime_error& exception) {   // NetworkException, or no thread for the socket
             Logger::logd("TrackingResultServer.start: exception", exception.what(), ".");
         }
     }

@@ -177,6 +177,8 @@ private:
     corvane::network::SimGameCameraState _filter_sim_game_camera_state(
         const std::optional<MapAndFilter::MappedInput>& mapped, double timestamp, const MapAndFilter::FrameParams& params);
     void _run_road(const TrackingInfo& tracking_info, bool recentering);
+    void _log_client_service_failure(const std::string& reason);   // GUI thread; a reason once
+    static void _log_error_once(std::string& last_line, const std::string& line);   // not the last line again
 
     std::atomic<int> _deprecated_api_v1_port;
     std::atomic<std::shared_ptr<ClientServiceController>> _orvel_eye_tracker_controller;
@@ -216,4 +218,6 @@ private:
     std::vector<corvane::network::SdkRuntimeVariant> _sdk_runtime_variants;
     const MapAndFilter::Input _sentinel_sim_game_camera_map_and_filter_input;
     ClientServiceController::Factory _controller_factory;
+    std::string _last_client_service_failure;      // GUI thread
+    std::string _last_game_camera_output_failure;  // GUI thread
 };

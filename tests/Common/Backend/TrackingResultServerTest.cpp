@@ -6,11 +6,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "Common/Backend/client_endpoint_folder.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "LogCapture.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
@@ -513,6 +516,65 @@ TEST_F(TrackingResultServerTest, UdpGetsOneDatagramPerFrameWhileAnotherProgramHo
     }
     server->send_update(frame({}, 2.0));   // no head pose: nothing for the game
     EXPECT_EQ(receiver.receive(buffer, 100), -1);
+}
+
+TEST_F(TrackingResultServerTest, AUserFolderTooLongForASocketAddressGivesTheControllerEndpointsThatFit)
+{
+    // 200 characters of home, as a user may have: the user folder's own endpoints would not fit.
+    const std::filesystem::path long_home = home() / std::string(200 - home().string().size() - 1, 'h');
+    const std::filesystem::path runtime = home() / "run";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    orvel_test::ScopedEnv home_variable("HOME", long_home.string());
+    orvel_test::ScopedEnv runtime_variable("XDG_RUNTIME_DIR", runtime.string());
+    ASSERT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
+    ASSERT_FALSE(client_endpoint_paths_fit(UserFolderManager::userFolderPath()));
+
+    listen();
+    const std::string folder = choose_client_endpoint_folder(UserFolderManager::userFolderPath()).path;
+    ASSERT_EQ(std::filesystem::path(folder).parent_path(), runtime);
+    EXPECT_EQ(controller->request_endpoint, "ipc://" + folder + "/comms1");
+    EXPECT_EQ(controller->tracking_endpoint, "ipc://" + folder + "/comms2");
+    EXPECT_LE(controller->request_endpoint.size() - 6, CLIENT_ENDPOINT_PATH_MAXIMUM);
+}
+
+TEST_F(TrackingResultServerTest, AClientServiceThatCannotStartIsLoggedOnceAndTheOtherOutputsRunOn)
+{
+    int attempts = 0;
+    server = std::make_unique<TrackingResultServer>(
+        screens({screen(0, 0, 1920, 1080)}, 0), [](int) { return std::string(8, '\0'); }, 0, std::nullopt,
+        std::nullopt,
+        [&attempts](const std::string&, const std::string&, const std::vector<corvane::network::SdkLaunchMethod>&,
+                    const std::vector<corvane::network::SdkRuntimeVariant>&,
+                    ClientServiceController::Callbacks) -> std::shared_ptr<ClientServiceController> {
+            ++attempts;
+            throw corvane::network::NetworkException("File name too long");
+        });
+    LogCapture log;
+    EXPECT_NO_THROW(listen());
+    EXPECT_NO_THROW(listen());
+    EXPECT_EQ(attempts, 2) << "without a controller a later start tries again";
+    EXPECT_EQ(log.count_containing("ERROR TrackingResultServer.start_listening_api_requests: the client service did "
+                                   "not start, games cannot connect: File name too long"),
+              1u);
+    EXPECT_EQ(log.count_containing("done creating controller"), 0u);
+    server->set_sdk_launch_methods({corvane::network::SdkLaunchMethod{}});   // stored only
+
+    // The legacy socket and the UDP output serve every frame without it.
+    UdpReceiver receiver;
+    server->set_game_camera_output_configuration(false, true, receiver.port());
+    ASSERT_TRUE(server->start());
+    const auto legacy = server->tracking_communication_server();
+    orvel_test::LoopbackTcpClient client(legacy->port());
+    ASSERT_TRUE(legacy->wait_for_clients(1, std::chrono::seconds(5)));
+    std::array<unsigned char, 64> buffer{};
+    for (int i = 0; i < 3; ++i) {
+        server->send_update(frame({turned_person(0.1 * i)}, 1.0 + 0.1 * i));
+        EXPECT_EQ(receiver.receive(buffer), 48);
+        const auto update = client.read_length_prefixed_message<corvane::serialization::TrackingUpdate>();
+        ASSERT_TRUE(update);
+        EXPECT_EQ(update->timestamp(), 1.0 + 0.1 * i);
+    }
 }
 
 TEST_F(TrackingResultServerTest, PauseStopStartLetsTheOutputMoveAgain)
