@@ -162,8 +162,9 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
     } catch (const fs::filesystem_error& error) {
         throw NetworkException(error.code().message());
     }
-    _write_contract();
+    // Named only once served: a thread the system refuses leaves no contract naming dead endpoints.
     _thread = std::thread([this] { _serve_requests(); });
+    _write_contract();
 }
 
 OrvelEyeTrackerController::~OrvelEyeTrackerController()
