@@ -23,6 +23,7 @@ namespace corvane::network {
 namespace {
 
 constexpr const char* LOGGER = "CORVANE_NETWORK";
+constexpr int ACCEPT_RETRY_MS = 1000;   // after an accept the system refused for want of resources
 
 [[noreturn]] void _throw_system_error(const std::string& what)
 {
@@ -104,6 +105,7 @@ void TrackingCommunicationServer::_accept_clients()
 {
     pthread_setname_np(pthread_self(), "orv-legacy");
     pollfd fds[2] = {{_listen_socket.fd(), POLLIN, 0}, {_wake_event.fd(), POLLIN, 0}};
+    int failing_errno = 0;   // the cause of the failing accepts since the last good one
     for (;;) {
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
@@ -117,10 +119,20 @@ void TrackingCommunicationServer::_accept_clients()
             continue;
         Socket client(::accept4(_listen_socket.fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (client.fd() < 0) {
-            if (errno != EAGAIN && errno != EWOULDBLOCK && errno != ECONNABORTED && errno != EINTR)
-                ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: accept failed: %s", std::strerror(errno));
+            const int error = errno;
+            if (error == EAGAIN || error == EWOULDBLOCK || error == ECONNABORTED || error == EINTR)
+                continue;
+            // Out of descriptors or memory the waiting client stays queued: polling again at once would spin and
+            // log without end. Once per cause, then a pause that a stop still ends.
+            if (error != failing_errno)
+                ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: accept failed: %s", std::strerror(error));
+            failing_errno = error;
+            pollfd wake = fds[1];
+            if (::poll(&wake, 1, ACCEPT_RETRY_MS) > 0)
+                return;
             continue;
         }
+        failing_errno = 0;
         const int on = 1;
         const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
         ::setsockopt(client.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

@@ -1,13 +1,24 @@
 #include <corvane/network/client_service/client_service_types.h>
 #include <corvane/network/client_service/tracking_communication_server.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "client_runtime/framework/logger.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
 
 namespace {
@@ -119,6 +130,78 @@ TEST(TrackingCommunicationServerTest, ClientThatDoesNotReadIsDroppedWhileOthersS
     const auto update = reader.read_length_prefixed_message<TrackingUpdate>();
     ASSERT_TRUE(update);
     EXPECT_EQ(update->timestamp(), 2.0);
+}
+
+std::size_t count_of(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// What the network logger wrote since the last call: the stream is swapped under the logger's own lock, so the
+// text read is no longer written to.
+class NetworkLogLines
+{
+public:
+    NetworkLogLines() { _swap(); }
+    ~NetworkLogLines() { corvane::framework::log::SimpleLogger::init_singleton("CORVANE_NETWORK", nullptr, corvane::framework::log::ERROR); }
+    const std::string& take()
+    {
+        const auto written = _swap();
+        _text += written->str();
+        return _text;
+    }
+
+private:
+    std::shared_ptr<std::ostringstream> _swap()
+    {
+        auto previous = std::move(_stream);
+        _stream = std::make_shared<std::ostringstream>();
+        corvane::framework::log::SimpleLogger::init_singleton("CORVANE_NETWORK", _stream, corvane::framework::log::ERROR);
+        return previous;
+    }
+    std::shared_ptr<std::ostringstream> _stream;
+    std::string _text;
+};
+
+// With no descriptor left the waiting client stays queued; the server must neither spin nor log each try.
+TEST(TrackingCommunicationServerTest, AcceptsRefusedForWantOfDescriptorsAreLoggedOnceAndTheClientIsTakenLater)
+{
+    NetworkLogLines lines;
+    TrackingCommunicationServer server(0);
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    const auto wait_limit = orvel_test::load_scaled(10s);   // reads a file: before the descriptors run out
+    rlimit kept {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+    const int next = ::dup(client);   // the lowest free descriptor: the accept would need it
+    ::close(next);
+    rlimit none = kept;
+    none.rlim_cur = static_cast<rlim_t>(next);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int connected = ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const int connect_error = errno;
+    const auto deadline = std::chrono::steady_clock::now() + wait_limit;
+    while (lines.take().find("accept failed") == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);   // polling the log
+    // Time for a spinning loop to show itself; a quiet one logs nothing more however long this takes.
+    std::this_thread::sleep_for(1500ms);
+    const std::string logged = lines.take();
+    const std::size_t taken_meanwhile = server.client_count();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &kept), 0);
+    ASSERT_EQ(connected, 0) << std::strerror(connect_error);
+    EXPECT_EQ(count_of(logged, "accept failed: Too many open files"), 1u) << logged.substr(0, 2000);
+    EXPECT_EQ(taken_meanwhile, 0u);
+
+    EXPECT_TRUE(server.wait_for_clients(1, orvel_test::load_scaled(10s))) << "taken once a descriptor is free";
+    ::close(client);
 }
 
 TEST(TrackingCommunicationServerTest, ReleaseClosesClientsAndFreesThePort)
