@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -575,6 +576,42 @@ TEST_F(TrackingResultServerTest, AClientServiceThatCannotStartIsLoggedOnceAndThe
         ASSERT_TRUE(update);
         EXPECT_EQ(update->timestamp(), 1.0 + 0.1 * i);
     }
+}
+
+TEST_F(TrackingResultServerTest, GameCameraOutputsWithoutASocketAreLoggedOnceAndStartOnTheNextChange)
+{
+    UdpReceiver receiver;
+    ASSERT_TRUE(server->start());
+    LogCapture log;
+    {
+        // No descriptor left for the outputs' socket.
+        rlimit kept{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+        const int next = ::dup(0);
+        ::close(next);
+        rlimit none = kept;
+        none.rlim_cur = static_cast<rlim_t>(next);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+        bool threw = false;
+        try {
+            server->set_game_camera_output_configuration(false, true, receiver.port());
+            server->set_game_camera_output_configuration(true, true, receiver.port());
+        } catch (...) {
+            threw = true;
+        }
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &kept), 0);
+        EXPECT_FALSE(threw);
+    }
+    EXPECT_EQ(log.count_containing("ERROR TrackingResultServer.set_game_camera_output_configuration: the FreeTrack "
+                                   "and UDP outputs did not start: game-camera output: Too many open files"),
+              1u);
+    server->send_update(frame({turned_person(0.1)}, 1.0));   // nothing to send it with, and no failure
+    std::array<unsigned char, 64> buffer{};
+    EXPECT_EQ(receiver.receive(buffer, 100), -1);
+
+    server->set_game_camera_output_configuration(false, true, receiver.port());
+    server->send_update(frame({turned_person(0.2)}, 1.1));
+    EXPECT_EQ(receiver.receive(buffer), 48);
 }
 
 TEST_F(TrackingResultServerTest, PauseStopStartLetsTheOutputMoveAgain)
