@@ -103,6 +103,30 @@ TEST_F(MainWindowBlackBoxTest, AFreshStartShowsTheQuickSetupAndSigtermQuitsInOrd
         << log();
 }
 
+TEST_F(MainWindowBlackBoxTest, AClientServiceThatCannotBindSaysWhyOnceAndTheProgramRunsOn)
+{
+    // A folder that is not empty where the request socket belongs: it cannot be removed, so nothing binds there.
+    _scratch.write_file(".local/share/Orvel Eye Zevarez/comms1/kept.txt", "someone's file");
+    const pid_t pid = start();
+    ASSERT_GT(pid, 0);
+    const bool started = log_shows("UI watchdog started");
+    const bool reported = log_shows("the client service did not start, games cannot connect: ");
+    const bool deferred_start_done = log_shows("OrvelWebcamMainWindow._init_functionality: done starting listening");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(started) << log();
+    ASSERT_TRUE(reported) << log();
+    EXPECT_TRUE(deferred_start_done) << log();
+    const std::string text = log();
+    const auto first = text.find("the client service did not start");
+    EXPECT_EQ(text.find("the client service did not start", first + 1), std::string::npos) << "said once\n" << text;
+    EXPECT_EQ(text.find("Unhandled error"), std::string::npos) << text;
+    EXPECT_TRUE(in_order(text, {"the client service did not start", "MainWindow._onQuit: start",
+                                "MainWindow._onQuit: done", "App session duration: "}))
+        << text;
+    EXPECT_EQ(ScratchFolder::read_file(user_folder() / "comms1/kept.txt"), "someone's file");
+}
+
 TEST_F(MainWindowBlackBoxTest, WithoutTheWebcamDriverTheStartEndsWithTheErrorAndStatusZero)
 {
     const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", ORVEL_NO_DRIVERS_SCENARIO}});
