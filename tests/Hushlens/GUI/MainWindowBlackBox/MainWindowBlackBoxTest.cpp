@@ -110,8 +110,9 @@ TEST_F(MainWindowBlackBoxTest, AClientServiceThatCannotBindSaysWhyOnceAndTheProg
     const pid_t pid = start();
     ASSERT_GT(pid, 0);
     const bool started = log_shows("UI watchdog started");
-    const bool reported = log_shows("the client service did not start, games cannot connect: ");
-    const bool deferred_start_done = log_shows("OrvelWebcamMainWindow._init_functionality: done starting listening");
+    const bool reported = started && log_shows("the client service did not start, games cannot connect: ");
+    const bool deferred_start_done
+        = reported && log_shows("OrvelWebcamMainWindow._init_functionality: done starting listening");
     ::kill(pid, SIGTERM);
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(started) << log();
