@@ -339,3 +339,28 @@ for release in "$fixtures"/settings_migration/settings-*.json; do
 done
 
 echo "corpus rebuilt under $corpus"
+
+# Camera scenarios and webcam clip headers: the sample scenario, bad devices of each kind, and AVI headers built here
+# (a whole one, one whose stream format disagrees with its main header, one cut short).
+mkdir -p "$corpus"/{camera_scenario,avi_header}
+cp resources/Scenarios/video_file_webcam.json "$corpus/camera_scenario/video_file_webcam.json"
+printf '{"devices": [{"guid": "GOOD"}, {"friendly_name": "x"}, {"guid": "F", "source": {"file": "a.avi", "fps": 4294967326}}, {"guid": "L", "source": {"file": "a.avi", "loop": 2}}]}' \
+    > "$corpus/camera_scenario/bad_devices.json"
+printf '{"frames": "manual", "listing": 250, "script": [{"frame": 0, "head": [0,0,0,0,0,0.6], "gaze": {"screen": 0, "u": 1, "v": 2}}], "phones": [{"host": "127.0.0.1", "results_port": 70000}]}' \
+    > "$corpus/camera_scenario/keys.json"
+python3 - "$corpus/avi_header" <<'PY'
+import struct, sys
+def chunk(tag, body):
+    return tag + struct.pack('<I', len(body)) + body + (b'\0' if len(body) % 2 else b'')
+def avi(main_size, stream_size):
+    avih = struct.pack('<10I', 33333, 0, 0, 0x10, 3, 0, 1, 0, *main_size) + b'\0' * 16
+    strh = b'vidsMJPG' + b'\0' * 48
+    strf = struct.pack('<IiiHHI', 40, stream_size[0], stream_size[1], 1, 24, 0) + b'\0' * 20
+    hdrl = chunk(b'LIST', b'hdrl' + chunk(b'avih', avih) + chunk(b'LIST', b'strl' + chunk(b'strh', strh) + chunk(b'strf', strf)))
+    body = b'AVI ' + hdrl + chunk(b'LIST', b'movi')
+    return b'RIFF' + struct.pack('<I', len(body)) + body
+folder = sys.argv[1]
+open(folder + '/whole.avi', 'wb').write(avi((64, 48), (64, -48)))
+open(folder + '/disagreeing.avi', 'wb').write(avi((256, 48), (64, 48)))
+open(folder + '/cut.avi', 'wb').write(avi((64, 48), (64, 48))[:90])
+PY

@@ -65,9 +65,19 @@ struct Scenario
 Scenario default_scenario();
 // The world without a scenario: the machine's own V4L2 webcams and the phone's network device.
 Scenario hardware_scenario();
-// Keys missing from the document take the default. Throws std::runtime_error naming a bad key or value.
-Scenario scenario_from_json(const std::string& text);
-// A file webcam's relative path is taken from the scenario file's folder.
-Scenario load_scenario_file(const std::filesystem::path& file);
+// Keys missing from the document take the default. Throws std::runtime_error naming a bad key or value; with
+// `device_problems`, a bad device is left out instead and what is wrong with it appended there.
+Scenario scenario_from_json(const std::string& text, std::vector<std::string>* device_problems = nullptr);
+
+// A scenario file as read, and what was wrong in it: one line each, naming the file.
+struct ScenarioReading
+{
+    Scenario scenario;
+    std::vector<std::string> problems;
+};
+
+// Never throws: a file that cannot be read or is not a valid scenario gives the scenario without cameras, a bad
+// device is left out. A file webcam's relative path is taken from the scenario file's folder.
+ScenarioReading read_scenario_file(const std::filesystem::path& file);
 
 }   // namespace corvane::streaming

@@ -1,6 +1,7 @@
 #include "corvane/streaming/streaming.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 #include "corvane/network/network_tracker.h"
 #include "corvane/oculith/synthetic_truth.h"
@@ -19,6 +22,7 @@
 #include "corvane/streaming/scenario.h"
 #include "corvane/streaming/test_picture.h"
 #include "corvane/streaming/v4l2_webcams.h"
+#include "corvane/streaming/video_file_header.h"
 
 namespace corvane::streaming {
 
@@ -97,6 +101,53 @@ private:
 constexpr auto DEVICE_STOP_WAIT = std::chrono::seconds(1);
 // How long a device that goes waits for its thread; its tasks hold the device, so the thread is idle by then.
 constexpr auto DEVICE_THREAD_JOIN_LIMIT = std::chrono::seconds(2);
+// How often a file webcam whose file cannot be read looks at it again.
+constexpr auto FILE_RETRY_PERIOD = std::chrono::seconds(1);
+
+// A file webcam is listed at the size its file's header gives, without the decoders; only a file whose header
+// this layer does not read is opened by them here.
+std::optional<PictureSize> _listed_size(const std::string& file, std::string& why)
+{
+    if (const auto problem = file_read_problem(file)) {
+        why = *problem;
+        return std::nullopt;
+    }
+    if (const auto size = picture_size_of_file(file))
+        return size;
+    const auto source = VideoFileSource::open(file, &why);
+    if (!source)
+        return std::nullopt;
+    return PictureSize{source->width(), source->height()};
+}
+
+// Gives each file webcam its file's size at its rate as its one format; one whose file cannot be read is left
+// out, with a problem line.
+std::vector<std::string> _with_unreadable_files_left_out(Scenario& scenario, std::vector<std::string> problems,
+                                                         const std::string& origin)
+{
+    auto& devices = scenario.devices;
+    for (auto device = devices.begin(); device != devices.end();) {
+        if (!device->source || !device->formats.empty()) {
+            ++device;
+            continue;
+        }
+        std::string why;
+        const auto size = _listed_size(device->source->file, why);
+        if (!size) {
+            problems.push_back(origin + "device '" + device->descriptor.guid + "' is left out: its video file '"
+                               + device->source->file + "': " + why);
+            device = devices.erase(device);
+            continue;
+        }
+        const bool quarter = device->source->rotation == 90 || device->source->rotation == 270;
+        const int width = quarter ? size->height : size->width;
+        const int height = quarter ? size->width : size->height;
+        device->formats = {std::to_string(width) + "x" + std::to_string(height) + "@"
+                           + std::to_string(device->source->fps)};
+        ++device;
+    }
+    return problems;
+}
 
 }   // namespace
 
@@ -106,23 +157,14 @@ class SyntheticDevice;
 class SyntheticLayer : public std::enable_shared_from_this<SyntheticLayer>
 {
 public:
-    explicit SyntheticLayer(Scenario scenario) : scenario(std::move(scenario))
+    // `origin` names where the scenario came from in the problems found here, which join `problems`.
+    explicit SyntheticLayer(Scenario scenario, std::vector<std::string> problems = {}, const std::string& origin = "")
+        : scenario(std::move(scenario))
+        , problems(_with_unreadable_files_left_out(this->scenario, std::move(problems), origin))
     {
         realtime = this->scenario.realtime_frames;
-        for (auto& device : this->scenario.devices) {
-            if (!device.source || !device.formats.empty())
-                continue;
-            std::string why;
-            const auto source = VideoFileSource::open(device.source->file, &why);
-            if (!source)
-                throw std::runtime_error("scenario: cannot read the video file '" + device.source->file + "': "
-                                         + why);
-            const bool quarter = device.source->rotation == 90 || device.source->rotation == 270;
-            const int width = quarter ? source->height() : source->width();
-            const int height = quarter ? source->width() : source->height();
-            device.formats = {std::to_string(width) + "x" + std::to_string(height) + "@"
-                              + std::to_string(device.source->fps)};
-        }
+        for (const auto& problem : this->problems)
+            log_line(logging::LogSeverity::ERROR, "SyntheticLayer: " + problem);
         for (const auto& device : this->scenario.devices)
             plugged.insert(device.descriptor.guid);
         oculith::testing::EngineProbe::set_gaze_bias(this->scenario.bias_px[0], this->scenario.bias_px[1]);
@@ -200,6 +242,7 @@ public:
     }
 
     std::vector<std::shared_ptr<SyntheticDevice>> live_devices(const std::string& guid);
+
     std::vector<std::shared_ptr<DeviceImpl>> live_v4l2_cameras();
 
     // The machine's webcams, in a world without a scenario; reports hot-plug as the scenario devices do.
@@ -220,6 +263,7 @@ public:
     }
 
     Scenario scenario;
+    const std::vector<std::string> problems;   // what was wrong with the scenario, one line each
     mutable std::mutex lock;   // guards everything below
     std::set<Driver> started;
     std::set<std::string> plugged;
@@ -335,16 +379,6 @@ public:
             std::lock_guard held(layer->lock);
             realtime = layer->realtime;
         }
-        if (spec.source) {
-            // Each start plays the file from its beginning.
-            std::string why;
-            std::shared_ptr<VideoFileSource> source = VideoFileSource::open(spec.source->file, &why);
-            if (!source)
-                log_line(logging::LogSeverity::WARN,
-                         "SyntheticDevice.start: cannot read the video file '" + spec.source->file + "': " + why);
-            std::lock_guard held(_lock);
-            _source = std::move(source);
-        }
         if (unsupported)
             post_failure(owner, DeviceFailureType::UNSUPPORTED_FORMAT, generation);
         else if (realtime)
@@ -409,6 +443,7 @@ public:
     }
 
     void wait_idle() { _thread.wait_idle(); }
+    int file_tries() const { return _file_tries.load(); }
     std::vector<std::string> caught_errors() const { return _thread.caught_errors(); }
 
 private:
@@ -519,8 +554,11 @@ private:
 
     // Frames are due on a fixed schedule from the start, as a webcam's are: the time a frame takes to make and
     // hand over does not stretch the period. One that falls a frame behind is made at once, without a backlog.
+    // A file webcam waiting for its file is next tried when it is due, not at the frame rate; one whose clip ended
+    // is not woken again until the next start.
     void _schedule_realtime(Device* owner, int generation,
-                            std::optional<std::chrono::steady_clock::time_point> previous_due)
+                            std::optional<std::chrono::steady_clock::time_point> previous_due,
+                            std::optional<std::chrono::steady_clock::time_point> retry_at = std::nullopt)
     {
         int fps = 30;
         {
@@ -532,31 +570,132 @@ private:
         const auto now = std::chrono::steady_clock::now();
         const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1, fps)));
-        const auto due = previous_due ? std::max(*previous_due + period, now) : now + period;
+        const auto due = retry_at       ? std::max(*retry_at, now)
+                         : previous_due ? std::max(*previous_due + period, now)
+                                        : now + period;
         const Gate gate{true, generation};
         _post(std::chrono::ceil<std::chrono::milliseconds>(due - now), gate,
               [owner, gate, due](SyntheticDevice& self) {
-                  self._produce_frame(owner, gate);
-                  self._schedule_realtime(owner, *gate.generation, due);
+                  const Produced produced = self._produce_frame(owner, gate);
+                  if (produced == Produced::CLIP_ENDED)
+                      return;
+                  self._schedule_realtime(owner, *gate.generation, due,
+                                          produced == Produced::WAITING_FOR_FILE
+                                              ? std::optional(self._playback.next_try)
+                                              : std::nullopt);
               });
     }
 
-    void _produce_frame(Device* owner, const Gate& gate)
+    enum class Produced { FRAME, NOTHING, WAITING_FOR_FILE, CLIP_ENDED };
+
+    // What a file that went bad looked like, so that the same bad file is not handed to the decoders again.
+    struct FileIdentity {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t modified_ns = 0;
+        std::int64_t changed_ns = 0;   // a change of permissions too
+        bool operator==(const FileIdentity&) const = default;
+    };
+
+    static FileIdentity _identity(const std::string& file)
+    {
+        struct stat status{};
+        if (::stat(file.c_str(), &status) != 0)
+            return {};
+        const auto ns = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        return {true, status.st_dev, status.st_ino, status.st_size, ns(status.st_mtim), ns(status.st_ctim)};
+    }
+
+    // A file webcam's picture of one start; device thread only.
+    struct FilePlayback {
+        int generation = -1;   // the start it belongs to: each start plays the file from its beginning
+        std::unique_ptr<VideoFileSource> source;
+        bool failure_reported = false;   // until the file plays again
+        bool ended = false;              // a clip that does not loop came to its end
+        std::optional<FileIdentity> failed;
+        std::chrono::steady_clock::time_point next_try{};
+    };
+
+    void _file_failed(Device* owner, const Gate& gate, const std::string& why)
+    {
+        _playback.source.reset();
+        _playback.failed = _identity(spec.source->file);
+        _playback.next_try = std::chrono::steady_clock::now() + FILE_RETRY_PERIOD;
+        if (std::exchange(_playback.failure_reported, true))
+            return;
+        log_line(logging::LogSeverity::WARN, "SyntheticDevice: the video file '" + spec.source->file + "' of "
+                                                 + spec.descriptor.guid + " cannot be read: " + why
+                                                 + "; it is tried again every second");
+        _call_listeners(gate, [&](DeviceListener& listener) {
+            listener.on_runtime_device_failure(*owner, DeviceFailureType::STREAM_ERROR);
+        });
+    }
+
+    // The file webcam's next picture into `texture`. The file is opened here, on the device thread, so that neither
+    // the decoder module nor the file's decoder is made on the caller's.
+    Produced _next_file_picture(Device* owner, const Gate& gate, int generation, bool mirror, Image2d& texture)
+    {
+        FilePlayback& playback = _playback;
+        if (playback.generation != generation)
+            playback = FilePlayback{generation};
+        if (playback.ended)
+            return Produced::CLIP_ENDED;
+        if (!playback.source) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < playback.next_try)
+                return Produced::WAITING_FOR_FILE;
+            playback.next_try = now + FILE_RETRY_PERIOD;
+            ++_file_tries;
+            if (playback.failed && *playback.failed == _identity(spec.source->file))
+                return Produced::WAITING_FOR_FILE;   // the same bad file: the decoders would only fail again
+            std::string why;
+            playback.source = VideoFileSource::open(spec.source->file, &why);
+            if (!playback.source) {
+                _file_failed(owner, gate, why);
+                return Produced::WAITING_FOR_FILE;
+            }
+            playback.failed.reset();
+            if (std::exchange(playback.failure_reported, false))
+                log_line(logging::LogSeverity::INFO, "SyntheticDevice: the video file '" + spec.source->file + "' of "
+                                                         + spec.descriptor.guid + " can be read again");
+        }
+        std::string why;
+        switch (playback.source->next_into(spec.source->loop, mirror, texture, &why)) {
+        case VideoFileSource::Next::PICTURE:
+            return Produced::FRAME;
+        case VideoFileSource::Next::END:
+            playback.ended = true;
+            log_line(logging::LogSeverity::INFO, "SyntheticDevice: the video file '" + spec.source->file + "' of "
+                                                     + spec.descriptor.guid + " ended after "
+                                                     + std::to_string(playback.source->pictures_read())
+                                                     + " pictures; it does not loop");
+            playback.source.reset();
+            return Produced::CLIP_ENDED;
+        case VideoFileSource::Next::UNREADABLE:
+            break;
+        }
+        _file_failed(owner, gate, why);
+        return Produced::WAITING_FOR_FILE;
+    }
+
+    Produced _produce_frame(Device* owner, const Gate& gate)
     {
         Format format;
         int index = 0;
         bool carries_cameras = true;
         std::vector<ScenarioKeyframe> script;
-        std::shared_ptr<VideoFileSource> source;
         bool mirror = false;
+        int generation = 0;
         {
             std::lock_guard held(_lock);
             if (!_open_nolock(held, gate))
-                return;
+                return Produced::NOTHING;
             format = _format;
             index = _index++;
-            source = _source;
             mirror = _settings.mirror;
+            generation = _generation;
         }
         if (auto layer = _layer.lock()) {
             std::lock_guard held(layer->lock);
@@ -567,9 +706,10 @@ private:
         oculith::DataOrientation orientation = oculith::DataOrientation::NORMAL;
         if (spec.source) {
             // A file webcam's pictures carry no truth block: the engine has to look at them.
-            if (!source || !source->next_into(spec.source->loop, mirror, texture)) {
+            const Produced picture = _next_file_picture(owner, gate, generation, mirror, texture);
+            if (picture != Produced::FRAME) {
                 _frame_buffer = std::move(texture);
-                return;
+                return picture;
             }
             texture = turned_clockwise(std::move(texture), spec.source->rotation);
             orientation = orientation_turned_clockwise(spec.source->rotation);
@@ -595,6 +735,7 @@ private:
                           carries_cameras ? depth_camera : std::nullopt, orientation);
         _call_listeners(gate, [&](DeviceListener& listener) { listener.on_frame_ready(*owner, frame); });
         _frame_buffer = frame.take_texture_image2d();
+        return Produced::FRAME;
     }
 
     std::weak_ptr<SyntheticLayer> _layer;
@@ -611,7 +752,8 @@ private:
     bool _streaming = false;
     int _index = 0;
     int _generation = 0;
-    std::shared_ptr<VideoFileSource> _source;   // a file webcam's decoder, used on the device thread
+    FilePlayback _playback;                     // the device thread's, outside the lock
+    std::atomic<int> _file_tries{0};            // looks at a file that could not be read, opens included
     Image2d _frame_buffer;                      // the device thread's, outside the lock: each frame's picture
     SerialWorker _thread;   // last: stopped first
 };
@@ -687,11 +829,18 @@ std::vector<std::string> Device::list_compatible_resolution_and_fps_formats() co
 
 namespace {
 
+std::shared_ptr<SyntheticLayer> _layer_from_file(const std::filesystem::path& file)
+{
+    ScenarioReading reading = read_scenario_file(file);
+    return std::make_shared<SyntheticLayer>(std::move(reading.scenario), std::move(reading.problems),
+                                            "camera scenario " + file.string() + ": ");
+}
+
 std::shared_ptr<SyntheticLayer> _layer_from_environment()
 {
     const char* file = std::getenv("CORVANE_STREAMING_SCENARIO");
     if (file != nullptr && *file != '\0')
-        return std::make_shared<SyntheticLayer>(load_scenario_file(file));
+        return _layer_from_file(file);
     auto layer = std::make_shared<SyntheticLayer>(hardware_scenario());
     layer->attach_v4l2(real_v4l2_system());
     return layer;
@@ -704,7 +853,7 @@ Context::Context() : _layer(_layer_from_environment())
 }
 
 Context::Context(const std::filesystem::path& scenario_file)
-    : _layer(std::make_shared<SyntheticLayer>(load_scenario_file(scenario_file)))
+    : _layer(_layer_from_file(scenario_file))
 {
 }
 
@@ -738,6 +887,11 @@ void Context::unregister_listener(DevicesConnectionStatusListener* listener)
         listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
     }
     _layer->context_thread.wait_idle();   // no call to it is still under way
+}
+
+std::vector<std::string> Context::problems() const
+{
+    return _layer->problems;
 }
 
 std::vector<Driver> Context::list_available_drivers() const
@@ -993,6 +1147,14 @@ std::vector<std::string> SyntheticCameras::caught_errors() const
         errors.insert(errors.end(), more.begin(), more.end());
     }
     return errors;
+}
+
+int SyntheticCameras::file_tries(const std::string& guid) const
+{
+    int tries = 0;
+    for (const auto& device : _layer->live_devices(guid))
+        tries += device->file_tries();
+    return tries;
 }
 
 void SyntheticCameras::refresh_listing()

@@ -121,8 +121,8 @@ private:
 class Context
 {
 public:
-    // Reads the scenario CORVANE_STREAMING_SCENARIO names; unset, the machine's own webcams. A bad file, key or
-    // value throws std::runtime_error naming it.
+    // Reads the scenario CORVANE_STREAMING_SCENARIO names; unset, the machine's own webcams. A scenario file that
+    // cannot be used gives no cameras, a bad device in it is left out; problems() names each.
     Context();
     explicit Context(const std::filesystem::path& scenario_file);
     // The machine's webcams as the given system shows them.
@@ -133,6 +133,9 @@ public:
 
     void register_listener(DevicesConnectionStatusListener* listener);
     void unregister_listener(DevicesConnectionStatusListener* listener);
+    // What was wrong with the scenario (the file, or a device left out), one line each naming the file; already in
+    // the layer's log.
+    std::vector<std::string> problems() const;
     std::vector<Driver> list_available_drivers() const;
     bool start_driver(Driver driver);
     void stop_driver(Driver driver);   // harmless on a stopped or never started driver
@@ -174,6 +177,7 @@ public:
     std::vector<CallRecord> calls() const;
     std::vector<std::string> caught_errors() const;   // what listeners threw
     void refresh_listing();   // a list update with the current devices, on the context thread
+    int file_tries(const std::string& guid) const;   // a file webcam's looks at its file while it could not be read
     // From now on a device created for `guid` (a plugged one) is a handle on `device`, the test's own.
     void stand_in(const std::string& guid, std::shared_ptr<DeviceImpl> device);
 

@@ -42,11 +42,13 @@ public:
     {
         std::vector<std::string> nodes;
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/dev", error)) {
-            const std::string name = entry.path().filename().string();
+        // Stepped with the error code too: a range loop's step throws when /dev cannot be read further.
+        for (std::filesystem::directory_iterator entry("/dev", error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
             if (name.rfind("video", 0) == 0 && name.size() > 5
                 && std::all_of(name.begin() + 5, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
-                nodes.push_back(entry.path().string());
+                nodes.push_back(entry->path().string());
         }
         std::sort(nodes.begin(), nodes.end());
         return nodes;

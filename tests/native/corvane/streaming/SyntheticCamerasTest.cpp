@@ -2,9 +2,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -420,18 +423,86 @@ TEST(ScenarioTest, DefaultOverrideAndBadKey)
     }
 }
 
-TEST(ScenarioTest, ContextFromTheEnvironmentNamesABadFile)
+TEST(ScenarioTest, ContextFromTheEnvironmentNamesABadFileAndRunsWithoutItsCameras)
 {
     orvel_test::ScratchFolder scratch;
     const auto file = scratch.write_file("bad.json", "{\"frames\": \"sometimes\"}");
     orvel_test::ScopedEnv env("CORVANE_STREAMING_SCENARIO", file.string());
-    try {
-        Context context;
-        FAIL() << "created";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("'frames'"), std::string::npos);
+    Context context;
+    ASSERT_EQ(context.problems().size(), 1u);
+    EXPECT_NE(context.problems()[0].find(file.string()), std::string::npos) << context.problems()[0];
+    EXPECT_NE(context.problems()[0].find("'frames'"), std::string::npos) << context.problems()[0];
+    ASSERT_TRUE(context.start_driver(Driver::V4L2_WEBCAM));
+    for (const auto& device : context.list_devices())
+        EXPECT_EQ(device.driver, Driver::NETWORK_DEVICE) << device.guid;
+}
+
+// Each bad scenario as a user may write it: the context is still made, with one line that names the file and what
+// is wrong, and the cameras the file does describe well.
+TEST(ScenarioTest, ABadScenarioFileCostsOnlyItsBadCameras)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::string clip = std::string(OPENCV_SAMPLE_DATA) + "/Megamind.avi";
+    scratch.write_file("notes.txt", "not a picture");
+    std::filesystem::create_directories(scratch / "clips.avi");
+    const std::string good = R"({"guid": "GOOD", "formats": ["640x480@30"]})";
+    const auto with_bad_device = [&](const std::string& device) {
+        return "{\"devices\": [" + good + ", " + device + "]}";
+    };
+    struct Case {
+        std::string name;
+        std::optional<std::string> text;   // none: no file of that name
+        std::vector<std::string> said;     // in the one problem line, after the file's name
+        std::vector<std::string> listed;   // the scenario's cameras left
+    };
+    const std::vector<Case> cases = {
+        {"broken.json", "{\"devices\": [", {"not valid JSON"}, {}},
+        {"absent.json", std::nullopt, {"no such file"}, {}},
+        {"wrong_member.json", R"({"frames": 3})", {"'frames'"}, {}},
+        {"devices_not_a_list.json", R"({"devices": {"guid": "A"}})", {"'devices'"}, {}},
+        {"no_guid.json", with_bad_device(R"({"friendly_name": "Nameless"})"), {"device 2", "needs a 'guid'"}, {"GOOD"}},
+        {"guid_a_number.json", with_bad_device(R"({"guid": 7})"), {"device 2", "'guid'"}, {"GOOD"}},
+        {"no_file.json", with_bad_device(R"({"guid": "F", "source": {"loop": true}})"),
+         {"device 'F'", "needs a 'file'"}, {"GOOD"}},
+        {"fps_zero.json", with_bad_device(R"({"guid": "F", "source": {"file": "a.avi", "fps": 0}})"),
+         {"device 'F'", "'fps'", "out of range"}, {"GOOD"}},
+        {"fps_beyond_32_bits.json",
+         with_bad_device(R"({"guid": "F", "source": {"file": ")" + clip + R"(", "fps": 4294967326}})"),
+         {"device 'F'", "'fps'", "4294967326 is out of range"}, {"GOOD"}},
+        {"fps_a_text.json", with_bad_device(R"({"guid": "F", "source": {"file": "a.avi", "fps": "30"}})"),
+         {"device 'F'", "'fps'"}, {"GOOD"}},
+        {"loop_a_number.json", with_bad_device(R"({"guid": "F", "source": {"file": "a.avi", "loop": 2}})"),
+         {"device 'F'", "'loop'"}, {"GOOD"}},
+        {"missing_clip.json", with_bad_device(R"({"guid": "F", "source": {"file": "gone.avi"}})"),
+         {"device 'F'", (scratch / "gone.avi").string(), "no such file"}, {"GOOD"}},
+        {"clip_a_directory.json", with_bad_device(R"({"guid": "F", "source": {"file": "clips.avi"}})"),
+         {"device 'F'", (scratch / "clips.avi").string(), "is a directory"}, {"GOOD"}},
+        {"clip_not_a_video.json", with_bad_device(R"({"guid": "F", "source": {"file": "notes.txt"}})"),
+         {"device 'F'", (scratch / "notes.txt").string(), "neither a video nor an image"}, {"GOOD"}},
+    };
+    for (const Case& c : cases) {
+        if (c.text)
+            scratch.write_file(c.name, *c.text);
+        const auto file = scratch / c.name;
+        Context context(file);
+        const auto problems = context.problems();
+        ASSERT_EQ(problems.size(), 1u) << c.name;
+        const std::string& line = problems[0];
+        EXPECT_EQ(line.rfind("camera scenario " + file.string() + ": ", 0), 0u) << line;
+        for (const std::string& part : c.said)
+            EXPECT_NE(line.find(part), std::string::npos) << c.name << ": " << line;
+        ASSERT_TRUE(context.start_driver(Driver::V4L2_WEBCAM));
+        std::vector<std::string> listed;
+        for (const auto& device : context.list_devices()) {
+            if (device.driver != Driver::NETWORK_DEVICE)
+                listed.push_back(device.guid);
+        }
+        EXPECT_EQ(listed, c.listed) << c.name;
     }
+    // A directory named as the scenario is one, not a missing file.
+    Context context(scratch / "clips.avi");
+    ASSERT_EQ(context.problems().size(), 1u);
+    EXPECT_NE(context.problems()[0].find("is a directory"), std::string::npos) << context.problems()[0];
 }
 
 }   // namespace

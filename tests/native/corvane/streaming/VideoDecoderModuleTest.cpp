@@ -1,5 +1,6 @@
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,15 +72,29 @@ TEST_P(VideoDecoderModuleFailureTest, VideoFilesFailWithTheReasonAndTheLogSaysIt
         logged += line.find("VideoDecoderModule.load: " + why) != std::string::npos ? 1 : 0;
     EXPECT_EQ(logged, 1);
 
-    // A scenario with a file webcam names the reason when its context is made.
-    const auto scenario = scratch.write_file("scenario.json", "{\"devices\": [{\"guid\": \"FILE-1\", \"friendly_name\": "
-                                                              "\"Clip\", \"source\": {\"file\": \"" + CLIP + "\"}}]}");
-    try {
-        Context context(scenario);
-        ADD_FAILURE() << "created";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
-    }
+    // A file webcam is still listed from its file's header; its start fails as a camera does, naming the reason.
+    const auto scenario = scratch.write_file("scenario.json", "{\"frames\": \"manual\", \"devices\": [{\"guid\": "
+                                                              "\"FILE-1\", \"source\": {\"file\": \"" + CLIP + "\"}}]}");
+    Context context(scenario);
+    EXPECT_TRUE(context.problems().empty());
+    ASSERT_TRUE(context.start_driver(Driver::V4L2_WEBCAM));
+    auto device = context.create_device(context.list_devices().at(0));
+    struct Failures : DeviceListener {
+        void on_frame_ready(Device&, const DeviceFrame&) override {}
+        void on_runtime_device_failure(Device&, DeviceFailureType failure) override { seen.push_back(failure); }
+        std::vector<DeviceFailureType> seen;
+    } failures;
+    device->register_listener(&failures);
+    ASSERT_TRUE(device->connect());
+    ASSERT_TRUE(device->start());
+    corvane::streaming::testing::SyntheticCameras(context).pump("FILE-1", 3);
+    EXPECT_EQ(failures.seen, (std::vector<DeviceFailureType>{DeviceFailureType::STREAM_ERROR}));
+    int said = 0;
+    for (const auto& line : corvane::streaming::testing::logged_lines())
+        said += line.find("of FILE-1 cannot be read: " + why) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(said, 1);
+    device->disconnect();
+    device->unregister_listener(&failures);
 
     corvane::streaming::testing::use_video_decoder_module("");
     EXPECT_TRUE(VideoFileSource::open(CLIP));
