@@ -1,4 +1,5 @@
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/StartingStandardError.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +32,7 @@ constexpr const char* NATIVE_CATEGORY_PREFIX = "app_";
 // threads may still log while static destructors run.
 std::atomic<int> g_output_fd{-1};   // -1: descriptor 1
 std::atomic<int> g_sys_out{-1};     // the console, duplicated before the first redirection
+std::atomic<int> g_sys_err{-1};     // standard error as it was before the first redirection
 std::atomic<Logger::Clock> g_clock{nullptr};
 std::atomic<std::string*> g_path{nullptr};
 std::atomic<crash_client::Client*> g_client{nullptr};
@@ -90,6 +92,8 @@ void Logger::setPrintToFile(bool value)
         throw std::system_error(errno, std::generic_category(), "Logger.setPrintToFile: cannot open " + *path);
     if (g_sys_out.load() < 0)
         g_sys_out.store(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+    if (g_sys_err.load() < 0)
+        g_sys_err.store(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
     // Whatever stdio and iostreams still buffer belongs to the old target.
     std::fflush(nullptr);
     std::cout.flush();
@@ -265,4 +269,15 @@ void Logger::reset_for_testing()
     g_clock.store(nullptr);
     g_client.store(nullptr);
     g_native.store(nullptr);
+}
+
+// Beside the log's redirection, which keeps the descriptor it points at.
+void write_to_starting_standard_error(const std::string& line) noexcept
+{
+    try {
+        const std::string text = line + '\n';
+        const int error = g_sys_err.load();
+        _write_all(error >= 0 ? error : STDERR_FILENO, text.data(), text.size());
+    } catch (...) {
+    }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/StartingStandardError.h"
 
 const std::vector<std::pair<Driver, std::string>>& backend_to_device_name()
 {
@@ -49,6 +50,11 @@ const std::vector<std::string>& devices_with_color_or_infrared_texture()
 
 KzStreamModule load_kz_stream_module(std::unique_ptr<Context> context)
 {
+    // A camera scenario that cannot be used costs its cameras, not the start: the user is told once.
+    for (const std::string& problem : context->problems()) {
+        write_to_starting_standard_error(problem);
+        Logger::loge(problem);
+    }
     KzStreamModule module;
     module.devices_list = context->list_devices();
     for (const auto& descriptor : module.devices_list)

@@ -233,5 +233,101 @@ TEST_F(MainWindowBlackBoxTest, AConfiguredCameraThatFailsToStartAsksForTheReconf
     EXPECT_TRUE(needed) << log();
 }
 
+// A camera scenario the program cannot use, as a user may leave one: the program starts and keeps running with the
+// cameras the file describes well (none when none is left), and says once, on standard error and in the log, which
+// file is wrong and how.
+TEST_F(MainWindowBlackBoxTest, ABadCameraScenarioIsSaidOnceAndTheProgramRunsWithTheOtherCameras)
+{
+    fs::create_directories(home() / "scenario_folder.json");
+    _scratch.write_file("broken.json", "{\"devices\": [");
+    _scratch.write_file("fps_overflow.json", R"({"devices": [{"guid": "GOOD-CAM", "friendly_name": "Good Camera"},
+        {"guid": "FILE-CAM", "source": {"file": "/usr/share/doc/opencv-doc/examples/data/Megamind.avi",
+         "fps": 4294967326}}]})");
+    struct Case {
+        std::string file;
+        std::string said;
+    };
+    for (const Case& c : {Case{"scenario_folder.json", "is a directory"}, Case{"broken.json", "not valid JSON"},
+                          Case{"absent.json", "no such file"},
+                          Case{"fps_overflow.json", "device 'FILE-CAM' is left out: bad value of 'fps'"}}) {
+        const fs::path scenario = home() / c.file;
+        const fs::path errors = home() / (c.file + ".stderr");
+        fs::remove(user_folder() / "log.txt");
+        EnvironmentChanges changes = {{"HOME", home().string()}, {"QT_QPA_PLATFORM", "offscreen"},
+                                      {"OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT},
+                                      {"CORVANE_STREAMING_SCENARIO", scenario.string()}};
+        const pid_t pid = spawn_program("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", ORVEL_PROGRAM, errors.string()}, changes);
+        ASSERT_GT(pid, 0);
+        const bool running = log_shows("UI watchdog started");
+        const bool alive = ::kill(pid, 0) == 0;
+        ::kill(pid, SIGTERM);
+        EXPECT_EQ(wait_for_end(pid), 0) << c.file << log();
+        EXPECT_TRUE(running && alive) << c.file << log();
+        const std::string line = "camera scenario " + scenario.string() + ": ";
+        const std::string text = log();
+        std::size_t count = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << c.file << text;
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        if (text.find(line) != std::string::npos)
+            EXPECT_EQ(text.compare(text.find(line) + line.size(), c.said.size(), c.said), 0) << text;
+        const std::string said = ScratchFolder::read_file(errors);
+        EXPECT_NE(said.find(line + c.said), std::string::npos) << c.file << ": " << said;
+        EXPECT_EQ(text.find("Unhandled error"), std::string::npos) << text;
+    }
+}
+
+// The configured webcam plays a clip that is cut to nothing while the program tracks: the program reports it once as
+// a camera that fails (the tracker goes off and the reconfiguration popup is asked for), looks at the file again
+// without a report or a decoder error each time, and plays the clip again once it is back.
+TEST_F(MainWindowBlackBoxTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndPlaysAgainWhenBack)
+{
+    const fs::path clip = home() / "clip.avi";
+    fs::copy_file("/usr/share/doc/opencv-doc/examples/data/Megamind.avi", clip);
+    _scratch.write_file("clip.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [{"guid": "FILE-CAM",
+        "friendly_name": "Clip Camera", "source": {"file": "clip.avi", "fps": 30}}]})");
+    _scratch.write_file("one_screen.json", R"({"screens": [{"name": "Main", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    probe_settings({"--set", "CameraUid", "\"FILE-CAM\"", "--set", "Camera Name", "\"Clip Camera\"", "--set",
+                    "MainScreenUid", "\"Main\"", "--set", "StartTrackerAtAppLaunch", "true"});
+    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", (home() / "clip.json").string()},
+                             {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home() / "one_screen.json").string()}});
+    ASSERT_GT(pid, 0);
+    const fs::path streaming_log = user_folder() / "streaming.log";
+    const auto streaming_shows = [&](const std::string& part) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (ScratchFolder::read_file(streaming_log).find(part) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file
+        }
+        return true;
+    };
+    const bool tracking = log_shows("ConnectionManager: Started working device: FILE-CAM");
+    fs::resize_file(clip, 0);
+    const bool reported = log_shows("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: showing the popup");
+    const std::size_t log_size_then = log().size();
+    fs::copy_file("/usr/share/doc/opencv-doc/examples/data/Megamind.avi", clip, fs::copy_options::overwrite_existing);
+    const bool back = streaming_shows("of FILE-CAM can be read again");
+    const std::size_t log_growth = log().size() - log_size_then;
+    const bool alive = ::kill(pid, 0) == 0;
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(tracking) << log();
+    EXPECT_TRUE(reported) << log();
+    EXPECT_TRUE(back) << ScratchFolder::read_file(streaming_log);
+    EXPECT_TRUE(alive);
+    const std::string text = log();
+    std::size_t failures = 0;
+    for (std::size_t at = text.find("ConnectionManager: device encountered runtime failure"); at != std::string::npos;
+         at = text.find("ConnectionManager: device encountered runtime failure", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 1u) << text;
+    EXPECT_LT(log_growth, 4096u) << text.substr(log_size_then);   // no decoder error a try
+    const std::string streaming = ScratchFolder::read_file(streaming_log);
+    EXPECT_EQ(streaming.find("cannot be read"), streaming.rfind("cannot be read")) << streaming;
+}
+
 }   // namespace
 }   // namespace orvel_test
