@@ -6,6 +6,8 @@
 // showing one QWidget under the same style sheet, started before each start of the program. Budgets: first window
 // median at most 400 ms and at most 3 times the bare program's, resident memory 5 s after start at most 120 MB;
 // started with --minimized and the tracker off, under 0.2 % of one core and at most 10 wake-ups a second over 60 s.
+// The first start with the webcam that plays the sample clip (what a machine without a webcam gets) is timed beside
+// the first start with the synthetic webcam, each round one of each: its median at most 1.2 times the synthetic's.
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -58,6 +60,9 @@ constexpr double BUDGET_RATIO_TO_BARE = 3.0;
 constexpr double BUDGET_RSS_MB = 120.0;
 constexpr double BUDGET_IDLE_CPU_PERCENT = 0.2;
 constexpr double BUDGET_IDLE_WAKEUPS_PER_SEC = 10.0;
+constexpr double BUDGET_VIDEO_FILE_RATIO = 1.2;
+
+constexpr const char* SAMPLE_CLIP = "/usr/share/doc/opencv-doc/examples/data/Megamind.avi";
 
 constexpr const char* USER_FOLDER_NAME = "Orvel Eye Zevarez";
 
@@ -469,6 +474,9 @@ World& _world()
         if (made.server.display.empty() || made.scratch.path.empty())
             return made;
         _write_file(made.scratch.path / "one_webcam.json", "{}\n");
+        _write_file(made.scratch.path / "video_file_webcam.json",
+                    std::string("{\"devices\": [{\"guid\": \"FILE-WEBCAM-MEGAMIND\", \"friendly_name\": \"Video File "
+                                "Webcam\", \"source\": {\"file\": \"") + SAMPLE_CLIP + "\", \"loop\": true, \"fps\": 30}}]}\n");
         fs::create_directories(made.scratch.path / "runtime");
         fs::permissions(made.scratch.path / "runtime", fs::perms::owner_all);
         made.configured_home = _fresh_home(made.scratch.path, "configured");
@@ -566,6 +574,65 @@ void BM_SecondStartQuickAccess(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SecondStartQuickAccess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstStartVideoFileWebcam(benchmark::State& state)
+{
+    World& world = _world();
+    for (auto _ : state) {
+        if (!_ready_or_skip(world, state))
+            return;
+        if (!fs::exists(SAMPLE_CLIP)) {
+            g_within_budget = false;
+            state.SkipWithError("no sample clip (opencv-doc)");
+            return;
+        }
+        MapWatcher watcher(world.server.display);
+        if (!watcher.ready()) {
+            g_within_budget = false;
+            state.SkipWithError("no connection to the X server");
+            return;
+        }
+        // One start of each a round, fresh user folders both: a machine that slows down moves both alike.
+        StartFigures synthetic;
+        StartFigures video_file;
+        for (int i = 0; i < _starts(); ++i) {
+            Program run = _application(_fresh_home(world.scratch.path, "synthetic-" + std::to_string(i)),
+                                       world.scratch.path);
+            _time_one_start(watcher, world.server, run, i, synthetic);
+            run = _application(_fresh_home(world.scratch.path, "video-file-" + std::to_string(i)), world.scratch.path);
+            run.environment["CORVANE_STREAMING_SCENARIO"] = (world.scratch.path / "video_file_webcam.json").string();
+            _time_one_start(watcher, world.server, run, i, video_file);
+        }
+        if (synthetic.first_window_ms.empty() || video_file.first_window_ms.empty()) {
+            g_within_budget = false;
+            state.SkipWithError("no window was mapped");
+            return;
+        }
+        const double synthetic_ms = orvel_bench::percentile(synthetic.first_window_ms, 0.5);
+        const double video_file_ms = orvel_bench::percentile(video_file.first_window_ms, 0.5);
+        const double ratio = video_file_ms / synthetic_ms;
+        std::printf("first start (quick setup) with the video-file webcam: first window median %.0f ms of %zu starts "
+                    "(fastest %.0f, slowest %.0f; CPU until then %.0f ms); with the synthetic webcam %.0f ms (fastest "
+                    "%.0f, slowest %.0f; CPU %.0f ms): ratio %.2f (budget %.1f)%s\n",
+                    video_file_ms, video_file.first_window_ms.size(), orvel_bench::percentile(video_file.first_window_ms, 0.0),
+                    orvel_bench::percentile(video_file.first_window_ms, 1.0), orvel_bench::percentile(video_file.cpu_ms, 0.5),
+                    synthetic_ms, orvel_bench::percentile(synthetic.first_window_ms, 0.0),
+                    orvel_bench::percentile(synthetic.first_window_ms, 1.0), orvel_bench::percentile(synthetic.cpu_ms, 0.5),
+                    ratio, BUDGET_VIDEO_FILE_RATIO,
+                    video_file.failed + synthetic.failed > 0
+                        ? (", " + std::to_string(video_file.failed + synthetic.failed) + " starts without a window").c_str()
+                        : "");
+        std::fflush(stdout);
+        state.counters["video_file_ms"] = video_file_ms;
+        state.counters["synthetic_ms"] = synthetic_ms;
+        state.counters["ratio"] = ratio;
+        if (ratio > BUDGET_VIDEO_FILE_RATIO || video_file.failed > 0 || synthetic.failed > 0) {
+            g_within_budget = false;
+            state.SkipWithError("the video-file webcam's first window over budget");
+        }
+    }
+}
+BENCHMARK(BM_FirstStartVideoFileWebcam)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_IdleMinimizedTrackerOff(benchmark::State& state)
 {
