@@ -105,6 +105,9 @@ private:
 int _run(const Options& options)
 {
     auto context = options.scenario ? std::make_unique<Context>(*options.scenario) : std::make_unique<Context>();
+    // A probe run on a scenario it cannot fully use measures nothing.
+    if (!context->problems().empty())
+        _fail(context->problems().front());
     corvane::streaming::testing::SyntheticCameras cameras(*context);
     cameras.set_frame_mode(corvane::streaming::testing::FrameMode::MANUAL);
 
