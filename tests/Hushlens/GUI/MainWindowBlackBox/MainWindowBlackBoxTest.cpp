@@ -71,15 +71,37 @@ protected:
         return output;
     }
 
-    bool log_shows(const std::string& part) const
+    bool log_shows(const std::string& part) const { return file_shows(user_folder() / "log.txt", part); }
+
+    static bool file_shows(const fs::path& file, const std::string& part)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (log().find(part) == std::string::npos) {
+        while (ScratchFolder::read_file(file).find(part) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file
         }
         return true;
+    }
+
+    static std::size_t occurrences(const std::string& text, const std::string& part)
+    {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
+
+    // Starts the program to track at launch with the scenario's camera `guid` (named `name`) stored, on one named
+    // screen: without EDID its name is its id, so the stored main screen is there and the camera is tried.
+    pid_t start_tracking(const std::string& scenario, const std::string& guid, const std::string& name)
+    {
+        _scratch.write_file("one_screen.json", R"({"screens": [{"name": "Main", "x": 0, "y": 0, "width": 1920,
+            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        probe_settings({"--set", "CameraUid", "\"" + guid + "\"", "--set", "Camera Name", "\"" + name + "\"", "--set",
+                        "MainScreenUid", "\"Main\"", "--set", "StartTrackerAtAppLaunch", "true"});
+        return start({{"CORVANE_STREAMING_SCENARIO", (home() / scenario).string()},
+                      {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home() / "one_screen.json").string()}});
     }
 };
 
@@ -219,13 +241,7 @@ TEST_F(MainWindowBlackBoxTest, AConfiguredCameraThatFailsToStartAsksForTheReconf
 {
     _scratch.write_file("failing.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [
         {"guid": "CAM-FAILS", "friendly_name": "Failing Camera", "formats": ["640x480@30"], "start": "fail"}]})");
-    // A named screen: without EDID its name is its id, so the stored main screen is there and the camera is tried.
-    _scratch.write_file("one_screen.json", R"({"screens": [{"name": "Main", "x": 0, "y": 0, "width": 1920,
-        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    probe_settings({"--set", "CameraUid", "\"CAM-FAILS\"", "--set", "Camera Name", "\"Failing Camera\"", "--set",
-                    "MainScreenUid", "\"Main\"", "--set", "StartTrackerAtAppLaunch", "true"});
-    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", (home() / "failing.json").string()},
-                             {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home() / "one_screen.json").string()}});
+    const pid_t pid = start_tracking("failing.json", "CAM-FAILS", "Failing Camera");
     ASSERT_GT(pid, 0);
     const bool needed = log_shows("MainWindow._onDeviceUsageChanged: the reconfiguration menu is needed");
     ::kill(pid, SIGTERM);
@@ -265,10 +281,7 @@ TEST_F(MainWindowBlackBoxTest, ABadCameraScenarioIsSaidOnceAndTheProgramRunsWith
         EXPECT_TRUE(running && alive) << c.file << log();
         const std::string line = "camera scenario " + scenario.string() + ": ";
         const std::string text = log();
-        std::size_t count = 0;
-        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-            ++count;
-        EXPECT_EQ(count, 1u) << c.file << text;
+        EXPECT_EQ(occurrences(text, line), 1u) << c.file << text;
         EXPECT_NE(text.find(line), std::string::npos) << text;
         if (text.find(line) != std::string::npos)
             EXPECT_EQ(text.compare(text.find(line) + line.size(), c.said.size(), c.said), 0) << text;
@@ -287,29 +300,15 @@ TEST_F(MainWindowBlackBoxTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndPla
     fs::copy_file("/usr/share/doc/opencv-doc/examples/data/Megamind.avi", clip);
     _scratch.write_file("clip.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [{"guid": "FILE-CAM",
         "friendly_name": "Clip Camera", "source": {"file": "clip.avi", "fps": 30}}]})");
-    _scratch.write_file("one_screen.json", R"({"screens": [{"name": "Main", "x": 0, "y": 0, "width": 1920,
-        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    probe_settings({"--set", "CameraUid", "\"FILE-CAM\"", "--set", "Camera Name", "\"Clip Camera\"", "--set",
-                    "MainScreenUid", "\"Main\"", "--set", "StartTrackerAtAppLaunch", "true"});
-    const pid_t pid = start({{"CORVANE_STREAMING_SCENARIO", (home() / "clip.json").string()},
-                             {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home() / "one_screen.json").string()}});
+    const pid_t pid = start_tracking("clip.json", "FILE-CAM", "Clip Camera");
     ASSERT_GT(pid, 0);
     const fs::path streaming_log = user_folder() / "streaming.log";
-    const auto streaming_shows = [&](const std::string& part) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (ScratchFolder::read_file(streaming_log).find(part) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file
-        }
-        return true;
-    };
     const bool tracking = log_shows("ConnectionManager: Started working device: FILE-CAM");
     fs::resize_file(clip, 0);
     const bool reported = log_shows("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: showing the popup");
     const std::size_t log_size_then = log().size();
     fs::copy_file("/usr/share/doc/opencv-doc/examples/data/Megamind.avi", clip, fs::copy_options::overwrite_existing);
-    const bool back = streaming_shows("of FILE-CAM can be read again");
+    const bool back = file_shows(streaming_log, "of FILE-CAM can be read again");
     const std::size_t log_growth = log().size() - log_size_then;
     const bool alive = ::kill(pid, 0) == 0;
     ::kill(pid, SIGTERM);
@@ -319,11 +318,7 @@ TEST_F(MainWindowBlackBoxTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndPla
     EXPECT_TRUE(back) << ScratchFolder::read_file(streaming_log);
     EXPECT_TRUE(alive);
     const std::string text = log();
-    std::size_t failures = 0;
-    for (std::size_t at = text.find("ConnectionManager: device encountered runtime failure"); at != std::string::npos;
-         at = text.find("ConnectionManager: device encountered runtime failure", at + 1))
-        ++failures;
-    EXPECT_EQ(failures, 1u) << text;
+    EXPECT_EQ(occurrences(text, "ConnectionManager: device encountered runtime failure"), 1u) << text;
     EXPECT_LT(log_growth, 4096u) << text.substr(log_size_then);   // no decoder error a try
     const std::string streaming = ScratchFolder::read_file(streaming_log);
     EXPECT_EQ(streaming.find("cannot be read"), streaming.rfind("cannot be read")) << streaming;
