@@ -240,7 +240,7 @@ public:
         ::close(_process.out);
         return line;
     }
-    // From the last stop's signal to the process's end, and from there to the next server's "ready".
+    // From the SIGTERM sent by stop() to the process's end, and from there to the next server's "ready".
     double stopping_ms() const { return static_cast<double>(_stopped_ns - _stop_ns) / 1e6; }
     double starting_ms(std::int64_t ready_ns) const { return static_cast<double>(ready_ns - _stopped_ns) / 1e6; }
 
