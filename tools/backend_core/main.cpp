@@ -1,9 +1,9 @@
 // backend_core_probe [--seconds S]: builds the backend manager over the real components and their stand-ins
-// (default scenario) with a scratch user folder, activates the phone-video and webcam drivers, previews the
-// synthetic camera for S seconds (default 1), releases it and terminates.
+// (the cameras CORVANE_STREAMING_SCENARIO names, else the machine's) with a scratch user folder, activates the
+// phone-video and webcam drivers, previews the first webcam for S seconds (default 1), releases it and terminates.
 // backend_core_probe backend-heart [--seconds S] [--home DIR]: the tracking heart without a GUI. HOME becomes DIR
 // (default a fresh scratch folder); the result server listens on the user folder's comms1 and comms2 (its legacy
-// socket on a port the system chooses) for S seconds while the synthetic camera is tracked; a client subscribed to
+// socket on a port the system chooses) for S seconds while the webcam is tracked; a client subscribed to
 // the stream counts what it receives, and a client asking for tracking is answered as the main window would. The
 // user folder is named on stderr at the start, so another client can connect.
 // Both print one JSON line on stdout; log lines, start-up lines included, go to stderr.
