@@ -1,9 +1,13 @@
 // head_pose_probe FILE [--mirror] [--every N]: runs the engine's real head tracker (nominal intrinsics, default
-// smoothing) over a video or an image file and prints one JSON line per frame, then a summary line.
+// smoothing) over a video or an image file and prints one JSON line per frame, then a summary line. What goes wrong
+// is said in one line of its own on stderr, with a non-zero status: a file that is missing, a folder, a file no
+// decoder reads, a clip that ends before the frames its header counts. The decoders' own messages are kept out.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +16,10 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
@@ -24,6 +32,36 @@ namespace oc = corvane::oculith;
 using Json = nlohmann::ordered_json;
 
 constexpr double DEFAULT_FPS = 30.0;
+constexpr long MAX_EVERY = INT_MAX;
+
+// Sends stderr to /dev/null while it lives: FFmpeg and GStreamer print their own lines past OpenCV's logger.
+class QuietStderr
+{
+public:
+    QuietStderr()
+        : _saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    ~QuietStderr()
+    {
+        if (_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(_saved, STDERR_FILENO);
+            ::close(_saved);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int _saved;
+};
 
 int _usage()
 {
@@ -69,10 +107,15 @@ try {
         if (arg == "--mirror") {
             mirror = true;
         } else if (arg == "--every" && i + 1 < argc) {
+            const char* value = argv[++i];
             char* end = nullptr;
-            every = std::strtol(argv[++i], &end, 10);
-            if (end == nullptr || *end != '\0' || every < 1)
-                return _usage();
+            errno = 0;
+            every = std::strtol(value, &end, 10);
+            if (end == value || *end != '\0' || errno == ERANGE || every < 1 || every > MAX_EVERY) {
+                std::fprintf(stderr, "head_pose_probe: --every takes a whole number from 1 to %ld, not %s\n", MAX_EVERY,
+                             value);
+                return 2;
+            }
         } else if (!arg.empty() && arg[0] != '-' && file.empty()) {
             file = arg;
         } else {
@@ -83,31 +126,51 @@ try {
         return _usage();
 
     std::error_code exists_error;
+    if (std::filesystem::is_directory(file, exists_error)) {
+        std::fprintf(stderr, "head_pose_probe: %s is a directory\n", file.c_str());
+        return 1;
+    }
     if (!std::filesystem::is_regular_file(file, exists_error)) {
         std::fprintf(stderr, "head_pose_probe: no such file: %s\n", file.c_str());
         return 1;
     }
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
     cv::VideoCapture video;
-    cv::Mat still = cv::imread(file, cv::IMREAD_COLOR);
+    cv::Mat still;
     double fps = DEFAULT_FPS;
-    if (still.empty()) {
-        if (!video.open(file)) {
-            std::fprintf(stderr, "head_pose_probe: cannot read %s\n", file.c_str());
-            return 1;
+    long promised = 0;   // frames the clip's header counts; 0 when it does not say
+    {
+        const QuietStderr quiet;
+        still = cv::imread(file, cv::IMREAD_COLOR);
+        if (still.empty() && video.open(file)) {
+            const double reported = video.get(cv::CAP_PROP_FPS);
+            if (reported > 0.0)
+                fps = reported;
+            const double count = video.get(cv::CAP_PROP_FRAME_COUNT);
+            if (count > 0.0 && count < static_cast<double>(LONG_MAX))
+                promised = static_cast<long>(count);
         }
-        const double reported = video.get(cv::CAP_PROP_FPS);
-        if (reported > 0.0)
-            fps = reported;
+    }
+    if (still.empty() && !video.isOpened()) {
+        std::fprintf(stderr, "head_pose_probe: cannot read %s\n", file.c_str());
+        return 1;
     }
 
     oc::HeadTracker tracker;
     std::vector<double> costs_ms;
     long found = 0;
     cv::Mat frame;
+    long decoded = 0;
     for (long n = 0;; ++n) {
         if (still.empty()) {
-            if (!video.read(frame))
+            bool read = false;
+            {
+                const QuietStderr quiet;
+                read = video.read(frame);
+            }
+            if (!read)
                 break;
+            ++decoded;
         } else {
             if (n > 0)
                 break;
@@ -140,6 +203,10 @@ try {
         line["ms"] = ms;
         std::cout << line.dump() << '\n';
     }
+    if (still.empty() && decoded == 0) {
+        std::fprintf(stderr, "head_pose_probe: cannot read %s\n", file.c_str());
+        return 1;
+    }
     const std::size_t frames = costs_ms.size();
     Json summary{{"summary", true},
                  {"frames", frames},
@@ -148,6 +215,10 @@ try {
                  {"ms_median", _percentile(costs_ms, 0.5)},
                  {"ms_p95", _percentile(costs_ms, 0.95)}};
     std::cout << summary.dump() << std::endl;
+    if (decoded < promised) {
+        std::fprintf(stderr, "head_pose_probe: %s ended after %ld frames of %ld\n", file.c_str(), decoded, promised);
+        return 1;
+    }
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "head_pose_probe: %s\n", error.what());

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/JsonLines.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -12,15 +13,6 @@ namespace {
 orvel_test::ChildResult _run_about_probe(const std::vector<std::string>& arguments)
 {
     return orvel_test::run_child(ORVEL_PROBE_PATH, arguments);
-}
-
-std::vector<nlohmann::json> _lines(const std::string& out)
-{
-    std::vector<nlohmann::json> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(nlohmann::json::parse(out.substr(start, end - start)));
-    return lines;
 }
 
 TEST(AboutPagesProbeTest, AboutVersionPrintsTheVersionLine)
@@ -55,14 +47,14 @@ TEST(AboutPagesProbeTest, UserAuthPrintsEachStatusFromTheModulesThreadUntilTheOu
     auto result = _run_about_probe({"user-auth", "--scenario", scenario.string(), "--email", "a@b.ch", "--password",
                                     "pw"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    auto lines = _lines(result.out);
+    auto lines = orvel_test::json_lines(result.out);
     ASSERT_EQ(lines.size(), 2u) << result.out;
     EXPECT_EQ(lines[0]["status"], "NOT_SIGNED_IN");
     EXPECT_EQ(lines[1]["status"], "AUTHORIZED");
     EXPECT_EQ(lines[1]["caller_thread"], false);
 
     result = _run_about_probe({"user-auth", "--scenario", scenario.string(), "--browser", "--cancel-after-ms", "10"});
-    lines = _lines(result.out);
+    lines = orvel_test::json_lines(result.out);
     ASSERT_EQ(lines.size(), 2u) << result.out;
     EXPECT_EQ(lines[1]["status"], "CANCELLED");
     EXPECT_EQ(_run_about_probe({"user-auth", "--browser", "--email", "a@b.ch"}).exit_code, 2);

@@ -7,6 +7,7 @@
 
 #include "Common/Updater/metadata_signature.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/JsonLines.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -22,15 +23,6 @@ orvel_test::ChildResult _probe(const std::vector<std::string>& arguments, const 
     options.environment["HOME"] = home.path().string();
     options.environment["QT_QPA_PLATFORM"] = "offscreen";
     return orvel_test::run_child(UPDATE_PROBE, arguments, options);
-}
-
-std::vector<nlohmann::json> _lines(const std::string& out)
-{
-    std::vector<nlohmann::json> lines;
-    std::size_t start = 0;
-    for (auto end = out.find('\n'); end != std::string::npos; start = end + 1, end = out.find('\n', start))
-        lines.push_back(nlohmann::json::parse(out.substr(start, end - start)));
-    return lines;
 }
 
 TEST(UpdateProbeTest, SignsAndVerifies)
@@ -74,7 +66,7 @@ TEST(UpdateProbeTest, CheckPrintsEveryRecordAndLogsIntoTheUserFolder)
                              "53112", "--version", "2.6.3"},
                             home);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const auto lines = _lines(run.out);
+    const auto lines = orvel_test::json_lines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines[0]["signal"], "updateCheckStatusChanged");
     EXPECT_EQ(lines[0]["phase"], "STARTED");
@@ -133,14 +125,14 @@ TEST_F(ProbeControllerTest, InstallPrintsTheApplyRecordsAndTheShutdownRequest)
 {
     const auto missing = run({"install", "--no-relaunch"}, std::string("/bin/true"));
     ASSERT_EQ(missing.exit_code, 0) << missing.err;
-    auto lines = _lines(missing.out);
+    auto lines = orvel_test::json_lines(missing.out);
     ASSERT_EQ(lines.size(), 1u) << missing.out;
     EXPECT_EQ(lines[0]["phase"], "FAILED");
     EXPECT_EQ(lines[0]["error"], "The prepared update is no longer available.");
 
     home.write_file("updates/staged-update.json", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})");
     const auto ready = run({"install", "--no-relaunch"}, std::string("/bin/true"));
-    lines = _lines(ready.out);
+    lines = orvel_test::json_lines(ready.out);
     ASSERT_EQ(lines.size(), 2u) << ready.out;
     EXPECT_EQ(lines[0]["phase"], "STARTED");
     EXPECT_EQ(lines[1]["phase"], "FINISHED");
@@ -149,7 +141,7 @@ TEST_F(ProbeControllerTest, InstallPrintsTheApplyRecordsAndTheShutdownRequest)
     // The relaunch shell outlives the probe and then runs /bin/true.
     const auto relaunch = run({"install"}, std::string("/bin/true"));
     ASSERT_EQ(relaunch.exit_code, 0) << relaunch.err;
-    lines = _lines(relaunch.out);
+    lines = orvel_test::json_lines(relaunch.out);
     ASSERT_EQ(lines.size(), 3u) << relaunch.out;
     EXPECT_EQ(lines[1]["result"]["event"], "restart_requested");
     EXPECT_EQ(lines[2], nlohmann::json::parse(R"({"signal": "applicationShutdownRequested"})"));
