@@ -48,11 +48,11 @@ endfunction()
 # start them side by side to starve each other's servers, and room for their waits, which grow with the load.
 set(ORVEL_XVFB_TEST_PROPERTIES TIMEOUT 300 LABELS xvfb RESOURCE_LOCK xvfb)
 
-# orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...])
+# orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...] [PROCESSORS n])
 # One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication. XVFB: the tests
 # start X servers of their own (ORVEL_XVFB_TEST_PROPERTIES instead of LABELS).
 function(orvel_add_tests)
-    cmake_parse_arguments(ARG "WIDGETS;XVFB" "NAME" "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;XVFB" "NAME;PROCESSORS" "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
     if(ARG_NAME)
         set(target ${ARG_NAME})
     else()
@@ -79,6 +79,10 @@ function(orvel_add_tests)
         set(properties ${ORVEL_XVFB_TEST_PROPERTIES})
     else()
         set(properties TIMEOUT 120 LABELS "${ARG_LABELS}")
+    endif()
+    if(ARG_PROCESSORS)
+        # Before the labels, whose list may be empty.
+        list(PREPEND properties PROCESSORS ${ARG_PROCESSORS})
     endif()
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST

@@ -185,7 +185,20 @@ void sample_square(const cv::Mat& image, const cv::Rect2f& region, int side, cv:
                    cv::Scalar::all(0));
 }
 
-std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region)
+bool plausible_face_layout(const FaceDetection& face)
+{
+    const auto& k = face.keypoints;
+    const cv::Point2f across = k[LEFT_EYE] - k[RIGHT_EYE];
+    const cv::Point2f eyes = (k[LEFT_EYE] + k[RIGHT_EYE]) * 0.5F;
+    // The person's left eye is on the picture's right: turning `across` a quarter clockwise (in picture
+    // coordinates, y down) points down the face.
+    const cv::Point2f down(-across.y, across.x);
+    const float nose = (k[NOSE_TIP] - eyes).dot(down);
+    const float mouth = (k[MOUTH] - eyes).dot(down);
+    return nose > 0.0F && mouth > nose;
+}
+
+std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score)
 {
     if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
         return {};
@@ -203,7 +216,8 @@ std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Re
                               _net->outputs[_net->coarse_scores].ptr<float>()};
     const float* values[2] = {_net->outputs[_net->fine_values].ptr<float>(),
                               _net->outputs[_net->coarse_values].ptr<float>()};
-    const float min_logit = std::log(MIN_SCORE / (1.0F - MIN_SCORE));
+    const float floor = std::clamp(min_score, 1e-6F, 1.0F - 1e-6F);
+    const float min_logit = std::log(floor / (1.0F - floor));
     const auto to_image = [&](float nx, float ny) {
         return cv::Point2f(region.x + nx * region.width, region.y + ny * region.height);
     };

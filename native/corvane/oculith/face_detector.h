@@ -44,6 +44,11 @@ const std::vector<FaceAnchor>& face_anchors();
 // overlap the best remaining one by more than `iou_threshold`, with that best one's score. Best first.
 std::vector<FaceDetection> weighted_non_max_suppression(std::vector<FaceDetection> candidates, float iou_threshold);
 
+// Whether the keypoints lie as on a face: the nose below the line through the eyes and the mouth below the nose,
+// "below" in the face's own frame, so a tilted face passes. The network also answers for round or patterned things
+// with keypoints in any order; those it places the wrong way round fail here.
+bool plausible_face_layout(const FaceDetection& face);
+
 // The square `region` of an 8-bit image resampled to `side` x `side` pixels into `out` (the outside counts as
 // black). Only the part of the image under the region is read; it is halved first until one output pixel covers
 // at most two image pixels, so the sampling sees no aliasing.
@@ -53,7 +58,12 @@ class FaceDetector
 {
 public:
     static constexpr int INPUT_SIZE = 128;
-    static constexpr float MIN_SCORE = 0.5F;
+    // Chosen from a measured table (FaceMaterialTest: candidates 0.5 to 0.8 over Debian's OpenCV sample pictures
+    // and copies of the test clip). At 0.5 eight of the 76 pictures without a face (fruit, a logo, books, a toy, a
+    // mask drawing) and three street frames read as faces; with the layout and pose checks the highest such score is
+    // 0.61 (books on a desk), while the clip's face scores 0.77 and more in every copy (mirrored, turned, half and
+    // quarter size, darkened, noisy, compressed). 0.65 is the lowest clean candidate; 0.7 keeps a margin both ways.
+    static constexpr float MIN_SCORE = 0.7F;
     static constexpr float IOU_THRESHOLD = 0.3F;
 
     FaceDetector();
@@ -65,9 +75,9 @@ public:
     bool load(const std::string& model_path, std::string& error);
     bool loaded() const;
 
-    // Faces inside the square `region` of an 8-bit RGB image (the region may reach past the image: the outside
-    // counts as black), best first.
-    std::vector<FaceDetection> detect(const cv::Mat& rgb, const cv::Rect2f& region);
+    // Faces scoring at least `min_score` inside the square `region` of an 8-bit RGB image (the region may reach
+    // past the image: the outside counts as black), best first.
+    std::vector<FaceDetection> detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score = MIN_SCORE);
 
 private:
     struct Net;

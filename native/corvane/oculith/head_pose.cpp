@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace corvane::oculith {
@@ -48,6 +49,30 @@ EulerAngles euler_from_rotation(const Matrix3D& rotation)
     angles.yaw = std::atan2(m[0][2], m[2][2]);
     angles.roll = std::atan2(m[1][0], m[1][1]);
     return angles;
+}
+
+double mean_reprojection_error(const std::array<cv::Point2f, FACE_KEYPOINT_COUNT>& keypoints,
+                               const PinholeIntrinsics& intrinsics, const AffineTransform3D& head_to_camera)
+{
+    double sum = 0.0;
+    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k) {
+        const Vector3D p = head_to_camera.apply(generic_face_model()[k]);
+        if (!(p.z > 0.0))
+            return std::numeric_limits<double>::infinity();
+        sum += std::hypot(intrinsics.fx * p.x / p.z + intrinsics.cx - keypoints[k].x,
+                          intrinsics.fy * p.y / p.z + intrinsics.cy - keypoints[k].y);
+    }
+    return sum / static_cast<double>(FACE_KEYPOINT_COUNT);
+}
+
+bool plausible_head_pose(const AffineTransform3D& head_to_camera, double reprojection_error,
+                         const HeadPoseLimits& limits)
+{
+    const EulerAngles angles = euler_from_rotation(head_to_camera.rotation);
+    const double z = head_to_camera.translation.z;
+    return std::abs(angles.yaw) <= limits.max_yaw_rad && std::abs(angles.pitch) <= limits.max_pitch_rad
+           && z >= limits.min_distance_m && z <= limits.max_distance_m
+           && reprojection_error <= limits.max_reprojection_error;
 }
 
 }   // namespace corvane::oculith

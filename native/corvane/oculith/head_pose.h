@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <numbers>
 #include <optional>
 
 #include <opencv2/core.hpp>
@@ -35,6 +36,29 @@ struct EulerAngles
 };
 Matrix3D rotation_from_euler(const EulerAngles& angles);
 EulerAngles euler_from_rotation(const Matrix3D& rotation);
+
+// The mean distance, in pixels, between the keypoints and the generic face's points as `head_to_camera` puts them
+// in the picture.
+double mean_reprojection_error(const std::array<cv::Point2f, FACE_KEYPOINT_COUNT>& keypoints,
+                               const PinholeIntrinsics& intrinsics, const AffineTransform3D& head_to_camera);
+
+// What a seated user's head can do in front of the screen. A solved pose beyond it is a misread picture (keypoints
+// on something that is not a face, or read beside a small one), never a head.
+struct HeadPoseLimits
+{
+    double max_yaw_rad = 80.0 * std::numbers::pi / 180.0;
+    double max_pitch_rad = 80.0 * std::numbers::pi / 180.0;
+    double min_distance_m = 0.15;
+    double max_distance_m = 3.0;
+    // Of the face box's side. The test clip's face stays under 0.045 in every copy (FaceClipCopyTest measures
+    // it); keypoints that no head's shape explains land farther off.
+    double max_reprojection_error = 0.08;
+};
+
+// Whether `head_to_camera`, solved from keypoints that miss the model's points by `reprojection_error` of the face
+// box's side, is a pose within `limits`.
+bool plausible_head_pose(const AffineTransform3D& head_to_camera, double reprojection_error,
+                         const HeadPoseLimits& limits = {});
 
 // Fits the model to the keypoints; starts from `previous` (head to camera) when given. No value when the solve
 // fails or puts the head behind the camera. Built into the head tracker (head_pose_solve.cpp), not the engine.

@@ -43,6 +43,11 @@ double _angle_between(const Matrix3D& a, const Matrix3D& b)
     return std::acos(std::clamp((trace - 1.0) / 2.0, -1.0, 1.0));
 }
 
+float _face_side(const FaceDetection& face)
+{
+    return std::max({face.box.width, face.box.height, 1.0F});
+}
+
 }   // namespace
 
 std::string default_face_model_path()
@@ -78,6 +83,11 @@ void HeadTracker::set_filter_settings(const PoseFilterSettings& settings)
     _filter.set_settings(settings);
 }
 
+void HeadTracker::set_min_score(float min_score)
+{
+    _min_score = min_score;
+}
+
 cv::Rect2f HeadTracker::_search_square(const cv::Mat& picture, const DetectionRectangle& search)
 {
     cv::Rect2f area(0.0F, 0.0F, static_cast<float>(picture.cols), static_cast<float>(picture.rows));
@@ -94,10 +104,10 @@ cv::Rect2f HeadTracker::_search_square(const cv::Mat& picture, const DetectionRe
 
 std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv::Rect2f& region)
 {
-    auto faces = _detector.detect(picture, region);
-    if (faces.empty())
-        return std::nullopt;
-    return faces.front();
+    for (const FaceDetection& face : _detector.detect(picture, region, _min_score))
+        if (plausible_face_layout(face))
+            return face;
+    return std::nullopt;
 }
 
 void HeadTracker::_follow(const cv::Rect2f& box)
@@ -144,6 +154,31 @@ std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const 
     return face;
 }
 
+bool HeadTracker::_search_due(double timestamp)
+{
+    // A clock that goes back is a new stream: search at once.
+    const bool due = !_last_search || _skipped + 1 >= SEARCH_EVERY || timestamp < *_last_search
+                     || timestamp - *_last_search >= SEARCH_INTERVAL_S;
+    if (due) {
+        _skipped = 0;
+        _last_search = timestamp;
+    } else {
+        ++_skipped;
+    }
+    return due;
+}
+
+void HeadTracker::_lose(double timestamp)
+{
+    // The whole picture was searched for this one.
+    _skipped = 0;
+    _last_search = timestamp;
+    _crop.reset();
+    _flow.stop();
+    _filter.reset();
+    _last_raw_pose.reset();
+}
+
 HeadObservation HeadTracker::track(const oculith_utils::Image2d& rgb, double timestamp,
                                    const PinholeIntrinsics& intrinsics, const DetectionRectangle& search)
 {
@@ -155,14 +190,15 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
 {
     if (picture.empty() || !ensure_loaded())
         return {};
+    if (!_crop && !_search_due(timestamp))
+        return {};
     std::optional<FaceDetection> face = _flow_on(picture);
     const bool detected = !face;
     if (detected)
         face = _detect(picture, search);
 
     if (!face) {
-        _crop.reset();
-        _filter.reset();
+        _lose(timestamp);
         return {};
     }
     _follow(face->box);
@@ -174,9 +210,10 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
         _filter.reset();
     }
-    if (!pose) {
-        _last_raw_pose.reset();
-        _filter.reset();
+    if (!pose
+        || !plausible_head_pose(*pose, mean_reprojection_error(face->keypoints, intrinsics, *pose) / _face_side(*face))) {
+        // Not a head: the next search starts afresh, not around this.
+        _lose(timestamp);
         return {};
     }
     if (!_last_raw_pose)
@@ -203,11 +240,12 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
     if (picture.empty() || max_people <= 0 || !ensure_loaded())
         return {};
     std::vector<HeadObservation> people;
-    for (const FaceDetection& face : _detector.detect(picture, _search_square(picture, search))) {
+    for (const FaceDetection& face : _detector.detect(picture, _search_square(picture, search), _min_score)) {
         if (static_cast<int>(people.size()) >= max_people)
             break;
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
-        if (!pose)
+        if (!pose || !plausible_face_layout(face)
+            || !plausible_head_pose(*pose, mean_reprojection_error(face.keypoints, intrinsics, *pose) / _face_side(face)))
             continue;
         HeadObservation observation;
         observation.face = true;

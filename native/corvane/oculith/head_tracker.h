@@ -17,7 +17,8 @@
 // Finds a face in webcam pictures and follows it: after a face is found, the next picture is searched in a square
 // around it, and in the whole picture again once it is lost. Between detections the face is carried by optical
 // flow, which costs a fraction of the network: the network runs again every few pictures, when the flow loses the
-// face or when the face moves far. Not thread-safe: one per engine tracker.
+// face or when the face moves far. While nobody is in view the whole picture is searched only every few pictures,
+// so an empty chair costs less than a face. Not thread-safe: one per engine tracker.
 namespace corvane::oculith {
 
 inline constexpr const char* FACE_MODEL_FILE_NAME = "face_detection_front_128x128_barracuda.onnx";
@@ -37,6 +38,10 @@ class HeadTracker
 {
 public:
     static constexpr int DETECT_EVERY = 3;   // pictures per network run while the flow holds the face
+    // While no face is found: pictures per search of the whole picture, and the longest time between two searches,
+    // so that at any frame rate a face that comes into view is reported within 200 ms.
+    static constexpr int SEARCH_EVERY = 3;
+    static constexpr double SEARCH_INTERVAL_S = 0.15;
 
     using Log = std::function<void(const std::string&)>;
 
@@ -48,6 +53,8 @@ public:
     bool ensure_loaded();
 
     void set_filter_settings(const PoseFilterSettings& settings);
+    // The detector score a face must reach (FaceDetector::MIN_SCORE unless set).
+    void set_min_score(float min_score);
 
     // One person, followed from picture to picture. `search` limits the full search (empty: the whole picture).
     HeadObservation track(const oculith_utils::Image2d& rgb, double timestamp, const PinholeIntrinsics& intrinsics,
@@ -68,6 +75,8 @@ private:
     std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
     static cv::Rect2f _search_square(const cv::Mat& picture, const DetectionRectangle& search);
     void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
+    bool _search_due(double timestamp);    // while no face is followed
+    void _lose(double timestamp);          // forgets the face: the next search starts afresh
 
     const std::string _model_path;
     const Log _log;
@@ -79,6 +88,9 @@ private:
     bool _detect_next = false;    // the flow asks for a detection
     std::optional<cv::Rect2f> _crop;   // where the next picture is searched first
     std::optional<AffineTransform3D> _last_raw_pose;
+    float _min_score = FaceDetector::MIN_SCORE;
+    int _skipped = 0;                      // pictures left unsearched since the last search
+    std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
 };
 
 }   // namespace corvane::oculith

@@ -7,22 +7,11 @@
 
 #include "corvane/oculith/face_flow.h"
 #include "corvane/oculith/head_tracker.h"
+#include "tests/native/corvane/oculith/FacingPicture.h"
 
 namespace {
 
 using namespace corvane::oculith;
-
-// A frame early in the clip whose face looks toward the camera, RGB.
-cv::Mat facing_picture()
-{
-    cv::VideoCapture video(ORVEL_TEST_MEGAMIND_CLIP);
-    cv::Mat frame;
-    for (int n = 0; n <= 12; ++n)
-        EXPECT_TRUE(video.read(frame)) << ORVEL_TEST_MEGAMIND_CLIP;
-    cv::Mat rgb;
-    cv::cvtColor(frame, rgb, cv::COLOR_BGR2RGB);
-    return rgb;
-}
 
 cv::Mat shifted(const cv::Mat& picture, cv::Point2f by)
 {
@@ -43,7 +32,7 @@ class FaceFlowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        picture = facing_picture();
+        picture = orvel_test::facing_picture();
         ASSERT_FALSE(picture.empty());
         FaceDetector detector;
         std::string error;

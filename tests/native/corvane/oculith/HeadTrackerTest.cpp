@@ -1,0 +1,164 @@
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include "corvane/oculith/face_detector.h"
+#include "corvane/oculith/head_pose.h"
+#include "corvane/oculith/head_tracker.h"
+#include "tests/native/corvane/oculith/FacingPicture.h"
+
+namespace {
+
+using namespace corvane::oculith;
+
+constexpr double DEG = std::numbers::pi / 180.0;
+
+AffineTransform3D pose_at(double yaw_deg, double pitch_deg, double roll_deg, double z)
+{
+    return AffineTransform3D(rotation_from_euler({yaw_deg * DEG, pitch_deg * DEG, roll_deg * DEG}), {0.0, 0.0, z});
+}
+
+// The generic face at `pose` as a detection: keypoints where the camera sees them, the box around them.
+FaceDetection detection_at(const AffineTransform3D& pose, const PinholeIntrinsics& camera)
+{
+    FaceDetection face;
+    std::vector<cv::Point2f> points;
+    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k) {
+        const Vector3D p = pose.apply(generic_face_model()[k]);
+        face.keypoints[k] = cv::Point2f(static_cast<float>(camera.fx * p.x / p.z + camera.cx),
+                                        static_cast<float>(camera.fy * p.y / p.z + camera.cy));
+        points.push_back(face.keypoints[k]);
+    }
+    face.box = cv::boundingRect(points);
+    face.score = 0.9F;
+    return face;
+}
+
+struct LayoutCase
+{
+    const char* name;
+    double roll_deg;
+    int swap_a;   // two keypoints given in each other's place (-1: none)
+    int swap_b;
+    float nose_up;   // pixels the nose is moved up the picture
+    bool plausible;
+};
+
+class FaceLayoutTest : public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+TEST_P(FaceLayoutTest, EyesAboveNoseAboveMouthInTheFacesOwnFrame)
+{
+    const PinholeIntrinsics camera = nominal_intrinsics(640, 480);
+    FaceDetection face = detection_at(pose_at(20.0, 10.0, GetParam().roll_deg, 0.6), camera);
+    if (GetParam().swap_a >= 0)
+        std::swap(face.keypoints[GetParam().swap_a], face.keypoints[GetParam().swap_b]);
+    face.keypoints[NOSE_TIP].y -= GetParam().nose_up;
+    EXPECT_EQ(plausible_face_layout(face), GetParam().plausible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FaceLayoutTest,
+    ::testing::Values(LayoutCase{"Upright", 0.0, -1, -1, 0.0F, true}, LayoutCase{"Tilted", 60.0, -1, -1, 0.0F, true},
+                      LayoutCase{"UpsideDown", 180.0, -1, -1, 0.0F, true},
+                      LayoutCase{"EyesTheWrongWayRound", 0.0, RIGHT_EYE, LEFT_EYE, 0.0F, false},
+                      LayoutCase{"MouthAboveNose", 0.0, NOSE_TIP, MOUTH, 0.0F, false},
+                      LayoutCase{"NoseAboveTheEyes", 0.0, -1, -1, 60.0F, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LimitCase
+{
+    const char* name;
+    double yaw_deg;
+    double pitch_deg;
+    double roll_deg;
+    double z;
+    double reprojection_error;
+    bool plausible;
+};
+
+class HeadPoseLimitsTest : public ::testing::TestWithParam<LimitCase>
+{
+};
+
+TEST_P(HeadPoseLimitsTest, OnlyPosesASeatedUsersHeadCanTake)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(plausible_head_pose(pose_at(c.yaw_deg, c.pitch_deg, c.roll_deg, c.z), c.reprojection_error), c.plausible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadPoseLimitsTest,
+    ::testing::Values(LimitCase{"Facing", 0.0, 0.0, 0.0, 0.6, 0.01, true},
+                      LimitCase{"TurnedFar", 75.0, -30.0, 0.0, 0.6, 0.03, true},
+                      LimitCase{"LyingOnItsSide", 10.0, 5.0, 90.0, 0.6, 0.03, true},
+                      LimitCase{"Close", 0.0, 0.0, 0.0, 0.16, 0.03, true},
+                      LimitCase{"Far", 0.0, 0.0, 0.0, 2.9, 0.03, true},
+                      LimitCase{"YawBeyond", -104.0, 0.0, 0.0, 0.6, 0.03, false},
+                      LimitCase{"PitchBeyond", 0.0, 85.0, 0.0, 0.6, 0.03, false},
+                      LimitCase{"NearerThanAHead", 0.0, 0.0, 0.0, 0.12, 0.03, false},
+                      LimitCase{"FartherThanTheRoom", 0.0, 0.0, 0.0, 3.5, 0.03, false},
+                      LimitCase{"KeypointsNoHeadExplains", 0.0, 0.0, 0.0, 0.6, 0.2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReprojectionErrorTest, IsTheMeanPixelDistanceOfTheKeypoints)
+{
+    const PinholeIntrinsics camera = nominal_intrinsics(640, 480);
+    const AffineTransform3D pose = pose_at(15.0, -10.0, 5.0, 0.7);
+    FaceDetection face = detection_at(pose, camera);
+    EXPECT_NEAR(mean_reprojection_error(face.keypoints, camera, pose), 0.0, 1e-3);
+    face.keypoints[MOUTH].y += 12.0F;
+    EXPECT_NEAR(mean_reprojection_error(face.keypoints, camera, pose), 2.0, 1e-3);
+    // Behind the camera nothing is explained.
+    EXPECT_TRUE(std::isinf(mean_reprojection_error(face.keypoints, camera, pose_at(0.0, 0.0, 0.0, -0.5))));
+}
+
+struct RateCase
+{
+    const char* name;
+    double fps;
+};
+
+class HeadTrackerPresenceTest : public ::testing::TestWithParam<RateCase>
+{
+};
+
+TEST_P(HeadTrackerPresenceTest, AFaceComingIntoViewIsReportedWithin200Ms)
+{
+    // While nobody is in view the tracker searches only every few frames; whenever in that rhythm the face comes,
+    // it is reported within 200 ms of frames at the camera's rate.
+    const cv::Mat face = orvel_test::facing_picture();
+    const cv::Mat empty(face.size(), face.type(), cv::Scalar(90, 80, 70));
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(face.cols, face.rows);
+    const double fps = GetParam().fps;
+    const int allowed = static_cast<int>(std::floor(0.2 * fps));
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    int n = 0;
+    for (int empty_frames = 5; empty_frames < 5 + 2 * HeadTracker::SEARCH_EVERY; ++empty_frames) {
+        for (int e = 0; e < empty_frames; ++e, ++n)
+            ASSERT_FALSE(tracker.track(empty, n / fps, intrinsics, {}).face);
+        std::optional<int> reported_after;
+        for (int f = 0; f <= allowed && !reported_after; ++f, ++n)
+            if (tracker.track(face, n / fps, intrinsics, {}).face)
+                reported_after = f;
+        ASSERT_TRUE(reported_after) << "after " << empty_frames << " empty frames";
+        EXPECT_LE(*reported_after / fps, 0.2);
+        // Gone again: the next round starts with nobody in view.
+        for (int e = 0; e < 2; ++e, ++n)
+            tracker.track(empty, n / fps, intrinsics, {});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, HeadTrackerPresenceTest,
+                         ::testing::Values(RateCase{"At30Fps", 30.0}, RateCase{"At60Fps", 60.0},
+                                           RateCase{"At10Fps", 10.0}, RateCase{"At5Fps", 5.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
