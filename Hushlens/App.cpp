@@ -41,6 +41,7 @@
 #include "Common/Updater/windows_update_notification_activation.h"
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/LoggerConsole.h"
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
@@ -201,7 +202,14 @@ void _route_module_log(const std::string& folder, const char* file_name, const c
     const std::string logfile = _join(folder, file_name);
     UserFolderManager::removeFileIfTooBig(logfile);
     Logger::log_startup(std::string(label) + " logs to: " + logfile);
-    configure();
+    try {
+        configure();
+    } catch (const std::system_error& error) {
+        // Its file refused (another account's, a full disk): the module keeps logging where it did.
+        Logger::logw("App.redirect_corvane_modules_log: " + std::string(label) + " logs stay with the module:",
+                     error.what());
+        return;
+    }
     Logger::log_startup(std::string("Done ") + done_label + " logs...");
 }
 
@@ -476,6 +484,11 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         return std::nullopt;
     }
 
+    // The store runs in memory and writes its file with a later change or at quit, when it can. Without the log
+    // file, the store's own line was already on the standard error.
+    if (const std::optional<std::string>& reason = store->save_failure_reason(); reason && logger_console::log_is_redirected())
+        AppPrepare::_report_unwritable_user_folder(*reason, "keeping settings changes until they can be written");
+
     if (termination_requested())
         return std::nullopt;
 
@@ -510,7 +523,9 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
 
     const TerminationSignals termination(&app);
     Logger::log_startup("Running application...");
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    store->save_if_behind();   // what a full or read-only disk refused during the run gets its last chance
+    return status;
 }
 
 std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_modules_logs_to_files,
@@ -530,7 +545,8 @@ std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_module
     }
     if (termination_requested())
         return std::nullopt;
-    if (redirect_corvane_modules_logs_to_files)
+    // A user folder that cannot be written keeps the modules' logs where the application's own log went.
+    if (redirect_corvane_modules_logs_to_files && !AppPrepare::user_folder_unwritable())
         redirect_corvane_modules_log(AppPrepare::config(), corvane_auth_module_to_log);
 
     fs::path application_executable_path = PackageTree::process_context().executable;

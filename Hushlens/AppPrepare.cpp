@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/LoggerConsole.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "Common/Utils/PyText.h"
@@ -51,6 +53,7 @@ std::optional<ModuleFacts>& _module_facts()
 struct PrepareState {
     ConfigIni config;
     std::optional<bool> instance_already_running;
+    std::optional<std::string> user_folder_unwritable;
 };
 
 PrepareState& _state()
@@ -199,7 +202,8 @@ void AppPrepare::initialize_module()
     ModuleFacts facts;
     if (PackageTree::is_frozen_build()) {
         facts.sentry_environment = "production";
-    } else if (std::getenv("OCULITH_SDK_ROOT") != nullptr) {
+    } else if (const char* root = std::getenv("OCULITH_SDK_ROOT"); root != nullptr && *root != '\0') {
+        // An empty root names no folder: the same set-up fault as none.
         facts.sentry_environment = "development";
     } else {
         throw MissingEngineRootError();
@@ -369,7 +373,14 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
         Logger::loge("Unable to retrieve user folder path.");
         return;
     }
-    UserFolderManager::createUserFolderIfNonExisting({});
+    // Why the user folder cannot be written, once something there refused: the start goes on without what cannot
+    // be kept (the log file, crash reports) and says so in one line on the standard error.
+    std::optional<std::string>& unwritable = state.user_folder_unwritable;
+    try {
+        UserFolderManager::createUserFolderIfNonExisting({});
+    } catch (const fs::filesystem_error& error) {
+        unwritable = error.code().message();
+    }
 
     // A running instance keeps appending to log.txt: deleting it under its feet would lose everything it logs
     // from then on. So the channel is probed once here, before the trim, and the answer kept.
@@ -394,7 +405,20 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
         _show_windows_warning_message(Info::app_product_name().toStdString(), warning_text + CALL_TO_ACTION_TEXT());
 
     Logger::setPath(log_path);
-    Logger::setPrintToFile(print_logs_to_file);
+    if (!unwritable) {
+        try {
+            Logger::setPrintToFile(print_logs_to_file);
+        } catch (const std::system_error& error) {
+            unwritable = error.code().message();
+        }
+    }
+    if (unwritable && print_logs_to_file) {
+        // Both outputs go where the log file would have taken them: the standard error is the log now.
+        std::fflush(stdout);
+        ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    }
+    if (unwritable)
+        _report_unwritable_user_folder(*unwritable, "logging to standard error, without crash reports");
 
     const ConfigIni& config = state.config;
     Logger::ENABLE_DEBUG_LOG = enable_debug_logs || config.debug_execution_mode >= DebugMode::Standard;
@@ -408,12 +432,24 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
         extend_import_functionality_to_log_every_import();
 
     const fs::path crash_reports = fs::path(UserFolderManager::userFolderPath()) / "crash-reports";
-    fs::create_directories(crash_reports);
-    const std::string analytics_id = _get_or_create_anonymous_analytics_user_id(crash_reports.string());
+    std::optional<std::string> analytics_id;
+    if (!unwritable) {
+        try {
+            fs::create_directories(crash_reports);
+            analytics_id = _get_or_create_anonymous_analytics_user_id(crash_reports.string());
+        } catch (const fs::filesystem_error& error) {
+            unwritable = error.code().message();
+            Logger::loge("AppPrepare.prepare: crash reports are off:", error.what());
+            _report_unwritable_user_folder(*unwritable, "without crash reports");
+        }
+    }
     ConfigIni with_id = state.config;
-    with_id.user_id_for_anonymous_analytics = analytics_id;
+    // The id the folder holds when it can be read; otherwise one for this run only.
+    with_id.user_id_for_anonymous_analytics = analytics_id ? *analytics_id
+        : _read_anonymous_analytics_user_id(crash_reports.string()).value_or(_new_anonymous_analytics_user_id());
     state.config = with_id;
-    _init_sentry(crash_reports.string());
+    if (!unwritable)
+        _init_sentry(crash_reports.string());
 
     Logger::logi(start_line);
     Logger::logi("-> Version:       ", (Info::version() + "+" + Info::BUILD_ID()));
@@ -486,23 +522,44 @@ void AppPrepare::_init_sentry(const std::string& sentry_db_path)
     }
 }
 
+std::optional<std::string> AppPrepare::_read_anonymous_analytics_user_id(const std::string& base_dir)
+{
+    const fs::path id_path = fs::path(base_dir) / ANALYTICS_ID_FILE_NAME;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(id_path, error)))
+        return std::nullopt;
+    try {
+        const std::string bytes = read_file_bytes(id_path);
+        if (py_text::is_valid_utf8(bytes))
+            return _canonical_uuid(bytes);
+    } catch (const std::exception&) {
+        // Unreadable: a new id replaces it.
+    }
+    return std::nullopt;
+}
+
+std::string AppPrepare::_new_anonymous_analytics_user_id()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toStdString();
+}
+
+void AppPrepare::_report_unwritable_user_folder(const std::string& reason, const std::string& consequence)
+{
+    const std::string line = Info::app_product_name().toStdString() + ": cannot write in the user folder "
+        + UserFolderManager::userFolderPath() + ": " + reason + "; the program runs on, " + consequence;
+    logger_console::print_error(line);
+    // Redirected, the log has it too; otherwise the line above was the log.
+    if (logger_console::log_is_redirected())
+        Logger::logw(line);
+}
+
 std::string AppPrepare::_get_or_create_anonymous_analytics_user_id(const std::string& base_dir)
 {
     fs::create_directories(base_dir);
     const fs::path id_path = fs::path(base_dir) / ANALYTICS_ID_FILE_NAME;
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(id_path, error))) {
-        try {
-            const std::string bytes = read_file_bytes(id_path);
-            if (py_text::is_valid_utf8(bytes)) {
-                if (const auto id = _canonical_uuid(bytes))
-                    return *id;
-            }
-        } catch (const std::exception&) {
-            // Unreadable: a new id replaces it.
-        }
-    }
-    const std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toStdString();
+    if (const std::optional<std::string> id = _read_anonymous_analytics_user_id(base_dir))
+        return *id;
+    const std::string id = _new_anonymous_analytics_user_id();
     std::ofstream file(id_path, std::ios::binary | std::ios::trunc);
     file << id;
     return id;
@@ -571,6 +628,11 @@ void AppPrepare::_load_global_config_ini_file(const std::string& file_path)
 std::optional<bool> AppPrepare::instance_already_running_at_start()
 {
     return _state().instance_already_running;
+}
+
+const std::optional<std::string>& AppPrepare::user_folder_unwritable()
+{
+    return _state().user_folder_unwritable;
 }
 
 void AppPrepare::reset_for_testing()

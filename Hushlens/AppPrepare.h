@@ -19,13 +19,14 @@ public:
     // The global configuration: defaults until prepare reads the file, then only read (any thread).
     static const ConfigIni& config();
 
-    // A development run started without OCULITH_SDK_ROOT: the user's set-up, not a fault of the program.
+    // A development run started without OCULITH_SDK_ROOT, or with it empty: the user's set-up, not a fault of the
+    // program.
     struct MissingEngineRootError : std::runtime_error {
         MissingEngineRootError() : std::runtime_error("OCULITH_SDK_ROOT is not set and this is not a packaged build") {}
     };
 
     // Module initialisation, explicit so that nothing happens before the entry asks for it. Throws
-    // MissingEngineRootError in a development run without OCULITH_SDK_ROOT. Runs its steps once.
+    // MissingEngineRootError in a development run without OCULITH_SDK_ROOT or with it empty. Runs its steps once.
     static void initialize_module();
     static const std::string& SENTRY_ENVIRONMENT();
     static const std::string& SENTRY_HANDLER_PATH();
@@ -49,7 +50,9 @@ public:
 
     static bool _previous_log_indicates_antivirus_block(const std::string& logfile_path);
 
-    // Catches nothing: a failing step ends prepare there.
+    // A user folder that refuses to be made or written is said in one line on the standard error and the start
+    // goes on: logging to standard error and without crash reports when the log file cannot be opened, without
+    // crash reports when their folder cannot be made. Any other failing step ends prepare there.
     static void prepare(bool print_logs_to_file, bool enable_debug_logs, const std::string& packaged_executable_name);
 
     // Both halves of crash reporting; never throws, each failure is one error line.
@@ -57,6 +60,11 @@ public:
 
     // Reads or makes the installation's id in base_dir/.sentry_rid; throws only when base_dir cannot be created.
     static std::string _get_or_create_anonymous_analytics_user_id(const std::string& base_dir);
+    // The id held in base_dir/.sentry_rid; none when there is none or it does not read as one.
+    static std::optional<std::string> _read_anonymous_analytics_user_id(const std::string& base_dir);
+    static std::string _new_anonymous_analytics_user_id();
+    // The one line on the standard error the program was started with (and a warning in the log file).
+    static void _report_unwritable_user_folder(const std::string& reason, const std::string& consequence);
 
     static void extend_import_functionality_to_log_every_import();
 
@@ -68,6 +76,9 @@ public:
     // Whether another instance ran when prepare probed, right after creating the user folder; none before
     // that probe. A second instance keeps the shared log whole and App::main hands over without probing again.
     static std::optional<bool> instance_already_running_at_start();
+
+    // Why prepare found the user folder unwritable (the system's reason); none when it was not.
+    static const std::optional<std::string>& user_folder_unwritable();
 
     static void reset_for_testing();   // config defaults, probe result and module facts forgotten
 };

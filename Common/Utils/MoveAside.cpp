@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,19 +37,45 @@ int _rename_no_replace(const std::filesystem::path& from, const std::filesystem:
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-}   // namespace
+// Makes `to` a second name or a copy of `from`, never replacing it; answers errno, 0 on success.
+int _copy_no_replace(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::link(from.c_str(), to.c_str()) == 0)
+        return 0;
+    if (errno == EEXIST || errno == ENOENT || errno == EROFS || errno == ENOSPC || errno == EDQUOT)
+        return errno;
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, error);
+    return error.value();
+}
 
-std::filesystem::path move_aside(const std::filesystem::path& file, std::string_view tag,
-                                 std::chrono::system_clock::time_point now)
+std::filesystem::path _aside(const std::filesystem::path& file, std::string_view tag,
+                             std::chrono::system_clock::time_point now,
+                             int (*place)(const std::filesystem::path&, const std::filesystem::path&),
+                             const char* failure)
 {
     const std::string base = file.filename().string() + "." + std::string(tag) + "-" + _time_stamp(now);
     int error = EEXIST;
     for (int number = 1; number <= MAX_NUMBERED_NAMES && error == EEXIST; ++number) {
         const std::filesystem::path candidate =
             file.parent_path() / (number == 1 ? base : base + "-" + std::to_string(number));
-        error = _rename_no_replace(file, candidate);
+        error = place(file, candidate);
         if (error == 0)
             return candidate;
     }
-    throw std::filesystem::filesystem_error("cannot move file aside", file, std::error_code(error, std::generic_category()));
+    throw std::filesystem::filesystem_error(failure, file, std::error_code(error, std::generic_category()));
+}
+
+}   // namespace
+
+std::filesystem::path move_aside(const std::filesystem::path& file, std::string_view tag,
+                                 std::chrono::system_clock::time_point now)
+{
+    return _aside(file, tag, now, &_rename_no_replace, "cannot move file aside");
+}
+
+std::filesystem::path copy_aside(const std::filesystem::path& file, std::string_view tag,
+                                 std::chrono::system_clock::time_point now)
+{
+    return _aside(file, tag, now, &_copy_no_replace, "cannot copy file aside");
 }

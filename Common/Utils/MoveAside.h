@@ -8,3 +8,9 @@
 // Answers the new path. Throws std::filesystem::filesystem_error when the rename fails.
 std::filesystem::path move_aside(const std::filesystem::path& file, std::string_view tag,
                                  std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+// The same name for a copy that leaves the file in place: a hard link where the file system has them (the file's
+// replacement by a rename then leaves the copy alone), else a copy of the bytes. Answers the copy's path. Throws
+// std::filesystem::filesystem_error when neither can be made.
+std::filesystem::path copy_aside(const std::filesystem::path& file, std::string_view tag,
+                                 std::chrono::system_clock::time_point now = std::chrono::system_clock::now());

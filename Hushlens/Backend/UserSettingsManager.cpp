@@ -158,17 +158,14 @@ UserSettingsManager::UserSettingsManager(_StartFacts facts,
     if (fs::symlink_status(file_path(), ignored).type() != fs::file_type::not_found)
         loaded_keys = load();
     _discard_legacy_properties(loaded_keys);
-    // Only the counts: a file with one unclaimed key and one missing key is not rewritten here.
+    // Only the counts: a file with one unclaimed key and one missing key is not rewritten here. A file that
+    // cannot be written leaves the store in memory (the save is logged): the start goes on.
     if (loaded_keys.size() != _property_values_dictionary().size())
-        _save_or_throw_permission_error();
+        _save_keeping_values();
 
     const Value stored_version = TemplateSettingsManager::getProperty(AppVersion);
     _app_version_at_startup = stored_version.is_string() ? stored_version.get<std::string>() : std::string();
-    try {
-        setProperty(AppVersion, Value(Info::version().toStdString()));
-    } catch (const fs::filesystem_error& error) {
-        _rethrow_as_store_error(error);
-    }
+    setProperty(AppVersion, Value(Info::version().toStdString()));
 }
 
 void UserSettingsManager::_configure_settings(
@@ -187,15 +184,6 @@ void UserSettingsManager::_configure_settings(
 #undef ORVEL_USER_PROFILE_SETTING
     if (configure_backwards_compatiblity_settings)
         configure_backwards_compatiblity_settings(*this);
-}
-
-void UserSettingsManager::_save_or_throw_permission_error()
-{
-    try {
-        save();
-    } catch (const fs::filesystem_error& error) {
-        _rethrow_as_store_error(error);
-    }
 }
 
 // ---- Converted access ---------------------------------------------------------------------------------------

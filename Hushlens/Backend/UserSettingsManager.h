@@ -16,8 +16,8 @@
 #include "Common/Utils/Template/TemplateSettingsManager.h"
 #include "Hushlens/GUI/APIDefinitions.h"
 
-// The settings file may not be written (or its folder made): start-up ends the start on it. Every other file
-// failure of the construction stays a std::filesystem::filesystem_error.
+// The settings folder may not be made: start-up ends the start on it. Every other file failure of the
+// construction stays a std::filesystem::filesystem_error.
 class UserSettingsPermissionError : public std::filesystem::filesystem_error
 {
 public:
@@ -101,9 +101,11 @@ public:
     static void use_file_operations_for_testing(FileOperations* operations) { _file_operations_for_testing = operations; }
 
 protected:
-    // Reads the file in `user_folder`, drops what no property claims and writes it back with the running version.
-    // Throws UserSettingsPermissionError when the file or its folder may not be written, any other
-    // std::filesystem::filesystem_error for other file failures; what the migration step throws passes unchanged.
+    // Reads the file in `user_folder`, drops what no property claims and writes it back with the running version
+    // when that changes it. A file that cannot be written is logged and the store runs in memory (save_failure()
+    // says why). Throws UserSettingsPermissionError when the folder may not be made, any other
+    // std::filesystem::filesystem_error for other failures to make it; what the migration step throws passes
+    // unchanged.
     UserSettingsManager(const std::string& user_folder,
                         ConfigureBackwardsCompatibilitySettings configure_backwards_compatiblity_settings,
                         std::string user_id_for_anonymous_analytics);
@@ -121,8 +123,6 @@ private:
 
     void _configure_settings(const ConfigureBackwardsCompatibilitySettings& configure_backwards_compatiblity_settings);
     ConvertedValue _converted(const std::string& property_id, Value stored) const;
-    // Saves; a refused write leaves as UserSettingsPermissionError.
-    void _save_or_throw_permission_error();
 
     static inline FileOperations* _file_operations_for_testing = nullptr;
 

@@ -21,6 +21,7 @@
 #include "Hushlens/App.h"
 #include "tests/Hushlens/StartupHarness.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchMount.h"
 
 namespace fs = std::filesystem;
 using orvel_test::count_of;
@@ -82,9 +83,13 @@ TEST_F(AppStartTest, ErrorInVariantLoadEndsWithStatusOneAndReportInLog)
     EXPECT_EQ(log().find("App.run start"), std::string::npos);
 }
 
-TEST_F(AppStartTest, DevelopmentRunWithoutSdkRootCreatesNothing)
+// An empty root names no folder either: the same one line.
+struct SdkRootCase { const char* name; std::optional<std::string> value; };
+class AppStartSdkRootTest : public AppStartTest, public ::testing::WithParamInterface<SdkRootCase> {};
+
+TEST_P(AppStartSdkRootTest, DevelopmentRunWithoutSdkRootCreatesNothing)
 {
-    const auto result = start({}, {{"OCULITH_SDK_ROOT", std::nullopt}});
+    const auto result = start({}, {{"OCULITH_SDK_ROOT", GetParam().value}});
     EXPECT_EQ(result.exit_code, 1);
     // One line naming the variable and the value a development run takes, no call chain.
     const std::string expected_root =
@@ -95,6 +100,11 @@ TEST_F(AppStartTest, DevelopmentRunWithoutSdkRootCreatesNothing)
     EXPECT_EQ(result.err.find("Call chain"), std::string::npos) << result.err;
     EXPECT_FALSE(fs::exists(user_folder()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartSdkRootTest, ::testing::Values(
+    SdkRootCase{"Unset", std::nullopt},
+    SdkRootCase{"Empty", std::string()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppStartTest, UnexpectedErrorKeepsItsCallChainInTheLog)
 {
@@ -391,6 +401,128 @@ TEST_F(AppStartTest, ClosingEveryWindowDoesNotQuit)
     EXPECT_TRUE(occur_in_order(log(), {"Running application...", "harness: windows closed", "harness: quit timer",
                                        "MainWindow._onQuit: start"}))
         << log();
+}
+
+// ---- a user folder that is full or cannot be written ----
+
+namespace {
+
+const char* const UNWRITABLE_LINE = ": cannot write in the user folder ";
+
+void expect_no_error_report(const orvel_test::ChildResult& result, const std::string& log_text)
+{
+    EXPECT_EQ(result.err.find("Unhandled error"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("Call chain"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("Qt has caught an exception"), std::string::npos) << result.err;
+    EXPECT_EQ(log_text.find("Unhandled error"), std::string::npos) << log_text;
+}
+
+}   // namespace
+
+// The user folder is a small tmpfs filled to its end between two starts: the second start still starts, the
+// privacy notice closed with "Don't show this again" does not end it, and the settings file stays whole.
+TEST_F(AppStartTest, AFullDiskNeitherStopsTheStartNorEndsTheProgramWhenASettingChanges)
+{
+    fs::create_directories(user_folder());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    write_config();
+    ASSERT_EQ(start().exit_code, 0) << log();
+    const std::string settings = ScratchFolder::read_file(user_folder() / "settings.bin");
+    const std::string log_before = log();
+    orvel_test::fill_file_system(user_folder());
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}, {"ORVEL_HARNESS_QUIT_AFTER_MS", "500"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
+    // Said once where the user sees it: the log file itself is full.
+    EXPECT_NE(result.err.find("No space left on device"), std::string::npos) << result.err;
+    EXPECT_EQ(count_of(result.err, "Logger: cannot write the log file " + log_path().string()), 1u) << result.err;
+    expect_no_error_report(result, log());
+    EXPECT_EQ(ScratchFolder::read_file(user_folder() / "settings.bin"), settings);
+    EXPECT_FALSE(fs::exists(user_folder() / "settings.bin.tmp"));
+    EXPECT_TRUE(log().starts_with(log_before));
+}
+
+// A first start on a full disk: nothing could be read, so the defaults run, and standard error says why the user
+// folder cannot be written.
+TEST_F(AppStartTest, AFirstStartOnAFullDiskRunsOnTheDefaultsAndSaysWhy)
+{
+    fs::create_directories(user_folder());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    orvel_test::fill_file_system(user_folder());
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
+    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": No space left on device"),
+              1u)
+        << result.err;
+    expect_no_error_report(result, log());
+    EXPECT_FALSE(fs::exists(user_folder() / "settings.bin.tmp"));
+}
+
+// A read-only user folder (a read-only bind mount over it): one line on standard error names the folder and the
+// reason, the log goes to standard error, crash reports are off, and the program runs on with what it read.
+TEST_F(AppStartTest, AReadOnlyUserFolderIsOneLineAndTheProgramRunsOn)
+{
+    write_config();
+    ASSERT_EQ(start().exit_code, 0) << log();
+    const std::string settings = ScratchFolder::read_file(user_folder() / "settings.bin");
+    const std::string log_before = log();
+    const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(user_folder());
+    if (read_only.failure())
+        GTEST_SKIP() << *read_only.failure();
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Read-only file system"),
+              1u)
+        << result.err;
+    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 1u) << result.err;
+    EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Running application..."), std::string::npos) << result.err;   // the log, on stderr
+    expect_no_error_report(result, log());
+    EXPECT_EQ(ScratchFolder::read_file(user_folder() / "settings.bin"), settings);
+    EXPECT_EQ(log(), log_before);
+}
+
+// A user folder that belongs to another account: the program runs as "nobody" in a home of its own whose user
+// folder is root's.
+TEST_F(AppStartTest, AForeignOwnedUserFolderIsOneLineAndTheProgramRunsOn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand the home to another account";
+    const auto check = orvel_test::run_child("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "true"});
+    if (check.exit_code != 0)
+        GTEST_SKIP() << "cannot drop to the user nobody with setpriv: " << check.err;
+    write_config();
+    for (const fs::path& folder : {home(), home() / ".local", home() / ".local/share", runtime_folder()}) {
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0) << folder;
+    }
+    fs::permissions(home(), static_cast<fs::perms>(0755));
+    fs::permissions(user_folder(), static_cast<fs::perms>(0755));   // root's, readable by all
+    for (fs::path folder = home().parent_path(); folder != folder.root_path(); folder = folder.parent_path()) {
+        if ((fs::status(folder).permissions() & fs::perms::others_exec) == fs::perms::none)
+            GTEST_SKIP() << folder << " cannot be entered by nobody";
+    }
+
+    orvel_test::ChildOptions options;
+    options.environment = base_environment();
+    options.environment["ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE"] = "1";
+    options.timeout = std::chrono::seconds(30);
+    const auto result = orvel_test::run_child(
+        "setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", harness_path()}, options);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Permission denied"), 1u)
+        << result.err;
+    EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
+    expect_no_error_report(result, log());
+    EXPECT_FALSE(fs::exists(user_folder() / "settings.bin"));
+    EXPECT_FALSE(fs::exists(user_folder() / "log.txt"));
 }
 
 // ---- native module log routing ----

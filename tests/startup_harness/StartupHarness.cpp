@@ -12,6 +12,7 @@
 //   CLOSE_WINDOWS=1         the window is shown and closed once the loop runs
 //   FONT_PRELOAD=fail|skip  the font preload's load fails, or the preload never starts
 //   SETTINGS_AT_FIRST_TURN=1  logs whether the settings file holds the store's content after the first turn
+//   CLOSE_PRIVACY_NOTICE=1  once the loop runs, the privacy notice is closed with "Don't show this again"
 // Records go to the log as "harness: ..." lines: the window's start_minimized, a translated text, the
 // distribution variant, what a child process sees of SSLKEYLOGFILE and DBUS_SESSION_BUS_ADDRESS, action messages and
 // show requests.
@@ -30,6 +31,7 @@
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/LoggerConsole.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Hushlens/App.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
@@ -98,6 +100,13 @@ public:
                     Logger::logi(std::string("harness: settings file after the first turn is ")
                                  + (current ? "current" : "behind"));
                 });
+            });
+        }
+        if (_switch("CLOSE_PRIVACY_NOTICE") == "1") {
+            QTimer::singleShot(0, this, [this] {
+                _onClosePrivacyInfoOverlayRequested(true);
+                Logger::logi("harness: privacy notice closed");
+                logger_console::print_error("harness: privacy notice closed");
             });
         }
         if (_switch("CLOSE_WINDOWS") == "1") {

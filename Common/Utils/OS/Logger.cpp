@@ -1,8 +1,8 @@
 #include "Common/Utils/OS/Logger.h"
-#include "Common/Utils/OS/StartingStandardError.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <iostream>
@@ -13,6 +13,7 @@
 #include <corvane/logging/logging.h>
 #include <crash_client/crash_client.h>
 
+#include "Common/Utils/OS/LoggerConsole.h"
 #include "Common/Utils/OS/ProcessSignals.h"
 
 std::atomic<bool> Logger::ENABLE_DEBUG_LOG{false};
@@ -32,7 +33,8 @@ constexpr const char* NATIVE_CATEGORY_PREFIX = "app_";
 // threads may still log while static destructors run.
 std::atomic<int> g_output_fd{-1};   // -1: descriptor 1
 std::atomic<int> g_sys_out{-1};     // the console, duplicated before the first redirection
-std::atomic<int> g_sys_err{-1};     // standard error as it was before the first redirection
+std::atomic<int> g_sys_err{-1};     // the console's error stream, likewise
+std::atomic<int> g_refused_errno{0};   // why the log file last refused a line; 0 after a line it took
 std::atomic<Logger::Clock> g_clock{nullptr};
 std::atomic<std::string*> g_path{nullptr};
 std::atomic<crash_client::Client*> g_client{nullptr};
@@ -44,8 +46,8 @@ int _output_fd()
     return fd >= 0 ? fd : STDOUT_FILENO;
 }
 
-// Short writes are retried; a failed write drops the rest of the line.
-void _write_all(int fd, const char* data, std::size_t size) noexcept
+// Short writes are retried; a failed write drops the rest of the line. Answers the failure's errno, 0 for none.
+int _write_all(int fd, const char* data, std::size_t size) noexcept
 {
     ignore_sigpipe_once();
     while (size > 0) {
@@ -53,10 +55,33 @@ void _write_all(int fd, const char* data, std::size_t size) noexcept
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return;
+            return errno;
         }
         data += written;
         size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// The log file refused a line: said where the user sees it, once for each reason in a row.
+void _note_log_write(int error) noexcept
+{
+    if (g_sys_err.load(std::memory_order_relaxed) < 0)
+        return;   // not redirected: the console itself failed, nowhere left to say it
+    if (error == 0) {
+        if (g_refused_errno.load(std::memory_order_relaxed) != 0)
+            g_refused_errno.store(0, std::memory_order_relaxed);
+        return;
+    }
+    if (g_refused_errno.exchange(error) == error)
+        return;
+    try {
+        const std::string* path = g_path.load();
+        char reason[128];
+        const char* text = ::strerror_r(error, reason, sizeof reason);
+        logger_console::print_error("Logger: cannot write the log file " + (path != nullptr ? *path : std::string())
+                                    + ": " + text + "; log lines are lost until it can be written");
+    } catch (...) {
     }
 }
 
@@ -161,7 +186,24 @@ void Logger::_write_line(const std::string& text) noexcept
         line.reserve(text.size() + 1);
         line += text;
         line += '\n';
-        _write_all(_output_fd(), line.data(), line.size());
+        const int error = _write_all(_output_fd(), line.data(), line.size());
+        if (g_output_fd.load(std::memory_order_relaxed) < 0)
+            _note_log_write(error);
+    } catch (...) {
+    }
+}
+
+bool logger_console::log_is_redirected()
+{
+    return g_sys_err.load() >= 0;
+}
+
+void logger_console::print_error(const std::string& text) noexcept
+{
+    try {
+        const std::string line = text + '\n';
+        const int console = g_sys_err.load();
+        _write_all(console >= 0 ? console : STDERR_FILENO, line.data(), line.size());
     } catch (...) {
     }
 }
@@ -266,18 +308,8 @@ void Logger::reset_for_testing()
     SENTRY_ENABLED = false;
     SENTRY_NATIVE_ENABLED = false;
     g_output_fd.store(-1);
+    g_refused_errno.store(0);
     g_clock.store(nullptr);
     g_client.store(nullptr);
     g_native.store(nullptr);
-}
-
-// Beside the log's redirection, which keeps the descriptor it points at.
-void write_to_starting_standard_error(const std::string& line) noexcept
-{
-    try {
-        const std::string text = line + '\n';
-        const int error = g_sys_err.load();
-        _write_all(error >= 0 ? error : STDERR_FILENO, text.data(), text.size());
-    } catch (...) {
-    }
 }

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "Common/Utils/OS/Logger.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -194,8 +196,12 @@ void UserFolderManager::removeFileIfTooBig(const std::string& filepath)
     std::error_code unknown;
     if (!fs::exists(filepath, unknown) || unknown)
         return;
-    if (fs::file_size(filepath) > MAXIMUM_LOG_FILE_SIZE)
-        fs::remove(filepath);
+    if (fs::file_size(filepath, unknown) <= MAXIMUM_LOG_FILE_SIZE || unknown)
+        return;
+    // A folder that refuses the removal keeps the file: the start goes on, and its writes meet the same refusal.
+    std::error_code refused;
+    if (!fs::remove(filepath, refused) && refused)
+        Logger::logw("UserFolderManager.removeFileIfTooBig: cannot remove " + filepath + ":", refused.message());
 }
 
 void UserFolderManager::removeLogFileIfTooBig()

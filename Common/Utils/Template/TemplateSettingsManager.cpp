@@ -73,15 +73,17 @@ void TemplateSettingsManager::setProperties(const Value& properties_values_dicti
             Entry* entry = _find(property_id);
             if (entry == nullptr)
                 continue;
-            if (!entry->second.set_value(value))
+            if (!entry->second.set_value(value)) {
                 refused.push_back(property_id);
-            else if (emit_signal)
+                ++_refused_values;
+            } else if (emit_signal) {
                 to_emit.push_back(property_id);
+            }
         }
     }
 
     if (save_to_file)
-        save();
+        _save_keeping_values();
 
     // Looked up again for each emission: a receiver may change or remove properties.
     for (const auto& property_id : to_emit) {
@@ -146,14 +148,76 @@ void TemplateSettingsManager::save()
     }
     try {
         const std::string bytes = _file_bytes();
-        AtomicWriteOptions options;   // "<file>.tmp", the existing file's permissions
-        options.refuse_unwritable_target = true;
-        atomic_write_file(_file_path, bytes, options, *_file_operations);
+        // Only what changed is written: a start, or a change back and forth, leaves an equal file alone, so a
+        // full or read-only disk is met only when there is something to keep.
+        if (_file_bytes_on_disk == bytes) {
+            _behind = false;
+            return;
+        }
+        if (_keep_file_before_write)
+            _keep_refused_file();
+        _write(bytes);
     } catch (const std::exception& error) {
-        Logger::loge("TemplateSettingsManager::save : unable to save settings file with error -> "
-                     + _error_with_path(error, _file_path));
+        _note_failure(error);
         throw;
     }
+    if (_save_failure.has_value())
+        Logger::logi("TemplateSettingsManager::save : the settings file is written again -> " + _file_path);
+    _behind = false;
+    _save_failure.reset();
+    _logged_failure_cause.clear();
+}
+
+void TemplateSettingsManager::_write(const std::string& bytes)
+{
+    AtomicWriteOptions options;   // "<file>.tmp", the existing file's permissions
+    options.refuse_unwritable_target = true;
+    atomic_write_file(_file_path, bytes, options, *_file_operations);
+    _file_bytes_on_disk = bytes;
+}
+
+void TemplateSettingsManager::_keep_refused_file()
+{
+    std::error_code status_error;
+    if (fs::symlink_status(_file_path, status_error).type() == fs::file_type::not_found) {
+        _keep_file_before_write = false;
+        return;
+    }
+    const fs::path copy = copy_aside(_file_path, CORRUPT_TAG);
+    _keep_file_before_write = false;
+    Logger::logw("TemplateSettingsManager::save : the settings file whose values were refused is kept as "
+                 + copy.string());
+}
+
+void TemplateSettingsManager::_note_failure(const std::exception& error)
+{
+    _behind = true;
+    const std::string text = _error_with_path(error, _file_path);
+    const auto* file_error = dynamic_cast<const fs::filesystem_error*>(&error);
+    _save_failure = file_error != nullptr ? file_error->code().message() : std::string(error.what());
+    // A disk that stays full or read-only fails every later save the same way: one line for the cause.
+    const std::string cause = file_error != nullptr
+        ? std::to_string(file_error->code().value()) + ":" + file_error->path1().string()
+        : text;
+    if (cause == _logged_failure_cause)
+        return;
+    _logged_failure_cause = cause;
+    Logger::loge("TemplateSettingsManager::save : unable to save settings file with error -> " + text);
+}
+
+void TemplateSettingsManager::_save_keeping_values() noexcept
+{
+    try {
+        save();
+    } catch (...) {
+        // Logged by save(); the values stay in memory and the file is written with the next save.
+    }
+}
+
+void TemplateSettingsManager::save_if_behind() noexcept
+{
+    if (_behind && _deferred_saves == 0)
+        _save_keeping_values();
 }
 
 TemplateSettingsManager::DeferredSaves::DeferredSaves(TemplateSettingsManager& store)
@@ -222,8 +286,14 @@ std::vector<std::string> TemplateSettingsManager::load()
 
     try {
         std::string problem;
-        if (auto ids = _load_bytes(read_file_bytes(_file_path), &problem))
+        std::string bytes = read_file_bytes(_file_path);
+        const std::size_t refused_before = _refused_values;
+        if (auto ids = _load_bytes(bytes, &problem)) {
+            _file_bytes_on_disk = std::move(bytes);
+            // Kept for the user before the store rewrites the file with the defaults in their place.
+            _keep_file_before_write = _keep_file_before_write || _refused_values != refused_before;
             return std::move(*ids);
+        }
         throw UnusableContent(problem);
     } catch (const UnusableContent& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")

@@ -31,8 +31,8 @@ public:
     Value getProperty(const std::string& property_id);
 
     // `properties_values_dictionary` is an object {id: value}. Unregistered ids are skipped; refused values
-    // are named in one warning after the save and the emissions. A failing save() throws after the accepted
-    // values were changed in memory, and nothing is emitted.
+    // are named in one warning after the save and the emissions. A save that fails is logged as save() logs it
+    // and not thrown: the values stay changed in memory, are emitted, and reach the file with the next save.
     virtual void setProperties(const Value& properties_values_dictionary, bool emit_signal = true,
                                bool save_to_file = true);
     // An object with every requested id; copies of the values, null for unregistered ids.
@@ -40,11 +40,20 @@ public:
 
     void _discard_legacy_properties(const std::vector<std::string>& properties_ids_to_keep = {});
 
-    // Writes every property to the file through a temporary file and a rename. An existing file the system
-    // refuses to write fails the save and stays as it was. Logs one error line, then throws the error
-    // (std::filesystem::filesystem_error with errno and path for file-system failures). While a DeferredSaves
-    // of this store lives, it only notes that the file is behind.
+    // Writes every property to the file through a temporary file and a rename, unless the file already holds
+    // exactly those bytes. An existing file the system refuses to write fails the save and stays as it was.
+    // A failure is logged as one error line with the path and the system's reason, once for each cause in a
+    // row, then thrown (std::filesystem::filesystem_error with errno and path for file-system failures); the
+    // file is behind until a save succeeds. Before the first write after a load that refused a stored value,
+    // the file as it was is kept beside it as "<name>.corrupt-<time>"; a copy that cannot be made fails the
+    // save. While a DeferredSaves of this store lives, it only notes that the file is behind.
     virtual void save();
+    // Whether the file lacks what the store holds: a save failed, or one was deferred.
+    bool is_behind() const { return _behind || _save_deferred; }
+    // Saves when the file is behind; a failure is logged as save() logs it, not thrown.
+    void save_if_behind() noexcept;
+    // The system's reason for the last failed save ("No space left on device"); none once a save succeeded.
+    const std::optional<std::string>& save_failure_reason() const { return _save_failure; }
 
     // Gathers the saves made while it lives into one write of the final content, made when the last one of
     // the store ends: each write is a new file, its flush to disk and a rename. The properties, their signals
@@ -97,6 +106,9 @@ protected:
     explicit TemplateSettingsManager(std::string file_path = "", std::string app_name = "Template",
                                      std::string app_version = "Template");
 
+    // save(), with a failure left to its log line: the file stays behind and the next save tries again.
+    void _save_keeping_values() noexcept;
+
     // Test seam: the file layer save() writes through.
     void _use_file_operations(FileOperations& operations) { _file_operations = &operations; }
 
@@ -104,6 +116,9 @@ private:
     using Entry = std::pair<std::string, SettingsProperty>;
 
     Entry* _find(const std::string& property_id);
+    void _write(const std::string& bytes);
+    void _keep_refused_file();
+    void _note_failure(const std::exception& error);
     void _reindex();
     std::string _text(std::string_view line_end) const;
     bool _is_masked() const;
@@ -116,4 +131,10 @@ private:
     FileOperations* _file_operations = &FileOperations::system();
     int _deferred_saves = 0;       // DeferredSaves alive
     bool _save_deferred = false;   // a save was asked for while one lived
+    std::optional<std::string> _file_bytes_on_disk;   // what the file holds as far as the store read or wrote it
+    bool _behind = false;                             // the last save failed
+    std::optional<std::string> _save_failure;         // that failure's reason
+    std::string _logged_failure_cause;                // the cause last logged; repeats are not logged again
+    std::size_t _refused_values = 0;                  // values refused by setProperties so far
+    bool _keep_file_before_write = false;             // the loaded file held refused values
 };

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Common/Utils/OS/Logger.h"
-#include "Common/Utils/OS/StartingStandardError.h"
+#include "Common/Utils/OS/LoggerConsole.h"
 
 const std::vector<std::pair<Driver, std::string>>& backend_to_device_name()
 {
@@ -52,7 +52,7 @@ KzStreamModule load_kz_stream_module(std::unique_ptr<Context> context)
 {
     // A camera scenario that cannot be used costs its cameras, not the start: the user is told once.
     for (const std::string& problem : context->problems()) {
-        write_to_starting_standard_error(problem);
+        logger_console::print_error(problem);
         Logger::loge(problem);
     }
     KzStreamModule module;

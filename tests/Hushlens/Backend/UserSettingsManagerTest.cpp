@@ -294,8 +294,17 @@ TEST_F(UserSettingsManagerTest, VariantConstantsReplacedBeforeConstructionAreThe
     EXPECT_EQ(file_values()["Effect Dim Fade"], 80);
 }
 
-// Step 9 saves only when the number of loaded keys differs from the number of properties; step 11 always saves.
-struct SaveCountCase { const char* name; bool drop_key; bool add_unclaimed_key; bool no_file; int saves; };
+// Step 9 saves only when the number of loaded keys differs from the number of properties; step 11 saves only when
+// the file then still differs from the store (a file written at the running version holding other keys, or at an
+// earlier version), so an incomplete file is saved twice when its version changes too.
+struct SaveCountCase {
+    const char* name;
+    bool drop_key;
+    bool add_unclaimed_key;
+    bool no_file;
+    bool earlier_version;
+    int saves;
+};
 class SaveCountTest : public UserSettingsManagerTest, public ::testing::WithParamInterface<SaveCountCase> {};
 
 TEST_P(SaveCountTest, SavesAtLoadOnlyWhenTheCountsDiffer)
@@ -308,6 +317,8 @@ TEST_P(SaveCountTest, SavesAtLoadOnlyWhenTheCountsDiffer)
         if (row.add_unclaimed_key)
             values["Unclaimed"] = true;
         values[UserSettingsManager::CameraUid] = "kept-camera";
+        if (row.earlier_version)
+            values["AppVersion"] = "2.05.0001";
         write_settings(values);
     }
     RecordingFileOperations operations;
@@ -323,11 +334,13 @@ TEST_P(SaveCountTest, SavesAtLoadOnlyWhenTheCountsDiffer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveCountTest, ::testing::Values(
-    SaveCountCase{"ExactlyTheRegisteredKeys", false, false, false, 1},
-    SaveCountCase{"OneUnclaimedOneMissing", true, true, false, 1},
-    SaveCountCase{"OneMissing", true, false, false, 2},
-    SaveCountCase{"OneUnclaimedExtra", false, true, false, 2},
-    SaveCountCase{"NoFile", false, false, true, 2}),
+    SaveCountCase{"ExactlyTheRegisteredKeys", false, false, false, false, 0},
+    SaveCountCase{"ExactlyTheRegisteredKeysOfAnEarlierVersion", false, false, false, true, 1},
+    SaveCountCase{"OneUnclaimedOneMissing", true, true, false, false, 1},
+    SaveCountCase{"OneMissing", true, false, false, false, 1},
+    SaveCountCase{"OneMissingOfAnEarlierVersion", true, false, false, true, 2},
+    SaveCountCase{"OneUnclaimedExtra", false, true, false, false, 1},
+    SaveCountCase{"NoFile", false, false, true, false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserSettingsManagerTest, MigrationLegacyKeyIsDroppedWhenAbsentAndWrittenBackWhenPresent)
@@ -373,22 +386,60 @@ TEST_F(UserSettingsManagerTest, CorruptFileIsMovedAsideWholeAndReplacedByDefault
     EXPECT_EQ(keys_of(file_values()), UserSettingsManager::property_keys());
 }
 
+TEST_F(UserSettingsManagerTest, ALaterStartOfTheSameVersionWritesNothing)
+{
+    construct();
+    const std::string first = orvel_test::ScratchFolder::read_file(settings_path());
+    restart();
+    RecordingFileOperations operations;
+    UserSettingsManager::use_file_operations_for_testing(&operations);
+    construct();
+    EXPECT_EQ(operations.renames, 0);
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(settings_path()), first);
+}
+
+TEST_F(UserSettingsManagerTest, AFileWhoseEveryValueIsRefusedIsKeptBesideBeforeTheDefaultsReplaceIt)
+{
+    Value values = Value::object();
+    for (const std::string& key : UserSettingsManager::property_keys())
+        values[key] = nullptr;   // refused by every property
+    write_settings(values);
+    const std::string stored = orvel_test::ScratchFolder::read_file(settings_path());
+    construct();
+
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        if (entry.path().filename().string().starts_with("settings.bin.corrupt-"))
+            kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(kept.front()), stored);
+    EXPECT_EQ(file_values()[UserSettingsManager::AppVersion], "2.06.0003");
+}
+
 // Root ignores permission bits, so the refusal is injected at the file layer.
 struct RefusedCase { const char* name; RecordingFileOperations::Refuse refuse; };
 class RefusedWriteTest : public UserSettingsManagerTest, public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(RefusedWriteTest, FailsConstructionWithThePermissionErrorAndLeavesTheFile)
+TEST_P(RefusedWriteTest, ConstructionKeepsWhatItReadInMemoryAndLeavesTheFile)
 {
     Value values = first_start_values();
     values["AppVersion"] = "2.05.0001";
+    values[UserSettingsManager::CameraUid] = "kept-camera";
     write_settings(values);
     const std::string before = orvel_test::ScratchFolder::read_file(settings_path());
     RecordingFileOperations operations(GetParam().refuse);
     UserSettingsManager::use_file_operations_for_testing(&operations);
 
-    EXPECT_THROW(construct(), UserSettingsPermissionError);
+    UserSettingsManager* store = nullptr;
+    ASSERT_NO_THROW(store = &construct());
+    EXPECT_EQ(std::get<Value>(store->getProperty(UserSettingsManager::CameraUid)), "kept-camera");
+    EXPECT_EQ(store->app_version_at_startup(), "2.05.0001");
+    EXPECT_EQ(store->save_failure_reason(), std::optional<std::string>("Permission denied"));
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(settings_path()), before);
     EXPECT_FALSE(fs::exists(folder() / "settings.bin.tmp"));
+    EXPECT_EQ(log.count("TemplateSettingsManager::save : unable to save settings file with error -> "), 1)
+        << log.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedWriteTest, ::testing::Values(
@@ -396,17 +447,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedWriteTest, ::testing::Values(
     RefusedCase{"FolderRefusesTheTemporaryFile", RecordingFileOperations::Refuse::Temporary}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UserSettingsManagerTest, FolderAtTheSettingsPathIsAGeneralFileError)
+TEST_F(UserSettingsManagerTest, FolderAtTheSettingsPathLeavesTheStoreInMemory)
 {
     fs::create_directories(settings_path());
-    try {
-        construct();
-        FAIL() << "construction succeeded";
-    } catch (const UserSettingsPermissionError&) {
-        FAIL() << "a folder is no permission error";
-    } catch (const fs::filesystem_error& error) {
-        EXPECT_EQ(error.code(), std::errc::is_a_directory) << error.what();
-    }
+    UserSettingsManager* store = nullptr;
+    ASSERT_NO_THROW(store = &construct());
+    EXPECT_EQ(store->save_failure_reason(), std::optional<std::string>("Is a directory"));
+    EXPECT_EQ(std::get<Value>(store->getProperty(UserSettingsManager::AppVersion)), "2.06.0003");
     EXPECT_TRUE(fs::is_directory(settings_path()));
 }
 

@@ -628,6 +628,27 @@ TEST_F(LoggerRedirectionTest, FailedRedirectionThrowsAndLeavesConsole)
     EXPECT_EQ(ScratchFolder::read_file(_console), "still on console\n");
 }
 
+// Descriptor 2 stands for the console's error stream; a full log file is said there once, not once a line.
+TEST_F(LoggerRedirectionTest, LogFileOnFullDeviceIsSaidOnceOnTheConsolesErrorStream)
+{
+    EXPECT_EXIT(
+        {
+            const int fd = ::open(_console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+            Logger::setPath("/dev/full");
+            Logger::setPrintToFile(true);
+            Logger::logw("lost");
+            Logger::loge("lost too");
+            Logger::logi("and this");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ScratchFolder::read_file(_console),
+              "Logger: cannot write the log file /dev/full: No space left on device; log lines are lost until it can "
+              "be written\n");
+}
+
 TEST_F(LoggerRedirectionTest, LogFileOnFullDeviceDropsLines)
 {
     EXPECT_EXIT(

@@ -1,4 +1,6 @@
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -362,19 +364,22 @@ TEST_F(StoreTest, InterfaceReachesTheOverrides)
     EXPECT_EQ(store.set_calls[1], _j(R"({"A": 7})"));
 }
 
-TEST_F(StoreTest, FailedSaveLogsItsErrorAndThrowsWithValuesChangedAndNoSignal)
+TEST_F(StoreTest, FailedSaveKeepsTheValuesEmitsAndIsLoggedWithoutThrowing)
 {
     _scratch.write_file("settings.json/inner", "a folder where the file should be");
     auto store = _store();
     store->add_example();
     int emissions = 0;
     QObject::connect(store.get(), &TestStore::aChanged, [&](const Value&) { ++emissions; });
-    EXPECT_THROW(store->setProperties(_j(R"({"A": 2, "B": "refused"})")), fs::filesystem_error);
+    EXPECT_NO_THROW(store->setProperties(_j(R"({"A": 2, "B": "refused"})")));
     EXPECT_EQ(store->getProperty("A"), Value(2));
-    EXPECT_EQ(emissions, 0);
+    EXPECT_EQ(emissions, 1);
+    EXPECT_TRUE(store->is_behind());
+    EXPECT_EQ(store->save_failure_reason(), std::optional<std::string>("Is a directory"));
     EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
     EXPECT_NE(_log.text().find((_scratch / "settings.json").string()), std::string::npos);
-    EXPECT_EQ(_log.count("Unable to set the following properties"), 0);
+    EXPECT_EQ(_log.count("Unable to set the following properties: ['B']"), 1) << _log.text();
+    EXPECT_THROW(store->save(), fs::filesystem_error);   // a direct save still reports it
 }
 
 TEST_F(StoreTest, DeferredSavesWriteTheFinalContentOnceWhenTheLastOneEnds)
@@ -440,7 +445,7 @@ TEST_F(StoreTest, AFailingDeferredWriteThrowsFromCommitAndIsOnlyLoggedAtTheEnd)
         TemplateSettingsManager::DeferredSaves saves(*store);
         store->setProperty("A", 3);
     }   // must not throw
-    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 2) << _log.text();
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();   // the same cause again
     EXPECT_EQ(store->getProperty("A"), Value(3));
 }
 
@@ -708,15 +713,143 @@ TEST_P(InjectedSaveFailureTest, LeavesPreviousFileByteIdenticalAndNoTemporary)
 
     FailingOperations failing(GetParam().step, GetParam().error);
     store->_use_file_operations(failing);
+    EXPECT_NO_THROW(store->setProperty("A", 12345));
     try {
-        store->setProperty("A", 12345);
+        store->save();
         FAIL() << "no error";
     } catch (const fs::filesystem_error& error) {
         EXPECT_EQ(error.code().value(), GetParam().error);
     }
     EXPECT_EQ(_file("settings.bin"), previous);
     EXPECT_FALSE(fs::exists(_scratch / "settings.bin.tmp"));
+    // Logged once for the cause, with the path and the system's reason.
     EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
+    EXPECT_EQ(_log.count(std::strerror(GetParam().error)), 1) << _log.text();
+    EXPECT_NE(_log.text().find((_scratch / "settings.bin").string()), std::string::npos) << _log.text();
+    EXPECT_EQ(store->getProperty("A"), Value(12345));
+}
+
+// Counts the writes that reach the disk (one rename each) and fails every one while `refuse` holds an errno.
+class CountingOperations : public FileOperations
+{
+public:
+    int open(const char* path, int flags, mode_t mode) override
+    {
+        if (refuse != 0 && (flags & (O_WRONLY | O_RDWR)) != 0) {
+            errno = refuse;
+            return -1;
+        }
+        return FileOperations::open(path, flags, mode);
+    }
+    int rename(const char* from, const char* to) override
+    {
+        ++renames;
+        return FileOperations::rename(from, to);
+    }
+
+    int refuse = 0;
+    int renames = 0;
+};
+
+TEST_F(StoreTest, AFailedSaveIsWrittenWithTheNextChangeOrWhenAskedAtTheEnd)
+{
+    auto store = _store("settings.bin");
+    store->add_example();
+    store->save();
+    const std::string previous = _file("settings.bin");
+    CountingOperations disk;
+    store->_use_file_operations(disk);
+
+    disk.refuse = ENOSPC;
+    store->setProperty("A", 2);
+    store->setProperty("B", 0.25);
+    EXPECT_EQ(_file("settings.bin"), previous);
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
+    EXPECT_TRUE(store->is_behind());
+
+    disk.refuse = 0;   // room again: the next change writes both
+    store->setProperty("C", _j("[]"));
+    const std::string text = Obfuscation::_mask_xor_bytes(_file("settings.bin"));
+    EXPECT_NE(text.find("\"A\": 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"B\": 0.25"), std::string::npos) << text;
+    EXPECT_FALSE(store->is_behind());
+    EXPECT_FALSE(store->save_failure_reason().has_value());
+    EXPECT_EQ(_log.count("the settings file is written again -> " + (_scratch / "settings.bin").string()), 1)
+        << _log.text();
+
+    disk.refuse = EROFS;   // a new cause is logged again
+    store->setProperty("A", 3);
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 2) << _log.text();
+    EXPECT_EQ(store->save_failure_reason(), std::optional<std::string>("Read-only file system"));
+    disk.refuse = 0;
+    const int renames = disk.renames;
+    store->save_if_behind();   // what the end of the run asks
+    EXPECT_EQ(disk.renames, renames + 1);
+    EXPECT_NE(Obfuscation::_mask_xor_bytes(_file("settings.bin")).find("\"A\": 3"), std::string::npos);
+    store->save_if_behind();
+    EXPECT_EQ(disk.renames, renames + 1);
+}
+
+TEST_F(StoreTest, OnlyWhatChangedIsWritten)
+{
+    auto writer = _store("settings.bin");
+    writer->add_example();
+    writer->save();
+    CountingOperations disk;
+    auto store = _store("settings.bin");
+    store->_use_file_operations(disk);
+    store->add_example();
+    EXPECT_EQ(store->load(), (std::vector<std::string>{"A", "B", "C"}));
+    store->setProperty("A", 1);   // as the file holds it
+    store->setProperties(Value::object());
+    EXPECT_EQ(disk.renames, 0);
+    store->setProperty("A", 2);
+    store->setProperty("A", 2);
+    EXPECT_EQ(disk.renames, 1);
+    disk.refuse = ENOSPC;   // a full disk does not matter while nothing changes
+    store->setProperty("A", 2);
+    EXPECT_FALSE(store->is_behind());
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 0) << _log.text();
+}
+
+std::vector<fs::path> _kept_copies(const fs::path& folder, const std::string& name)
+{
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(name + ".corrupt-"))
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+TEST_F(StoreTest, AFileWithRefusedValuesIsKeptBesideBeforeTheFirstWrite)
+{
+    const std::string stored = R"({"A": "text", "B": "also text", "C": 5})";
+    _scratch.write_file("settings.json", stored);
+    auto store = _store();
+    store->add_example();
+    store->load();
+    EXPECT_TRUE(_kept_copies(_scratch.path(), "settings.json").empty());   // nothing written yet
+    EXPECT_EQ(_file(), stored);
+
+    store->setProperty("A", 2);
+    const std::vector<fs::path> copies = _kept_copies(_scratch.path(), "settings.json");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ScratchFolder::read_file(copies[0]), stored);
+    EXPECT_NE(_file().find("\"A\": 2"), std::string::npos) << _file();
+    EXPECT_NE(_log.text().find("kept as " + copies[0].string()), std::string::npos) << _log.text();
+    store->setProperty("A", 3);
+    EXPECT_EQ(_kept_copies(_scratch.path(), "settings.json").size(), 1u);
+}
+
+TEST_F(StoreTest, AFileWhoseValuesAreAllTakenIsNotCopied)
+{
+    _scratch.write_file("settings.json", R"({"A": 7})");
+    auto store = _store();
+    store->add_example();
+    store->load();
+    store->setProperty("A", 2);
+    EXPECT_TRUE(_kept_copies(_scratch.path(), "settings.json").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InjectedSaveFailureTest, ::testing::Values(
