@@ -87,9 +87,11 @@ int probe_user_settings(const ProbeArguments& arguments)
         Value values = Value::object();
         for (const auto& [key, value] : store.getConvertedProperties(gets))
             values[key] = _as_json(value);
+        const std::optional<std::string>& failure = store.save_failure_reason();
         _print(Value{{"settings_file_existed_at_startup", store.settings_file_existed_at_startup()},
                      {"app_version_at_startup", store.app_version_at_startup()},
-                     {"values", values}});
+                     {"values", values},
+                     {"save_failure", failure ? Value(*failure) : Value()}});
         return 0;
     } catch (const UserSettingsPermissionError& error) {
         std::fprintf(stderr, "permission error: %s\n", error.what());

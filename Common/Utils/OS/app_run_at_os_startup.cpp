@@ -448,16 +448,16 @@ bool set_app_to_run_at_startup(const QString& application_name, const QStringLis
     if (system == "Darwin") {
         try {
             return _set_macos_autostart(application_name, arguments, run_at_startup);
-        } catch (const std::exception& error) {
-            Logger::loge("Failed to configure macOS LaunchAgent for " + application_name + ":", error.what());
+        } catch (const std::exception&) {
+            Logger::loge("Failed to configure macOS LaunchAgent for " + application_name);
             return false;
         }
     }
     if (system == "Linux") {
         try {
             return _set_linux_autostart(application_name, arguments, run_at_startup);
-        } catch (const std::exception& error) {
-            Logger::loge("Failed to configure XDG autostart for " + application_name + ":", error.what());
+        } catch (const std::exception&) {
+            Logger::loge("Failed to configure XDG autostart for " + application_name);
             return false;
         }
     }

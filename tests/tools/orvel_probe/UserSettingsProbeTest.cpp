@@ -27,10 +27,17 @@ std::optional<orvel_test::ChildResult> _run_unprivileged(const std::vector<std::
     return orvel_test::run_child("setpriv", command);
 }
 
+// The probe's record, after the store's log lines on the same output.
+orvel_json::Value _printed(const std::string& out)
+{
+    const std::size_t start = out.starts_with("{") ? 0 : out.find("\n{") + 1;
+    return orvel_json::parse(out.substr(start));
+}
+
 struct RefusedCase { const char* name; fs::perms folder_mode; fs::perms file_mode; };
 class UserSettingsProbeRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(UserSettingsProbeRefusedTest, StoreThatMayNotWriteItsFileFailsWithThePermissionErrorAndLeavesTheFile)
+TEST_P(UserSettingsProbeRefusedTest, StoreThatMayNotWriteItsFileRunsInMemoryAndLeavesTheFile)
 {
     orvel_test::ScratchFolder scratch;
     const fs::path folder = scratch / "user";
@@ -42,12 +49,20 @@ TEST_P(UserSettingsProbeRefusedTest, StoreThatMayNotWriteItsFileFailsWithThePerm
     fs::permissions(folder, GetParam().folder_mode);
     fs::permissions(scratch.path(), fs::perms(0755));
 
-    const auto result = _run_unprivileged({"user-settings", "--user-folder", folder.string(), "--analytics-id", "x"});
+    // Nothing to write at the same version; a change meets the refusal and stays in memory.
+    const auto unchanged = _run_unprivileged({"user-settings", "--user-folder", folder.string(), "--analytics-id", "x"});
+    const auto changed = _run_unprivileged({"user-settings", "--user-folder", folder.string(), "--analytics-id", "x",
+                                            "--set", "Camera Tilt", "7", "--get", "Camera Tilt"});
     fs::permissions(folder, fs::perms(0755));
-    if (!result)
+    if (!unchanged || !changed)
         GTEST_SKIP() << "cannot drop to the user nobody";
-    EXPECT_EQ(result->exit_code, 3) << result->out << result->err;
-    EXPECT_NE(result->err.find("permission error: "), std::string::npos) << result->err;
+    ASSERT_EQ(unchanged->exit_code, 0) << unchanged->out << unchanged->err;
+    EXPECT_TRUE(_printed(unchanged->out)["save_failure"].is_null()) << unchanged->out;
+    ASSERT_EQ(changed->exit_code, 0) << changed->out << changed->err;
+    const orvel_json::Value printed = _printed(changed->out);
+    EXPECT_EQ(printed["save_failure"], "Permission denied") << changed->out;
+    EXPECT_NE(changed->out.find("unable to save settings file with error -> "), std::string::npos) << changed->out;
+    EXPECT_EQ(printed["values"]["Camera Tilt"], 7) << changed->out;
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(folder / "settings.bin"), before);
 }
 
