@@ -84,7 +84,7 @@ DeviceConfig _device_with(const DeviceConfig& d, std::optional<std::string> name
 struct SaveCase {
     const char* name;
     std::function<SettingsConfig(RecordingMainWindow&)> edit;
-    int saves;
+    int saves;                                     // file writes: only a write that changes the file reaches it
     std::vector<std::string> notified;             // writes with notifications, in order
     std::map<std::string, std::size_t> calls;      // exact counts of these operations
     std::vector<std::string> order;                // these ran in this order (first runs)
@@ -150,13 +150,13 @@ const std::vector<SaveCase> SAVE_CASES = {
             return NOTHING.with_productivity_and_privacy_settings(w._getProductivityAndPrivacySettingsConfig()
                     .with_mouse_jump_previous_visualization_mode(MouseJumpVisualizationMode::NoVisualization));
         },
-        2, { U::MouseJumpMode, U::MouseJumpPreviousVisualizationMode },
+        1, { U::MouseJumpMode, U::MouseJumpPreviousVisualizationMode },
         { { "_updateMouseJump", 1 }, { "_updatePrivacyGuardModeAndParameters", 0 } }, {}, {} },
     { "OnlyTheDeadZoneWritesEveryFilterGazeFirst",
         [](RecordingMainWindow& w) {
             return _tracker_only(w._getTrackerSettingsConfig().with_head_rotation_adaptive_deadzone(2.5));
         },
-        12, FILTER_PROPERTIES,
+        1, FILTER_PROPERTIES,
         { { "_updateFiltering", 1 }, { "_updateEyesSelection", 0 },
             { "_updateSelectedCameraAndScreenInBackendManager", 0 } },
         {}, { { U::HeadRotationAdaptiveFilterDeadzone, Value(2.5) } } },
@@ -195,7 +195,7 @@ const std::vector<SaveCase> SAVE_CASES = {
             const TrackerSettingsConfig t = w._getTrackerSettingsConfig();
             return _tracker_only(t.with_camera_settings(t.camera_settings()->with_camera_tilt(15.0)));
         },
-        3, { U::MainScreenUid, U::CameraTilt, U::CameraPosition },
+        1, { U::MainScreenUid, U::CameraTilt, U::CameraPosition },
         { { "_updateSelectedCameraAndScreenInBackendManager", 1 } },
         { "_updateSelectedCameraAndScreenInBackendManager", "_updateToCurrentScreenConfiguration" },
         { { U::CameraTilt, Value(15) } } },
