@@ -369,7 +369,7 @@ struct AccessCase {
     bool stored_dismissed;
     const char* severity;   // nullptr: none
     bool recovery;
-    bool writes;
+    bool writes;   // the settings file changes: a write of the values it holds leaves it alone
     bool last_run_after;
     bool dismissed_after;
 };
@@ -405,9 +405,9 @@ TEST_P(HotkeysAccessStateTest, DecidesTheBoxAndWhatIsStored)
 
 INSTANTIATE_TEST_SUITE_P(Cases, HotkeysAccessStateTest, ::testing::Values(
     AccessCase{"InAppWarnsAndMarksTheRun", KeyboardBackendKind::InApp, false, true, "warning", false, true, true, false},
-    AccessCase{"PortalFirstRunRecommends", KeyboardBackendKind::LinuxPortal, false, false, "recommendation", false, true, false, false},
+    AccessCase{"PortalFirstRunRecommends", KeyboardBackendKind::LinuxPortal, false, false, "recommendation", false, false, false, false},
     AccessCase{"PortalAfterInAppWritesNothing", KeyboardBackendKind::LinuxPortal, true, false, "recommendation", false, false, true, false},
-    AccessCase{"GlobalFirstRunClearsTheMark", KeyboardBackendKind::LinuxXRecord, false, true, nullptr, false, true, false, true},
+    AccessCase{"GlobalFirstRunClearsTheMark", KeyboardBackendKind::LinuxXRecord, false, true, nullptr, false, false, false, true},
     AccessCase{"GlobalAfterInAppConfirmsRecovery", KeyboardBackendKind::LinuxEvdev, true, false, nullptr, true, false, true, false},
     AccessCase{"GlobalAfterDismissedRecoveryIsQuiet", KeyboardBackendKind::LinuxXRecord, true, true, nullptr, false, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
