@@ -13,7 +13,7 @@ PACKAGES=(
     libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libevdev-dev xdotool x11-xkb-utils imagemagick xcompmgr
     libcurl4-openssl-dev libssl-dev libdw-dev libplist-dev libre2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin
+    xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin libglib2.0-dev
     fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
     clang-14 libclang-rt-14-dev
     libopencv-dev opencv-doc libjpeg-dev

@@ -483,10 +483,12 @@ bool is_app_set_to_run_at_startup(const QString& application_name, const QString
     return false;
 }
 
-QStringList run_at_startup_launch_arguments()
+QStringList run_at_startup_launch_arguments(const QStringList& environment)
 {
     const QString appimage = qEnvironmentVariable("APPIMAGE");
     if (!appimage.isEmpty() && QDir::isAbsolutePath(appimage))
         return {appimage};
-    return {QCoreApplication::applicationFilePath()};
+    if (environment.isEmpty())
+        return {QCoreApplication::applicationFilePath()};
+    return QStringList{QStringLiteral("env")} + environment + QStringList{QCoreApplication::applicationFilePath()};
 }

@@ -57,8 +57,10 @@ bool set_app_to_run_at_startup(const QString& application_name, const QStringLis
 bool is_app_set_to_run_at_startup(const QString& application_name, const QStringList& arguments,
                                   const RunAtStartupPlatform& platform = {});
 
-// The command that starts this program again: the AppImage when it runs from one, else the executable.
-QStringList run_at_startup_launch_arguments();
+// The command that starts this program again: the AppImage when it runs from one, else the executable, with
+// each "NAME=value" of `environment` set for it through env(1): what a development run needs and a login session
+// does not give it. An AppImage carries its own and gets none.
+QStringList run_at_startup_launch_arguments(const QStringList& environment = {});
 
 // The entry files, from HOME (and XDG_CONFIG_HOME when it is absolute) at each call.
 QString _launchagent_path(const QString& application_name);

@@ -1,5 +1,6 @@
 // The product's tray menu and settings pages' signals, and the start at login.
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "Common/Utils/OS/app_run_at_os_startup.h"
 #include "Common/GUI/UserFeedbackWidget.h"
@@ -64,7 +65,12 @@ QStringList OrvelWebcamMainWindow::_runAtStartupArguments(const std::string& sys
         return {QString::fromStdString(LAUNCH_SHORTCUT_FULLPATH().string())};
     if (system == "Darwin")
         return {QCoreApplication::applicationFilePath()};
-    return run_at_startup_launch_arguments();
+    // A run from the build tree finds the engine's resources only through the root it was started with.
+    QStringList environment;
+    if (const PackageTree::OptionalPath sdk_root = PackageTree::get_sdk_root_if_running_from_source())
+        environment << QStringLiteral("OCULITH_SDK_ROOT=")
+                + QFileInfo(QString::fromStdString(sdk_root->string())).absoluteFilePath();
+    return run_at_startup_launch_arguments(environment);
 }
 
 void OrvelWebcamMainWindow::_updateRunAtStartup()

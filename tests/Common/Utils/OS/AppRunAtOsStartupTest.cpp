@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DesktopEntryLaunch.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -245,5 +248,35 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandQuotingTest, ::testing::Values(
     QuoteCase{"TrailingBackslashWithBlank", {"C:\\Program Files\\"}, "\"C:\\Program Files\\\\\"",
               "\"C:\\\\\\\\Program Files\\\\\\\\\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The entry a development run writes, started as a desktop session starts it: env sets the variable, then a shell
+// writes what it received, so every argument must come through the Desktop Entry quoting unchanged.
+TEST_F(RunAtStartupTest, TheDesktopStartsTheEntryWithTheVariableAndEveryArgumentAsWritten)
+{
+    const fs::path folder = home() / "out \"q\" $HOME 100% a\\b `x`";
+    fs::create_directories(folder);
+    const QString out = QString::fromStdString((folder / "argv").string());
+    const QString value = QStringLiteral("/root with blank/\"q\" 'single' $HOME %u %% a\\b `id` ;|&");
+    const QStringList passed = {QStringLiteral("plain"), QStringLiteral("two words"), QStringLiteral("%f"),
+                                QStringLiteral("tab\there"), QStringLiteral("line\nbreak"), QString(),
+                                QStringLiteral("\\\"")};
+    const QStringList command = QStringList{QStringLiteral("env"), QStringLiteral("ORVEL_ODD=") + value,
+                                            QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                            QStringLiteral("printf '%s\\0' \"$ORVEL_ODD\" \"$@\" > \"$0\""), out}
+                                + passed;
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
+
+    std::string error;
+    const pid_t pid = orvel_test::launch_desktop_entry(_xdg_autostart_path(NAME).toStdString(), {}, error);
+    ASSERT_GT(pid, 0) << error;
+    ASSERT_EQ(orvel_test::wait_for_exit(pid, orvel_test::load_scaled(std::chrono::seconds(20))), 0);
+    const std::string written = orvel_test::ScratchFolder::read_file(folder / "argv");
+    QStringList received;
+    for (const QByteArray& field : QByteArray::fromStdString(written).split('\0'))
+        received << QString::fromUtf8(field);
+    ASSERT_FALSE(received.isEmpty());
+    received.removeLast();   // after the last terminator
+    EXPECT_EQ(received, QStringList{value} + passed);
+}
 
 }   // namespace

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DesktopEntryLaunch.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextOrder.h"
 
@@ -322,6 +324,52 @@ TEST_F(MainWindowBlackBoxTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndPla
     EXPECT_LT(log_growth, 4096u) << text.substr(log_size_then);   // no decoder error a try
     const std::string streaming = ScratchFolder::read_file(streaming_log);
     EXPECT_EQ(streaming.find("cannot be read"), streaming.rfind("cannot be read")) << streaming;
+}
+
+// The engine root of a development run, reached through a path that needs every kind of Desktop Entry quoting.
+fs::path awkward_link_to_engine_root(const fs::path& folder)
+{
+    const fs::path link = folder / "engine root \"q\" 'x' $HOME 100% a\\b `id`";
+    fs::create_directory_symlink(ORVEL_OCULITH_SDK_ROOT, link);
+    return link;
+}
+
+TEST_F(MainWindowBlackBoxTest, TheStartAtLoginEntryStartsTheProgramAsTheDesktopWouldWithItsEngineRoot)
+{
+    const fs::path root = awkward_link_to_engine_root(home());
+    const fs::path entry = home() / ".config/autostart/Orvel Eye Zevarez.desktop";
+    const pid_t first = start({{"OCULITH_SDK_ROOT", root.string()}});
+    ASSERT_GT(first, 0);
+    const bool started = log_shows("UI watchdog started");
+    ::kill(first, SIGTERM);
+    ASSERT_EQ(wait_for_end(first), 0) << log();
+    ASSERT_TRUE(started) << log();
+    ASSERT_TRUE(fs::exists(entry)) << "Run at Startup is on by default";
+    const std::string text = ScratchFolder::read_file(entry);
+    EXPECT_NE(text.find("Exec=env "), std::string::npos) << text;
+
+    // At login: the session's own environment, without the engine root the development run was started with.
+    fs::remove(user_folder() / "log.txt");
+    std::string error;
+    const pid_t at_login = launch_desktop_entry(entry.string(),
+        {{"OCULITH_SDK_ROOT", std::nullopt}, {"HOME", home().string()}, {"QT_QPA_PLATFORM", "offscreen"}}, error);
+    ASSERT_GT(at_login, 0) << error;
+    // Up once its watchdog runs; a start that cannot find the root ends before, with status 1.
+    int status = 0;
+    bool ended_early = false;
+    const auto deadline = std::chrono::steady_clock::now() + load_scaled(std::chrono::seconds(60));
+    while (log().find("UI watchdog started") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(at_login, &status, WNOHANG) == at_login) {
+            ended_early = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file
+    }
+    ASSERT_FALSE(ended_early) << "status " << WEXITSTATUS(status) << "\n" << log();
+    const bool started_at_login = log().find("UI watchdog started") != std::string::npos;
+    ::kill(at_login, SIGTERM);
+    EXPECT_EQ(wait_for_end(at_login), 0) << log();
+    EXPECT_TRUE(started_at_login) << log();
 }
 
 }   // namespace
