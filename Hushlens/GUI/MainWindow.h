@@ -286,6 +286,12 @@ public:
     virtual void _onTrayShown();
     virtual void _onOpenSettingsTrayButtonClicked();
     virtual void _openAndShowSettingsDialog(bool open_in_game_camera_tab = false);
+    // Without a system tray, where the application would go back into the tray: shows the quick-access window
+    // unless another of its windows is on screen.
+    void _showTrayMenuWhereThereIsNoTray();
+    // Without a system tray nothing brings the quick-access window back once it is hidden: it neither hides on
+    // focus-out nor offers to minimise.
+    static void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu);
 
     // ---- Configuration builders ----
     virtual FeaturesEnabledConfig _getFeaturesEnabledConfig();

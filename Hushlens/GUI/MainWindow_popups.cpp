@@ -32,6 +32,8 @@ void MainWindow::_disableTrackingForFeaturesUsageAndLaunchBlockingReconfiguratio
     popup->exec();
     popup->deleteLater();
     _reconfiguration_menu = nullptr;
+    // After the answer's own queued reaction, which may open a window of its own.
+    QMetaObject::invokeMethod(this, [this] { _showTrayMenuWhereThereIsNoTray(); }, Qt::QueuedConnection);
     Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: done");
 }
 
@@ -121,6 +123,7 @@ void MainWindow::_createAndShowCustomOpentrackDeregisteredWindow()
     popup->exec();
     popup->deleteLater();
     _custom_opentrack_deregistered_window = nullptr;
+    _showTrayMenuWhereThereIsNoTray();
 }
 
 void MainWindow::_onCustomOpentrackDeregisteredWindowManageButtonClicked(bool dont_show_again)

@@ -133,6 +133,7 @@ void MainWindow::_showUserThatOrvelIsInTrayPopupIfNeeded()
     }
     // Only the first call of a run may show it.
     _app_in_tray_popup_showed_once_this_session = true;
+    _showTrayMenuWhereThereIsNoTray();
 }
 
 void MainWindow::_onAppInTrayPopupCloseButtonClicked(bool dont_show_again)
@@ -145,4 +146,5 @@ void MainWindow::_onAppInTrayPopupCloseButtonClicked(bool dont_show_again)
     }
     if (dont_show_again)
         _user_settings_manager.setProperty(UserSettingsManager::ShowOrvelInTrayPopup, orvel_json::Value(false));
+    _showTrayMenuWhereThereIsNoTray();
 }

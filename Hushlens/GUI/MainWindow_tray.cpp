@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QToolButton>
 #include <QTimer>
 
 #include "Common/GUI/FramelessCustomWindow.h"
@@ -16,6 +17,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/GUI/TrayWidgetTitleBar.h"
 #include "Hushlens/UIStrings.h"
 
 namespace {
@@ -74,10 +76,16 @@ void MainWindow::_setTrayIconPictureIfDue()
 TrayMenu* MainWindow::_createTrayMenuWindow()
 {
     TrayMenu* tray_menu = makeTrayMenu<TrayMenu>(_tray_icon).release();
-    // Without a tray icon nothing could bring the window back once focus-out had hidden it.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        tray_menu->setSignalFocusOut(false);
+    _keepTrayMenuOpenWithoutTray(tray_menu);
     return tray_menu;
+}
+
+void MainWindow::_keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    tray_menu->setSignalFocusOut(false);
+    tray_menu->_tray_menu_title_bar->_minimize_button->hide();
 }
 
 TrayMenu* MainWindow::_trayMenu()
@@ -249,6 +257,27 @@ void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
     if (open_in_game_camera_tab)
         QTimer::singleShot(OPEN_IN_GAME_CAMERA_TAB_DELAY_MS, dialog,
             [dialog] { dialog->setCurrentTab(SettingsContentTabEnum::InGameCamera); });
+}
+
+void MainWindow::_showTrayMenuWhereThereIsNoTray()
+{
+    if (_is_quitting || QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    for (const QWidget* window : { static_cast<QWidget*>(_settings_dialog.get()), static_cast<QWidget*>(_quick_setup),
+             static_cast<QWidget*>(_reconfiguration_menu.data()),
+             static_cast<QWidget*>(_custom_opentrack_deregistered_window.data()),
+             static_cast<QWidget*>(_multiple_point_calibration_dialog.data()),
+             static_cast<QWidget*>(_app_in_tray_popup.data()) }) {
+        if (window != nullptr && window->isVisible())
+            return;
+    }
+    TrayMenu* tray_menu = _trayMenu();
+    if (tray_menu == nullptr || tray_menu->isVisible())
+        return;
+    Logger::logi("MainWindow: no system tray to go back into; showing the quick-access window");
+    tray_menu->show();
+    tray_menu->raise();
+    tray_menu->activateWindow();
 }
 
 void MainWindow::_hideAllExceptThisWindow(QWidget* window)

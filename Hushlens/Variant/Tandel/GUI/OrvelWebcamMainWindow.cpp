@@ -76,9 +76,7 @@ void OrvelWebcamMainWindow::initialize()
 TrayMenu* OrvelWebcamMainWindow::_createTrayMenuWindow()
 {
     TrayMenu* tray_menu = makeTrayMenu<VimraTrayMenu>(_tray_icon, _trayMenuIncludesAccountManagementOptions()).release();
-    // Without a tray icon nothing could bring the window back once focus-out had hidden it.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        tray_menu->setSignalFocusOut(false);
+    _keepTrayMenuOpenWithoutTray(tray_menu);
     return tray_menu;
 }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
@@ -195,6 +196,23 @@ TEST_F(MainWindowTest, OkWithTheBoxTickedStoresFalse)
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::FreetrackDeregisteredShowAgain));
     EXPECT_EQ(popups_shown.front(), "This protocol is currently not installed on your system and thus compatible "
                                     "games will not work with the Orvel Eye Zevarez. ");
+}
+
+TEST_F(MainWindowTest, WithoutATrayTheFreetrackPopupsOkLeavesTheQuickAccessWindowOnScreen)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    make_window();
+    process_posted();
+    emit window->_showCustomOpentrackDeregisteredWindow();
+    bool tray_menu_shown_with_it = true;
+    answer_popups([&](QuestionPopupDialog* popup) {
+        tray_menu_shown_with_it = window->_tray_menu != nullptr && window->_tray_menu->isVisible();
+        popup->_left_button->click();
+    });
+    ASSERT_TRUE(process_until([&] { return !popups_shown.empty() && !window->_custom_opentrack_deregistered_window; }));
+    EXPECT_FALSE(tray_menu_shown_with_it);
+    ASSERT_NE(window->_tray_menu, nullptr);
+    EXPECT_TRUE(window->_tray_menu->isVisible());
 }
 
 TEST_F(MainWindowTest, ReinstallInSettingsOpensTheInGameCameraPageAtItsOutput)

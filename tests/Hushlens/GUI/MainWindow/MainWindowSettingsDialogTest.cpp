@@ -1,6 +1,9 @@
 // The settings dialog's wiring to the main window and the first-run chain around it and the quick setup.
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QToolButton>
 #include <QVariant>
 
 #include "Common/GUI/animated_toggle.h"
@@ -13,6 +16,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/GUI/TrayWidgetTitleBar.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
 namespace orvel_test {
@@ -286,6 +290,49 @@ TEST_F(MainWindowTest, TheInTrayPopupClosedWithItsBoxStoresFalseWithoutKeepsTrue
     window->_app_in_tray_popup_showed_once_this_session = false;
     window->_showUserThatOrvelIsInTrayPopupIfNeeded();
     EXPECT_FALSE(window->_app_in_tray_popup) << "declined for good";
+}
+
+// Offscreen has no tray host: the popup says the program keeps running in a tray that is not there.
+TEST_F(MainWindowTest, WithoutATrayClosingTheInTrayPopupLeavesTheQuickAccessWindowOnScreen)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    window->_trayMenu()->hide();
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    ASSERT_TRUE(window->_app_in_tray_popup);
+    EXPECT_FALSE(window->_trayMenu()->isVisible()) << "the popup alone while it is up";
+    window->_app_in_tray_popup->_close_button->click();
+    EXPECT_FALSE(window->_app_in_tray_popup);
+    EXPECT_TRUE(window->_trayMenu()->isVisible());
+}
+
+TEST_F(MainWindowTest, WithoutATrayALaterSettingsCloseWithNoPopupDueShowsTheQuickAccessWindow)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    window->_app_in_tray_popup_showed_once_this_session = true;
+    window->_trayMenu()->hide();
+    window->_openAndShowSettingsDialog(false);
+    window->_settingsDialog()->close();
+    EXPECT_FALSE(window->_trayMenu()->isVisible()) << "not before 600 ms";
+    ASSERT_TRUE(process_until([&] { return window->_trayMenu()->isVisible(); }));
+    EXPECT_FALSE(window->_app_in_tray_popup);
+}
+
+TEST_F(MainWindowTest, WithoutATrayTheQuickAccessWindowNeitherMinimisesNorHidesOnFocusOut)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    TrayMenu* tray = window->_trayMenu();
+    EXPECT_TRUE(tray->_tray_menu_title_bar->_minimize_button->isHidden());
+    tray->show();
+    QFocusEvent focus_out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(tray, &focus_out);
+    EXPECT_TRUE(tray->isVisible());
 }
 
 TEST_F(MainWindowTest, ATrayClickClosesAnOpenInTrayPopupWithoutTouchingTheSetting)

@@ -14,39 +14,6 @@ trap 'rm -rf "$scratch"' EXIT
 folder="$scratch/.local/share/Orvel Eye Zevarez"
 . "$(dirname "$0")/window_tools.sh"
 
-# Waits 30 s (longer under load) for a viewable window of the program that the test names; prints its id.
-#   window_where name TEXT | size W H
-window_where() {
-    i=0
-    tries=$(load_scaled 300)
-    while [ $i -lt $tries ]; do
-        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if [ "$1" = name ] && [ "$(xdotool getwindowname "$id")" = "$2" ]; then
-                echo "$id"
-                return 0
-            fi
-            if [ "$1" = size ]; then
-                set -- size "$2" "$3" $(geometry_of "$id")
-                [ "$6" -eq "$2" ] && [ "$7" -eq "$3" ] && echo "$id" && return 0
-            fi
-        done
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
-}
-
-gone() {
-    i=0
-    tries=$(load_scaled 100)
-    while [ $i -lt $tries ]; do
-        xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
-}
-
 # Clicks the point (dx, dy) of a window.
 click_in() {
     set -- "$1" "$2" "$3" $(geometry_of "$1")

@@ -1,4 +1,5 @@
-# Sourced by the xvfb scripts of this folder: failure counting and window geometry over xdotool and xwininfo.
+# Sourced by the xvfb scripts of this folder: failure counting, window geometry and bounded waits for windows, over
+# xdotool and xwininfo.
 failures=0
 
 fail() {
@@ -20,4 +21,39 @@ load_scaled() {
         if (k < 1) k = 1; if (k > 4) k = 4
         print n * k
     }' /proc/loadavg
+}
+
+# Waits 30 s (longer under load) for a viewable window of the program started as $pid; prints its id.
+#   window_where name TEXT | size W H | larger_named TEXT W H (at least W x H)
+window_where() {
+    i=0
+    tries=$(load_scaled 300)
+    while [ $i -lt $tries ]; do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            name=$(xdotool getwindowname "$id")
+            size=$(geometry_of "$id" | awk '{print $3, $4}')
+            w=${size% *}
+            h=${size#* }
+            case "$1" in
+            name) [ "$name" = "$2" ] && echo "$id" && return 0 ;;
+            size) [ "$w" -eq "$2" ] && [ "$h" -eq "$3" ] && echo "$id" && return 0 ;;
+            larger_named) [ "$name" = "$2" ] && [ "$w" -ge "$3" ] && [ "$h" -ge "$4" ] && echo "$id" && return 0 ;;
+            esac
+        done
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+
+# Waits 10 s (longer under load) for a window to be no longer viewable.
+gone() {
+    i=0
+    tries=$(load_scaled 100)
+    while [ $i -lt $tries ]; do
+        xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
 }

@@ -1,0 +1,63 @@
+#!/bin/sh
+# Under xvfb-run, with no tray host and no session bus: a first start (fresh HOME) walks the chain a new user meets:
+# the sign-in window over the quick setup, the quick setup, the settings window 600 ms after it, then the popup
+# telling that the program keeps running in the tray. Each is closed with its own close button; once the popup is
+# closed the quick-access window is on screen, since there is no tray to go back into. Arguments: the program, the
+# engine's resource root. Every wait is bounded.
+set -u
+program="$1"
+export OCULITH_SDK_ROOT="$2"
+export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
+unset DBUS_SESSION_BUS_ADDRESS   # no panel of the developer's desktop answers for a tray
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+folder="$scratch/.local/share/Orvel Eye Zevarez"
+. "$(dirname "$0")/window_tools.sh"
+
+# Clicks the point (dx, dy) of a window, then waits for the window to go.
+close_at() {
+    set -- "$1" "$2" "$3" "$4" $(geometry_of "$1")
+    xdotool mousemove $(($5 + $2)) $(($6 + $3)) click 1
+    gone "$1" || fail "the $4 stays open after its close button"
+}
+
+HOME="$scratch" "$program" >"$scratch/out.txt" 2>&1 &
+pid=$!
+
+if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup"); then
+    # Nobody is signed in on a first start: the sign-in window (1200 x 700) opens over the quick setup.
+    sign_in=$(window_where size 1200 700) && close_at "$sign_in" 1175 24 "sign-in window" || fail "no sign-in window"
+    close_at "$setup" 1254 24 "quick setup"
+    if settings=$(window_where name "Orvel Eye Zevarez - Settings"); then
+        close_at "$settings" 1254 24 "settings window"
+        # The popup by the tray's corner: its close button is the top right one.
+        if popup=$(window_where larger_named "Orvel Eye Zevarez" 400 300); then
+            set -- $(geometry_of "$popup")
+            close_at "$popup" $(($3 - 27)) 25 "popup"
+            if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
+                set -- $(geometry_of "$quick")
+                echo "quick-access window at $1,$2 size $3x$4"
+                grep -q "showing the quick-access window" "$folder/log.txt" || fail "no log line for the window"
+            else
+                fail "nothing on screen once the popup is closed"
+            fi
+        else
+            fail "no popup after the settings window closed"
+        fi
+    else
+        fail "no settings window after the quick setup closed"
+    fi
+    import -window root "$scratch/end.png" 2>/dev/null
+    [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/end.png" "$ORVEL_KEEP_SCREENSHOT"
+else
+    fail "no quick setup window"
+fi
+
+kill -TERM "$pid" 2>/dev/null
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+
+[ $failures -eq 0 ] && echo "PASS" && exit 0
+tail -n 20 "$scratch/out.txt"
+exit 1
