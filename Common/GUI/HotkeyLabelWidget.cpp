@@ -28,6 +28,16 @@ QStringList _keyboard_shortcut_display_string_to_keys(const QString& shortcut_st
     return keys;
 }
 
+QString _keyboard_modifier_key_display_name(const QString& key, bool macos)
+{
+    static const QStringList LINUX_NAMES{QStringLiteral("Ctrl"), QStringLiteral("Shift"), QStringLiteral("Alt"),
+                                         QStringLiteral("Super")};
+    const qsizetype at = _MACOS_KEYBOARD_MODIFIER_DISPLAY_SYMBOLS.indexOf(key);
+    if (macos || at < 0)
+        return key;
+    return LINUX_NAMES[at];
+}
+
 QString _format_hotkey_text_fields(const QString& text, const std::vector<long long>& values)
 {
     QString out;
@@ -98,8 +108,13 @@ QFrame* HotkeyLabelWidget::_addSvgFrame(const QString& picture, const QString& f
     frame_layout->setContentsMargins(0, 0, 0, 0);
     frame_layout->setSpacing(0);
     frame->setObjectName(frame_name);
-    _widgets_layout->addWidget(frame);
+    _addChip(frame);
     return frame;
+}
+
+void HotkeyLabelWidget::_addChip(QWidget* chip)
+{
+    _widgets_layout->addWidget(chip, 0, Qt::AlignVCenter);
 }
 
 void HotkeyLabelWidget::_updateWidgetForNewHotkeySpecification()
@@ -109,7 +124,7 @@ void HotkeyLabelWidget::_updateWidgetForNewHotkeySpecification()
         auto* label = new QLabel(_display_text_for_null_key_sequence, this);
         label->setAlignment(_alignment);
         label->setObjectName("NoneLabel");
-        _widgets_layout->addWidget(label);
+        _addChip(label);
         return;
     }
     const auto [category, keys] = _getCategoryAndKeysFromHotkeySpecification();
@@ -125,7 +140,7 @@ void HotkeyLabelWidget::_updateWidgetForNewHotkeySpecification()
         auto* category_label = new QLabel(*category, this);
         category_label->setAlignment(Qt::AlignCenter);
         category_label->setObjectName("HotkeyCategoryLabel");
-        _widgets_layout->addWidget(category_label);
+        _addChip(category_label);
         const KzGameInputLabel label = _hotkey_specification.label;
         if (_hotkey_specification.kind != GameInputDeviceKind::Keyboard
             && _hotkey_specification.kind != GameInputDeviceKind::Mouse
@@ -141,7 +156,7 @@ void HotkeyLabelWidget::_updateWidgetForNewHotkeySpecification()
         auto* key_label = new QLabel(keys[index], this);
         key_label->setAlignment(Qt::AlignCenter);
         key_label->setObjectName("HotkeyKeyLabel");
-        _widgets_layout->addWidget(key_label);
+        _addChip(key_label);
         _last_button_key_widget = key_label;
         if (index < keys.size() - 1)
             _addSvgFrame(":/Icons/icon_key_shortcut_plus.svg", "SvgMarginWidget");
@@ -204,15 +219,19 @@ std::pair<std::optional<QString>, QStringList> HotkeyLabelWidget::_getCategoryAn
         const QString text = GlobalHotkeysManager::instance().keyboard_hotkey_native_code_to_display_string(spec.native_code);
         if (text.isEmpty())
             return {std::nullopt, {}};
+        QStringList keys;
         if (text.endsWith("++")) {
-            QStringList keys = text.left(text.size() - 2).split('+');
+            keys = text.left(text.size() - 2).split('+');
             keys << "+";
-            return {std::nullopt, keys};
+        } else if (text == "+") {
+            keys = {"+"};
+        } else {
+            // Also modifier symbols followed by a single "+": each symbol a key, then the plus key.
+            keys = _keyboard_shortcut_display_string_to_keys(text);
         }
-        if (text == "+")
-            return {std::nullopt, {"+"}};
-        // Also modifier symbols followed by a single "+": each symbol a key, then the plus key.
-        return {std::nullopt, _keyboard_shortcut_display_string_to_keys(text)};
+        for (QString& key : keys)
+            key = _keyboard_modifier_key_display_name(key);
+        return {std::nullopt, keys};
     }
     QString category;
     switch (spec.kind) {

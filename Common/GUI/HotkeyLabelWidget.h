@@ -28,12 +28,22 @@ struct HotkeyLabelWidgetUIStrings
     QString device_locked_info_tooltip;
 };
 
+#ifdef Q_OS_MACOS
+inline constexpr bool _RUNNING_ON_MACOS = true;
+#else
+inline constexpr bool _RUNNING_ON_MACOS = false;
+#endif
+
 // The modifier symbols a keyboard display text starts with: control, shift, option or alt, command or meta.
 inline const QStringList _MACOS_KEYBOARD_MODIFIER_DISPLAY_SYMBOLS{QStringLiteral("\u2303"), QStringLiteral("\u21E7"),
                                                                   QStringLiteral("\u2325"), QStringLiteral("\u2318")};
 
 // A leading run of modifier symbols, each its own key, then the rest of the text as one key.
 QStringList _keyboard_shortcut_display_string_to_keys(const QString& shortcut_str);
+
+// What a modifier key's chip reads: the symbol on macOS, elsewhere the name Linux desktops print for the key
+// ("Ctrl", "Shift", "Alt", "Super"). Any other text comes back unchanged.
+QString _keyboard_modifier_key_display_name(const QString& key, bool macos = _RUNNING_ON_MACOS);
 
 // Fills the "{...}" fields of a text in order: "{:04X}" as upper-case hex of at least four digits, "{}" in decimal.
 QString _format_hotkey_text_fields(const QString& text, const std::vector<long long>& values);
@@ -77,6 +87,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Chips are centred in the row, however tall the row is.
+    void _addChip(QWidget* chip);
     QFrame* _addSvgFrame(const QString& picture, const QString& frame_name, const QString& svg_name = QString());
 
     QHBoxLayout* _widgets_layout;

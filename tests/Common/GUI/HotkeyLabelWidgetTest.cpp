@@ -15,6 +15,7 @@ namespace {
 
 using corvane::input::GameInputDeviceKind;
 using corvane::input::HotkeySpecification;
+using corvane::input::KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
 using corvane::input::KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META;
 using corvane::input::KEYBOARD_NATIVE_MODIFIER_CONTROL;
 using corvane::input::KEYBOARD_NATIVE_MODIFIER_SHIFT;
@@ -81,11 +82,14 @@ const QString CATEGORY = "HotkeyCategoryLabel";
 const QString INFO = "DeviceLockedInfoFrameWidget";
 
 INSTANTIATE_TEST_SUITE_P(Cases, HotkeyLabelChipRowTest, ::testing::Values(
-    ChipCase{"KeyboardShortcut", CTRL_SHIFT_K, {{KEY, "⌃"}, {SVG, ""}, {KEY, "⇧"}, {SVG, ""}, {KEY, "K"}}, nullptr},
+    ChipCase{"KeyboardShortcut", CTRL_SHIFT_K, {{KEY, "Ctrl"}, {SVG, ""}, {KEY, "Shift"}, {SVG, ""}, {KEY, "K"}}, nullptr},
     ChipCase{"SingleKey", KEY_K, {{KEY, "K"}}, nullptr},
     ChipCase{"CommandAndFunctionKey",
              HotkeySpecification{GameInputDeviceKind::Keyboard, (88 << 16) | KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META},
-             {{KEY, "⌘"}, {SVG, ""}, {KEY, "F12"}}, nullptr},
+             {{KEY, "Super"}, {SVG, ""}, {KEY, "F12"}}, nullptr},
+    ChipCase{"AltAndLetter",
+             HotkeySpecification{GameInputDeviceKind::Keyboard, (45 << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION},
+             {{KEY, "Alt"}, {SVG, ""}, {KEY, "X"}}, nullptr},
     ChipCase{"NamedGamepadButton",
              HotkeySpecification{GameInputDeviceKind::Gamepad, 0, KzGameInputLabel::GameInputLabelXboxA, 1, 0x045E, 0x02EA},
              {{CATEGORY, "GAMEPAD"}, {SVG, ""}, {KEY, "A"}}, nullptr},
@@ -153,11 +157,53 @@ TEST_P(HotkeyLabelKeysTest, SplitsTheDisplayText)
 INSTANTIATE_TEST_SUITE_P(Cases, HotkeyLabelKeysTest, ::testing::Values(
     KeysCase{"PlusAlone", 13, "+", 0, {"+"}},
     KeysCase{"SymbolsThenPlus", 13, "+", KEYBOARD_NATIVE_MODIFIER_CONTROL | KEYBOARD_NATIVE_MODIFIER_SHIFT,
-             {"⌃", "⇧", "+"}},
+             {"Ctrl", "Shift", "+"}},
     KeysCase{"TextEndingInTwoPluses", 77, "a++", 0, {"A", "+"}},
-    KeysCase{"ShortcutText", 30, "a", KEYBOARD_NATIVE_MODIFIER_CONTROL, {"⌃", "A"}},
+    KeysCase{"ShortcutText", 30, "a", KEYBOARD_NATIVE_MODIFIER_CONTROL, {"Ctrl", "A"}},
     KeysCase{"NoLabel", 99, "", KEYBOARD_NATIVE_MODIFIER_CONTROL, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ModifierNameCase {
+    const char* name;
+    const char* key;
+    const char* on_linux;
+    const char* on_macos;
+};
+
+class KeyboardModifierNameTest : public ::testing::TestWithParam<ModifierNameCase> {};
+
+TEST_P(KeyboardModifierNameTest, LinuxNamesTheKeyAndMacOSKeepsItsSymbol)
+{
+    const QString key = QString::fromUtf8(GetParam().key);
+    EXPECT_EQ(_keyboard_modifier_key_display_name(key, false), QString::fromUtf8(GetParam().on_linux));
+    EXPECT_EQ(_keyboard_modifier_key_display_name(key, true), QString::fromUtf8(GetParam().on_macos));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyboardModifierNameTest, ::testing::Values(
+    ModifierNameCase{"Control", "⌃", "Ctrl", "⌃"},
+    ModifierNameCase{"Shift", "⇧", "Shift", "⇧"},
+    ModifierNameCase{"AltOrOption", "⌥", "Alt", "⌥"},
+    ModifierNameCase{"CommandOrMeta", "⌘", "Super", "⌘"},
+    ModifierNameCase{"MainKeyUnchanged", "C", "C", "C"},
+    ModifierNameCase{"TwoSymbolsAreNoModifier", "⌃⌘", "⌃⌘", "⌃⌘"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HotkeyLabelWidgetTest, ChipsSitInTheMiddleOfATallerRow)
+{
+    HotkeyLabelWidget widget(
+        HotkeySpecification{GameInputDeviceKind::Keyboard, (45 << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION}, "NONE",
+        label_texts(), Qt::AlignLeft);
+    widget.setFixedSize(300, 40);
+    widget.show();
+    widget.layout()->activate();
+    ASSERT_EQ(row_of(widget).size(), 3u);
+    for (int index = 0; index < widget._widgetsLayout()->count(); ++index) {
+        const QWidget* chip = widget._widgetsLayout()->itemAt(index)->widget();
+        const QRect on_row(chip->mapTo(&widget, QPoint(0, 0)), chip->size());
+        EXPECT_LT(chip->height(), widget.height()) << index;
+        EXPECT_LE(std::abs(on_row.center().y() - widget.rect().center().y()), 1) << index << " top " << on_row.y();
+    }
+}
 
 TEST_F(HotkeyLabelWidgetTest, UnassignedBindingHasNoKeys)
 {

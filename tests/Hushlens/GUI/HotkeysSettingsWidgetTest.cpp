@@ -144,6 +144,33 @@ TEST_F(HotkeysSettingsWidgetTest, RowsStandInDisplayOrderEachWithItsHiddenConfli
     EXPECT_EQ(page->layout()->spacing(), 0);
 }
 
+// As the page shows the default tracker hotkey on Linux: named keys, each chip in the middle of its row.
+TEST_F(HotkeysSettingsWidgetTest, ABindingsChipsReadLinuxKeyNamesAndSitInTheMiddleOfItsRow)
+{
+    const HotkeySpecification alt_x{
+        GameInputDeviceKind::Keyboard, (45 << 16) | corvane::input::KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION};
+    const auto page = make_page();
+    page->updateWithUserSettings(_config_with({{HotkeyActionId::TOGGLE_TRACKER, {alt_x, NONE, NONE}}}));
+    page->resize(900, 1600);
+    page->show();
+    ModifiableHotkeyWidget* binding = editor(*page, HotkeyActionId::TOGGLE_TRACKER)->allHotkeyWidgets().front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    QCoreApplication::processEvents();
+    HotkeyLabelWidget* label = binding->_hotkey_view_widget;
+    QStringList keys;
+    for (QLabel* chip : label->findChildren<QLabel*>("HotkeyKeyLabel")) {
+        if (chip->isHidden())
+            continue;
+        keys << chip->text();
+        const int centre = chip->mapTo(binding, chip->rect().center()).y();
+        EXPECT_LE(std::abs(centre - binding->rect().center().y()), 1)
+            << chip->text().toStdString() << " at " << chip->mapTo(binding, QPoint(0, 0)).y() << " in a row of "
+            << binding->height();
+    }
+    EXPECT_EQ(keys, (QStringList{"Alt", "X"}));
+    EXPECT_GT(binding->height(), 24) << "a row taller than its chips";
+}
+
 TEST_F(HotkeysSettingsWidgetTest, MapsKeepCreationOrderAndEditorsOwnDistinctIds)
 {
     const auto page = make_page();

@@ -100,7 +100,7 @@ TEST(HotkeysPageXvfbTest, CapturesAndDispatchesThroughTheX11Backend)
     from = gallery.seen.size();
     ASSERT_EQ(x.run("xdotool key ctrl+shift+k"), 0);
     gallery.until("chips TrackerToggleHotkeyEditor:");
-    EXPECT_EQ(gallery.until("chips TrackerToggleHotkeyEditor:"), "chips TrackerToggleHotkeyEditor: ⌃|⇧|K");
+    EXPECT_EQ(gallery.until("chips TrackerToggleHotkeyEditor:"), "chips TrackerToggleHotkeyEditor: Ctrl|Shift|K");
     gallery.until("signal ModifiableHotkeyWidget.hotkeyChanged");
     EXPECT_EQ(gallery.count_since(from, "signal ModifiableHotkeyWidget.hotkeyChanged"), 2);
     EXPECT_EQ(gallery.count_since(from, "chips MouseWarpingHotkeyEditor:"), 0);
