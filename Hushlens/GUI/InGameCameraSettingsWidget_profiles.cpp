@@ -120,8 +120,9 @@ void InGameCameraSettingsWidget::_buildProfileManagementSettings(QVBoxLayout* co
                                 _duplicate_profile_icon_button, _delete_profile_icon_button})
         buttons_layout->addWidget(button);
 
-    _profile_management_widget = new RowBoxWidget(QString(), _profile_selection_combo, std::nullopt, {}, nullptr,
-                                                  _profile_management_buttons_widget, nullptr);
+    // The picker leads the row; its tools follow it.
+    _profile_management_widget = new RowBoxWidget(QString(), _profile_management_buttons_widget, std::nullopt, {},
+                                                  nullptr, _profile_selection_combo, nullptr);
     _profile_management_widget->setObjectName(QStringLiteral("ProfileManagementWidget"));
 
     _community_settings_widget = new CommunitySettingsWidget(this);

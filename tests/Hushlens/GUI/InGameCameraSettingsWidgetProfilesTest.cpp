@@ -22,6 +22,7 @@
 #include "Common/GUI/DroppableRowBoxWidgetGroupWidget.h"
 #include "Common/GUI/FramelessCustomWindow.h"
 #include "Common/GUI/HighlightWidget.h"
+#include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/SimpleInfoBoxWidget.h"
 #include "Common/GUI/StyledTextEdit.h"
 #include "Hushlens/GUI/CommunitySettingsWidget.h"
@@ -107,6 +108,32 @@ TEST_F(ProfileSectionTest, BadgesFollowTheSourceMutabilityAndPublication)
     EXPECT_EQ(page->_profile_selection_combo->currentIndex(), 0) << "a relabel keeps the current entry";
     page->updateUserUploadedCommunityProfileInfos({});
     EXPECT_EQ(page->_getExistingProfileNames().first(), "Mine");
+}
+
+TEST_F(ProfileSectionTest, ThePickerLeadsTheRowAndEveryToolButtonStandsRightOfIt)
+{
+    page->updateProfileList({local("Mine"), profile(InGameCameraProfileSource::MEMORY, "Built", "Built", true)});
+    page->_profile_selection_combo->setCurrentIndex(0);
+    window->show();
+    page->_droppable_top_title_with_profile_info->setDropChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->_profile_management_widget->isVisible(); }));
+    page->_profile_management_widget->layout()->activate();
+    QWidget* row = page->_profile_management_widget;
+    const QRect picker(page->_profile_selection_combo->mapTo(row, QPoint(0, 0)), page->_profile_selection_combo->size());
+    ASSERT_TRUE(row->rect().contains(picker));
+    EXPECT_LT(picker.left(), row->width() / 4) << "the picker stands at the row's left";
+    int shown = 0;
+    for (QToolButton* button : {page->_new_profile_icon_button, page->_edit_profile_icon_button,
+                                page->_open_profiles_folder_icon_button, page->_duplicate_profile_icon_button,
+                                page->_delete_profile_icon_button}) {
+        if (!button->isVisibleTo(row))
+            continue;   // by the selected profile's source
+        ++shown;
+        const QRect tool(button->mapTo(row, QPoint(0, 0)), button->size());
+        EXPECT_GE(tool.left(), picker.right()) << button->objectName().toStdString();
+        EXPECT_TRUE(row->rect().contains(tool)) << button->objectName().toStdString();
+    }
+    EXPECT_GE(shown, 3);
 }
 
 TEST_F(ProfileSectionTest, ALocalAndABuiltInProfileOfTheSameTextStayApart)
