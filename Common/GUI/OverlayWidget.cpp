@@ -88,17 +88,16 @@ QRegion OverlayWidget::_paintedRegion() const
     return {};
 }
 
-QRegion OverlayWidget::_paintedRegionOf(const QImage& image)
+QRegion OverlayWidget::_paintedRegionOf(const QImage& image, int min_alpha)
 {
     // Unblended, an edge pixel of low alpha would show as a dark fringe.
-    constexpr int FAINT_ALPHA = 16;
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
     QRegion region;
     for (int y = 0; y < pixels.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         int start = -1;
         for (int x = 0; x <= pixels.width(); ++x) {
-            const bool painted = x < pixels.width() && qAlpha(line[x]) > FAINT_ALPHA;
+            const bool painted = x < pixels.width() && qAlpha(line[x]) > min_alpha;
             if (painted && start < 0) {
                 start = x;
             } else if (!painted && start >= 0) {

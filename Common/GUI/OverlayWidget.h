@@ -57,8 +57,9 @@ protected:
 
     // What the window paints, in its own coordinates; the X shape while shaped. Nothing by default.
     virtual QRegion _paintedRegion() const;
-    // The pixels of `image` that are more than faintly painted.
-    static QRegion _paintedRegionOf(const QImage& image);
+    // The pixels of `image` whose alpha is above `min_alpha` (0..255): by default all but the faintly painted.
+    static QRegion _paintedRegionOf(const QImage& image, int min_alpha = FAINT_ALPHA);
+    static constexpr int FAINT_ALPHA = 16;
     // The compositor started, stopped or could not be told apart.
     void _followCompositor(CompositorState state);
     // Subclasses call it whenever the painted region may have changed; the shape follows once per event loop pass.

@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "Common/Utils/OS/Logger.h"
@@ -30,9 +32,15 @@ GazeOverlayWidget::GazeOverlayWidget(const QString& window_title_name, QWidget* 
 
 bool GazeOverlayWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == _gaze_overlay_svg_widget && !_measuring_bubble) {
+    if (watched == _gaze_overlay_svg_widget) {
         switch (event->type()) {
         case QEvent::Paint:
+            _paintedRegionChanged();
+            if (presentation() == OverlayPresentation::Shaped) {
+                _paintBubbleUnblended();
+                return true;
+            }
+            break;
         case QEvent::Move:
         case QEvent::Show:
         case QEvent::Hide:
@@ -45,17 +53,54 @@ bool GazeOverlayWidget::eventFilter(QObject* watched, QEvent* event)
     return OverlayWidget::eventFilter(watched, event);
 }
 
-QRegion GazeOverlayWidget::_paintedRegion() const
+QImage GazeOverlayWidget::_bubblePicture() const
 {
     GazeOverlaySVGWidget* bubble = _gaze_overlay_svg_widget;
     if (bubble == nullptr || !bubble->isVisible() || bubble->size().isEmpty())
         return {};
     QImage image(bubble->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    _measuring_bubble = true;
-    bubble->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    _measuring_bubble = false;
-    return _paintedRegionOf(image).translated(bubble->pos());
+    // Drawn as the widget draws itself, without a paint event: this runs inside the bubble's own.
+    QPainter painter(&image);
+    bubble->renderer()->render(&painter, QRectF(image.rect()));
+    return image;
+}
+
+QRegion GazeOverlayWidget::_mostlyOpaqueRegionOf(const QImage& picture)
+{
+    // Half the ring's own peak, so that a translucent bubble keeps the same part as an opaque one.
+    int peak = 0;
+    const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            peak = std::max(peak, qAlpha(line[x]));
+    }
+    if (peak <= FAINT_ALPHA)
+        return {};
+    return _paintedRegionOf(pixels, std::max(FAINT_ALPHA, peak / 2));
+}
+
+QRegion GazeOverlayWidget::_paintedRegion() const
+{
+    const QImage picture = _bubblePicture();
+    if (picture.isNull())
+        return {};
+    return _mostlyOpaqueRegionOf(picture).translated(_gaze_overlay_svg_widget->pos());
+}
+
+void GazeOverlayWidget::_paintBubbleUnblended()
+{
+    const QImage picture = _bubblePicture();
+    QPainter painter(_gaze_overlay_svg_widget);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(_gaze_overlay_svg_widget->rect(), Qt::transparent);
+    if (picture.isNull())
+        return;
+    QColor colour = bubbleColor();
+    colour.setAlpha(255);
+    painter.setClipRegion(_mostlyOpaqueRegionOf(picture));
+    painter.fillRect(_gaze_overlay_svg_widget->rect(), colour);
 }
 
 void GazeOverlayWidget::setBubbleAppearance(int red, int green, int blue, int alpha, double physical_radius_percentage)

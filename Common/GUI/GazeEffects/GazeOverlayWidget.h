@@ -67,13 +67,18 @@ protected:
     QRegion _paintedRegion() const override;
 
 private:
+    // The bubble as it paints itself, in its own coordinates; empty while it is hidden.
+    QImage _bubblePicture() const;
+    // Where the bubble's ring is still mostly opaque: all that an X shape keeps of it.
+    static QRegion _mostlyOpaqueRegionOf(const QImage& picture);
+    // Unblended, the ring's fade would show as a fade to black: the kept part is painted in the bubble's colour.
+    void _paintBubbleUnblended();
     void _changeToScreenGeometryNoLock(QScreen* screen, const ConfiguredScreenInfo& screen_change_data);
 
     mutable std::mutex _lock;   // serialises appearance and screen changes
     std::optional<ConfiguredScreenInfo> _current_configured_screen_info;
     bool _visible_only_for_streaming = false;
     GazeOverlaySVGWidget* _gaze_overlay_svg_widget = nullptr;   // child
-    mutable bool _measuring_bubble = false;   // its paints while measuring change nothing
 
     // GUI thread only: the sample path takes no lock.
     QPointer<QScreen> _screen;

@@ -1,4 +1,7 @@
 // The overlays as the X server shows them without a compositing manager, and while one runs.
+#include <cstdlib>
+
+#include <QColor>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -99,6 +102,57 @@ TEST_F(OverlaysXvfbTest, TheGazeOverlayShowsOnlyItsBubble)
     }));
     EXPECT_EQ(x11::white_share_outside(shown, drawn), 1.0);
 }
+
+struct BubbleColourCase {
+    const char* name;
+    QColor colour;   // with the alpha the user chose
+};
+
+class GazeBubbleRimXvfbTest : public OverlaysXvfbTest, public ::testing::WithParamInterface<BubbleColourCase> {};
+
+// Without a compositor nothing blends: each pixel the shape keeps shows its colour channels as they are. A ring
+// that fades by its alpha would show there as a ring fading to black.
+TEST_P(GazeBubbleRimXvfbTest, TheScreenAroundTheBubbleHoldsOnlyTheDesktopAndTheBubblesColour)
+{
+    const QColor colour = GetParam().colour;
+    GazeOverlayWidget overlay("Eye Tracking Overlay");
+    overlay.changeScreen(QGuiApplication::primaryScreen());
+    overlay.setBubbleAppearance(colour.red(), colour.green(), colour.blue(), colour.alpha(), 5.0);
+    overlay.show();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    overlay.setCenter(640, 360);
+    ASSERT_TRUE(_waitFor([&] { return !x11::bounding_shape(overlay.winId()).region.isEmpty(); }));
+    const QRect around = overlay.bubble()->geometry().adjusted(-4, -4, 4, 4);
+    QImage shown;
+    ASSERT_TRUE(_waitFor([&] {
+        shown = x11::grab_root();
+        return x11::white_share_outside(shown.copy(around), {}) < 0.99;
+    }));
+    const QImage bubble = shown.copy(around);
+    int of_the_bubble = 0;
+    int other = 0;
+    QString first_other;
+    for (int y = 0; y < bubble.height(); ++y) {
+        for (int x = 0; x < bubble.width(); ++x) {
+            const QColor pixel = bubble.pixelColor(x, y);
+            if (pixel == Qt::white)
+                continue;
+            const bool bubbles = std::abs(pixel.red() - colour.red()) <= 8
+                && std::abs(pixel.green() - colour.green()) <= 8 && std::abs(pixel.blue() - colour.blue()) <= 8;
+            (bubbles ? of_the_bubble : other) += 1;
+            if (!bubbles && first_other.isEmpty())
+                first_other = QString("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y);
+        }
+    }
+    EXPECT_GT(of_the_bubble, 100) << "the ring is drawn";
+    EXPECT_EQ(other, 0) << "a darker rim: " << first_other.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, GazeBubbleRimXvfbTest, ::testing::Values(
+    BubbleColourCase{"OpaqueViolet", QColor(123, 97, 255, 255)},
+    BubbleColourCase{"TranslucentBlue", QColor(0, 0, 255, 200)},
+    BubbleColourCase{"FaintGreen", QColor(40, 200, 90, 90)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OverlaysXvfbTest, ACompositorStartingBlendsTheOverlayAndItsStopCutsItAgain)
 {
