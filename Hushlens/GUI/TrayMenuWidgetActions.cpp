@@ -43,8 +43,8 @@ QWidget* VersionAndAccountInfoBoxMenuAction::createWidget(QWidget* parent)
 
     if (_pending_app_version.has_value())
         _app_version_label->setText(*_pending_app_version);
-    if (_pending_user_account.has_value() && _user_account_label != nullptr)
-        _user_account_label->setText(*_pending_user_account);
+    if (_user_account_label != nullptr)
+        _showUserAccount(_pending_user_account.value_or(QString()));
     _pending_app_version.reset();
     _pending_user_account.reset();
     return frame;
@@ -53,9 +53,16 @@ QWidget* VersionAndAccountInfoBoxMenuAction::createWidget(QWidget* parent)
 void VersionAndAccountInfoBoxMenuAction::setUserAccount(const QString& text)
 {
     if (_user_account_label != nullptr)
-        _user_account_label->setText(text);
+        _showUserAccount(text);
     else
         _pending_user_account = text;
+}
+
+void VersionAndAccountInfoBoxMenuAction::_showUserAccount(const QString& text)
+{
+    _user_account_label->setText(text);
+    // Nobody signed in: no empty line above the version.
+    _user_account_label->setVisible(!text.isEmpty());
 }
 
 void VersionAndAccountInfoBoxMenuAction::setAppVersion(const QString& text)

@@ -7,8 +7,8 @@
 #include <QWidgetAction>
 
 
-// The grey box at the top of the tray's main menu: the signed-in account (only with account management) above
-// the version line. Texts given before a menu builds the box wait and are shown once it exists. GUI thread only.
+// The grey box at the top of the tray's main menu: the signed-in account (only with account management, and only
+// while someone is signed in) above the version line. Texts given before a menu builds the box wait and are shown once it exists. GUI thread only.
 class VersionAndAccountInfoBoxMenuAction : public QWidgetAction
 {
     Q_OBJECT
@@ -30,6 +30,8 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
+    void _showUserAccount(const QString& text);
+
     QPointer<QLabel> _user_account_label;
     QPointer<QLabel> _app_version_label;
     bool _include_account_management_options = false;

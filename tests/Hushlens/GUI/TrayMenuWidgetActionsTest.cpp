@@ -52,21 +52,27 @@ TEST(VersionAndAccountInfoBoxMenuActionTest, WithAccountManagementTheAccountLine
     EXPECT_EQ(action.userAccountLabel()->objectName(), "AccountNameLabel");
     EXPECT_EQ(action.appVersionLabel()->objectName(), "AppVersionLabel");
     EXPECT_TRUE(action.userAccountLabel()->text().isEmpty());
+    EXPECT_TRUE(action.userAccountLabel()->isHidden()) << "nobody signed in: no empty line above the version";
     EXPECT_EQ(layout->contentsMargins(), QMargins(0, 0, 0, 0));
     EXPECT_EQ(layout->spacing(), 0);
     EXPECT_EQ(box->parent(), &menu);
 }
 
-TEST(VersionAndAccountInfoBoxMenuActionTest, AnEmptyAccountTextEmptiesTheLineWhichStays)
+TEST(VersionAndAccountInfoBoxMenuActionTest, AnEmptyAccountTextEmptiesAndHidesTheLineWhichStaysInItsPlace)
 {
     QMenu menu;
     VersionAndAccountInfoBoxMenuAction action(true, &menu);
     action.setUserAccount("user@example.invalid");
     QFrame* box = built_box(menu, action);
     EXPECT_EQ(action.userAccountLabel()->text(), "user@example.invalid");
+    EXPECT_FALSE(action.userAccountLabel()->isHidden());
     action.setUserAccount("");
     EXPECT_TRUE(action.userAccountLabel()->text().isEmpty());
+    EXPECT_TRUE(action.userAccountLabel()->isHidden());
     EXPECT_EQ(box->layout()->count(), 2);
+    action.setUserAccount("next@example.invalid");
+    EXPECT_FALSE(action.userAccountLabel()->isHidden());
+    EXPECT_EQ(box->layout()->itemAt(0)->widget(), action.userAccountLabel());
 }
 
 TEST(VersionAndAccountInfoBoxMenuActionTest, WithoutAccountManagementAccountTextsStayPendingAndUnseen)

@@ -109,6 +109,9 @@ void VimraTrayMenu::initialize()
         connect(check_for_update_action, &QAction::triggered, this, &VimraTrayMenu::checkForUpdatesRequested);
         signout_action = new QAction(_variant_text("USER_AUTHENTICATION_SIGN_OUT"), this);
         connect(signout_action, &QAction::triggered, this, &VimraTrayMenu::signOutRequested);
+        // Offered once someone is signed in.
+        signout_action->setVisible(false);
+        _signout_action = signout_action;
     }
 
     const struct {
@@ -230,7 +233,11 @@ void VimraTrayMenu::updateWithUserProfile(const std::optional<QString>& user_ema
 {
     if (_info_box_action == nullptr)
         return;
-    _info_box_action->setUserAccount(user_email.value_or(QString("")));
+    const QString account = user_email.value_or(QString(""));
+    _info_box_action->setUserAccount(account);
+    // Also tells the menu to measure its box again, whose account line comes and goes with it.
+    if (_signout_action != nullptr)
+        _signout_action->setVisible(!account.isEmpty());
 }
 
 void VimraTrayMenu::_onCategoryChanged(int selected)

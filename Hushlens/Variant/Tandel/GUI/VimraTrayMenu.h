@@ -42,6 +42,7 @@ public:
     MenuTitleAction* _share_with_friends_title_action = nullptr;
     QMenu* _share_socials_menu = nullptr;         // object name "ShareSocialsMenu"
     QMenu* _user_menu = nullptr;
+    QAction* _signout_action = nullptr;   // only with account management; shown while someone is signed in
     // Outside the window, without its pages, until the category switch is first shown: nothing shows the stack
     // before, and a widget outside the window is neither polished nor laid out with it.
     QStackedWidget* _features_groups_widget = nullptr;

@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QTest>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -116,6 +118,7 @@ TEST_P(VimraTrayMenuUserEntryTest, EachEntryEmitsOnlyItsSignal)
     for (auto signal : all)
         spies.push_back(std::make_unique<QSignalSpy>(window.get(), signal));
     QSignalSpy shares(window.get(), &TrayMenu::ShareSocialsClicked);
+    window->updateWithUserProfile(QString("user@example.invalid"));   // "Sign Out" is offered to someone signed in
     QAction* action = entry(window->_user_menu, GetParam().text);
     ASSERT_NE(action, nullptr);
     action->trigger();
@@ -164,6 +167,77 @@ TEST_F(VimraTrayMenuTest, TheShareMenuHeadingAndItsFourTargets)
         ASSERT_EQ(shares.count(), static_cast<int>(i) + 1);
         EXPECT_EQ(static_cast<int>(shares.last().at(0).value<ShareSocials>()), static_cast<int>(i));
     }
+}
+
+// The share of an icon's square that stands out from the white menu: pixels whose grey differs from white by
+// more than a third.
+double share_standing_out_of_white(const QIcon& icon)
+{
+    const int side = 20;
+    QImage picture(side, side, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    icon.paint(&painter, picture.rect());
+    painter.end();
+    int standing_out = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            standing_out += qGray(picture.pixel(x, y)) < 255 * 2 / 3 ? 1 : 0;
+    return double(standing_out) / (side * side);
+}
+
+TEST_F(VimraTrayMenuTest, TheCopyEntrysIconStandsOutOfTheWhiteMenuAsTheOtherShareIconsDo)
+{
+    double least_of_the_others = 1.0;
+    for (QAction* action : menu._share_socials_menu->actions()) {
+        if (action == menu._share_with_friends_title_action || action == menu._copy_to_clipboard_action)
+            continue;
+        least_of_the_others = std::min(least_of_the_others, share_standing_out_of_white(action->icon()));
+    }
+    ASSERT_GT(least_of_the_others, 0.3);
+    EXPECT_GE(share_standing_out_of_white(menu._copy_to_clipboard_action->icon()), 0.8 * least_of_the_others);
+}
+
+// The user menu as it opens under its button: its height and whether the account line and "Sign Out" show.
+struct OpenUserMenu {
+    int height;
+    bool account_line;
+    bool sign_out;
+};
+
+OpenUserMenu open_user_menu(VimraTrayMenu& window)
+{
+    window._menu_icon_button->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window._user_menu->isVisible(); }));
+    QAction* sign_out = entry(window._user_menu, "Sign Out");
+    const OpenUserMenu seen{window._user_menu->height(),
+        window._info_box_action->userAccountLabel() != nullptr
+            && window._info_box_action->userAccountLabel()->isVisibleTo(window._user_menu),
+        sign_out != nullptr && sign_out->isVisible() && !window._user_menu->actionGeometry(sign_out).isEmpty()};
+    window._user_menu->hide();
+    return seen;
+}
+
+TEST_F(VimraTrayMenuTest, WithNobodySignedInTheMenuHasNeitherAnAccountLineNorSignOut)
+{
+    std::unique_ptr<VimraTrayMenu> standalone = make(true);
+    standalone->show();
+    standalone->updateWithUserProfile(std::nullopt);
+    const OpenUserMenu signed_out = open_user_menu(*standalone);
+    EXPECT_FALSE(signed_out.account_line);
+    EXPECT_FALSE(signed_out.sign_out);
+
+    standalone->updateWithUserProfile(QString("user@example.invalid"));
+    const OpenUserMenu signed_in = open_user_menu(*standalone);
+    EXPECT_TRUE(signed_in.account_line);
+    EXPECT_TRUE(signed_in.sign_out);
+    EXPECT_GT(signed_in.height, signed_out.height);
+
+    standalone->updateWithUserProfile(QString(""));
+    const OpenUserMenu signed_out_again = open_user_menu(*standalone);
+    EXPECT_FALSE(signed_out_again.account_line);
+    EXPECT_FALSE(signed_out_again.sign_out);
+    EXPECT_EQ(signed_out_again.height, signed_out.height);
 }
 
 TEST_F(VimraTrayMenuTest, TheTitleBarIsEmptyAndEndsWithMinimiseShareAndMenu)
