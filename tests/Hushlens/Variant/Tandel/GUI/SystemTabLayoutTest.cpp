@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "Hushlens/GUI/LocalizedUIStrings.h"
@@ -84,5 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
                                     }},
                       SystemTabCase{"UpdateSectionOnOffer", true, _offerUpdate}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The row buttons of the Software Update section as the settings window shows them: each text keeps room from its
+// button's edges.
+TEST(SystemTabButtonsTest, EachSoftwareUpdateButtonsTextKeepsRoomFromItsEdges)
+{
+    LocalizedUIStrings texts;
+    StandaloneSystemSettingsWidget* page = nullptr;
+    SystemSettingsWidgetType factory = [&page](QWidget* parent) -> SystemSettingsWidget* {
+        page = makeSettingsPage<StandaloneSystemSettingsWidget>(parent);
+        return page;
+    };
+    auto dialog = std::make_unique<SettingsDialog>(nullptr, &texts, false, false, factory);
+    ASSERT_NE(page, nullptr);
+    page->initializeSoftwareUpdates(false, std::nullopt);
+    dialog->resize(1280, 720);
+    dialog->show();
+    dialog->setCurrentTab(SettingsContentTabEnum::System);
+    QCoreApplication::processEvents();
+    for (QPushButton* button : {page->_software_update_primary_button, page->_software_update_release_notes_button}) {
+        if (button->isHidden())
+            continue;
+        const int text_width = button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_GE(button->width() - text_width, 2 * 8) << button->text().toStdString() << ": " << button->width()
+                                                       << " px for " << text_width << " px of text";
+    }
+    EXPECT_EQ(page->_software_update_primary_button->text(), "Check for Updates");
+}
 
 }   // namespace
