@@ -46,10 +46,14 @@ TEST_F(NextBackPushButtonTest, ABackButtonIsOutlinedWithTheLeftArrow)
     EXPECT_FALSE(rightOf(button)->isVisible());
     EXPECT_EQ(leftOf(button)->pos(), QPoint(8, 8));
     const QImage image = button.grab().toImage();
-    EXPECT_EQ(image.pixelColor(80, 0), QColor("#404040"));
-    EXPECT_EQ(image.pixelColor(80, 1), QColor("#404040"));
+    EXPECT_EQ(image.pixelColor(80, 0), QColor("#7B61FF")) << "the frame of a button that works";
+    EXPECT_EQ(image.pixelColor(80, 1), QColor("#7B61FF"));
     EXPECT_EQ(image.pixelColor(120, 4).alpha(), 0);
-    EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor("#505050"));
+    EXPECT_EQ(button.palette().color(QPalette::ButtonText), QColor("#FFFFFF"));
+    button.setEnabled(false);
+    const QImage disabled = button.grab().toImage();
+    EXPECT_EQ(disabled.pixelColor(80, 0), QColor("#404040")) << "grey only while disabled";
+    EXPECT_EQ(disabled.pixelColor(80, 1), QColor("#404040"));
 }
 
 TEST_F(NextBackPushButtonTest, EveryWriteRepolishesAlsoAnUnchangedOne)

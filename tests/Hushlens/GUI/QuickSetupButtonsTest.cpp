@@ -1,3 +1,5 @@
+#include <QImage>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgWidget>
 #include <QTest>
@@ -97,6 +99,33 @@ TEST_F(QuickSetupButtonsTest, ADisabledNextIsGreyFromTheSheet)
     image.fill(Qt::transparent);
     bar._next_button->render(&image);
     EXPECT_EQ(QColor(image.pixel(image.width() / 4, image.height() / 2)).name(), "#505050");
+}
+
+// The Back button as drawn: an enabled one in the look of a working button (violet frame, white text), a disabled
+// one in the grey a disabled button has.
+TEST_F(QuickSetupButtonsTest, AnEnabledBackButtonLooksActiveAndADisabledOneGrey)
+{
+    index.setPanelIndex(PanelIndex::CALIBRATION_START);
+    QPushButton* back = bar._previous_button;
+    ASSERT_FALSE(back->isHidden());
+    const auto drawn = [back] {
+        QImage image(back->size(), QImage::Format_ARGB32);
+        image.fill(QColor("#15171D"));   // the wizard's dark background
+        back->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+        return std::make_pair(QColor(image.pixel(0, image.height() / 2)).name(), white);
+    };
+    ASSERT_TRUE(back->isEnabled());
+    const auto [enabled_frame, enabled_white] = drawn();
+    EXPECT_EQ(enabled_frame, "#7b61ff");
+    EXPECT_GT(enabled_white, 20) << "white text";
+    back->setEnabled(false);
+    const auto [disabled_frame, disabled_white] = drawn();
+    EXPECT_EQ(disabled_frame, "#404040");
+    EXPECT_EQ(disabled_white, 0);
 }
 
 TEST_F(QuickSetupButtonsTest, BackAndSkipDriveTheController)
