@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -673,7 +675,7 @@ TEST_F(OrvelWebcamMainWindowTest, ClosedReleaseNotesOpenTheSettingsDialogUnlessQ
 TEST_F(OrvelWebcamMainWindowTest, EveryStartRewritesTheLoginItemFromTheStoredChoice)
 {
     make_variant();
-    const QStringList command = run_at_startup_launch_arguments();
+    const QStringList command = OrvelWebcamMainWindow::_runAtStartupArguments();
     EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), command)) << "on by default";
     store().setProperty(UserSettingsManager::RunAtStartup, orvel_json::Value(false));
     variant->_updateRunAtStartup();
@@ -855,6 +857,24 @@ TEST_F(OrvelWebcamMainWindowTest, ARequestWhileTheSwitchIsOnButTheTrackerIsNotIs
     variant->_onTrackingRequestedByClient("Racing Sim");
     EXPECT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(false));
     EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
+}
+
+// This test program runs from the build tree, as a development run does: only the root it was started with leads
+// the engine to its resources.
+TEST_F(OrvelWebcamMainWindowTest, ARunFromTheBuildTreeCarriesItsEngineRootIntoTheLoginCommand)
+{
+    const QByteArray before = qgetenv("OCULITH_SDK_ROOT");
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"),
+              (QStringList{"env", "OCULITH_SDK_ROOT=" + QFileInfo(QString::fromLocal8Bit(before)).absoluteFilePath(),
+                           QCoreApplication::applicationFilePath()}));
+    qputenv("OCULITH_SDK_ROOT", "relative/root");
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux").value(1),
+              "OCULITH_SDK_ROOT=" + QDir::current().absoluteFilePath("relative/root"))
+        << "a login session starts elsewhere";
+    qunsetenv("OCULITH_SDK_ROOT");
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"), QStringList{QCoreApplication::applicationFilePath()});
+    qputenv("OCULITH_SDK_ROOT", before);
 }
 
 TEST_F(OrvelWebcamMainWindowTest, TheLoginItemCommandKeepsAPathWithBlanksAsOneArgument)
