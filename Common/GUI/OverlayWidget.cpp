@@ -124,6 +124,12 @@ void OverlayWidget::_paintedRegionChanged()
         Qt::QueuedConnection);
 }
 
+void OverlayWidget::_shapeToPaintedRegionNow(const QRegion& painted)
+{
+    if (presentation() == OverlayPresentation::Shaped)
+        x11_window_shape::set_bounding_region(windowHandle(), painted);
+}
+
 void OverlayWidget::_followCompositor(CompositorState state)
 {
     if (_presentation_policy.setCompositorState(state))

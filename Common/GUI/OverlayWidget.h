@@ -64,6 +64,9 @@ protected:
     void _followCompositor(CompositorState state);
     // Subclasses call it whenever the painted region may have changed; the shape follows once per event loop pass.
     void _paintedRegionChanged();
+    // While shaped, cuts the window to `painted` at once: from a paint, so the shape and the pixels it keeps reach
+    // the screen together.
+    void _shapeToPaintedRegionNow(const QRegion& painted);
 
 private:
     // Written from the event loop, once the most-derived class is known.

@@ -35,11 +35,11 @@ bool GazeOverlayWidget::eventFilter(QObject* watched, QEvent* event)
     if (watched == _gaze_overlay_svg_widget) {
         switch (event->type()) {
         case QEvent::Paint:
-            _paintedRegionChanged();
             if (presentation() == OverlayPresentation::Shaped) {
                 _paintBubbleUnblended();
                 return true;
             }
+            _paintedRegionChanged();
             break;
         case QEvent::Move:
         case QEvent::Show:
@@ -92,14 +92,17 @@ QRegion GazeOverlayWidget::_paintedRegion() const
 void GazeOverlayWidget::_paintBubbleUnblended()
 {
     const QImage picture = _bubblePicture();
+    const QRegion kept = picture.isNull() ? QRegion() : _mostlyOpaqueRegionOf(picture);
+    // A shape that lagged a frame behind would show the parts it newly keeps black until the next pass.
+    _shapeToPaintedRegionNow(kept.translated(_gaze_overlay_svg_widget->pos()));
     QPainter painter(_gaze_overlay_svg_widget);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(_gaze_overlay_svg_widget->rect(), Qt::transparent);
-    if (picture.isNull())
+    if (kept.isEmpty())
         return;
     QColor colour = bubbleColor();
     colour.setAlpha(255);
-    painter.setClipRegion(_mostlyOpaqueRegionOf(picture));
+    painter.setClipRegion(kept);
     painter.fillRect(_gaze_overlay_svg_widget->rect(), colour);
 }
 

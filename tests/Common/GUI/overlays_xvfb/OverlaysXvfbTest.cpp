@@ -1,4 +1,5 @@
 // The overlays as the X server shows them without a compositing manager, and while one runs.
+#include <cmath>
 #include <cstdlib>
 
 #include <QColor>
@@ -6,6 +7,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
@@ -120,8 +122,15 @@ TEST_P(GazeBubbleRimXvfbTest, TheScreenAroundTheBubbleHoldsOnlyTheDesktopAndTheB
     overlay.setBubbleAppearance(colour.red(), colour.green(), colour.blue(), colour.alpha(), 5.0);
     overlay.show();
     ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
-    overlay.setCenter(640, 360);
-    ASSERT_TRUE(_waitFor([&] { return !x11::bounding_shape(overlay.winId()).region.isEmpty(); }));
+    // Gaze samples keep coming, circling a little, as while the user looks around.
+    int sample = 0;
+    QTimer samples;
+    QObject::connect(&samples, &QTimer::timeout, [&] {
+        ++sample;
+        overlay.setCenter(640 + 20 * std::cos(sample / 5.0), 360 + 20 * std::sin(sample / 5.0));
+    });
+    samples.start(30);
+    ASSERT_TRUE(_waitFor([&] { return sample > 10 && !x11::bounding_shape(overlay.winId()).region.isEmpty(); }));
     const QRect around = overlay.bubble()->geometry().adjusted(-4, -4, 4, 4);
     QImage shown;
     ASSERT_TRUE(_waitFor([&] {
