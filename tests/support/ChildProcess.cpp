@@ -1,4 +1,5 @@
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 
 #include <cerrno>
 #include <csignal>
@@ -76,7 +77,7 @@ ChildResult run_child(const std::string& program, const std::vector<std::string>
     else
         ::fcntl(in_fd, F_SETFL, O_NONBLOCK);
 
-    const auto deadline = std::chrono::steady_clock::now() + options.timeout;
+    const auto deadline = std::chrono::steady_clock::now() + load_scaled(options.timeout);
     char buffer[65536];
     while (out_fd >= 0 || err_fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -176,7 +177,7 @@ pid_t spawn_program(const std::string& program, const std::vector<std::string>& 
 
 int wait_for_exit(pid_t pid, std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + load_scaled(limit);
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -21,7 +21,7 @@ struct ChildOptions {
     std::string stdin_text;
     std::map<std::string, std::optional<std::string>> environment;   // nullopt removes the variable
     std::optional<std::string> working_directory;
-    std::chrono::milliseconds timeout{std::chrono::seconds(60)};
+    std::chrono::milliseconds timeout{std::chrono::seconds(60)};   // scaled by the load (LoadScaledWait.h)
 };
 
 // Runs a program with arguments (no shell), feeds its standard input and captures both outputs.
@@ -38,7 +38,7 @@ pid_t spawn_program(const std::string& program, const std::vector<std::string>& 
                     const EnvironmentChanges& environment = {}, const std::vector<int>& held_signals = {});
 
 // Waits for a spawned program's end: its exit status (128 + the signal's number when a signal ended it), or -1
-// when it was still running after `limit` and had to be killed.
+// when it was still running after `limit` (scaled by the load, LoadScaledWait.h) and had to be killed.
 int wait_for_exit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 }   // namespace orvel_test

@@ -1,3 +1,4 @@
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <algorithm>
@@ -68,7 +69,8 @@ std::vector<HttpRequest> LocalHttpServer::requests() const
 bool LocalHttpServer::wait_for_requests(size_t count, int timeout_ms) const
 {
     std::unique_lock held(_lock);
-    return _arrived.wait_for(held, std::chrono::milliseconds(timeout_ms), [&] { return _requests.size() >= count; });
+    return _arrived.wait_for(
+        held, std::chrono::milliseconds(load_scaled_ms(timeout_ms)), [&] { return _requests.size() >= count; });
 }
 
 void LocalHttpServer::_serve()

@@ -40,7 +40,7 @@ public:
     std::string url(const std::string& path = "/") const;
 
     std::vector<HttpRequest> requests() const;
-    // Waits until at least `count` requests have arrived; false on time-out.
+    // Waits until at least `count` requests have arrived; false on time-out (scaled by the load, LoadScaledWait.h).
     bool wait_for_requests(size_t count, int timeout_ms = 5000) const;
 
 private:

@@ -1,3 +1,4 @@
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
 
 #include <cerrno>
@@ -67,7 +68,7 @@ LoopbackTcpClient::~LoopbackTcpClient()
 
 std::optional<std::string> LoopbackTcpClient::read_exact(size_t size, int timeout_ms)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    const auto deadline = Clock::now() + load_scaled(std::chrono::milliseconds(timeout_ms));
     std::string bytes(size, '\0');
     size_t have = 0;
     while (have < size) {
@@ -95,7 +96,7 @@ std::optional<std::string> LoopbackTcpClient::read_length_prefixed(int timeout_m
 
 bool LoopbackTcpClient::wait_for_end_of_stream(int timeout_ms)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    const auto deadline = Clock::now() + load_scaled(std::chrono::milliseconds(timeout_ms));
     char buffer[4096];
     for (;;) {
         pollfd fd{_fd, POLLIN, 0};

@@ -20,7 +20,8 @@ private:
     int _port = 0;
 };
 
-// A blocking TCP client of a local server; every read waits at most its time-out.
+// A blocking TCP client of a local server; every read waits at most its time-out, scaled by the load
+// (LoadScaledWait.h).
 class LoopbackTcpClient
 {
 public:

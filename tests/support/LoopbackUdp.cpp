@@ -1,3 +1,4 @@
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackUdp.h"
 
 #include <arpa/inet.h>
@@ -29,7 +30,7 @@ LoopbackUdpReceiver::~LoopbackUdpReceiver()
 ssize_t LoopbackUdpReceiver::receive(std::array<unsigned char, 64>& buffer, int wait_ms)
 {
     pollfd p{_fd, POLLIN, 0};
-    if (::poll(&p, 1, wait_ms) != 1)
+    if (::poll(&p, 1, load_scaled_ms(wait_ms)) != 1)
         return -1;
     return ::recv(_fd, buffer.data(), buffer.size(), 0);
 }
@@ -37,7 +38,7 @@ ssize_t LoopbackUdpReceiver::receive(std::array<unsigned char, 64>& buffer, int 
 std::optional<std::string> LoopbackUdpReceiver::receive_bytes(int wait_ms)
 {
     pollfd p{_fd, POLLIN, 0};
-    if (::poll(&p, 1, wait_ms) != 1)
+    if (::poll(&p, 1, load_scaled_ms(wait_ms)) != 1)
         return std::nullopt;
     std::array<char, 512> buffer{};
     const ssize_t size = ::recv(_fd, buffer.data(), buffer.size(), 0);

@@ -17,7 +17,7 @@ public:
 
     int port() const { return _port; }
 
-    // The datagram's size and bytes, or -1 when none arrives within the wait.
+    // The datagram's size and bytes, or -1 when none arrives within the wait (scaled by the load, LoadScaledWait.h).
     ssize_t receive(std::array<unsigned char, 64>& buffer, int wait_ms = 2000);
     // The next datagram's bytes, or nothing when none arrives within the wait (0: only one already queued, as a
     // loopback datagram is before its sendto returns).

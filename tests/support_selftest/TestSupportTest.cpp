@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -64,3 +69,58 @@ TEST(LocalHttpServerTest, AnswersAndRecordsRequests)
     EXPECT_EQ(server.requests().front().target, "/x?q=1");
     EXPECT_NE(result.out.find("POST /x?q=1 hi"), std::string::npos);
 }
+
+// The variable raises every wait's factor; a value that is not a whole number in range is passed over.
+struct TimeFactorCase {
+    const char* name;
+    const char* value;   // nullptr: unset
+    int factor;
+};
+
+class TimeFactorTest : public ::testing::TestWithParam<TimeFactorCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* before = std::getenv(TIME_FACTOR_VARIABLE))
+            _before = before;
+        if (GetParam().value == nullptr)
+            ::unsetenv(TIME_FACTOR_VARIABLE);
+        else
+            ::setenv(TIME_FACTOR_VARIABLE, GetParam().value, 1);
+    }
+    void TearDown() override
+    {
+        if (_before)
+            ::setenv(TIME_FACTOR_VARIABLE, _before->c_str(), 1);
+        else
+            ::unsetenv(TIME_FACTOR_VARIABLE);
+    }
+
+private:
+    std::optional<std::string> _before;
+};
+
+TEST_P(TimeFactorTest, EveryWaitIsAtLeastTheAskedFactorTimesItsIdleTime)
+{
+    EXPECT_EQ(environment_time_factor(), GetParam().factor);
+    EXPECT_GE(load_factor(), GetParam().factor);
+    EXPECT_LE(load_factor(), std::max(GetParam().factor, MAX_LOAD_FACTOR));
+    EXPECT_EQ(load_scaled_ms(250) % 250, 0);
+    EXPECT_GE(load_scaled_ms(250), 250 * GetParam().factor);
+    EXPECT_GE(load_scaled(std::chrono::milliseconds(250)), std::chrono::milliseconds(250 * GetParam().factor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TimeFactorTest, ::testing::Values(
+    TimeFactorCase{"Unset", nullptr, 1},
+    TimeFactorCase{"Empty", "", 1},
+    TimeFactorCase{"One", "1", 1},
+    TimeFactorCase{"Six", "6", 6},
+    TimeFactorCase{"TheLargest", "100", 100},
+    TimeFactorCase{"Zero", "0", 1},
+    TimeFactorCase{"Negative", "-3", 1},
+    TimeFactorCase{"TooLarge", "101", 1},
+    TimeFactorCase{"Fraction", "2.5", 1},
+    TimeFactorCase{"Words", "three", 1},
+    TimeFactorCase{"TrailingText", "3x", 1}),
+    [](const auto& info) { return std::string(info.param.name); });

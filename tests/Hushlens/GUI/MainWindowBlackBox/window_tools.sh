@@ -14,11 +14,13 @@ geometry_of() {
 }
 
 # How many tries a wait of N tries on an idle machine gets: N times the one-minute load average per core, rounded
-# up and kept from 1 to 4, the rule the C++ tests' waits follow.
+# up and kept from 1 to 4, or ORVEL_TEST_TIME_FACTOR (a whole number from 1 to 100) when that is larger, the rule
+# the C++ tests' waits follow.
 load_scaled() {
-    awk -v n="$1" -v cores="$(getconf _NPROCESSORS_ONLN)" '{
+    awk -v n="$1" -v cores="$(getconf _NPROCESSORS_ONLN)" -v asked="${ORVEL_TEST_TIME_FACTOR:-}" '{
         f = $1 / (cores > 0 ? cores : 1); k = int(f); if (k < f) k++
         if (k < 1) k = 1; if (k > 4) k = 4
+        if (asked ~ /^[0-9]+$/ && asked + 0 >= 1 && asked + 0 <= 100 && asked + 0 > k) k = asked + 0
         print n * k
     }' /proc/loadavg
 }
