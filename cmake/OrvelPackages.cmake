@@ -48,11 +48,18 @@ endfunction()
 # start them side by side to starve each other's servers, and room for their waits, which grow with the load.
 set(ORVEL_XVFB_TEST_PROPERTIES TIMEOUT 300 LABELS xvfb RESOURCE_LOCK xvfb)
 
-# orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...] [PROCESSORS n])
+# orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...] [PROCESSORS n] [RESOURCE_LOCK name]
+#                 [TIMEOUT seconds] [HEAVY filter])
 # One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication. XVFB: the tests
-# start X servers of their own (ORVEL_XVFB_TEST_PROPERTIES instead of LABELS).
+# start X servers of their own (ORVEL_XVFB_TEST_PROPERTIES instead of LABELS). PROCESSORS: the cores each test
+# keeps busy (the programs and threads it starts included), so that `ctest -j` counts them; RESOURCE_LOCK: what
+# its tests share with others (a fixed path, a port, a display), so that CTest runs them one at a time (XVFB tests
+# hold the lock xvfb); TIMEOUT: a longer limit for tests whose work (not a wait) takes long on a busy machine.
+# HEAVY: a gtest filter (Suite.*:Other.Case) naming the only tests PROCESSORS, RESOURCE_LOCK and TIMEOUT apply
+# to; without it they apply to every test of the program.
 function(orvel_add_tests)
-    cmake_parse_arguments(ARG "WIDGETS;XVFB" "NAME;PROCESSORS" "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;XVFB" "NAME;PROCESSORS;RESOURCE_LOCK;TIMEOUT;HEAVY"
+        "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
     if(ARG_NAME)
         set(target ${ARG_NAME})
     else()
@@ -78,16 +85,41 @@ function(orvel_add_tests)
     if(ARG_XVFB)
         set(properties ${ORVEL_XVFB_TEST_PROPERTIES})
     else()
-        set(properties TIMEOUT 120 LABELS "${ARG_LABELS}")
+        set(properties TIMEOUT 120)
+        if(ARG_LABELS)
+            list(APPEND properties LABELS "${ARG_LABELS}")
+        endif()
     endif()
+    set(heavy_properties)
     if(ARG_PROCESSORS)
-        # Before the labels, whose list may be empty.
-        list(PREPEND properties PROCESSORS ${ARG_PROCESSORS})
+        list(APPEND heavy_properties PROCESSORS ${ARG_PROCESSORS})
     endif()
-    gtest_discover_tests(${target}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 30
-        PROPERTIES ENVIRONMENT "${env}" ${properties})
+    if(ARG_RESOURCE_LOCK)
+        if(ARG_XVFB)
+            message(FATAL_ERROR "${target}: XVFB tests hold the xvfb lock already")
+        endif()
+        list(APPEND heavy_properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+    endif()
+    if(ARG_TIMEOUT)
+        list(APPEND heavy_properties TIMEOUT ${ARG_TIMEOUT})   # the later TIMEOUT wins
+    endif()
+    if(ARG_HEAVY)
+        gtest_discover_tests(${target}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 30
+            TEST_FILTER "-${ARG_HEAVY}"
+            PROPERTIES ENVIRONMENT "${env}" ${properties})
+        gtest_discover_tests(${target}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 30
+            TEST_FILTER "${ARG_HEAVY}"
+            PROPERTIES ENVIRONMENT "${env}" ${properties} ${heavy_properties})
+    else()
+        gtest_discover_tests(${target}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 30
+            PROPERTIES ENVIRONMENT "${env}" ${properties} ${heavy_properties})
+    endif()
 endfunction()
 
 # orvel_add_benchmark(NAME target SOURCES ... DEPS ...)

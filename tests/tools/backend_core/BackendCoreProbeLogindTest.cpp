@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
     {
         for (QProcess* process : {&_fake, &_bus}) {
             process->terminate();
-            process->waitForFinished(5000);
+            process->waitForFinished(orvel_test::load_scaled_ms(5000));
         }
     }
 
@@ -25,7 +26,8 @@ protected:
     {
         _bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
                                    "--address=unix:path=" + QString::fromStdString((_scratch / "bus").string())});
-        if (!_bus.waitForStarted(5000) || !_bus.waitForReadyRead(5000))
+        if (!_bus.waitForStarted(orvel_test::load_scaled_ms(5000))
+            || !_bus.waitForReadyRead(orvel_test::load_scaled_ms(5000)))
             return {};
         return QString::fromUtf8(_bus.readLine()).trimmed();
     }
@@ -36,7 +38,8 @@ protected:
         environment.insert("DBUS_SYSTEM_BUS_ADDRESS", address);
         _fake.setProcessEnvironment(environment);
         _fake.start(FAKE_LOGIND, arguments);
-        return _fake.waitForStarted(5000) && _fake.waitForReadyRead(5000) && _fake.readLine() == "ready\n";
+        return _fake.waitForStarted(orvel_test::load_scaled_ms(5000))
+            && _fake.waitForReadyRead(orvel_test::load_scaled_ms(5000)) && _fake.readLine() == "ready\n";
     }
 
     orvel_test::ChildResult run_heart(const QString& address)

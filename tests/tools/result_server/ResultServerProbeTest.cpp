@@ -16,6 +16,7 @@
 #include "client_runtime/keys/application_curve_keys.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -72,7 +73,7 @@ public:
     std::map<std::string, std::string> lines_until(const std::string& last, std::chrono::seconds timeout)
     {
         std::map<std::string, std::string> lines;
-        const auto deadline = Clock::now() + timeout;
+        const auto deadline = Clock::now() + orvel_test::load_scaled(timeout);
         std::string text;
         while (Clock::now() < deadline) {
             pollfd fd{_out, POLLIN, 0};
