@@ -47,6 +47,10 @@ std::string _switch(const char* name)
     return value != nullptr ? value : "";
 }
 
+// The quit waits for the first turn's settings check, which the quit timer can overtake on a busy machine.
+bool _settings_check_pending = false;
+bool _quit_after_settings_check = false;
+
 // What a child process started by this one prints.
 std::string _child_output(const char* command)
 {
@@ -86,12 +90,19 @@ public:
                 [](const QString& text) { Logger::logi("harness: action message " + text.toStdString()); });
         const int quit_after_ms = std::atoi(_switch("QUIT_AFTER_MS").c_str());
         if (quit_after_ms > 0) {
-            QTimer::singleShot(quit_after_ms, qApp, [] {
-                Logger::logi("harness: quit timer");
-                QApplication::quit();
+            // Counted from the loop's first turn: on a busy machine the rest of the start can take longer than N.
+            QTimer::singleShot(0, qApp, [quit_after_ms] {
+                QTimer::singleShot(quit_after_ms, qApp, [] {
+                    Logger::logi("harness: quit timer");
+                    if (_settings_check_pending)
+                        _quit_after_settings_check = true;   // the timer overtook the check: the check quits
+                    else
+                        QApplication::quit();
+                });
             });
         }
         if (_switch("SETTINGS_AT_FIRST_TURN") == "1") {
+            _settings_check_pending = true;
             // Queued from the first turn: runs once everything queued for that turn has run.
             QTimer::singleShot(0, this, [this] {
                 QTimer::singleShot(0, this, [this] {
@@ -99,6 +110,9 @@ public:
                                          == _user_settings_manager._file_bytes();
                     Logger::logi(std::string("harness: settings file after the first turn is ")
                                  + (current ? "current" : "behind"));
+                    _settings_check_pending = false;
+                    if (_quit_after_settings_check)
+                        QApplication::quit();
                 });
             });
         }
