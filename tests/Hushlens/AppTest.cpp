@@ -21,6 +21,7 @@
 #include "Hushlens/App.h"
 #include "tests/Hushlens/StartupHarness.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchMount.h"
 
 namespace fs = std::filesystem;
@@ -651,14 +652,14 @@ public:
     {
         if (_process.state() != QProcess::NotRunning) {
             _process.kill();
-            _process.waitForFinished(5000);
+            _process.waitForFinished(orvel_test::load_scaled_ms(5000));
         }
     }
 
     // Waits until the log shows `text`, for at most 20 s.
     bool wait_for_log(const std::string& text) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
         while (std::chrono::steady_clock::now() < deadline) {
             std::error_code error;
             if (fs::exists(_log_path, error) && ScratchFolder::read_file(_log_path).find(text) != std::string::npos)
@@ -671,7 +672,7 @@ public:
     int terminate()
     {
         _process.terminate();
-        _process.waitForFinished(10000);
+        _process.waitForFinished(orvel_test::load_scaled_ms(10000));
         return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
     }
 

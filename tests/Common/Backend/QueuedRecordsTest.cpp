@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
+
 namespace {
 
 class RecordEmitter : public QObject
@@ -68,7 +70,7 @@ TEST(QueuedRecordsTest, RecordsFromAWorkerThreadArriveEqualOnTheGuiThread)
         emit emitter.devicesUpdated(two_devices());
         emit emitter.calibrationUpdated(failed_calibration());
     });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(orvel_test::load_scaled_ms(10000), &loop, &QEventLoop::quit);
     loop.exec();
     worker.join();
 

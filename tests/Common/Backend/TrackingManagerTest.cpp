@@ -16,6 +16,7 @@
 
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/Corvane/Core/engine_utils/EngineTestSupport.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace engine_test;
@@ -100,7 +101,7 @@ int threads_named(const std::string& name)
 // A new thread names itself and a joined one leaves /proc a moment later: wait for the count to settle.
 int threads_named_once_settled(const std::string& name, int expected)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
     int count = threads_named(name);
     while (count != expected && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
@@ -856,7 +857,7 @@ TEST_F(TrackingManagerTest, AStopWaitsAtMostTwoSecondsForAKeepAliveThatOpensTheP
     phones::SimulatedPhones::remove_phone(PHONE);
     phones::SimulatedPhones::break_link(PHONE, "gone");
     phones::SimulatedPhones::wait_idle();
-    const auto attempting = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto attempting = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
     while (log.count_containing("TrackingManager: start_network_tracker_connection...") == 0
            && std::chrono::steady_clock::now() < attempting)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));   // polling the log for the pass's attempt

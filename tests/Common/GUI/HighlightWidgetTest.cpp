@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
+
 namespace {
 
 struct KeyCase {
@@ -68,7 +70,7 @@ TEST_F(HighlightWidgetTest, CoversTheTargetAndHidesBeforeFinishedReachesReceiver
     _highlight->show_shake_and_fade_out(_target, 6, 20, 20);
     EXPECT_EQ(_highlight->geometry(), QRect(40, 50, 120, 30));
     EXPECT_TRUE(_highlight->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished > 0; }, orvel_test::load_scaled_ms(5000)));
     EXPECT_TRUE(hidden_at_finished);
     EXPECT_EQ(_highlight->pos(), QPoint(40, 50));
     EXPECT_EQ(qobject_cast<QGraphicsOpacityEffect*>(_highlight->graphicsEffect())->opacity(), 0.0);
@@ -82,7 +84,7 @@ TEST_F(HighlightWidgetTest, RestartEmitsNoFinishedForTheInterruptedRunAndNeverHi
     _highlight->show_shake_and_fade_out(_target, 6, 20, 20);
     EXPECT_EQ(finished.count(), 0);
     EXPECT_TRUE(_highlight->isVisible());
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(orvel_test::load_scaled_ms(5000)));
     EXPECT_EQ(finished.count(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "Common/Backend/backend_api_definitions.h"
 #include "tests/Common/GUI/HotkeyWidgetsFixture.h"
 #include "tests/Common/GUI/WidgetEvents.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -299,10 +300,11 @@ TEST_F(HotkeyLabelWidgetTest, KeyWithoutLabelRetriesUntilTheLayoutGivesOne)
     EXPECT_TRUE(row_of(widget).empty());
     EXPECT_EQ(widget._keyboardLocalizationRetryCount(), 1);
     const int refreshes = keymap->refreshes();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keymap->refreshes() > refreshes; }, 2000));   // the 100 ms single-shot
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return keymap->refreshes() > refreshes; }, orvel_test::load_scaled_ms(2000)));   // the 100 ms single-shot
     EXPECT_EQ(widget._keyboardLocalizationRetryCount(), 2);
     keymap->set_label(99, "q");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !row_of(widget).empty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !row_of(widget).empty(); }, orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(row_of(widget), (std::vector<std::pair<QString, QString>>{{"HotkeyKeyLabel", "Q"}}));
     EXPECT_EQ(widget._keyboardLocalizationRetryCount(), 0);
 }
@@ -312,7 +314,7 @@ TEST_F(HotkeyLabelWidgetTest, RetriesEndAtTheLimit)
     HotkeyLabelWidget widget(UNLABELLED_KEY, "NONE", label_texts());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return widget._keyboardLocalizationRetryCount() == HotkeyLabelWidget::_MAX_KEYBOARD_LOCALIZATION_RETRIES; },
-        5000));
+        orvel_test::load_scaled_ms(5000)));
     const int refreshes = keymap->refreshes();
     QTest::qWait(3 * HotkeyLabelWidget::_KEYBOARD_LOCALIZATION_RETRY_INTERVAL_MS);
     EXPECT_LE(keymap->refreshes(), refreshes + 1);   // the last armed one, then none
@@ -328,7 +330,8 @@ TEST_F(HotkeyLabelWidgetTest, EachScheduledRetryAddsOne)
     widget._scheduleKeyboardLocalizationRetry();
     EXPECT_EQ(widget._keyboardLocalizationRetryCount(), 2);
     const int refreshes = keymap->refreshes();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keymap->refreshes() == refreshes + 2; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return keymap->refreshes() == refreshes + 2; }, orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(widget._keyboardLocalizationRetryCount(), 0);   // the refresh found keys
 }
 

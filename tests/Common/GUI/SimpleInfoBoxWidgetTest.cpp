@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/BoxShadowPushButton.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(SimpleInfoBoxTest, TwoQuickClicksCollapseOnce)
     closeButton(box)->click();
     closeButton(box)->click();
     EXPECT_EQ(box->findChildren<QPropertyAnimation*>().size(), 1);
-    ASSERT_TRUE(closed.wait(2000));
+    ASSERT_TRUE(closed.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(closed.count(), 1);
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
+
 namespace {
 
 using Dialog = SinglePointCalibrationDialog;
@@ -372,7 +374,7 @@ public:
                 QTimer* timer = _dialog.feedbackTimer();
                 QSignalSpy expired(timer, &QTimer::timeout);
                 timer->start(0);
-                if (!expired.wait(2000))
+                if (!expired.wait(orvel_test::load_scaled_ms(2000)))
                     ADD_FAILURE() << "the feedback timer did not expire";
                 _deadline.reset();
                 _follow_group();
@@ -632,7 +634,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalibrationOverlayCentreTest, ::testing::Values(
                    // The feedback ends when its timer expires; the fade-out then starts from the full values.
                    QSignalSpy expired(d.feedbackTimer(), &QTimer::timeout);
                    d.feedbackTimer()->start(0);
-                   ASSERT_TRUE(expired.wait(2000));
+                   ASSERT_TRUE(expired.wait(orvel_test::load_scaled_ms(2000)));
                    d.animationGroup()->setCurrentTime(0);
                },
                QColor(255, 255, 255)}),

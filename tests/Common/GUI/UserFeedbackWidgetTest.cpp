@@ -11,6 +11,8 @@
 
 #include "Common/GUI/StyledTextEdit.h"
 
+#include "tests/support/LoadScaledWait.h"
+
 namespace {
 
 class UserFeedbackWidgetTest : public ::testing::Test
@@ -119,7 +121,8 @@ TEST_F(UserFeedbackWidgetTest, AfterASubmissionTheFormIsEmptyAndTheConfirmationH
     form._free_feedback_input_widget->setPlainText("again");
     const qint64 second_submission_ms = clock.elapsed();
     submit();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form._feedback_submitted_label->isHidden(); }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form._feedback_submitted_label->isHidden(); }, orvel_test::load_scaled_ms(10000)));
     const qint64 hidden_after_ms = clock.elapsed();
     // A coarse single-shot timer may fire up to 5% early.
     EXPECT_GE(hidden_after_ms, UserFeedbackWidget::DURATION_OF_FEEDBACK_SENT_MESSAGE_VISIBILITY_IN_MS * 95 / 100 - 50);

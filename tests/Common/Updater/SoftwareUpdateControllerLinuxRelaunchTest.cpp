@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/LoadScaledWait.h"
 
 using namespace updater_test;
 using orvel_test::ScopedEnv;
@@ -139,7 +140,8 @@ std::map<std::string, std::string> _descriptors_of(pid_t pid)
 std::string _read_until(int fd, const std::string& end, int limit_ms)
 {
     std::string text;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+    const auto deadline
+        = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::milliseconds(limit_ms));
     while (text.find(end) == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)

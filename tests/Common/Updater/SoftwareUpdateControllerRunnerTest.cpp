@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/LoadScaledWait.h"
 
 using namespace updater_test;
 namespace fs = std::filesystem;
@@ -201,7 +202,7 @@ public:
     bool wait_ready()
     {
         std::unique_lock held(_lock);
-        return _changed.wait_for(held, std::chrono::seconds(30), [this] { return _ready; });
+        return _changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(30)), [this] { return _ready; });
     }
     std::string outcome()
     {

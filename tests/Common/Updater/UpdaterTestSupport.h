@@ -15,6 +15,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -153,10 +154,10 @@ struct Recorder {
     }
 };
 
-// Runs the event loop until the condition holds; false after the time limit.
+// Runs the event loop until the condition holds; false after the time limit (scaled by the load).
 inline bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(30))
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(limit);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

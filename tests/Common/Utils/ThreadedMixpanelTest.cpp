@@ -12,6 +12,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/threaded_mixpanel.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -74,7 +75,7 @@ public:
     bool waitEntered(int count, milliseconds timeout = milliseconds(5000))
     {
         std::unique_lock held(_lock);
-        return _changed.wait_for(held, timeout, [&] { return _entered >= count; });
+        return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] { return _entered >= count; });
     }
     int entered()
     {

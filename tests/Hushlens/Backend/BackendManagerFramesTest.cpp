@@ -9,6 +9,7 @@
 
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/Hushlens/Backend/BackendManagerFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -228,7 +229,8 @@ TEST_F(BackendManagerFramesTest, ThePollRunsFromItsTimer)
     fakes->virtual_camera->active_readers = true;
     QElapsedTimer waited;
     waited.start();
-    while (!manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed) && waited.elapsed() < 10000)
+    while (!manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed)
+        && waited.elapsed() < orvel_test::load_scaled_ms(10000))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed));
 }

@@ -6,6 +6,7 @@
 
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/Hushlens/Backend/BackendManagerFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST_F(BackendManagerSystemEventsTest, WhileLockedThePollRequestsNothing)
     unlock();
     unlock();   // a second unlock never doubles the connection
     waited.restart();
-    while (!manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed) && waited.elapsed() < 10000)
+    while (!manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed)
+        && waited.elapsed() < orvel_test::load_scaled_ms(10000))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed));
     EXPECT_EQ(fakes->log.count("cm.start_working_devices"), 1u);

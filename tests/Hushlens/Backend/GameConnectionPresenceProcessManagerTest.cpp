@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(PresenceProcessTest, AHelperIgnoringTerminateIsKilled)
     manager._start_presence_process(helper, {});
     ASSERT_EQ(manager.presence_processes().size(), 1u);
     QProcess* process = manager.presence_processes()[0];
-    ASSERT_TRUE(process->waitForReadyRead(5000));   // the trap is set
+    ASSERT_TRUE(process->waitForReadyRead(orvel_test::load_scaled_ms(5000)));   // the trap is set
     QProcess::ExitStatus status = QProcess::NormalExit;
     QObject::connect(process, &QProcess::finished, [&](int, QProcess::ExitStatus exit_status) { status = exit_status; });
     const auto began = std::chrono::steady_clock::now();

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "tests/Hushlens/Backend/InstallScopeFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 #include <chrono>
 #include <fstream>
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeErrorTextTest, ::testing::Values(
 
 bool _wait_until(const std::function<bool()>& done, std::chrono::seconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(limit);
     while (!done() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the worker's state
     return done();
@@ -174,7 +175,7 @@ TEST_P(InstallScopeNeverWiredTest, NotInstalledKeepsEveryValueAndReportsNoFailur
     const std::string user_reg_before = read(pfx / "user.reg");
 
     manager.configure_install_scope_npclient_mode_async(id, Mode::NOT_INSTALLED);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
     while (!manager.is_idle() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(manager.is_idle());

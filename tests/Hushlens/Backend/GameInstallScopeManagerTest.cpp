@@ -12,6 +12,7 @@
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -101,7 +102,8 @@ public:
     bool wait_for(std::size_t count)
     {
         std::unique_lock held(_lock);
-        return _changed.wait_for(held, std::chrono::seconds(5), [&] { return _ran.size() >= count; });
+        return _changed.wait_for(
+            held, orvel_test::load_scaled(std::chrono::seconds(5)), [&] { return _ran.size() >= count; });
     }
     std::vector<Operation> ran()
     {
@@ -359,7 +361,7 @@ TEST_F(GameInstallScopeQueueTest, IsIdleOnlyWithAnEmptyQueueAndNoOperationRunnin
     manager.start_install_scopes_refresh();
     recorder.open();
     ASSERT_TRUE(recorder.wait_for(2));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
     while (!manager.is_idle() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_TRUE(manager.is_idle());

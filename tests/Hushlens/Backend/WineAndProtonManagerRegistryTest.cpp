@@ -5,6 +5,7 @@
 #include <pwd.h>
 
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LongLines.h"
 
 using namespace wine_test;
@@ -232,7 +233,7 @@ TEST_F(WineAndProtonManagerRegistryTest, TimeOutKillsTheWholeGroupAndCarriesTheC
     ASSERT_TRUE(fs::exists(_pfx / "helper.pid"));
     const int helper = std::stoi(read(_pfx / "helper.pid"));
     // The helper got SIGKILL with its group; the state change may trail the call by a moment.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(2));
     while (_process_alive(helper) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     EXPECT_FALSE(_process_alive(helper));

@@ -12,6 +12,8 @@
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/TimerRunDown.h"
 
 namespace {
 
@@ -292,11 +294,11 @@ TEST_F(CommunitySettingsWidgetTest, AStatusLastsItsDelayFromTheLatestMessage)
     row->_status_clear_delay_ms = 200;
     url_mode();
     trigger("42");
-    QTest::qWait(150);
+    orvel_test::let_timer_run_down(*row->_status_clear_timer, 50);
     row->setWorkshopDownloadCompleted(WorkshopProfileDownloadResult::Ok, QString("Demo"));
-    QTest::qWait(150);
+    orvel_test::let_timer_run_down(*row->_status_clear_timer, 50);
     EXPECT_FALSE(status().isEmpty()) << "restarted by the newer message";
-    QTRY_VERIFY_WITH_TIMEOUT(status().isEmpty(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(status().isEmpty(), orvel_test::load_scaled_ms(1000));
     EXPECT_EQ(status_colour(), PLAIN_COLOUR);
 }
 
@@ -305,7 +307,7 @@ TEST_F(CommunitySettingsWidgetTest, DownloadingClearsWhileTheControlsStayLocked)
     row->_status_clear_delay_ms = 50;
     url_mode();
     trigger("42");
-    QTRY_VERIFY_WITH_TIMEOUT(status().isEmpty(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(status().isEmpty(), orvel_test::load_scaled_ms(1000));
     EXPECT_FALSE(row->_workshop_download_item_id_edit->isEnabled());
     row->setWorkshopDownloadCompleted(WorkshopProfileDownloadResult::Ok);
     EXPECT_FALSE(status().isEmpty());
@@ -342,7 +344,7 @@ TEST_F(CommunitySettingsWidgetTest, BrowseIsLockedUntilItsTimerAndAnnouncesOnceP
     row->_discover_profiles_button->click();
     EXPECT_EQ(discover.count(), 1);
     EXPECT_FALSE(row->_discover_profiles_button->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(row->_discover_profiles_button->isEnabled(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(row->_discover_profiles_button->isEnabled(), orvel_test::load_scaled_ms(1000));
     row->_discover_profiles_button->click();
     EXPECT_EQ(discover.count(), 2);
     EXPECT_EQ(COMMUNITY_DISCOVER_REENABLE_DELAY_MS, 2000);

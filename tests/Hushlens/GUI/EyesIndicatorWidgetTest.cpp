@@ -18,6 +18,7 @@
 #include "Common/GUI/ShadowedInfoWindow.h"
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ TEST_F(EyesIndicatorWidgetTest, LostPosesKeepItLostUntilTheyStop)
     EyesIndicatorWidget widget;
     QTimer* timer = clear_timer(widget);
     widget.updateTracking(lost_pose(), nose_model());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timer->remainingTime() < 900; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer->remainingTime() < 900; }, orvel_test::load_scaled_ms(5000)));
     widget.updateTracking(lost_pose(), nose_model());
     EXPECT_TRUE(timer->isActive());
     EXPECT_GT(timer->remainingTime(), 900) << "every pose starts the timer over";

@@ -13,6 +13,8 @@
 #include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/Hushlens/GUI/ToastLook.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/TimerRunDown.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ TEST_F(FeatureToastTest, HidesBeforeTheOwnerHearsTimeout)
     QObject::connect(&toast, &FeatureEnabledNotificationWidget::timeout,
         [&] { visible_at_timeout.push_back(toast.isVisible()); });
     QSignalSpy timeout(&toast, &FeatureEnabledNotificationWidget::timeout);
-    ASSERT_TRUE(timeout.wait(5000));
+    ASSERT_TRUE(timeout.wait(orvel_test::load_scaled_ms(5000)));
     QTest::qWait(100);
     EXPECT_EQ(timeout.count(), 1);
     EXPECT_EQ(visible_at_timeout, std::vector<bool> { false });
@@ -124,10 +126,10 @@ TEST_F(FeatureToastTest, StaysForItsDurationFromConstruction)
 {
     FeatureEnabledNotificationWidget toast("Privacy View", std::nullopt, nullptr, true, 300);
     QSignalSpy timeout(&toast, &FeatureEnabledNotificationWidget::timeout);
-    QTest::qWait(150);
+    orvel_test::let_timer_run_down(*toast.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly), 150);
     EXPECT_TRUE(toast.isVisible());
     EXPECT_EQ(timeout.count(), 0);
-    ASSERT_TRUE(timeout.wait(5000));
+    ASSERT_TRUE(timeout.wait(orvel_test::load_scaled_ms(5000)));
     EXPECT_FALSE(toast.isVisible());
 }
 

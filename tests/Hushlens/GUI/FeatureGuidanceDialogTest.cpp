@@ -16,6 +16,7 @@
 
 #include "Common/GUI/InfoBoxWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -100,7 +101,8 @@ TEST_F(GIFPlayerLabelTest, StartingTwicePlaysOnce)
     GIFPlayerLabel label(QString::fromStdString(_path));
     QSignalSpy started(label.movie_for_testing(), &QMovie::started);
     label.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return label.movie_for_testing()->currentFrameNumber() >= 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return label.movie_for_testing()->currentFrameNumber() >= 1; }, orvel_test::load_scaled_ms(3000)));
     const int frame = label.movie_for_testing()->currentFrameNumber();
     label.start();
     EXPECT_EQ(started.count(), 1);
@@ -112,7 +114,8 @@ TEST_F(GIFPlayerLabelTest, StopFreezesAndTheNextStartBeginsAtTheFirstFrame)
 {
     GIFPlayerLabel label(QString::fromStdString(_path));
     label.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return label.movie_for_testing()->currentFrameNumber() >= 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return label.movie_for_testing()->currentFrameNumber() >= 1; }, orvel_test::load_scaled_ms(3000)));
     label.stop();
     const QRgb frozen = shown_colour(label);
     EXPECT_NE(frozen, FRAME_COLOURS[0]);
@@ -127,7 +130,8 @@ TEST_F(GIFPlayerLabelTest, SetVideoAtFirstFrameWhilePlayingEndsStoppedAtTheFirst
 {
     GIFPlayerLabel label(QString::fromStdString(_path));
     label.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return label.movie_for_testing()->currentFrameNumber() >= 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return label.movie_for_testing()->currentFrameNumber() >= 1; }, orvel_test::load_scaled_ms(3000)));
     label.setVideoAtFirstFrame();
     EXPECT_EQ(label.movie_for_testing()->state(), QMovie::NotRunning);
     EXPECT_EQ(shown_colour(label), FRAME_COLOURS[0]);
@@ -212,7 +216,7 @@ TEST_F(FeatureGuidanceDialogTest, TheClipPlaysWhileThePointerIsOverItsCard)
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(card, &enter);
     EXPECT_EQ(movie->state(), QMovie::Running);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return movie->currentFrameNumber() > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return movie->currentFrameNumber() > 0; }, orvel_test::load_scaled_ms(2000)));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(card, &leave);
     EXPECT_EQ(movie->state(), QMovie::NotRunning);
@@ -263,7 +267,8 @@ TEST_F(FeatureGuidanceDialogTest, TheOverlayCoversTheCentralAreaAfterAResizeAndI
     EXPECT_EQ(dialog._feature_activated_overlay_widget, overlay) << "the first one stays";
     dialog.resize(1280, 790);
     dialog.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->geometry() == dialog.centralWidgetGeometry(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return overlay->geometry() == dialog.centralWidgetGeometry(); }, orvel_test::load_scaled_ms(2000)));
     const QRect box = overlay->_info_box_widget->geometry();
     EXPECT_NEAR(box.center().x(), overlay->width() / 2, 2);
     EXPECT_NEAR(box.center().y(), overlay->height() / 2, 2);

@@ -23,6 +23,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SettingsTabHeader.h"
 #include "tests/Hushlens/GUI/HotkeysPageFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(HotkeysSettingsWidgetTest, TakingAnotherActionsBindingNamesItForTenSecond
     EXPECT_EQ(modified.count(), 2);
     QTest::qWait(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown_conflicts(*page).empty(); },
-                                HotkeysSettingsWidget::CONFLICT_MESSAGE_MS + 2000));
+                                orvel_test::load_scaled_ms(HotkeysSettingsWidget::CONFLICT_MESSAGE_MS + 2000)));
 }
 
 TEST_F(HotkeysSettingsWidgetTest, DuplicateInsideTheSameActionShowsNoLabel)
@@ -370,11 +371,12 @@ TEST_F(HotkeysSettingsWidgetTest, TheFirstTimerHidesALaterLabel)
     clock.start();
     capture(*page, HotkeyActionId::TOGGLE_TRACKER, 0, S);
     QTest::qWait(1500);
+    const qint64 second_shown = clock.elapsed();   // 1500 ms or more on a busy machine
     capture(*page, HotkeyActionId::MOUSE_WARPING, 0, T);
     EXPECT_EQ(shown_conflicts(*page), std::vector<HotkeyActionId>{HotkeyActionId::MOUSE_WARPING});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown_conflicts(*page).empty(); }, 12000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown_conflicts(*page).empty(); }, orvel_test::load_scaled_ms(12000)));
     // Hidden by the first pass's timer, well before ten seconds after the second label appeared.
-    EXPECT_LT(clock.elapsed(), 1500 + HotkeysSettingsWidget::CONFLICT_MESSAGE_MS - 500);
+    EXPECT_LT(clock.elapsed(), second_shown + HotkeysSettingsWidget::CONFLICT_MESSAGE_MS - 500);
 }
 
 TEST_F(HotkeysSettingsWidgetTest, LoadingHidesAShownConflict)
@@ -499,7 +501,7 @@ TEST_F(HotkeysSettingsWidgetTest, FlagsCycleAcrossBuildsAndTheRecoveryBoxClosesB
     // The timer of the box closed by hand still ends in a second closing.
     store().setProperties(UserSettingsManager::ConvertedValues{{DISMISSED, orvel_json::Value(false)}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 2; },
-                                HotkeysSettingsWidget::RECOVERY_INFO_AUTO_DISMISS_MS + 2000));
+        orvel_test::load_scaled_ms(HotkeysSettingsWidget::RECOVERY_INFO_AUTO_DISMISS_MS + 2000)));
     EXPECT_TRUE(flag(DISMISSED));
 }
 

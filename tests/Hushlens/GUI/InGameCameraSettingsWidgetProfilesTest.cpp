@@ -31,6 +31,7 @@
 #include "Hushlens/GUI/ProfileEditDialog.h"
 #include "Hushlens/GUI/ProfileUploadPreviewDialog.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -454,7 +455,7 @@ TEST_F(ProfileSectionTest, WorkerThreadReportsReachThePreviewInOrder)
         page->on_profile_upload_status_changed(ProfileUploadStatus::UPDATED);
     });
     worker.join();
-    QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 3, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(lines.size(), 3, orvel_test::load_scaled_ms(1000));
     EXPECT_EQ(lines, (QStringList{"Creating Workshop item...", "Uploading to Steam Workshop...",
                                   "Profile uploaded successfully to the Steam Workshop."}));
 }
@@ -523,7 +524,7 @@ TEST_F(ProfileSectionTest, TwoCallsMoveOneFrameThatFinishesOnce)
     QTest::qWait(300);
     page->animateToHighlightUserTheProfileSelection();
     EXPECT_EQ(page->_highlight_widget, frame.data()) << "one frame, moved";
-    QTRY_VERIFY_WITH_TIMEOUT(page->_highlight_widget == nullptr, 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->_highlight_widget == nullptr, orvel_test::load_scaled_ms(4000));
     EXPECT_EQ(finished.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame.isNull());

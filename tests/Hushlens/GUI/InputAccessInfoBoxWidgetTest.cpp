@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
+
 namespace {
 
 using Options = InputAccessInfoBoxWidget::Options;
@@ -144,7 +146,7 @@ TEST(InputAccessInfoBoxWidgetTest, AutoDismissRunsAgainAfterAnEarlyCloseAndNegat
     box.show();
     QSignalSpy closed(&box, &InputAccessInfoBoxWidget::closed);
     box.findChild<QPushButton*>("InputAccessCloseButton")->click();
-    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_TRUE(closed.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(closed.count(), 2);
     EXPECT_TRUE(box.isHidden());
 

@@ -21,6 +21,7 @@
 #include "Common/Utils/OS/display_utils.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void let_timers_due_within(int ms)
     sentinel.setSingleShot(true);
     QSignalSpy fired(&sentinel, &QTimer::timeout);
     sentinel.start(ms);
-    ASSERT_TRUE(fired.wait(ms + 5000));
+    ASSERT_TRUE(fired.wait(ms + orvel_test::load_scaled_ms(5000)));
 }
 
 class MultiplePointCalibrationDialogTest : public ::testing::Test
@@ -391,7 +392,7 @@ TEST_F(MultiplePointCalibrationClickTest, ClickWithinThirtyOnePixelsConfirmsAndR
     click(dialog, QPoint(331, 200));
     EXPECT_TRUE(dialog.isTargetConfirmed());
     EXPECT_EQ(clicks.count(), 0) << "the confirmed colour shows first";
-    EXPECT_TRUE(clicks.wait(5000));
+    EXPECT_TRUE(clicks.wait(orvel_test::load_scaled_ms(5000)));
     EXPECT_EQ(clicks.count(), 1);
 }
 
@@ -612,7 +613,7 @@ TEST_F(MultiplePointCalibrationDialogTest, ASecondResultCallStartsTheTimerOverWi
     MultiplePointCalibrationDialog dialog;
     dialog.showSuccessScreen();
     const QTimer* timer = dialog.autoCloseTimer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timer->remainingTime() < 3000; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timer->remainingTime() < 3000; }, orvel_test::load_scaled_ms(5000)));
     dialog.showSuccessScreen();
     EXPECT_GT(timer->remainingTime(), 3000) << "started over";
     dialog.showFailureScreen("again");

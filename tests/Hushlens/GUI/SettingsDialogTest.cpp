@@ -38,6 +38,8 @@
 #include "Hushlens/GUI/SettingsTooltipTab.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/TimerRunDown.h"
 
 namespace {
 
@@ -538,16 +540,17 @@ TEST_F(SettingsDialogTest, TheCameraPreviewSaveButtonSavesLikeSave)
 TEST_F(SettingsDialogTest, TwoSystemEditsThreeHundredMillisecondsApartSaveOnce400MsAfterTheSecond)
 {
     const auto dialog = make_filled_dialog();
+    const QTimer& debounce = *dialog->_auto_save_settings_change_debounce_timer;
     edit_system(*dialog, true);
-    QTest::qWait(300);
+    orvel_test::let_timer_run_down(debounce, debounce.interval() - 300);
     EXPECT_TRUE(saved.empty());
     edit_system(*dialog, false);
     edit_system(*dialog, true);
     EXPECT_TRUE(dialog->isAutoSavePending());
     EXPECT_EQ(dialog->_auto_save_settings_change_debounce_timer->remainingTime() > 300, true);
-    QTest::qWait(300);
+    orvel_test::let_timer_run_down(debounce, debounce.interval() - 300);
     EXPECT_TRUE(saved.empty()) << "the second edit restarted the debounce";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.empty(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.empty(); }, orvel_test::load_scaled_ms(1000)));
     EXPECT_EQ(saved.size(), 1u);
     EXPECT_TRUE(saved[0].system_settings()->run_at_startup());
 }

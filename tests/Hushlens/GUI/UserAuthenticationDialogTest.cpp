@@ -26,6 +26,7 @@
 #include "Common/GUI/LoginLineEdit.h"
 #include "Common/Utils/OS/Logger.h"
 #include "tests/Hushlens/GUI/VariantUITexts.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -420,7 +421,7 @@ public:
 
     bool wait_for_displays(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return displayed.size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return displayed.size() >= count; }, orvel_test::load_scaled_ms(5000));
     }
 
     std::unique_ptr<corvane::user_auth::UserAuthenticationManager> manager;

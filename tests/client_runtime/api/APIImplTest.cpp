@@ -10,6 +10,7 @@
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 #include "tests/client_runtime/support/CapturedStdout.h"
 #include "tests/client_runtime/support/WireBuilders.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace corvane::orvel_eye_tracker;
@@ -34,7 +35,7 @@ int thread_count()
 // A joined thread can stay listed in /proc for a moment after its join: waits up to two seconds for the count.
 int thread_count_settled_at(int expected)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(2));
     int count = thread_count();
     while (count != expected && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -14,6 +14,7 @@
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
 #include "client_runtime/api/system_name.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace corvane::orvel_eye_tracker;
@@ -68,7 +69,7 @@ public:
     // The launched program reports once it runs; the launcher itself does not wait for it.
     std::optional<nlohmann::json> wait_for_report() const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
         while (std::chrono::steady_clock::now() < deadline) {
             if (fs::exists(_report))
                 return nlohmann::json::parse(ScratchFolder::read_file(_report));

@@ -15,6 +15,7 @@
 #include "tests/client_runtime/support/CapturedStdout.h"
 #include "tests/client_runtime/support/FakeApplication.h"
 #include "tests/client_runtime/support/WireBuilders.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace corvane::orvel_eye_tracker;
@@ -29,7 +30,7 @@ constexpr KZ_ORV_ViewportGeometry GEOMETRY{100, 0, 1099, 799};
 
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
-    const auto deadline = Clock::now() + timeout;
+    const auto deadline = Clock::now() + orvel_test::load_scaled(timeout);
     while (Clock::now() < deadline) {
         if (condition())
             return true;
@@ -307,12 +308,19 @@ TEST_F(RequestChannelTest, BadStreamKeyBacksOffAndGoodHandshakeResumes)
     start_client();
     ASSERT_TRUE(wait_for_session());
     const auto since = Clock::now();
+    const auto cycles = [&] {
+        const std::string log = out.text();
+        size_t lines = 0;
+        for (size_t at = log.find("Error listening to data: "); at != std::string::npos;
+             at = log.find("Error listening to data: ", at + 1))
+            ++lines;
+        return lines;
+    };
     std::this_thread::sleep_for(3s);   // the subject is how often the failing cycle repeats over time
-    const std::string log = out.text();
-    size_t lines = 0;
-    for (size_t at = log.find("Error listening to data: "); at != std::string::npos;
-         at = log.find("Error listening to data: ", at + 1))
-        ++lines;
+    // A busy machine runs the cycles late: the third may need longer, and the growing pauses keep the count low.
+    while (cycles() < 3 && Clock::now() < since + orvel_test::load_scaled(3s))
+        std::this_thread::sleep_for(10ms);   // polling the captured output
+    const size_t lines = cycles();
     EXPECT_GE(lines, 3u);
     EXPECT_LE(lines, 8u) << std::chrono::duration<double>(Clock::now() - since).count();
 

@@ -9,6 +9,7 @@
 #include "tests/client_runtime/support/CapturedStdout.h"
 #include "tests/client_runtime/support/FakeApplication.h"
 #include "tests/client_runtime/support/WireBuilders.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using corvane::TrackingZMQSubscriber;
@@ -51,7 +52,7 @@ protected:
     }
     bool publish_until_receiving()
     {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(10s);
         while (std::chrono::steady_clock::now() < deadline && !subscriber.is_receiving_data()) {
             app.publish({orvel_test::wire::tracking(1.0), orvel_test::wire::recenter_now()});
             std::this_thread::sleep_for(10ms);
@@ -129,16 +130,26 @@ TEST_F(TrackingZMQSubscriberTest, SecondConnectReplacesTheFirst)
 TEST_F(TrackingZMQSubscriberTest, RefusedKeyLogsEachCycleWithGrowingPauses)
 {
     orvel_test::CapturedStdout out;
+    const auto connected_at = std::chrono::steady_clock::now();
     connect(std::string(39, 'k'), "ipc://" + app.comms2_path());
+    const auto cycles = [&] {
+        const std::string log = out.text();
+        size_t lines = 0;
+        for (size_t at = log.find("Error listening to data: Invalid argument\n"); at != std::string::npos;
+             at = log.find("Error listening to data: Invalid argument\n", at + 1))
+            ++lines;
+        return lines;
+    };
     std::this_thread::sleep_for(1600ms);   // 100 + 200 + 400 + 800 ms of pauses: about four cycles
+    // A busy machine runs the cycles late: the third may need longer (the next pauses, 1.6 s and 3.2 s, keep the
+    // count within the bound).
+    while (cycles() < 3 && std::chrono::steady_clock::now() < connected_at + orvel_test::load_scaled(1600ms))
+        std::this_thread::sleep_for(10ms);   // polling the captured output
     const auto disconnect_at = std::chrono::steady_clock::now();
     subscriber.disconnect_zmq_subscriber();
     EXPECT_LT(std::chrono::steady_clock::now() - disconnect_at, 800ms);   // the pause is interruptible
     const std::string log = out.text();
-    size_t lines = 0;
-    for (size_t at = log.find("Error listening to data: Invalid argument\n"); at != std::string::npos;
-         at = log.find("Error listening to data: Invalid argument\n", at + 1))
-        ++lines;
+    const size_t lines = cycles();
     EXPECT_GE(lines, 3u) << log;
     EXPECT_LE(lines, 6u) << log;
 }

@@ -1,4 +1,5 @@
 #include "tests/client_runtime/support/FakeApplication.h"
+#include "tests/support/LoadScaledWait.h"
 
 #include <zmq_addon.hpp>
 
@@ -115,7 +116,7 @@ size_t FakeApplication::count(ser::RequestType type) const
 bool FakeApplication::wait_for_requests(ser::RequestType type, size_t wanted, std::chrono::milliseconds timeout)
 {
     std::unique_lock held(_lock);
-    return _changed.wait_for(held, timeout, [&] {
+    return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] {
         size_t n = 0;
         for (const auto& logged : _requests)
             n += logged.request.type() == type;

@@ -11,6 +11,7 @@
 #include "Common/GUI/FakeMouseCursorLabelWidget.h"
 #include "Common/GUI/FakeMouseCursorWidget.h"
 #include "tests/Common/GUI/FakePointerImageCapture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(TwoScreensPointerClonesTest, TheCloneOfThePointersScreenGoesWithinOneTime
     ASSERT_TRUE(clone(0)->isVisible());
     // The jump did not happen: the pointer is still on the clone's screen.
     QSignalSpy tick(cleanup_timer(), &QTimer::timeout);
-    ASSERT_TRUE(tick.wait(2000));
+    ASSERT_TRUE(tick.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_FALSE(clone(0)->isVisible());
 }
 
@@ -186,7 +187,7 @@ TEST_F(TwoScreensPointerClonesTest, WithThePointerOutsideEveryScreenNothingHappe
     EXPECT_FALSE(pointer->update_for_upcoming_mouse_position());
     EXPECT_EQ(capture->calls, calls);
     QSignalSpy tick(cleanup_timer(), &QTimer::timeout);
-    ASSERT_TRUE(tick.wait(2000));
+    ASSERT_TRUE(tick.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_TRUE(clone(0)->isVisible());
 }
 

@@ -13,6 +13,7 @@
 
 #include "Common/Updater/update_notifications.h"
 #include "tests/Common/Updater/notifications/UpdateNotificationLog.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -44,7 +45,7 @@ protected:
     {
         QElapsedTimer waited;
         waited.start();
-        while (!done() && waited.elapsed() < ms)
+        while (!done() && waited.elapsed() < orvel_test::load_scaled_ms(ms))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done();
     }

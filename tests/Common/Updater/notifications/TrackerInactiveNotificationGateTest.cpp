@@ -8,6 +8,7 @@
 
 #include "Common/Updater/update_notifications.h"
 #include "tests/Common/Updater/notifications/UpdateNotificationLog.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(TrackerInactiveNotificationGateTest, ZeroDebounceSubmitsAtOnceOrOnTheNext
     gate->trackerStateChanged();
     QElapsedTimer waited;
     waited.start();
-    while (submitted.size() < 2 && waited.elapsed() < 5000)
+    while (submitted.size() < 2 && waited.elapsed() < orvel_test::load_scaled_ms(5000))
         QCoreApplication::processEvents();
     EXPECT_EQ(submitted.back(), "ready:r");
 }

@@ -97,7 +97,7 @@ TEST_F(RunAtStartupTest, LinuxQuotesReservedCharactersAndTheEntryValidates)
         GTEST_SKIP() << "desktop-file-validate is not installed (scripts/install-deps.sh)";
     QProcess validate;
     validate.start(validator, {_xdg_autostart_path(NAME)});
-    ASSERT_TRUE(validate.waitForFinished(10000));
+    ASSERT_TRUE(validate.waitForFinished(orvel_test::load_scaled_ms(10000)));
     EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
     EXPECT_EQ(validate.readAllStandardOutput().toStdString(), "");
 }

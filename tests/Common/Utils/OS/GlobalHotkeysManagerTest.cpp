@@ -21,6 +21,7 @@
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
 #include "tests/Common/Utils/OS/SetupContextValues.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using corvane::input::KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
@@ -278,7 +279,7 @@ TEST_F(GlobalHotkeysManagerDispatchTest, TwoBindingsGiveOnePressAndOneDebouncedR
     EXPECT_TRUE(manager()._is_release_armed(7));
     EXPECT_TRUE(manager()._is_release_timer_active(7));
     EXPECT_EQ(probe.released, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(probe.released_thread, std::this_thread::get_id());   // the GUI thread
     EXPECT_EQ(probe.pressed, 1);
 }
@@ -296,7 +297,7 @@ TEST_F(GlobalHotkeysManagerDispatchTest, RePressWithinTheDebounceGivesNoSecondNo
     EXPECT_FALSE(manager()._is_release_timer_active(7));
     script::release(KEY_A);
     settle();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(probe.pressed, 1);
 }
 
@@ -354,7 +355,7 @@ TEST_F(GlobalHotkeysManagerDispatchTest, ReleaseArmedBeforeBlockingStillComplete
     manager()._on_hotkey_detector_event(0, true);
     manager()._on_hotkey_detector_event(0, false);
     manager().block_all_hotkeys_callbacks(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, orvel_test::load_scaled_ms(2000)));
 }
 
 TEST_F(GlobalHotkeysManagerDispatchTest, ReRegisteringWhileAReleaseIsPendingCallsTheNewReleasedCallback)
@@ -366,7 +367,7 @@ TEST_F(GlobalHotkeysManagerDispatchTest, ReRegisteringWhileAReleaseIsPendingCall
     manager()._on_hotkey_detector_event(9, false);
     manager().register_hotkeys_for_hotkey_action(3, {KEY_B}, new_probe.on_pressed(), new_probe.on_released());
     EXPECT_TRUE(manager()._is_release_armed(3));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return new_probe.released == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return new_probe.released == 1; }, orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(old_probe.released, 0);
 }
 

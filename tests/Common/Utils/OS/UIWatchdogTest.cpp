@@ -18,6 +18,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/ui_watchdog.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace std::chrono;
@@ -72,7 +73,7 @@ public:
     bool wait_for_calls(int count, milliseconds timeout)
     {
         std::unique_lock held(_lock);
-        return _changed.wait_for(held, timeout, [&] { return _calls >= count; });
+        return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] { return _calls >= count; });
     }
     void hold(bool on)
     {

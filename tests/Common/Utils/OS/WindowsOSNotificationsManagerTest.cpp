@@ -23,6 +23,7 @@
 #include "Common/Utils/OS/os_session_event_test_source.h"
 #include "Common/Utils/OS/windows_os_notifications_manager.h"
 #include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -82,7 +83,8 @@ public:
                               QStringLiteral("--address=unix:path=") +
                                   QString::fromStdString((_scratch / "system_bus").string())});
         _daemon.start();
-        if (!_daemon.waitForStarted(5000) || !_daemon.waitForReadyRead(5000))
+        if (!_daemon.waitForStarted(orvel_test::load_scaled_ms(5000))
+            || !_daemon.waitForReadyRead(orvel_test::load_scaled_ms(5000)))
             return;
         _address = QString::fromUtf8(_daemon.readLine()).trimmed();
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", _address.toUtf8());
@@ -99,7 +101,7 @@ public:
         _thread.quit();
         _thread.wait();
         _daemon.terminate();
-        _daemon.waitForFinished(5000);
+        _daemon.waitForFinished(orvel_test::load_scaled_ms(5000));
     }
 
     bool running() const { return !_address.isEmpty(); }
@@ -186,7 +188,7 @@ protected:
 
     bool wait_for_events(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return events.size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return events.size() >= count; }, orvel_test::load_scaled_ms(5000));
     }
 
     std::vector<std::string> events;
@@ -323,7 +325,7 @@ TEST_F(WindowsOSNotificationsManagerTest, TerminateTwiceEndsTheFeed)
     sync_system_bus();
     PrivateSystemBus::lock();
     PrivateSystemBus::prepare_for_sleep(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.empty(); }, orvel_test::load_scaled_ms(5000)));
     EXPECT_THAT(events, IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Corvane/Core/engine_utils/oculith_kz_stream.h"
 #include "Common/Utils/OS/os_session_event_test_source.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/comms/ClientCommsSubscriber.h"
 #include "tests/support/heart/BackendHeartRun.h"
@@ -83,14 +84,15 @@ protected:
         heart->apply_synthetic_camera();
         heart->start_result_server();
         subscriber = std::make_unique<ClientCommsSubscriber>(user_folder, CLIENT_NAME);
-        ASSERT_TRUE(BackendHeartRun::process_events_until([this] { return subscriber->session_established(); }, 20s))
+        ASSERT_TRUE(BackendHeartRun::process_events_until(
+            [this] { return subscriber->session_established(); }, orvel_test::load_scaled(20s)))
             << testing::PrintToString(subscriber->errors());
     }
 
     bool wait_for_updates(std::size_t count)
     {
         return BackendHeartRun::process_events_until(
-            [this, count] { return subscriber->tracking_update_count() >= count; }, 30s);
+            [this, count] { return subscriber->tracking_update_count() >= count; }, orvel_test::load_scaled(30s));
     }
 
     // After terminate: the endpoints are gone and every thread the run started has ended, except the idle
@@ -114,7 +116,7 @@ protected:
     void expect_thread_count(std::size_t expected)
     {
         EXPECT_TRUE(BackendHeartRun::process_events_until(
-            [expected] { return BackendHeartRun::thread_names().size() == expected; }, 10s))
+            [expected] { return BackendHeartRun::thread_names().size() == expected; }, orvel_test::load_scaled(10s)))
             << "before the run: " << testing::PrintToString(threads_before)
             << "\nnow: " << testing::PrintToString(BackendHeartRun::thread_names());
     }
@@ -137,7 +139,8 @@ TEST_F(BackendManagerHeartTest, TheSyntheticCameraIsTrackedWhileTheTrackerIsRequ
     // re-initialisation answers false; the request re-initialises once the camera runs.
     heart->apply_synthetic_camera();
     ASSERT_TRUE(heart->set_tracker_requested(true));
-    EXPECT_TRUE(BackendHeartRun::process_events_until([this] { return heart->result_count() >= 10; }, 20s));
+    EXPECT_TRUE(BackendHeartRun::process_events_until(
+        [this] { return heart->result_count() >= 10; }, orvel_test::load_scaled(20s)));
 
     // A session lock stops the camera, so no result arrives while locked; the unlock starts it again.
     OSSessionEventTestSource::deliver_session_lock();
@@ -147,7 +150,7 @@ TEST_F(BackendManagerHeartTest, TheSyntheticCameraIsTrackedWhileTheTrackerIsRequ
     EXPECT_EQ(heart->result_count(), locked_from);
     OSSessionEventTestSource::deliver_session_unlock();
     EXPECT_TRUE(BackendHeartRun::process_events_until(
-        [this, locked_from] { return heart->result_count() >= locked_from + 5; }, 20s));
+        [this, locked_from] { return heart->result_count() >= locked_from + 5; }, orvel_test::load_scaled(20s)));
 
     EXPECT_TRUE(heart->set_tracker_requested(false));
     EXPECT_THAT(heart->usages(), ElementsAre(DeviceUsage::DevicesOpen, DeviceUsage::DevicesOpenAndUsedForTracking,
@@ -166,7 +169,8 @@ TEST_F(BackendManagerHeartTest, AClientReceivesTheSyntheticFacePoseThroughTheRes
     heart->apply_synthetic_camera();
     EXPECT_TRUE(heart->start_result_server());
     subscriber = std::make_unique<ClientCommsSubscriber>(user_folder, CLIENT_NAME);
-    ASSERT_TRUE(BackendHeartRun::process_events_until([this] { return subscriber->session_established(); }, 20s))
+    ASSERT_TRUE(BackendHeartRun::process_events_until(
+        [this] { return subscriber->session_established(); }, orvel_test::load_scaled(20s)))
         << testing::PrintToString(subscriber->errors());
 
     ASSERT_TRUE(heart->set_tracker_requested(true));
@@ -218,7 +222,8 @@ TEST_F(BackendManagerHeartTest, AClientThatAsksForTrackingGetsTheTrackerStarted)
     EXPECT_FALSE(heart->manager().is_tracker_active_for_features_usage());
 
     subscriber->request_start_tracking();
-    ASSERT_TRUE(BackendHeartRun::process_events_until([this] { return subscriber->start_reply().has_value(); }, 20s));
+    ASSERT_TRUE(BackendHeartRun::process_events_until(
+        [this] { return subscriber->start_reply().has_value(); }, orvel_test::load_scaled(20s)));
     EXPECT_EQ(subscriber->start_reply(), ClientCommsSubscriber::Reply::OK);
     EXPECT_THAT(heart->client_requests(), ElementsAre(CLIENT_NAME));
     EXPECT_TRUE(heart->manager().is_tracker_active_for_features_usage());
@@ -226,7 +231,8 @@ TEST_F(BackendManagerHeartTest, AClientThatAsksForTrackingGetsTheTrackerStarted)
 
     // Asked again while tracking: answered at once.
     subscriber->request_start_tracking();
-    ASSERT_TRUE(BackendHeartRun::process_events_until([this] { return subscriber->start_reply().has_value(); }, 20s));
+    ASSERT_TRUE(BackendHeartRun::process_events_until(
+        [this] { return subscriber->start_reply().has_value(); }, orvel_test::load_scaled(20s)));
     EXPECT_EQ(subscriber->start_reply(), ClientCommsSubscriber::Reply::OK);
     EXPECT_EQ(heart->client_requests().size(), 2u);
     EXPECT_THAT(heart->usages(), ElementsAre(DeviceUsage::DevicesOpen, DeviceUsage::DevicesOpenAndUsedForTracking));
@@ -249,7 +255,7 @@ TEST_F(BackendManagerHeartTest, NothingIsPublishedWhileTheSessionIsLocked)
             quiet_at = subscriber->tracking_update_count();
             return quiet_at == now;
         },
-        10s));
+        orvel_test::load_scaled(10s)));
     const std::size_t results_when_quiet = heart->result_count();
     BackendHeartRun::process_events_for(500ms);
     EXPECT_EQ(subscriber->tracking_update_count(), quiet_at);

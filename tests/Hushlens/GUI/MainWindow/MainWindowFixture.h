@@ -38,6 +38,7 @@
 #include "Hushlens/Variant/Tandel/AppVariantOrvelStandalone.h"
 #include "Hushlens/Variant/Tandel/AppVariantPrepare.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextOrder.h"
 
@@ -470,12 +471,13 @@ protected:
         return *window;
     }
 
-    // Runs the GUI thread's events until the condition holds or 10 s passed; answers the condition.
+    // Runs the GUI thread's events until the condition holds or 10 s (scaled by the load) passed; answers the
+    // condition.
     static bool process_until(const std::function<bool()>& condition)
     {
         QElapsedTimer timer;
         timer.start();
-        while (!condition() && timer.elapsed() < 10000)
+        while (!condition() && timer.elapsed() < orvel_test::load_scaled_ms(10000))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return condition();
     }
@@ -494,7 +496,8 @@ protected:
         QCoreApplication::exec();
     }
 
-    // Runs the application's own event loop until something quits it, at most 20 s; answers whether it was quit.
+    // Runs the application's own event loop until something quits it, at most 20 s scaled by the load; answers
+    // whether it was quit.
     static bool run_application_loop()
     {
         bool timed_out = false;
@@ -504,7 +507,7 @@ protected:
             timed_out = true;
             QCoreApplication::exit(1);
         });
-        guard.start(20000);
+        guard.start(orvel_test::load_scaled_ms(20000));
         QCoreApplication::exec();
         return !timed_out;
     }

@@ -11,6 +11,8 @@
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/TimerRunDown.h"
 
 namespace orvel_test {
 namespace {
@@ -54,7 +56,7 @@ protected:
     bool wait_for_debounce() const
     {
         QSignalSpy fired(window->_game_install_scope_mode_change_debounce_timer.get(), &QTimer::timeout);
-        return fired.wait(2000);
+        return fired.wait(orvel_test::load_scaled_ms(2000));
     }
 
     LogCapture log;
@@ -66,7 +68,7 @@ TEST_F(InstallScopeHandlersTest, TwoChangesOfOneScopeReachTheManagerOnceWithTheS
 {
     make_settled_window();
     window->_onGameInstallScopeModeChanged("scope-a", NPClientInterfaceMode::COMPATIBILITY);
-    QTest::qWait(100);
+    orvel_test::let_timer_run_down(*window->_game_install_scope_mode_change_debounce_timer, 300);
     window->_onGameInstallScopeModeChanged("scope-a", NPClientInterfaceMode::OPTIMIZED);
     EXPECT_GT(window->_game_install_scope_mode_change_debounce_timer->remainingTime(), 300);
     EXPECT_TRUE(requests(CONFIGURE).empty());
@@ -78,10 +80,11 @@ TEST_F(InstallScopeHandlersTest, TwoChangesOfOneScopeReachTheManagerOnceWithTheS
 TEST_F(InstallScopeHandlersTest, ChangesReachTheManagerInTheOrderTheirScopesWereFirstChanged)
 {
     make_settled_window();
+    QTimer& debounce = *window->_game_install_scope_mode_change_debounce_timer;
     window->_onGameInstallScopeModeChanged("zeta", NPClientInterfaceMode::COMPATIBILITY);
-    QTest::qWait(300);
+    orvel_test::let_timer_run_down(debounce, 100);
     window->_onGameInstallScopeModeChanged("alpha", NPClientInterfaceMode::COMPATIBILITY);
-    QTest::qWait(100);
+    orvel_test::let_timer_run_down(debounce, 300);
     window->_onGameInstallScopeModeChanged("zeta", NPClientInterfaceMode::NOT_INSTALLED);
     ASSERT_TRUE(wait_for_debounce());
     EXPECT_EQ(requests(CONFIGURE),

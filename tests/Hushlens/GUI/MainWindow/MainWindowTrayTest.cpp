@@ -14,6 +14,8 @@
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/TimerRunDown.h"
 
 namespace orvel_test {
 namespace {
@@ -183,7 +185,7 @@ TEST_F(MainWindowTrayClickTest, ASingleClickActsWhenTheDebounceRunsOut)
     EXPECT_EQ(debounce()->interval(), 250);
     EXPECT_FALSE(window->_trayMenu()->isVisible()) << "not at once";
     EXPECT_EQ(acted(), 0);
-    ASSERT_TRUE(ran_out.wait(2000));
+    ASSERT_TRUE(ran_out.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(acted(), 1);
     EXPECT_TRUE(window->_trayMenu()->isVisible());
     EXPECT_EQ(log.count("MainWindow._handleTrayIconTriggerReason: showing active window"), 1);
@@ -195,11 +197,11 @@ TEST_F(MainWindowTrayClickTest, TwoClicksOfABurstActOnceAfterTheSecond)
     make_clickable_window();
     QSignalSpy ran_out(debounce(), &QTimer::timeout);
     window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
-    QTest::qWait(200);
+    orvel_test::let_timer_run_down(*debounce(), 150);
     EXPECT_EQ(ran_out.count(), 0);
     window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
     EXPECT_GT(debounce()->remainingTime(), 200) << "the wait starts again in full";
-    ASSERT_TRUE(ran_out.wait(2000));
+    ASSERT_TRUE(ran_out.wait(orvel_test::load_scaled_ms(2000)));
     QTest::qWait(300);
     EXPECT_EQ(ran_out.count(), 1);
     EXPECT_EQ(acted(), 1);
@@ -221,7 +223,7 @@ TEST_F(MainWindowTrayClickTest, ADoubleClickCancelsThePendingClickAndOpensOnlyTh
 
     window->_onTrayIconClicked(QSystemTrayIcon::Trigger);   // a new single click waits again
     EXPECT_TRUE(debounce()->isActive());
-    ASSERT_TRUE(ran_out.wait(2000));
+    ASSERT_TRUE(ran_out.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(acted(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindowAppliers/AppliersFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace orvel_test {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(HotkeyRegistrationTest, QuickRecalibrationActsOnPressAndOnTheDebouncedRel
     EXPECT_EQ(pressed.count(), 1);
     press(HotkeyActionId::QUICK_RECALIBRATION, 0, false);
     EXPECT_EQ(released.count(), 0);   // only after the debounce, on the GUI thread
-    EXPECT_TRUE(released.wait(1000));
+    EXPECT_TRUE(released.wait(orvel_test::load_scaled_ms(1000)));
     EXPECT_EQ(released.count(), 1);
 
     // The other actions act on the press alone.

@@ -77,7 +77,7 @@ protected:
 
     static bool file_shows(const fs::path& file, const std::string& part)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(60));
         while (ScratchFolder::read_file(file).find(part) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -28,7 +29,7 @@ constexpr auto QUIT_LIMIT = std::chrono::seconds(3);
 
 bool _wait_until(const std::function<bool()>& done, std::chrono::seconds limit)
 {
-    const auto deadline = Clock::now() + limit;
+    const auto deadline = Clock::now() + orvel_test::load_scaled(limit);
     while (!done()) {
         if (Clock::now() > deadline)
             return false;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextOrder.h"
 
@@ -72,7 +73,7 @@ protected:
     // Waits for the line, then ends the program with SIGTERM; answers whether the line came and the program ended.
     bool run_until(const std::string& part)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(60));
         bool seen = false;
         while (!(seen = log().find(part) != std::string::npos) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file

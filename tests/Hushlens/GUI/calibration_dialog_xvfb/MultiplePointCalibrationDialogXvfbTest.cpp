@@ -67,11 +67,11 @@ public:
     {
         if (_process.state() != QProcess::NotRunning) {
             _process.kill();
-            _process.waitForFinished(5000);
+            _process.waitForFinished(orvel_test::load_scaled_ms(5000));
         }
     }
 
-    bool started() { return _process.waitForStarted(10000); }
+    bool started() { return _process.waitForStarted(orvel_test::load_scaled_ms(10000)); }
     QString output()
     {
         _output += QString::fromUtf8(_process.readAll());

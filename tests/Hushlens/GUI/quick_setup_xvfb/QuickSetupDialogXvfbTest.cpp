@@ -19,7 +19,7 @@ std::optional<QRect> mapped_window_geometry(const QString& window_name)
 {
     QProcess xwininfo;
     xwininfo.start("xwininfo", {"-name", window_name});
-    if (!xwininfo.waitForFinished(10000) || xwininfo.exitCode() != 0)
+    if (!xwininfo.waitForFinished(orvel_test::load_scaled_ms(10000)) || xwininfo.exitCode() != 0)
         return std::nullopt;
     const QString out = QString::fromUtf8(xwininfo.readAllStandardOutput());
     const auto field = [&](const char* label) {

@@ -92,7 +92,7 @@ public:
     {
         QDBusConnection::disconnectFromBus("tray-watcher");
         _thread.quit();
-        _thread.wait(5000);
+        _thread.wait(orvel_test::load_scaled_ms(5000));
         delete watcher;
     }
 
@@ -333,7 +333,7 @@ TEST(TrayApplicationXvfbTest, TheRunningApplicationsItemStartsTheTrackerAndQuits
             running = read_item(bus, item);
             return id_of(running.menu, "Stop Zevarez") >= 0;
         },
-        30000))
+        orvel_test::load_scaled_ms(30000)))
         << log_text();
 
     const int quit = id_of(running.menu.empty() ? shown.menu : running.menu, "Quit");

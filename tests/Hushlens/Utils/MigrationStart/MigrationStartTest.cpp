@@ -11,6 +11,7 @@
 
 #include "Common/Utils/Json.h"
 #include "Common/Utils/Template/Obfuscation.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +90,8 @@ protected:
         QElapsedTimer elapsed;
         elapsed.start();
         bool reached = false;
-        while (application.state() == QProcess::Running && elapsed.elapsed() < START_TIMEOUT_MS) {
+        while (application.state() == QProcess::Running
+            && elapsed.elapsed() < orvel_test::load_scaled_ms(START_TIMEOUT_MS)) {
             if (ready()) {
                 reached = true;
                 break;
@@ -99,7 +101,7 @@ protected:
         EXPECT_TRUE(reached) << "the application did not get there; log.txt:\n"
                              << orvel_test::ScratchFolder::read_file(user_folder() / "log.txt");
         application.terminate();
-        if (!application.waitForFinished(30000)) {
+        if (!application.waitForFinished(orvel_test::load_scaled_ms(30000))) {
             application.kill();
             application.waitForFinished();
         }

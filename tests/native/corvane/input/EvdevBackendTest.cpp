@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -90,7 +91,8 @@ public:
     bool wait_devices(std::size_t count)
     {
         std::unique_lock held(_lock);
-        return _changed.wait_for(held, std::chrono::seconds(5), [&] { return _changes > 0 && _devices == count; });
+        return _changed.wait_for(
+            held, orvel_test::load_scaled(std::chrono::seconds(5)), [&] { return _changes > 0 && _devices == count; });
     }
 
 private:
@@ -113,7 +115,8 @@ struct Events {
     bool wait_for(std::size_t count)
     {
         std::unique_lock held(lock);
-        return changed.wait_for(held, std::chrono::seconds(5), [&] { return seen.size() + captures.size() >= count; });
+        return changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(5)),
+            [&] { return seen.size() + captures.size() >= count; });
     }
 };
 

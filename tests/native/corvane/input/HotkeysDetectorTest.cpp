@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -51,7 +52,8 @@ struct Seen {
     bool wait_for(std::size_t count)
     {
         std::unique_lock held(lock);
-        return changed.wait_for(held, std::chrono::seconds(5), [&] { return lines.size() >= count; });
+        return changed.wait_for(
+            held, orvel_test::load_scaled(std::chrono::seconds(5)), [&] { return lines.size() >= count; });
     }
 
     std::vector<std::string> snapshot()

@@ -8,6 +8,8 @@
 
 #include "corvane/network/network_tracker.h"
 
+#include "tests/support/LoadScaledWait.h"
+
 namespace {
 
 using namespace corvane::network;
@@ -73,7 +75,7 @@ TEST_F(NetworkTrackerTest, DisconnectAndDropFromInsideTheCallbackDoNotHang)
     });
     corvane::network::testing::SimulatedPhones::break_link("10.1.2.3", "gone");
     std::unique_lock held(lock);
-    EXPECT_TRUE(done.wait_for(held, std::chrono::seconds(10), [&] { return finished; }));
+    EXPECT_TRUE(done.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(10)), [&] { return finished; }));
 }
 
 TEST_F(NetworkTrackerTest, CalibrationPointsPoseAndRgbdRequest)

@@ -147,7 +147,8 @@ TEST_F(FileWebcamTest, RealtimeClipKeepsItsRateWhileTheConsumerWorks)
     std::size_t counted = 0;
     {
         std::unique_lock held(recorder.lock);
-        ASSERT_TRUE(recorder.arrived.wait_for(held, std::chrono::seconds(10), [&] { return !recorder.arrivals.empty(); }));
+        ASSERT_TRUE(recorder.arrived.wait_for(
+            held, orvel_test::load_scaled(std::chrono::seconds(10)), [&] { return !recorder.arrivals.empty(); }));
         const auto end = recorder.arrivals.front() + WINDOW;
         // Waits on the clock for the window's end, then counts the frames that came in it.
         ASSERT_TRUE(recorder.arrived.wait_for(held, WINDOW + std::chrono::seconds(10),

@@ -16,6 +16,7 @@
 #include "corvane/oculith/synthetic_truth.h"
 #include "corvane/streaming/scenario.h"
 #include "corvane/streaming/streaming.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -226,7 +227,7 @@ TEST_F(SyntheticCamerasTest, RealtimeFramesKeepTheirRateWhileListenersWork)
     ASSERT_TRUE(device->start());
     constexpr std::size_t FRAMES = 21;
     std::unique_lock held(listener.lock);
-    ASSERT_TRUE(listener.arrived.wait_for(held, std::chrono::seconds(20),
+    ASSERT_TRUE(listener.arrived.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(20)),
                                           [&] { return listener.arrivals.size() >= FRAMES; }));
     const double mean_ms =
         std::chrono::duration<double, std::milli>(listener.arrivals[FRAMES - 1] - listener.arrivals[0]).count()
@@ -302,7 +303,7 @@ TEST_P(SyntheticCamerasClosingTest, NoListenerIsCalledOnceTheClosingCallReturns)
             std::unique_lock held(listener.lock);
             const int before = listener.calls;
             // Closes at changing moments of a frame's making and handing over.
-            ASSERT_TRUE(listener.arrived.wait_for(held, std::chrono::seconds(10),
+            ASSERT_TRUE(listener.arrived.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(10)),
                                                   [&] { return listener.calls >= before + 1 + cycle % 3; }));
         }
         GetParam().close(context, device);

@@ -17,6 +17,8 @@
 #include "corvane/streaming/logs.h"
 #include "corvane/streaming/streaming.h"
 
+#include "tests/support/LoadScaledWait.h"
+
 namespace {
 
 using namespace corvane::streaming;
@@ -57,7 +59,7 @@ public:
     bool wait_for(const std::function<bool()>& done)
     {
         std::unique_lock held(lock);
-        return changed.wait_for(held, 5s, done);
+        return changed.wait_for(held, orvel_test::load_scaled(5s), done);
     }
 
     std::mutex lock;

@@ -13,6 +13,7 @@
 
 #include <corvane/user_auth/logs.h>
 
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -112,7 +113,7 @@ struct CallbackGate {
     bool wait(bool CallbackGate::*flag, std::chrono::seconds limit)
     {
         std::unique_lock held(lock);
-        return changed.wait_for(held, limit, [&] { return this->*flag; });
+        return changed.wait_for(held, orvel_test::load_scaled(limit), [&] { return this->*flag; });
     }
     void release()
     {
@@ -141,8 +142,9 @@ TEST(UserAuthenticationManagerTest, ADestroyedManagerWaitsForAHangingCallbackOnl
     });
     {
         std::unique_lock held(done_lock);
-        EXPECT_TRUE(done_changed.wait_for(held, std::chrono::seconds(30), [&] { return destroyed; }))
-            << "the destructor waits for the callback without limit";
+        EXPECT_TRUE(done_changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(30)), [&] {
+            return destroyed;
+        })) << "the destructor waits for the callback without limit";
     }
     gate->release();
     destroyer.join();

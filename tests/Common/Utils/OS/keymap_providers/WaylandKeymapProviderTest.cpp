@@ -18,6 +18,7 @@
 
 #include "tests/Common/Utils/OS/KeymapTestKeymaps.h"
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -102,7 +103,8 @@ public:
     bool wait_keyboard()
     {
         std::unique_lock held(_lock);
-        return _changed.wait_for(held, std::chrono::seconds(5), [&] { return _keyboard != nullptr; });
+        return _changed.wait_for(
+            held, orvel_test::load_scaled(std::chrono::seconds(5)), [&] { return _keyboard != nullptr; });
     }
 
     std::string socket_name;
@@ -183,7 +185,7 @@ struct Observed {
     bool wait(const std::string& what, int count = 1)
     {
         std::unique_lock held(lock);
-        return changed.wait_for(held, std::chrono::seconds(5),
+        return changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(5)),
                                 [&] { return std::count(events.begin(), events.end(), what) >= count; });
     }
     int count(const std::string& what)

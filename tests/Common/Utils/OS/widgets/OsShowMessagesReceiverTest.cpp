@@ -22,6 +22,7 @@
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -56,10 +57,10 @@ protected:
     {
         QLocalSocket socket;
         socket.connectToServer(QString::fromStdString(channel().string()));
-        if (!socket.waitForConnected(2000))
+        if (!socket.waitForConnected(orvel_test::load_scaled_ms(2000)))
             return false;
         socket.write(bytes);
-        socket.waitForBytesWritten(500);
+        socket.waitForBytesWritten(orvel_test::load_scaled_ms(500));
         socket.disconnectFromServer();
         return true;
     }
@@ -94,7 +95,7 @@ TEST_F(OsShowMessagesReceiverTest, AWindowShownFromOutsideIsHiddenWithinOneTick)
     ASSERT_TRUE(receiver.isVisible());
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver.isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver.isVisible(); }, orvel_test::load_scaled_ms(1000)));
     EXPECT_LE(clock.elapsed(), 300);   // one 100 ms tick, with room for a loaded machine
 }
 
@@ -105,10 +106,12 @@ TEST_F(OsShowMessagesReceiverTest, NoTimerRunsWhileTheWindowStaysHidden)
         const auto timers = receiver.findChildren<QTimer*>();
         return std::count_if(timers.begin(), timers.end(), [](const QTimer* timer) { return timer->isActive(); });
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return running() == 0; }, 1000));   // the constructor's own show
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return running() == 0; }, orvel_test::load_scaled_ms(1000)));   // the constructor's own show
     receiver.show();
     EXPECT_EQ(running(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !receiver.isVisible() && running() == 0; }, 1000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !receiver.isVisible() && running() == 0; }, orvel_test::load_scaled_ms(1000)));
 }
 
 TEST_F(OsShowMessagesReceiverTest, EachConnectionRaisesOneShowRequestHalfASecondLater)
@@ -119,7 +122,7 @@ TEST_F(OsShowMessagesReceiverTest, EachConnectionRaisesOneShowRequestHalfASecond
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(connect_and_write("anything but the word"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 1; }, orvel_test::load_scaled_ms(3000)));
     EXPECT_GE(clock.elapsed(), SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS - 20);
     EXPECT_EQ(actions.count(), 0);
 }
@@ -131,7 +134,7 @@ TEST_F(OsShowMessagesReceiverTest, ASecondStartGivesTwoShowRequests)
     const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
     EXPECT_TRUE(second.instance_already_running());
     second.try_activate_main_window_in_already_running_instance("orvel://update");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, orvel_test::load_scaled_ms(3000)));
     QTest::qWait(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS + 100);   // nothing more follows
     EXPECT_EQ(shows.count(), 2);
 }
@@ -161,7 +164,7 @@ TEST_F(OsShowMessagesReceiverTest, WithoutARuntimeFolderASecondStartReachesTheAb
     const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
     EXPECT_TRUE(second.instance_already_running());
     EXPECT_TRUE(second.try_activate_main_window_in_already_running_instance());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, orvel_test::load_scaled_ms(3000)));
 }
 
 // Closing the server must not take an abstract name for a file: files of that name in the working folder stay.
@@ -196,7 +199,7 @@ TEST_F(OsShowMessagesReceiverTest, AStaleSocketOfOursIsReplaced)
     EXPECT_TRUE(receiver.is_listening());
     QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
     ASSERT_TRUE(connect_and_write("show"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 1; }, orvel_test::load_scaled_ms(3000)));
 }
 
 TEST_F(OsShowMessagesReceiverTest, ALiveServerKeepsThePathAndAWarningSaysSo)

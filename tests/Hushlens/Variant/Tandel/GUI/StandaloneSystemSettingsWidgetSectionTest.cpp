@@ -22,6 +22,7 @@
 #include "Hushlens/GUI/InputAccessInfoBoxWidget.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/GUI/StandaloneSystemSettingsWidget.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -350,7 +351,7 @@ TEST_F(UpdateSectionTest, ClearTimersReturnToIdleOnlyFromTheirOwnState)
     QSignalSpy timeout(page->_software_update_success_clear_timer, &QTimer::timeout);
     page->_software_update_success_clear_timer->setInterval(1);
     page->_software_update_success_clear_timer->start();
-    ASSERT_TRUE(timeout.wait(2000));
+    ASSERT_TRUE(timeout.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(page->_software_update_view_state, State::IDLE);
     EXPECT_EQ(page.status(), "Installed");
 }

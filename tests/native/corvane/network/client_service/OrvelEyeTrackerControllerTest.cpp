@@ -12,6 +12,7 @@
 #include "client_runtime/keys/client_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace corvane::network;
@@ -23,7 +24,7 @@ namespace {
 
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(timeout);
     while (std::chrono::steady_clock::now() < deadline) {
         if (condition())
             return true;

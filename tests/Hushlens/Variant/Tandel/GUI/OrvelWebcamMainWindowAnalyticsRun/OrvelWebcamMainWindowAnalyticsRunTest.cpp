@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace orvel_test {
@@ -84,7 +85,7 @@ private:
         std::size_t body_start = std::string::npos;
         std::size_t body_length = 0;
         char buffer[8192];
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
         while (std::chrono::steady_clock::now() < deadline) {
             if (body_start != std::string::npos && data.size() >= body_start + body_length)
                 break;
@@ -149,7 +150,7 @@ protected:
 
     bool log_shows(const std::string& part) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(60));
         while (log().find(part) == std::string::npos) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;

@@ -27,6 +27,8 @@
 #include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
 #include "tests/Common/Updater/UpdaterTestSupport.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/TimerRunDown.h"
 
 namespace orvel_test {
 namespace {
@@ -234,16 +236,18 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, OnlyTheLastOfABurstOfRequestsIsWritt
 {
     make_standalone();
     std::filesystem::remove(state_dir() / "last-run.json");
+    QTimer& debounce = *standalone->_software_update_configuration_timer;
+    QSignalSpy ran_out(&debounce, &QTimer::timeout);
     standalone->_onSoftwareUpdateConfigurationRequested(
         SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(true, "beta"), false));
-    QTest::qWait(100);
+    orvel_test::let_timer_run_down(debounce, debounce.interval() - 100);
     standalone->_onSoftwareUpdateConfigurationRequested(
         SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(false, "stable"), false));
-    QTest::qWait(330);
+    orvel_test::let_timer_run_down(debounce, debounce.interval() - 330);
     EXPECT_FALSE(std::filesystem::exists(state_dir() / "last-run.json")) << "400 ms after the first: nothing yet";
     EXPECT_FALSE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
     EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "beta");
-    QTest::qWait(150);
+    ASSERT_TRUE(ran_out.wait(orvel_test::load_scaled_ms(2000)));
     EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "stable");
     EXPECT_FALSE(bool_of(store(), U::AutomaticSoftwareUpdatesEnabled));
     EXPECT_NE(ScratchFolder::read_file(state_dir() / "last-run.json").find(R"("channel_id": "stable")"),
@@ -535,7 +539,8 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheGateHoldsARequestWhileTrackingAnd
         held_after_9_s = gate.pending_kind();
         submitted_after_9_s = log.count(submitted);
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(submitted) == 1; }, 20000)) << log.text();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(submitted) == 1; }, orvel_test::load_scaled_ms(20000)))
+        << log.text();
     EXPECT_EQ(submitted_after_9_s, 0) << "still held 9 s after tracking stopped";
     EXPECT_EQ(held_after_9_s, QString("ready"));
     EXPECT_GE(since_stop.elapsed(), 10000);
