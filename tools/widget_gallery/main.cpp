@@ -59,10 +59,24 @@ namespace {
 
 void _finishAnimations()
 {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (auto* animation : top->findChildren<QAbstractAnimation*>())
-            if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() > 0)
-                animation->setCurrentTime(animation->totalDuration());
+    // Again while one runs: the events an ended animation posts (a layout, a show on a busy machine's later turn)
+    // can start another.
+    const auto finish_running = [] {
+        bool finished = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (auto* animation : top->findChildren<QAbstractAnimation*>())
+                if (animation->state() == QAbstractAnimation::Running && animation->totalDuration() > 0) {
+                    animation->setCurrentTime(animation->totalDuration());
+                    finished = true;
+                }
+        return finished;
+    };
+    for (int round = 0; round < 10; ++round) {
+        const bool finished = finish_running();
+        QCoreApplication::processEvents();
+        if (!finished && !finish_running())
+            break;
+    }
     QCoreApplication::processEvents();
 }
 

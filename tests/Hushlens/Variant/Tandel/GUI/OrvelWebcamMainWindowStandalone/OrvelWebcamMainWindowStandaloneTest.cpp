@@ -742,7 +742,10 @@ TEST_F(StandaloneStartUpNotesTest, DueNotesKeepTheTrayMenuClosedAndOpen800MsLate
     configure_camera_and_screen();
     store().setProperty(U::StartTrackerAtAppLaunch, Value(true));
     make_with_notes_due();
-    process_posted();
+    // Only up to the deferred start, which arms the notes' timer: on a busy machine the further turns of
+    // process_posted() could outlast its 800 ms.
+    ASSERT_TRUE(process_until(
+        [&] { return log.count("MainWindow._init_app_as_access_has_been_granted_and_show: start") > 0; }));
     // Started as if minimised: the base step consumed the flag and left the tracker switch alone. (Without a tray
     // icon, as offscreen, it still shows the quick-access window, the only way back into the application.)
     EXPECT_FALSE(standalone->start_minimized());
