@@ -1,4 +1,7 @@
 // The presence countdown toast as the main window shows, updates and closes it, and the switches that end it.
+#include <vector>
+
+#include <QEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
 
@@ -137,14 +140,32 @@ TEST_F(MainWindowPresenceTest, WithoutAValidMainScreenTheToastGoesToTheScreenAtT
     EXPECT_EQ(line(), "Session will lock in 3 seconds");
 }
 
+// The line of each presence toast as it hides: the tracking of the synthetic face can report the person found
+// again and close the toast within the same turn of events that opened it.
+class HiddenToastLines : public QObject
+{
+public:
+    HiddenToastLines() { qApp->installEventFilter(this); }
+    ~HiddenToastLines() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            if (auto* toast = qobject_cast<PresenseDetectionNotificationWidget*>(object))
+                lines.push_back(toast->timeLeftText());
+        return false;
+    }
+    std::vector<QString> lines;
+};
+
 TEST_F(MainWindowPresenceTest, TheBackendsQueuedCountdownReachesTheGuiThread)
 {
     make_detecting_window();
     BackendManager* backend = window->_backend_manager.get();
+    HiddenToastLines hidden;
     on_worker([backend] { emit backend->remainingTimeBeforeLockBelowThresholdReached(2.4, UNKNOWN); });
     EXPECT_FALSE(window->_presence_detection_notification) << "queued, not run on the emitting thread";
-    ASSERT_TRUE(process_until([&] { return toast() != nullptr; }));
-    EXPECT_EQ(line(), "Session will lock in 2 seconds");
+    ASSERT_TRUE(process_until([&] { return toast() != nullptr || !hidden.lines.empty(); })) << log.text();
+    EXPECT_EQ(toast() != nullptr ? line() : hidden.lines.front(), "Session will lock in 2 seconds");
 }
 
 // A stale toast: detection switched off elsewhere than in the tray, or countdowns that arrive afterwards.
