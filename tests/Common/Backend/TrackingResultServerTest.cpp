@@ -18,6 +18,7 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "LogCapture.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/LoopbackUdp.h"
 #include "tests/support/ScratchFolder.h"
@@ -567,7 +568,7 @@ TEST_F(TrackingResultServerTest, AClientServiceThatCannotStartIsLoggedOnceAndThe
     ASSERT_TRUE(server->start());
     const auto legacy = server->tracking_communication_server();
     orvel_test::LoopbackTcpClient client(legacy->port());
-    ASSERT_TRUE(legacy->wait_for_clients(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(legacy->wait_for_clients(1, orvel_test::load_scaled(std::chrono::seconds(5))));
     std::array<unsigned char, 64> buffer{};
     for (int i = 0; i < 3; ++i) {
         server->send_update(frame({turned_person(0.1 * i)}, 1.0 + 0.1 * i));
@@ -673,7 +674,7 @@ TEST_F(TrackingResultServerTest, LegacyClientGetsTheGameCameraPoseOfEachFrameAft
     ASSERT_NE(legacy, nullptr);
     orvel_test::LoopbackTcpClient client(legacy->port());
     ASSERT_TRUE(client.connected());
-    ASSERT_TRUE(legacy->wait_for_clients(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(legacy->wait_for_clients(1, orvel_test::load_scaled(std::chrono::seconds(5))));
 
     std::vector<TrackingInfo> frames;
     for (int i = 0; i < 10; ++i)
@@ -715,7 +716,7 @@ TEST_F(TrackingResultServerTest, StartTwiceKeepsTheSocketAndStopClosesIt)
     ASSERT_NE(legacy, nullptr);
     const int port = legacy->port();
     orvel_test::LoopbackTcpClient client(port);
-    ASSERT_TRUE(legacy->wait_for_clients(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(legacy->wait_for_clients(1, orvel_test::load_scaled(std::chrono::seconds(5))));
     EXPECT_TRUE(server->start());
     EXPECT_EQ(server->tracking_communication_server(), legacy);
     server->send_update(frame({person(1, 1)}));   // the legacy socket alone opens the road
@@ -769,7 +770,7 @@ TEST_F(TrackingResultServerTest, SetPortRestartsAStartedServerSoFramesKeepFlowin
     ASSERT_TRUE(server->start());
     const int first_port = server->tracking_communication_server()->port();
     orvel_test::LoopbackTcpClient old_client(first_port);
-    ASSERT_TRUE(server->tracking_communication_server()->wait_for_clients(1, std::chrono::seconds(5)));
+    ASSERT_TRUE(server->tracking_communication_server()->wait_for_clients(1, orvel_test::load_scaled(std::chrono::seconds(5))));
 
     // The port the system gave is a new value for set_port: the socket is reopened on it.
     server->set_port(first_port);
