@@ -2,6 +2,8 @@
 // that flip the same switches a user would, and the pointer-jump manager's two callbacks around a jump.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include <exception>
+
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/animated_toggle.h"
@@ -37,8 +39,15 @@ void MainWindow::_updateHotkeys()
     const auto register_action
         = [this](HotkeyActionId action, const HotkeyActionHotkeys& bindings, GlobalHotkeysManager::Callback pressed,
               GlobalHotkeysManager::Callback released = {}) {
-              _hotkeys_manager->register_hotkeys_for_hotkey_action(
-                  toInt(action), _specifications(bindings), std::move(pressed), std::move(released));
+              // The input devices may refuse a binding: that action goes without its hotkeys, the others still
+              // get theirs, and the stored bindings stay for the next registration.
+              try {
+                  _hotkeys_manager->register_hotkeys_for_hotkey_action(
+                      toInt(action), _specifications(bindings), std::move(pressed), std::move(released));
+              } catch (const std::exception& error) {
+                  Logger::loge("MainWindow._updateHotkeys: the hotkeys of action", toInt(action),
+                      "cannot be registered:", error.what());
+              }
           };
     register_action(HotkeyActionId::QUICK_RECALIBRATION, hotkeys.quick_recalibration_hotkeys(),
         emitter(&MainWindow::_quickRecalibrationHotkeyPressed), emitter(&MainWindow::_quickRecalibrationHotkeyRelease));

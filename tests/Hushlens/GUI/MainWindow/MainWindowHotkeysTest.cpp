@@ -1,6 +1,8 @@
 // The hotkey actions: presses from the input thread, the GUI-thread slots and the pointer-jump callbacks.
 #include <thread>
 
+#include <corvane/input/scripted_detector.h>
+
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/animated_toggle.h"
@@ -44,6 +46,61 @@ public:
     void set_filter_diff_to_cutoff_freq_map_override(const std::optional<SimGameCameraCurveMappingParams>&) override { }
     void set_capturing_sim_game_camera_center_pose(bool) override { }
 };
+
+// The scripted input devices in place of the system's, for one test.
+struct ScriptedInputDevices {
+    ScriptedInputDevices()
+    {
+        corvane::input::testing::reset();
+        corvane::input::testing::use_scripted_backend(true);
+    }
+    ~ScriptedInputDevices()
+    {
+        corvane::input::testing::wait_idle();
+        corvane::input::testing::reset();
+    }
+};
+
+int _register_calls_for(int detection_id)
+{
+    int found = 0;
+    for (const corvane::input::testing::DetectorCall& call : corvane::input::testing::calls())
+        found += call.op == "register" && call.id == detection_id ? 1 : 0;
+    return found;
+}
+
+TEST_F(MainWindowTest, InputDevicesThatRefuseBindingsLeaveTheProgramRunningAndTheBindingsStored)
+{
+    const ScriptedInputDevices devices;
+    make_window();
+    process_posted();
+    const HotkeySpecification key_a { GameInputDeviceKind::Keyboard, 30 << 16 };
+    const int tracker_id = toInt(HotkeyActionId::TOGGLE_TRACKER) * MAX_BINDINGS_PER_ACTION;
+    const HotkeysSettingsConfig edited = window->_getHotkeysSettingsConfig().with_toggle_tracker_hotkeys(
+        HotkeyActionHotkeys(key_a, HOTKEY_INVALID_SPECIFICATION, HOTKEY_INVALID_SPECIFICATION));
+    const auto save = [&](const HotkeysSettingsConfig& hotkeys) {
+        window->_onSaveModifiedSettings(SettingsConfig(std::nullopt, std::nullopt, hotkeys, std::nullopt,
+            std::nullopt, std::nullopt, std::nullopt));
+    };
+
+    corvane::input::testing::set_register_throws(true);
+    corvane::input::testing::clear_calls();
+    EXPECT_NO_THROW(save(edited));
+    // Each refusal is logged, and the actions after it were still offered to the devices.
+    EXPECT_GE(log.count("MainWindow._updateHotkeys: the hotkeys of action"), 1);
+    EXPECT_EQ(log.count("the hotkeys of action " + std::to_string(toInt(HotkeyActionId::TOGGLE_TRACKER))
+                  + " cannot be registered: HotkeysDetector.register_hotkey: scripted failure"),
+        1);
+    EXPECT_EQ(_register_calls_for(tracker_id), 1);
+    EXPECT_EQ(window->_getHotkeysSettingsConfig().toggle_tracker_hotkeys().hotkey_1(), key_a);
+
+    // Once the devices take bindings again, the next registration binds the stored one.
+    corvane::input::testing::set_register_throws(false);
+    corvane::input::testing::clear_calls();
+    window->_updateHotkeys();
+    EXPECT_EQ(_register_calls_for(tracker_id), 1);
+    window.reset();   // its detector goes before the script does
+}
 
 TEST_F(MainWindowTest, SeveralPrivacyPressesBeforeTheGuiThreadRunsToggleOnce)
 {
