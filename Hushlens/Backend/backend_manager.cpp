@@ -764,17 +764,25 @@ void BackendManager::attempt_set_preferred_accelerator(const std::string& accele
         info.accelerator = corvane::oculith::PreferredAccelerator::GPU;
         info.gpu_device_id = gpu.core_processing_device_index;
     };
-    if (accelerator_guid == GraphicsDevice::CPU_GUID) {
-        // the processor
-    } else if (accelerator_guid != GraphicsDevice::DEFAULT_GPU_GUID) {
-        for (const CoreProcessingGpuInfo& gpu : enumerate_core_processing_compatible_gpu_infos()) {
-            if (gpu.guid == accelerator_guid) {
-                choose(gpu);
-                break;
+    try {
+        if (accelerator_guid == GraphicsDevice::CPU_GUID) {
+            // the processor
+        } else if (accelerator_guid != GraphicsDevice::DEFAULT_GPU_GUID) {
+            for (const CoreProcessingGpuInfo& gpu : enumerate_core_processing_compatible_gpu_infos()) {
+                if (gpu.guid == accelerator_guid) {
+                    choose(gpu);
+                    break;
+                }
             }
+        } else if (const std::optional<CoreProcessingGpuInfo> preferred
+                   = GraphicsDevice::getPreferredGPUForUseIfAvailable()) {
+            choose(*preferred);
         }
-    } else if (const std::optional<CoreProcessingGpuInfo> preferred = GraphicsDevice::getPreferredGPUForUseIfAvailable()) {
-        choose(*preferred);
+    } catch (const std::runtime_error& error) {
+        // Tracking goes on where it runs; the next change of device asks the system again.
+        Logger::loge("BackendManager.attempt_set_preferred_accelerator: the graphics devices cannot be listed:",
+                     error.what(), "- the processing device stays as it was");
+        return;
     }
     _tracking_manager->attempt_set_preferred_accelerator_info(info);
 }

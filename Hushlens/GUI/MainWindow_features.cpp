@@ -2,6 +2,7 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <numbers>
+#include <stdexcept>
 
 #include <QCoreApplication>
 
@@ -37,8 +38,14 @@ void MainWindow::_updateGraphicsDevice()
 {
     const std::string stored_guid
         = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::GraphicsDevice);
-    GraphicsDeviceSelectionUIMapping& devices = _graphics_devices_monitor();
-    const std::string guid = devices.getGuidFromUIArrayIndex(devices.getUIArrayIndexFromGuid(stored_guid));
+    std::string guid = stored_guid;
+    try {
+        GraphicsDeviceSelectionUIMapping& devices = _graphics_devices_monitor();
+        guid = devices.getGuidFromUIArrayIndex(devices.getUIArrayIndexFromGuid(stored_guid));
+    } catch (const std::runtime_error& error) {
+        // Without the list the stored choice is neither checked nor replaced; the backend asks again.
+        Logger::loge("MainWindow._updateGraphicsDevice: the graphics devices cannot be listed:", error.what());
+    }
     // A device the list no longer knows is replaced in the store by the list's default.
     if (guid != stored_guid)
         _user_settings_manager.setProperty(UserSettingsManager::GraphicsDevice, orvel_json::Value(guid));

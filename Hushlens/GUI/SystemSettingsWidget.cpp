@@ -1,6 +1,7 @@
 #include "Hushlens/GUI/SystemSettingsWidget.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -10,6 +11,7 @@
 #include "Common/GUI/CustomComboBox.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/animated_toggle.h"
+#include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/PowerPlanWidget.h"
 #include "Hushlens/GUI/SettingsTabHeader.h"
 #include "Hushlens/Info.h"
@@ -17,8 +19,15 @@
 #include "Hushlens/UIStrings.h"
 
 GraphicsDeviceSelectionUIMapping::GraphicsDeviceSelectionUIMapping()
+    : GraphicsDeviceSelectionUIMapping(GraphicsDevice::enumerateGPUsForUseAndGetPreferredIfAvailable())
 {
-    std::tie(_available_gpu_infos, _default_gpu_idx) = GraphicsDevice::enumerateGPUsForUseAndGetPreferredIfAvailable();
+}
+
+GraphicsDeviceSelectionUIMapping::GraphicsDeviceSelectionUIMapping(
+    std::pair<std::vector<CoreProcessingGpuInfo>, int> gpus_and_default)
+    : _available_gpu_infos(std::move(gpus_and_default.first))
+    , _default_gpu_idx(gpus_and_default.second)
+{
     const auto integrated_count = std::count_if(_available_gpu_infos.begin(), _available_gpu_infos.end(),
                                                 [](const CoreProcessingGpuInfo& gpu) { return gpu.is_known_integrated; });
     const auto other_count = static_cast<std::ptrdiff_t>(_available_gpu_infos.size()) - integrated_count;
@@ -140,7 +149,14 @@ void SystemSettingsWidget::initialize()
             &SettingsTabInnerWidget::toolTipNeedsUpdate);
     _language_options_row_widget->setRowType(toInt(RowBoxType::BOTTOM));
 
-    _graphics_device_to_connected_switch_index_map.emplace();
+    try {
+        _graphics_device_to_connected_switch_index_map.emplace();
+    } catch (const std::runtime_error& error) {
+        // Without the list the processor is the only choice, and the page hides a choice of one.
+        Logger::loge("SystemSettingsWidget: the graphics devices cannot be listed:", error.what());
+        _graphics_device_to_connected_switch_index_map.emplace(
+            std::pair<std::vector<CoreProcessingGpuInfo>, int>({}, -1));
+    }
     const GraphicsDeviceSelectionUIMapping& mapping = *_graphics_device_to_connected_switch_index_map;
 
     _section_performance = new SettingsTabSectionHeader(tr_global(UIStrings::PERFORMANCE_SETTINGS_TAB_NAME()), this,

@@ -30,7 +30,9 @@ public:
     // Untranslated label and its number; 0 is shown without a number.
     using UIEntry = std::pair<QString, int>;
 
-    GraphicsDeviceSelectionUIMapping();
+    GraphicsDeviceSelectionUIMapping();   // lists the GPUs now; throws when the system cannot list them
+    // The given GPUs and the index of the default one (-1: none); with no GPUs only the processor.
+    explicit GraphicsDeviceSelectionUIMapping(std::pair<std::vector<CoreProcessingGpuInfo>, int> gpus_and_default);
 
     int getNumShownProcessingDevices() const;
     const std::vector<UIEntry>& getUIStringArray() const { return _ui_string_array; }

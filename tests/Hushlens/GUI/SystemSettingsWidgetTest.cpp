@@ -19,6 +19,7 @@
 
 #include <corvane/oculith_utils/gpu_enumeration.h>
 
+#include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 
 namespace {
@@ -287,6 +288,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SystemSelectorTest, ::testing::Values(
     SelectorCase{"TwoGpus", {gpu("A", true), gpu("B", false)}, true, true},
     SelectorCase{"ThreeGpus", {gpu("A1", true), gpu("A2", true), gpu("B", false)}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SystemSettingsPageTest, APageBuiltWhileTheGpusCannotBeListedOffersOnlyTheProcessor)
+{
+    const orvel_test::LogCapture log;
+    stand_in::fail_next_enumerations(1);
+    std::unique_ptr<SystemSettingsWidget> page;
+    EXPECT_NO_THROW(page = build({gpu("A", true), gpu("B", false)}));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(log.count("SystemSettingsWidget: the graphics devices cannot be listed: GPU enumeration failed"), 1);
+    page->updateWithUserSettings(stored("en_US", "CPU"));
+    EXPECT_FALSE(page->_section_graphics_device->isVisible());
+    EXPECT_EQ(page->getUserSettingsConfig().graphics_device(), "CPU");
+}
 
 TEST_F(SystemSettingsPageTest, SelectorTextsNumberOnlyKindsWithSeveralMembers)
 {

@@ -3,6 +3,8 @@
 #include <map>
 #include <string_view>
 
+#include <corvane/oculith_utils/gpu_enumeration.h>
+
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
@@ -284,6 +286,32 @@ TEST_P(SaveCaseTest, WritesAndAppliesExactlyWhatChanged)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveCaseTest, ::testing::ValuesIn(SAVE_CASES),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One integrated GPU, whose listing can be made to fail, for one test.
+struct OneGpuSystem {
+    OneGpuSystem() { corvane::oculith_utils::stand_in::set_gpu_infos({ { "GPU-A", true, 0 } }); }
+    ~OneGpuSystem() { corvane::oculith_utils::stand_in::reset(); }
+    void fail_from_now_on() const { corvane::oculith_utils::stand_in::fail_next_enumerations(1000); }
+};
+
+TEST_F(MainWindowTest, AGraphicsDeviceChosenWhileTheSystemCannotListThemIsStoredAndTheProgramRunsOn)
+{
+    const OneGpuSystem gpus;
+    make_window();
+    process_posted();
+    const auto choose = [&](const std::string& device) {
+        window->_onSaveModifiedSettings(SettingsConfig(std::nullopt,
+            window->_getSystemSettingsConfig().with_graphics_device(device), std::nullopt, std::nullopt, std::nullopt,
+            std::nullopt, std::nullopt));
+    };
+    choose("CPU");
+    gpus.fail_from_now_on();
+    EXPECT_NO_THROW(choose(""));
+    EXPECT_EQ(main_window_store::stored_text(store(), UserSettingsManager::GraphicsDevice), "");
+    EXPECT_EQ(log.count("BackendManager.attempt_set_preferred_accelerator: the graphics devices cannot be listed: "
+                        "GPU enumeration failed - the processing device stays as it was"),
+        1);
+}
 
 TEST_F(MainWindowSavingTest, AnEmptyRecordStillShowsTheStoreInTheSettingsDialog)
 {
