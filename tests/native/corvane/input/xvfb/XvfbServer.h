@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 // An X server of the test's own: Xvfb on a display number it picks itself (-displayfd), so parallel tests never
-// race for one; DISPLAY points at it while the object lives.
+// race for one, and that never resets between its clients (a reset refuses connections while it runs); DISPLAY points
+// at it while the object lives.
 class XvfbServer
 {
 public:
@@ -24,7 +25,7 @@ public:
             ::dup2(fds[1], 3);
             const int devnull = ::open("/dev/null", O_WRONLY);
             ::dup2(devnull, 2);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", nullptr);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset", nullptr);
             ::_exit(127);
         }
         ::close(fds[1]);
