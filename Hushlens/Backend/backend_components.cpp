@@ -330,8 +330,25 @@ void BackendComponentFactory::sleep_for(std::chrono::duration<double> duration)
     std::this_thread::sleep_for(duration);
 }
 
+namespace {
+
+std::optional<int>& _default_legacy_result_port_for_testing()
+{
+    static std::optional<int> port;
+    return port;
+}
+
+}   // namespace
+
 std::unique_ptr<BackendComponentFactory> make_default_backend_component_factory(std::optional<int> legacy_result_port)
 {
+    if (!legacy_result_port)
+        legacy_result_port = _default_legacy_result_port_for_testing();
     return std::make_unique<DefaultBackendComponentFactory>(
         legacy_result_port.value_or(TrackingResultServer::DEFAULT_TRACKING_COMMUNICATION_SERVER_PORT));
+}
+
+void set_default_legacy_result_port_for_testing(std::optional<int> port)
+{
+    _default_legacy_result_port_for_testing() = port;
 }

@@ -234,3 +234,6 @@ public:
 // for the server's default; 0 lets the system choose (tests).
 std::unique_ptr<BackendComponentFactory> make_default_backend_component_factory(
     std::optional<int> legacy_result_port = std::nullopt);
+// The port a factory made without one uses from now on (none: the server's default again). Windows under test run
+// side by side, and the fixed port would let only one of them start its result server.
+void set_default_legacy_result_port_for_testing(std::optional<int> port);

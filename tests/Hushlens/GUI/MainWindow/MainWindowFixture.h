@@ -427,6 +427,8 @@ protected:
         });
         corvane::graphics_effects::install_graphics_effects_module_for_testing(std::nullopt);
         _reset_graphics_effects_decision_for_testing();
+        // Windows of other tests run beside this one: the legacy socket takes any free port.
+        set_default_legacy_result_port_for_testing(0);
         clear_quit_flag();
     }
     void TearDown() override
@@ -440,6 +442,7 @@ protected:
         UserSettingsManager::reset_for_testing();
         UserFolderManager::reset_for_testing();
         ScreenManager::set_device_id_lookup_for_testing({});
+        set_default_legacy_result_port_for_testing(std::nullopt);
     }
 
     UserSettingsManager& store()
