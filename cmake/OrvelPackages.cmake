@@ -46,6 +46,9 @@ endfunction()
 
 # Every test on an X server of its own (Xvfb): label xvfb, one lock for them all, so that a loaded run does not
 # start them side by side to starve each other's servers, and room for their waits, which grow with the load.
+# The real program's runs with the tracker on hold the same lock (RESOURCE_LOCK xvfb): like the running application
+# of the tray test they bind the result server's fixed legacy port. One name, since a test that gtest_discover_tests
+# lists keeps only the first of several locks.
 set(ORVEL_XVFB_TEST_PROPERTIES TIMEOUT 300 LABELS xvfb RESOURCE_LOCK xvfb)
 
 # orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...] [PROCESSORS n] [RESOURCE_LOCK name]
