@@ -156,6 +156,7 @@ TrackingManager::TrackingManager(std::string calibration_file_abs_path, Tracking
 
 TrackingManager::~TrackingManager()
 {
+    _close_deliveries_and_wait();
     _join_network_tracker_calibrate_point_thread();
     {
         Held held(_lock);
@@ -344,6 +345,10 @@ void TrackingManager::_initialize_tracking_nolock(
     }
     _stored_configuration_has_no_tracker = false;
     _last_failed_creation_sec.reset();
+    {
+        std::lock_guard open(_delivery_lock);
+        _deliveries_closed = false;
+    }
     _oculith_tracker.store(tracker);
     _last_device_frame_timestamp.reset();
 
@@ -376,6 +381,8 @@ void TrackingManager::_initialize_tracking_nolock(
 
 void TrackingManager::stop()
 {
+    // First: the owner stops what the results feed (the result server) as soon as this returns.
+    _close_deliveries_and_wait();
     _calibration_flow_controller.invalidate(CalibrationFailureReason::PersonLost);
     _calibration_flow_controller.stop();
     _calibration_person_presence_detector.set_enabled_status(false);
@@ -632,8 +639,32 @@ void TrackingManager::_handle_person_lost_during_calibration(bool head_pose_is_l
 
 // ---- Results ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The manager whose result this thread delivers now: a stop() from inside a delivery does not wait for itself.
+thread_local const TrackingManager* t_delivering_for = nullptr;
+
+constexpr std::chrono::seconds DELIVERY_WAIT_LIMIT{5};
+
+}   // namespace
+
 void TrackingManager::on_track_ready(const TrackingEvent& event)
 {
+    {
+        std::lock_guard held(_delivery_lock);
+        if (_deliveries_closed)
+            return;
+        ++_deliveries_in_flight;
+    }
+    const TrackingManager* const outer = std::exchange(t_delivering_for, this);
+    AtScopeEnd delivered([this, outer] {
+        t_delivering_for = outer;
+        {
+            std::lock_guard held(_delivery_lock);
+            --_deliveries_in_flight;
+        }
+        _delivery_idle.notify_all();
+    });
     try {
         TrackingEvent copy = event;
         _process_tracking_event(copy);
@@ -641,6 +672,18 @@ void TrackingManager::on_track_ready(const TrackingEvent& event)
         if (_event_error_log.should_log(_clock()))
             Logger::loge("TrackingManager: on_track_ready dropped an event ("
                          + _error_text(std::current_exception()) + ")");
+    }
+}
+
+void TrackingManager::_close_deliveries_and_wait()
+{
+    const int own = t_delivering_for == this ? 1 : 0;
+    std::unique_lock held(_delivery_lock);
+    _deliveries_closed = true;
+    if (!_delivery_idle.wait_for(held, DELIVERY_WAIT_LIMIT, [this, own] { return _deliveries_in_flight <= own; })) {
+        held.unlock();
+        Logger::logw("TrackingManager: a tracking result is still being delivered after "
+                     + std::to_string(DELIVERY_WAIT_LIMIT.count()) + " s; stopping without it");
     }
 }
 

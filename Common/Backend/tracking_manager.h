@@ -147,6 +147,9 @@ private:
     void _join_network_tracker_calibrate_point_thread();
     void _handle_person_lost_during_calibration(bool head_pose_is_lost);
     void _process_tracking_event(corvane::oculith::TrackingEvent& event);
+    // Closes the way from the engine's results to the result callback and waits (bounded) for a delivery still on
+    // its way: after stop() or destruction no result reaches the owner. Called without _lock.
+    void _close_deliveries_and_wait();
     // The false report that a stopped keep-alive owes, made once _lock is free.
     void _report_pending_connection_loss();
 
@@ -183,6 +186,13 @@ private:
     std::atomic<double> _network_tracker_last_tracking_event_timestamp;
     std::atomic<bool> _connection_loss_report_pending{false};
     RepeatedErrorLog _event_error_log;
+
+    // The engine's results under way to the callback, and whether new ones may go: shut by stop(), opened again
+    // by the next engine tracker. Never held during a delivery.
+    std::mutex _delivery_lock;
+    std::condition_variable _delivery_idle;
+    int _deliveries_in_flight = 0;
+    bool _deliveries_closed = false;
     RepeatedErrorLog _keep_alive_error_log;
 
     std::mutex _calibrate_point_thread_lock;   // guards the handle only; never held while taking _lock

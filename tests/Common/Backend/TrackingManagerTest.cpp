@@ -448,6 +448,80 @@ TEST_F(TrackingManagerTest, StopWithoutATrackerCompletes)
     EXPECT_FALSE(m.is_configured_for_network_tracking());
 }
 
+// The owner stops the result server right after stop(): a result the engine is delivering when stop() runs reaches
+// the callback before stop() returns, and the engine's later results reach it no more.
+TEST_F(TrackingManagerTest, AResultOnItsWayWhenStopRunsEndsBeforeStopReturnsAndNoneFollows)
+{
+    std::mutex order_lock;
+    std::vector<std::string> order;
+    const auto note = [&](const char* what) {
+        std::lock_guard held(order_lock);
+        order.push_back(what);
+    };
+    std::atomic<int> delivered{0};
+    std::atomic<bool> entered{false};
+    std::atomic<bool> release{false};
+    TrackingManager m(calibration_file.string(), TrackingProfile::DESKTOP, [&](const TrackingInfo&) {
+        ++delivered;
+        entered = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        note("delivered");
+    });
+    m.initialize_tracking(camera_pair(), two_screens());
+    std::thread engine([&] { m.on_track_ready(event_with_gaze({gaze_at(0, 10, 10)})); });
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
+    while (!entered && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool was_entered = entered;
+    std::thread stopper([&] {
+        m.stop();
+        note("stopped");
+    });
+    // Room for a stop() that does not wait to return while the delivery is held.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    release = true;
+    engine.join();
+    stopper.join();
+    ASSERT_TRUE(was_entered) << "the result never reached the callback";
+    EXPECT_EQ(order, (std::vector<std::string>{"delivered", "stopped"}));
+
+    m.on_track_ready(event_with_gaze({gaze_at(0, 20, 20)}));
+    EXPECT_EQ(delivered.load(), 1) << "a result after stop() reached the callback";
+    EXPECT_EQ(log.count_containing("still being delivered"), 0u);
+}
+
+// A stop() asked for from inside a delivery (the callback's own chain) does not wait for that delivery.
+TEST_F(TrackingManagerTest, AStopFromInsideADeliveryReturnsWithoutWaitingForItself)
+{
+    TrackingManager* self = nullptr;
+    bool stopped = false;
+    TrackingManager m(calibration_file.string(), TrackingProfile::DESKTOP, [&](const TrackingInfo&) {
+        self->stop();
+        stopped = true;
+    });
+    self = &m;
+    m.initialize_tracking(camera_pair(), two_screens());
+    std::thread engine([&] { m.on_track_ready(event_with_gaze({gaze_at(0, 10, 10)})); });
+    engine.join();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(log.count_containing("still being delivered"), 0u);
+}
+
+// A new engine tracker opens the way again.
+TEST_F(TrackingManagerTest, ResultsFlowAgainOnceANewEngineTrackerIsBuiltAfterAStop)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    m.stop();
+    m.on_track_ready(event_with_gaze({gaze_at(0, 10, 10)}));
+    EXPECT_TRUE(results_snapshot().empty());
+    m.initialize_tracking(camera_pair(), make_screens({screen_config("c")}));
+    ASSERT_EQ(probe::EngineProbe::creations().size(), 2u);
+    m.on_track_ready(event_with_gaze({gaze_at(0, 10, 10)}));
+    EXPECT_EQ(results_snapshot().size(), 1u);
+}
+
 // ---- Frame path ------------------------------------------------------------------------------------------
 
 TEST_F(TrackingManagerTest, FramesBeforeTheFirstInitialisationAreIgnored)
