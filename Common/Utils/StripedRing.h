@@ -40,6 +40,9 @@ public:
         return all;
     }
 
+    // The stripe this thread writes into (diagnostics and tests).
+    static std::size_t stripe_of_this_thread() { return _stripe_index(); }
+
     void clear()
     {
         for (Stripe& stripe : _stripes) {
@@ -55,11 +58,41 @@ private:
         std::uint64_t written = 0;
     };
 
+    // A thread takes the stripe fewest live threads use and gives it back when it ends, so that up to `Stripes`
+    // threads never share one, however many short-lived threads came before.
+    struct StripeClaim {
+        StripeClaim()
+        {
+            std::lock_guard held(_claims_lock());
+            auto& users = _stripe_users();
+            index = static_cast<std::size_t>(std::min_element(users.begin(), users.end()) - users.begin());
+            ++users[index];
+        }
+        ~StripeClaim()
+        {
+            std::lock_guard held(_claims_lock());
+            --_stripe_users()[index];
+        }
+        StripeClaim(const StripeClaim&) = delete;
+        StripeClaim& operator=(const StripeClaim&) = delete;
+        std::size_t index = 0;
+    };
+
+    static std::mutex& _claims_lock()
+    {
+        static std::mutex* lock = new std::mutex;   // never destroyed: threads may end after static destruction
+        return *lock;
+    }
+    static std::array<std::size_t, Stripes>& _stripe_users()
+    {
+        static auto* users = new std::array<std::size_t, Stripes>{};
+        return *users;
+    }
+
     static std::size_t _stripe_index()
     {
-        static std::atomic<std::size_t> next_thread{0};
-        thread_local const std::size_t index = next_thread.fetch_add(1, std::memory_order_relaxed) % Stripes;
-        return index;
+        thread_local const StripeClaim claim;
+        return claim.index;
     }
 
     std::array<Stripe, Stripes> _stripes;

@@ -1,4 +1,7 @@
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -55,6 +58,45 @@ TEST(StripedRingTest, ConcurrentWritersKeepGlobalNewest)
     ASSERT_EQ(entries.size(), 100u);
     for (std::size_t i = 0; i < entries.size(); ++i)
         EXPECT_EQ(entries[i].order, 8 * 5000 - 100 + static_cast<std::int64_t>(i));
+}
+
+// Short-lived threads give their stripe back: after many came and went, the threads alive at once still write into
+// stripes of their own, apart from a thread that has lived all along (a counter would wrap onto its stripe).
+TEST(StripedRingTest, ThreadsAliveAtOnceNeverShareAStripeAfterOthersCameAndWent)
+{
+    using Fresh = StripedRing<Entry, 4>;   // its own stripe table
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::size_t> stripes;
+    int alive = 0;
+    bool release = false;
+    const auto hold = [&] {
+        std::unique_lock held(lock);
+        stripes.push_back(Fresh::stripe_of_this_thread());
+        ++alive;
+        changed.notify_all();
+        changed.wait(held, [&] { return release; });
+    };
+    std::thread long_lived(hold);
+    {
+        std::unique_lock held(lock);
+        changed.wait(held, [&] { return alive == 1; });
+    }
+    for (int i = 0; i < 15; ++i)
+        std::thread([] { (void)Fresh::stripe_of_this_thread(); }).join();
+    std::vector<std::thread> later;
+    for (int i = 0; i < 8; ++i)
+        later.emplace_back(hold);
+    {
+        std::unique_lock held(lock);
+        changed.wait(held, [&] { return alive == 9; });
+        release = true;
+    }
+    changed.notify_all();
+    long_lived.join();
+    for (auto& thread : later)
+        thread.join();
+    EXPECT_EQ(std::set<std::size_t>(stripes.begin(), stripes.end()).size(), stripes.size());
 }
 
 }   // namespace
