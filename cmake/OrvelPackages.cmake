@@ -50,6 +50,10 @@ endfunction()
 # of the tray test they bind the result server's fixed legacy port. One name, since a test that gtest_discover_tests
 # lists keeps only the first of several locks.
 set(ORVEL_XVFB_TEST_PROPERTIES TIMEOUT 300 LABELS xvfb RESOURCE_LOCK xvfb)
+# What every test X server started by xvfb-run gets beside its screen. -noreset: a server that resets when its last
+# client leaves refuses the next client while it does, and a busy machine makes that moment long enough to end a
+# program started right after another.
+set(ORVEL_XVFB_SERVER_OPTIONS "-nolisten tcp -noreset")
 
 # orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...] [PROCESSORS n] [RESOURCE_LOCK name]
 #                 [TIMEOUT seconds] [HEAVY filter])
