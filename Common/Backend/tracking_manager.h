@@ -187,13 +187,14 @@ private:
     std::atomic<bool> _connection_loss_report_pending{false};
     RepeatedErrorLog _event_error_log;
 
+    RepeatedErrorLog _keep_alive_error_log;
+
     // The engine's results under way to the callback, and whether new ones may go: shut by stop(), opened again
     // by the next engine tracker. Never held during a delivery.
     std::mutex _delivery_lock;
     std::condition_variable _delivery_idle;
     int _deliveries_in_flight = 0;
     bool _deliveries_closed = false;
-    RepeatedErrorLog _keep_alive_error_log;
 
     std::mutex _calibrate_point_thread_lock;   // guards the handle only; never held while taking _lock
     std::thread _network_tracker_calibrate_point_thread;
