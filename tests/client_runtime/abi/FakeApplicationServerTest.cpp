@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +42,8 @@ double summary_value(const std::string& summary, const std::string& name)
 }
 
 // A game (the probe, loading the built library) against the application server program, both started as a
-// shell would start them, with the server shaped by its commands.
+// shell would start them, with the server shaped by its commands. The server serves until the probe has ended,
+// and its script waits for what the probe does, so it holds however late the probe starts.
 class FakeApplicationServerTest : public orvel_test::ScratchHomeTest
 {
 protected:
@@ -52,8 +54,14 @@ protected:
         std::vector<std::string> statuses;   // "status S at T"
     };
 
+    // The file the probe makes once it receives (its --receiving-mark), for a script's "await file".
+    fs::path receiving_mark() const { return home() / "probe-receiving"; }
+
+    // The probe reads the stream for `probe_seconds` on an idle machine, longer under load. With
+    // `hold_probe_seconds`, it is stopped (SIGSTOP) as it starts and let go that much later, as a loaded machine
+    // may start it.
     Run run(const std::vector<std::string>& setup, const std::string& script, double probe_seconds,
-            const std::vector<std::string>& probe_options = {})
+            const std::vector<std::string>& probe_options = {}, double hold_probe_seconds = 0.0)
     {
         orvel_test::ChildOptions options;
         options.environment = {{"HOME", home().string()},
@@ -61,19 +69,35 @@ protected:
         options.timeout = std::chrono::seconds(60);
         orvel_test::ChildOptions server_options = options;
         server_options.stdin_text = script;
-        std::vector<std::string> server_arguments = {"--seconds", std::to_string(probe_seconds + 1.5)};
+        // The server's own limit comes only when something went wrong; it ends once the probe has.
+        const auto server_limit = orvel_test::load_scaled(std::chrono::seconds(60));
+        server_options.timeout = server_limit + std::chrono::seconds(30);
+        const fs::path probe_done = home() / "probe-done";
+        std::vector<std::string> server_arguments = {"--seconds", std::to_string(server_limit.count() / 1000.0),
+                                                     "--end-file", probe_done.string()};
         for (const std::string& command : setup) {
             server_arguments.push_back("-c");
             server_arguments.push_back(command);
         }
         std::vector<std::string> probe_arguments = {ORV_RUNTIME_LIBRARY, "stream", "--seconds",
-                                                    std::to_string(probe_seconds)};
+                                                    std::to_string(probe_seconds * orvel_test::load_factor())};
         probe_arguments.insert(probe_arguments.end(), probe_options.begin(), probe_options.end());
+        std::string probe_program = ORV_RUNTIME_PROBE;
+        if (hold_probe_seconds > 0.0) {
+            probe_arguments.insert(probe_arguments.begin(), probe_program);
+            probe_arguments.insert(probe_arguments.begin(),
+                                   {"-c",
+                                    "shell=$$; (sleep \"$0\"; kill -CONT \"$shell\") >/dev/null 2>&1 & "
+                                    "kill -STOP \"$shell\"; exec \"$@\"",
+                                    std::to_string(hold_probe_seconds)});
+            probe_program = "/bin/sh";
+        }
 
         Run result;
         std::thread server([&] { result.server = orvel_test::run_child(ORV_FAKE_APPLICATION_SERVER,
                                                                        server_arguments, server_options); });
-        result.probe = orvel_test::run_child(ORV_RUNTIME_PROBE, probe_arguments, options);
+        result.probe = orvel_test::run_child(probe_program, probe_arguments, options);
+        std::ofstream{probe_done};
         server.join();
         const auto summaries = lines_starting(result.probe.out, "summary ");
         result.summary = summaries.empty() ? "" : summaries.back();
@@ -95,11 +119,22 @@ TEST_F(FakeApplicationServerTest, UnauthorizedHandshakeLeavesTheGameNotReceiving
         EXPECT_EQ(status.rfind("status 1 ", 0), std::string::npos) << run.probe.out;
 }
 
+struct ProbeStartCase {
+    const char* name;
+    double hold_seconds;   // how long the probe is held as it starts
+};
+
+// However late the game starts, the application's script follows what the game does.
+class FakeApplicationServerProbeStartTest : public FakeApplicationServerTest,
+                                            public ::testing::WithParamInterface<ProbeStartCase>
+{
+};
+
 // The application restarts under a new session id: the next heartbeat's reply brings a new handshake, and the
 // frames published after it reach the game.
-TEST_F(FakeApplicationServerTest, NewSessionIdBringsANewHandshakeAndReceptionResumes)
+TEST_P(FakeApplicationServerProbeStartTest, NewSessionIdBringsANewHandshakeAndReceptionResumes)
 {
-    const Run run = this->run({}, "wait 1.5\nsession-id 7\n", 8.0);
+    const Run run = this->run({}, "await request HANDSHAKING\nsession-id 7\n", 8.0, {}, GetParam().hold_seconds);
     ASSERT_EQ(run.probe.exit_code, 0) << run.probe.out << run.probe.err;
     ASSERT_EQ(run.server.exit_code, 0) << run.server.err;
 
@@ -107,7 +142,8 @@ TEST_F(FakeApplicationServerTest, NewSessionIdBringsANewHandshakeAndReceptionRes
     const auto changed = lines_starting(run.server.out, "command session-id 7 at ");
     ASSERT_EQ(changed.size(), 1u) << run.server.out;
     ASSERT_EQ(handshakes.size(), 2u) << run.server.out;
-    EXPECT_LT(time_of(handshakes[0]), time_of(changed[0]));
+    // The change follows the first handshake at once: the printed milliseconds may be the same.
+    EXPECT_LE(time_of(handshakes[0]), time_of(changed[0]));
     EXPECT_GT(time_of(handshakes[1]), time_of(changed[0]));
     EXPECT_NE(handshakes[0].find("friendly_name: \"orvel runtime probe\""), std::string::npos) << handshakes[0];
     EXPECT_NE(handshakes[0].find("api_version { major: 2 minor: 2 build: 53089 }"), std::string::npos)
@@ -129,9 +165,10 @@ TEST_F(FakeApplicationServerTest, NewSessionIdBringsANewHandshakeAndReceptionRes
     }
 }
 
-TEST_F(FakeApplicationServerTest, StatusFallsToNotReceivingAboutTwoSecondsAfterPublishingStops)
+TEST_P(FakeApplicationServerProbeStartTest, StatusFallsToNotReceivingAboutTwoSecondsAfterPublishingStops)
 {
-    const Run run = this->run({}, "wait 2\nstop-publishing\n", 5.5);
+    const Run run = this->run({}, "await file " + receiving_mark().string() + "\nstop-publishing\n", 5.5,
+                              {"--receiving-mark", receiving_mark().string()}, GetParam().hold_seconds);
     ASSERT_EQ(run.probe.exit_code, 0) << run.probe.out << run.probe.err;
     ASSERT_EQ(run.server.exit_code, 0) << run.server.err;
 
@@ -147,6 +184,11 @@ TEST_F(FakeApplicationServerTest, StatusFallsToNotReceivingAboutTwoSecondsAfterP
     EXPECT_NE(run.summary.find("summary status 0 "), std::string::npos) << run.summary;
     EXPECT_EQ(summary_value(run.summary, "user_timestamp"), -1.0) << run.summary;
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, FakeApplicationServerProbeStartTest,
+                         ::testing::Values(ProbeStartCase{"WithTheServer", 0.0},
+                                           ProbeStartCase{"HeldThreeSeconds", 3.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FreeTrackCase {
     const char* name;
@@ -194,6 +236,8 @@ class FakeApplicationServerCommandTest : public orvel_test::ScratchHomeTest,
 {
 };
 
+using FakeApplicationServerCommandEndTest = orvel_test::ScratchHomeTest;
+
 // A bad command on standard input is reported and passed over; one on the command line ends the program.
 TEST_P(FakeApplicationServerCommandTest, BadCommandIsReported)
 {
@@ -218,9 +262,40 @@ INSTANTIATE_TEST_SUITE_P(
                        0, "line 1: bad arguments for \"reply\""},
         BadCommandCase{"UnknownRequestTypeOnInput", {"--seconds", "20"}, "reply NAPPING drop\nsession-id 3\nquit",
                        0, "line 1: bad arguments for \"reply\""},
+        BadCommandCase{"AwaitWithoutAnEventOnInput", {"--seconds", "20"}, "await request NAPPING\nsession-id 3\nquit\n",
+                       0, "line 1: bad arguments for \"await\""},
         BadCommandCase{"BadTableOnCommandLine", {"-c", "freetrack-table 0g"}, "", 2,
                        "-c 1: bad arguments for \"freetrack-table\""},
+        BadCommandCase{"AwaitOnCommandLine", {"-c", "await request HANDSHAKING"}, "", 2,
+                       "-c 1: \"await\" waits for what the game does: give it on standard input"},
         BadCommandCase{"UnknownOption", {"--minutes", "3"}, "", 2, "bad argument \"--minutes\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The end file ends a run whose script still waits for the game, long before the run's own limit.
+TEST_F(FakeApplicationServerCommandEndTest, EndFileEndsARunThatStillAwaits)
+{
+    const fs::path contract = home() / "app" / "orv_comms.json";
+    const fs::path end_file = home() / "end";
+    orvel_test::ChildOptions options;
+    options.environment = {{"ORV_COMMS_FILE", contract.string()}};
+    options.stdin_text = "await request HANDSHAKING\nsession-id 3\n";
+    options.timeout = std::chrono::seconds(30);
+    orvel_test::ChildResult server;
+    std::thread serving([&] {
+        server = orvel_test::run_child(ORV_FAKE_APPLICATION_SERVER, {"--seconds", "300", "--end-file",
+                                                                     end_file.string()}, options);
+    });
+    // The contract is written as the server starts serving.
+    const auto limit = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
+    while (!fs::exists(contract) && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the file, not synchronising
+    std::ofstream{end_file};
+    serving.join();
+
+    EXPECT_FALSE(server.timed_out) << server.out << server.err;
+    EXPECT_EQ(server.exit_code, 0) << server.err;
+    EXPECT_EQ(lines_starting(server.out, "stopped at ").size(), 1u) << server.out;
+    EXPECT_TRUE(lines_starting(server.out, "command session-id 3 at ").empty()) << server.out;
+}
 
 }   // namespace

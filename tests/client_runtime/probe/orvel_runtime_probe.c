@@ -1,9 +1,10 @@
 /* Loads the client runtime library like a game does: dlopen, one symbol, everything else through the table.
  *   orvel_runtime_probe <library.so> exports
- *   orvel_runtime_probe <library.so> stream --seconds N [--start] [--freetrack PROFILE_ID]
+ *   orvel_runtime_probe <library.so> stream --seconds N [--start] [--freetrack PROFILE_ID] [--receiving-mark PATH]
  * Status changes print as "status S at T" (T: seconds of the monotonic clock); the last line is the summary. It ends
  * with the latest user state's head confidence and z, the seconds from creation to the first
- * RECEIVING_TRACKING_DATA (-1 when it never came) and, with --freetrack, the received id and table.
+ * RECEIVING_TRACKING_DATA (-1 when it never came) and, with --freetrack, the received id and table. With
+ * --receiving-mark, the file PATH is made at the first RECEIVING_TRACKING_DATA, for a script that waits for it.
  */
 #include <dlfcn.h>
 #include <stdatomic.h>
@@ -21,6 +22,7 @@ static atomic_llong g_created_us;
 static atomic_llong g_first_receiving_us = -1;
 static KZ_ORV_AtomicInt32 g_freetrack_received_id;
 static volatile uint64_t g_freetrack_table;
+static const char* g_receiving_mark;
 
 static double now_seconds(void);
 
@@ -31,7 +33,12 @@ static void on_status(int32_t status, void* user)
     atomic_store(&g_last_status, status);
     if (status == KZ_ORV_RECEIVING_TRACKING_DATA) {
         long long none = -1;
-        atomic_compare_exchange_strong(&g_first_receiving_us, &none, (long long)(now_seconds() * 1e6));
+        if (atomic_compare_exchange_strong(&g_first_receiving_us, &none, (long long)(now_seconds() * 1e6))
+            && g_receiving_mark != NULL) {
+            FILE* mark = fopen(g_receiving_mark, "w");
+            if (mark != NULL)
+                fclose(mark);
+        }
     }
     printf("status %d at %.3f\n", (int)status, now_seconds());
     fflush(stdout);
@@ -125,7 +132,9 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: %s <library.so> exports | stream --seconds N [--start] [--freetrack PROFILE_ID]\n",
+        fprintf(stderr,
+                "usage: %s <library.so> exports | stream --seconds N [--start] [--freetrack PROFILE_ID] "
+                "[--receiving-mark PATH]\n",
                 argv[0]);
         return 2;
     }
@@ -153,6 +162,8 @@ int main(int argc, char** argv)
                 start = 1;
             else if (strcmp(argv[i], "--freetrack") == 0 && i + 1 < argc)
                 freetrack_id = (int32_t)atoi(argv[++i]);
+            else if (strcmp(argv[i], "--receiving-mark") == 0 && i + 1 < argc)
+                g_receiving_mark = argv[++i];
         }
         return run_stream(&table, seconds, start, freetrack_id);
     }

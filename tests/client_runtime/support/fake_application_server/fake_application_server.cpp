@@ -1,7 +1,8 @@
 // The in-test application as a program, for driving a game (the probe) from the shell. It serves the client
 // channels beside the contract file (ORV_COMMS_FILE, else the per-user folder), publishes frames at 60 Hz and
 // prints every request it gets. Its behaviour is changed with commands, one per line: given with -c before it
-// starts serving, and read from standard input while it serves. "help" lists them.
+// starts serving, and read from standard input while it serves. "help" lists them. A script waits for what the
+// game does ("await"), never for a time the game may not keep.
 #include <poll.h>
 #include <unistd.h>
 
@@ -38,7 +39,10 @@ namespace wire = orvel_test::wire;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* USAGE = "usage: orv_fake_application_server [--seconds N] [-c COMMAND]...\n";
+constexpr const char* USAGE =
+    "usage: orv_fake_application_server [--seconds N] [--end-file PATH] [-c COMMAND]...\n"
+    "  --seconds N      the run ends after N seconds at the latest\n"
+    "  --end-file PATH  the run ends once PATH exists\n";
 
 constexpr const char* COMMANDS =
     "commands:\n"
@@ -58,8 +62,11 @@ constexpr const char* COMMANDS =
     "  bad-part                           the next frame ends with a part that does not parse\n"
     "  stop-publishing | start-publishing\n"
     "  wait SECONDS                       run the next command later\n"
+    "  await request TYPE [N]             run the next command once N requests of TYPE (1 unless given) came\n"
+    "  await file PATH                    run the next command once PATH exists\n"
     "  quit\n"
     "TYPE is a request type without its prefix: HANDSHAKING, HEARTBEAT, START_TRACKING_AND_API, ...\n"
+    "\"await\" is read from standard input only; it ends with an error when the run ends first.\n"
     "Output: one line per request (type, pid, time, payload) and per command (its time). Times are seconds\n"
     "of the monotonic clock, as are the frames' time stamps.\n";
 
@@ -207,14 +214,21 @@ struct Controls {
 class FakeApplicationServer
 {
 public:
-    // Waits end at `end` at the latest.
-    FakeApplicationServer(const fs::path& folder, Clock::time_point end) : _end(end), _application(folder) {}
+    // Waits end at `end` at the latest, and once `end_file` exists when one is named.
+    FakeApplicationServer(const fs::path& folder, Clock::time_point end, std::optional<fs::path> end_file)
+        : _end(end)
+        , _end_file(std::move(end_file))
+        , _application(folder)
+    {
+    }
 
     ~FakeApplicationServer()
     {
         stop();
         if (_publisher.joinable())
             _publisher.join();
+        if (_end_watcher.joinable())
+            _end_watcher.join();
         // The application goes first (its member comes last): its reply thread may be inside a responder.
     }
 
@@ -223,7 +237,19 @@ public:
         _application.set_responder([this](const ser::Request& request, ser::Response& response) {
             return _respond(request, response);
         });
+        {
+            std::lock_guard held(_lock);
+            _serving = true;
+        }
         _publisher = std::thread([this] { _publish_loop(); });
+        if (_end_file)
+            _end_watcher = std::thread([this] { _watch_end_file(); });
+    }
+
+    bool stopping()
+    {
+        std::lock_guard held(_lock);
+        return _stopping;
     }
 
     // Carries out one command; an error text when it is not one.
@@ -244,6 +270,8 @@ public:
                 _end, Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds)));
             std::unique_lock held(_lock);
             _stop_cv.wait_until(held, until, [this] { return _stopping; });
+        } else if (name == "await") {
+            return _await(words);
         } else if (name == "session-id") {
             const auto id = arguments == 1 ? parse_integer(words[1]) : std::nullopt;
             if (!id || *id < 0 || *id > UINT32_MAX)
@@ -329,6 +357,64 @@ public:
     }
 
 private:
+    static constexpr auto POLL_PERIOD = std::chrono::milliseconds(20);   // for files, which nothing announces
+
+    // "await request TYPE [N]" and "await file PATH": blocks until the event, or fails when the run ends first.
+    std::optional<std::string> _await(const std::vector<std::string>& words)
+    {
+        const std::string what = words.size() >= 2 ? words[1] : "";
+        std::optional<ser::RequestType> type;
+        std::optional<long long> count = 1;
+        if (what == "request" && (words.size() == 3 || words.size() == 4)) {
+            type = parse_request_type(words[2]);
+            if (words.size() == 4)
+                count = parse_integer(words[3]);
+        }
+        const bool file = what == "file" && words.size() == 3;
+        if (!file && (!type || !count || *count < 1))
+            return "bad arguments for \"await\" (\"help\" lists the commands)";
+
+        const std::string event = "\"" + words[0] + " " + what + " " + words[2] + "\"";
+        std::unique_lock held(_lock);
+        if (!_serving)
+            return "\"await\" waits for what the game does: give it on standard input";
+        for (;;) {
+            bool arrived = false;
+            if (file) {
+                held.unlock();
+                arrived = fs::exists(words[2]);
+                held.lock();
+            } else {
+                const auto found = _received.find(*type);
+                arrived = found != _received.end() && found->second >= static_cast<unsigned long long>(*count);
+            }
+            if (arrived)
+                return std::nullopt;
+            const auto now = Clock::now();
+            if (_stopping || now >= _end)
+                return event + ": the run ended first";
+            // A request is announced; a file is looked for again each period. The end is never passed.
+            const Clock::duration slice = file ? Clock::duration(POLL_PERIOD) : Clock::duration(std::chrono::seconds(1));
+            _stop_cv.wait_until(held, _end - now < slice ? _end : now + slice);
+        }
+    }
+
+    void _watch_end_file()
+    {
+        std::unique_lock held(_lock);
+        while (!_stopping) {
+            held.unlock();
+            const bool ended = fs::exists(*_end_file);
+            held.lock();
+            if (ended) {
+                _stopping = true;
+                _stop_cv.notify_all();
+                return;
+            }
+            _stop_cv.wait_for(held, POLL_PERIOD, [this] { return _stopping; });
+        }
+    }
+
     static std::optional<ReplyShape> _parse_shape(const std::vector<std::string>& words)
     {
         using Kind = ReplyShape::Kind;
@@ -363,6 +449,8 @@ private:
                    + " at " + format_time(now_seconds()) + " " + short_text(payload));
 
         std::unique_lock held(_lock);
+        ++_received[request.type()];
+        _stop_cv.notify_all();
         if (request.type() == ser::RequestType_GET_FREETRACK_GAME_TABLE) {
             auto* table = response.mutable_freetrack_game_table_response();
             table->set_game_id(request.freetrack_game_table_request().game_id());
@@ -437,11 +525,15 @@ private:
     }
 
     const Clock::time_point _end;
-    std::mutex _lock;   // guards the three below
-    std::condition_variable _stop_cv;
+    const std::optional<fs::path> _end_file;
+    std::mutex _lock;   // guards the five below
+    std::condition_variable _stop_cv;   // a stop, or a request received
     Controls _controls;
+    std::map<ser::RequestType, unsigned long long> _received;
+    bool _serving = false;
     bool _stopping = false;
     std::thread _publisher;
+    std::thread _end_watcher;
     orvel_test::FakeApplication _application;   // last: destroyed first, joining its reply thread
 };
 
@@ -476,7 +568,7 @@ void serve_standard_input(FakeApplicationServer& server, Clock::time_point end)
     bool input_open = true;
     int line_number = 0;
     bool quit = false;
-    while (!quit && Clock::now() < end) {
+    while (!quit && Clock::now() < end && !server.stopping()) {
         const size_t newline = pending.find('\n');
         if (newline != std::string::npos) {
             const std::string line = pending.substr(0, newline);
@@ -485,7 +577,8 @@ void serve_standard_input(FakeApplicationServer& server, Clock::time_point end)
             continue;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        const int timeout_ms = static_cast<int>(std::clamp<long long>(left, 0, 1000));
+        // Short enough that an end the end file asks for is seen at once.
+        const int timeout_ms = static_cast<int>(std::clamp<long long>(left, 0, 50));
         if (!input_open) {
             std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
             continue;
@@ -510,6 +603,7 @@ void serve_standard_input(FakeApplicationServer& server, Clock::time_point end)
 int main(int argc, char** argv)
 {
     std::optional<double> seconds;
+    std::optional<fs::path> end_file;
     std::vector<std::string> setup;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -520,6 +614,8 @@ int main(int argc, char** argv)
         }
         if (argument == "--seconds" && i + 1 < argc && (seconds = parse_seconds(argv[i + 1]))) {
             ++i;
+        } else if (argument == "--end-file" && i + 1 < argc && argv[i + 1][0] != '\0') {
+            end_file = argv[++i];
         } else if (argument == "-c" && i + 1 < argc) {
             setup.push_back(argv[++i]);
         } else {
@@ -544,7 +640,7 @@ int main(int argc, char** argv)
     const auto end = seconds ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(*seconds))
                              : Clock::time_point::max();
-    FakeApplicationServer server(folder, end);
+    FakeApplicationServer server(folder, end, end_file);
     bool quit = false;
     for (size_t i = 0; i < setup.size(); ++i)
         if (!run_command(server, setup[i], "-c " + std::to_string(i + 1), quit))
