@@ -56,11 +56,23 @@ protected:
     QProcess _fake;
 };
 
-TEST_F(BackendCoreProbeLogindTest, LockSleepResumeAndUnlockReachTheBackendManager)
+struct CallerCase {
+    const char* name;
+    int hold_ms;   // how long the heart is held as it gets its session
+};
+
+class BackendCoreProbeLogindCallerTest : public BackendCoreProbeLogindTest,
+                                         public ::testing::WithParamInterface<CallerCase>
+{
+};
+
+// However late the heart subscribes to its session after the lookup, the signals sent after it reach it.
+TEST_P(BackendCoreProbeLogindCallerTest, LockSleepResumeAndUnlockReachTheBackendManager)
 {
     const QString address = start_bus();
     ASSERT_FALSE(address.isEmpty());
-    ASSERT_TRUE(start_fake(address, {"--delay-ms", "300", "lock", "sleep", "resume", "unlock"}));
+    ASSERT_TRUE(start_fake(address, {"--delay-ms", "300", "--hold-caller-ms", QString::number(GetParam().hold_ms),
+                                     "lock", "sleep", "resume", "unlock"}));
     const orvel_test::ChildResult result = run_heart(address);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     const std::string& err = result.err;
@@ -76,6 +88,10 @@ TEST_F(BackendCoreProbeLogindTest, LockSleepResumeAndUnlockReachTheBackendManage
     EXPECT_LT(suspend, resume);
     EXPECT_LT(resume, unlock);
 }
+
+INSTANTIATE_TEST_SUITE_P(Callers, BackendCoreProbeLogindCallerTest,
+                         ::testing::Values(CallerCase{"RunningOn", 0}, CallerCase{"HeldASecond", 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackendCoreProbeLogindTest, WithoutASessionOnlySleepAndResumeArrive)
 {
