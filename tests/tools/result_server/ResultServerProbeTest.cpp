@@ -158,11 +158,13 @@ TEST(ResultServerProbeTest, PrintsTheContractPathAndOnlyThePublicKey)
 }
 
 // A game loads the client runtime library while the probe serves: the library receives tracking data within 5 s
-// and sees the published head pose; a legacy socket client of the same probe gets its frames too.
+// and sees the published head pose; a legacy socket client of the same probe gets its frames too. The probe
+// publishes until the test ends it, however late the game starts.
 TEST(ResultServerProbeTest, ClientRuntimeLibraryReceivesThePublishedHeadPose)
 {
     orvel_test::ScratchFolder home;   // short: the socket paths live below it
-    BackgroundProbe probe({"--listen", "--legacy-port", "0", "--frames", "1200", "--rate", "60"}, home.path().string());
+    const std::string an_hour = std::to_string(60 * 3600);
+    BackgroundProbe probe({"--listen", "--legacy-port", "0", "--frames", an_hour, "--rate", "60"}, home.path().string());
     const auto printed = probe.lines_until("ready", std::chrono::seconds(30));
     ASSERT_EQ(printed.count("ready"), 1u);
     ASSERT_EQ(printed.count("legacy_port"), 1u);
