@@ -97,21 +97,28 @@ int notify(int argc, char** argv, const NotifyOptions& options)
 
     QSystemTrayIcon tray_icon;   // never shown: the notification service, not the tray, shows the message
     auto manager = std::make_unique<SoftwareUpdateNotificationManager>(&tray_icon);
-    QObject::connect(manager.get(), &SoftwareUpdateNotificationManager::primaryActionRequested,
-                     [](const QString& kind, const QString& build_id) {
+    // The first click is the answer the run waits for; S seconds end a run nobody answers.
+    const auto end = [&] {
+        manager.reset();   // ends every notification still open
+        app.quit();
+    };
+    QObject::connect(manager.get(), &SoftwareUpdateNotificationManager::primaryActionRequested, &app,
+                     [&](const QString& kind, const QString& build_id) {
                          std::cout << nlohmann::json{{"signal", "primaryActionRequested"},
                                                      {"kind", _text(kind)},
                                                      {"build_id", _text(build_id)}}
                                           .dump()
                                    << std::endl;
+                         QTimer::singleShot(0, &app, end);
                      });
-    QObject::connect(manager.get(), &SoftwareUpdateNotificationManager::laterActionRequested,
-                     [](const QString& build_id) {
+    QObject::connect(manager.get(), &SoftwareUpdateNotificationManager::laterActionRequested, &app,
+                     [&](const QString& build_id) {
                          std::cout << nlohmann::json{{"signal", "laterActionRequested"},
                                                      {"kind", nullptr},
                                                      {"build_id", _text(build_id)}}
                                           .dump()
                                    << std::endl;
+                         QTimer::singleShot(0, &app, end);
                      });
 
     const QString version = QString::fromStdString(options.version);
@@ -130,10 +137,7 @@ int notify(int argc, char** argv, const NotifyOptions& options)
     if (options.twice)
         show();
 
-    QTimer::singleShot(std::max(0, options.seconds) * 1000, &app, [&] {
-        manager.reset();   // ends every notification still open
-        app.quit();
-    });
+    QTimer::singleShot(std::max(0, options.seconds) * 1000, &app, end);
     app.exec();
     manager.reset();
     return 0;

@@ -21,7 +21,8 @@
 //                                    find takes the whole argument list, program path first
 //   notify available|ready --version V --build B --primary LABEL [--body TEXT] [--twice] [--seconds S]
 //                                    shows the notification (offscreen, hidden tray icon), prints each click as
-//                                    {"signal", "kind", "build_id"}, ends the manager after S seconds (5)
+//                                    {"signal", "kind", "build_id"}, ends the manager at the first click or
+//                                    after S seconds (5)
 //   release-notes-dialog --html FILE [--version V] [--installed] [--click URL]...
 //                                    shows the dialog offscreen, clicks each URL, prints title, context, opened
 #include <algorithm>

@@ -77,14 +77,32 @@ TEST(UpdateProbeNotificationCommandsTest, InvalidActionFailsWithItsMessage)
     EXPECT_NE(run.err.find("Invalid Windows update notification action"), std::string::npos) << run.err;
 }
 
-TEST(UpdateProbeNotificationCommandsTest, NotifyShowsOncePerBuildAndPrintsTheClick)
+struct AnswerCase {
+    const char* name;
+    const char* before_answer;   // what the notification service does before the user's click comes back
+};
+
+void PrintTo(const AnswerCase& answer_case, std::ostream* os)
+{
+    *os << answer_case.name;
+}
+
+class UpdateProbeNotifyAnswerTest : public ::testing::TestWithParam<AnswerCase>
+{
+};
+
+// The run waits for the click however late it comes, and ends with it.
+TEST_P(UpdateProbeNotifyAnswerTest, NotifyShowsOncePerBuildAndPrintsTheClick)
 {
     ScratchFolder home;
-    const auto tool = home.write_file("bin/notify-send", "#!/bin/sh\necho \"$@\" >> \"$HOME/calls\"\necho primary\n");
+    const auto tool = home.write_file("bin/notify-send", std::string("#!/bin/sh\necho \"$@\" >> \"$HOME/calls\"\n")
+                                                             + GetParam().before_answer + "echo primary\n");
     ASSERT_EQ(::chmod(tool.c_str(), 0755), 0);
+    // A limit the run never meets: it ends with the click, long before the test's own limit for the child.
     const auto run = _notification_probe({"notify", "ready", "--version", "2.7.1", "--build", "53200", "--primary",
-                                          "Relaunch Now", "--body", "Ready.", "--twice", "--seconds", "1"},
+                                          "Relaunch Now", "--body", "Ready.", "--twice", "--seconds", "600"},
                                          home, (home.path() / "bin").string() + ":/usr/bin:/bin");
+    ASSERT_FALSE(run.timed_out) << run.err;
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out),
               (nlohmann::json{{"signal", "primaryActionRequested"}, {"kind", "ready"}, {"build_id", "53200"}}));
@@ -92,6 +110,10 @@ TEST(UpdateProbeNotificationCommandsTest, NotifyShowsOncePerBuildAndPrintsTheCli
     EXPECT_EQ(std::count(calls.begin(), calls.end(), '\n'), 1) << calls;
     EXPECT_NE(calls.find("--action=primary=Relaunch Now --action=later=Later -- "), std::string::npos) << calls;
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, UpdateProbeNotifyAnswerTest,
+                         ::testing::Values(AnswerCase{"AtOnce", ""}, AnswerCase{"TwoSecondsLate", "sleep 2\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdateProbeNotificationCommandsTest, NotifyEndsAnUnansweredNotification)
 {
