@@ -62,7 +62,7 @@ constexpr const char* COMMANDS =
     "  bad-part                           the next frame ends with a part that does not parse\n"
     "  stop-publishing | start-publishing\n"
     "  wait SECONDS                       run the next command later\n"
-    "  await request TYPE [N]             run the next command once N requests of TYPE (1 unless given) came\n"
+    "  await request TYPE [N]             run the next command once N (1 unless given) requests of TYPE came\n"
     "  await file PATH                    run the next command once PATH exists\n"
     "  quit\n"
     "TYPE is a request type without its prefix: HANDSHAKING, HEARTBEAT, START_TRACKING_AND_API, ...\n"
@@ -357,7 +357,7 @@ public:
     }
 
 private:
-    static constexpr auto POLL_PERIOD = std::chrono::milliseconds(20);   // for files, which nothing announces
+    static constexpr auto FILE_POLL_PERIOD_MS = std::chrono::milliseconds(20);   // for files, which nothing announces
 
     // "await request TYPE [N]" and "await file PATH": blocks until the event, or fails when the run ends first.
     std::optional<std::string> _await(const std::vector<std::string>& words)
@@ -394,7 +394,8 @@ private:
             if (_stopping || now >= _end)
                 return event + ": the run ended first";
             // A request is announced; a file is looked for again each period. The end is never passed.
-            const Clock::duration slice = file ? Clock::duration(POLL_PERIOD) : Clock::duration(std::chrono::seconds(1));
+            const Clock::duration slice =
+                file ? Clock::duration(FILE_POLL_PERIOD_MS) : Clock::duration(std::chrono::seconds(1));
             _stop_cv.wait_until(held, _end - now < slice ? _end : now + slice);
         }
     }
@@ -411,7 +412,7 @@ private:
                 _stop_cv.notify_all();
                 return;
             }
-            _stop_cv.wait_for(held, POLL_PERIOD, [this] { return _stopping; });
+            _stop_cv.wait_for(held, FILE_POLL_PERIOD_MS, [this] { return _stopping; });
         }
     }
 
