@@ -84,10 +84,14 @@ void InGameCameraSettingsWidget::_buildCustomOpentrackInstallSettings(QVBoxLayou
     content_layout->addWidget(_opentrack_setup_widget);
 }
 
+// The header comes and goes with the setup-guide row, its content here: the FreeTrack group offers a system
+// registration that only Windows keeps (games in Wine and Proton get the device interface through their prefixes,
+// on the Game Connection tab), so it stays hidden.
 void InGameCameraSettingsWidget::setOutputSectionVisible(bool visible)
 {
     _output_section->setVisible(visible);
     _custom_opentrack_droppable_group_widget->setVisible(false);
+    _opentrack_setup_widget->setVisible(visible);
     adjustSize();
 }
 

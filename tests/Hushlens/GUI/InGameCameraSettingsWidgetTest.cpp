@@ -1,5 +1,6 @@
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 
+#include <functional>
 #include <thread>
 
 #include <QApplication>
@@ -208,7 +209,7 @@ TEST_F(InGameCameraSettingsWidgetTest, TheSpeedSlidersStartAtTheirDefaults)
                      constants.IMMERSIVE_CAMERA_BASIC_EYE_TRACKING_RESPONSIVENESS().default_value());
 }
 
-TEST_F(InGameCameraSettingsWidgetTest, TheAdvancedButtonShowsExactlyTheHiddenRowsAndTheOutputHeader)
+TEST_F(InGameCameraSettingsWidgetTest, TheAdvancedButtonShowsExactlyTheHiddenRowsAndTheOutputSection)
 {
     const std::vector<QWidget*> advanced{
         page->_basic_head_tracking_stability_widget, page->_basic_eye_tracking_stability_widget,
@@ -216,13 +217,13 @@ TEST_F(InGameCameraSettingsWidgetTest, TheAdvancedButtonShowsExactlyTheHiddenRow
         page->_head_roll_droppable_group_widget,     page->_head_x_droppable_group_widget,
         page->_head_y_droppable_group_widget,        page->_head_z_droppable_group_widget,
         page->_position_linked_to_view_toggle_row_box_widget, page->_eyes_yaw_droppable_group_widget,
-        page->_eyes_pitch_droppable_group_widget,    page->_output_section};
+        page->_eyes_pitch_droppable_group_widget,    page->_output_section,
+        page->_opentrack_setup_widget};
     page->_show_advanced_settings_button->click();
     EXPECT_EQ(page->_show_advanced_settings_button->text(), "Hide Advanced Controls");
     for (QWidget* widget : advanced)
         EXPECT_FALSE(widget->isHidden()) << widget->metaObject()->className();
     EXPECT_TRUE(page->_custom_opentrack_droppable_group_widget->isHidden());
-    EXPECT_TRUE(page->_opentrack_setup_widget->isHidden());
     page->_show_advanced_settings_button->click();
     EXPECT_EQ(page->_show_advanced_settings_button->text(), "Show Advanced Controls");
     for (QWidget* widget : advanced)
@@ -676,6 +677,73 @@ TEST_F(InGameCameraSettingsWidgetTest, TheOutputHeaderFollowsItsSwitchAndTheFree
     page->setOutputSectionVisible(false);
     EXPECT_FALSE(page->isOutputSectionVisible());
 }
+
+// Every way the section comes and goes, on a shown page: the header stands only over its content, the row that
+// leads to the Opentrack setup guide, directly below it.
+struct OutputSectionCase {
+    const char* name;
+    std::function<void(InGameCameraSettingsWidget*)> act;
+    bool shown;
+};
+
+class InGameCameraOutputSectionTest : public InGameCameraSettingsWidgetTest,
+                                      public ::testing::WithParamInterface<OutputSectionCase>
+{
+};
+
+TEST_P(InGameCameraOutputSectionTest, TheHeaderStandsOnlyOverTheSetupGuideRow)
+{
+    page->resize(700, 400);
+    page->show();
+    GetParam().act(page);
+    QApplication::processEvents();
+    QWidget* header = page->_output_section;
+    QWidget* row = page->_opentrack_setup_widget;
+    EXPECT_EQ(header->isVisible(), GetParam().shown);
+    EXPECT_EQ(row->isVisible(), GetParam().shown);
+    EXPECT_FALSE(page->_custom_opentrack_droppable_group_widget->isVisible());
+    if (!GetParam().shown)
+        return;
+    EXPECT_EQ(page->_opentrack_setup_widget->titleLabel()->text(), "Opentrack Application");
+    auto* button = row->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), "Setup Guide");
+    EXPECT_GE(row->geometry().top(), header->geometry().bottom());
+    for (int i = page->_column->indexOf(header) + 1; i < page->_column->indexOf(row); ++i) {
+        QWidget* between = page->_column->itemAt(i)->widget();
+        EXPECT_TRUE(between == nullptr || !between->isVisible()) << between->metaObject()->className();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InGameCameraOutputSectionTest, ::testing::Values(
+    OutputSectionCase{"BasicView", [](InGameCameraSettingsWidget*) {}, false},
+    OutputSectionCase{"AdvancedView", [](InGameCameraSettingsWidget* page) {
+        page->_show_advanced_settings_button->click();
+    }, true},
+    OutputSectionCase{"AdvancedViewClosedAgain", [](InGameCameraSettingsWidget* page) {
+        page->_show_advanced_settings_button->click();
+        page->_show_advanced_settings_button->click();
+    }, false},
+    OutputSectionCase{"ManageAction", [](InGameCameraSettingsWidget* page) { page->setOutputSectionVisible(true); }, true},
+    OutputSectionCase{"FreeTrackLost", [](InGameCameraSettingsWidget* page) {
+        page->updateFreetrackUsabilityInfo(FreetrackUsabilityInfo(true, false));
+        page->updateFreetrackUsabilityInfo(FreetrackUsabilityInfo(false, false));
+    }, true},
+    OutputSectionCase{"FreeTrackHeldElsewhere", [](InGameCameraSettingsWidget* page) {
+        page->updateFreetrackUsabilityInfo(FreetrackUsabilityInfo(false, true));
+    }, true},
+    OutputSectionCase{"ReshownAfterTheBasicView", [](InGameCameraSettingsWidget* page) {
+        page->setOutputSectionVisible(true);
+        page->hide();
+        page->show();
+    }, false},
+    OutputSectionCase{"ReshownAfterTheAdvancedView", [](InGameCameraSettingsWidget* page) {
+        page->_show_advanced_settings_button->click();
+        page->hide();
+        page->show();
+    }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InGameCameraSettingsWidgetTest, FreeTrackUpdatesFollowTheirSequence)
 {

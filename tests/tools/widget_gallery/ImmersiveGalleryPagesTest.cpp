@@ -44,6 +44,7 @@ TEST_P(ImmersiveGalleryPagesTest, TheGrabNamesTheirClasses)
 
 INSTANTIATE_TEST_SUITE_P(Pages, ImmersiveGalleryPagesTest, ::testing::Values(
     ImmersivePageCase{"immersive-parts", {"FactorizedLabeledHorizontalSlider", "ProfilesComboBoxWidget"}},
+    ImmersivePageCase{"immersive-advanced", {"SettingsDialog", "InGameCameraSettingsWidget", "PushButtonWithHyperlinkIcon"}},
     ImmersivePageCase{"profile-edit-add", {"ProfileEditDialog", "TagsSetWidget", "TagWidget"}},
     ImmersivePageCase{"tags", {"TagsSetWidget", "TagWidget"}},
     ImmersivePageCase{"publish-preview", {"ProfileUploadPreviewDialog", "TagsSetWidget", "TagWidget"}},
