@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Hushlens/AppPrepare.h"
 #include "tests/Common/Updater/UpdaterTestSupport.h"
 
 using namespace updater_test;
@@ -22,6 +23,42 @@ TEST_F(LifecycleTest, ConstructionKeepsTheFeedAndTheExecutable)
     EXPECT_EQ(longest.application_executable_path(), fs::path("/opt/orvel/OrvelEyeTracker"));
     EXPECT_FALSE(fs::exists(state_dir()));
 }
+
+// What config.ini says, as written, against the minutes between automatic checks: the range is 1 to 35791, a
+// number beyond it takes the nearer end, anything that is not a whole number the default.
+struct IntervalCase {
+    const char* name;
+    const char* line;   // empty: no such key
+    int minutes;
+};
+
+class CheckIntervalFromTheFileTest : public UpdaterTest, public ::testing::WithParamInterface<IntervalCase>
+{
+};
+
+TEST_P(CheckIntervalFromTheFileTest, SetsThePeriodicCheck)
+{
+    const ConfigIni ini = AppPrepare::config_from_ini_text(
+        "[Updates]\nFeedBaseUrl = " + feed.base() + "\n" + GetParam().line + "\n");
+    TestController controller(ini);
+    EXPECT_EQ(controller.periodic_check_interval_ms(), GetParam().minutes * 60000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckIntervalFromTheFileTest, ::testing::Values(
+    IntervalCase{"Thirty", "CheckIntervalMinutes = 30", 30},
+    IntervalCase{"Signed", "CheckIntervalMinutes = +45", 45},
+    IntervalCase{"One", "CheckIntervalMinutes = 1", 1},
+    IntervalCase{"Zero", "CheckIntervalMinutes = 0", 1},
+    IntervalCase{"MinusOne", "CheckIntervalMinutes = -1", 1},
+    IntervalCase{"BeyondSixtyFourBitsBelow", "CheckIntervalMinutes = -99999999999999999999", 1},
+    IntervalCase{"Largest", "CheckIntervalMinutes = 35791", 35791},
+    IntervalCase{"AboveLargest", "CheckIntervalMinutes = 35792", 35791},
+    IntervalCase{"BeyondSixtyFourBitsAbove", "CheckIntervalMinutes = 99999999999999999999", 35791},
+    IntervalCase{"Fraction", "CheckIntervalMinutes = 1.5", 1440},
+    IntervalCase{"Words", "CheckIntervalMinutes = often", 1440},
+    IntervalCase{"Empty", "CheckIntervalMinutes =", 1440},
+    IntervalCase{"Missing", "", 1440}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, ConstructionClearsStaleWindowsHandoffCopies)
 {
