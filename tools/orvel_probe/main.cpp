@@ -1,4 +1,5 @@
-// orvel_probe SUBCOMMAND [ARGUMENTS...]: drives single behaviours of the application for review.
+// orvel_probe SUBCOMMAND [ARGUMENTS...]: runs one part of the application on its own and prints what it does, for
+// tests and shells to check from outside.
 #include <cstdio>
 #include <map>
 #include <memory>
