@@ -198,16 +198,32 @@ bool plausible_face_layout(const FaceDetection& face)
     return nose > 0.0F && mouth > nose;
 }
 
-std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score)
+float face_roll_in_picture(const FaceDetection& face)
+{
+    const cv::Point2f across = face.keypoints[LEFT_EYE] - face.keypoints[RIGHT_EYE];
+    return std::atan2(across.y, across.x);
+}
+
+std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score,
+                                                int quarter_turns)
 {
     if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
         return {};
     sample_square(rgb, region, INPUT_SIZE, _input);
+    quarter_turns = ((quarter_turns % 4) + 4) % 4;
+    const cv::Mat* seen = &_input;
+    if (quarter_turns != 0) {
+        cv::rotate(_input, _turned,
+                   quarter_turns == 1   ? cv::ROTATE_90_CLOCKWISE
+                   : quarter_turns == 2 ? cv::ROTATE_180
+                                        : cv::ROTATE_90_COUNTERCLOCKWISE);
+        seen = &_turned;
+    }
 
     const int sizes[] = {1, INPUT_SIZE, INPUT_SIZE, 3};
     _blob.create(4, sizes, CV_32F);
     cv::Mat as_image(INPUT_SIZE, INPUT_SIZE, CV_32FC3, _blob.ptr<float>());
-    _input.convertTo(as_image, CV_32FC3, 1.0 / 127.5, -1.0);
+    seen->convertTo(as_image, CV_32FC3, 1.0 / 127.5, -1.0);
     _net->net.setInput(_blob);
     _net->net.forward(_net->outputs, _net->output_names);
 
@@ -218,7 +234,19 @@ std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Re
                               _net->outputs[_net->coarse_values].ptr<float>()};
     const float floor = std::clamp(min_score, 1e-6F, 1.0F - 1e-6F);
     const float min_logit = std::log(floor / (1.0F - floor));
-    const auto to_image = [&](float nx, float ny) {
+    // A point of the turned input, 0 to 1 across, is turned back before it is placed in the image.
+    const auto to_image = [&](float u, float v) {
+        float nx = u, ny = v;
+        if (quarter_turns == 1) {
+            nx = v;
+            ny = 1.0F - u;
+        } else if (quarter_turns == 2) {
+            nx = 1.0F - u;
+            ny = 1.0F - v;
+        } else if (quarter_turns == 3) {
+            nx = 1.0F - v;
+            ny = u;
+        }
         return cv::Point2f(region.x + nx * region.width, region.y + ny * region.height);
     };
     std::vector<FaceDetection> candidates;
@@ -238,6 +266,7 @@ std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Re
             continue;
         FaceDetection detection;
         detection.score = 1.0F / (1.0F + std::exp(-logit));
+        // Rect2f from two corners takes the least and the most of each axis, whichever way they were turned.
         detection.box = cv::Rect2f(to_image(cx - w / 2.0F, cy - h / 2.0F), to_image(cx + w / 2.0F, cy + h / 2.0F));
         for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k)
             detection.keypoints[k] = to_image(v[4 + 2 * k] / INPUT_SIZE + anchor.x, v[5 + 2 * k] / INPUT_SIZE + anchor.y);

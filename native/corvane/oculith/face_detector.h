@@ -49,6 +49,10 @@ std::vector<FaceDetection> weighted_non_max_suppression(std::vector<FaceDetectio
 // with keypoints in any order; those it places the wrong way round fail here.
 bool plausible_face_layout(const FaceDetection& face);
 
+// The angle, radians, by which the face's up is turned from the picture's up, clockwise positive (y down): the angle
+// of the line from the right eye to the left.
+float face_roll_in_picture(const FaceDetection& face);
+
 // The square `region` of an 8-bit image resampled to `side` x `side` pixels into `out` (the outside counts as
 // black). Only the part of the image under the region is read; it is halved first until one output pixel covers
 // at most two image pixels, so the sampling sees no aliasing.
@@ -76,13 +80,16 @@ public:
     bool loaded() const;
 
     // Faces scoring at least `min_score` inside the square `region` of an 8-bit RGB image (the region may reach
-    // past the image: the outside counts as black), best first.
-    std::vector<FaceDetection> detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score = MIN_SCORE);
+    // past the image: the outside counts as black), best first. The network sees the region turned clockwise by
+    // `quarter_turns`; boxes and keypoints are given in the image all the same.
+    std::vector<FaceDetection> detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score = MIN_SCORE,
+                                      int quarter_turns = 0);
 
 private:
     struct Net;
     std::unique_ptr<Net> _net;
     cv::Mat _input;   // INPUT_SIZE x INPUT_SIZE RGB, reused
+    cv::Mat _turned;  // the input turned, reused
     cv::Mat _blob;    // float NHWC, reused
 };
 

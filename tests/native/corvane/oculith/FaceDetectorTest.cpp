@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "corvane/oculith/face_detector.h"
+#include "corvane/oculith/head_tracker.h"
+#include "tests/native/corvane/oculith/FacingPicture.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -100,6 +103,73 @@ TEST(SampleSquareDetailTest, AtOneToOneItCopiesThePixels)
     sample_square(picture, cv::Rect2f(37.0F, 59.0F, 128.0F, 128.0F), 128, out);
     EXPECT_EQ(cv::norm(out, picture(cv::Rect(37, 59, 128, 128)), cv::NORM_INF), 0.0);
 }
+
+struct TurnedInputCase
+{
+    const char* name;
+    int picture_turn_deg;   // clockwise, how the test turns the picture
+    int quarter_turns;      // what the detector is asked to turn it by: back upright
+};
+
+class FaceDetectorTurnedInputTest : public ::testing::TestWithParam<TurnedInputCase>
+{
+};
+
+// Where a point of the w x h picture lands once the picture is turned clockwise (cv::rotate).
+cv::Point2f turned_point(const cv::Point2f& p, int turn_deg, int w, int h)
+{
+    if (turn_deg == 90)
+        return {static_cast<float>(h - 1) - p.y, p.x};
+    if (turn_deg == 180)
+        return {static_cast<float>(w - 1) - p.x, static_cast<float>(h - 1) - p.y};
+    if (turn_deg == 270)
+        return {p.y, static_cast<float>(w - 1) - p.x};
+    return p;
+}
+
+cv::Rect2f whole_square(const cv::Mat& picture)
+{
+    const float side = static_cast<float>(std::max(picture.cols, picture.rows));
+    return {(picture.cols - side) / 2.0F, (picture.rows - side) / 2.0F, side, side};
+}
+
+TEST_P(FaceDetectorTurnedInputTest, TheNetworkSeesTheRegionTurnedAndTheFaceIsGivenInThePicture)
+{
+    // A picture turned by the test and turned back for the network shows it what the upright picture does: the face
+    // must come out where the turn put it, keypoints and box.
+    FaceDetector detector;
+    std::string error;
+    ASSERT_TRUE(detector.load(default_face_model_path(), error)) << error;
+    const cv::Mat upright = orvel_test::facing_picture();
+    const auto want = detector.detect(upright, whole_square(upright));
+    ASSERT_FALSE(want.empty());
+    const cv::Mat turned = orvel_test::turned_clockwise(upright, GetParam().picture_turn_deg);
+    const auto got = detector.detect(turned, whole_square(turned), FaceDetector::MIN_SCORE, GetParam().quarter_turns);
+    ASSERT_FALSE(got.empty());
+    // The halving before the network samples a turned picture on a grid a pixel or two off the upright one's; a
+    // point turned back the wrong way would land a face's width away.
+    const float tolerance = 0.08F * std::max(want[0].box.width, want[0].box.height);
+    const int turn = GetParam().picture_turn_deg;
+    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k) {
+        const cv::Point2f expected = turned_point(want[0].keypoints[k], turn, upright.cols, upright.rows);
+        EXPECT_NEAR(got[0].keypoints[k].x, expected.x, tolerance) << "keypoint " << k;
+        EXPECT_NEAR(got[0].keypoints[k].y, expected.y, tolerance) << "keypoint " << k;
+    }
+    const cv::Point2f a = turned_point(want[0].box.tl(), turn, upright.cols, upright.rows);
+    const cv::Point2f b = turned_point(want[0].box.br(), turn, upright.cols, upright.rows);
+    const cv::Rect2f expected_box(a, b);
+    EXPECT_NEAR(got[0].box.x, expected_box.x, tolerance);
+    EXPECT_NEAR(got[0].box.y, expected_box.y, tolerance);
+    EXPECT_NEAR(got[0].box.width, expected_box.width, tolerance);
+    EXPECT_NEAR(got[0].box.height, expected_box.height, tolerance);
+    EXPECT_NEAR(got[0].score, want[0].score, 0.05F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaceDetectorTurnedInputTest,
+                         ::testing::Values(TurnedInputCase{"Upright", 0, 0}, TurnedInputCase{"Quarter", 90, 3},
+                                           TurnedInputCase{"Half", 180, 2}, TurnedInputCase{"ThreeQuarters", 270, 1},
+                                           TurnedInputCase{"BackwardsQuarter", 270, -3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BadModelCase
 {
