@@ -71,6 +71,7 @@ bool plausible_head_pose(const AffineTransform3D& head_to_camera, double reproje
     const EulerAngles angles = euler_from_rotation(head_to_camera.rotation);
     const double z = head_to_camera.translation.z;
     return std::abs(angles.yaw) <= limits.max_yaw_rad && std::abs(angles.pitch) <= limits.max_pitch_rad
+           && std::abs(angles.roll) <= limits.max_roll_rad
            && z >= limits.min_distance_m && z <= limits.max_distance_m
            && reprojection_error <= limits.max_reprojection_error;
 }

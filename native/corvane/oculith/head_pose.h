@@ -46,8 +46,17 @@ double mean_reprojection_error(const std::array<cv::Point2f, FACE_KEYPOINT_COUNT
 // on something that is not a face, or read beside a small one), never a head.
 struct HeadPoseLimits
 {
+    // Chosen from a measured table (face_turn_probe: candidates 45 to 90 degrees over the test clip and stills
+    // of it and of people, tilted 45 degrees either way and turned by quarters). Every candidate up to 75 refuses
+    // every quarter-turned copy, and 80 lets 33 frames of the clip turned a quarter through; 65 refuses two stills
+    // tilted 45 degrees (the face's own lean adds up to 12) and 70 keeps every tilted frame and still.
+    static constexpr double ROLL_REACH_DEG = 70.0;
+
     double max_yaw_rad = 80.0 * std::numbers::pi / 180.0;
     double max_pitch_rad = 80.0 * std::numbers::pi / 180.0;
+    // The face's up against the picture's up: the neck bends a head about 45 degrees to the side, a seated body
+    // leans it farther. A face turned a quarter or more is a camera turned without saying so, or no face.
+    double max_roll_rad = ROLL_REACH_DEG * std::numbers::pi / 180.0;
     double min_distance_m = 0.15;
     double max_distance_m = 3.0;
     // Of the face box's side. The test clip's face stays under 0.045 in every copy (FaceClipCopyTest measures

@@ -24,6 +24,8 @@ constexpr float CROP_SCALE = 2.0F;   // crop side over face box side
 // detection's noise would feed that noise back into the next picture.
 constexpr float CROP_SHIFT = 0.08F;
 constexpr float CROP_RESIZE = 0.15F;
+// Of a face box's union with the box of a face found in the last picture: the same face, moved.
+constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
 constexpr double RESTART_ANGLE_RAD = 35.0 * std::numbers::pi / 180.0;
 
@@ -88,6 +90,11 @@ void HeadTracker::set_min_score(float min_score)
     _min_score = min_score;
 }
 
+void HeadTracker::set_pose_limits(const HeadPoseLimits& limits)
+{
+    _limits = limits;
+}
+
 cv::Rect2f HeadTracker::_search_square(const cv::Mat& picture, const DetectionRectangle& search)
 {
     cv::Rect2f area(0.0F, 0.0F, static_cast<float>(picture.cols), static_cast<float>(picture.rows));
@@ -108,6 +115,40 @@ std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv
         if (plausible_face_layout(face))
             return face;
     return std::nullopt;
+}
+
+bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& face)
+{
+    // The network reads a face turned half over as an upright one, keypoints and all, and one turned a quarter
+    // often so: its own keypoints cannot say which way up a face is. Its score can: shown the face's square at each
+    // quarter turn, it scores the face best where the face stands upright, and the keypoints read there give the
+    // face's roll in the picture. A face that scores below the threshold at every turn of its own square was a
+    // glimpse of the search (cut by the picture's edge, or no face): which way up it is cannot be told.
+    const float side = CROP_SCALE * _face_side(face);
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
+    std::optional<FaceDetection> best;
+    for (int turns = 0; turns < 4; ++turns) {
+        for (const FaceDetection& seen : _detector.detect(picture, square, _min_score, turns)) {
+            if (!seen.box.contains(centre))
+                continue;   // another face, or a part of this one
+            if (!best || seen.score > best->score)
+                best = seen;
+            break;
+        }
+    }
+    return best && std::abs(face_roll_in_picture(*best)) <= _limits.max_roll_rad;
+}
+
+bool HeadTracker::_plausible(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
+                             const std::optional<AffineTransform3D>& pose, bool fresh)
+{
+    if (!pose
+        || !plausible_head_pose(*pose, mean_reprojection_error(face.keypoints, intrinsics, *pose) / _face_side(face),
+                                _limits))
+        return false;
+    // A followed face was upright when it was found, and its pose, roll and all, stays within the limits since.
+    return !fresh || _upright_enough(picture, face);
 }
 
 void HeadTracker::_follow(const cv::Rect2f& box)
@@ -205,13 +246,14 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     if (detected)
         _flow.start(picture, *_crop, *face);
 
+    bool fresh = !_last_raw_pose;
     auto pose = solve_head_pose(face->keypoints, intrinsics, _last_raw_pose);
     if (pose && _last_raw_pose && _angle_between(pose->rotation, _last_raw_pose->rotation) > RESTART_ANGLE_RAD) {
         pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
         _filter.reset();
+        fresh = true;
     }
-    if (!pose
-        || !plausible_head_pose(*pose, mean_reprojection_error(face->keypoints, intrinsics, *pose) / _face_side(*face))) {
+    if (!_plausible(picture, *face, intrinsics, pose, fresh)) {
         // Not a head: the next search starts afresh, not around this.
         _lose(timestamp);
         return {};
@@ -237,16 +279,25 @@ std::vector<HeadObservation> HeadTracker::find_all(const oculith_utils::Image2d&
 std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const PinholeIntrinsics& intrinsics,
                                                    int max_people, const DetectionRectangle& search)
 {
-    if (picture.empty() || max_people <= 0 || !ensure_loaded())
+    if (picture.empty() || max_people <= 0 || !ensure_loaded()) {
+        _found_boxes.clear();
         return {};
+    }
     std::vector<HeadObservation> people;
+    std::vector<cv::Rect2f> found;
     for (const FaceDetection& face : _detector.detect(picture, _search_square(picture, search), _min_score)) {
         if (static_cast<int>(people.size()) >= max_people)
             break;
-        const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
-        if (!pose || !plausible_face_layout(face)
-            || !plausible_head_pose(*pose, mean_reprojection_error(face.keypoints, intrinsics, *pose) / _face_side(face)))
+        if (!plausible_face_layout(face))
             continue;
+        const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
+        // The upright check costs four network runs: once a face, not in every picture.
+        const bool followed = std::any_of(_found_boxes.begin(), _found_boxes.end(), [&](const cv::Rect2f& box) {
+            return (box & face.box).area() >= FOLLOWED_OVERLAP * (box | face.box).area();
+        });
+        if (!_plausible(picture, face, intrinsics, pose, !followed))
+            continue;
+        found.push_back(face.box);
         HeadObservation observation;
         observation.face = true;
         observation.score = face.score;
@@ -254,6 +305,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
         observation.head_to_camera = *pose;
         people.push_back(observation);
     }
+    _found_boxes = std::move(found);
     return people;
 }
 

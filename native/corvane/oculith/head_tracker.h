@@ -55,6 +55,8 @@ public:
     void set_filter_settings(const PoseFilterSettings& settings);
     // The detector score a face must reach (FaceDetector::MIN_SCORE unless set).
     void set_min_score(float min_score);
+    // What a reported pose must keep to (HeadPoseLimits{} unless set).
+    void set_pose_limits(const HeadPoseLimits& limits);
 
     // One person, followed from picture to picture. `search` limits the full search (empty: the whole picture).
     HeadObservation track(const oculith_utils::Image2d& rgb, double timestamp, const PinholeIntrinsics& intrinsics,
@@ -63,7 +65,8 @@ public:
     HeadObservation track(const cv::Mat& rgb, double timestamp, const PinholeIntrinsics& intrinsics,
                           const DetectionRectangle& search);
 
-    // Every face of the whole picture, best first, at most `max_people`; nothing is followed or smoothed.
+    // Every face of the whole picture, best first, at most `max_people`; nothing is smoothed. A face overlapping
+    // one found in the last picture is that face, whose up was checked when it was first found.
     std::vector<HeadObservation> find_all(const oculith_utils::Image2d& rgb, const PinholeIntrinsics& intrinsics,
                                           int max_people, const DetectionRectangle& search);
     std::vector<HeadObservation> find_all(const cv::Mat& rgb, const PinholeIntrinsics& intrinsics, int max_people,
@@ -74,6 +77,10 @@ private:
     std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search);
     std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
     static cv::Rect2f _search_square(const cv::Mat& picture, const DetectionRectangle& search);
+    bool _upright_enough(const cv::Mat& picture, const FaceDetection& face);   // for a face not followed yet
+    // Whether `pose`, solved from `face`, is a head's; `fresh` for a face not followed from the last picture.
+    bool _plausible(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
+                    const std::optional<AffineTransform3D>& pose, bool fresh);
     void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
     bool _search_due(double timestamp);    // while no face is followed
     void _lose(double timestamp);          // forgets the face: the next search starts afresh
@@ -89,8 +96,10 @@ private:
     std::optional<cv::Rect2f> _crop;   // where the next picture is searched first
     std::optional<AffineTransform3D> _last_raw_pose;
     float _min_score = FaceDetector::MIN_SCORE;
+    HeadPoseLimits _limits;
     int _skipped = 0;                      // pictures left unsearched since the last search
     std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
+    std::vector<cv::Rect2f> _found_boxes;   // of the faces find_all reported last
 };
 
 }   // namespace corvane::oculith

@@ -119,14 +119,19 @@ std::vector<std::optional<EulerAngles>> run_clip(bool mirror)
     return angles;
 }
 
-// A frame early in the clip whose face looks toward the camera.
-Image2d facing_frame()
+Image2d clip_frame(int index)
 {
     cv::VideoCapture video(CLIP);
     cv::Mat frame;
-    for (int n = 0; n <= 12; ++n)
+    for (int n = 0; n <= index; ++n)
         EXPECT_TRUE(video.read(frame)) << CLIP;
     return to_image(frame, false);
+}
+
+// A frame early in the clip whose face looks toward the camera.
+Image2d facing_frame()
+{
+    return clip_frame(12);
 }
 
 // The facing frame shown `count` times to a new single-person tracker.
@@ -509,14 +514,20 @@ std::optional<TrackingEvent> settled_event(const Image2d& frame, DataOrientation
     return events.back();
 }
 
+Image2d turned_frame(const Image2d& upright, int turn)
+{
+    const cv::Mat from(upright.height, upright.width, CV_8UC3, const_cast<std::uint8_t*>(upright.bytes.data()));
+    cv::Mat to;
+    cv::rotate(from, to, turn);
+    Image2d turned = Image2d::create(to.cols, to.rows, PixelFormat::R8G8B8_UINT);
+    std::memcpy(turned.bytes.data(), to.data, turned.bytes.size());
+    return turned;
+}
+
 TEST_P(EngineTurnedCameraTest, ATurnedPictureGivesThePoseOfTheUprightOne)
 {
     const Image2d upright = facing_frame();
-    const cv::Mat from(upright.height, upright.width, CV_8UC3, const_cast<std::uint8_t*>(upright.bytes.data()));
-    cv::Mat to;
-    cv::rotate(from, to, GetParam().turn);
-    Image2d turned = Image2d::create(to.cols, to.rows, PixelFormat::R8G8B8_UINT);
-    std::memcpy(turned.bytes.data(), to.data, turned.bytes.size());
+    const Image2d turned = turned_frame(upright, GetParam().turn);
     const auto expected = settled_event(upright, DataOrientation::NORMAL);
     const auto seen = settled_event(turned, GetParam().orientation);
     ASSERT_TRUE(expected && seen);
@@ -532,6 +543,31 @@ TEST_P(EngineTurnedCameraTest, ATurnedPictureGivesThePoseOfTheUprightOne)
     EXPECT_NEAR(got.transform.translation.x, want.transform.translation.x, 0.005);
     EXPECT_NEAR(got.transform.translation.y, want.transform.translation.y, 0.005);
     EXPECT_NEAR(got.transform.translation.z, want.transform.translation.z, 0.005);
+}
+
+TEST_P(EngineTurnedCameraTest, APictureTurnedWithoutSayingSoHasNoFace)
+{
+    // The camera says its picture is upright, and the face in it is turned over: no seated user's head takes that
+    // pose, so no frame has a face (a frame whose face the network reads as upright when it is turned).
+    const Image2d upright = clip_frame(42);
+    const Image2d turned = turned_frame(upright, GetParam().turn);
+    const auto upright_event = settled_event(upright, DataOrientation::NORMAL);
+    ASSERT_TRUE(upright_event && angles_of(*upright_event)) << "the upright frame has a face";
+    auto tracker = OculithContext().create_single_person_tracker(camera_with_model(turned.width, turned.height),
+                                                                 nullptr, TrackingProfile::DESKTOP,
+                                                                 {screen_below_camera()}, false, std::nullopt);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    for (int n = 0; n < SETTLING_FRAMES; ++n)
+        tracker->process_frame(turned, n / 24.0, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    tracker->unregister_tracker_listener();
+    const auto events = listener.taken();
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(SETTLING_FRAMES));
+    int faces = 0;
+    for (const auto& event : events)
+        faces += angles_of(event) ? 1 : 0;
+    EXPECT_EQ(faces, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
@@ -97,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HeadPoseLimitsTest,
     ::testing::Values(LimitCase{"Facing", 0.0, 0.0, 0.0, 0.6, 0.01, true},
                       LimitCase{"TurnedFar", 75.0, -30.0, 0.0, 0.6, 0.03, true},
-                      LimitCase{"LyingOnItsSide", 10.0, 5.0, 90.0, 0.6, 0.03, true},
+                      LimitCase{"TiltedAsFarAsANeckBendsAndALittleMore", 10.0, 5.0, -65.0, 0.6, 0.03, true},
+                      LimitCase{"LyingOnItsSide", 10.0, 5.0, 90.0, 0.6, 0.03, false},
+                      LimitCase{"UpsideDown", 0.0, 0.0, 180.0, 0.6, 0.03, false},
+                      LimitCase{"RollBeyondReach", 0.0, 0.0, -75.0, 0.6, 0.03, false},
                       LimitCase{"Close", 0.0, 0.0, 0.0, 0.16, 0.03, true},
                       LimitCase{"Far", 0.0, 0.0, 0.0, 2.9, 0.03, true},
                       LimitCase{"YawBeyond", -104.0, 0.0, 0.0, 0.6, 0.03, false},
@@ -106,6 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"FartherThanTheRoom", 0.0, 0.0, 0.0, 3.5, 0.03, false},
                       LimitCase{"KeypointsNoHeadExplains", 0.0, 0.0, 0.0, 0.6, 0.2, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RollCase
+{
+    const char* name;
+    double roll_deg;
+};
+
+class FaceRollInPictureTest : public ::testing::TestWithParam<RollCase>
+{
+};
+
+TEST_P(FaceRollInPictureTest, IsTheAngleOfTheEyeLineClockwise)
+{
+    const PinholeIntrinsics camera = nominal_intrinsics(640, 480);
+    const FaceDetection face = detection_at(pose_at(0.0, 0.0, GetParam().roll_deg, 0.6), camera);
+    const double got = face_roll_in_picture(face) / DEG;
+    EXPECT_NEAR(std::remainder(got - GetParam().roll_deg, 360.0), 0.0, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaceRollInPictureTest,
+                         ::testing::Values(RollCase{"Upright", 0.0}, RollCase{"TiltedClockwise", 30.0},
+                                           RollCase{"TiltedTheOtherWay", -60.0}, RollCase{"OnItsSide", 90.0},
+                                           RollCase{"UpsideDown", 180.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReprojectionErrorTest, IsTheMeanPixelDistanceOfTheKeypoints)
 {
@@ -160,5 +188,75 @@ INSTANTIATE_TEST_SUITE_P(Rates, HeadTrackerPresenceTest,
                          ::testing::Values(RateCase{"At30Fps", 30.0}, RateCase{"At60Fps", 60.0},
                                            RateCase{"At10Fps", 10.0}, RateCase{"At5Fps", 5.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct TurnCase
+{
+    const char* name;
+    int turn_deg;   // clockwise, how the test turns the picture
+    bool face;      // reported, with the upright roll plus the turn
+};
+
+class HeadTrackerTurnTest : public ::testing::TestWithParam<TurnCase>
+{
+};
+
+// Stills of the clip that the network finds a face in when they are turned a quarter, a half and three quarters.
+constexpr int TURN_STILLS[] = {42, 92, 212};
+constexpr int STILL_FRAMES = 12;   // four searches of a still camera at 30 fps
+
+// The roll of every face `tracker` reports while it is shown `picture`, degrees.
+std::vector<double> reported_rolls(HeadTracker& tracker, const cv::Mat& picture)
+{
+    std::vector<double> rolls;
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(picture.cols, picture.rows);
+    for (int n = 0; n < STILL_FRAMES; ++n) {
+        const HeadObservation seen = tracker.track(picture, n / 30.0, intrinsics, {});
+        if (seen.face)
+            rolls.push_back(euler_from_rotation(seen.head_to_camera.rotation).roll / DEG);
+    }
+    return rolls;
+}
+
+TEST_P(HeadTrackerTurnTest, AFaceIsReportedOnlyWithinAHeadsReachOfUprightAndWithItsRoll)
+{
+    // The network reads a face turned over as an upright one: a face turned a quarter or more is no face, and a
+    // face tilted as far as a neck bends is found with the tilt in its roll.
+    for (const int still : TURN_STILLS) {
+        const cv::Mat upright = orvel_test::clip_picture(still);
+        HeadTracker upright_tracker;
+        ASSERT_TRUE(upright_tracker.ensure_loaded());
+        const std::vector<double> want = reported_rolls(upright_tracker, upright);
+        ASSERT_FALSE(want.empty()) << "frame " << still;
+
+        const cv::Mat turned = orvel_test::turned_clockwise(upright, GetParam().turn_deg);
+        HeadTracker tracker;
+        const std::vector<double> got = reported_rolls(tracker, turned);
+        HeadTracker finder;
+        const auto people = finder.find_all(turned, nominal_intrinsics(turned.cols, turned.rows), 4, {});
+        if (!GetParam().face) {
+            EXPECT_TRUE(got.empty()) << "frame " << still << ": " << got.size() << " faces, the first with a roll of "
+                                     << got.front();
+            EXPECT_TRUE(people.empty()) << "frame " << still;
+            continue;
+        }
+        EXPECT_FALSE(got.empty()) << "frame " << still;
+        for (const double roll : got)
+            EXPECT_NEAR(std::remainder(roll - (want.back() + GetParam().turn_deg), 360.0), 0.0, 15.0)
+                << "frame " << still;
+        ASSERT_EQ(people.size(), 1u) << "frame " << still;
+        EXPECT_NEAR(std::remainder(euler_from_rotation(people[0].head_to_camera.rotation).roll / DEG
+                                       - (want.back() + GetParam().turn_deg),
+                                   360.0),
+                    0.0, 15.0)
+            << "frame " << still;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, HeadTrackerTurnTest,
+    ::testing::Values(TurnCase{"Upright", 0, true}, TurnCase{"TiltedAsFarAsANeckBends", 45, true},
+                      TurnCase{"TiltedTheOtherWay", -45, true}, TurnCase{"Quarter", 90, false},
+                      TurnCase{"Half", 180, false}, TurnCase{"ThreeQuarters", 270, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -243,12 +243,26 @@ cv::Mat _compressed(const cv::Mat& bgr)
     return cv::imdecode(bytes, cv::IMREAD_COLOR);
 }
 
-cv::Mat _turned(const cv::Mat& bgr)
+// Turned clockwise by `degrees`: quarter turns exactly, any other angle about the centre with the border repeated.
+cv::Mat _turned_clockwise(const cv::Mat& bgr, int degrees)
 {
-    const cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(bgr.cols / 2.0F, bgr.rows / 2.0F), 25.0, 1.0);
     cv::Mat out;
+    if (degrees == 90 || degrees == 180 || degrees == 270) {
+        cv::rotate(bgr, out,
+                   degrees == 90    ? cv::ROTATE_90_CLOCKWISE
+                   : degrees == 180 ? cv::ROTATE_180
+                                    : cv::ROTATE_90_COUNTERCLOCKWISE);
+        return out;
+    }
+    // OpenCV's positive angle turns counter-clockwise.
+    const cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(bgr.cols / 2.0F, bgr.rows / 2.0F), -degrees, 1.0);
     cv::warpAffine(bgr, out, turn, bgr.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     return out;
+}
+
+cv::Mat _turned(const cv::Mat& bgr)
+{
+    return _turned_clockwise(bgr, -25);
 }
 
 cv::Mat _scaled(const cv::Mat& bgr, double factor)
@@ -361,6 +375,70 @@ INSTANTIATE_TEST_SUITE_P(
                                    return out;
                                }},
                       CopyCase{"Noisy", _noisy}, CopyCase{"Compressed", _compressed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The clip's face turned as a camera turned without saying so shows it, or tilted as far as a neck bends a head.
+struct TurnCopyCase
+{
+    const char* name;
+    int turn_deg;   // clockwise
+    bool face;      // found, with the upright roll plus the turn; otherwise never reported
+};
+
+class FaceClipTurnTest : public ::testing::TestWithParam<TurnCopyCase>
+{
+protected:
+    static void SetUpTestSuite() { cv::setNumThreads(1); }
+};
+
+// The roll, degrees, that a tracker at the chosen threshold reports in each frame of the clip turned by `turn_deg`.
+std::vector<std::optional<double>> _clip_rolls(int turn_deg)
+{
+    cv::VideoCapture video((DATA / CLIP).string());
+    EXPECT_TRUE(video.isOpened()) << CLIP;
+    const double fps = video.get(cv::CAP_PROP_FPS) > 0.0 ? video.get(cv::CAP_PROP_FPS) : 24.0;
+    HeadTracker tracker;
+    EXPECT_TRUE(tracker.ensure_loaded());
+    std::vector<std::optional<double>> rolls;
+    cv::Mat bgr;
+    for (int n = 0; video.read(bgr); ++n) {
+        const cv::Mat rgb = _rgb(turn_deg == 0 ? bgr : _turned_clockwise(bgr, turn_deg));
+        const HeadObservation seen = tracker.track(rgb, n / fps, nominal_intrinsics(rgb.cols, rgb.rows), {});
+        rolls.push_back(seen.face ? std::optional(euler_from_rotation(seen.head_to_camera.rotation).roll * DEG)
+                                  : std::nullopt);
+    }
+    return rolls;
+}
+
+TEST_P(FaceClipTurnTest, AFaceTurnedBeyondAHeadsReachIsNeverReported)
+{
+    static const auto upright = _clip_rolls(0);
+    const auto rolls = _clip_rolls(GetParam().turn_deg);
+    ASSERT_EQ(rolls.size(), 270u);
+    ASSERT_EQ(upright.size(), rolls.size());
+    int faces = 0, within = 0;
+    for (std::size_t n = 0; n < rolls.size(); ++n) {
+        if (!rolls[n])
+            continue;
+        ++faces;
+        if (upright[n] && std::abs(std::remainder(*rolls[n] - (*upright[n] + GetParam().turn_deg), 360.0)) <= 30.0)
+            ++within;
+    }
+    std::cout << GetParam().name << ": " << faces << " frames with a face of 270, " << within
+              << " with the upright roll plus the turn within 30 degrees\n";
+    if (!GetParam().face) {
+        EXPECT_EQ(faces, 0);
+        return;
+    }
+    EXPECT_GE(faces, static_cast<int>(std::ceil(0.95 * 270)));
+    EXPECT_EQ(within, faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, FaceClipTurnTest,
+    ::testing::Values(TurnCopyCase{"TiltedAsFarAsANeckBends", 45, true}, TurnCopyCase{"TiltedTheOtherWay", -45, true},
+                      TurnCopyCase{"Quarter", 90, false}, TurnCopyCase{"Half", 180, false},
+                      TurnCopyCase{"ThreeQuarters", 270, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
