@@ -67,6 +67,8 @@ public:
     // mask drawing) and three street frames read as faces; with the layout and pose checks the highest such score is
     // 0.61 (books on a desk), while the clip's face scores 0.77 and more in every copy (mirrored, turned, half and
     // quarter size, darkened, noisy, compressed). 0.65 is the lowest clean candidate; 0.7 keeps a margin both ways.
+    // Since a new face must also stand upright at the quarter turn it scores best at (HeadTracker), no candidate
+    // reports a false face there.
     static constexpr float MIN_SCORE = 0.7F;
     static constexpr float IOU_THRESHOLD = 0.3F;
 
