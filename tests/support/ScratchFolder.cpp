@@ -1,5 +1,9 @@
 #include "tests/support/ScratchFolder.h"
 
+#include <thread>
+
+#include "tests/support/LoadScaledWait.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -47,6 +51,18 @@ std::string ScratchFolder::read_file(const std::filesystem::path& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+bool ScratchFolder::file_shows(const std::filesystem::path& path, const std::string& part,
+                               std::chrono::milliseconds idle_limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + load_scaled(idle_limit);
+    while (read_file(path).find(part) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the file
+    }
+    return true;
 }
 
 ScopedEnv::ScopedEnv(const std::string& name, const std::optional<std::string>& value)

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ public:
     // Writes a file below the folder, creating its parents; answers its path.
     std::filesystem::path write_file(const std::string& relative, const std::string& content) const;
     static std::string read_file(const std::filesystem::path& path);
+    // Whether the file comes to hold `part` within `idle_limit` (scaled by the load, LoadScaledWait.h); polled.
+    static bool file_shows(const std::filesystem::path& path, const std::string& part,
+                           std::chrono::milliseconds idle_limit = std::chrono::seconds(60));
 
 private:
     std::filesystem::path _path;

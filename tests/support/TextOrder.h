@@ -18,4 +18,13 @@ inline bool in_order(const std::string& text, const std::vector<std::string>& pa
     return true;
 }
 
+// How often `part` occurs in `text`, overlapping occurrences included.
+inline std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 }   // namespace orvel_test

@@ -74,24 +74,9 @@ protected:
     }
 
     bool log_shows(const std::string& part) const { return file_shows(user_folder() / "log.txt", part); }
-
     static bool file_shows(const fs::path& file, const std::string& part)
     {
-        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(60));
-        while (ScratchFolder::read_file(file).find(part) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the log file
-        }
-        return true;
-    }
-
-    static std::size_t occurrences(const std::string& text, const std::string& part)
-    {
-        std::size_t count = 0;
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-            ++count;
-        return count;
+        return ScratchFolder::file_shows(file, part);
     }
 
     // Starts the program to track at launch with the scenario's camera `guid` (named `name`) stored, on one named
