@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <locale.h>
+#include <memory>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ std::optional<ModuleFacts>& _module_facts()
 
 struct PrepareState {
     ConfigIni config;
+    // Kept for the process's life: the claim it holds is what keeps a start beside this one from running too.
+    std::unique_ptr<AppInstanceChecker> instance_checker;
     std::optional<bool> instance_already_running;
     std::optional<std::string> user_folder_unwritable;
 };
@@ -384,10 +387,10 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
 
     // A running instance keeps appending to log.txt: deleting it under its feet would lose everything it logs
     // from then on. So the channel is probed once here, before the trim, and the answer kept.
-    state.instance_already_running = AppInstanceChecker(Info::app_product_name().toStdString(),
-                                                        packaged_executable_name,
-                                                        Info::os_show_messages_window_title_name().toStdString())
-                                         .instance_already_running();
+    state.instance_checker = std::make_unique<AppInstanceChecker>(
+        Info::app_product_name().toStdString(), packaged_executable_name,
+        Info::os_show_messages_window_title_name().toStdString());
+    state.instance_already_running = state.instance_checker->instance_already_running();
     if (!*state.instance_already_running)
         UserFolderManager::removeLogFileIfTooBig();
 
@@ -462,6 +465,8 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
 
     if (antivirus_block)
         Logger::logw(warning_text);
+    if (const std::optional<std::string> failure = state.instance_checker->claim_failure())
+        Logger::logw("AppPrepare.prepare: no single-instance lock, two starts at once may both run:", *failure);
     Logger::logd("ConfigIni:", _config_ini_for_logging(state.config).repr());
 }
 

@@ -75,6 +75,7 @@ public:
 
     // Whether another instance ran when prepare probed, right after creating the user folder; none before
     // that probe. A second instance keeps the shared log whole and App::main hands over without probing again.
+    // The first keeps the probe's claim for the rest of the process.
     static std::optional<bool> instance_already_running_at_start();
 
     // Why prepare found the user folder unwritable (the system's reason); none when it was not.

@@ -7,6 +7,8 @@
 #include <corvane/logging/sentry_native.h>
 #include <crash_client/crash_client.h>
 
+#include "Common/Utils/OS/single_instance_channel.h"
+#include "Common/Utils/OS/single_instance_lock.h"
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/Info.h"
 #include "tests/Hushlens/LogCapture.h"
@@ -486,4 +488,21 @@ TEST_F(AppPrepareRunTest, StoresTheIdAndHandsItToBothHalves)
     // Output stays on the console (here the capture): nothing goes into the log file.
     EXPECT_FALSE(fs::exists(home() / ".local/share/Orvel Eye Zevarez/log.txt"));
     EXPECT_NE(_log.text().find("-> Version:        2.06.0003+53112\n"), std::string::npos);
+}
+
+// The start that finds no instance keeps the claim to the end, so a start beside it cannot run too.
+TEST_F(AppPrepareRunTest, TheFirstStartKeepsTheClaimUntilItEnds)
+{
+    const ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
+    Info::initialize({{"app_product_name", QString("Orvel Eye Zevarez")},
+                      {"version", QString("2.06.0003")},
+                      {"os_show_messages_window_title_name", QString("Orvel Eye Zevarez")}});
+    AppPrepare::prepare(false, false, "OrvelEyeTracker");
+    ASSERT_EQ(AppPrepare::instance_already_running_at_start(), false);
+    const std::optional<std::string> lock = single_instance_lock_path("Orvel Eye Zevarez");
+    ASSERT_EQ(lock, (home() / ".local/share/Orvel Eye Zevarez/Orvel Eye Zevarez.lock").string());
+    EXPECT_EQ(SingleInstanceLock(*lock).state(), SingleInstanceLock::State::HeldElsewhere);
+    EXPECT_EQ(_log.text().find("no single-instance lock"), std::string::npos) << _log.text();
+    AppPrepare::reset_for_testing();
+    EXPECT_EQ(SingleInstanceLock(*lock).state(), SingleInstanceLock::State::Held);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <poll.h>
@@ -19,6 +20,7 @@
 #include <tlhelp32.h>
 #endif
 
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/os_system_name.h"
 #include "Common/Utils/OS/single_instance_channel.h"
 
@@ -95,6 +97,26 @@ void _remove_if_own_stale_socket(const std::string& path)
         return;
     if (S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid())
         ::unlink(path.c_str());
+}
+
+enum class StaleSocket { Remove, Keep };
+
+// Whether an instance answers at the channel; one that does not answer in time counts as running.
+bool _probe(const SingleInstanceChannel& channel, StaleSocket stale)
+{
+    const SocketHandle socket;
+    switch (_connect(socket, channel, AppInstanceChecker::PROBE_TIMEOUT_MS)) {
+    case ConnectOutcome::Connected:
+    case ConnectOutcome::TimedOut:
+        return true;
+    case ConnectOutcome::Refused:
+        if (stale == StaleSocket::Remove && channel.kind == SingleInstanceChannel::Kind::File)
+            _remove_if_own_stale_socket(channel.name);
+        return false;
+    case ConnectOutcome::Failed:
+        return false;
+    }
+    return false;
 }
 
 bool _send_all(int fd, const char* data, std::size_t size, int timeout_ms)
@@ -293,19 +315,39 @@ bool AppInstanceChecker::instance_already_running() const
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
     if (!channel)
         return false;
-    const SocketHandle socket;
-    switch (_connect(socket, *channel, PROBE_TIMEOUT_MS)) {
-    case ConnectOutcome::Connected:
-    case ConnectOutcome::TimedOut:
-        return true;
-    case ConnectOutcome::Refused:
-        if (channel->kind == SingleInstanceChannel::Kind::File)
-            _remove_if_own_stale_socket(channel->name);
-        return false;
-    case ConnectOutcome::Failed:
-        return false;
+    if (!_claim)
+        _claim = std::make_unique<SingleInstanceLock>(single_instance_lock_path(_main_window_name).value_or(""));
+    if (_claim->state() == SingleInstanceLock::State::HeldElsewhere)
+        return _wait_for_the_claim_holder(*channel);
+    // Held here, or no lock at all. A listener may still answer: a build that takes no claim.
+    return _probe(*channel, StaleSocket::Remove);
+}
+
+std::optional<std::string> AppInstanceChecker::claim_failure() const
+{
+    if (!_claim || _claim->state() != SingleInstanceLock::State::Unavailable)
+        return std::nullopt;
+    return _claim->failure();
+}
+
+bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel& channel) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLAIM_WAIT_MS);
+    for (;;) {
+        if (_probe(channel, StaleSocket::Keep))
+            return true;
+        if (_claim->retry())
+            return _probe(channel, StaleSocket::Remove);
+        // A holder that never listens is still a running instance; a start asked to end hands over at once.
+        if (TerminationRequest::noted_at() || std::chrono::steady_clock::now() >= deadline)
+            return true;
+        ::poll(nullptr, 0, CLAIM_POLL_MS);
     }
-    return false;
+}
+
+void remove_stale_single_instance_socket(const SingleInstanceChannel& channel)
+{
+    (void)_probe(channel, StaleSocket::Remove);
 }
 
 bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(

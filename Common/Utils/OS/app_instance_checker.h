@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "Common/Utils/OS/single_instance_channel.h"
+#include "Common/Utils/OS/single_instance_lock.h"
 
 // WM_COPYDATA's record of the action message: `bytes` is what lpData points at.
 struct CopyDataPayload
@@ -39,7 +43,9 @@ struct AppInstanceCheckerPlatform
 
 // Tells whether another instance of the application runs for this user, and asks it to show itself.
 // The channel (single_instance_channel) is private to the user, so no other account can take or block it.
-// Main thread, before the Qt application exists; no state beyond the names.
+// Outside Windows the check takes the claim (single_instance_lock_path) first and holds it while the checker lives,
+// so of any number of starts at once exactly one finds no instance.
+// Main thread, before the Qt application exists.
 class AppInstanceChecker
 {
 public:
@@ -51,7 +57,12 @@ public:
 
     // false for an empty main window name, an unusable path or nothing listening. A socket file of ours that
     // refuses connections is stale and removed; a listener that does not answer in time counts as running.
+    // Outside Windows the claim is taken first: while another process holds it, the call waits for that instance
+    // to listen (true) or to end (the claim passes here), at most CLAIM_WAIT_MS and never past a termination
+    // request (true). Without a lock file to take, the probe alone decides.
     bool instance_already_running() const;
+    // Why the last check could take no claim (the lock file and the system's reason); none when it could.
+    std::optional<std::string> claim_failure() const;
 
     // Sends the four bytes "show"; the action message travels only on Windows (where a non-empty one replaces
     // the show request). false on any system error, or on Windows when no window was found.
@@ -68,10 +79,15 @@ public:
 
     static constexpr int PROBE_TIMEOUT_MS = 200;
     static constexpr int ACTIVATE_TIMEOUT_MS = 500;
+    // How long a start waits for the holder of the claim: a start beside it reaches its window once that listens,
+    // a start while it quits runs once it has ended. Longer than a start-up or a quit on a loaded machine.
+    static constexpr int CLAIM_WAIT_MS = 20000;
+    static constexpr int CLAIM_POLL_MS = 50;
 
 private:
     bool _is_windows() const;
     InstanceCheckerWindowsCalls& _windows() const;
+    bool _wait_for_the_claim_holder(const SingleInstanceChannel& channel) const;
 
     std::string _mutex_name;
     std::string _executable_filename;
@@ -79,8 +95,14 @@ private:
     AppInstanceCheckerPlatform _platform;
     mutable std::unique_ptr<InstanceCheckerWindowsCalls> _own_windows_calls;
     mutable bool _mutex_open = false;
+    mutable std::unique_ptr<SingleInstanceLock> _claim;   // taken by the first check outside Windows
     mutable std::vector<std::intptr_t> _main_window_handle_per_open_process;
 };
+
+// A socket file of ours at the channel that refuses connections is an instance that ended without removing it: it
+// is removed; anything else stays. For the holder of the claim only (or where none could be taken): a socket that
+// another start has bound but does not listen on yet refuses connections too.
+void remove_stale_single_instance_socket(const SingleInstanceChannel& channel);
 
 // The executable names whose processes the Windows search examines: the given one, and the development
 // host's two forms when this process runs under it (none are known for this build).

@@ -57,9 +57,10 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
         return;
     }
     if (channel->kind == SingleInstanceChannel::Kind::File) {
-        // The probe removes a socket of ours that refuses connections (an instance that died). Anything still at
-        // the path is left alone: listening would replace a live instance's socket.
-        AppInstanceChecker("", "", window_os_name.toStdString(), {"Linux", nullptr}).instance_already_running();
+        // A socket of ours that refuses connections is an instance that died. Anything still at the path is left
+        // alone: listening would replace a live instance's socket. The start that builds this window holds the
+        // claim, so no other start binds there meanwhile.
+        remove_stale_single_instance_socket(*channel);
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(channel->name, error))) {
             Logger::logw("OsShowMessagesReceiver: the channel path is taken, show requests are not received:",

@@ -28,6 +28,15 @@ std::optional<SingleInstanceChannel> _file_in(const std::string& folder, const s
     return SingleInstanceChannel{SingleInstanceChannel::Kind::File, path};
 }
 
+// The path with every link resolved, so that two spellings of one folder give one name; as written when it cannot be
+// resolved.
+std::string _canonical(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    return error || resolved.empty() ? path : resolved.string();
+}
+
 #if !defined(__linux__)
 std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_window_name)
 {
@@ -45,13 +54,30 @@ std::string single_instance_abstract_name(const std::string& main_window_name)
 {
     std::string name = main_window_name + "." + std::to_string(::geteuid());
     // One instance per user folder, as when the socket lived there: programs run with another HOME (tests, a
-    // second profile) must not find each other. FNV-1a, so every build derives the same name.
+    // second profile) must not find each other, and a home reached through a link is the folder it leads to.
+    // FNV-1a, so every build derives the same name.
     try {
-        name += "." + fnv1a_hex(UserFolderManager::userFolderPath());
+        name += "." + fnv1a_hex(_canonical(UserFolderManager::userFolderPath()));
     } catch (const std::logic_error&) {
         // the user folder is not known yet: the user's plain name
     }
     return name;
+}
+
+std::optional<std::string> single_instance_lock_path(const std::string& main_window_name)
+{
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(main_window_name);
+    if (!channel)
+        return std::nullopt;
+    const std::string file_name = main_window_name + ".lock";
+    if (channel->kind == SingleInstanceChannel::Kind::File)
+        return (std::filesystem::path(channel->name).parent_path() / file_name).string();
+    // The abstract name is kept per user folder; so is its lock, in the folder itself.
+    try {
+        return (std::filesystem::path(UserFolderManager::userFolderPath()) / file_name).string();
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<SingleInstanceChannel> single_instance_channel(const std::string& main_window_name)

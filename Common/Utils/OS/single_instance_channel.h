@@ -18,12 +18,17 @@ struct SingleInstanceChannel
 };
 
 // Linux: "$XDG_RUNTIME_DIR/<main window name>" when that folder is this user's with mode 0700 and the path fits,
-// otherwise the abstract name "<main window name>.<user id>.<hash of the user folder>". macOS: the per-user temporary folder. Other systems,
-// or when neither is usable: the user folder. None for an empty name or when nothing fits.
+// otherwise the abstract name "<main window name>.<user id>.<hash of the user folder's canonical path>". macOS:
+// the per-user temporary folder. Other systems, or when neither is usable: the user folder. None for an empty name
+// or when nothing fits.
 std::optional<SingleInstanceChannel> single_instance_channel(const std::string& main_window_name);
 
-// The abstract name of this user and user folder, without its leading NUL.
+// The abstract name of this user and user folder (its canonical path), without its leading NUL.
 std::string single_instance_abstract_name(const std::string& main_window_name);
+
+// The file whose lock claims the channel: "<main window name>.lock" beside the socket file, or in the user folder
+// for an abstract name. None without a channel, or for an abstract name while the user folder is not known.
+std::optional<std::string> single_instance_lock_path(const std::string& main_window_name);
 
 // The socket address of a channel and its length; false when the name does not fit.
 bool single_instance_channel_address(const SingleInstanceChannel& channel, sockaddr_un& address, socklen_t& length);

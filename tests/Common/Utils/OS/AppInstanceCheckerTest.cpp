@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -7,6 +9,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -15,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "Common/Utils/OS/single_instance_channel.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -240,6 +246,242 @@ TEST_F(AppInstanceCheckerTest, AnotherUsersListenerOnTheAbstractNameIsNoInstance
     ASSERT_TRUE(listening);
     EXPECT_FALSE(running);
     EXPECT_FALSE(activated);
+}
+
+// ---- the claim ----
+
+TEST_F(AppInstanceCheckerTest, TheLockLiesBesideTheSocketOrInTheUserFolder)
+{
+    EXPECT_EQ(single_instance_lock_path(WINDOW), (home() / "run" / (WINDOW + ".lock")).string());
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    EXPECT_EQ(single_instance_lock_path(WINDOW),
+              (fs::path(UserFolderManager::userFolderPath()) / (WINDOW + ".lock")).string());
+    EXPECT_EQ(single_instance_lock_path(""), std::nullopt);
+}
+
+// The same user folder reached through a link to the home and through its real path is one instance.
+TEST_F(AppInstanceCheckerTest, AHomeThroughALinkHasTheAbstractNameOfItsRealPath)
+{
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    fs::create_directory_symlink(home(), home() / "link");
+    const auto name_under = [](const fs::path& home_as_written) {
+        const orvel_test::ScopedEnv named("HOME", home_as_written.string());
+        UserFolderManager::reset_for_testing();
+        EXPECT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
+        return single_instance_abstract_name(WINDOW);
+    };
+    const std::string real = name_under(home());
+    const std::string linked = name_under(home() / "link");
+    EXPECT_EQ(linked, real);
+    EXPECT_NE(real, WINDOW + "." + std::to_string(::geteuid()));   // still per user folder
+}
+
+namespace {
+
+// Starts that each check once, all released at the same moment; the one that finds no instance then listens as
+// the application's window would. Each answers 'R' (an instance runs) or 'F' (none: it runs) on `results`.
+class ConcurrentStarts
+{
+public:
+    ConcurrentStarts(int count, const std::string& window)
+    {
+        int go[2];
+        int results[2];
+        if (::pipe(go) != 0 || ::pipe(results) != 0)
+            return;
+        for (int i = 0; i < count; ++i) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(go[1]);
+                ::close(results[0]);
+                char byte = 0;
+                (void)::read(go[0], &byte, 1);   // ends when the parent closes its end
+                const AppInstanceChecker checker("a", "b", window);
+                const bool running = checker.instance_already_running();
+                const char answer = running ? 'R' : 'F';
+                if (::write(results[1], &answer, 1) != 1)
+                    ::_exit(1);
+                if (!running) {
+                    if (listen_on_single_instance_channel(*single_instance_channel(window), 16) < 0)
+                        ::_exit(1);
+                    ::pause();
+                }
+                ::_exit(0);
+            }
+            _children.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(results[1]);
+        ::close(go[1]);   // every start at once
+        _results = results[0];
+    }
+    ~ConcurrentStarts()
+    {
+        for (const pid_t child : _children) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        if (_results >= 0)
+            ::close(_results);
+    }
+
+    // The answers of every start, or fewer when some gave none in time.
+    std::string answers(std::chrono::milliseconds limit) const
+    {
+        std::string text;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (text.size() < _children.size() && std::chrono::steady_clock::now() < deadline) {
+            pollfd entry{_results, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (::poll(&entry, 1, static_cast<int>(std::max<long long>(left.count(), 0))) <= 0)
+                continue;
+            char answer = 0;
+            if (::read(_results, &answer, 1) != 1)
+                break;
+            text += answer;
+        }
+        return text;
+    }
+
+private:
+    std::vector<pid_t> _children;
+    int _results = -1;
+};
+
+std::size_t _count(const std::string& text, char c)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
+
+}   // namespace
+
+struct ConcurrentStartsCase {
+    const char* name;
+    int starts;
+    bool runtime_folder;   // else the abstract name, claimed in the user folder
+};
+class AppInstanceCheckerConcurrentTest : public AppInstanceCheckerTest,
+                                         public ::testing::WithParamInterface<ConcurrentStartsCase> {};
+
+TEST_P(AppInstanceCheckerConcurrentTest, ExactlyOneStartFindsNoInstance)
+{
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", GetParam().runtime_folder
+                                            ? std::optional<std::string>((home() / "run").string()) : std::nullopt);
+    const ConcurrentStarts starts(GetParam().starts, WINDOW);
+    const std::string answers = starts.answers(orvel_test::load_scaled(std::chrono::seconds(20)));
+    EXPECT_EQ(answers.size(), static_cast<std::size_t>(GetParam().starts)) << answers;
+    EXPECT_EQ(_count(answers, 'F'), 1u) << answers;
+    EXPECT_EQ(_count(answers, 'R'), static_cast<std::size_t>(GetParam().starts - 1)) << answers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerConcurrentTest, ::testing::Values(
+    ConcurrentStartsCase{"TwoInTheRuntimeFolder", 2, true},
+    ConcurrentStartsCase{"FiveInTheRuntimeFolder", 5, true},
+    ConcurrentStartsCase{"TwoOnTheAbstractName", 2, false},
+    ConcurrentStartsCase{"FiveOnTheAbstractName", 5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Another start that holds the claim and never listens, until it is killed.
+class SilentHolder
+{
+public:
+    explicit SilentHolder(const std::string& window)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::close(ready[0]);
+            const AppInstanceChecker checker("a", "b", window);
+            const char answer = checker.instance_already_running() ? 'R' : 'F';
+            if (::write(ready[1], &answer, 1) != 1)
+                ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        _holds = ::read(ready[0], &answer, 1) == 1 && answer == 'F';
+        ::close(ready[0]);
+    }
+    ~SilentHolder() { end(); }
+    void end()
+    {
+        if (_pid <= 0)
+            return;
+        ::kill(_pid, SIGKILL);
+        ::waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+    bool holds() const { return _holds; }
+    pid_t pid() const { return _pid; }
+
+private:
+    pid_t _pid = -1;
+    bool _holds = false;
+};
+
+}   // namespace
+
+// A start while the holder quits (its window gone, the process not yet) runs once the holder has ended.
+TEST_F(AppInstanceCheckerTest, AStartBesideAHolderThatEndsRunsOnceItHasEnded)
+{
+    SilentHolder holder(WINDOW);
+    ASSERT_TRUE(holder.holds());
+    // The holder ends while the start waits; it may end before the wait begins, the answer is the same.
+    std::thread ending([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.end();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    const AppInstanceChecker checker("a", "b", WINDOW);
+    const bool running = checker.instance_already_running();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    ending.join();
+    EXPECT_FALSE(running);
+    EXPECT_LT(waited, std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS));
+    // The claim is this checker's now.
+    EXPECT_EQ(SingleInstanceLock(*single_instance_lock_path(WINDOW)).state(), SingleInstanceLock::State::HeldElsewhere);
+}
+
+TEST_F(AppInstanceCheckerTest, ATerminationRequestEndsTheWaitAsAHandOver)
+{
+    SilentHolder holder(WINDOW);
+    ASSERT_TRUE(holder.holds());
+    TerminationRequest::note_now();
+    const auto started = std::chrono::steady_clock::now();
+    const bool running = AppInstanceChecker("a", "b", WINDOW).instance_already_running();
+    const auto waited = std::chrono::steady_clock::now() - started;
+    TerminationRequest::forget_for_testing();
+    EXPECT_TRUE(running);
+    EXPECT_LT(waited, std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS / 2));
+}
+
+// Where no lock can be had the probe alone decides, as it did before there was one, and the reason is kept.
+TEST_F(AppInstanceCheckerTest, WithoutALockFileTheProbeDecidesAndSaysWhy)
+{
+    fs::create_directory(*single_instance_lock_path(WINDOW));
+    const AppInstanceChecker alone("a", "b", WINDOW);
+    EXPECT_FALSE(alone.instance_already_running());
+    ASSERT_TRUE(alone.claim_failure().has_value());
+    EXPECT_NE(alone.claim_failure()->find(*single_instance_lock_path(WINDOW)), std::string::npos);
+    bind_channel(4);
+    EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+}
+
+TEST_F(AppInstanceCheckerTest, ASecondStartsProbeNeverRemovesTheSocketOfTheHolder)
+{
+    SilentHolder holder(WINDOW);
+    ASSERT_TRUE(holder.holds());
+    bind_channel(-1);   // bound by the holder, not yet listening: it refuses as a stale one would
+    TerminationRequest::note_now();   // one round of the wait is enough
+    EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    TerminationRequest::forget_for_testing();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(channel())));
 }
 
 namespace {

@@ -1,0 +1,117 @@
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/OS/single_instance_lock.h"
+#include "tests/support/ScratchFolder.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SingleInstanceLockTest : public orvel_test::ScratchHomeTest
+{
+protected:
+    fs::path lock_path() const { return home() / "Orvel Eye Zevarez.lock"; }
+};
+
+TEST_F(SingleInstanceLockTest, OfTwoClaimsAtOnceExactlyOneHoldsUntilItLetsGo)
+{
+    auto first = std::make_unique<SingleInstanceLock>(lock_path().string());
+    SingleInstanceLock second(lock_path().string());
+    EXPECT_EQ(first->state(), SingleInstanceLock::State::Held);
+    EXPECT_EQ(second.state(), SingleInstanceLock::State::HeldElsewhere);
+    EXPECT_FALSE(second.retry());
+    first.reset();
+    EXPECT_TRUE(second.retry());
+    EXPECT_EQ(second.state(), SingleInstanceLock::State::Held);
+    EXPECT_TRUE(fs::is_regular_file(lock_path()));   // kept: a later open must find the same file
+    EXPECT_EQ(fs::status(lock_path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A program the holder starts must not keep the claim after the holder has ended.
+TEST_F(SingleInstanceLockTest, AChildProgramDoesNotInheritTheClaim)
+{
+    auto held = std::make_unique<SingleInstanceLock>(lock_path().string());
+    ASSERT_EQ(held->state(), SingleInstanceLock::State::Held);
+    pid_t child = -1;
+    char sleep_path[] = "/bin/sleep";
+    char seconds[] = "60";
+    char* argv[] = {sleep_path, seconds, nullptr};
+    ASSERT_EQ(::posix_spawn(&child, sleep_path, nullptr, nullptr, argv, environ), 0);
+    held.reset();
+    const SingleInstanceLock next(lock_path().string());
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(next.state(), SingleInstanceLock::State::Held);
+}
+
+// What may lie at the lock's path in a folder another account could write: nothing is followed, created elsewhere,
+// blocked on or locked.
+struct UnsafeLockCase {
+    const char* name;
+    std::function<void(const fs::path& lock, const fs::path& home)> plant;
+    const char* said;
+};
+class SingleInstanceLockUnsafeTest : public SingleInstanceLockTest,
+                                     public ::testing::WithParamInterface<UnsafeLockCase> {};
+
+TEST_P(SingleInstanceLockUnsafeTest, IsUnavailableAndTouchesNothing)
+{
+    GetParam().plant(lock_path(), home());
+    SingleInstanceLock lock(lock_path().string());
+    EXPECT_EQ(lock.state(), SingleInstanceLock::State::Unavailable);
+    EXPECT_FALSE(lock.retry());
+    EXPECT_NE(lock.failure().find(lock_path().string() + ": " + GetParam().said), std::string::npos) << lock.failure();
+    EXPECT_FALSE(fs::exists(home() / "target")) << "nothing is created where a link leads";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleInstanceLockUnsafeTest, ::testing::Values(
+    UnsafeLockCase{"ALinkToANewFile", [](const fs::path& lock, const fs::path& home) {
+        fs::create_symlink(home / "target", lock); }, "it is a symbolic link"},
+    UnsafeLockCase{"AFifo", [](const fs::path& lock, const fs::path&) {
+        ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, "it is not a regular file"},
+    UnsafeLockCase{"ALinkToAFileOfTheUser", [](const fs::path& lock, const fs::path& home) {
+        std::ofstream(home / "kept") << "kept";
+        fs::create_symlink(home / "kept", lock); }, "it is a symbolic link"},
+    UnsafeLockCase{"AFolder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); },
+                   "Is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SingleInstanceLockTest, AMissingFolderOrNoPathIsUnavailable)
+{
+    const SingleInstanceLock nowhere((home() / "gone" / "x.lock").string());
+    EXPECT_EQ(nowhere.state(), SingleInstanceLock::State::Unavailable);
+    EXPECT_NE(nowhere.failure().find("No such file or directory"), std::string::npos) << nowhere.failure();
+    const SingleInstanceLock unnamed("");
+    EXPECT_EQ(unnamed.state(), SingleInstanceLock::State::Unavailable);
+    EXPECT_FALSE(unnamed.failure().empty());
+}
+
+// Another account's file could be held by that account to keep every start out.
+TEST_F(SingleInstanceLockTest, AnotherUsersFileIsNotLocked)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand a file to another account";
+    std::ofstream(lock_path()) << "";
+    ASSERT_EQ(::chown(lock_path().c_str(), 65534, 65534), 0);
+    const SingleInstanceLock lock(lock_path().string());
+    EXPECT_EQ(lock.state(), SingleInstanceLock::State::Unavailable);
+    EXPECT_NE(lock.failure().find("belongs to another user"), std::string::npos) << lock.failure();
+}
+
+}   // namespace
