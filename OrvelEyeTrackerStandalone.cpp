@@ -35,7 +35,7 @@ void _report_missing_engine_root()
 
 int main(int argc, char* argv[])
 {
-    // Before anything else: a SIGTERM from here on ends the start between two steps with status 0.
+    // Before anything else: a SIGTERM or SIGHUP from here on ends the start between two steps with status 0.
     App::install_early_termination_handling();
     App::install_terminate_handler();
     try {

@@ -121,8 +121,8 @@ void _on_termination_signal(int)
     errno = saved_errno;
 }
 
-// While the event loop runs, SIGTERM and SIGINT ask the application to quit, so the window's quit sequence runs
-// and the status is 0. A signal that came during start-up is answered as soon as the loop runs.
+// While the event loop runs, SIGTERM, SIGINT and SIGHUP ask the application to quit, so the window's quit sequence
+// runs and the status is 0. A signal that came during start-up is answered as soon as the loop runs.
 class TerminationSignals
 {
 public:
@@ -223,8 +223,8 @@ QStringList _font_family_list(const std::vector<std::string>& families)
 
 // A thread of the start-up's own running one task beside the GUI thread; joined by finish() or at its end. Its
 // name has at most 15 characters, the most a thread name takes.
-// SIGTERM and SIGINT stay with the GUI thread. One that cannot start is logged; the GUI thread then does the work
-// itself when it first needs it. The task throws nothing.
+// SIGTERM, SIGINT and SIGHUP stay with the GUI thread. One that cannot start is logged; the GUI thread then does the
+// work itself when it first needs it. The task throws nothing.
 class StartupWorker
 {
 public:
@@ -574,13 +574,17 @@ void App::install_early_termination_handling()
     action.sa_handler = &_on_termination_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
-    // A parent may have started us with them blocked; now that they are handled they may come.
     sigset_t handled;
     sigemptyset(&handled);
-    sigaddset(&handled, SIGTERM);
-    sigaddset(&handled, SIGINT);
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        // Started under nohup: the user asked for the program to outlive its terminal.
+        struct sigaction inherited {};
+        if (signal_number == SIGHUP && ::sigaction(SIGHUP, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal_number, &action, nullptr);
+        sigaddset(&handled, signal_number);
+    }
+    // A parent may have started us with them blocked; now that they are handled they may come.
     ::pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
 }
 

@@ -74,10 +74,11 @@ public:
     // An error that escaped the start: its text and the call chain on descriptor 2 (the log once redirected).
     static void write_error_report(const char* what) noexcept;
 
-    // First thing in main: SIGTERM and SIGINT only set a flag until the event loop can take them, and the
-    // descriptors the program was started with are kept, since the log file takes over 1 and 2 later.
+    // First thing in main: SIGTERM, SIGINT and SIGHUP (a closed terminal; left ignored when the program was started
+    // with it ignored, as under nohup) only set a flag until the event loop can take them, and the descriptors the
+    // program was started with are kept, since the log file takes over 1 and 2 later.
     static void install_early_termination_handling();
-    // Whether SIGTERM or SIGINT arrived; start-up asks between its steps and ends with status 0.
+    // Whether one of them arrived; start-up asks between its steps and ends with status 0.
     static bool termination_requested();
     // Writes to the standard output (1) or error (2) the program was started with, unless that is
     // where the descriptor already leads.

@@ -822,22 +822,29 @@ TEST_F(AppStartTest, StandardStartupPrintsNoImportLines)
 
 namespace {
 
-// Starts the harness with SIGTERM held back until its main installs its handling (as the exec'd image of a
-// program with the handler already in place would be), sends SIGTERM after `delay` and waits for its end.
-int start_and_terminate_after(const std::map<std::string, std::optional<std::string>>& environment,
-                              std::chrono::milliseconds delay)
+// Starts the harness with the signal held back until its main installs its handling (as the exec'd image of a
+// program with the handler already in place would be), sends it after `delay` and waits for its end.
+int start_and_signal_after(const std::map<std::string, std::optional<std::string>>& environment,
+                           std::chrono::milliseconds delay, int signal_number)
 {
-    const pid_t pid = orvel_test::spawn_program(ORVEL_STARTUP_HARNESS, {}, environment, {SIGTERM});
+    const pid_t pid = orvel_test::spawn_program(ORVEL_STARTUP_HARNESS, {}, environment, {signal_number});
     if (pid < 0)
         return -1000;
     std::this_thread::sleep_for(delay);   // the delay under test, not a wait for the child
-    ::kill(pid, SIGTERM);
+    ::kill(pid, signal_number);
     return orvel_test::wait_for_exit(pid, std::chrono::seconds(30));
 }
 
 }   // namespace
 
-TEST_F(AppStartTest, SigtermAtAnyMomentOfTheStartEndsWithStatusZero)
+// SIGTERM, and SIGHUP from a terminal that closes.
+struct TerminationSignalCase {
+    const char* name;
+    int signal_number;
+};
+class AppStartSignalTest : public AppStartTest, public ::testing::WithParamInterface<TerminationSignalCase> {};
+
+TEST_P(AppStartSignalTest, AtAnyMomentOfTheStartEndsWithStatusZero)
 {
     write_config();
     Environment environment = base_environment();
@@ -845,12 +852,13 @@ TEST_F(AppStartTest, SigtermAtAnyMomentOfTheStartEndsWithStatusZero)
     constexpr int STARTS = 30;
     for (int i = 0; i < STARTS; ++i) {
         const auto delay = std::chrono::milliseconds(i * 400 / (STARTS - 1));
-        EXPECT_EQ(start_and_terminate_after(environment, delay), 0) << "SIGTERM after " << delay.count() << " ms";
+        EXPECT_EQ(start_and_signal_after(environment, delay, GetParam().signal_number), 0)
+            << GetParam().name << " after " << delay.count() << " ms";
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(user_folder(), error)) {
             const std::string name = entry.path().filename().string();
             EXPECT_FALSE(name.starts_with("settings.bin") && name != "settings.bin")
-                << name << " left after SIGTERM after " << delay.count() << " ms";
+                << name << " left after " << GetParam().name << " after " << delay.count() << " ms";
         }
     }
     // What the interrupted starts left behind is read by a normal one.
@@ -858,6 +866,11 @@ TEST_F(AppStartTest, SigtermAtAnyMomentOfTheStartEndsWithStatusZero)
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(log().find("Unhandled error"), std::string::npos) << log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartSignalTest, ::testing::Values(
+    TerminationSignalCase{"Sigterm", SIGTERM},
+    TerminationSignalCase{"Sighup", SIGHUP}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- session bus search ----
 

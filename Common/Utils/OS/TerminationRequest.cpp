@@ -43,6 +43,7 @@ TerminationSignalsBlocked::TerminationSignalsBlocked() noexcept
     sigemptyset(&termination);
     sigaddset(&termination, SIGTERM);
     sigaddset(&termination, SIGINT);
+    sigaddset(&termination, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &termination, &_previous);
 }
 

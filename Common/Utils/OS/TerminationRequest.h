@@ -14,8 +14,8 @@ public:
     static void forget_for_testing();
 };
 
-// Blocks SIGTERM and SIGINT in the calling thread while it lives, so that a thread started meanwhile inherits the
-// block: the GUI thread keeps answering them between start-up steps. Crash signals stay unblocked.
+// Blocks SIGTERM, SIGINT and SIGHUP in the calling thread while it lives, so that a thread started meanwhile
+// inherits the block: the GUI thread keeps answering them between start-up steps. Crash signals stay unblocked.
 class TerminationSignalsBlocked
 {
 public:
