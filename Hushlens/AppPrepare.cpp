@@ -465,7 +465,9 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
 
     if (antivirus_block)
         Logger::logw(warning_text);
-    if (const std::optional<std::string> failure = state.instance_checker->claim_failure())
+    // A lock the unwritable user folder refused is said already by that folder's line.
+    if (const std::optional<std::string> failure = state.instance_checker->claim_failure();
+        failure && !(unwritable && failure->starts_with(UserFolderManager::userFolderPath())))
         Logger::logw("AppPrepare.prepare: no single-instance lock, two starts at once may both run:", *failure);
     Logger::logd("ConfigIni:", _config_ini_for_logging(state.config).repr());
 }

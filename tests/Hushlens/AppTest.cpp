@@ -491,6 +491,39 @@ TEST_F(AppStartTest, AReadOnlyUserFolderIsOneLineAndTheProgramRunsOn)
     EXPECT_EQ(log(), log_before);
 }
 
+// Without a runtime folder the single-instance lock lies in the user folder: a read-only one still locks the file
+// an earlier start left, and one without it says nothing beyond the folder's own line.
+struct ReadOnlyLockCase {
+    const char* name;
+    bool lock_file_left;
+};
+class AppStartReadOnlyLockTest : public AppStartTest, public ::testing::WithParamInterface<ReadOnlyLockCase> {};
+
+TEST_P(AppStartReadOnlyLockTest, IsStillOneLineAndTheProgramRunsOn)
+{
+    write_config();
+    const Environment no_runtime = {{"XDG_RUNTIME_DIR", std::nullopt}};
+    ASSERT_EQ(start({}, no_runtime).exit_code, 0) << log();
+    const fs::path lock = user_folder() / "Orvel Eye Zevarez.lock";
+    ASSERT_TRUE(fs::is_regular_file(lock));
+    if (!GetParam().lock_file_left)
+        fs::remove(lock);
+    const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(user_folder());
+    if (read_only.failure())
+        GTEST_SKIP() << *read_only.failure();
+
+    const auto result = start({}, no_runtime);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 1u) << result.err;
+    EXPECT_EQ(result.err.find("no single-instance lock"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Running application..."), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartReadOnlyLockTest, ::testing::Values(
+    ReadOnlyLockCase{"LockFileLeft", true},
+    ReadOnlyLockCase{"NoLockFile", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A user folder that belongs to another account: the program runs as "nobody" in a home of its own whose user
 // folder is root's.
 TEST_F(AppStartTest, AForeignOwnedUserFolderIsOneLineAndTheProgramRunsOn)

@@ -50,11 +50,15 @@ bool SingleInstanceLock::retry()
 void SingleInstanceLock::_open()
 {
     int fd = ::open(_path.c_str(), O_RDWR | O_CREAT | OPEN_FLAGS, 0600);
+    int error = errno;
     // A read-only disk still locks a file an earlier start made: flock needs no write access.
-    if (fd < 0 && (errno == EROFS || errno == EACCES))
+    if (fd < 0 && (error == EROFS || error == EACCES)) {
         fd = ::open(_path.c_str(), O_RDONLY | OPEN_FLAGS);
+        if (fd < 0 && errno != ENOENT)
+            error = errno;
+    }
     if (fd < 0) {
-        _failure = _path + ": " + _reason(errno);
+        _failure = _path + ": " + _reason(error);
         return;
     }
     struct stat info {};

@@ -16,6 +16,7 @@
 
 #include "Common/Utils/OS/single_instance_lock.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchMount.h"
 
 extern char** environ;
 
@@ -100,6 +101,23 @@ TEST_F(SingleInstanceLockTest, AMissingFolderOrNoPathIsUnavailable)
     const SingleInstanceLock unnamed("");
     EXPECT_EQ(unnamed.state(), SingleInstanceLock::State::Unavailable);
     EXPECT_FALSE(unnamed.failure().empty());
+}
+
+// A read-only disk: the file an earlier start left still locks; without one the reason is the disk's.
+TEST_F(SingleInstanceLockTest, AReadOnlyFolderLocksTheFileLeftThereAndSaysWhyWithoutOne)
+{
+    const fs::path folder = home() / "ro";
+    fs::create_directories(folder);
+    std::ofstream(folder / "left.lock") << "";
+    const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(folder);
+    if (read_only.failure())
+        GTEST_SKIP() << *read_only.failure();
+    auto left = std::make_unique<SingleInstanceLock>((folder / "left.lock").string());
+    EXPECT_EQ(left->state(), SingleInstanceLock::State::Held) << left->failure();
+    EXPECT_EQ(SingleInstanceLock((folder / "left.lock").string()).state(), SingleInstanceLock::State::HeldElsewhere);
+    const SingleInstanceLock missing((folder / "missing.lock").string());
+    EXPECT_EQ(missing.state(), SingleInstanceLock::State::Unavailable);
+    EXPECT_NE(missing.failure().find("Read-only file system"), std::string::npos) << missing.failure();
 }
 
 // Another account's file could be held by that account to keep every start out.
