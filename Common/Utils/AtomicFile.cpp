@@ -12,6 +12,11 @@ int FileOperations::open(const char* path, int flags, mode_t mode)
     return ::open(path, flags, mode);
 }
 
+ssize_t FileOperations::read(int fd, void* data, std::size_t size)
+{
+    return ::read(fd, data, size);
+}
+
 ssize_t FileOperations::write(int fd, const void* data, std::size_t size)
 {
     return ::write(fd, data, size);
@@ -50,6 +55,11 @@ int FileOperations::rename(const char* from, const char* to)
 int FileOperations::unlink(const char* path)
 {
     return ::unlink(path);
+}
+
+int FileOperations::link(const char* from, const char* to)
+{
+    return ::link(from, to);
 }
 
 FileOperations& FileOperations::system()

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-// The system calls an atomic write goes through; tests derive from it to fail or record a step.
+// The system calls an atomic write and a copy aside go through; tests derive from it to fail or record a step.
 // Each call behaves like the POSIX call of the same name: -1 and errno on failure.
 class FileOperations
 {
@@ -15,6 +15,7 @@ public:
     virtual ~FileOperations() = default;
 
     virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t read(int fd, void* data, std::size_t size);
     virtual ssize_t write(int fd, const void* data, std::size_t size);
     virtual int fsync(int fd);
     virtual int fchmod(int fd, mode_t mode);
@@ -23,6 +24,7 @@ public:
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
+    virtual int link(const char* from, const char* to);
 
     static FileOperations& system();
 };

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,22 +38,68 @@ int _rename_no_replace(const std::filesystem::path& from, const std::filesystem:
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-// Makes `to` a second name or a copy of `from`, never replacing it; answers errno, 0 on success.
-int _copy_no_replace(const std::filesystem::path& from, const std::filesystem::path& to)
+// Copies the bytes of `from` into a new file `to` with its permission bits; a copy that fails part-way is removed,
+// so that no cut copy is taken for the file as it was. Answers errno, 0 on success.
+int _copy_bytes_no_replace(const std::filesystem::path& from, const std::filesystem::path& to,
+                           FileOperations& operations)
 {
-    if (::link(from.c_str(), to.c_str()) == 0)
+    const int source = operations.open(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (source < 0)
+        return errno;
+    struct stat info {};
+    if (operations.fstat(source, &info) != 0) {
+        const int error = errno;
+        operations.close(source);
+        return error;
+    }
+    const mode_t mode = info.st_mode & 07777;
+    const int target = operations.open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (target < 0) {
+        const int error = errno;
+        operations.close(source);
+        return error;
+    }
+    int error = operations.fchmod(target, mode) == 0 ? 0 : errno;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t got = operations.read(source, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < got && error == 0;) {
+            const ssize_t put = operations.write(target, buffer + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                error = put < 0 ? errno : EIO;
+            else
+                done += put;
+        }
+    }
+    if (operations.close(target) != 0 && error == 0)
+        error = errno;
+    operations.close(source);
+    if (error != 0)
+        operations.unlink(to.c_str());
+    return error;
+}
+
+// Makes `to` a second name or a copy of `from`, never replacing it; answers errno, 0 on success.
+int _copy_no_replace(const std::filesystem::path& from, const std::filesystem::path& to, FileOperations& operations)
+{
+    if (operations.link(from.c_str(), to.c_str()) == 0)
         return 0;
     if (errno == EEXIST || errno == ENOENT || errno == EROFS || errno == ENOSPC || errno == EDQUOT)
         return errno;
-    std::error_code error;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, error);
-    return error.value();
+    return _copy_bytes_no_replace(from, to, operations);
 }
 
+template <typename Place>
 std::filesystem::path _aside(const std::filesystem::path& file, std::string_view tag,
-                             std::chrono::system_clock::time_point now,
-                             int (*place)(const std::filesystem::path&, const std::filesystem::path&),
-                             const char* failure)
+                             std::chrono::system_clock::time_point now, const Place& place, const char* failure)
 {
     const std::string base = file.filename().string() + "." + std::string(tag) + "-" + _time_stamp(now);
     int error = EEXIST;
@@ -75,7 +122,10 @@ std::filesystem::path move_aside(const std::filesystem::path& file, std::string_
 }
 
 std::filesystem::path copy_aside(const std::filesystem::path& file, std::string_view tag,
-                                 std::chrono::system_clock::time_point now)
+                                 std::chrono::system_clock::time_point now, FileOperations& operations)
 {
-    return _aside(file, tag, now, &_copy_no_replace, "cannot copy file aside");
+    const auto copy = [&operations](const std::filesystem::path& from, const std::filesystem::path& to) {
+        return _copy_no_replace(from, to, operations);
+    };
+    return _aside(file, tag, now, copy, "cannot copy file aside");
 }

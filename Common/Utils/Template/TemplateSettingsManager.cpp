@@ -183,7 +183,7 @@ void TemplateSettingsManager::_keep_refused_file()
         _keep_file_before_write = false;
         return;
     }
-    const fs::path copy = copy_aside(_file_path, CORRUPT_TAG);
+    const fs::path copy = copy_aside(_file_path, CORRUPT_TAG, std::chrono::system_clock::now(), *_file_operations);
     _keep_file_before_write = false;
     Logger::logw("TemplateSettingsManager::save : the settings file whose values were refused is kept as "
                  + copy.string());

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/MoveAside.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+using orvel_test::ScratchFolder;
+
+namespace {
+
+// A file system without hard links whose disk is full once `room` more bytes are written.
+class NoLinksDisk : public FileOperations
+{
+public:
+    std::size_t room = SIZE_MAX;
+
+    int link(const char*, const char*) override
+    {
+        errno = EPERM;
+        return -1;
+    }
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const ssize_t written = FileOperations::write(fd, data, std::min(size, room));
+        if (written > 0)
+            room -= static_cast<std::size_t>(written);
+        return written;
+    }
+};
+
+std::vector<std::string> _names_in(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class CopyAsideTest : public ::testing::Test
+{
+protected:
+    // More than one read of the copy: a failure can come after part of it is on disk.
+    const std::string content = std::string(200000, 's') + "end";
+    ScratchFolder _scratch;
+    const fs::path file = _scratch.write_file("settings.bin", content);
+    const std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
+    NoLinksDisk disk;
+};
+
+}   // namespace
+
+TEST_F(CopyAsideTest, WithoutHardLinksTheBytesAreCopiedWithTheFilesPermissions)
+{
+    fs::permissions(file, static_cast<fs::perms>(0600), fs::perm_options::replace);
+    const fs::path copy = copy_aside(file, "corrupt", now, disk);
+    EXPECT_TRUE(copy.filename().string().starts_with("settings.bin.corrupt-")) << copy;
+    EXPECT_EQ(ScratchFolder::read_file(copy), content);
+    EXPECT_EQ(ScratchFolder::read_file(file), content);
+    struct stat info {};
+    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_nlink, 1u);   // a copy, not a second name
+}
+
+struct PartCase {
+    const char* name;
+    std::size_t room;
+};
+
+class CopyAsidePartWayTest : public CopyAsideTest, public ::testing::WithParamInterface<PartCase> {};
+
+TEST_P(CopyAsidePartWayTest, ACopyThatFailsLeavesNoPartOfItself)
+{
+    disk.room = GetParam().room;
+    try {
+        copy_aside(file, "corrupt", now, disk);
+        FAIL() << "no error";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code().value(), ENOSPC);
+        EXPECT_EQ(error.path1(), file);
+    }
+    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    EXPECT_EQ(ScratchFolder::read_file(file), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyAsidePartWayTest, ::testing::Values(
+    PartCase{"NothingWritten", 0},
+    PartCase{"PartOfTheFirstBlock", 1000},
+    PartCase{"AllButTheEnd", 200000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The name the copy would take is someone else's file: it is left as it was, whatever happens to the copy.
+TEST_F(CopyAsideTest, ATakenNameIsNeverReplacedOrRemoved)
+{
+    const fs::path taken = copy_aside(file, "corrupt", now, disk);
+    _scratch.write_file(taken.filename().string(), "another file");
+    disk.room = 10;
+    EXPECT_THROW(copy_aside(file, "corrupt", now, disk), fs::filesystem_error);
+    EXPECT_EQ(ScratchFolder::read_file(taken), "another file");
+    EXPECT_FALSE(fs::exists(taken.string() + "-2"));
+
+    disk.room = SIZE_MAX;
+    const fs::path next = copy_aside(file, "corrupt", now, disk);
+    EXPECT_EQ(next.string(), taken.string() + "-2");
+    EXPECT_EQ(ScratchFolder::read_file(next), content);
+    EXPECT_EQ(ScratchFolder::read_file(taken), "another file");
+}
