@@ -16,8 +16,8 @@
 #include "Common/Utils/Template/TemplateSettingsManager.h"
 #include "Hushlens/GUI/APIDefinitions.h"
 
-// The settings folder may not be made: start-up ends the start on it. Every other file failure of the
-// construction stays a std::filesystem::filesystem_error.
+// A permission error met while constructing the store: start-up ends the start on it. Every other file failure
+// of the construction stays a std::filesystem::filesystem_error.
 class UserSettingsPermissionError : public std::filesystem::filesystem_error
 {
 public:
@@ -102,10 +102,9 @@ public:
 
 protected:
     // Reads the file in `user_folder`, drops what no property claims and writes it back with the running version
-    // when that changes it. A file that cannot be written is logged and the store runs in memory (save_failure()
-    // says why). Throws UserSettingsPermissionError when the folder may not be made, any other
-    // std::filesystem::filesystem_error for other failures to make it; what the migration step throws passes
-    // unchanged.
+    // when that changes it. A folder that cannot be made or a file that cannot be written is logged and the store
+    // runs in memory (save_failure_reason() says why). A file-system error of the migration step that is a
+    // permission error is thrown as UserSettingsPermissionError; anything else it throws passes unchanged.
     UserSettingsManager(const std::string& user_folder,
                         ConfigureBackwardsCompatibilitySettings configure_backwards_compatiblity_settings,
                         std::string user_id_for_anonymous_analytics);

@@ -40,12 +40,23 @@ TemplateSettingsManager::TemplateSettingsManager(std::string file_path, std::str
     : QObject(nullptr), _file_path(std::move(file_path)), _app_name(std::move(app_name)),
       _app_version(std::move(app_version))
 {
-    const fs::path folder = fs::path(_file_path).parent_path();
-    if (folder.empty()) {
+    if (fs::path(_file_path).parent_path().empty()) {
         throw fs::filesystem_error("cannot create settings folder", _file_path,
                                    std::error_code(ENOENT, std::generic_category()));
     }
-    fs::create_directories(folder);
+    try {
+        _create_folder();
+    } catch (const fs::filesystem_error& error) {
+        // A file where a folder belongs, a read-only or foreign parent: the store runs in memory, and each save
+        // meets the same cause again, so this is its one line.
+        _note_failure(error);
+    }
+}
+
+void TemplateSettingsManager::_create_folder()
+{
+    fs::create_directories(fs::path(_file_path).parent_path());
+    _folder_made = true;
 }
 
 void TemplateSettingsManager::setProperty(const std::string& property_id, const Value& value, bool emit_signal,
@@ -151,7 +162,7 @@ void TemplateSettingsManager::save()
         // Only what changed is written: a start, or a change back and forth, leaves an equal file alone, so a
         // full or read-only disk is met only when there is something to keep.
         if (_file_bytes_on_disk == bytes) {
-            _behind = false;
+            _clear_failure();   // the file holds everything, whatever an earlier save met
             return;
         }
         if (_keep_file_before_write)
@@ -163,13 +174,21 @@ void TemplateSettingsManager::save()
     }
     if (_save_failure.has_value())
         Logger::logi("TemplateSettingsManager::save : the settings file is written again -> " + _file_path);
+    _clear_failure();
+}
+
+void TemplateSettingsManager::_clear_failure()
+{
     _behind = false;
     _save_failure.reset();
+    _save_failure_path.reset();
     _logged_failure_cause.clear();
 }
 
 void TemplateSettingsManager::_write(const std::string& bytes)
 {
+    if (!_folder_made)
+        _create_folder();   // one that went away during the run is not made again
     AtomicWriteOptions options;   // "<file>.tmp", the existing file's permissions
     options.refuse_unwritable_target = true;
     atomic_write_file(_file_path, bytes, options, *_file_operations);
@@ -195,6 +214,9 @@ void TemplateSettingsManager::_note_failure(const std::exception& error)
     const std::string text = _error_with_path(error, _file_path);
     const auto* file_error = dynamic_cast<const fs::filesystem_error*>(&error);
     _save_failure = file_error != nullptr ? file_error->code().message() : std::string(error.what());
+    _save_failure_path.reset();
+    if (file_error != nullptr && !file_error->path1().empty())
+        _save_failure_path = file_error->path1().string();
     // A disk that stays full or read-only fails every later save the same way: one line for the cause.
     const std::string cause = file_error != nullptr
         ? std::to_string(file_error->code().value()) + ":" + file_error->path1().string()
@@ -218,6 +240,22 @@ void TemplateSettingsManager::save_if_behind() noexcept
 {
     if (_behind && _deferred_saves == 0)
         _save_keeping_values();
+}
+
+std::optional<std::string> TemplateSettingsManager::save_at_quit() noexcept
+{
+    save_if_behind();
+    if (!_behind || _deferred_saves > 0)
+        return std::nullopt;
+    try {
+        const std::string line = "TemplateSettingsManager::save_at_quit : the settings file cannot be written -> "
+            + _file_path + ": " + _save_failure.value_or("unknown error")
+            + "; the changes since its first refused save are not saved";
+        Logger::loge(line);
+        return line;
+    } catch (...) {
+        return std::nullopt;   // no memory for the line: nothing more can be said
+    }
 }
 
 TemplateSettingsManager::DeferredSaves::DeferredSaves(TemplateSettingsManager& store)

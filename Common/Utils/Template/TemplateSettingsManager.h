@@ -52,8 +52,15 @@ public:
     bool is_behind() const { return _behind || _save_deferred; }
     // Saves when the file is behind; a failure is logged as save() logs it, not thrown.
     void save_if_behind() noexcept;
+    // The run's last save: save_if_behind(), then, when the file is still behind, one error line naming the file,
+    // the reason and that the changes since the first refused save are lost, even when that cause was logged
+    // before. Answers that line; none when the file holds everything.
+    std::optional<std::string> save_at_quit() noexcept;
     // The system's reason for the last failed save ("No space left on device"); none once a save succeeded.
     const std::optional<std::string>& save_failure_reason() const { return _save_failure; }
+    // The path that failure named: the file, its temporary file or its folder; none once a save succeeded or
+    // when the failure named none.
+    const std::optional<std::string>& save_failure_path() const { return _save_failure_path; }
 
     // Gathers the saves made while it lives into one write of the final content, made when the last one of
     // the store ends: each write is a new file, its flush to disk and a rename. The properties, their signals
@@ -101,8 +108,10 @@ public:
     const std::string& file_path() const { return _file_path; }
 
 protected:
-    // Creates the folder of `file_path`; throws std::filesystem::filesystem_error when it cannot, which
-    // includes a path without a folder part (the default empty path or a bare file name).
+    // Creates the folder of `file_path`. A folder that cannot be made is a failed save (logged, is_behind(),
+    // save_failure_reason()): the store runs in memory and each save tries to make it until it is made. Throws
+    // std::filesystem::filesystem_error for a path without a folder part (the default empty path or a bare
+    // file name).
     explicit TemplateSettingsManager(std::string file_path = "", std::string app_name = "Template",
                                      std::string app_version = "Template");
 
@@ -116,9 +125,11 @@ private:
     using Entry = std::pair<std::string, SettingsProperty>;
 
     Entry* _find(const std::string& property_id);
+    void _create_folder();
     void _write(const std::string& bytes);
     void _keep_refused_file();
     void _note_failure(const std::exception& error);
+    void _clear_failure();
     void _reindex();
     std::string _text(std::string_view line_end) const;
     bool _is_masked() const;
@@ -134,7 +145,9 @@ private:
     std::optional<std::string> _file_bytes_on_disk;   // what the file holds as far as the store read or wrote it
     bool _behind = false;                             // the last save failed
     std::optional<std::string> _save_failure;         // that failure's reason
+    std::optional<std::string> _save_failure_path;    // and the path it named
     std::string _logged_failure_cause;                // the cause last logged; repeats are not logged again
     std::size_t _refused_values = 0;                  // values refused by setProperties so far
     bool _keep_file_before_write = false;             // the loaded file held refused values
+    bool _folder_made = false;                        // the file's folder was made or found by this store
 };

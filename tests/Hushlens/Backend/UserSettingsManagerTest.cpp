@@ -457,6 +457,22 @@ TEST_F(UserSettingsManagerTest, FolderAtTheSettingsPathLeavesTheStoreInMemory)
     EXPECT_TRUE(fs::is_directory(settings_path()));
 }
 
+TEST_F(UserSettingsManagerTest, AUserFolderThatCannotBeMadeLeavesTheStoreInMemory)
+{
+    _scratch.write_file("user", "a file where the user folder belongs");
+    UserSettingsManager* store = nullptr;
+    ASSERT_NO_THROW(store = &construct());
+    EXPECT_EQ(store->save_failure_reason(), std::optional<std::string>("Not a directory"));
+    EXPECT_EQ(store->save_failure_path(), std::optional<std::string>(folder().string()));
+    EXPECT_TRUE(store->is_behind());
+    EXPECT_EQ(std::get<Value>(store->getProperty(UserSettingsManager::AppVersion)), "2.06.0003");
+    store->setProperty(UserSettingsManager::CameraUid, Value("in-memory"));
+    EXPECT_EQ(std::get<Value>(store->getProperty(UserSettingsManager::CameraUid)), "in-memory");
+    EXPECT_EQ(log.count("TemplateSettingsManager::save : unable to save settings file with error -> "), 1)
+        << log.text();
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(folder()), "a file where the user folder belongs");
+}
+
 TEST_F(UserSettingsManagerTest, SecondConstructionReturnsTheFirstInstanceAndWritesNothing)
 {
     UserSettingsManager& first = construct("first");

@@ -339,9 +339,8 @@ TEST_F(StoreTest, ConstructionFailsWithoutFolderPart)
 
 TEST_F(StoreTest, FailedConstructionRegistersNoSingleton)
 {
-    _scratch.write_file("blocker", "a file where the folder should be");
     SingletonMetaClass<SingleStore>::reset_for_testing();   // a store of an earlier run of the case is gone
-    EXPECT_THROW(SingleStore::instance((_scratch / "blocker" / "settings.json").string()), fs::filesystem_error);
+    EXPECT_THROW(SingleStore::instance(std::string("settings.json")), fs::filesystem_error);
     SingleStore& store = SingleStore::instance((_scratch / "ok" / "settings.json").string());
     EXPECT_EQ(&SingleStore::instance(), &store);
     EXPECT_EQ(store.name(), "Single");
@@ -655,6 +654,33 @@ TEST_F(StoreTest, LegacyPropertiesAreSavedUntilDiscarded)
     EXPECT_EQ(_file(), "{\n  \"new\": 1\n}");
 }
 
+// A file where a folder of the path belongs (a `~/.local/share` that is a file): the store runs in memory, says so
+// once, and writes its file once the folder can be made.
+TEST_F(StoreTest, AFolderThatCannotBeMadeLeavesTheStoreInMemoryUntilItCanBe)
+{
+    _scratch.write_file("blocker", "a file where a folder belongs");
+    const fs::path file = _scratch / "blocker" / "settings" / "settings.json";
+    std::unique_ptr<TestStore> store;
+    ASSERT_NO_THROW(store = std::make_unique<TestStore>(file.string()));
+    store->add_example();
+    EXPECT_TRUE(store->is_behind());
+    EXPECT_EQ(store->save_failure_reason(), std::optional<std::string>("Not a directory"));
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
+    EXPECT_NE(_log.text().find((_scratch / "blocker" / "settings").string()), std::string::npos) << _log.text();
+
+    EXPECT_NO_THROW(store->setProperty("A", 2));
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();   // the same cause
+    EXPECT_EQ(store->getProperty("A"), Value(2));
+
+    fs::remove(_scratch / "blocker");
+    store->setProperty("B", 0.25);
+    EXPECT_FALSE(store->is_behind());
+    EXPECT_FALSE(store->save_failure_reason().has_value());
+    const std::string text = ScratchFolder::read_file(file);
+    EXPECT_NE(text.find("\"A\": 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"B\": 0.25"), std::string::npos) << text;
+}
+
 TEST_F(StoreTest, SaveIntoRemovedFolderFailsAndCreatesNothing)
 {
     TestStore store((_scratch / "gone" / "settings.bin").string());
@@ -788,6 +814,61 @@ TEST_F(StoreTest, AFailedSaveIsWrittenWithTheNextChangeOrWhenAskedAtTheEnd)
     EXPECT_NE(Obfuscation::_mask_xor_bytes(_file("settings.bin")).find("\"A\": 3"), std::string::npos);
     store->save_if_behind();
     EXPECT_EQ(disk.renames, renames + 1);
+}
+
+// A saved store whose disk refuses what `disk.refuse` says from now on.
+class StoreOnARefusingDiskTest : public StoreTest
+{
+protected:
+    StoreOnARefusingDiskTest()
+    {
+        store->add_example();
+        store->save();
+        store->_use_file_operations(disk);
+    }
+
+    CountingOperations disk;
+    std::unique_ptr<TestStore> store = _store("settings.bin");
+};
+
+TEST_F(StoreOnARefusingDiskTest, AFileFoundCurrentAfterARefusalReportsNoFailure)
+{
+    disk.refuse = ENOSPC;
+    store->setProperty("A", 2);
+    ASSERT_EQ(store->save_failure_reason(), std::optional<std::string>("No space left on device"));
+
+    store->setProperty("A", 1);   // back to what the file holds: nothing to write, and nothing missing
+    EXPECT_FALSE(store->is_behind());
+    EXPECT_FALSE(store->save_failure_reason().has_value());
+    EXPECT_FALSE(store->save_failure_path().has_value());
+    EXPECT_EQ(store->save_at_quit(), std::nullopt);
+    store->setProperty("A", 3);   // the same cause again is a new failure, said again
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 2) << _log.text();
+}
+
+// The last save of a run meets the refusal the disk gave during it: the line is said again at quit, naming the
+// file and what is lost, even though its cause was logged once already.
+TEST_F(StoreOnARefusingDiskTest, ASaveRefusedAgainAtQuitIsSaidNamingTheFile)
+{
+    disk.refuse = EROFS;
+    store->setProperty("A", 2);
+    store->setProperty("B", 0.25);
+    ASSERT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
+
+    const std::optional<std::string> line = store->save_at_quit();
+    ASSERT_TRUE(line.has_value());
+    const std::string expected = "TemplateSettingsManager::save_at_quit : the settings file cannot be written -> "
+        + (_scratch / "settings.bin").string()
+        + ": Read-only file system; the changes since its first refused save are not saved";
+    EXPECT_EQ(*line, expected);
+    EXPECT_EQ(_log.count(expected), 1) << _log.text();
+    EXPECT_EQ(_log.count("(ERROR "), 2) << _log.text();   // the refusal and the line at quit
+
+    disk.refuse = 0;   // room at quit: written, nothing to say
+    EXPECT_EQ(store->save_at_quit(), std::nullopt);
+    EXPECT_NE(Obfuscation::_mask_xor_bytes(_file("settings.bin")).find("\"B\": 0.25"), std::string::npos);
+    EXPECT_EQ(store->save_at_quit(), std::nullopt);
+    EXPECT_EQ(_log.count("save_at_quit"), 1) << _log.text();
 }
 
 TEST_F(StoreTest, OnlyWhatChangedIsWritten)
