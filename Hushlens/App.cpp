@@ -486,8 +486,12 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
 
     // The store runs in memory and writes its file with a later change or at quit, when it can. Without the log
     // file, the store's own line was already on the standard error.
-    if (const std::optional<std::string>& reason = store->save_failure_reason(); reason && logger_console::log_is_redirected())
-        AppPrepare::_report_unwritable_user_folder(*reason, "keeping settings changes until they can be written");
+    if (const std::optional<std::string>& reason = store->save_failure_reason(); reason && logger_console::log_is_redirected()) {
+        // A folder where the file belongs, a file of another account: the file's own refusal names it.
+        const std::optional<std::string> file =
+            store->save_failure_path() == store->file_path() ? std::optional(store->file_path()) : std::nullopt;
+        AppPrepare::_report_unwritable_user_folder(*reason, "keeping settings changes until they can be written", file);
+    }
 
     if (termination_requested())
         return std::nullopt;
@@ -524,7 +528,10 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     const TerminationSignals termination(&app);
     Logger::log_startup("Running application...");
     const int status = QApplication::exec();
-    store->save_if_behind();   // what a full or read-only disk refused during the run gets its last chance
+    // What a full or read-only disk refused during the run gets its last chance; what is lost then is said where
+    // the user sees it (without the log file, the store's own line was on the standard error).
+    if (const std::optional<std::string> unsaved = store->save_at_quit(); unsaved && logger_console::log_is_redirected())
+        logger_console::print_error(*unsaved);
     return status;
 }
 

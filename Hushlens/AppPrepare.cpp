@@ -550,10 +550,13 @@ std::string AppPrepare::_new_anonymous_analytics_user_id()
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toStdString();
 }
 
-void AppPrepare::_report_unwritable_user_folder(const std::string& reason, const std::string& consequence)
+void AppPrepare::_report_unwritable_user_folder(const std::string& reason, const std::string& consequence,
+                                                const std::optional<std::string>& file)
 {
-    const std::string line = Info::app_product_name().toStdString() + ": cannot write in the user folder "
-        + UserFolderManager::userFolderPath() + ": " + reason + "; the program runs on, " + consequence;
+    const std::string refused = file ? "cannot write " + *file
+                                     : "cannot write in the user folder " + UserFolderManager::userFolderPath();
+    const std::string line = Info::app_product_name().toStdString() + ": " + refused + ": " + reason
+        + "; the program runs on, " + consequence;
     logger_console::print_error(line);
     // Redirected, the log has it too; otherwise the line above was the log.
     if (logger_console::log_is_redirected())

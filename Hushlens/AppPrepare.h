@@ -63,8 +63,10 @@ public:
     // The id held in base_dir/.sentry_rid; none when there is none or it does not read as one.
     static std::optional<std::string> _read_anonymous_analytics_user_id(const std::string& base_dir);
     static std::string _new_anonymous_analytics_user_id();
-    // The one line on the standard error the program was started with (and a warning in the log file).
-    static void _report_unwritable_user_folder(const std::string& reason, const std::string& consequence);
+    // The one line on the standard error the program was started with (and a warning in the log file). It names
+    // `file` when the refusal is that file's own, otherwise the user folder.
+    static void _report_unwritable_user_folder(const std::string& reason, const std::string& consequence,
+                                               const std::optional<std::string>& file = std::nullopt);
 
     static void extend_import_functionality_to_log_every_import();
 

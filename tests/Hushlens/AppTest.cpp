@@ -559,6 +559,64 @@ TEST_F(AppStartTest, AForeignOwnedUserFolderIsOneLineAndTheProgramRunsOn)
     EXPECT_FALSE(fs::exists(user_folder() / "log.txt"));
 }
 
+// A file where a folder of the user folder's path belongs: the start says so in one line and runs on, its log on
+// standard error, without crash reports, its settings in memory; what stays unsaved is said at quit.
+struct BlockedFolderCase {
+    const char* name;
+    const char* file;   // under the home
+};
+
+class AppBlockedUserFolderTest : public AppStartTest, public ::testing::WithParamInterface<BlockedFolderCase> {};
+
+TEST_P(AppBlockedUserFolderTest, OneLineAndTheProgramRunsOn)
+{
+    const fs::path blocker = home() / GetParam().file;
+    fs::create_directories(blocker.parent_path());
+    _scratch.write_file(fs::relative(blocker, home()).string(), "a file where a folder belongs");
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Not a directory; "),
+              1u)
+        << result.err;
+    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 1u) << result.err;
+    EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("harness: window created"), std::string::npos) << result.err;   // the log, on stderr
+    EXPECT_EQ(count_of(result.err, "the changes since its first refused save are not saved"), 1u) << result.err;
+    expect_no_error_report(result, "");
+    EXPECT_EQ(ScratchFolder::read_file(blocker), "a file where a folder belongs");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppBlockedUserFolderTest, ::testing::Values(
+    BlockedFolderCase{"ShareIsAFile", ".local/share"},
+    BlockedFolderCase{"LocalIsAFile", ".local"},
+    BlockedFolderCase{"UserFolderIsAFile", ".local/share/Orvel Eye Zevarez"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder where the settings file belongs is that file's refusal, not the user folder's: the line names the file,
+// and the change the run could not keep is said again at quit, on standard error and in the log.
+TEST_F(AppStartTest, AFolderAtTheSettingsFileIsNamedAndWhatIsLostIsSaidAtQuit)
+{
+    write_config("[Debug]\nStartup = Standard\nExecution = Standard\n");   // the quit order logs debug lines
+    fs::create_directories(user_folder() / "settings.bin");
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    const std::string file = (user_folder() / "settings.bin").string();
+    EXPECT_EQ(count_of(result.err, ": cannot write " + file + ": Is a directory; the program runs on, keeping settings "
+                                   "changes until they can be written"),
+              1u)
+        << result.err;
+    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 0u) << result.err;
+    EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
+    const std::string at_quit = "the settings file cannot be written -> " + file
+        + ": Is a directory; the changes since its first refused save are not saved";
+    EXPECT_EQ(count_of(result.err, at_quit), 1u) << result.err;
+    EXPECT_EQ(count_of(log(), at_quit), 1u) << log();
+    EXPECT_TRUE(occur_in_order(log(), {"MainWindow._onQuit: start", at_quit})) << log();
+    expect_no_error_report(result, log());
+    EXPECT_TRUE(fs::is_directory(user_folder() / "settings.bin"));
+}
+
 // ---- native module log routing ----
 
 struct RoutingCase {
