@@ -7,7 +7,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <locale.h>
 #include <memory>
 #include <sys/utsname.h>
@@ -19,6 +18,7 @@
 #include <corvane/logging/sentry_native.h>
 #include <crash_client/crash_client.h>
 
+#include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/LoggerConsole.h"
@@ -436,9 +436,11 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
 
     const fs::path crash_reports = fs::path(UserFolderManager::userFolderPath()) / "crash-reports";
     std::optional<std::string> analytics_id;
+    bool id_file_tried = false;
     if (!unwritable) {
         try {
             fs::create_directories(crash_reports);
+            id_file_tried = true;
             analytics_id = _get_or_create_anonymous_analytics_user_id(crash_reports.string());
         } catch (const fs::filesystem_error& error) {
             unwritable = error.code().message();
@@ -446,10 +448,11 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
             _report_unwritable_user_folder(*unwritable, "without crash reports");
         }
     }
-    ConfigIni with_id = state.config;
     // The id the folder holds when it can be read; otherwise one for this run only.
-    with_id.user_id_for_anonymous_analytics = analytics_id ? *analytics_id
-        : _read_anonymous_analytics_user_id(crash_reports.string()).value_or(_new_anonymous_analytics_user_id());
+    if (!id_file_tried)
+        analytics_id = _read_anonymous_analytics_user_id(crash_reports.string());
+    ConfigIni with_id = state.config;
+    with_id.user_id_for_anonymous_analytics = analytics_id ? *analytics_id : _new_anonymous_analytics_user_id();
     state.config = with_id;
     if (!unwritable)
         _init_sentry(crash_reports.string());
@@ -539,8 +542,10 @@ std::optional<std::string> AppPrepare::_read_anonymous_analytics_user_id(const s
         const std::string bytes = read_file_bytes(id_path);
         if (py_text::is_valid_utf8(bytes))
             return _canonical_uuid(bytes);
-    } catch (const std::exception&) {
-        // Unreadable: a new id replaces it.
+    } catch (const fs::filesystem_error& error) {
+        // A new id replaces it where it can.
+        Logger::logw("AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path.string() + ":",
+                     error.code().message());
     }
     return std::nullopt;
 }
@@ -563,15 +568,22 @@ void AppPrepare::_report_unwritable_user_folder(const std::string& reason, const
         Logger::logw(line);
 }
 
-std::string AppPrepare::_get_or_create_anonymous_analytics_user_id(const std::string& base_dir)
+std::optional<std::string> AppPrepare::_get_or_create_anonymous_analytics_user_id(const std::string& base_dir)
 {
     fs::create_directories(base_dir);
-    const fs::path id_path = fs::path(base_dir) / ANALYTICS_ID_FILE_NAME;
     if (const std::optional<std::string> id = _read_anonymous_analytics_user_id(base_dir))
-        return *id;
+        return id;
+    const fs::path id_path = fs::path(base_dir) / ANALYTICS_ID_FILE_NAME;
     const std::string id = _new_anonymous_analytics_user_id();
-    std::ofstream file(id_path, std::ios::binary | std::ios::trunc);
-    file << id;
+    try {
+        atomic_write_file(id_path, id);
+    } catch (const fs::filesystem_error& error) {
+        // A full disk would otherwise leave an empty file, and a new id at every start.
+        Logger::logw("AppPrepare._get_or_create_anonymous_analytics_user_id: cannot store the id in "
+                         + id_path.string() + ":",
+                     error.code().message());
+        return std::nullopt;
+    }
     return id;
 }
 

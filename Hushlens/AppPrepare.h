@@ -58,9 +58,12 @@ public:
     // Both halves of crash reporting; never throws, each failure is one error line.
     static void _init_sentry(const std::string& sentry_db_path);
 
-    // Reads or makes the installation's id in base_dir/.sentry_rid; throws only when base_dir cannot be created.
-    static std::string _get_or_create_anonymous_analytics_user_id(const std::string& base_dir);
-    // The id held in base_dir/.sentry_rid; none when there is none or it does not read as one.
+    // Reads or makes the installation's id in base_dir/.sentry_rid, written whole through a temporary file; none
+    // when a new id cannot be stored (one warning with the path and the reason). Throws only when base_dir cannot
+    // be created.
+    static std::optional<std::string> _get_or_create_anonymous_analytics_user_id(const std::string& base_dir);
+    // The id held in base_dir/.sentry_rid; none when there is none or it does not read as one. A file that cannot
+    // be read is one warning with the path and the reason.
     static std::optional<std::string> _read_anonymous_analytics_user_id(const std::string& base_dir);
     static std::string _new_anonymous_analytics_user_id();
     // The one line on the standard error the program was started with (and a warning in the log file). It names

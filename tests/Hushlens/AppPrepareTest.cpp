@@ -13,6 +13,7 @@
 #include "Hushlens/Info.h"
 #include "tests/Hushlens/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchMount.h"
 
 namespace fs = std::filesystem;
 using orvel_test::ScopedEnv;
@@ -155,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProtonVariableTest, ::testing::ValuesIn(PROTON_V
 
 namespace {
 
+std::size_t _count(const std::string& text, const std::string& part)
+{
+    std::size_t found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++found;
+    return found;
+}
+
 class AnalyticsIdTest : public ::testing::Test
 {
 protected:
@@ -178,7 +187,7 @@ protected:
 
 TEST_F(AnalyticsIdTest, CreatedThenReadBackWithoutRewriting)
 {
-    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder());
+    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()).value_or("");
     EXPECT_TRUE(canonical(id)) << id;
     EXPECT_EQ(ScratchFolder::read_file(id_path()), id);
     const auto written = fs::last_write_time(id_path());
@@ -213,7 +222,7 @@ class AnalyticsBadIdTest : public AnalyticsIdTest, public ::testing::WithParamIn
 TEST_P(AnalyticsBadIdTest, ReplacedByNewId)
 {
     _scratch.write_file("crash-reports/.sentry_rid", GetParam().content);
-    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder());
+    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()).value_or("");
     EXPECT_TRUE(canonical(id)) << id;
     EXPECT_EQ(ScratchFolder::read_file(id_path()), id);
 }
@@ -225,15 +234,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsBadIdTest, ::testing::Values(
     BadIdCase{"InvalidUtf8", "\xff\xfe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AnalyticsIdTest, FolderAtThePathGivesFreshIdEachTimeAndWritesNothing)
+// A folder where the id belongs can be neither read nor replaced: each is one warning, and no id is said to be
+// stored.
+TEST_F(AnalyticsIdTest, FolderAtThePathIsLoggedAndNoIdIsReportedAsStored)
 {
     fs::create_directories(id_path());
-    const std::string first = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder());
-    const std::string second = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder());
-    EXPECT_TRUE(canonical(first));
-    EXPECT_NE(first, second);
+    const orvel_test::LogCapture log;
+    EXPECT_EQ(AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()), std::nullopt);
+    EXPECT_EQ(_count(log.text(), "AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path().string()
+                        + ": Is a directory"),
+              1u)
+        << log.text();
+    EXPECT_EQ(_count(log.text(), "AppPrepare._get_or_create_anonymous_analytics_user_id: cannot store the id in "
+                        + id_path().string() + ": Is a directory"),
+              1u)
+        << log.text();
     EXPECT_TRUE(fs::is_directory(id_path()));
     EXPECT_TRUE(fs::is_empty(id_path()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);   // no temporary file
+}
+
+// A full disk once refused the write without a word and left an empty file, so every start made a new id.
+TEST_F(AnalyticsIdTest, OnAFullDiskNoIdIsReportedAsStoredAndNoFileIsLeft)
+{
+    fs::create_directories(folder());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(folder(), "64k");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    const fs::path filler = orvel_test::fill_file_system(folder());
+    const orvel_test::LogCapture log;
+    EXPECT_EQ(AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()), std::nullopt);
+    EXPECT_EQ(_count(log.text(), "AppPrepare._get_or_create_anonymous_analytics_user_id: cannot store the id in "
+                        + id_path().string() + ": No space left on device"),
+              1u)
+        << log.text();
+    EXPECT_FALSE(fs::exists(id_path()));
+    fs::remove(filler);
+    const std::optional<std::string> id = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder());
+    ASSERT_TRUE(id.has_value());
+    EXPECT_EQ(ScratchFolder::read_file(id_path()), *id);
 }
 
 TEST_F(AnalyticsIdTest, FolderThatCannotBeCreatedThrows)
@@ -321,7 +360,7 @@ TEST_F(InitSentryTest, TagsAndUserReachTheManagedClient)
     make_handler();
     // The id comes through the configuration, as prepare stores it before starting crash reporting.
     ScratchFolder ids;
-    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(ids.path().string());
+    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(ids.path().string()).value_or("");
     ASSERT_FALSE(id.empty());
     {
         ScopedEnv no_variant("ORVEL_DISTRIBUTION_VARIANT", std::nullopt);
