@@ -154,6 +154,7 @@ void SystemSettingsWidget::initialize()
     } catch (const std::runtime_error& error) {
         // Without the list the processor is the only choice, and the page hides a choice of one.
         Logger::loge("SystemSettingsWidget: the graphics devices cannot be listed:", error.what());
+        _graphics_devices_unlisted = true;
         _graphics_device_to_connected_switch_index_map.emplace(
             std::pair<std::vector<CoreProcessingGpuInfo>, int>({}, -1));
     }
@@ -229,6 +230,7 @@ void SystemSettingsWidget::updateWithUserSettings(const SystemSettingsConfig& us
     const bool several_devices = mapping.getNumShownProcessingDevices() > 1;
     _section_graphics_device->setVisible(several_devices);
     _row_graphics_device_widget->setVisible(several_devices);
+    _filled_graphics_device = user_settings_config.graphics_device();
     const int index = mapping.getUIArrayIndexFromGuid(user_settings_config.graphics_device());
     if (_graphics_device_connected_switch != nullptr)
         _graphics_device_connected_switch->select(index);
@@ -252,8 +254,10 @@ SystemSettingsConfig SystemSettingsWidget::getUserSettingsConfig() const
         selected_entry = _graphics_device_connected_switch->selectedId();
     else if (_graphics_device_connected_dropdown != nullptr)
         selected_entry = _graphics_device_connected_dropdown->currentIndex();
-    return SystemSettingsConfig(_power_radio_buttons->powerMode(),
-                                _graphics_device_to_connected_switch_index_map->getGuidFromUIArrayIndex(selected_entry),
+    const std::string graphics_device = _graphics_devices_unlisted
+        ? _filled_graphics_device
+        : _graphics_device_to_connected_switch_index_map->getGuidFromUIArrayIndex(selected_entry);
+    return SystemSettingsConfig(_power_radio_buttons->powerMode(), graphics_device,
                                 _run_at_startup_toggle->isChecked(), _start_tracker_at_app_launch_toggle->isChecked(),
                                 language.toStdString());
 }

@@ -90,6 +90,10 @@ public:
     ToolTipCapableRowBoxWidget* _language_options_row_widget = nullptr;
     // Taken once, when the page is built; a device added later is seen by a page built later.
     std::optional<GraphicsDeviceSelectionUIMapping> _graphics_device_to_connected_switch_index_map;
+    // Without the list the page cannot tell the stored device from the processor: it gives back what it was filled
+    // with.
+    bool _graphics_devices_unlisted = false;
+    std::string _filled_graphics_device;
     SettingsTabSectionHeader* _section_performance = nullptr;
     PowerPlanWidget* _power_radio_buttons = nullptr;
     SettingsTabSectionHeader* _section_graphics_device = nullptr;

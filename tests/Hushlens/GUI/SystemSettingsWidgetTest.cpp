@@ -302,6 +302,34 @@ TEST_F(SystemSettingsPageTest, APageBuiltWhileTheGpusCannotBeListedOffersOnlyThe
     EXPECT_EQ(page->getUserSettingsConfig().graphics_device(), "CPU");
 }
 
+struct UnlistedCase {
+    const char* name;
+    const char* stored;
+};
+
+class SystemUnlistedDevicesTest : public SystemSettingsPageTest, public ::testing::WithParamInterface<UnlistedCase> {};
+
+// Without the list every entry would read as the processor: the page gives back the stored choice, whatever else
+// the user changes on it.
+TEST_P(SystemUnlistedDevicesTest, GivesBackTheStoredDeviceWhenAnotherSettingChanges)
+{
+    stand_in::fail_next_enumerations(1);
+    auto page = build({gpu("A", true), gpu("B", false)});
+    page->updateWithUserSettings(stored("en_US", GetParam().stored));
+    page->_run_at_startup_toggle->setChecked(false);
+    page->_power_radio_buttons->setPowerMode(PowerMode::Balanced);
+    const SystemSettingsConfig read = page->getUserSettingsConfig();
+    EXPECT_EQ(read.graphics_device(), GetParam().stored);
+    EXPECT_FALSE(read.run_at_startup());
+    EXPECT_EQ(read.power_mode(), PowerMode::Balanced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SystemUnlistedDevicesTest, ::testing::Values(
+    UnlistedCase{"DefaultGpu", ""},
+    UnlistedCase{"ChosenGpu", "B"},
+    UnlistedCase{"Processor", "CPU"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SystemSettingsPageTest, SelectorTextsNumberOnlyKindsWithSeveralMembers)
 {
     auto page = build({gpu("A1", true), gpu("A2", true), gpu("B", false)});

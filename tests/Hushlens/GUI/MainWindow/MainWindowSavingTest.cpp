@@ -5,7 +5,9 @@
 
 #include <corvane/oculith_utils/gpu_enumeration.h>
 
+#include "Common/GUI/animated_toggle.h"
 #include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/SystemSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
@@ -311,6 +313,24 @@ TEST_F(MainWindowTest, AGraphicsDeviceChosenWhileTheSystemCannotListThemIsStored
     EXPECT_EQ(log.count("BackendManager.attempt_set_preferred_accelerator: the graphics devices cannot be listed: "
                         "GPU enumeration failed - the processing device stays as it was"),
         1);
+}
+
+// The system page built while the list cannot be read offers the processor only; switching start at login there
+// leaves the stored choice (the default GPU) as it was.
+TEST_F(MainWindowTest, SwitchingStartAtLoginWhileTheGpusCannotBeListedKeepsTheStoredDevice)
+{
+    const OneGpuSystem gpus;
+    gpus.fail_from_now_on();
+    ASSERT_EQ(main_window_store::stored_text(store(), UserSettingsManager::GraphicsDevice), "");
+    const bool at_login = main_window_store::stored_bool(store(), UserSettingsManager::RunAtStartup);
+    make_window();
+    process_posted();
+    SystemSettingsWidget& page = *window->_settingsDialog()->_system_settings_widget;
+    page._run_at_startup_toggle->setChecked(!at_login);
+    window->_settingsDialog()->flushPendingAutoSaveSettings();
+    process_posted();
+    EXPECT_EQ(main_window_store::stored_bool(store(), UserSettingsManager::RunAtStartup), !at_login);
+    EXPECT_EQ(main_window_store::stored_text(store(), UserSettingsManager::GraphicsDevice), "");
 }
 
 TEST_F(MainWindowSavingTest, AnEmptyRecordStillShowsTheStoreInTheSettingsDialog)
