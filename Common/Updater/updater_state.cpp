@@ -38,7 +38,8 @@ std::optional<UpdateJson> SoftwareUpdateController::_read_state_json(std::string
             return std::nullopt;
         return value;
     } catch (const std::filesystem::filesystem_error& error) {
-        if (error.code() == std::errc::no_such_file_or_directory)
+        // A file where one of its folders belongs leaves no room for it either; the write says why, once a check.
+        if (error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory)
             return std::nullopt;
         Logger::logw("Unable to load software update state '" + std::string(file_name) + "':", error.what());
     } catch (const std::exception& error) {

@@ -29,8 +29,9 @@ InGameCameraProfileManager::InGameCameraProfileManager(InGameCameraProfileId def
     try {
         fs::create_directories(_local_profiles_dir);
     } catch (const fs::filesystem_error& error) {
-        // The built-in profiles still work; later scans try the folder again.
+        // The built-in profiles still work; later scans try the folder again, and say only a different failure.
         _log_filesystem_failure("constructor", error);
+        _last_refresh_failure = error.path1().string() + ": " + error.code().message();
         return;
     }
     _refresh_profiles_folder(true);

@@ -521,8 +521,12 @@ void GameConnectionRuntimeAssetsManager::_prepare_runtime_assets_worker(std::sha
             Logger::logd(std::string(LOG_PREFIX) + "runtime assets preparation failed; retrying later");
             state->wait_for_stop(state->options.retry_delay_seconds);
         }
+    } catch (const fs::filesystem_error& failure) {
+        // A folder that cannot be made or a legacy copy that fails ends the worker for this run; the games that
+        // need the staged files cannot be set up, so the user's log says where and why.
+        Logger::logw(std::string(LOG_PREFIX) + "runtime assets worker ended by an error: " + failure.path1().string()
+                     + ": " + failure.code().message());
     } catch (const std::exception& failure) {
-        // A folder that cannot be made or a legacy copy that fails ends the worker for this run.
         Logger::logd(std::string(LOG_PREFIX) + "runtime assets worker ended by an error: " + failure.what());
     } catch (...) {
         Logger::logd(std::string(LOG_PREFIX) + "runtime assets worker ended by an unknown error");

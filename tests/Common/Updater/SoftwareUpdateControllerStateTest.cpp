@@ -100,6 +100,33 @@ TEST_F(StateFilesTest, MissingFileIsSilentAndALeftoverTemporaryIsIgnored)
     EXPECT_EQ(log.text().find("Unable to"), std::string::npos) << log.text();
 }
 
+// A file where the state folder or the user folder belongs: nothing can be kept, and only the write says why.
+struct BlockedCase {
+    const char* name;
+    const char* file;   // under the home
+};
+
+class StateFolderBlockedTest : public UpdaterTest, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(StateFolderBlockedTest, ReadsAreSilentAndTheWriteIsOneWarning)
+{
+    _scratch.write_file(GetParam().file, "a file where a folder belongs");
+    const fs::path folder = home() / "user" / "updates";
+    TestController blocked(config(), nullptr, folder);
+    EXPECT_EQ(blocked._read_state_json("x.json"), std::nullopt);
+    EXPECT_FALSE(blocked.staged_update(std::nullopt).has_value());
+    blocked._write_state_json("x.json", UpdateJson::object({{"a", 1}}));
+    EXPECT_EQ(log.text().find("Unable to load"), std::string::npos) << log.text();
+    EXPECT_EQ(log.count("Unable to persist software update state 'x.json':"), 1) << log.text();
+    EXPECT_EQ(log.count("Not a directory"), 1) << log.text();
+    EXPECT_EQ(ScratchFolder::read_file(home() / GetParam().file), "a file where a folder belongs");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StateFolderBlockedTest, ::testing::Values(
+    BlockedCase{"UserFolderIsAFile", "user"},
+    BlockedCase{"StateFolderIsAFile", "user/updates"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StateFilesTest, RefusedWriteIsWarnedAndKeepsTheOldFile)
 {
     _scratch.write_file("updates/x.json", "{\"old\": true}");

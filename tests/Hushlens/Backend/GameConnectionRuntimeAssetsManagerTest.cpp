@@ -478,6 +478,31 @@ TEST_F(GameConnectionRuntimeAssetsManagerTest, TheWorkerRetriesAfterItsDelayUnti
     EXPECT_NE(log().find("GameConnectionRuntimeAssetsManager: runtime assets are available"), std::string::npos);
 }
 
+// A file where a folder of the user folder's path belongs (a `~/.local/share` that is a file): nothing can be staged,
+// the worker ends with one warning naming the folder and the reason, and the runtime list is empty.
+TEST_F(GameConnectionRuntimeAssetsManagerTest, AUserFolderThatCannotBeMadeEndsTheWorkerWithOneWarning)
+{
+    make_package();
+    write(home() / ".local" / "share", "a file where a folder belongs");
+    Manager::Options quick = options();
+    quick.retry_delay_seconds = 0.2;
+    quick.start_worker = true;
+    Manager manager(quick);
+    const std::string warning = "GameConnectionRuntimeAssetsManager: runtime assets worker ended by an error: "
+        + (user_folder() / "interop").string();
+    ASSERT_TRUE(_eventually([&] { return log().find(warning) != std::string::npos; })) << log();
+    EXPECT_TRUE(manager.orvel_sdk_runtime_variants().empty());
+    manager.stop();
+    const std::string text = log();
+    const std::size_t at = text.find(warning);
+    const std::size_t line_start = text.rfind('\n', at) + 1;   // 0 for the first line
+    const std::string line = text.substr(line_start, text.find('\n', at) - line_start);
+    EXPECT_TRUE(line.starts_with("(WARNING ")) << line;
+    EXPECT_NE(line.find(": Not a directory"), std::string::npos) << line;
+    EXPECT_TRUE(_server.requests().empty());
+    EXPECT_EQ(read(home() / ".local" / "share"), "a file where a folder belongs");
+}
+
 TEST_F(GameConnectionRuntimeAssetsManagerTest, StopEndsTheWaitBetweenPassesAtOnce)
 {
     _missing.insert("bin/TrackIR.exe");

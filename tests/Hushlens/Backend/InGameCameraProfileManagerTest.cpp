@@ -1084,6 +1084,8 @@ TEST_F(InGameCameraProfileManagerTest, ProfilesFolderThatCannotBeMadeLeavesTheBu
     EXPECT_FALSE(manager->add_profile(local("Mine"), sample_config()));
     EXPECT_EQ(ids_text(manager->get_profile_infos()), std::vector<std::string>{"2:Default Profile"});
     EXPECT_EQ(manager->get_profile_settings_config(memory("Default Profile")), sample_config());
+    EXPECT_FALSE(manager->profile_exists(local("Mine")));
+    EXPECT_EQ(log.count("InGameCameraProfileManager._refresh_profiles_folder:"), 0) << "the same cause: " << log.text();
 }
 
 }   // namespace
