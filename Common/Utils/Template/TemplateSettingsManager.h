@@ -56,10 +56,11 @@ public:
     // the reason and that the changes since the first refused save are lost, even when that cause was logged
     // before. Answers that line; none when the file holds everything.
     std::optional<std::string> save_at_quit() noexcept;
-    // The system's reason for the last failed save ("No space left on device"); none once a save succeeded.
+    // The system's reason for the last failed save ("No space left on device"); none once a save succeeded or
+    // found the file holding everything.
     const std::optional<std::string>& save_failure_reason() const { return _save_failure; }
-    // The path that failure named: the file, its temporary file or its folder; none once a save succeeded or
-    // when the failure named none.
+    // The path that failure named: the file, its temporary file or its folder; none with no failure or when it
+    // named none.
     const std::optional<std::string>& save_failure_path() const { return _save_failure_path; }
 
     // Gathers the saves made while it lives into one write of the final content, made when the last one of
