@@ -138,6 +138,7 @@ TrackingManager::TrackingManager(std::string calibration_file_abs_path, Tracking
     , _result_cb(std::move(result_cb))
     , _clock(timing.clock ? std::move(timing.clock) : SteadyClock(&TrackingManager::steady_seconds))
     , _keep_alive_period_sec(timing.keep_alive_period_sec)
+    , _delivery_wait_log_after_sec(timing.delivery_wait_log_after_sec)
     , _tracking_profile(tracking_profile)
     , _network_tracker_connection_changed_cb(std::move(network_tracker_connection_changed_cb))
     , _calibration_flow_controller(std::move(calibration_state_changed_cb))
@@ -644,8 +645,6 @@ namespace {
 // The manager whose result this thread delivers now: a stop() from inside a delivery does not wait for itself.
 thread_local const TrackingManager* t_delivering_for = nullptr;
 
-constexpr std::chrono::seconds DELIVERY_WAIT_LIMIT{5};
-
 }   // namespace
 
 void TrackingManager::on_track_ready(const TrackingEvent& event)
@@ -659,10 +658,10 @@ void TrackingManager::on_track_ready(const TrackingEvent& event)
     const TrackingManager* const outer = std::exchange(t_delivering_for, this);
     AtScopeEnd delivered([this, outer] {
         t_delivering_for = outer;
-        {
-            std::lock_guard held(_delivery_lock);
-            --_deliveries_in_flight;
-        }
+        // Notified under the lock: a destructor woken by this returns only once the lock is free, when nothing
+        // here touches the manager any more.
+        std::lock_guard held(_delivery_lock);
+        --_deliveries_in_flight;
         _delivery_idle.notify_all();
     });
     try {
@@ -678,13 +677,17 @@ void TrackingManager::on_track_ready(const TrackingEvent& event)
 void TrackingManager::_close_deliveries_and_wait()
 {
     const int own = t_delivering_for == this ? 1 : 0;
+    const auto idle = [this, own] { return _deliveries_in_flight <= own; };
     std::unique_lock held(_delivery_lock);
     _deliveries_closed = true;
-    if (!_delivery_idle.wait_for(held, DELIVERY_WAIT_LIMIT, [this, own] { return _deliveries_in_flight <= own; })) {
-        held.unlock();
-        Logger::logw("TrackingManager: a tracking result is still being delivered after "
-                     + std::to_string(DELIVERY_WAIT_LIMIT.count()) + " s; stopping without it");
-    }
+    if (_delivery_idle.wait_for(held, std::chrono::duration<double>(_delivery_wait_log_after_sec), idle))
+        return;
+    // Not given up: the delivery runs in this object and in what the owner stops next.
+    held.unlock();
+    Logger::logw("TrackingManager: a tracking result is still being delivered after", _delivery_wait_log_after_sec,
+                 "s; waiting for it");
+    held.lock();
+    _delivery_idle.wait(held, idle);
 }
 
 void TrackingManager::_process_tracking_event(TrackingEvent& event)

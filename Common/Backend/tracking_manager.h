@@ -36,6 +36,8 @@ inline constexpr double NETWORK_TRACKER_KEEP_ALIVE_JOIN_TIMEOUT_IN_SECONDS = 2.0
 inline constexpr double TRACKER_CREATION_RETRY_INTERVAL_IN_SECONDS = 1.0;
 // Errors that could repeat on every event or pass are written at most this often.
 inline constexpr double REPEATED_ERROR_LOG_INTERVAL_IN_SECONDS = 5.0;
+// A stop or destruction that has waited this long for a result on its way says so, and waits on.
+inline constexpr double DELIVERY_WAIT_LOG_AFTER_IN_SECONDS = 5.0;
 
 // Whether a gaze point lies on a screen: 0 <= x < width and 0 <= y < height, in that screen's pixels.
 bool cooordinates_inside_tracking_screen(double x, double y, const OculithScreenConfig& tracking_screen);
@@ -45,6 +47,7 @@ struct TrackingManagerTiming
 {
     std::function<double()> clock;   // seconds; null: the steady clock, in seconds since program start
     double keep_alive_period_sec = NETWORK_TRACKER_KEEP_ALIVE_PERIOD_IN_SECONDS;
+    double delivery_wait_log_after_sec = DELIVERY_WAIT_LOG_AFTER_IN_SECONDS;
 };
 
 // The one owner of the engine tracker: builds it for the working camera or the phone, feeds it frames with
@@ -147,8 +150,9 @@ private:
     void _join_network_tracker_calibrate_point_thread();
     void _handle_person_lost_during_calibration(bool head_pose_is_lost);
     void _process_tracking_event(corvane::oculith::TrackingEvent& event);
-    // Closes the way from the engine's results to the result callback and waits (bounded) for a delivery still on
-    // its way: after stop() or destruction no result reaches the owner. Called without _lock.
+    // Closes the way from the engine's results to the result callback and waits for a delivery still on its way,
+    // however long it takes (a line in the log once it has taken long): after stop() the owner stops what the
+    // delivery uses, after destruction the delivery's own members are gone. Called without _lock.
     void _close_deliveries_and_wait();
     // The false report that a stopped keep-alive owes, made once _lock is free.
     void _report_pending_connection_loss();
@@ -157,6 +161,7 @@ private:
     const TrackingResultCallback _result_cb;
     const SteadyClock _clock;
     const double _keep_alive_period_sec;
+    const double _delivery_wait_log_after_sec;
     std::shared_ptr<OculithContext> _oc_context;
     // Values the engine thread reads without _lock: each reader takes one copy per event.
     SharedSlot<OculithTracker> _oculith_tracker;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -507,6 +508,77 @@ TEST_F(TrackingManagerTest, AStopFromInsideADeliveryReturnsWithoutWaitingForItse
     EXPECT_TRUE(stopped);
     EXPECT_EQ(log.count_containing("still being delivered"), 0u);
 }
+
+// A delivery held past the wait's bound: stop() and destruction say so and wait on, so what the delivery still
+// uses (the manager's own members, what the owner stops after stop()) is not let go under it.
+struct LongDeliveryCase
+{
+    const char* name;
+    bool destroy;   // else stop()
+};
+
+class TrackingManagerLongDeliveryTest : public TrackingManagerTest, public ::testing::WithParamInterface<LongDeliveryCase>
+{
+};
+
+TEST_P(TrackingManagerLongDeliveryTest, WaitsPastTheBoundForTheDeliveryAndSaysSo)
+{
+    std::mutex order_lock;
+    std::vector<std::string> order;
+    const auto note = [&](const char* what) {
+        std::lock_guard held(order_lock);
+        order.push_back(what);
+    };
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    TrackingManager::Timing timing{[this] { return now.load(); }, 3600.0};
+    timing.delivery_wait_log_after_sec = 0.05;
+    auto m = std::make_unique<TrackingManager>(
+        calibration_file.string(), TrackingProfile::DESKTOP,
+        [&](const TrackingInfo&) {
+            entered.set_value();
+            released.wait();
+            note("delivered");
+        },
+        nullptr, nullptr, timing);
+    m->initialize_tracking(camera_pair(), two_screens());
+    std::thread engine([&] { m->on_track_ready(event_with_gaze({gaze_at(0, 10, 10)})); });
+    if (entered.get_future().wait_for(orvel_test::load_scaled(std::chrono::seconds(10))) != std::future_status::ready) {
+        release.set_value();
+        engine.join();
+        FAIL() << "the result never reached the callback";
+    }
+
+    const bool destroy = GetParam().destroy;
+    auto ended = std::async(std::launch::async, [&] {
+        if (destroy)
+            m.reset();
+        else
+            m->stop();
+        note("ended");
+    });
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
+    while (log.count_containing("still being delivered after 0.05 s; waiting for it") == 0
+           && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));   // polling the log file
+    EXPECT_EQ(log.count_containing("still being delivered after 0.05 s; waiting for it"), 1u);
+    // Past its bound the wait goes on while the delivery is held.
+    EXPECT_EQ(ended.wait_for(orvel_test::load_scaled(std::chrono::milliseconds(300))), std::future_status::timeout);
+
+    release.set_value();
+    engine.join();
+    ended.get();
+    EXPECT_EQ(order, (std::vector<std::string>{"delivered", "ended"}));
+    if (m) {
+        m->on_track_ready(event_with_gaze({gaze_at(0, 20, 20)}));
+        EXPECT_EQ(order.size(), 2u) << "a result after stop() reached the callback";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerLongDeliveryTest,
+                         ::testing::Values(LongDeliveryCase{"Stop", false}, LongDeliveryCase{"Destruction", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A new engine tracker opens the way again.
 TEST_F(TrackingManagerTest, ResultsFlowAgainOnceANewEngineTrackerIsBuiltAfterAStop)
