@@ -1,8 +1,11 @@
 #include "corvane/network/client_service/tracking_communication_server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include "client_runtime/framework/logger.h"
+#include "descriptor_reserve/descriptor_reserve.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "corvane/network/client_service/client_service_types.h"
 #include "corvane/network/client_service/tracked_user_message.h"
@@ -79,15 +83,24 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port)
     if (::getsockname(_listen_socket.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
         _throw_system_error("getsockname");
     _port = ntohs(address.sin_port);
-    _thread = std::thread([this] { _accept_clients(); });
+    // Room for every client a drop can move: the frame path allocates nothing.
+    _clients.reserve(MAX_CLIENTS);
+    _dropped.reserve(MAX_CLIENTS);
+    _thread = std::thread([this] { _serve_clients(); });
 }
 
 TrackingCommunicationServer::~TrackingCommunicationServer()
 {
-    const uint64_t one = 1;
-    (void)!::write(_wake_event.fd(), &one, sizeof one);
+    _stopping.store(true);
+    _wake();
     if (_thread.joinable())
         _thread.join();
+}
+
+void TrackingCommunicationServer::_wake()
+{
+    const uint64_t one = 1;
+    (void)!::write(_wake_event.fd(), &one, sizeof one);
 }
 
 std::size_t TrackingCommunicationServer::client_count() const
@@ -98,52 +111,139 @@ std::size_t TrackingCommunicationServer::client_count() const
 bool TrackingCommunicationServer::wait_for_clients(std::size_t count, std::chrono::milliseconds timeout) const
 {
     std::unique_lock held(_clients_lock);
-    return _client_accepted.wait_for(held, timeout, [&] { return _clients.size() >= count; });
+    return _clients_changed.wait_for(held, timeout, [&] { return _clients.size() >= count; });
 }
 
-void TrackingCommunicationServer::_accept_clients()
+bool TrackingCommunicationServer::wait_for_clients_at_most(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock held(_clients_lock);
+    return _clients_changed.wait_for(held, timeout, [&] { return _clients.size() + _dropped.size() <= count; });
+}
+
+void TrackingCommunicationServer::_serve_clients()
 {
     pthread_setname_np(pthread_self(), "orv-legacy");
-    pollfd fds[2] = {{_listen_socket.fd(), POLLIN, 0}, {_wake_event.fd(), POLLIN, 0}};
-    int failing_errno = 0;   // the cause of the failing accepts since the last good one
+    constexpr std::size_t FIRST_CLIENT = 2;
+    std::vector<pollfd> polled;
+    polled.reserve(FIRST_CLIENT + MAX_CLIENTS);
+    std::optional<std::chrono::steady_clock::time_point> accept_again_at;
     for (;;) {
-        if (::poll(fds, 2, -1) < 0) {
+        int timeout_ms = -1;
+        if (accept_again_at) {
+            const auto left = *accept_again_at - std::chrono::steady_clock::now();
+            if (left <= std::chrono::steady_clock::duration::zero())
+                accept_again_at.reset();
+            else
+                timeout_ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+        }
+        polled.clear();
+        polled.push_back({_wake_event.fd(), POLLIN, 0});
+        // Out of descriptors or memory the waiting client stays queued: polling for it again at once would spin.
+        polled.push_back({accept_again_at ? -1 : _listen_socket.fd(), POLLIN, 0});
+        bool closed = false;
+        {
+            std::lock_guard held(_clients_lock);
+            closed = !_dropped.empty();
+            _dropped.clear();
+            // Every socket polled here stays open until the next pass: none of these numbers is reused meanwhile.
+            for (const Socket& client : _clients)
+                polled.push_back({client.fd(), POLLRDHUP, 0});
+        }
+        if (closed)
+            _clients_changed.notify_all();
+        if (::poll(polled.data(), polled.size(), timeout_ms) < 0) {
             if (errno == EINTR)
                 continue;
             ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: poll failed: %s", std::strerror(errno));
             return;
         }
-        if (fds[1].revents != 0)
-            return;
-        if ((fds[0].revents & POLLIN) == 0)
-            continue;
-        Socket client(::accept4(_listen_socket.fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (client.fd() < 0) {
-            const int error = errno;
-            if (error == EAGAIN || error == EWOULDBLOCK || error == ECONNABORTED || error == EINTR)
-                continue;
-            // Out of descriptors or memory the waiting client stays queued: polling again at once would spin and
-            // log without end. Once per cause, then a pause that a stop still ends.
-            if (error != failing_errno)
-                ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: accept failed: %s", std::strerror(error));
-            failing_errno = error;
-            pollfd wake = fds[1];
-            if (::poll(&wake, 1, ACCEPT_RETRY_MS) > 0)
+        if (polled[0].revents != 0) {
+            uint64_t wakes = 0;
+            (void)!::read(_wake_event.fd(), &wakes, sizeof wakes);
+            if (_stopping.load())
                 return;
-            continue;
         }
-        failing_errno = 0;
-        const int on = 1;
-        const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
-        ::setsockopt(client.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        ::setsockopt(client.fd(), SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
-        {
-            std::lock_guard held(_clients_lock);
-            _clients.push_back(std::move(client));
-            _client_count.store(_clients.size());
-        }
-        _client_accepted.notify_all();
+        _let_go_of_hung_up(polled, FIRST_CLIENT);
+        if ((polled[1].revents & POLLIN) != 0 && !_take_client())
+            accept_again_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(ACCEPT_RETRY_MS);
     }
+}
+
+void TrackingCommunicationServer::_let_go_of_hung_up(const std::vector<pollfd>& polled, std::size_t first)
+{
+    std::vector<Socket> hung_up;   // closed after the lock is released
+    {
+        std::lock_guard held(_clients_lock);
+        for (std::size_t i = first; i < polled.size(); ++i) {
+            if ((polled[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0)
+                continue;
+            // Gone already when the frame path gave it up meanwhile.
+            const auto it = std::find_if(_clients.begin(), _clients.end(),
+                                         [&](const Socket& client) { return client.fd() == polled[i].fd; });
+            if (it == _clients.end())
+                continue;
+            hung_up.push_back(std::move(*it));
+            _clients.erase(it);
+        }
+        _client_count.store(_clients.size());
+    }
+    if (!hung_up.empty()) {
+        hung_up.clear();
+        _clients_changed.notify_all();
+    }
+}
+
+bool TrackingCommunicationServer::_take_client()
+{
+    Socket client(::accept4(_listen_socket.fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (client.fd() < 0) {
+        const int error = errno;
+        if (error == EAGAIN || error == EWOULDBLOCK || error == ECONNABORTED || error == EINTR)
+            return true;
+        // Once per cause, then a pause that a stop still ends.
+        if (error != _failing_errno)
+            ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: accept failed: %s", std::strerror(error));
+        _failing_errno = error;
+        return false;
+    }
+    _failing_errno = 0;
+    bool full = false;
+    {
+        std::lock_guard held(_clients_lock);
+        full = _clients.size() + _dropped.size() >= MAX_CLIENTS;
+    }
+    if (full) {
+        _refuse(Refusal::Full);
+        return true;
+    }
+    if (descriptor_reserve::below_reserve()) {
+        _refuse(Refusal::ShortOfDescriptors);
+        return true;
+    }
+    _refusing = Refusal::None;
+    const int on = 1;
+    const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
+    ::setsockopt(client.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(client.fd(), SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
+    {
+        std::lock_guard held(_clients_lock);
+        _clients.push_back(std::move(client));
+        _client_count.store(_clients.size());
+    }
+    _clients_changed.notify_all();
+    return true;
+}
+
+void TrackingCommunicationServer::_refuse(Refusal why)
+{
+    if (std::exchange(_refusing, why) == why)
+        return;
+    if (why == Refusal::Full)
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %zu clients connected; closing new clients until one leaves",
+                      MAX_CLIENTS);
+    else
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: fewer than %ld descriptors free; closing new clients",
+                      descriptor_reserve::RESERVE);
 }
 
 void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEvent& tracking_event)
@@ -163,7 +263,7 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
     // The sizes were just computed: serialising again would compute them twice.
     update.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(bytes.data() + 4));
 
-    std::vector<Socket> dropped;   // closed after the lock is released
+    bool dropped = false;
     {
         std::lock_guard held(_clients_lock);
         for (auto it = _clients.begin(); it != _clients.end();) {
@@ -172,10 +272,16 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
                 ++it;
                 continue;
             }
-            dropped.push_back(std::move(*it));
+            // Closed by the accept thread, which may be polling it now.
+            _dropped.push_back(std::move(*it));
             it = _clients.erase(it);
+            dropped = true;
         }
         _client_count.store(_clients.size());
+    }
+    if (dropped) {
+        _wake();
+        _clients_changed.notify_all();
     }
 }
 

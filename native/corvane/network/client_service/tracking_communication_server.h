@@ -9,14 +9,18 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+
 #include "corvane/oculith/tracking_types.h"
 
 namespace corvane::network {
 
 // The legacy result socket for clients of the first API: TCP on 127.0.0.1 only. Clients are accepted on the
-// thread "orv-legacy"; events are sent from the caller's thread without blocking it, and a client that cannot
-// take a whole event at once is dropped (a late pose is worse than none, and a half-written event would break
-// its stream).
+// thread "orv-legacy", which also watches them and closes one as soon as it hangs up, whether or not events flow;
+// client sockets are closed on that thread only. Events are sent from the caller's thread without blocking it,
+// and a client that cannot take a whole event at once is dropped (a late pose is worse than none, and a
+// half-written event would break its stream). A client beyond MAX_CLIENTS, or one that comes while fewer than
+// the descriptor reserve are free, is closed at once (one log line for each run of them).
 //
 // Wire form (ours): per event a u32 little-endian byte count, then one serialised corvane.serialization
 // TrackingUpdate holding the event's timestamp and one TrackedUser whose user state is filled as on the tracking
@@ -26,6 +30,9 @@ class TrackingCommunicationServer
 public:
     // Past this much unsent data a client counts as not reading.
     static constexpr int CLIENT_SEND_BUFFER_BYTES = 64 * 1024;
+    // Clients held at once: far more than the old-API programs one user runs together (a game, an overlay, a
+    // recorder), and few enough that sending each event to all of them stays a small part of the frame road.
+    static constexpr std::size_t MAX_CLIENTS = 32;
 
     // Listens on 127.0.0.1:port (0: a port the system chooses). Throws NetworkException with the system's text
     // when the socket cannot be bound.
@@ -41,6 +48,8 @@ public:
     std::size_t client_count() const;
     // Waits until at least `count` clients are connected; false on time-out.
     bool wait_for_clients(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Waits until at most `count` clients are held; false on time-out.
+    bool wait_for_clients_at_most(std::size_t count, std::chrono::milliseconds timeout) const;
 
 private:
     class Socket
@@ -56,15 +65,28 @@ private:
         int _fd;
     };
 
-    void _accept_clients();
+    enum class Refusal { None, Full, ShortOfDescriptors };
+
+    void _serve_clients();
+    // Accept thread: closes the clients whose poll entries (from `first` on) show a hang-up.
+    void _let_go_of_hung_up(const std::vector<pollfd>& polled, std::size_t first);
+    // Accept thread: takes one waiting client, or closes it at once when there is no room; false when the system
+    // refused the accept for want of resources (the client stays queued).
+    bool _take_client();
+    void _refuse(Refusal why);   // accept thread: one log line at the start of each run of refusals
+    void _wake();
 
     Socket _listen_socket;
-    Socket _wake_event;   // written at destruction to end the accept thread's wait
+    Socket _wake_event;   // written at destruction and when the frame path gives up a client
+    std::atomic<bool> _stopping{false};
     int _port = 0;
-    mutable std::mutex _clients_lock;   // guards _clients; held only for non-blocking calls
-    mutable std::condition_variable _client_accepted;
+    mutable std::mutex _clients_lock;   // guards the two lists; held only for non-blocking calls
+    mutable std::condition_variable _clients_changed;
     std::vector<Socket> _clients;
+    std::vector<Socket> _dropped;   // given up by the frame path, still open until the accept thread closes them
     std::atomic<std::size_t> _client_count{0};   // _clients.size(), for the frame path's check without the lock
+    int _failing_errno = 0;   // accept thread: the cause of the failing accepts since the last good one
+    Refusal _refusing = Refusal::None;   // accept thread: the run of refusals going on
     // Each event's message is kept from event to event and filled in place, its bytes in one kept string: past the
     // first events sending allocates nothing.
     struct EventMessage;

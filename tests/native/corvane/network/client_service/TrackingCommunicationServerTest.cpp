@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,15 +12,18 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
+#include "descriptor_reserve/descriptor_reserve.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
+#include "tests/support/NetworkLogLines.h"
+#include "tests/support/OpenFileLimit.h"
 
 namespace {
 
@@ -27,6 +31,7 @@ using corvane::network::NetworkException;
 using corvane::network::TrackingCommunicationServer;
 using corvane::oculith::TrackingEvent;
 using orvel_test::LoopbackTcpClient;
+using orvel_test::NetworkLogLines;
 using corvane::serialization::TrackingUpdate;
 using namespace std::chrono_literals;
 
@@ -140,32 +145,6 @@ std::size_t count_of(const std::string& text, const std::string& part)
     return n;
 }
 
-// What the network logger wrote since the last call: the stream is swapped under the logger's own lock, so the
-// text read is no longer written to.
-class NetworkLogLines
-{
-public:
-    NetworkLogLines() { _swap(); }
-    ~NetworkLogLines() { corvane::framework::log::SimpleLogger::init_singleton("CORVANE_NETWORK", nullptr, corvane::framework::log::ERROR); }
-    const std::string& take()
-    {
-        const auto written = _swap();
-        _text += written->str();
-        return _text;
-    }
-
-private:
-    std::shared_ptr<std::ostringstream> _swap()
-    {
-        auto previous = std::move(_stream);
-        _stream = std::make_shared<std::ostringstream>();
-        corvane::framework::log::SimpleLogger::init_singleton("CORVANE_NETWORK", _stream, corvane::framework::log::ERROR);
-        return previous;
-    }
-    std::shared_ptr<std::ostringstream> _stream;
-    std::string _text;
-};
-
 // With no descriptor left the waiting client stays queued; the server must neither spin nor log each try.
 TEST(TrackingCommunicationServerTest, AcceptsRefusedForWantOfDescriptorsAreLoggedOnceAndTheClientIsTakenLater)
 {
@@ -203,6 +182,195 @@ TEST(TrackingCommunicationServerTest, AcceptsRefusedForWantOfDescriptorsAreLogge
     EXPECT_TRUE(server.wait_for_clients(1, orvel_test::load_scaled(10s))) << "taken once a descriptor is free";
     ::close(client);
 }
+
+// A client socket of our own, to end the way a table row says.
+class RawClient
+{
+public:
+    explicit RawClient(int port) : _fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        _connected = _fd >= 0 && ::connect(_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { close(); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return _connected; }
+    void close()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+        _fd = -1;
+    }
+    void half_close() { ::shutdown(_fd, SHUT_WR); }
+    void reset()   // RST instead of FIN
+    {
+        const linger now{1, 0};
+        ::setsockopt(_fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        close();
+    }
+
+private:
+    int _fd;
+    bool _connected = false;
+};
+
+struct HangUpCase
+{
+    const char* name;
+    void (*hang_up)(RawClient&);
+};
+
+class TrackingCommunicationServerHangUpTest : public ::testing::TestWithParam<HangUpCase>
+{
+};
+
+// No event is sent: the tracker may be on without frames (a clip that ended, a camera that stalls).
+TEST_P(TrackingCommunicationServerHangUpTest, AClientThatHangsUpIsLetGoWithoutAnyEventWhileOthersStay)
+{
+    TrackingCommunicationServer server(0);
+    LoopbackTcpClient staying(server.port());
+    ASSERT_TRUE(server.wait_for_clients(1, orvel_test::load_scaled(5s)));
+    RawClient leaving(server.port());
+    ASSERT_TRUE(leaving.connected());
+    ASSERT_TRUE(server.wait_for_clients(2, orvel_test::load_scaled(5s)));
+
+    GetParam().hang_up(leaving);
+    EXPECT_TRUE(server.wait_for_clients_at_most(1, orvel_test::load_scaled(1s)));
+    EXPECT_EQ(server.client_count(), 1u);
+
+    server.send_tracking_event(event_with_head(3.0, 0.2));
+    const auto update = staying.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->timestamp(), 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerHangUpTest,
+                         ::testing::Values(HangUpCase{"Close", [](RawClient& c) { c.close(); }},
+                                           HangUpCase{"HalfClose", [](RawClient& c) { c.half_close(); }},
+                                           HangUpCase{"Reset", [](RawClient& c) { c.reset(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Connect-and-close from a peer that never reads, without events: the descriptors held come back to one for the
+// client that stays.
+TEST(TrackingCommunicationServerTest, ManyConnectAndCloseLeaveNoDescriptorHeld)
+{
+    TrackingCommunicationServer server(0);
+    const std::optional<long> free_before = descriptor_reserve::free_descriptors();
+    ASSERT_TRUE(free_before);
+    for (int i = 0; i < 300; ++i) {
+        RawClient client(server.port());
+        ASSERT_TRUE(client.connected()) << i;
+    }
+    LoopbackTcpClient staying(server.port());   // one descriptor here, one in the server
+    const auto settled = [&] {
+        return server.client_count() == 1 && descriptor_reserve::free_descriptors() == *free_before - 2;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
+    while (!settled() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);   // polling the counts
+    EXPECT_EQ(server.client_count(), 1u);
+    EXPECT_EQ(descriptor_reserve::free_descriptors(), *free_before - 2);
+}
+
+TEST(TrackingCommunicationServerTest, ClientsBeyondTheCapAreClosedAtOnceWithOneLineAndTheOthersKeepTheirEvents)
+{
+    NetworkLogLines lines;
+    TrackingCommunicationServer server(0);
+    constexpr std::size_t CAP = TrackingCommunicationServer::MAX_CLIENTS;
+    std::vector<std::unique_ptr<LoopbackTcpClient>> held;
+    for (std::size_t i = 0; i < CAP; ++i) {
+        held.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
+        ASSERT_TRUE(server.wait_for_clients(i + 1, orvel_test::load_scaled(5s))) << i;
+    }
+    for (int i = 0; i < 5; ++i) {
+        LoopbackTcpClient beyond(server.port());
+        ASSERT_TRUE(beyond.connected());
+        EXPECT_TRUE(beyond.wait_for_end_of_stream()) << "client " << i << " beyond the cap stays open";
+    }
+    EXPECT_EQ(server.client_count(), CAP);
+    EXPECT_EQ(count_of(lines.take(), "32 clients connected; closing new clients until one leaves"), 1u) << lines.take();
+
+    server.send_tracking_event(event_with_head(4.0, 0.1));
+    for (std::size_t i = 0; i < CAP; ++i) {
+        const auto update = held[i]->read_length_prefixed_message<TrackingUpdate>();
+        ASSERT_TRUE(update) << i;
+        EXPECT_EQ(update->timestamp(), 4.0);
+    }
+
+    // Once one leaves the next is held, and a later run of refusals has its own line.
+    held.pop_back();
+    ASSERT_TRUE(server.wait_for_clients_at_most(CAP - 1, orvel_test::load_scaled(5s)));
+    held.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
+    ASSERT_TRUE(server.wait_for_clients(CAP, orvel_test::load_scaled(5s)));
+    LoopbackTcpClient beyond(server.port());
+    EXPECT_TRUE(beyond.wait_for_end_of_stream());
+    EXPECT_EQ(count_of(lines.take(), "32 clients connected; closing new clients until one leaves"), 2u);
+}
+
+struct ReserveCase
+{
+    const char* name;
+    long free_after_accept;
+    bool held;
+};
+
+class TrackingCommunicationServerReserveTest : public ::testing::TestWithParam<ReserveCase>
+{
+};
+
+TEST_P(TrackingCommunicationServerReserveTest, AClientIsClosedAtOnceWhileOnlyTheReserveIsFree)
+{
+    NetworkLogLines lines;
+    TrackingCommunicationServer server(0);
+    LoopbackTcpClient first(server.port());
+    ASSERT_TRUE(server.wait_for_clients(1, orvel_test::load_scaled(5s)));
+    const int wait_ms = static_cast<int>(orvel_test::load_scaled(5s).count());   // reads a file: before the limit
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool closed_by_server = false;
+    bool limited = false;
+    {
+        orvel_test::LoweredOpenFileLimit limit(GetParam().free_after_accept + 1);
+        limited = limit.ok();
+        if (limited && ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            if (GetParam().held)
+                server.wait_for_clients(2, std::chrono::milliseconds(wait_ms));
+            pollfd end{client, POLLRDHUP, 0};
+            closed_by_server = ::poll(&end, 1, GetParam().held ? 0 : wait_ms) == 1;
+        }
+    }
+    ASSERT_TRUE(limited);
+    if (GetParam().held) {
+        EXPECT_EQ(server.client_count(), 2u);
+        EXPECT_FALSE(closed_by_server);
+        EXPECT_EQ(count_of(lines.take(), "descriptors free; closing new clients"), 0u);
+    } else {
+        EXPECT_TRUE(closed_by_server);
+        EXPECT_EQ(server.client_count(), 1u);
+        EXPECT_EQ(count_of(lines.take(), "fewer than 64 descriptors free; closing new clients"), 1u) << lines.take();
+    }
+    ::close(client);
+
+    // The first client kept its place and its events.
+    server.send_tracking_event(event_with_head(5.0, 0.1));
+    const auto update = first.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->timestamp(), 5.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerReserveTest,
+                         ::testing::Values(ReserveCase{"OneBelowTheReserve", descriptor_reserve::RESERVE - 1, false},
+                                           ReserveCase{"TheWholeReserve", descriptor_reserve::RESERVE, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrackingCommunicationServerTest, ReleaseClosesClientsAndFreesThePort)
 {
