@@ -5,6 +5,7 @@
 #include <zmq.h>
 
 #include "client_runtime/framework/logger.h"
+#include "zmq_lazy/accept_guard.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ try {
         ::dlclose(library);
         return nullptr;
     }
+    zmq_lazy::guard_accepts_of_library_at(reinterpret_cast<const void*>(f.bind));
     return &functions;
 } catch (...) {
     return nullptr;   // the logger could not write: the library stays unavailable, callers see the failure

@@ -1,0 +1,110 @@
+#include "zmq_lazy/accept_guard.h"
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "client_runtime/framework/logger.h"
+#include "descriptor_reserve/descriptor_reserve.h"
+
+namespace {
+
+constexpr const char* LOGGER = "CORVANE_NETWORK";
+
+using Accept4 = int (*)(int, sockaddr*, socklen_t*, int);
+
+std::atomic<const void*> g_guarded_library{nullptr};   // the base address of libzmq once loaded
+std::mutex g_spare_lock;   // guards the spare; held only for non-blocking calls
+int g_spare = -1;
+std::atomic<bool> g_refusing{false};   // a run of refusals is going on
+
+// The definition this one stands in front of: a sanitizer's interceptor where there is one, else the C library's.
+int _next_accept4(int socket, sockaddr* address, socklen_t* length, int flags)
+{
+    static const auto next = reinterpret_cast<Accept4>(::dlsym(RTLD_NEXT, "accept4"));
+    if (next != nullptr)
+        return next(socket, address, length, flags);
+    return static_cast<int>(::syscall(SYS_accept4, socket, address, length, flags));
+}
+
+bool _called_from_guarded_library(const void* return_address)
+{
+    const void* guarded = g_guarded_library.load(std::memory_order_acquire);
+    if (guarded == nullptr)
+        return false;
+    Dl_info caller{};
+    return ::dladdr(return_address, &caller) != 0 && caller.dli_fbase == guarded;
+}
+
+void _open_spare_nolock()
+{
+    if (g_spare < 0)
+        g_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+// The waiting connection, taken with the spare's place and closed; the listener is polled first, since EMFILE
+// comes before the kernel looks for a connection and the listener may block.
+void _turn_away_waiting_connection_nolock(int listener)
+{
+    pollfd waiting{listener, POLLIN, 0};
+    if (g_spare < 0 || ::poll(&waiting, 1, 0) != 1 || (waiting.revents & POLLIN) == 0)
+        return;
+    ::close(g_spare);
+    g_spare = -1;
+    const int taken = _next_accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (taken >= 0)
+        ::close(taken);
+    _open_spare_nolock();
+}
+
+}   // namespace
+
+namespace zmq_lazy {
+
+void guard_accepts_of_library_at(const void* address)
+{
+    Dl_info library{};
+    if (address == nullptr || ::dladdr(address, &library) == 0 || library.dli_fbase == nullptr)
+        return;
+    {
+        std::lock_guard held(g_spare_lock);
+        _open_spare_nolock();
+    }
+    g_guarded_library.store(library.dli_fbase, std::memory_order_release);
+}
+
+}   // namespace zmq_lazy
+
+extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int flags)
+{
+    const int accepted = _next_accept4(socket, address, length, flags);
+    const int error = errno;
+    if (!_called_from_guarded_library(__builtin_return_address(0)) || (accepted < 0 && error != EMFILE)) {
+        errno = error;
+        return accepted;
+    }
+    const bool short_of_descriptors = accepted < 0 || descriptor_reserve::below_reserve();
+    if (!short_of_descriptors) {
+        g_refusing.store(false);
+        errno = error;
+        return accepted;
+    }
+    if (accepted >= 0) {
+        ::close(accepted);
+    } else {
+        std::lock_guard held(g_spare_lock);
+        _turn_away_waiting_connection_nolock(socket);
+    }
+    if (!g_refusing.exchange(true))
+        ORV_LOG_ERROR(LOGGER, "zmq_lazy: fewer than %ld descriptors free; closing new connections to the client "
+                      "service", descriptor_reserve::RESERVE);
+    errno = ECONNABORTED;
+    return -1;
+}
