@@ -24,6 +24,7 @@
 #include "Common/Utils/OS/LoggerConsole.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
+#include "Common/Utils/OS/open_file_limit.h"
 #include "Common/Utils/PyText.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/ImportTrace.h"
@@ -473,6 +474,7 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
         failure && !(unwritable && failure->starts_with(UserFolderManager::userFolderPath())))
         Logger::logw("AppPrepare.prepare: no single-instance lock, two starts at once may both run:", *failure);
     Logger::logd("ConfigIni:", _config_ini_for_logging(state.config).repr());
+    raise_open_file_limit();
 }
 
 void AppPrepare::_init_sentry(const std::string& sentry_db_path)

@@ -1,0 +1,63 @@
+#include "Common/Utils/OS/open_file_limit.h"
+
+#include <sys/resource.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/Common/Backend/LogCapture.h"
+
+namespace {
+
+// The soft limit this process had, back at the end of each case.
+class OpenFileLimitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0); }
+    void TearDown() override { ::setrlimit(RLIMIT_NOFILE, &kept); }
+
+    static rlimit current()
+    {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        return limit;
+    }
+
+    rlimit kept{};
+    LogCapture log;
+};
+
+TEST_F(OpenFileLimitTest, TheSoftLimitRisesToTheHardLimitAndIsLogged)
+{
+    if (kept.rlim_max == RLIM_INFINITY || kept.rlim_max <= 512)
+        GTEST_SKIP() << "no finite hard limit above 512 to rise to";
+    rlimit lowered = kept;
+    lowered.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+
+    raise_open_file_limit();
+
+    EXPECT_EQ(current().rlim_cur, kept.rlim_max);
+    const std::string hard = std::to_string(kept.rlim_max);
+    EXPECT_EQ(log.count_containing("DEBUG raise_open_file_limit: open files soft limit " + hard + " hard limit " + hard),
+              1u);
+}
+
+// A soft limit at the hard limit already stays; the limit is still logged.
+TEST_F(OpenFileLimitTest, ALimitAtItsHardLimitStays)
+{
+    if (kept.rlim_max == RLIM_INFINITY)
+        GTEST_SKIP() << "no finite hard limit";
+    rlimit at_hard = kept;
+    at_hard.rlim_cur = kept.rlim_max;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &at_hard), 0);
+
+    raise_open_file_limit();
+
+    EXPECT_EQ(current().rlim_cur, kept.rlim_max);
+    EXPECT_EQ(current().rlim_max, kept.rlim_max);
+    EXPECT_EQ(log.count_containing("raise_open_file_limit: open files soft limit"), 1u);
+}
+
+}   // namespace
