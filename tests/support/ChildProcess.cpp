@@ -1,5 +1,6 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -188,6 +189,26 @@ int wait_for_exit(pid_t pid, std::chrono::milliseconds limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the child, not synchronising
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool still_running(pid_t pid)
+{
+    siginfo_t info{};
+    return pid > 0 && ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0
+           && info.si_pid == 0;
+}
+
+bool wait_for_text_of_program(const std::string& file, const std::string& part, pid_t pid,
+                              std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + load_scaled(limit);
+    const auto holds = [&] { return ScratchFolder::read_file(file).find(part) != std::string::npos; };
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline || !still_running(pid))
+            return holds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the file
+    }
+    return true;
 }
 
 }   // namespace orvel_test

@@ -41,4 +41,12 @@ pid_t spawn_program(const std::string& program, const std::vector<std::string>& 
 // when it was still running after `limit` (scaled by the load, LoadScaledWait.h) and had to be killed.
 int wait_for_exit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(60));
 
+// Whether a spawned program still runs; an end is left for wait_for_exit to collect.
+bool still_running(pid_t pid);
+
+// Waits up to `limit` (scaled by the load) for the file to hold `part`, and no longer than the spawned program runs:
+// whether it does.
+bool wait_for_text_of_program(const std::string& file, const std::string& part, pid_t pid,
+                              std::chrono::milliseconds limit = std::chrono::seconds(60));
+
 }   // namespace orvel_test

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/Hushlens/GUI/ProgramWorld.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
@@ -29,20 +30,9 @@ protected:
     {
         ASSERT_EQ(long_home.string().size(), 200u);
         fs::create_directories(user_folder());
-        fs::create_directories(runtime);
-        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
         _scratch.write_file(fs::relative(user_folder() / "config.ini", home()).string(),
                             "[Debug]\nStartup = Standard\nExecution = Standard\n");
-        _scratch.write_file("one_screen.json", R"({"screens": [{"name": "Main", "x": 0, "y": 0, "width": 1920,
-            "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        environment = {{"HOME", long_home.string()},
-                       {"XDG_DATA_HOME", (long_home / ".local/share").string()},
-                       {"XDG_CONFIG_HOME", (long_home / ".config").string()},
-                       {"XDG_CACHE_HOME", (long_home / ".cache").string()},
-                       {"XDG_RUNTIME_DIR", runtime.string()},
-                       {"ORV_COMMS_FILE", std::nullopt},
-                       {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home() / "one_screen.json").string()},
-                       {"OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT}};
+        environment = make_program_world(_scratch, long_home, ORVEL_OCULITH_SDK_ROOT);
     }
     void TearDown() override
     {
@@ -57,33 +47,18 @@ protected:
 
     bool log_shows(const std::string& part) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + load_scaled(60s);
-        while (log().find(part) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline || !running())
-                return log().find(part) != std::string::npos;
-            std::this_thread::sleep_for(50ms);   // polling the log file
-        }
-        return true;
+        return wait_for_text_of_program((user_folder() / "log.txt").string(), part, _first);
     }
 
     // Whether the first start still runs; an end is left for wait_for_exit to collect.
-    bool running() const
-    {
-        siginfo_t info{};
-        return _first > 0 && ::waitid(P_PID, static_cast<id_t>(_first), &info, WEXITED | WNOHANG | WNOWAIT) == 0
-               && info.si_pid == 0;
-    }
+    bool running() const { return still_running(_first); }
 
     ChildResult run(const std::string& program, const std::vector<std::string>& arguments) const
     {
-        ChildOptions options;
-        options.environment = environment;
-        options.timeout = load_scaled(60s);
-        return run_child(program, arguments, options);
+        return run_in_world(environment, program, arguments);
     }
 
     const fs::path long_home = home() / ("h" + std::string(200 - home().string().size() - 2, 'h'));
-    const fs::path runtime = home() / "run";
     EnvironmentChanges environment;
     pid_t _first = -1;
 };
