@@ -49,18 +49,30 @@ void _open_spare_nolock()
         g_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
-// The waiting connection, taken with the spare's place and closed; the listener is polled first, since EMFILE
-// comes before the kernel looks for a connection and the listener may block.
+// One line for each run of refusals, written before the connection is closed: whoever sees it end finds the line.
+void _log_refusal_once()
+{
+    if (!g_refusing.exchange(true))
+        ORV_LOG_ERROR(LOGGER, "zmq_lazy: fewer than %ld descriptors free; closing new connections to the client "
+                      "service", descriptor_reserve::RESERVE);
+}
+
+// The waiting connection, taken with the spare's place and closed. The listener is polled first: EMFILE comes
+// before the kernel looks for a connection, and the listener may block.
 void _turn_away_waiting_connection_nolock(int listener)
 {
     pollfd waiting{listener, POLLIN, 0};
-    if (g_spare < 0 || ::poll(&waiting, 1, 0) != 1 || (waiting.revents & POLLIN) == 0)
-        return;
-    ::close(g_spare);
-    g_spare = -1;
-    const int taken = _next_accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (taken >= 0)
-        ::close(taken);
+    const bool waits = ::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) != 0;
+    if (g_spare >= 0) {
+        ::close(g_spare);
+        g_spare = -1;
+    }
+    _log_refusal_once();   // with the spare's place free: writing the line may need a descriptor
+    if (waits) {
+        const int taken = _next_accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (taken >= 0)
+            ::close(taken);
+    }
     _open_spare_nolock();
 }
 
@@ -97,14 +109,12 @@ extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int fla
         return accepted;
     }
     if (accepted >= 0) {
+        _log_refusal_once();
         ::close(accepted);
     } else {
         std::lock_guard held(g_spare_lock);
         _turn_away_waiting_connection_nolock(socket);
     }
-    if (!g_refusing.exchange(true))
-        ORV_LOG_ERROR(LOGGER, "zmq_lazy: fewer than %ld descriptors free; closing new connections to the client "
-                      "service", descriptor_reserve::RESERVE);
     errno = ECONNABORTED;
     return -1;
 }
