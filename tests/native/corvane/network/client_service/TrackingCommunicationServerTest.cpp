@@ -255,8 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerHangUpTest,
                                            HangUpCase{"Reset", [](RawClient& c) { c.reset(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Connect-and-close from a peer that never reads, without events: the descriptors held come back to one for the
-// client that stays.
+// Connect-and-close from a peer that never reads, without events: each is taken and let go, and the descriptors held
+// come back to what they were.
 TEST(TrackingCommunicationServerTest, ManyConnectAndCloseLeaveNoDescriptorHeld)
 {
     TrackingCommunicationServer server(0);
@@ -265,16 +265,11 @@ TEST(TrackingCommunicationServerTest, ManyConnectAndCloseLeaveNoDescriptorHeld)
     for (int i = 0; i < 300; ++i) {
         RawClient client(server.port());
         ASSERT_TRUE(client.connected()) << i;
+        ASSERT_TRUE(server.wait_for_clients(1, orvel_test::load_scaled(5s))) << i;
+        client.close();
+        ASSERT_TRUE(server.wait_for_clients_at_most(0, orvel_test::load_scaled(5s))) << i;
     }
-    LoopbackTcpClient staying(server.port());   // one descriptor here, one in the server
-    const auto settled = [&] {
-        return server.client_count() == 1 && descriptor_reserve::free_descriptors() == *free_before - 2;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
-    while (!settled() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);   // polling the counts
-    EXPECT_EQ(server.client_count(), 1u);
-    EXPECT_EQ(descriptor_reserve::free_descriptors(), *free_before - 2);
+    EXPECT_EQ(descriptor_reserve::free_descriptors(), free_before);
 }
 
 TEST(TrackingCommunicationServerTest, ClientsBeyondTheCapAreClosedAtOnceWithOneLineAndTheOthersKeepTheirEvents)
