@@ -21,8 +21,10 @@ constexpr const char* LOGGER = "CORVANE_NETWORK";
 using Accept4 = int (*)(int, sockaddr*, socklen_t*, int);
 
 std::atomic<const void*> g_guarded_library{nullptr};   // the base address of libzmq once loaded
-std::mutex g_spare_lock;   // guards the spare; held only for non-blocking calls
-int g_spare = -1;
+std::mutex g_spare_lock;   // guards the spares; held only for non-blocking calls
+// Two places kept for the turn-away: one for the waiting connection, one left while the line is written (a
+// sanitizer's memory check takes a pipe).
+int g_spares[2] = {-1, -1};
 std::atomic<bool> g_refusing{false};   // a run of refusals is going on
 
 // The definition this one stands in front of: a sanitizer's interceptor where there is one, else the C library's.
@@ -43,10 +45,12 @@ bool _called_from_guarded_library(const void* return_address)
     return ::dladdr(return_address, &caller) != 0 && caller.dli_fbase == guarded;
 }
 
-void _open_spare_nolock()
+void _open_spares_nolock()
 {
-    if (g_spare < 0)
-        g_spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    for (int& spare : g_spares) {
+        if (spare < 0)
+            spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
 }
 
 // One line for each run of refusals, written before the connection is closed: whoever sees it end finds the line.
@@ -57,23 +61,24 @@ void _log_refusal_once()
                       "service", descriptor_reserve::RESERVE);
 }
 
-// The waiting connection, taken with the spare's place and closed. The listener is polled first: EMFILE comes
+// The waiting connection, taken with a spare's place and closed. The listener is polled first: EMFILE comes
 // before the kernel looks for a connection, and the listener may block.
 void _turn_away_waiting_connection_nolock(int listener)
 {
     pollfd waiting{listener, POLLIN, 0};
     const bool waits = ::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) != 0;
-    if (g_spare >= 0) {
-        ::close(g_spare);
-        g_spare = -1;
+    for (int& spare : g_spares) {
+        if (spare >= 0)
+            ::close(spare);
+        spare = -1;
     }
-    _log_refusal_once();   // with the spare's place free: writing the line may need a descriptor
+    _log_refusal_once();
     if (waits) {
         const int taken = _next_accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (taken >= 0)
             ::close(taken);
     }
-    _open_spare_nolock();
+    _open_spares_nolock();
 }
 
 }   // namespace
@@ -87,7 +92,7 @@ void guard_accepts_of_library_at(const void* address)
         return;
     {
         std::lock_guard held(g_spare_lock);
-        _open_spare_nolock();
+        _open_spares_nolock();
     }
     g_guarded_library.store(library.dli_fbase, std::memory_order_release);
 }

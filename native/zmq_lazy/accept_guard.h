@@ -5,8 +5,8 @@
 // its TCP listener passes over it, and then polls the waiting client again and again). This program therefore
 // defines accept4 itself: for every other caller it is the system's, for libzmq's calls it
 //  - closes a connection it accepted while fewer than the descriptor reserve are free, and
-//  - never answers EMFILE: it frees a spare descriptor it holds, takes the waiting connection with it, closes it
-//    and takes the spare again,
+//  - never answers EMFILE: it frees two spare descriptors it holds, takes the waiting connection with one, closes
+//    it and takes the spares again,
 // answering ECONNABORTED for both, which every listener of libzmq passes over. One log line for each run of
 // refusals.
 namespace zmq_lazy {

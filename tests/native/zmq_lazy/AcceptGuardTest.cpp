@@ -143,7 +143,7 @@ TEST(AcceptGuardTest, ARunOfRefusalsHasOneLine)
     std::strncpy(address.sun_path, server.path.c_str(), sizeof address.sun_path - 1);
     int turned_away = 0;
     {
-        orvel_test::LoweredOpenFileLimit limit(2);
+        orvel_test::LoweredOpenFileLimit limit(3);
         ASSERT_TRUE(limit.ok());
         for (int client : clients) {
             if (::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
