@@ -7,9 +7,9 @@
 // finds none, Qt when a new thread gets no wake-up descriptor.
 namespace descriptor_reserve {
 
-// Beyond the program's steady use (about a hundred with the camera, the log files, the X connection and the
-// client service): a camera reopened, the settings' and the crash report's files, an update download, a child
-// process's pipes and a few games connecting at once take a few dozen at the most.
+// The program holds about 40 while it tracks (camera, log files, client service, Qt); what it may open beside them
+// at one time (a camera reopened, a settings save and a crash report, an update download, a child's pipes, a new
+// thread's wake-up descriptors, a few games connecting) comes to a few dozen at the most.
 inline constexpr long RESERVE = 64;
 
 // Descriptors the process can still open below its soft limit: 0 when not even the count can be taken for want of
