@@ -421,7 +421,7 @@ void MainWindow::_init_app_as_access_has_been_granted_and_show()
     } else if (_start_minimized) {
         _start_minimized = false;
         // Without a tray icon the quick-access window is the only way back into the application.
-        if (!QSystemTrayIcon::isSystemTrayAvailable())
+        if (!_systemTrayAvailable())
             if (TrayMenu* tray_menu = _trayMenu())
                 tray_menu->show();
         return;

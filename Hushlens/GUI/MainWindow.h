@@ -217,6 +217,7 @@ public:
     virtual void _onSettingsDialogClosed();
     virtual void _onQuickSetupClosed();
     virtual bool _isQuickSetupCalibrationOngoing();
+    // Only where a tray host shows the icon: elsewhere its text, that the application runs on in the tray, is untrue.
     virtual void _showUserThatOrvelIsInTrayPopupIfNeeded();
     virtual void _onAppInTrayPopupCloseButtonClicked(bool dont_show_again);
     virtual void _onQuickSetupEnableHotkeysRequested(bool enable);
@@ -286,12 +287,14 @@ public:
     virtual void _onTrayShown();
     virtual void _onOpenSettingsTrayButtonClicked();
     virtual void _openAndShowSettingsDialog(bool open_in_game_camera_tab = false);
+    // Whether a tray host shows the icon now (it can come and go while the application runs).
+    virtual bool _systemTrayAvailable() const;
     // Without a system tray, where the application would go back into the tray: shows the quick-access window
     // unless another of its windows is on screen.
     void _showTrayMenuWhereThereIsNoTray();
     // Without a system tray nothing brings the quick-access window back once it is hidden: it neither hides on
     // focus-out nor offers to minimise.
-    static void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu);
+    void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const;
 
     // ---- Configuration builders ----
     virtual FeaturesEnabledConfig _getFeaturesEnabledConfig();

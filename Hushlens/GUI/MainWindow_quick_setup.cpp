@@ -122,6 +122,11 @@ bool MainWindow::_isQuickSetupCalibrationOngoing()
 
 void MainWindow::_showUserThatOrvelIsInTrayPopupIfNeeded()
 {
+    // Without a tray host the run's one showing is kept for a host that may come later.
+    if (!_systemTrayAvailable()) {
+        _showTrayMenuWhereThereIsNoTray();
+        return;
+    }
     if (!_app_in_tray_popup_showed_once_this_session
         && main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::ShowOrvelInTrayPopup)) {
         if (!_app_in_tray_popup) {

@@ -56,7 +56,7 @@ TrayIcon* MainWindow::_createTrayMenuIcon()
     // Without a system tray nothing shows the picture or places a window by it: a blank stands in (the icon is
     // still shown, and Qt warns at a show without one) until the first window is on screen, so reading the
     // picture, an image plugin's load, waits till then.
-    const bool tray_available = QSystemTrayIcon::isSystemTrayAvailable();
+    const bool tray_available = _systemTrayAvailable();
     auto* tray_icon = new TrayIcon(tray_available ? _tray_icon_picture() : _blank_icon(), this);
     _tray_icon_picture_due = !tray_available;
     connect(tray_icon, &QSystemTrayIcon::activated, this, &MainWindow::_onTrayIconClicked);
@@ -80,9 +80,14 @@ TrayMenu* MainWindow::_createTrayMenuWindow()
     return tray_menu;
 }
 
-void MainWindow::_keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu)
+bool MainWindow::_systemTrayAvailable() const
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void MainWindow::_keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const
+{
+    if (_systemTrayAvailable())
         return;
     tray_menu->setSignalFocusOut(false);
     tray_menu->_tray_menu_title_bar->_minimize_button->hide();
@@ -261,7 +266,7 @@ void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
 
 void MainWindow::_showTrayMenuWhereThereIsNoTray()
 {
-    if (_is_quitting || QSystemTrayIcon::isSystemTrayAvailable())
+    if (_is_quitting || _systemTrayAvailable())
         return;
     for (const QWidget* window : { static_cast<QWidget*>(_settings_dialog.get()), static_cast<QWidget*>(_quick_setup),
              static_cast<QWidget*>(_reconfiguration_menu.data()),

@@ -224,6 +224,11 @@ public:
         record("_onMouseWarpingToggledOnTrayMenu");
         MainWindow::_onMouseWarpingToggledOnTrayMenu(checked);
     }
+    std::optional<bool> system_tray_available;   // replaces the platform's answer when set (offscreen has no tray)
+    bool _systemTrayAvailable() const override
+    {
+        return system_tray_available.value_or(MainWindow::_systemTrayAvailable());
+    }
     std::optional<bool> quick_setup_calibration_ongoing;   // replaces the wizard's answer when set
     bool _isQuickSetupCalibrationOngoing() override
     {

@@ -132,6 +132,7 @@ TEST_F(MainWindowTest, TwoClosesWithin600MsShowTheInTrayPopupOnce)
 {
     configure_camera_and_screen();
     make_window();
+    window->system_tray_available = true;
     process_posted();
     window->calls.clear();
     window->_settingsDialog()->show();
@@ -271,6 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, MainWindowTrackingRequestTest, ::testing::Val
 TEST_F(MainWindowTest, TheInTrayPopupClosedWithItsBoxStoresFalseWithoutKeepsTrue)
 {
     make_window();
+    window->system_tray_available = true;
     process_posted();
     window->_showUserThatOrvelIsInTrayPopupIfNeeded();
     ASSERT_TRUE(window->_app_in_tray_popup);
@@ -292,16 +294,64 @@ TEST_F(MainWindowTest, TheInTrayPopupClosedWithItsBoxStoresFalseWithoutKeepsTrue
     EXPECT_FALSE(window->_app_in_tray_popup) << "declined for good";
 }
 
-// Offscreen has no tray host: the popup says the program keeps running in a tray that is not there.
-TEST_F(MainWindowTest, WithoutATrayClosingTheInTrayPopupLeavesTheQuickAccessWindowOnScreen)
+struct InTrayNoteCase {
+    const char* name;
+    bool tray_host;
+    bool note_shown;
+    bool quick_access_window_shown;   // while the note is up, or at once without one
+};
+
+class MainWindowInTrayNoteTest : public MainWindowTest, public ::testing::WithParamInterface<InTrayNoteCase> {};
+
+// The note says the program keeps running in the tray: where no tray host shows the icon it is untrue, and the
+// quick-access window, the way back in there, comes at once.
+TEST_P(MainWindowInTrayNoteTest, AfterTheSettingsCloseTheNoteShowsOnlyWhereATrayHostIs)
 {
-    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    const InTrayNoteCase& c = GetParam();
     configure_camera_and_screen();
     make_window();
+    window->system_tray_available = c.tray_host;
+    process_posted();
+    window->_trayMenu()->hide();
+    window->_openAndShowSettingsDialog(false);
+    window->_settingsDialog()->close();
+    ASSERT_TRUE(process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") == 1; }));
+    EXPECT_EQ(window->_app_in_tray_popup && window->_app_in_tray_popup->isVisible(), c.note_shown);
+    EXPECT_EQ(window->_trayMenu()->isVisible(), c.quick_access_window_shown);
+    EXPECT_EQ(window->_app_in_tray_popup_showed_once_this_session, c.note_shown) << "kept for a later tray host";
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::ShowOrvelInTrayPopup));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowInTrayNoteTest, ::testing::Values(
+    InTrayNoteCase{"WithATrayHost", true, true, false},
+    InTrayNoteCase{"WithoutATrayHost", false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, ATrayHostThatComesLaterInTheRunGetsTheNoteAtTheNextSettingsClose)
+{
+    configure_camera_and_screen();
+    make_window();
+    window->system_tray_available = false;
+    process_posted();
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    EXPECT_FALSE(window->_app_in_tray_popup);
+    window->system_tray_available = true;
+    window->_showUserThatOrvelIsInTrayPopupIfNeeded();
+    ASSERT_TRUE(window->_app_in_tray_popup);
+    EXPECT_TRUE(window->_app_in_tray_popup->isVisible());
+}
+
+// A note still up when the tray host goes away: closing it leaves the quick-access window on screen.
+TEST_F(MainWindowTest, WithoutATrayClosingTheInTrayPopupLeavesTheQuickAccessWindowOnScreen)
+{
+    configure_camera_and_screen();
+    make_window();
+    window->system_tray_available = true;
     process_posted();
     window->_trayMenu()->hide();
     window->_showUserThatOrvelIsInTrayPopupIfNeeded();
     ASSERT_TRUE(window->_app_in_tray_popup);
+    window->system_tray_available = false;
     EXPECT_FALSE(window->_trayMenu()->isVisible()) << "the popup alone while it is up";
     window->_app_in_tray_popup->_close_button->click();
     EXPECT_FALSE(window->_app_in_tray_popup);
@@ -338,6 +388,7 @@ TEST_F(MainWindowTest, WithoutATrayTheQuickAccessWindowNeitherMinimisesNorHidesO
 TEST_F(MainWindowTest, ATrayClickClosesAnOpenInTrayPopupWithoutTouchingTheSetting)
 {
     make_window();
+    window->system_tray_available = true;
     process_posted();
     window->_showUserThatOrvelIsInTrayPopupIfNeeded();
     ASSERT_TRUE(window->_app_in_tray_popup);

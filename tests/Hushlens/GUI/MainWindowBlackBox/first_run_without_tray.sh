@@ -1,9 +1,9 @@
 #!/bin/sh
 # Under xvfb-run, with no tray host and no session bus: a first start (fresh HOME) walks the chain a new user meets:
-# the sign-in window over the quick setup, the quick setup, the settings window 600 ms after it, then the popup
-# telling that the program keeps running in the tray. Each is closed with its own close button; once the popup is
-# closed the quick-access window is on screen, since there is no tray to go back into. Arguments: the program, the
-# engine's resource root. Every wait is bounded.
+# the sign-in window over the quick setup, the quick setup, then the settings window 600 ms after it. Each is closed
+# with its own close button. Then the quick-access window is on screen, since there is no tray to go back into, and
+# no popup says that the program keeps running in a tray. Arguments: the program, the engine's resource root. Every
+# wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -30,19 +30,14 @@ if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup"); then
     close_at "$setup" 1254 24 "quick setup"
     if settings=$(window_where name "Orvel Eye Zevarez - Settings"); then
         close_at "$settings" 1254 24 "settings window"
-        # The popup by the tray's corner: its close button is the top right one.
-        if popup=$(window_where larger_named "Orvel Eye Zevarez" 400 300); then
-            set -- $(geometry_of "$popup")
-            close_at "$popup" $(($3 - 27)) 25 "popup"
-            if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
-                set -- $(geometry_of "$quick")
-                echo "quick-access window at $1,$2 size $3x$4"
-                grep -q "showing the quick-access window" "$folder/log.txt" || fail "no log line for the window"
-            else
-                fail "nothing on screen once the popup is closed"
-            fi
+        # The quick-access window is 275 px wide; the in-tray popup, 434 x 364, would come alone before it.
+        if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
+            set -- $(geometry_of "$quick")
+            echo "window at $1,$2 size $3x$4"
+            [ "$3" -lt 400 ] || fail "a popup says the program runs on in a tray there is not"
+            grep -q "showing the quick-access window" "$folder/log.txt" || fail "no log line for the window"
         else
-            fail "no popup after the settings window closed"
+            fail "no quick-access window after the settings window closed"
         fi
     else
         fail "no settings window after the quick setup closed"
