@@ -71,6 +71,9 @@ void OverlayWidget::setVisible(bool visible)
         _logHiddenReasonOnce();
         return;
     }
+    // Mapped again, the window holds nothing yet: its first paint cuts it to what that draws.
+    if (!visible)
+        _shrinkShapeTo(QRegion());
     QDialog::setVisible(visible);
 }
 
@@ -109,25 +112,19 @@ QRegion OverlayWidget::_paintedRegionOf(const QImage& image, int min_alpha)
     return region;
 }
 
-void OverlayWidget::_paintedRegionChanged()
-{
-    if (presentation() != OverlayPresentation::Shaped || _shape_update_pending)
-        return;
-    _shape_update_pending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            _shape_update_pending = false;
-            if (presentation() == OverlayPresentation::Shaped)
-                _applyShape();
-        },
-        Qt::QueuedConnection);
-}
-
 void OverlayWidget::_shapeToPaintedRegionNow(const QRegion& painted)
 {
     if (presentation() == OverlayPresentation::Shaped)
-        x11_window_shape::set_bounding_region(windowHandle(), painted);
+        _setShape(painted);
+}
+
+void OverlayWidget::_shrinkShapeTo(const QRegion& painted)
+{
+    if (presentation() != OverlayPresentation::Shaped)
+        return;
+    const QRegion kept = _shape.intersected(painted);
+    if (kept != _shape)
+        _setShape(kept);
 }
 
 void OverlayWidget::_followCompositor(CompositorState state)
@@ -140,10 +137,13 @@ void OverlayWidget::_applyPresentation()
 {
     switch (presentation()) {
     case OverlayPresentation::Translucent:
+        _shape = QRegion();
         x11_window_shape::clear_bounding_region(windowHandle());
         break;
     case OverlayPresentation::Shaped:
         _applyShape();
+        // What was drawn for blending is drawn again for a screen that shows it unblended.
+        update();
         break;
     case OverlayPresentation::Hidden:
         if (isVisible())
@@ -159,7 +159,13 @@ void OverlayWidget::_applyPresentation()
 
 void OverlayWidget::_applyShape()
 {
-    x11_window_shape::set_bounding_region(windowHandle(), _paintedRegion());
+    _setShape(_paintedRegion());
+}
+
+void OverlayWidget::_setShape(const QRegion& region)
+{
+    _shape = region;
+    x11_window_shape::set_bounding_region(windowHandle(), region);
 }
 
 QString OverlayWidget::platformName()

@@ -33,6 +33,8 @@ public:
 
     const LayerShellQtOverlayBackend* layerShellQtBackend() const { return _layer_shell_qt_backend.get(); }
     OverlayPresentation presentation() const { return _presentation_policy.presentation(); }
+    // While shaped, the region the window was last cut to, in its own coordinates.
+    QRegion shapedRegion() const { return _shape; }
     // Unmapped while hidden by the presentation, the window still counts as shown for its owner.
     void setVisible(bool visible) override;
 
@@ -62,23 +64,28 @@ protected:
     static constexpr int FAINT_ALPHA = 16;
     // The compositor started, stopped or could not be told apart.
     void _followCompositor(CompositorState state);
-    // Subclasses call it whenever the painted region may have changed; the shape follows once per event loop pass.
-    void _paintedRegionChanged();
-    // While shaped, cuts the window to `painted` at once: from a paint, so the shape and the pixels it keeps reach
-    // the screen together.
+    // While shaped, cuts the window to `painted`; called from the paint that draws it, before Qt sends the pixels.
+    // Without a compositor the X server shows a shaped-in part from what the window held there last (black where it
+    // was never drawn, an earlier picture elsewhere): a shape that grows ahead of its paint shows that.
     void _shapeToPaintedRegionNow(const QRegion& painted);
+    // While shaped, cuts the window at once to what of its shape `painted` keeps: it only ever shrinks, uncovering
+    // what lies beneath, for a change whose paint would come too late (a part hidden now).
+    void _shrinkShapeTo(const QRegion& painted);
 
 private:
     // Written from the event loop, once the most-derived class is known.
     void _logLinuxOverlayBackend(const QString& platform_name, const QString& status);
 
     void _applyPresentation();
+    // To the painted region at once: only where that cannot show undrawn pixels (the whole window was shown, or it
+    // is not mapped yet).
     void _applyShape();
+    void _setShape(const QRegion& region);
     void _logHiddenReasonOnce();
 
     std::unique_ptr<LayerShellQtOverlayBackend> _layer_shell_qt_backend;
     OverlayPresentationPolicy _presentation_policy;
+    QRegion _shape;   // the last bounding region set, while shaped
     bool _wants_visible = false;
-    bool _shape_update_pending = false;
     bool _hidden_reason_logged = false;
 };

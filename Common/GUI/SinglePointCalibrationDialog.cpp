@@ -135,7 +135,6 @@ void SinglePointCalibrationDialog::clear()
 {
     _clear_screen = true;
     update();
-    _paintedRegionChanged();
 }
 
 void SinglePointCalibrationDialog::_setIdleTransparent()
@@ -211,14 +210,12 @@ void SinglePointCalibrationDialog::_setVisualOpacity(qreal opacity)
 {
     _visual_opacity = std::clamp(opacity, 0.0, 1.0);
     update();
-    _paintedRegionChanged();
 }
 
 void SinglePointCalibrationDialog::_setCalibrationConvergence(qreal convergence)
 {
     _calibration_convergence = std::clamp(convergence, 0.0, 1.0);
     update();
-    _paintedRegionChanged();
 }
 
 // ---- geometry and drawing ----
@@ -248,7 +245,6 @@ void SinglePointCalibrationDialog::resizeEvent(QResizeEvent* event)
     _radial_gradient.setColorAt(0.0, _radial_gradient_start_color);
     _radial_gradient.setColorAt(geometry.radial_limit, _radial_gradient_end_color);
     OverlayWidget::resizeEvent(event);
-    _paintedRegionChanged();
 }
 
 void SinglePointCalibrationDialog::closeEvent(QCloseEvent* event)
@@ -276,8 +272,12 @@ QRegion SinglePointCalibrationDialog::_paintedRegion() const
 
 void SinglePointCalibrationDialog::paintEvent(QPaintEvent*)
 {
-    if (_being_moved_to_another_screen)
+    // The shape goes with this paint's pixels: ahead of them it would show what the window held before.
+    if (_being_moved_to_another_screen) {
+        _shapeToPaintedRegionNow(QRegion());
         return;
+    }
+    _shapeToPaintedRegionNow(_paintedRegion());
     QPainter painter;
     painter.begin(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

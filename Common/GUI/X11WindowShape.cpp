@@ -41,7 +41,6 @@ bool set_bounding_region(QWindow* window, const QRegion& region)
     xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
                          static_cast<xcb_window_t>(window->winId()), 0, 0,
                          static_cast<uint32_t>(rectangles.size()), rectangles.data());
-    xcb_flush(connection);
     return true;
 }
 
@@ -52,7 +51,6 @@ bool clear_bounding_region(QWindow* window)
         return false;
     xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, static_cast<xcb_window_t>(window->winId()), 0,
                    0, XCB_NONE);
-    xcb_flush(connection);
     return true;
 }
 

@@ -32,23 +32,14 @@ GazeOverlayWidget::GazeOverlayWidget(const QString& window_title_name, QWidget* 
 
 bool GazeOverlayWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // A move or a show is followed by a paint of the window, which shapes it; a hidden bubble paints nothing.
     if (watched == _gaze_overlay_svg_widget) {
-        switch (event->type()) {
-        case QEvent::Paint:
-            if (presentation() == OverlayPresentation::Shaped) {
-                _paintBubbleUnblended();
-                return true;
-            }
-            _paintedRegionChanged();
-            break;
-        case QEvent::Move:
-        case QEvent::Show:
-        case QEvent::Hide:
-            _paintedRegionChanged();
-            break;
-        default:
-            break;
+        if (event->type() == QEvent::Paint && presentation() == OverlayPresentation::Shaped) {
+            _paintBubbleUnblended();
+            return true;
         }
+        if (event->type() == QEvent::Hide)
+            _shrinkShapeTo(QRegion());
     }
     return OverlayWidget::eventFilter(watched, event);
 }
@@ -89,12 +80,21 @@ QRegion GazeOverlayWidget::_paintedRegion() const
     return _mostlyOpaqueRegionOf(picture).translated(_gaze_overlay_svg_widget->pos());
 }
 
+void GazeOverlayWidget::paintEvent(QPaintEvent* event)
+{
+    // The window is painted before the bubble in each pass, also where the bubble has left the window and gets no
+    // paint of its own: the shape leaves the place it left here.
+    if (presentation() == OverlayPresentation::Shaped) {
+        const QImage picture = _bubblePicture();
+        _bubble_kept = picture.isNull() ? QRegion() : _mostlyOpaqueRegionOf(picture);
+        _shapeToPaintedRegionNow(_bubble_kept.translated(_gaze_overlay_svg_widget->pos()).intersected(rect()));
+    }
+    OverlayWidget::paintEvent(event);
+}
+
 void GazeOverlayWidget::_paintBubbleUnblended()
 {
-    const QImage picture = _bubblePicture();
-    const QRegion kept = picture.isNull() ? QRegion() : _mostlyOpaqueRegionOf(picture);
-    // A shape that lagged a frame behind would show the parts it newly keeps black until the next pass.
-    _shapeToPaintedRegionNow(kept.translated(_gaze_overlay_svg_widget->pos()));
+    const QRegion& kept = _bubble_kept;
     QPainter painter(_gaze_overlay_svg_widget);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(_gaze_overlay_svg_widget->rect(), Qt::transparent);

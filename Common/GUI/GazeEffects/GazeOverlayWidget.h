@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QScreen>
 #include <QSize>
 #include <QSizeF>
@@ -64,6 +65,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // While shaped, cuts the window to the bubble's kept part, with the pixels of this pass.
+    void paintEvent(QPaintEvent* event) override;
     QRegion _paintedRegion() const override;
 
 private:
@@ -87,4 +90,5 @@ private:
     double _bubble_physical_radius_percentage = 0.0;
     std::optional<CenterCall> _last_center_call;
     int _center_call_count = 0;
+    QRegion _bubble_kept;   // in the bubble's coordinates, as the window's last paint found it
 };

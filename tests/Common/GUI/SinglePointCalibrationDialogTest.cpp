@@ -7,6 +7,7 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -726,6 +727,55 @@ TEST_F(CalibrationOverlayPaintFixture, NothingIsPaintedWhileTheWindowMovesToAnot
     picture.fill(QColor(0, 0, 255));
     paint();
     EXPECT_EQ(picture.pixelColor(10, 10).alpha(), 0);
+}
+
+// Leaves the shape each of its paints set, to compare with the window's shape between paints.
+class ShapeRecordingDialog : public Dialog
+{
+public:
+    using Dialog::Dialog;
+
+    QRegion painted_shape;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        Dialog::paintEvent(event);
+        painted_shape = shapedRegion();
+        ++paints;
+    }
+};
+
+// Unblended, a part of the window shaped in before its paint shows what the window held there before.
+TEST(SinglePointCalibrationShapeTest, WithoutACompositorTheTargetIsCutOnlyInItsPaints)
+{
+    OverlayWidget::setDisplayForTesting(OverlayWidget::DisplayForTesting{{true, true}, CompositorState::Absent});
+    struct Restore
+    {
+        ~Restore() { OverlayWidget::setDisplayForTesting(std::nullopt); }
+    } restore;
+    QWidget parent;
+    auto* dialog = new ShapeRecordingDialog(nullptr, true, QColor(255, 255, 255), QColor(155, 255, 155),
+                                            QColor(155, 155, 155), &parent);
+    ASSERT_EQ(dialog->presentation(), OverlayPresentation::Shaped);
+    dialog->setGeometry(0, 0, 1920, 1080);
+    dialog->show();   // the target grows in
+    int ahead = 0;
+    const bool converged = QTest::qWaitFor(
+        [&] {
+            if (dialog->shapedRegion() != dialog->painted_shape)
+                ++ahead;
+            return dialog->calibrationConvergence() == 1.0 && dialog->painted_shape.contains(QPoint(960, 540));
+        },
+        orvel_test::load_scaled_ms(5000));
+    ASSERT_TRUE(converged);
+    EXPECT_GT(dialog->paints, 1);
+    EXPECT_EQ(ahead, 0) << "cut between paints";
+    dialog->hide();
+    dialog->preparePassiveOverlay();   // wiped to nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->painted_shape.isEmpty(); }, orvel_test::load_scaled_ms(5000)));
+    EXPECT_TRUE(dialog->shapedRegion().isEmpty());
 }
 
 }   // namespace

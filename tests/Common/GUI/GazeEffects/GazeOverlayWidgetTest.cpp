@@ -1,14 +1,18 @@
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/GazeEffects/GazeEffects.h"
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "tests/Common/GUI/AddedTestScreen.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -140,6 +144,93 @@ TEST_F(GazeOverlayWidgetFixture, ShowShowsTheBubbleAndASampleShowsItAgainAfterIt
     overlay.hide();
     EXPECT_FALSE(overlay.isVisible());
     EXPECT_TRUE(overlay.bubble()->isHidden());
+}
+
+// As on an X server that shapes windows and runs no compositing manager, on the screen of the fixture above.
+class ShapedGazeOverlayTest : public ::testing::Test
+{
+protected:
+    struct ShapedDisplay
+    {
+        ShapedDisplay()
+        {
+            OverlayWidget::setDisplayForTesting(OverlayWidget::DisplayForTesting{{true, true}, CompositorState::Absent});
+        }
+        ~ShapedDisplay() { OverlayWidget::setDisplayForTesting(std::nullopt); }
+    };
+
+    ShapedGazeOverlayTest() : added(QRect(1920, 0, 2560, 1440), QSizeF(600.0, 340.0))
+    {
+        overlay.changeScreen(added.screen());
+        overlay.setBubbleAppearance(0, 0, 255, 200, 5.0);
+        overlay.show();
+    }
+
+    static bool waitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, orvel_test::load_scaled_ms(5000));
+    }
+
+    ShapedDisplay shaped;   // before the overlay, which reads it when it is made
+    AddedTestScreen added;
+    GazeOverlayWidget overlay{"Orvel Eye Zevarez - Gaze Overlay"};
+};
+
+// Unblended, a part of the window shaped in before its paint shows what the window held there before: black, or an
+// earlier bubble.
+TEST_F(ShapedGazeOverlayTest, TheShapeFollowsTheBubblesPaintNeverAheadOfIt)
+{
+    ASSERT_EQ(overlay.presentation(), OverlayPresentation::Shaped);
+    overlay.setCenter(400, 300);
+    ASSERT_TRUE(waitFor([&] { return !overlay.shapedRegion().isEmpty(); }));
+    const QRegion first = overlay.shapedRegion();
+    EXPECT_TRUE(overlay.bubble()->geometry().contains(first.boundingRect()));
+
+    // Sees the shape the window's paint begins with.
+    struct ShapeAtPaint : QObject
+    {
+        const GazeOverlayWidget* overlay = nullptr;
+        std::optional<QRegion> shape;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !shape)
+                shape = overlay->shapedRegion();
+            return false;
+        }
+    } at_paint;
+    at_paint.overlay = &overlay;
+    overlay.installEventFilter(&at_paint);
+    overlay.setCenter(2000, 1100);
+    EXPECT_EQ(overlay.shapedRegion(), first) << "cut to the new place at the move";
+
+    ASSERT_TRUE(waitFor([&] { return overlay.shapedRegion() != first; }));
+    ASSERT_TRUE(at_paint.shape.has_value());
+    EXPECT_EQ(*at_paint.shape, first) << "cut to the new place before its paint";
+    const QRegion second = overlay.shapedRegion();
+    EXPECT_TRUE(overlay.bubble()->geometry().contains(second.boundingRect()));
+    EXPECT_FALSE(second.intersects(first));
+}
+
+// Off the screen the bubble keeps no size and gets no paint of its own; the window's paint still cuts away the place
+// it left.
+TEST_F(ShapedGazeOverlayTest, ABubbleThatLeavesTheScreenLeavesNothingShown)
+{
+    overlay.setCenter(2550, 700);   // at the right edge
+    ASSERT_TRUE(waitFor([&] { return !overlay.shapedRegion().isEmpty(); }));
+    EXPECT_TRUE(overlay.rect().contains(overlay.shapedRegion().boundingRect()));
+    overlay.setCenter(4000, 700);
+    EXPECT_TRUE(waitFor([&] { return overlay.shapedRegion().isEmpty(); }));
+}
+
+TEST_F(ShapedGazeOverlayTest, AHiddenBubbleIsCutAwayAtOnce)
+{
+    overlay.setCenter(400, 300);
+    ASSERT_TRUE(waitFor([&] { return !overlay.shapedRegion().isEmpty(); }));
+    overlay.bubble()->hide();   // as when the samples stop
+    EXPECT_TRUE(overlay.shapedRegion().isEmpty()) << "a hidden bubble paints nothing to keep";
+    overlay.setCenter(500, 300);
+    ASSERT_TRUE(waitFor([&] { return !overlay.shapedRegion().isEmpty(); }));
+    EXPECT_TRUE(overlay.bubble()->geometry().contains(overlay.shapedRegion().boundingRect()));
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 // The overlays as the X server shows them without a compositing manager, and while one runs.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include <QColor>
 #include <QGuiApplication>
@@ -162,6 +163,94 @@ INSTANTIATE_TEST_SUITE_P(Colours, GazeBubbleRimXvfbTest, ::testing::Values(
     BubbleColourCase{"TranslucentBlue", QColor(0, 0, 255, 200)},
     BubbleColourCase{"FaintGreen", QColor(40, 200, 90, 90)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Pixels of `image` inside `region` farther than a rounding from `colour`.
+int _pixelsOtherThan(const QImage& image, const QRegion& region, const QColor& colour)
+{
+    int other = 0;
+    for (const QRect& rect : region)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.red() - colour.red()) > 8 || std::abs(pixel.green() - colour.green()) > 8
+                    || std::abs(pixel.blue() - colour.blue()) > 8)
+                    ++other;
+            }
+    return other;
+}
+
+// The X shape of a window as the server holds it when the window's next paint begins.
+class ShapeAtPaint : public QObject
+{
+public:
+    explicit ShapeAtPaint(QWidget* window) : _window(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !shape)
+            shape = x11::bounding_shape(_window->winId()).region;
+        return false;
+    }
+
+    std::optional<QRegion> shape;
+
+private:
+    const QWidget* _window;
+};
+
+// Without a compositor the X server shows a part shaped in from what the window held there before: black where it
+// was never drawn, an earlier bubble elsewhere. So the shape moves with the bubble's paint, and the desktop the
+// bubble leaves is drawn again.
+TEST_F(OverlaysXvfbTest, AMovingBubbleShowsOnlyWhatItHasDrawn)
+{
+    const QColor colour(0, 0, 255);
+    GazeOverlayWidget overlay("Eye Tracking Overlay");
+    overlay.changeScreen(QGuiApplication::primaryScreen());
+    overlay.setBubbleAppearance(colour.red(), colour.green(), colour.blue(), 200, 5.0);
+    overlay.show();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    // Jumps across the screen, each far from the one before, as the gaze of a user looking around; between jumps
+    // the gaze rests, so the bubble stays.
+    const QPoint path[] = {{200, 150}, {1000, 500}, {300, 560}, {1080, 160}, {640, 360}, {150, 600}};
+    QPoint gaze = path[0];
+    QTimer resting;
+    QObject::connect(&resting, &QTimer::timeout, [&] { overlay.setCenter(gaze.x(), gaze.y()); });
+    QRegion painted;
+    for (const QPoint& at : path) {
+        const std::string where = std::to_string(at.x()) + "," + std::to_string(at.y());
+        ShapeAtPaint at_paint(&overlay);
+        const QRegion before = painted;
+        gaze = at;
+        overlay.setCenter(at.x(), at.y());
+        resting.start(30);
+        ASSERT_TRUE(_waitFor([&] {
+            painted = x11::bounding_shape(overlay.winId()).region;
+            return !painted.isEmpty() && overlay.bubble()->geometry().contains(painted.boundingRect());
+        })) << where;
+        ASSERT_TRUE(at_paint.shape.has_value()) << where;
+        EXPECT_TRUE((*at_paint.shape - before).isEmpty()) << "shaped in before its paint, going to " << where;
+        QImage shown;
+        int other = 0;
+        double white = 0.0;
+        EXPECT_TRUE(_waitFor([&] {
+            painted = x11::bounding_shape(overlay.winId()).region;
+            shown = x11::grab_root();
+            other = _pixelsOtherThan(shown, painted, colour);
+            white = x11::white_share_outside(shown, painted);
+            return !painted.isEmpty() && other == 0 && white == 1.0;
+        })) << where << ": " << other << " pixels of the bubble's place not its colour, " << white
+            << " of the rest white";
+        resting.stop();
+    }
+    // Off the right edge the bubble gets no paint of its own, and its last place is cut away with the desktop's.
+    gaze = QPoint(overlay.width() + 400, 300);
+    overlay.setCenter(gaze.x(), gaze.y());
+    resting.start(30);
+    EXPECT_TRUE(_waitFor([&] {
+        return x11::bounding_shape(overlay.winId()).region.isEmpty()
+            && x11::white_share_outside(x11::grab_root(), {}) == 1.0;
+    })) << "a bubble that left the screen still shows";
+}
 
 TEST_F(OverlaysXvfbTest, ACompositorStartingBlendsTheOverlayAndItsStopCutsItAgain)
 {
