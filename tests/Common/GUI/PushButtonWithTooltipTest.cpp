@@ -59,15 +59,57 @@ TEST_F(PushButtonWithTooltipTest, EnterShowsTheWidgetAboveAndLeftOfTheButtonCorn
     EXPECT_EQ(tooltip.pos(), QPoint(304, 208));
 }
 
-TEST_F(PushButtonWithTooltipTest, TheWidgetIsNotPushedBackOntoTheScreen)
+// A tooltip is read while the pointer stays on the button: a part off the screen is never seen.
+TEST_F(PushButtonWithTooltipTest, NearTheScreensCornerTheWidgetGoesBelowAndRightOfTheButton)
 {
     window.move(10, 20);
     button->setToolTipWidget(&tooltip);
     enter();
-    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(tooltip.pos(), corner - QPoint(200, 100) + QPoint(4, 8));
-    EXPECT_LT(tooltip.x(), 0);
+    const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+    EXPECT_EQ(tooltip.pos(), QPoint(at.right() + 1 - 4, at.bottom() + 1 - 8));
+    EXPECT_TRUE(button->screen()->availableGeometry().contains(tooltip.geometry()));
 }
+
+struct TooltipPlaceCase {
+    const char* name;
+    QRect button;
+    QSize tooltip;
+    QRect available;
+    QPoint place;
+};
+
+class PushButtonTooltipPlaceTest : public ::testing::TestWithParam<TooltipPlaceCase> {};
+
+TEST_P(PushButtonTooltipPlaceTest, KeepsTheTooltipWholeOnTheScreen)
+{
+    const TooltipPlaceCase& c = GetParam();
+    const QPoint place = PushButtonWithTooltip::tooltipPosition(c.button, c.tooltip, c.available);
+    EXPECT_EQ(place, c.place);
+    const QRect shown(place, c.tooltip);
+    if (c.available.isEmpty())
+        return;
+    if (c.tooltip.width() <= c.available.width() && c.tooltip.height() <= c.available.height())
+        EXPECT_TRUE(c.available.contains(shown));
+    else
+        EXPECT_TRUE(c.available.contains(place)) << "its top-left corner, where reading starts";
+}
+
+// A 1920 x 1080 screen with a 40 px panel at its foot; buttons of 24 x 16 px.
+const QRect DESK(0, 0, 1920, 1040);
+INSTANTIATE_TEST_SUITE_P(Cases, PushButtonTooltipPlaceTest, ::testing::Values(
+    TooltipPlaceCase{"RoomAboveAndLeft", QRect(500, 300, 24, 16), QSize(200, 100), DESK, QPoint(304, 208)},
+    TooltipPlaceCase{"AtTheTopEdge", QRect(500, 10, 24, 16), QSize(200, 100), DESK, QPoint(304, 18)},
+    TooltipPlaceCase{"AtTheLeftEdge", QRect(10, 300, 24, 16), QSize(200, 100), DESK, QPoint(30, 208)},
+    TooltipPlaceCase{"InTheTopLeftCorner", QRect(10, 10, 24, 16), QSize(200, 100), DESK, QPoint(30, 18)},
+    TooltipPlaceCase{"AboveThePanelAtTheRight", QRect(1890, 1020, 24, 16), QSize(200, 100), DESK, QPoint(1694, 928)},
+    TooltipPlaceCase{"TallerThanTheRoomAboveAndBelow", QRect(500, 300, 24, 16), QSize(200, 1200), DESK,
+                     QPoint(304, 0)},
+    TooltipPlaceCase{"BelowAndPushedUpOffThePanel", QRect(500, 60, 24, 16), QSize(200, 1000), DESK, QPoint(304, 40)},
+    TooltipPlaceCase{"WiderThanTheScreen", QRect(500, 300, 24, 16), QSize(2000, 100), DESK, QPoint(0, 208)},
+    TooltipPlaceCase{"OnASecondScreenAtItsCorner", QRect(1930, 5, 24, 16), QSize(200, 100),
+                     QRect(1920, 0, 2560, 1400), QPoint(1950, 13)},
+    TooltipPlaceCase{"NoScreenKnown", QRect(10, 10, 24, 16), QSize(200, 100), QRect(), QPoint(-186, -82)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PushButtonWithTooltipTest, ReEntryPlacesAgainAndLeaveHides)
 {
