@@ -1,9 +1,22 @@
 #include "Hushlens/GUI/SettingsTooltipTab.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QVariant>
 
+#include "Common/GUI/Repolish.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
+
+namespace {
+
+constexpr const char* HELP_FIT_PROPERTY = "helpFit";
+// Tried in this order; the first with which the help fits the column is kept, the last when none does.
+constexpr const char* HELP_FITS[] = {"", "raised", "compact", "wide"};
+
+}   // namespace
 
 SettingsTooltipTab::SettingsTooltipTab(QWidget* parent)
     : QFrame(parent)
@@ -40,16 +53,67 @@ void SettingsTooltipTab::setToolTipInfo(const QString& title, const QString& des
     _title_label->setText(title);
     for (CustomTooltipWidget* tooltip : _custom_tooltips)
         tooltip->hide();
+    bool custom = false;
     for (CustomTooltipWidget* tooltip : _custom_tooltips) {
         if (tooltip->uniqueIdentifier() == description_or_unique_identifier) {
             tooltip->show();
             _title_label->setVisible(!tooltip->hideDefaultTitle());
             _note_label->hide();
-            return;
+            custom = true;
+            break;
         }
     }
-    _note_label->setText(description_or_unique_identifier);
-    _note_label->show();
+    if (!custom) {
+        _note_label->setText(description_or_unique_identifier);
+        _note_label->show();
+    }
+    _fitHelpToRoom();
+}
+
+QString SettingsTooltipTab::helpFit() const
+{
+    return property(HELP_FIT_PROPERTY).toString();
+}
+
+int SettingsTooltipTab::_neededHeight() const
+{
+    const int needed = layout()->totalHeightForWidth(width());
+    return needed >= 0 ? needed : layout()->totalMinimumSize().height();
+}
+
+void SettingsTooltipTab::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    if (event->size().height() != event->oldSize().height())
+        _fitHelpToRoom();
+}
+
+void SettingsTooltipTab::_fitHelpToRoom()
+{
+    // Before the window lays the column out there is no room to measure; its first resize fits the help.
+    if (_fitting || height() <= 0)
+        return;
+    _fitting = true;
+    for (const char* fit : HELP_FITS) {
+        _setHelpFit(fit);
+        if (_neededHeight() <= height())
+            break;
+    }
+    _fitting = false;
+}
+
+void SettingsTooltipTab::_setHelpFit(const char* fit)
+{
+    if (helpFit() == QLatin1String(fit))
+        return;
+    setProperty(HELP_FIT_PROPERTY, QString::fromLatin1(fit));
+    // The padding is the column's; the type sizes are its labels', custom tooltips' included.
+    repolish(this);
+    // A frame takes its padding again only when told its style changed.
+    QEvent style_change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(this, &style_change);
+    for (QLabel* label : findChildren<QLabel*>())
+        repolish(label);
 }
 
 void SettingsTooltipTab::registerCustomBottomTooltip(CustomTooltipWidget* tooltip)

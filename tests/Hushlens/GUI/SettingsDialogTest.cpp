@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include "Hushlens/GUI/SettingsTabUnsavedChangesDialog.h"
 #include "Hushlens/GUI/SettingsTooltipTab.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "tests/Hushlens/GUI/HelpColumnCuts.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/TimerRunDown.h"
@@ -990,6 +992,67 @@ TEST_F(SettingsDialogTest, TheSideScrollBarHasNoButtonsAtItsEnds)
             painted_at_ends += (qAlpha(image.pixel(x, y)) > 0 ? 1 : 0) +
                                (qAlpha(image.pixel(x, image.height() - 1 - y)) > 0 ? 1 : 0);
     EXPECT_EQ(painted_at_ends, 0);
+}
+
+struct HelpRoomCase {
+    const char* name;
+    QSize window;
+};
+
+class SettingsDialogHelpRoomTest : public SettingsDialogTest, public ::testing::WithParamInterface<HelpRoomCase> {};
+
+// The help vanishes when the pointer leaves its control for it, so a part cut at the column's foot can never be read:
+// every help of the window stays whole in the column, the one room it has.
+TEST_P(SettingsDialogHelpRoomTest, EveryHelpStaysWholeInTheColumn)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->resize(GetParam().window);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog->_buttons->isVisible()) << "the save bar takes its share of the column";
+    int helps = 0;
+    const QStringList cut = orvel_test::help_cut_in_column(*dialog, helps);
+    EXPECT_GT(helps, 40);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("; ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsDialogHelpRoomTest, ::testing::Values(
+    HelpRoomCase{"AsOpened", QSize(1280, 720)},
+    HelpRoomCase{"Smallest", QSize(1228, 600)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A help with room below its place keeps that place; one without rises and leaves it for the next short one.
+TEST_F(SettingsDialogTest, TheCompatibilityEnvironmentsHelpRisesAndAShortHelpComesBackToItsPlace)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->resize(1280, 720);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    SettingsTooltipTab* column = dialog->_tooltip_section;
+    const auto title_top = [column] { return column->_title_label->geometry().top(); };
+    column->setToolTipInfo("UDP Port", "Use the same port in the game's OpenTrack UDP input settings.");
+    column->layout()->activate();
+    EXPECT_EQ(column->helpFit(), "");
+    const int usual_top = title_top();
+    EXPECT_EQ(usual_top, 99);
+
+    QWidget* environments = dialog->findChild<QWidget*>("CompatibilityEnvironmentGroupWidget");
+    ASSERT_NE(environments, nullptr);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(environments, &enter);
+    column->layout()->activate();
+    EXPECT_EQ(column->_title_label->text(), "Compatibility Environments Configuration");
+    EXPECT_NE(column->helpFit(), "");
+    EXPECT_LT(title_top(), usual_top);
+    EXPECT_LE(column->layout()->totalHeightForWidth(column->width()), column->height());
+    EXPECT_LE(column->_note_label->geometry().bottom(), column->contentsRect().bottom());
+    EXPECT_TRUE(column->_note_label->text().contains("Warning: Driver installation takes 30-60 seconds"));
+
+    column->setToolTipInfo("UDP Port", "Use the same port in the game's OpenTrack UDP input settings.");
+    column->layout()->activate();
+    EXPECT_EQ(column->helpFit(), "");
+    EXPECT_EQ(title_top(), usual_top);
 }
 
 }   // namespace

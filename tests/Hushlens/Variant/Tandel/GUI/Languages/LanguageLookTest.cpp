@@ -32,6 +32,7 @@
 #include "Hushlens/Variant/Tandel/AppVariant.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 #include "Hushlens/Variant/Tandel/variant_ui_strings.h"
+#include "tests/Hushlens/GUI/HelpColumnCuts.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/widget_gallery/GallerySettings.h"
 
@@ -262,6 +263,22 @@ TEST_P(LanguageLookTest, SettingsDialogPagesAreTranslatedAndNothingIsCut)
     const std::string language = GetParam().first.toStdString();
     EXPECT_TRUE(all.english.empty()) << language << " shows English:" << _joined(all.english);
     EXPECT_TRUE(all.cut.empty()) << language << " cuts:" << _joined(all.cut);
+}
+
+// The help vanishes when the pointer leaves its control for it: in every language each help of the settings window
+// stays whole in its column at the size the window opens at.
+TEST_P(LanguageLookTest, EverySettingsHelpStaysWholeInItsColumn)
+{
+    LocalizedUIStrings localized;
+    SettingsDialog dialog(nullptr, &localized);
+    dialog.updateWithUserSettings(gallerySettings());
+    dialog.resize(1280, 720);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    int helps = 0;
+    const QStringList cut = orvel_test::help_cut_in_column(dialog, helps);
+    EXPECT_GT(helps, 40);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().first.toStdString() << " cuts: " << cut.join("; ").toStdString();
 }
 
 TEST_P(LanguageLookTest, ToastsShowTheirWholeTitles)
