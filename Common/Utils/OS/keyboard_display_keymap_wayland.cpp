@@ -15,6 +15,17 @@
 
 struct _WaylandKeymapProvider::State {
     explicit State(_WaylandProviderOptions given) : options(std::move(given)) {}
+    // The last holder is the provider or the dispatch thread after its loop ended: nothing dispatches any more.
+    ~State()
+    {
+        disconnect();
+        if (xkb) {
+            xkb->unref_state(state);
+            xkb->unref_keymap(keymap);
+        }
+    }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 
     _WaylandProviderOptions options;
     std::recursive_mutex lock;   // re-entrant: the first dispatch runs handlers on the thread that holds it
@@ -42,6 +53,18 @@ struct _WaylandKeymapProvider::State {
     {
         std::lock_guard held(lock);
         failed = true;
+    }
+    // The proxies first, then the display: the library frees a proxy only when it is destroyed.
+    void disconnect()
+    {
+        for (void** proxy : {&keyboard, &seat, &registry}) {
+            if (*proxy != nullptr && wl.wl_proxy_destroy != nullptr)
+                wl.wl_proxy_destroy(*proxy);
+            *proxy = nullptr;
+        }
+        if (display != nullptr && wl.wl_display_disconnect != nullptr)
+            wl.wl_display_disconnect(display);
+        display = nullptr;
     }
 };
 
@@ -206,12 +229,14 @@ bool _connect_wayland_client_locked(State& s)
         s.wayland_protocol = _load_cdll(s.options.library_names);
         const _CLibrary& lib = *s.wayland_protocol;
         s.wl.wl_display_connect = lib.function<decltype(s.wl.wl_display_connect)>("wl_display_connect");
+        s.wl.wl_display_disconnect = lib.function<decltype(s.wl.wl_display_disconnect)>("wl_display_disconnect");
         s.wl.wl_display_dispatch = lib.function<decltype(s.wl.wl_display_dispatch)>("wl_display_dispatch");
         s.wl.wl_display_dispatch_pending = lib.function<decltype(s.wl.wl_display_dispatch_pending)>("wl_display_dispatch_pending");
         s.wl.wl_display_get_error = lib.function<decltype(s.wl.wl_display_get_error)>("wl_display_get_error");
         s.wl.wl_proxy_marshal_flags = lib.function<decltype(s.wl.wl_proxy_marshal_flags)>("wl_proxy_marshal_flags");
         s.wl.wl_proxy_add_listener = lib.function<decltype(s.wl.wl_proxy_add_listener)>("wl_proxy_add_listener");
         s.wl.wl_proxy_get_version = lib.function<decltype(s.wl.wl_proxy_get_version)>("wl_proxy_get_version");
+        s.wl.wl_proxy_destroy = lib.function<decltype(s.wl.wl_proxy_destroy)>("wl_proxy_destroy");
         s.wl.wl_registry_interface = lib.symbol("wl_registry_interface");
         s.wl.wl_seat_interface = lib.symbol("wl_seat_interface");
         s.wl.wl_keyboard_interface = lib.symbol("wl_keyboard_interface");
@@ -229,8 +254,7 @@ bool _connect_wayland_client_locked(State& s)
         s.dispatch_ready = true;
     } catch (const std::exception& error) {
         Logger::logw(std::string("Wayland keymap provider failed to initialize: ") + error.what());
-        s.display = nullptr;
-        s.registry = nullptr;
+        s.disconnect();
         return false;
     }
     _dispatch_until_ready(s);

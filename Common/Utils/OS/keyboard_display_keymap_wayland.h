@@ -15,12 +15,14 @@ inline constexpr std::uint32_t _WL_SEAT_MAX_VERSION = 7;
 // that library's headers, so the provider marshals its three requests itself.
 struct _WlFunctions {
     void* (*wl_display_connect)(const char*) = nullptr;
+    void (*wl_display_disconnect)(void*) = nullptr;
     int (*wl_display_dispatch)(void*) = nullptr;
     int (*wl_display_dispatch_pending)(void*) = nullptr;
     int (*wl_display_get_error)(void*) = nullptr;
     void* (*wl_proxy_marshal_flags)(void*, std::uint32_t, const void*, std::uint32_t, std::uint32_t, ...) = nullptr;
     int (*wl_proxy_add_listener)(void*, void (**)(void), void*) = nullptr;
     std::uint32_t (*wl_proxy_get_version)(void*) = nullptr;
+    void (*wl_proxy_destroy)(void*) = nullptr;
     const void* wl_registry_interface = nullptr;
     const void* wl_seat_interface = nullptr;
     const void* wl_keyboard_interface = nullptr;

@@ -11,6 +11,14 @@ _X11KeymapProvider::_X11KeymapProvider(std::function<double()> clock)
     _xcb_functions.xcb_disconnect = _xcb->function<decltype(_xcb_functions.xcb_disconnect)>("xcb_disconnect");
 }
 
+_X11KeymapProvider::~_X11KeymapProvider()
+{
+    _xkb.unref_state(_state);
+    _xkb.unref_keymap(_keymap);
+    if (_connection != 0)
+        _xcb_functions.xcb_disconnect(reinterpret_cast<void*>(_connection));
+}
+
 void _X11KeymapProvider::refresh()
 {
     std::unique_lock held(_lock, std::try_to_lock);

@@ -21,6 +21,8 @@ public:
     // Throws _LibraryLoadError or std::runtime_error when a library or the xkb context is missing. The clock gives
     // monotonic seconds (tests advance their own).
     explicit _X11KeymapProvider(std::function<double()> clock = _monotonic_seconds);
+    // Releases the state, the keymap and the connection; nobody may still be inside a call.
+    ~_X11KeymapProvider() override;
 
     void refresh() override;
     std::string key_label(int evdev_key_code) override;

@@ -25,6 +25,7 @@ _XkbNativeLibrary::_XkbNativeLibrary(bool with_x11, std::vector<std::string> xkb
 {
     _xkb = _load_cdll(xkb_names);
     functions.xkb_context_new = _xkb->function<decltype(functions.xkb_context_new)>("xkb_context_new");
+    functions.xkb_context_unref = _xkb->function<decltype(functions.xkb_context_unref)>("xkb_context_unref");
     functions.xkb_keymap_new_from_string
         = _xkb->function<decltype(functions.xkb_keymap_new_from_string)>("xkb_keymap_new_from_string");
     functions.xkb_keymap_unref = _xkb->function<decltype(functions.xkb_keymap_unref)>("xkb_keymap_unref");
@@ -32,11 +33,18 @@ _XkbNativeLibrary::_XkbNativeLibrary(bool with_x11, std::vector<std::string> xkb
     functions.xkb_state_unref = _xkb->function<decltype(functions.xkb_state_unref)>("xkb_state_unref");
     functions.xkb_state_key_get_utf8 = _xkb->function<decltype(functions.xkb_state_key_get_utf8)>("xkb_state_key_get_utf8");
     functions.xkb_state_update_mask = _xkb->function<decltype(functions.xkb_state_update_mask)>("xkb_state_update_mask");
+    if (with_x11)
+        _configure_x11_bindings(x11_names);
+    // Last: a constructor that throws after it would leave the context to nobody.
     context = _handle(functions.xkb_context_new(_XKB_CONTEXT_NO_FLAGS));
     if (context == 0)
         throw std::runtime_error("xkb_context_new failed");
-    if (with_x11)
-        _configure_x11_bindings(x11_names);
+}
+
+_XkbNativeLibrary::~_XkbNativeLibrary()
+{
+    if (context != 0)
+        functions.xkb_context_unref(_pointer(context));
 }
 
 void _XkbNativeLibrary::_configure_x11_bindings(const std::vector<std::string>& names)

@@ -24,6 +24,7 @@ public:
     // The bound C functions; tests may replace single entries.
     struct Functions {
         void* (*xkb_context_new)(int) = nullptr;
+        void (*xkb_context_unref)(void*) = nullptr;
         void* (*xkb_keymap_new_from_string)(void*, const char*, int, int) = nullptr;
         void (*xkb_keymap_unref)(void*) = nullptr;
         void* (*xkb_state_new)(void*) = nullptr;
@@ -43,6 +44,10 @@ public:
     explicit _XkbNativeLibrary(bool with_x11 = false,
                                std::vector<std::string> xkb_names = {"xkbcommon", "libxkbcommon.so.0"},
                                std::vector<std::string> x11_names = {"xkbcommon-x11", "libxkbcommon-x11.so.0"});
+    // Releases the context; keymaps and states handed out are their holders' to release first.
+    ~_XkbNativeLibrary();
+    _XkbNativeLibrary(const _XkbNativeLibrary&) = delete;
+    _XkbNativeLibrary& operator=(const _XkbNativeLibrary&) = delete;
 
     _XkbPair compile_keymap_string(const std::string& keymap_text);
     _XkbPair compile_keymap_from_x11(_XkbHandle display);

@@ -1,6 +1,7 @@
 #include "Common/Utils/OS/keyboard_display_keymap_x11.h"
 
 #include <latch>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -54,24 +55,30 @@ int _utf8(void* state, std::uint32_t, char* buffer, std::size_t)
     return static_cast<int>(text.size());
 }
 
+// The provider's C entries become the fake server's; the xkb context stays the real library's.
+void _use_fake_server(_X11KeymapProvider& provider)
+{
+    auto& xcb = provider.xcb_functions();
+    xcb.xcb_connect = &_connect;
+    xcb.xcb_connection_has_error = &_has_error;
+    xcb.xcb_disconnect = &_disconnect;
+    auto& xkb = provider.xkb().functions;
+    xkb.xkb_x11_setup_xkb_extension = &_setup;
+    xkb.xkb_x11_get_core_keyboard_device_id = &_device;
+    xkb.xkb_x11_keymap_new_from_device = &_keymap;
+    xkb.xkb_x11_state_new_from_device = &_state;
+    xkb.xkb_keymap_unref = &_unref_keymap;
+    xkb.xkb_state_unref = &_unref_state;
+    xkb.xkb_state_key_get_utf8 = &_utf8;
+}
+
 class X11KeymapProviderTest : public ::testing::Test
 {
 protected:
     X11KeymapProviderTest()
     {
         g_server = FakeServer{};
-        auto& xcb = provider.xcb_functions();
-        xcb.xcb_connect = &_connect;
-        xcb.xcb_connection_has_error = &_has_error;
-        xcb.xcb_disconnect = &_disconnect;
-        auto& xkb = provider.xkb().functions;
-        xkb.xkb_x11_setup_xkb_extension = &_setup;
-        xkb.xkb_x11_get_core_keyboard_device_id = &_device;
-        xkb.xkb_x11_keymap_new_from_device = &_keymap;
-        xkb.xkb_x11_state_new_from_device = &_state;
-        xkb.xkb_keymap_unref = &_unref_keymap;
-        xkb.xkb_state_unref = &_unref_state;
-        xkb.xkb_state_key_get_utf8 = &_utf8;
+        _use_fake_server(provider);
     }
 
     KeymapTestLog log;
@@ -148,6 +155,26 @@ TEST_F(X11KeymapProviderTest, ReplacingReleasesTheOldStateThenTheOldKeymapOnce)
     now = 11.0;
     provider.refresh();
     EXPECT_EQ(g_server.releases, (std::vector<std::string>{"state 257", "keymap 256"}));
+}
+
+TEST_F(X11KeymapProviderTest, DestructionReleasesTheStateTheKeymapAndTheConnectionOnce)
+{
+    auto own = std::make_unique<_X11KeymapProvider>([this] { return now; });
+    _use_fake_server(*own);
+    own->refresh();   // keymap 256, state 257
+    ASSERT_TRUE(own->ready());
+    own.reset();
+    EXPECT_EQ(g_server.releases, (std::vector<std::string>{"state 257", "keymap 256"}));
+    EXPECT_EQ(g_server.disconnects, 1);
+}
+
+TEST_F(X11KeymapProviderTest, DestructionBeforeAnyKeymapReleasesNothing)
+{
+    auto own = std::make_unique<_X11KeymapProvider>([this] { return now; });
+    _use_fake_server(*own);
+    own.reset();
+    EXPECT_TRUE(g_server.releases.empty());
+    EXPECT_EQ(g_server.disconnects, 0);
 }
 
 TEST_F(X11KeymapProviderTest, BusyLockMakesLabelsEmptyAndRefreshesSkip)

@@ -13,6 +13,14 @@ std::string g_fake_text;
 int g_keymap_unrefs = 0;
 int g_state_unrefs = 0;
 std::int32_t g_device_id = 3;
+int g_context_unrefs = 0;
+void (*g_real_context_unref)(void*) = nullptr;
+
+void _counting_context_unref(void* context)
+{
+    ++g_context_unrefs;
+    g_real_context_unref(context);
+}
 
 int _fake_get_utf8(void*, std::uint32_t key, char* buffer, std::size_t size)
 {
@@ -26,6 +34,12 @@ void* _fake_null_state(void*) { return nullptr; }
 void* _fake_null_state_x11(void*, void*, std::int32_t) { return nullptr; }
 void* _fake_keymap_x11(void*, void*, std::int32_t, int) { return reinterpret_cast<void*>(0x1000); }
 void _fake_keymap_unref(void*) { ++g_keymap_unrefs; }
+void (*g_real_keymap_unref)(void*) = nullptr;
+void _counting_keymap_unref(void* keymap)
+{
+    ++g_keymap_unrefs;
+    g_real_keymap_unref(keymap);
+}
 void _fake_state_unref(void*) { ++g_state_unrefs; }
 int _fake_setup(void*, std::uint16_t, std::uint16_t, int, std::uint16_t*, std::uint16_t*, std::uint8_t*, std::uint8_t*) { return 1; }
 std::int32_t _fake_device_id(void*) { return g_device_id; }
@@ -96,11 +110,10 @@ TEST_F(XkbNativeLibraryTest, StateFailureReleasesTheKeymapOnce)
 {
     _XkbNativeLibrary xkb;
     xkb.functions.xkb_state_new = &_fake_null_state;
-    const auto real_unref = xkb.functions.xkb_keymap_unref;
-    xkb.functions.xkb_keymap_unref = &_fake_keymap_unref;
+    g_real_keymap_unref = xkb.functions.xkb_keymap_unref;
+    xkb.functions.xkb_keymap_unref = &_counting_keymap_unref;
     EXPECT_EQ(compile(xkb, "us"), (_XkbPair{0, 0}));
     EXPECT_EQ(g_keymap_unrefs, 1);
-    (void)real_unref;   // the keymap leaks on purpose: the fake stood in for its release
 }
 
 TEST_F(XkbNativeLibraryTest, WithoutX11SupportTheServerPathGivesNothing)
@@ -138,6 +151,19 @@ TEST_F(XkbNativeLibraryTest, ReleasesAndUpdatesOfNoHandleCallNothing)
     xkb.unref_state(0);
     xkb.update_modifiers(0, 1, 2, 3, 1);
     EXPECT_EQ(g_keymap_unrefs + g_state_unrefs, 0);
+}
+
+TEST_F(XkbNativeLibraryTest, TheContextIsReleasedOnceWithTheLibrary)
+{
+    g_context_unrefs = 0;
+    {
+        _XkbNativeLibrary xkb;
+        ASSERT_NE(xkb.context, 0u);
+        g_real_context_unref = xkb.functions.xkb_context_unref;
+        xkb.functions.xkb_context_unref = &_counting_context_unref;
+        EXPECT_EQ(g_context_unrefs, 0);
+    }
+    EXPECT_EQ(g_context_unrefs, 1);
 }
 
 TEST_F(XkbNativeLibraryTest, MissingLibraryNamesBothNames)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <sys/eventfd.h>
 #include <sys/mman.h>
@@ -36,7 +37,8 @@ public:
     {
         socket_name = wl_display_add_socket_auto(_display);
         _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-        wl_event_loop_add_fd(wl_display_get_event_loop(_display), _wake, WL_EVENT_READABLE, &TestCompositor::_on_wake, this);
+        _wake_source = wl_event_loop_add_fd(wl_display_get_event_loop(_display), _wake, WL_EVENT_READABLE,
+                                            &TestCompositor::_on_wake, this);
     }
 
     ~TestCompositor()
@@ -45,6 +47,7 @@ public:
         if (_thread.joinable())
             _thread.join();
         wl_display_destroy_clients(_display);
+        wl_event_source_remove(_wake_source);   // destroying the loop does not free a source left in it
         wl_display_destroy(_display);
         ::close(_wake);
     }
@@ -159,6 +162,7 @@ private:
     ScopedEnv _runtime;
     wl_display* _display;
     int _wake = -1;
+    wl_event_source* _wake_source = nullptr;
     std::vector<std::unique_ptr<Seat>> _seats;
     std::thread _thread;
     std::mutex _lock;   // guards the fields below
@@ -363,6 +367,57 @@ TEST_F(WaylandKeymapProviderTest, FailedFirstDispatchStillStartsTheThread)
     EXPECT_EQ(log.count("Wayland keymap provider dispatch failed: "), 1);
     EXPECT_FALSE(provider.failed());
     EXPECT_TRUE(compositor.wait_keyboard());
+}
+
+// Stand-ins that make the client library's releases and count them.
+struct Releases {
+    std::mutex lock;
+    std::condition_variable changed;
+    int proxies = 0;
+    int displays = 0;
+    void (*proxy_destroy)(void*) = nullptr;
+    void (*display_disconnect)(void*) = nullptr;
+};
+Releases g_releases;
+
+void _counting_proxy_destroy(void* proxy)
+{
+    g_releases.proxy_destroy(proxy);
+    std::lock_guard held(g_releases.lock);
+    ++g_releases.proxies;
+}
+void _counting_display_disconnect(void* display)
+{
+    g_releases.display_disconnect(display);
+    std::lock_guard held(g_releases.lock);
+    ++g_releases.displays;
+    g_releases.changed.notify_all();
+}
+
+TEST_F(WaylandKeymapProviderTest, TheLastHolderReleasesTheProxiesAndTheConnection)
+{
+    {
+        std::lock_guard held(g_releases.lock);
+        g_releases.proxies = g_releases.displays = 0;
+    }
+    compositor.add_seat(7, WL_SEAT_CAPABILITY_KEYBOARD);
+    compositor.start();
+    _WaylandProviderOptions given = options();
+    given.adjust_functions = [](_WlFunctions& wl) {
+        g_releases.proxy_destroy = std::exchange(wl.wl_proxy_destroy, &_counting_proxy_destroy);
+        g_releases.display_disconnect = std::exchange(wl.wl_display_disconnect, &_counting_display_disconnect);
+    };
+    auto provider = std::make_unique<_WaylandKeymapProvider>(std::move(given));
+    ASSERT_TRUE(compositor.wait_keyboard());
+    send_and_wait(keymap_text_for_layout("us"));
+    compositor.drop_clients();
+    ASSERT_TRUE(observed.wait("loop-ended"));
+    provider.reset();   // the thread lets go of its share just after its last event, maybe later than this
+    std::unique_lock held(g_releases.lock);
+    ASSERT_TRUE(g_releases.changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(5)),
+                                            [] { return g_releases.displays > 0; }));
+    EXPECT_EQ(g_releases.displays, 1);
+    EXPECT_EQ(g_releases.proxies, 3);   // keyboard, seat, registry
 }
 
 struct UnreachableCase { const char* name; const char* wayland_display; std::vector<std::string> libraries; };
