@@ -54,6 +54,9 @@ void SettingsTabInnerWidget::initialize()
 
 QVBoxLayout* SettingsTabInnerWidget::_createPageLayoutWithTitleRow()
 {
+    // A widget takes one layout: a second, made for a page that has its own already, would belong to nobody.
+    if (auto* existing = qobject_cast<QVBoxLayout*>(this->layout()))
+        return existing;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

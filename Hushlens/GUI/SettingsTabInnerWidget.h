@@ -54,7 +54,7 @@ protected:
                        const QString& tooltip_description, const QString& enabled_text_no_tr = QString(),
                        const QString& disabled_text_no_tr = QString());
 
-    // The page's column layout, margins and spacing 0, with the title row at its top.
+    // The page's column layout, margins and spacing 0, with the title row at its top. Asked again, the same one.
     QVBoxLayout* _createPageLayoutWithTitleRow();
 
     // In a scroll area that leaves its size to it, a page keeps the size it last measured; measured while hidden, it

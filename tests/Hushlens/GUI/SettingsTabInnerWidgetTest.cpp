@@ -39,6 +39,7 @@ public:
     }
 
     using SettingsTabInnerWidget::_buildToggleRowBox;
+    using SettingsTabInnerWidget::_createPageLayoutWithTitleRow;
 
     int side_widget_calls = 0;
     QLabel* target = nullptr;
@@ -92,6 +93,19 @@ TEST_F(SettingsTabInnerWidgetTest, TheSideWidgetComesOnceFromTheMostDerivedPage)
     auto* plain = makeSettingsPage<SettingsTabInnerWidgetTestPage>(false);
     std::unique_ptr<QWidget> plain_owner(plain);
     EXPECT_EQ(plain->_tab_title_side_widget, nullptr);
+}
+
+TEST_F(SettingsTabInnerWidgetTest, ThePageLayoutAskedAgainIsTheOneThePageHas)
+{
+    auto* page = makeSettingsPage<SettingsTabInnerWidgetTestPage>(false);
+    std::unique_ptr<QWidget> owner(page);
+    QLayout* first = page->layout();
+    ASSERT_NE(first, nullptr);
+    const int items = first->count();
+    EXPECT_EQ(page->_createPageLayoutWithTitleRow(), first);
+    EXPECT_EQ(page->layout(), first);
+    EXPECT_EQ(first->count(), items);
+    EXPECT_EQ(page->findChildren<QLayout*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST_F(SettingsTabInnerWidgetTest, AToggleRowRunsTheSlotFirstThenReportsTheModification)
