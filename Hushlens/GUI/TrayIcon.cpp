@@ -40,7 +40,12 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent)
     show();
 }
 
-TrayIcon::~TrayIcon() = default;
+// The items the platform's menu (the bus menu of a tray host) holds for the actions go when the actions leave the
+// menu, not with the menu itself.
+TrayIcon::~TrayIcon()
+{
+    _menu->clear();
+}
 
 void TrayIcon::setTrackerActive(bool tracker_active)
 {
