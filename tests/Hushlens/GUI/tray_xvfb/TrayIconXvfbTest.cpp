@@ -76,13 +76,15 @@ public:
     {
         _thread.start();
         watcher = new FakeStatusNotifierWatcher();
-        watcher->moveToThread(&_thread);
         QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "tray-watcher");
         ASSERT_TRUE(connection.isConnected()) << "no session bus";
         ASSERT_TRUE(connection.registerService("org.kde.StatusNotifierWatcher"));
+        // Registered on this thread, before the move: the signal relay the bus makes is the watcher's child only
+        // when both live on one thread, and moves with it.
         ASSERT_TRUE(connection.registerObject("/StatusNotifierWatcher", watcher,
                                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
                                                   | QDBusConnection::ExportAllSignals));
+        watcher->moveToThread(&_thread);
         if (!Info::is_initialized())
             Info::initialize({{"app_product_name", QString("Orvel Eye Zevarez")}});
         UIStrings::reset_for_testing();
