@@ -55,6 +55,17 @@ set(ORVEL_XVFB_TEST_PROPERTIES TIMEOUT 300 LABELS xvfb RESOURCE_LOCK xvfb)
 # program started right after another.
 set(ORVEL_XVFB_SERVER_OPTIONS "-nolisten tcp -noreset")
 
+# What every test carries beside its own properties; add it to the PROPERTIES of every add_test and
+# gtest_discover_tests. Under AddressSanitizer, LeakSanitizer judges each test program and each program a test
+# starts when it exits: tests/support/lsan.supp names the system libraries whose own allocations live until then,
+# and the programs a test starts inherit it with the environment. Appended to LSAN_OPTIONS, so a developer's own
+# options stay; ENVIRONMENT_MODIFICATION, so a test's ENVIRONMENT stays its own.
+set(ORVEL_TEST_PROPERTIES)
+if(ORVEL_SANITIZE MATCHES "address|leak")
+    list(APPEND ORVEL_TEST_PROPERTIES ENVIRONMENT_MODIFICATION
+        "LSAN_OPTIONS=string_append::suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+endif()
+
 # orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...] [PROCESSORS n] [RESOURCE_LOCK name]
 #                 [TIMEOUT seconds] [HEAVY filter])
 # One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication. XVFB: the tests
@@ -97,6 +108,7 @@ function(orvel_add_tests)
             list(APPEND properties LABELS "${ARG_LABELS}")
         endif()
     endif()
+    list(APPEND properties ${ORVEL_TEST_PROPERTIES})
     set(heavy_properties)
     if(ARG_PROCESSORS)
         list(APPEND heavy_properties PROCESSORS ${ARG_PROCESSORS})
