@@ -25,6 +25,7 @@
 #include <opencv2/videoio.hpp>
 
 #include "corvane/oculith/head_tracker.h"
+#include "corvane/streaming/video_decoder/clip_capture.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ try {
     {
         const QuietStderr quiet;
         still = cv::imread(file, cv::IMREAD_COLOR);
-        if (still.empty() && video.open(file)) {
+        if (still.empty() && corvane::streaming::open_clip(video, file)) {
             const double reported = video.get(cv::CAP_PROP_FPS);
             if (reported > 0.0)
                 fps = reported;

@@ -8,6 +8,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/videoio.hpp>
 
+#include "corvane/streaming/video_decoder/clip_capture.h"
+
 namespace {
 
 struct Decoder {
@@ -17,12 +19,10 @@ struct Decoder {
     cv::Mat frame;
 };
 
-// FFmpeg first: it plays the common files in-process; another backend only where it cannot.
 std::unique_ptr<cv::VideoCapture> _open_video(const std::string& file)
 {
-    auto video = std::make_unique<cv::VideoCapture>(file, cv::CAP_FFMPEG);
-    if (!video->isOpened())
-        video = std::make_unique<cv::VideoCapture>(file, cv::CAP_ANY);
+    auto video = std::make_unique<cv::VideoCapture>();
+    corvane::streaming::open_clip(*video, file);
     return video;
 }
 
