@@ -5,6 +5,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -69,6 +71,16 @@ public:
         }
         const std::uint64_t one = 1;
         [[maybe_unused]] ssize_t written = ::write(_wake, &one, sizeof one);
+    }
+
+    // Returns once the compositor's thread has finished what it was given before: the flush that sent a keymap
+    // also closes the server's copy of its descriptor, which may come after the client has read it.
+    bool settle()
+    {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> ran = done->get_future();
+        run([done] { done->set_value(); });
+        return ran.wait_for(orvel_test::load_scaled(std::chrono::seconds(5))) == std::future_status::ready;
     }
 
     void send_capabilities(std::uint32_t capabilities)
@@ -325,6 +337,7 @@ TEST_F(WaylandKeymapProviderTest, KeymapsReplaceEachOtherAndBadOnesChangeNothing
     send_and_wait(keymap_text_for_layout("us"), WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, 4096);   // file shorter than told
     EXPECT_EQ(provider->key_label(21), "z");
     EXPECT_TRUE(provider->ready());
+    ASSERT_TRUE(compositor.settle());
     EXPECT_EQ(_open_descriptors(), descriptors);   // each keymap's descriptor was closed
 }
 
