@@ -68,6 +68,22 @@ FileOperations& FileOperations::system()
     return operations;
 }
 
+int write_whole(FileOperations& operations, int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = operations.write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 namespace {
 
 constexpr int RANDOM_NAME_ATTEMPTS = 100;
@@ -131,17 +147,8 @@ public:
 
     void write_all(std::string_view bytes)
     {
-        while (!bytes.empty()) {
-            const ssize_t written = _operations.write(_fd, bytes.data(), bytes.size());
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                _throw_errno("cannot write temporary file", _path, errno);
-            }
-            if (written == 0)
-                _throw_errno("cannot write temporary file", _path, EIO);
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
+        if (const int error = write_whole(_operations, _fd, bytes); error != 0)
+            _throw_errno("cannot write temporary file", _path, error);
     }
 
     void set_mode(mode_t mode)

@@ -29,6 +29,10 @@ public:
     static FileOperations& system();
 };
 
+// Writes all of `bytes` to `fd` through `operations`, again after a signal or a short write: 0, or the errno of
+// the write that failed (EIO for one that wrote nothing).
+int write_whole(FileOperations& operations, int fd, std::string_view bytes);
+
 struct AtomicWriteOptions {
     // Empty: the temporary file is "<target>.tmp". Otherwise it is this prefix, 8 random characters of
     // [a-z0-9_] and `temp_suffix`, created exclusively.

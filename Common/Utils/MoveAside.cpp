@@ -69,15 +69,7 @@ int _copy_bytes_no_replace(const std::filesystem::path& from, const std::filesys
             error = got < 0 ? errno : 0;
             break;
         }
-        for (ssize_t done = 0; done < got && error == 0;) {
-            const ssize_t put = operations.write(target, buffer + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                error = put < 0 ? errno : EIO;
-            else
-                done += put;
-        }
+        error = write_whole(operations, target, std::string_view(buffer, static_cast<std::size_t>(got)));
     }
     if (operations.close(target) != 0 && error == 0)
         error = errno;

@@ -3,29 +3,19 @@
 // standard error, and SIGTERM ends it with status 0 after its quit order, which says what could not be saved.
 #include <signal.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
-#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TextOrder.h"
 
 namespace orvel_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::size_t count_of(const std::string& text, const std::string& part)
-{
-    std::size_t found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++found;
-    return found;
-}
 
 struct BlockedCase {
     const char* name;
@@ -46,26 +36,18 @@ TEST_P(MainWindowBlockedHomeTest, OneLineTheProgramRunsAndSigtermEndsItWithStatu
                                      {"OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT}});
     ASSERT_GT(pid, 0);
     // The deferred start's line: the event loop runs.
-    const auto deadline = std::chrono::steady_clock::now() + load_scaled(std::chrono::seconds(60));
-    const auto started = [&] {
-        std::error_code absent;
-        return fs::exists(err_path, absent)
-            && ScratchFolder::read_file(err_path).find("TrackingResultServer.start_listening_api_requests")
-                   != std::string::npos;
-    };
-    while (!started() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));   // polling the file
+    wait_for_text_of_program(err_path.string(), "TrackingResultServer.start_listening_api_requests", pid);
     ::kill(pid, SIGTERM);
     const int status = wait_for_exit(pid);
     const std::string err = ScratchFolder::read_file(err_path);
     EXPECT_EQ(status, 0) << err;
     const std::string line = "Orvel Eye Zevarez: cannot write in the user folder " + user_folder.string()
         + ": Not a directory; the program runs on, logging to standard error, without crash reports\n";
-    EXPECT_EQ(count_of(err, line), 1u) << err;
-    EXPECT_EQ(count_of(err, ": cannot write in the user folder "), 1u) << err;
+    EXPECT_EQ(occurrences(err, line), 1u) << err;
+    EXPECT_EQ(occurrences(err, ": cannot write in the user folder "), 1u) << err;
     EXPECT_NE(err.find("TrackingResultServer.start_listening_api_requests"), std::string::npos) << err;
     EXPECT_NE(err.find("App session duration: "), std::string::npos) << "the quit order ran\n" << err;
-    EXPECT_EQ(count_of(err, "the changes since its first refused save are not saved"), 1u) << err;
+    EXPECT_EQ(occurrences(err, "the changes since its first refused save are not saved"), 1u) << err;
     EXPECT_EQ(err.find("Unhandled error"), std::string::npos) << err;
     EXPECT_EQ(err.find("Call chain"), std::string::npos) << err;
     EXPECT_EQ(ScratchFolder::read_file(home() / GetParam().file), "a file where a folder belongs");

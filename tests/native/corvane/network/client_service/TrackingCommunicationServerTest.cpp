@@ -24,6 +24,7 @@
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/NetworkLogLines.h"
 #include "tests/support/OpenFileLimit.h"
+#include "tests/support/TextOrder.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ using corvane::network::TrackingCommunicationServer;
 using corvane::oculith::TrackingEvent;
 using orvel_test::LoopbackTcpClient;
 using orvel_test::NetworkLogLines;
+using orvel_test::occurrences;
 using corvane::serialization::TrackingUpdate;
 using namespace std::chrono_literals;
 
@@ -137,14 +139,6 @@ TEST(TrackingCommunicationServerTest, ClientThatDoesNotReadIsDroppedWhileOthersS
     EXPECT_EQ(update->timestamp(), 2.0);
 }
 
-std::size_t count_of(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 // With no descriptor left the waiting client stays queued; the server must neither spin nor log each try.
 TEST(TrackingCommunicationServerTest, AcceptsRefusedForWantOfDescriptorsAreLoggedOnceAndTheClientIsTakenLater)
 {
@@ -176,7 +170,7 @@ TEST(TrackingCommunicationServerTest, AcceptsRefusedForWantOfDescriptorsAreLogge
     const std::size_t taken_meanwhile = server.client_count();
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &kept), 0);
     ASSERT_EQ(connected, 0) << std::strerror(connect_error);
-    EXPECT_EQ(count_of(logged, "accept failed: Too many open files"), 1u) << logged.substr(0, 2000);
+    EXPECT_EQ(occurrences(logged, "accept failed: Too many open files"), 1u) << logged.substr(0, 2000);
     EXPECT_EQ(taken_meanwhile, 0u);
 
     EXPECT_TRUE(server.wait_for_clients(1, orvel_test::load_scaled(10s))) << "taken once a descriptor is free";
@@ -288,7 +282,7 @@ TEST(TrackingCommunicationServerTest, ClientsBeyondTheCapAreClosedAtOnceWithOneL
         EXPECT_TRUE(beyond.wait_for_end_of_stream()) << "client " << i << " beyond the cap stays open";
     }
     EXPECT_EQ(server.client_count(), CAP);
-    EXPECT_EQ(count_of(lines.take(), "32 clients connected; closing new clients until one leaves"), 1u) << lines.take();
+    EXPECT_EQ(occurrences(lines.take(), "32 clients connected; closing new clients until one leaves"), 1u) << lines.take();
 
     server.send_tracking_event(event_with_head(4.0, 0.1));
     for (std::size_t i = 0; i < CAP; ++i) {
@@ -304,7 +298,7 @@ TEST(TrackingCommunicationServerTest, ClientsBeyondTheCapAreClosedAtOnceWithOneL
     ASSERT_TRUE(server.wait_for_clients(CAP, orvel_test::load_scaled(5s)));
     LoopbackTcpClient beyond(server.port());
     EXPECT_TRUE(beyond.wait_for_end_of_stream());
-    EXPECT_EQ(count_of(lines.take(), "32 clients connected; closing new clients until one leaves"), 2u);
+    EXPECT_EQ(occurrences(lines.take(), "32 clients connected; closing new clients until one leaves"), 2u);
 }
 
 struct ReserveCase
@@ -347,11 +341,11 @@ TEST_P(TrackingCommunicationServerReserveTest, AClientIsClosedAtOnceWhileOnlyThe
     if (GetParam().held) {
         EXPECT_EQ(server.client_count(), 2u);
         EXPECT_FALSE(closed_by_server);
-        EXPECT_EQ(count_of(lines.take(), "descriptors free; closing new clients"), 0u);
+        EXPECT_EQ(occurrences(lines.take(), "descriptors free; closing new clients"), 0u);
     } else {
         EXPECT_TRUE(closed_by_server);
         EXPECT_EQ(server.client_count(), 1u);
-        EXPECT_EQ(count_of(lines.take(), "fewer than 64 descriptors free; closing new clients"), 1u) << lines.take();
+        EXPECT_EQ(occurrences(lines.take(), "fewer than 64 descriptors free; closing new clients"), 1u) << lines.take();
     }
     ::close(client);
 
