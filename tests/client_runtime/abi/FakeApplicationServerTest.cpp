@@ -57,9 +57,9 @@ protected:
     // The file the probe makes once it receives (its --receiving-mark), for a script's "await file".
     fs::path receiving_mark() const { return home() / "probe-receiving"; }
 
-    // The probe reads the stream for `probe_seconds` on an idle machine, longer under load. With
-    // `hold_probe_seconds`, it is stopped (SIGSTOP) as it starts and let go that much later, as a loaded machine
-    // may start it.
+    // The probe reads the stream for `probe_seconds` on an idle machine, longer under load, from the event its
+    // options name (its start unless they name one). With `hold_probe_seconds`, it is stopped (SIGSTOP) before
+    // it runs and let go that much later, as a loaded machine may start it.
     Run run(const std::vector<std::string>& setup, const std::string& script, double probe_seconds,
             const std::vector<std::string>& probe_options = {}, double hold_probe_seconds = 0.0)
     {
@@ -121,20 +121,34 @@ TEST_F(FakeApplicationServerTest, UnauthorizedHandshakeLeavesTheGameNotReceiving
 
 struct ProbeStartCase {
     const char* name;
-    double hold_seconds;   // how long the probe is held as it starts
+    double hold_seconds;    // how long the probe is held before it runs
+    double stall_seconds;   // how long the running probe is stopped before its first request
 };
 
-// However late the game starts, the application's script follows what the game does.
+// However late the game starts or stalls, the application's script follows what the game does, and the game
+// reads its whole window from its first reception on.
 class FakeApplicationServerProbeStartTest : public FakeApplicationServerTest,
                                             public ::testing::WithParamInterface<ProbeStartCase>
 {
+protected:
+    std::vector<std::string> probe_options(std::vector<std::string> more = {}) const
+    {
+        std::vector<std::string> options = {
+            "--after-status", "1", "--wait-seconds",
+            std::to_string(orvel_test::load_scaled(std::chrono::seconds(30)).count() / 1000.0)};
+        if (GetParam().stall_seconds > 0.0)
+            options.insert(options.end(), {"--stall-after-start", std::to_string(GetParam().stall_seconds)});
+        options.insert(options.end(), more.begin(), more.end());
+        return options;
+    }
 };
 
 // The application restarts under a new session id: the next heartbeat's reply brings a new handshake, and the
 // frames published after it reach the game.
 TEST_P(FakeApplicationServerProbeStartTest, NewSessionIdBringsANewHandshakeAndReceptionResumes)
 {
-    const Run run = this->run({}, "await request HANDSHAKING\nsession-id 7\n", 8.0, {}, GetParam().hold_seconds);
+    const Run run = this->run({}, "await request HANDSHAKING\nsession-id 7\n", 8.0, probe_options(),
+                              GetParam().hold_seconds);
     ASSERT_EQ(run.probe.exit_code, 0) << run.probe.out << run.probe.err;
     ASSERT_EQ(run.server.exit_code, 0) << run.server.err;
 
@@ -142,6 +156,11 @@ TEST_P(FakeApplicationServerProbeStartTest, NewSessionIdBringsANewHandshakeAndRe
     const auto changed = lines_starting(run.server.out, "command session-id 7 at ");
     ASSERT_EQ(changed.size(), 1u) << run.server.out;
     ASSERT_EQ(handshakes.size(), 2u) << run.server.out;
+    if (GetParam().stall_seconds > 0.0) {
+        const auto continued = lines_starting(run.probe.out, "continued at ");
+        ASSERT_EQ(continued.size(), 1u) << run.probe.out;
+        EXPECT_LT(time_of(continued[0]), time_of(handshakes[0])) << "stopped before its first request";
+    }
     // The change follows the first handshake at once: the printed milliseconds may be the same.
     EXPECT_LE(time_of(handshakes[0]), time_of(changed[0]));
     EXPECT_GT(time_of(handshakes[1]), time_of(changed[0]));
@@ -168,7 +187,8 @@ TEST_P(FakeApplicationServerProbeStartTest, NewSessionIdBringsANewHandshakeAndRe
 TEST_P(FakeApplicationServerProbeStartTest, StatusFallsToNotReceivingAboutTwoSecondsAfterPublishingStops)
 {
     const Run run = this->run({}, "await file " + receiving_mark().string() + "\nstop-publishing\n", 5.5,
-                              {"--receiving-mark", receiving_mark().string()}, GetParam().hold_seconds);
+                              probe_options({"--receiving-mark", receiving_mark().string()}),
+                              GetParam().hold_seconds);
     ASSERT_EQ(run.probe.exit_code, 0) << run.probe.out << run.probe.err;
     ASSERT_EQ(run.server.exit_code, 0) << run.server.err;
 
@@ -186,8 +206,9 @@ TEST_P(FakeApplicationServerProbeStartTest, StatusFallsToNotReceivingAboutTwoSec
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, FakeApplicationServerProbeStartTest,
-                         ::testing::Values(ProbeStartCase{"WithTheServer", 0.0},
-                                           ProbeStartCase{"HeldThreeSeconds", 3.0}),
+                         ::testing::Values(ProbeStartCase{"WithTheServer", 0.0, 0.0},
+                                           ProbeStartCase{"HeldThreeSeconds", 3.0, 0.0},
+                                           ProbeStartCase{"StoppedThreeSecondsAfterItStarted", 0.0, 3.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FreeTrackCase {

@@ -1,17 +1,30 @@
 /* Loads the client runtime library like a game does: dlopen, one symbol, everything else through the table.
  *   orvel_runtime_probe <library.so> exports
- *   orvel_runtime_probe <library.so> stream --seconds N [--start] [--freetrack PROFILE_ID] [--receiving-mark PATH]
+ *   orvel_runtime_probe <library.so> stream --seconds N [--after-status S [--wait-seconds W]] [--start]
+ *                       [--freetrack PROFILE_ID] [--receiving-mark PATH] [--stall-after-start SECONDS]
+ * The stream is read for N seconds from the probe's start or, with --after-status, from the first report of status
+ * S, waited for at most W seconds after the client's creation (60 unless given): a probe the machine holds up
+ * before the application answers still reads its whole window. When S never came, the summary follows the wait and
+ * the exit code is 3.
  * Status changes print as "status S at T" (T: seconds of the monotonic clock); the last line is the summary. It ends
  * with the latest user state's head confidence and z, the seconds from creation to the first
  * RECEIVING_TRACKING_DATA (-1 when it never came) and, with --freetrack, the received id and table. With
  * --receiving-mark, the file PATH is made at the first RECEIVING_TRACKING_DATA, for a script that waits for it.
+ * With --stall-after-start, the probe is stopped (SIGSTOP) just after its start and continued (SIGCONT) SECONDS
+ * later, before it creates the client and so before its first request, as a starved machine stops a game;
+ * "continued at T" follows.
  */
 #include <dlfcn.h>
+#include <errno.h>
+#include <signal.h>
 #include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "client_runtime/api/orvel_eye_tracker_client_runtime.h"
 
@@ -20,6 +33,8 @@ static atomic_int g_data_callbacks;
 static atomic_int g_last_status;
 static atomic_llong g_created_us;
 static atomic_llong g_first_receiving_us = -1;
+static int g_window_status = -1;   /* -1: the window opens at creation */
+static atomic_llong g_window_opened_us = -1;
 static KZ_ORV_AtomicInt32 g_freetrack_received_id;
 static volatile uint64_t g_freetrack_table;
 static const char* g_receiving_mark;
@@ -31,6 +46,10 @@ static void on_status(int32_t status, void* user)
     (void)user;
     atomic_fetch_add(&g_status_callbacks, 1);
     atomic_store(&g_last_status, status);
+    if (status == g_window_status) {
+        long long none = -1;
+        atomic_compare_exchange_strong(&g_window_opened_us, &none, (long long)(now_seconds() * 1e6));
+    }
     if (status == KZ_ORV_RECEIVING_TRACKING_DATA) {
         long long none = -1;
         if (atomic_compare_exchange_strong(&g_first_receiving_us, &none, (long long)(now_seconds() * 1e6))
@@ -69,8 +88,58 @@ static int print_exports(const KZ_ORV_RuntimeExports* table)
     return filled == 20 ? 0 : 1;
 }
 
-static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int start, int32_t freetrack_id)
+/* Stops this whole process with SIGSTOP for `seconds` and continues it with SIGCONT, from a helper child it waits
+ * for: nothing of the probe runs meanwhile, as on a starved machine. */
+static int stall(double seconds)
 {
+    const pid_t self = getpid();
+    const pid_t helper = fork();
+    if (helper < 0) {
+        perror("orvel_runtime_probe: fork");
+        return 1;
+    }
+    if (helper == 0) {
+        struct timespec left = {(time_t)seconds, (long)((seconds - (double)(time_t)seconds) * 1e9)};
+        kill(self, SIGSTOP);
+        while (nanosleep(&left, &left) != 0 && errno == EINTR)
+            ;
+        kill(self, SIGCONT);
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(helper, &status, 0) < 0 && errno == EINTR)
+        ;
+    printf("continued at %.3f\n", now_seconds());
+    fflush(stdout);
+    return 0;
+}
+
+/* Reads the stream until the window ends; 0 when it ended, 3 when the status that opens it never came. */
+static int read_stream(const KZ_ORV_RuntimeExports* table, void* handle, double seconds, double wait_seconds,
+                       double* last)
+{
+    const double created = now_seconds();
+    for (;;) {
+        const long long opened_us = atomic_load(&g_window_opened_us);
+        const double now = now_seconds();
+        if (opened_us >= 0 && now >= (double)opened_us / 1e6 + seconds)
+            return 0;
+        if (opened_us < 0 && now >= created + wait_seconds) {
+            fprintf(stderr, "orvel_runtime_probe: status %d did not come within %.3f s\n", g_window_status,
+                    wait_seconds);
+            return 3;
+        }
+        table->runtime_api_wait_for_new_tracking_state_set(handle, last, 200);
+    }
+}
+
+static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, double wait_seconds, double stall_seconds,
+                      int start, int32_t freetrack_id)
+{
+    if (g_window_status < 0)
+        atomic_store(&g_window_opened_us, (long long)(now_seconds() * 1e6));
+    if (stall_seconds > 0.0 && stall(stall_seconds) != 0)
+        return 1;
     if (freetrack_id != 0)
         table->register_freetrack_program_profile_id(freetrack_id, &g_freetrack_received_id, &g_freetrack_table);
     KZ_ORV_ViewportGeometry geometry = {0, 0, 1919, 1079};
@@ -88,10 +157,8 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
     }
     if (start)
         table->runtime_api_attempt_starting_the_orvel_eye_tracker(handle);
-    const double end = now_seconds() + seconds;
     double last = -1.0;
-    while (now_seconds() < end)
-        table->runtime_api_wait_for_new_tracking_state_set(handle, &last, 200);
+    const int read = read_stream(table, handle, seconds, wait_seconds, &last);
 
     KZ_ORV_SimGameCameraState camera;
     memset(&camera, 0, sizeof camera);
@@ -126,15 +193,15 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, int st
     table->runtime_api_destroy(handle);
     if (freetrack_id != 0)
         table->register_freetrack_program_profile_id(0, NULL, NULL);
-    return 0;
+    return read;
 }
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
         fprintf(stderr,
-                "usage: %s <library.so> exports | stream --seconds N [--start] [--freetrack PROFILE_ID] "
-                "[--receiving-mark PATH]\n",
+                "usage: %s <library.so> exports | stream --seconds N [--after-status S [--wait-seconds W]] "
+                "[--start] [--freetrack PROFILE_ID] [--receiving-mark PATH] [--stall-after-start SECONDS]\n",
                 argv[0]);
         return 2;
     }
@@ -153,6 +220,8 @@ int main(int argc, char** argv)
         return print_exports(&table);
     if (strcmp(argv[2], "stream") == 0) {
         double seconds = 5.0;
+        double wait_seconds = 60.0;
+        double stall_seconds = 0.0;
         int start = 0;
         int32_t freetrack_id = 0;
         for (int i = 3; i < argc; ++i) {
@@ -164,8 +233,14 @@ int main(int argc, char** argv)
                 freetrack_id = (int32_t)atoi(argv[++i]);
             else if (strcmp(argv[i], "--receiving-mark") == 0 && i + 1 < argc)
                 g_receiving_mark = argv[++i];
+            else if (strcmp(argv[i], "--after-status") == 0 && i + 1 < argc)
+                g_window_status = atoi(argv[++i]);
+            else if (strcmp(argv[i], "--wait-seconds") == 0 && i + 1 < argc)
+                wait_seconds = atof(argv[++i]);
+            else if (strcmp(argv[i], "--stall-after-start") == 0 && i + 1 < argc)
+                stall_seconds = atof(argv[++i]);
         }
-        return run_stream(&table, seconds, start, freetrack_id);
+        return run_stream(&table, seconds, wait_seconds, stall_seconds, start, freetrack_id);
     }
     return 2;
 }
