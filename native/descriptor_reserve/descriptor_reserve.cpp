@@ -9,6 +9,15 @@
 
 namespace descriptor_reserve {
 
+long reserve()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || limit.rlim_cur >= static_cast<rlim_t>(SERVING_LIMIT))
+        return RESERVE;
+    return reserve_for_limit(static_cast<long>(limit.rlim_cur));
+}
+
 std::optional<long> free_descriptors()
 {
     rlimit limit{};
@@ -38,7 +47,7 @@ std::optional<long> free_descriptors()
 bool below_reserve()
 {
     const std::optional<long> free = free_descriptors();
-    return free.has_value() && *free < RESERVE;
+    return free.has_value() && *free < reserve();
 }
 
 }   // namespace descriptor_reserve

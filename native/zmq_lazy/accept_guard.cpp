@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <mutex>
+#include <thread>
+#include <utility>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -26,6 +29,8 @@ std::mutex g_spare_lock;   // guards the spares; held only for non-blocking call
 // sanitizer's memory check takes a pipe).
 int g_spares[2] = {-1, -1};
 std::atomic<bool> g_refusing{false};   // a run of refusals is going on
+std::atomic<bool> g_spareless{false};   // a run of turn-aways without a spare is going on
+std::atomic<void (*)()> g_turn_away_seam{nullptr};
 
 // The definition this one stands in front of: a sanitizer's interceptor where there is one, else the C library's.
 int _next_accept4(int socket, sockaddr* address, socklen_t* length, int flags)
@@ -53,32 +58,65 @@ void _open_spares_nolock()
     }
 }
 
+// Spares lost to another thread come back with the first places free.
+void _retake_spares()
+{
+    std::lock_guard held(g_spare_lock);
+    _open_spares_nolock();
+}
+
 // One line for each run of refusals, written before the connection is closed: whoever sees it end finds the line.
 void _log_refusal_once()
 {
     if (!g_refusing.exchange(true))
         ORV_LOG_ERROR(LOGGER, "zmq_lazy: fewer than %ld descriptors free; closing new connections to the client "
-                      "service", descriptor_reserve::RESERVE);
+                      "service", descriptor_reserve::reserve());
 }
 
-// The waiting connection, taken with a spare's place and closed. The listener is polled first: EMFILE comes
-// before the kernel looks for a connection, and the listener may block.
-void _turn_away_waiting_connection_nolock(int listener)
+// The spares, let go for the waiting connection; whether there was one to let go.
+bool _free_spares()
+{
+    int freed[2] = {-1, -1};
+    {
+        std::lock_guard held(g_spare_lock);
+        for (int i = 0; i < 2; ++i)
+            freed[i] = std::exchange(g_spares[i], -1);
+    }
+    bool any = false;
+    for (int fd : freed) {
+        if (fd >= 0) {
+            ::close(fd);
+            any = true;
+        }
+    }
+    return any;
+}
+
+// The waiting connection, taken with a spare's place and closed; false when one waits and no place could take it.
+// The listener is polled first: EMFILE comes before the kernel looks for a connection, and the listener may block.
+bool _turn_away_waiting_connection(int listener)
 {
     pollfd waiting{listener, POLLIN, 0};
     const bool waits = ::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) != 0;
-    for (int& spare : g_spares) {
-        if (spare >= 0)
-            ::close(spare);
-        spare = -1;
-    }
+    const bool had_spare = _free_spares();
     _log_refusal_once();
+    if (void (*seam)() = g_turn_away_seam.load())
+        seam();
+    bool turned_away = !waits;
     if (waits) {
         const int taken = _next_accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (taken >= 0)
+        if (taken >= 0) {
             ::close(taken);
+            turned_away = true;
+        }
     }
-    _open_spares_nolock();
+    _retake_spares();
+    if (had_spare || turned_away)
+        g_spareless.store(false);
+    else if (!g_spareless.exchange(true))
+        ORV_LOG_ERROR(LOGGER, "zmq_lazy: no descriptor free to turn a waiting connection away; answering libzmq "
+                      "every %d ms until one is", zmq_lazy::NO_SPARE_PAUSE_MS);
+    return turned_away;
 }
 
 }   // namespace
@@ -97,6 +135,11 @@ void guard_accepts_of_library_at(const void* address)
     g_guarded_library.store(library.dli_fbase, std::memory_order_release);
 }
 
+void set_turn_away_seam_for_testing(void (*seam)())
+{
+    g_turn_away_seam.store(seam);
+}
+
 }   // namespace zmq_lazy
 
 extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int flags)
@@ -107,8 +150,8 @@ extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int fla
         errno = error;
         return accepted;
     }
-    const bool short_of_descriptors = accepted < 0 || descriptor_reserve::below_reserve();
-    if (!short_of_descriptors) {
+    if (accepted >= 0 && !descriptor_reserve::below_reserve()) {
+        _retake_spares();
         g_refusing.store(false);
         errno = error;
         return accepted;
@@ -116,9 +159,10 @@ extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int fla
     if (accepted >= 0) {
         _log_refusal_once();
         ::close(accepted);
-    } else {
-        std::lock_guard held(g_spare_lock);
-        _turn_away_waiting_connection_nolock(socket);
+        _retake_spares();
+    } else if (!_turn_away_waiting_connection(socket)) {
+        // The connection is still queued and libzmq asks again at once.
+        std::this_thread::sleep_for(std::chrono::milliseconds(zmq_lazy::NO_SPARE_PAUSE_MS));
     }
     errno = ECONNABORTED;
     return -1;

@@ -8,10 +8,18 @@
 //  - never answers EMFILE: it frees two spare descriptors it holds, takes the waiting connection with one, closes
 //    it and takes the spares again,
 // answering ECONNABORTED for both, which every listener of libzmq passes over. One log line for each run of
-// refusals.
+// refusals. Where another thread took the spares' places meanwhile, the connection stays queued and libzmq asks
+// again at once: such an answer comes only after a short pause, so its I/O thread never spins.
 namespace zmq_lazy {
 
-// Guards the accepts of the library that holds `address` (libzmq, once loaded) from now on; opens the spare.
+// How long an answer waits when no spare could turn the waiting connection away.
+inline constexpr int NO_SPARE_PAUSE_MS = 20;
+
+// Guards the accepts of the library that holds `address` (libzmq, once loaded) from now on; opens the spares.
 void guard_accepts_of_library_at(const void* address);
+
+// Called on libzmq's I/O thread in each turn-away of a waiting connection, after the spares are let go and before
+// the connection is taken; null: none. For tests that take the freed places meanwhile.
+void set_turn_away_seam_for_testing(void (*seam)());
 
 }   // namespace zmq_lazy

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/OpenFileLimit.h"
+
 namespace {
 
 // The soft limit this process had, back at the end of each case.
@@ -47,37 +49,66 @@ TEST_F(DescriptorReserveTest, ADescriptorOpenedTakesOneFromTheFreeOnes)
     EXPECT_EQ(descriptor_reserve::free_descriptors(), before);
 }
 
-struct LimitCase
-{
-    const char* name;
-    long free;   // below the soft limit once it is lowered
-    bool below_reserve;
-};
-
-class DescriptorReserveLimitTest : public DescriptorReserveTest, public ::testing::WithParamInterface<LimitCase>
+class DescriptorReserveCountTest : public DescriptorReserveTest, public ::testing::WithParamInterface<long>
 {
 };
 
 // Counted below the soft limit, whatever is open above it; with none free the count itself cannot be taken, and that
 // is none free too.
-TEST_P(DescriptorReserveLimitTest, TheFreeOnesAreCountedBelowTheSoftLimit)
+TEST_P(DescriptorReserveCountTest, TheFreeOnesAreCountedBelowTheSoftLimit)
 {
-    const std::optional<rlim_t> soft = soft_limit_leaving(GetParam().free);
+    const std::optional<rlim_t> soft = soft_limit_leaving(GetParam());
     ASSERT_TRUE(soft);
     rlimit lowered = kept;
     lowered.rlim_cur = *soft;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
     const std::optional<long> counted = descriptor_reserve::free_descriptors();
-    const bool below = descriptor_reserve::below_reserve();
     ::setrlimit(RLIMIT_NOFILE, &kept);
-    EXPECT_EQ(counted, std::optional<long>(GetParam().free));
+    EXPECT_EQ(counted, std::optional<long>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DescriptorReserveCountTest, ::testing::Values(0L, 1L, descriptor_reserve::RESERVE),
+                         [](const auto& info) { return "Free" + std::to_string(info.param); });
+
+struct LimitCase
+{
+    const char* name;
+    long soft_limit;   // at least
+    long free;
+    long reserve;
+    bool below_reserve;
+};
+
+class DescriptorReserveLimitTest : public ::testing::TestWithParam<LimitCase>
+{
+};
+
+// The whole reserve from the serving limit up; below it a quarter of the soft limit, so that a small limit still
+// leaves a game room beside the program's own descriptors.
+TEST_P(DescriptorReserveLimitTest, TheReserveScalesWithTheSoftLimit)
+{
+    long reserve = 0;
+    bool below = false;
+    {
+        orvel_test::LoweredOpenFileLimit limit(GetParam().free, GetParam().soft_limit);
+        ASSERT_TRUE(limit.ok());
+        reserve = descriptor_reserve::reserve();
+        below = descriptor_reserve::below_reserve();
+    }
+    EXPECT_EQ(reserve, GetParam().reserve);
     EXPECT_EQ(below, GetParam().below_reserve);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DescriptorReserveLimitTest,
-                         ::testing::Values(LimitCase{"NoneFree", 0, true},
-                                           LimitCase{"OneBelowTheReserve", descriptor_reserve::RESERVE - 1, true},
-                                           LimitCase{"TheWholeReserve", descriptor_reserve::RESERVE, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DescriptorReserveLimitTest,
+    ::testing::Values(LimitCase{"NoneFree", descriptor_reserve::SERVING_LIMIT, 0, descriptor_reserve::RESERVE, true},
+                      LimitCase{"OneBelowTheReserve", descriptor_reserve::SERVING_LIMIT, descriptor_reserve::RESERVE - 1,
+                                descriptor_reserve::RESERVE, true},
+                      LimitCase{"TheWholeReserve", descriptor_reserve::SERVING_LIMIT, descriptor_reserve::RESERVE,
+                                descriptor_reserve::RESERVE, false},
+                      LimitCase{"OneBelowAQuarterOf80", 80, 19, 20, true},
+                      LimitCase{"AQuarterOf80", 80, 20, 20, false},
+                      LimitCase{"TheLeastUnder32", 28, 8, descriptor_reserve::MIN_RESERVE, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
