@@ -202,7 +202,11 @@ std::optional<HttpClient::Response> _prepare(const CurlLibrary& curl, CURL* h, C
     if (curl.url_set(url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
         return _failure(Kind::InvalidUrl, "", "");
     const std::string scheme = _lower(_url_part(curl, url, CURLUPART_SCHEME));
-    where = scheme + "://" + _url_part(curl, url, CURLUPART_HOST) + _url_part(curl, url, CURLUPART_PATH);
+    // The port as the URL gives it, so the text names the server that was asked; never the user part or the query,
+    // which may carry secrets.
+    const std::string port = _url_part(curl, url, CURLUPART_PORT);
+    where = scheme + "://" + _url_part(curl, url, CURLUPART_HOST) + (port.empty() ? "" : ":" + port)
+            + _url_part(curl, url, CURLUPART_PATH);
     if (scheme != "http" && scheme != "https")
         return _failure(Kind::UnsupportedScheme, where, "");
     curl.easy_setopt(h, CURLOPT_CURLU, url);

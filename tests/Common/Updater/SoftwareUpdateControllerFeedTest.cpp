@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/LoopbackTcp.h"
 
 using namespace updater_test;
 namespace fs = std::filesystem;
@@ -324,6 +325,22 @@ TEST_F(FeedTest, TokenAndSignaturesNeverLeaveInClear)
     const auto failed = check(controller);
     EXPECT_EQ(failed.phase(), SoftwareUpdateOperationPhase::FAILED);
     EXPECT_EQ(failed.error().find("SECRET"), std::string::npos) << failed.error();
+    EXPECT_EQ(log.text().find("SECRET"), std::string::npos) << log.text();
+}
+
+// A feed on a port where nothing listens: the failure names the address that was asked, port included.
+TEST_F(FeedTest, AnUnreachableFeedIsNamedWithItsPort)
+{
+    const std::string port = std::to_string(orvel_test::HeldTcpPort().port());   // closed again at once
+    ConfigIni ini = config("?sv=2024&sig=TOPSECRET");
+    ini.update_feed_base_url = "http://127.0.0.1:" + port + "/feed";
+    TestController controller(ini, nullptr, state_dir());
+    const auto status = check(controller);
+    ASSERT_EQ(status.phase(), SoftwareUpdateOperationPhase::FAILED);
+    const std::string named = "HTTP cannot connect (http://127.0.0.1:" + port + "/feed/channels.json)";
+    EXPECT_NE(status.error().find(named), std::string::npos) << status.error();
+    EXPECT_EQ(status.error().find("SECRET"), std::string::npos) << status.error();
+    EXPECT_NE(log.text().find(named), std::string::npos) << log.text();
     EXPECT_EQ(log.text().find("SECRET"), std::string::npos) << log.text();
 }
 

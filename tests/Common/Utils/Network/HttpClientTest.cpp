@@ -127,14 +127,18 @@ TEST(HttpClientTest, ResponseOverCapFails)
     EXPECT_TRUE(HttpClient().send(request).success());
 }
 
-TEST(HttpClientTest, RefusedConnectionNamesNoQuery)
+// The text names the server that was asked, port included, and nothing of the user part or the query.
+TEST(HttpClientTest, RefusedConnectionNamesThePortAndNoSecrets)
 {
-    const std::string url = "http://127.0.0.1:" + std::to_string(_closed_port()) + "/engage?sig=abc123&token=t0k";
-    const auto response = HttpClient().send(_get(url));
+    const std::string port = std::to_string(_closed_port());
+    const auto response =
+        HttpClient().send(_get("http://someone:pa55@127.0.0.1:" + port + "/engage?sig=abc123&token=t0k"));
     EXPECT_EQ(response.error, Kind::Connect);
+    EXPECT_EQ(response.error_text.find("pa55"), std::string::npos) << response.error_text;
     EXPECT_EQ(response.error_text.find("abc123"), std::string::npos) << response.error_text;
     EXPECT_EQ(response.error_text.find("t0k"), std::string::npos) << response.error_text;
-    EXPECT_NE(response.error_text.find("http://127.0.0.1/engage"), std::string::npos) << response.error_text;
+    EXPECT_EQ(response.error_text.rfind("HTTP cannot connect (http://127.0.0.1:" + port + "/engage): ", 0), 0u)
+        << response.error_text;
 }
 
 struct UrlCase {
