@@ -204,7 +204,9 @@ std::optional<mode_t> _existing_target_mode(const std::filesystem::path& target,
     return info.st_mode & 07777;
 }
 
-void _sync_folder(const std::filesystem::path& folder, FileOperations& operations)
+}   // namespace
+
+void sync_folder(const std::filesystem::path& folder, FileOperations& operations)
 {
     // The new content is already in place; a folder that cannot be synced changes nothing for the caller.
     const int fd = operations.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
@@ -213,8 +215,6 @@ void _sync_folder(const std::filesystem::path& folder, FileOperations& operation
     operations.fsync(fd);
     operations.close(fd);
 }
-
-}   // namespace
 
 void atomic_write_file(const std::filesystem::path& target, std::string_view bytes, const AtomicWriteOptions& options,
                        FileOperations& operations)
@@ -233,5 +233,5 @@ void atomic_write_file(const std::filesystem::path& target, std::string_view byt
     temporary.sync_and_close(options.sync_to_disk);
     temporary.rename_over(target);
     if (options.sync_to_disk)
-        _sync_folder(folder, operations);
+        sync_folder(folder, operations);
 }

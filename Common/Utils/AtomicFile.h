@@ -33,6 +33,9 @@ public:
 // the write that failed (EIO for one that wrote nothing).
 int write_whole(FileOperations& operations, int fd, std::string_view bytes);
 
+// Flushes the names in `folder` (a rename, a new link) to disk; a folder that cannot be opened or synced is let be.
+void sync_folder(const std::filesystem::path& folder, FileOperations& operations = FileOperations::system());
+
 struct AtomicWriteOptions {
     // Empty: the temporary file is "<target>.tmp". Otherwise it is this prefix, 8 random characters of
     // [a-z0-9_] and `temp_suffix`, created exclusively.

@@ -71,6 +71,9 @@ int _copy_bytes_no_replace(const std::filesystem::path& from, const std::filesys
         }
         error = write_whole(operations, target, std::string_view(buffer, static_cast<std::size_t>(got)));
     }
+    // On disk before the caller replaces the file: a crash must not keep the replacement and lose the copy.
+    if (error == 0 && operations.fsync(target) != 0)
+        error = errno;
     if (operations.close(target) != 0 && error == 0)
         error = errno;
     operations.close(source);
@@ -79,14 +82,35 @@ int _copy_bytes_no_replace(const std::filesystem::path& from, const std::filesys
     return error;
 }
 
+// Flushes the content of `file` to disk; answers errno, 0 on success.
+int _sync_file(const std::filesystem::path& file, FileOperations& operations)
+{
+    const int fd = operations.open(file.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return errno;
+    const int error = operations.fsync(fd) == 0 ? 0 : errno;
+    operations.close(fd);
+    return error;
+}
+
 // Makes `to` a second name or a copy of `from`, never replacing it; answers errno, 0 on success.
 int _copy_no_replace(const std::filesystem::path& from, const std::filesystem::path& to, FileOperations& operations)
 {
-    if (operations.link(from.c_str(), to.c_str()) == 0)
-        return 0;
-    if (errno == EEXIST || errno == ENOENT || errno == EROFS || errno == ENOSPC || errno == EDQUOT)
-        return errno;
-    return _copy_bytes_no_replace(from, to, operations);
+    int error = 0;
+    if (operations.link(from.c_str(), to.c_str()) == 0) {
+        // The bytes are the file's own, which whoever wrote them may not have flushed.
+        error = _sync_file(to, operations);
+        if (error != 0)
+            operations.unlink(to.c_str());
+    } else {
+        if (errno == EEXIST || errno == ENOENT || errno == EROFS || errno == ENOSPC || errno == EDQUOT)
+            return errno;
+        error = _copy_bytes_no_replace(from, to, operations);
+    }
+    // The new name too, as the atomic writer does after its rename.
+    if (error == 0)
+        sync_folder(to.has_parent_path() ? to.parent_path() : std::filesystem::path("."), operations);
+    return error;
 }
 
 template <typename Place>

@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/MoveAside.h"
+#include "tests/support/NamedDescriptors.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TextOrder.h"
 
 namespace fs = std::filesystem;
 using orvel_test::ScratchFolder;
+using orvel_test::in_order;
 
 namespace {
 
@@ -120,3 +123,85 @@ TEST_F(CopyAsideTest, ATakenNameIsNeverReplacedOrRemoved)
     EXPECT_EQ(ScratchFolder::read_file(next), content);
     EXPECT_EQ(ScratchFolder::read_file(taken), "another file");
 }
+
+namespace {
+
+// Writes down each flush and rename by its path; with `links` off it has no hard links, and a flush of a path
+// holding `refused_sync` fails with EIO.
+class RecordingDisk : public orvel_test::NamedDescriptors
+{
+public:
+    bool links = true;
+    std::string refused_sync;
+    std::string steps;
+
+    int fsync(int fd) override
+    {
+        const std::string path = path_of(fd);
+        if (!refused_sync.empty() && path.find(refused_sync) != std::string::npos) {
+            errno = EIO;
+            return -1;
+        }
+        steps += "fsync " + path + "\n";
+        return FileOperations::fsync(fd);
+    }
+    int rename(const char* from, const char* to) override
+    {
+        steps += "rename " + std::string(to) + "\n";
+        return FileOperations::rename(from, to);
+    }
+    int link(const char* from, const char* to) override
+    {
+        if (links)
+            return FileOperations::link(from, to);
+        errno = EPERM;
+        return -1;
+    }
+};
+
+struct SyncCase {
+    const char* name;
+    bool links;
+};
+
+class CopyAsideSyncTest : public CopyAsideTest, public ::testing::WithParamInterface<SyncCase>
+{
+protected:
+    CopyAsideSyncTest() { recording.links = GetParam().links; }
+
+    RecordingDisk recording;
+};
+
+}   // namespace
+
+// A crash after the replacement must not find it beside an empty copy: the copy and its name reach the disk first.
+TEST_P(CopyAsideSyncTest, TheCopyIsOnDiskBeforeTheFileIsReplaced)
+{
+    const fs::path copy = copy_aside(file, "corrupt", now, recording);
+    atomic_write_file(file, "replacement", {}, recording);
+    EXPECT_TRUE(in_order(recording.steps, {"fsync " + copy.string() + "\n", "fsync " + _scratch.path().string() + "\n",
+                                           "rename " + file.string() + "\n"}))
+        << recording.steps;
+    EXPECT_EQ(ScratchFolder::read_file(copy), content);
+    EXPECT_EQ(ScratchFolder::read_file(file), "replacement");
+}
+
+// A copy that cannot be flushed might not survive a crash, so it is not offered as kept.
+TEST_P(CopyAsideSyncTest, ACopyThatCannotBeFlushedIsRemovedAndTheCallFails)
+{
+    recording.refused_sync = ".corrupt-";
+    try {
+        copy_aside(file, "corrupt", now, recording);
+        FAIL() << "no error";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code().value(), EIO);
+        EXPECT_EQ(error.path1(), file);
+    }
+    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    EXPECT_EQ(ScratchFolder::read_file(file), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyAsideSyncTest, ::testing::Values(
+    SyncCase{"HardLink", true},
+    SyncCase{"CopyOfTheBytes", false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -18,6 +18,7 @@
 #include "Common/Utils/Template/Obfuscation.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/NamedDescriptors.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -903,13 +904,23 @@ std::vector<fs::path> _kept_copies(const fs::path& folder, const std::string& na
     return copies;
 }
 
-TEST_F(StoreTest, AFileWithRefusedValuesIsKeptBesideBeforeTheFirstWrite)
+// A store loaded from a file two of whose values it refuses.
+class StoreWithRefusedValuesTest : public StoreTest
 {
+protected:
+    StoreWithRefusedValuesTest()
+    {
+        _scratch.write_file("settings.json", stored);
+        store->add_example();
+        store->load();
+    }
+
     const std::string stored = R"({"A": "text", "B": "also text", "C": 5})";
-    _scratch.write_file("settings.json", stored);
-    auto store = _store();
-    store->add_example();
-    store->load();
+    std::unique_ptr<TestStore> store = _store();
+};
+
+TEST_F(StoreWithRefusedValuesTest, AFileWithRefusedValuesIsKeptBesideBeforeTheFirstWrite)
+{
     EXPECT_TRUE(_kept_copies(_scratch.path(), "settings.json").empty());   // nothing written yet
     EXPECT_EQ(_file(), stored);
 
@@ -921,6 +932,40 @@ TEST_F(StoreTest, AFileWithRefusedValuesIsKeptBesideBeforeTheFirstWrite)
     EXPECT_NE(_log.text().find("kept as " + copies[0].string()), std::string::npos) << _log.text();
     store->setProperty("A", 3);
     EXPECT_EQ(_kept_copies(_scratch.path(), "settings.json").size(), 1u);
+}
+
+// Refuses to flush any file whose path holds ".corrupt-" (EIO).
+class UnflushableCopies : public orvel_test::NamedDescriptors
+{
+public:
+    int fsync(int fd) override
+    {
+        if (path_of(fd).find(".corrupt-") != std::string::npos) {
+            errno = EIO;
+            return -1;
+        }
+        return FileOperations::fsync(fd);
+    }
+};
+
+// A copy a crash could lose is no copy: the file with the refused values stays until one is on disk.
+TEST_F(StoreWithRefusedValuesTest, AFileWithRefusedValuesIsNotReplacedWhileItsCopyCannotBeFlushed)
+{
+    UnflushableCopies disk;
+    store->_use_file_operations(disk);
+
+    store->setProperty("A", 2);
+    EXPECT_EQ(_file(), stored);
+    EXPECT_TRUE(_kept_copies(_scratch.path(), "settings.json").empty());
+    EXPECT_TRUE(store->is_behind());
+    EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
+
+    store->_use_file_operations(FileOperations::system());
+    store->setProperty("A", 3);
+    const std::vector<fs::path> copies = _kept_copies(_scratch.path(), "settings.json");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ScratchFolder::read_file(copies[0]), stored);
+    EXPECT_NE(_file().find("\"A\": 3"), std::string::npos) << _file();
 }
 
 TEST_F(StoreTest, AFileWhoseValuesAreAllTakenIsNotCopied)
