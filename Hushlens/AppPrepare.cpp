@@ -58,6 +58,7 @@ struct PrepareState {
     std::unique_ptr<AppInstanceChecker> instance_checker;
     std::optional<bool> instance_already_running;
     std::optional<std::string> user_folder_unwritable;
+    std::string (*id_file_reader)(const fs::path&) = &read_file_bytes;
 };
 
 PrepareState& _state()
@@ -541,15 +542,24 @@ std::optional<std::string> AppPrepare::_read_anonymous_analytics_user_id(const s
     if (!fs::exists(fs::symlink_status(id_path, error)))
         return std::nullopt;
     try {
-        const std::string bytes = read_file_bytes(id_path);
+        const std::string bytes = _state().id_file_reader(id_path);
         if (py_text::is_valid_utf8(bytes))
             return _canonical_uuid(bytes);
     } catch (const fs::filesystem_error& error) {
         // A new id replaces it where it can.
         Logger::logw("AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path.string() + ":",
                      error.code().message());
+    } catch (const std::exception& error) {
+        // A file too large for memory, say: no id, and the start goes on as for one it cannot read.
+        Logger::logw("AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path.string() + ":",
+                     error.what());
     }
     return std::nullopt;
+}
+
+void AppPrepare::set_id_file_reader_for_testing(std::string (*reader)(const fs::path&))
+{
+    _state().id_file_reader = reader != nullptr ? reader : &read_file_bytes;
 }
 
 std::string AppPrepare::_new_anonymous_analytics_user_id()

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,8 @@ public:
     // The id held in base_dir/.sentry_rid; none when there is none or it does not read as one. A file that cannot
     // be read is one warning with the path and the reason.
     static std::optional<std::string> _read_anonymous_analytics_user_id(const std::string& base_dir);
+    // What reads the id file in place of read_file_bytes, so that a test can fail the read; null: read_file_bytes.
+    static void set_id_file_reader_for_testing(std::string (*reader)(const std::filesystem::path&));
     static std::string _new_anonymous_analytics_user_id();
     // The one line on the standard error the program was started with (and a warning in the log file). It names
     // `file` when the refusal is that file's own, otherwise the user folder.
@@ -86,7 +89,7 @@ public:
     // Why prepare found the user folder unwritable (the system's reason); none when it was not.
     static const std::optional<std::string>& user_folder_unwritable();
 
-    static void reset_for_testing();   // config defaults, probe result and module facts forgotten
+    static void reset_for_testing();   // config defaults, probe result, id file reader and module facts forgotten
 };
 
 // Inside a Windows compatibility layer (Proton or Wine): any of its five variables present, even empty.

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +276,41 @@ TEST_F(AnalyticsIdTest, OnAFullDiskNoIdIsReportedAsStoredAndNoFileIsLeft)
     ASSERT_TRUE(id.has_value());
     EXPECT_EQ(ScratchFolder::read_file(id_path()), *id);
 }
+
+struct FailedReadCase {
+    const char* name;
+    std::string (*reader)(const fs::path&);
+    const char* reason;
+};
+
+// A read that fails other than on the file system: a file larger than memory or than a string can hold.
+class AnalyticsIdFailedReadTest : public AnalyticsIdTest, public ::testing::WithParamInterface<FailedReadCase>
+{
+protected:
+    AnalyticsIdFailedReadTest() { AppPrepare::set_id_file_reader_for_testing(GetParam().reader); }
+    ~AnalyticsIdFailedReadTest() override { AppPrepare::set_id_file_reader_for_testing(nullptr); }
+};
+
+TEST_P(AnalyticsIdFailedReadTest, IsOneWarningAndANewIdReplacesTheFile)
+{
+    _scratch.write_file("crash-reports/.sentry_rid", "0f8e2a5c-7d41-4b6e-9a3f-1c2d3e4f5a6b");
+    const orvel_test::LogCapture log;
+    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()).value_or("");
+    EXPECT_TRUE(canonical(id)) << id;
+    EXPECT_NE(id, "0f8e2a5c-7d41-4b6e-9a3f-1c2d3e4f5a6b");
+    EXPECT_EQ(ScratchFolder::read_file(id_path()), id);
+    EXPECT_EQ(_count(log.text(), "AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path().string()
+                        + ": " + GetParam().reason),
+              1u)
+        << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsIdFailedReadTest, ::testing::Values(
+    FailedReadCase{"OutOfMemory", [](const fs::path&) -> std::string { throw std::bad_alloc(); }, "std::bad_alloc"},
+    FailedReadCase{"LongerThanAString",
+                   [](const fs::path&) -> std::string { throw std::length_error("basic_string::_M_create"); },
+                   "basic_string::_M_create"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnalyticsIdTest, FolderThatCannotBeCreatedThrows)
 {
