@@ -8,11 +8,13 @@
 #include <utility>
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,6 +34,14 @@ constexpr int ACCEPT_RETRY_MS = 1000;   // after an accept the system refused fo
 [[noreturn]] void _throw_system_error(const std::string& what)
 {
     throw NetworkException(what + ": " + std::strerror(errno));
+}
+
+// Bytes written to a client but not yet sent for want of room in its receive buffer; 0 when the system cannot tell,
+// so that no client is let go on a guess.
+int _unsent_bytes(int fd)
+{
+    int unsent = 0;
+    return ::ioctl(fd, SIOCOUTQNSD, &unsent) == 0 ? unsent : 0;
 }
 
 }   // namespace
@@ -141,13 +151,23 @@ void TrackingCommunicationServer::_serve_clients()
         // Out of descriptors or memory the waiting client stays queued: polling for it again at once would spin.
         polled.push_back({accept_again_at ? -1 : _listen_socket.fd(), POLLIN, 0});
         bool closed = false;
+        bool log_let_go = false;
         {
             std::lock_guard held(_clients_lock);
-            closed = !_dropped.empty();
-            _dropped.clear();
+            // A run's first clients are closed after its line, in the next pass, which the wake below starts at once.
+            log_let_go = std::exchange(_let_go_unlogged, false);
+            if (!log_let_go) {
+                closed = !_dropped.empty();
+                _dropped.clear();
+            }
             // Every socket polled here stays open until the next pass: none of these numbers is reused meanwhile.
-            for (const Socket& client : _clients)
-                polled.push_back({client.fd(), POLLRDHUP, 0});
+            for (const Client& client : _clients)
+                polled.push_back({client.socket.fd(), POLLRDHUP, 0});
+        }
+        if (log_let_go) {
+            ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: letting go of clients that do not take their events "
+                                  "(%d ms unsent, or more than their send buffer)", NOT_READING_LIMIT_MS);
+            _wake();
         }
         if (closed)
             _clients_changed.notify_all();
@@ -179,10 +199,10 @@ void TrackingCommunicationServer::_let_go_of_hung_up(const std::vector<pollfd>& 
                 continue;
             // Gone already when the frame path gave it up meanwhile.
             const auto it = std::find_if(_clients.begin(), _clients.end(),
-                                         [&](const Socket& client) { return client.fd() == polled[i].fd; });
+                                         [&](const Client& client) { return client.socket.fd() == polled[i].fd; });
             if (it == _clients.end())
                 continue;
-            hung_up.push_back(std::move(*it));
+            hung_up.push_back(std::move(it->socket));
             _clients.erase(it);
         }
         _client_count.store(_clients.size());
@@ -207,15 +227,6 @@ bool TrackingCommunicationServer::_take_client()
         return false;
     }
     _failing_errno = 0;
-    bool full = false;
-    {
-        std::lock_guard held(_clients_lock);
-        full = _clients.size() + _dropped.size() >= MAX_CLIENTS;
-    }
-    if (full) {
-        _refuse(Refusal::Full);
-        return true;
-    }
     if (descriptor_reserve::below_reserve()) {
         _refuse(Refusal::ShortOfDescriptors);
         return true;
@@ -225,25 +236,46 @@ bool TrackingCommunicationServer::_take_client()
     const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
     ::setsockopt(client.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     ::setsockopt(client.fd(), SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
+    Socket displaced;   // closed after the lock is released
     {
-        std::lock_guard held(_clients_lock);
-        _clients.push_back(std::move(client));
+        std::unique_lock held(_clients_lock);
+        if (_clients.size() + _dropped.size() >= MAX_CLIENTS) {
+            // Those the frame path gave up make room first; no poll entry of theirs is read again in this pass.
+            if (!_dropped.empty())
+                _dropped.clear();
+            else
+                displaced = _displace_nolock(held);
+        }
+        _clients.push_back(Client{std::move(client), _last_event_at, ++_accepted});
         _client_count.store(_clients.size());
     }
+    if (displaced.fd() < 0)
+        _displacing = false;
+    else if (!std::exchange(_displacing, true))
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %zu clients connected; each new client takes the place of "
+                              "the one that read least recently",
+                      MAX_CLIENTS);
     _clients_changed.notify_all();
     return true;
+}
+
+TrackingCommunicationServer::Socket TrackingCommunicationServer::_displace_nolock(const std::unique_lock<std::mutex>&)
+{
+    const auto victim = std::min_element(_clients.begin(), _clients.end(), [](const Client& a, const Client& b) {
+        // Of those last found reading at the same event the newest goes: it has shown the least.
+        return a.read_at != b.read_at ? a.read_at < b.read_at : a.number > b.number;
+    });
+    Socket socket = std::move(victim->socket);
+    _clients.erase(victim);
+    return socket;
 }
 
 void TrackingCommunicationServer::_refuse(Refusal why)
 {
     if (std::exchange(_refusing, why) == why)
         return;
-    if (why == Refusal::Full)
-        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %zu clients connected; closing new clients until one leaves",
-                      MAX_CLIENTS);
-    else
-        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: fewer than %ld descriptors free; closing new clients",
-                      descriptor_reserve::RESERVE);
+    ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: fewer than %ld descriptors free; closing new clients",
+                  descriptor_reserve::reserve());
 }
 
 void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEvent& tracking_event)
@@ -263,20 +295,37 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
     // The sizes were just computed: serialising again would compute them twice.
     update.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(bytes.data() + 4));
 
+    const Clock::time_point now = Clock::now();
+    const auto limit = std::chrono::milliseconds(NOT_READING_LIMIT_MS);
     bool dropped = false;
     {
         std::lock_guard held(_clients_lock);
+        bool behind = false;
+        _last_event_at = now;
         for (auto it = _clients.begin(); it != _clients.end();) {
-            const ssize_t sent = ::send(it->fd(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (sent == static_cast<ssize_t>(bytes.size())) {
+            bool let_go = false;
+            if (_unsent_bytes(it->socket.fd()) == 0) {
+                it->read_at = now;
+            } else {
+                behind = true;
+                let_go = now - it->read_at >= limit;
+            }
+            if (!let_go) {
+                const ssize_t sent = ::send(it->socket.fd(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                let_go = sent != static_cast<ssize_t>(bytes.size());
+            }
+            if (!let_go) {
                 ++it;
                 continue;
             }
             // Closed by the accept thread, which may be polling it now.
-            _dropped.push_back(std::move(*it));
+            _dropped.push_back(std::move(it->socket));
             it = _clients.erase(it);
             dropped = true;
         }
+        if (dropped && !_letting_go)
+            _let_go_unlogged = true;
+        _letting_go = dropped || (_letting_go && behind);
         _client_count.store(_clients.size());
     }
     if (dropped) {

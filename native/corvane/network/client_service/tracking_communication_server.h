@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,9 +19,11 @@ namespace corvane::network {
 // The legacy result socket for clients of the first API: TCP on 127.0.0.1 only. Clients are accepted on the
 // thread "orv-legacy", which also watches them and closes one as soon as it hangs up, whether or not events flow;
 // client sockets are closed on that thread only. Events are sent from the caller's thread without blocking it,
-// and a client that cannot take a whole event at once is dropped (a late pose is worse than none, and a
-// half-written event would break its stream). A client beyond MAX_CLIENTS, or one that comes while fewer than
-// the descriptor reserve are free, is closed at once (one log line for each run of them).
+// and a client that cannot take a whole event at once, or has left events unsent for NOT_READING_LIMIT_MS, is
+// let go (a late pose is worse than none, and a half-written event would break its stream). A client that comes
+// while MAX_CLIENTS are held takes the place of the one that read least recently, so peers that never read cannot
+// keep one that does out; one that comes while fewer than the descriptor reserve are free is closed at once. Each
+// run of let-go, displaced or refused clients has one log line.
 //
 // Wire form (ours): per event a u32 little-endian byte count, then one serialised corvane.serialization
 // TrackingUpdate holding the event's timestamp and one TrackedUser whose user state is filled as on the tracking
@@ -30,6 +33,9 @@ class TrackingCommunicationServer
 public:
     // Past this much unsent data a client counts as not reading.
     static constexpr int CLIENT_SEND_BUFFER_BYTES = 64 * 1024;
+    // A client whose events stayed unsent this long, its receive buffer full, is let go at the next event: a reader
+    // takes each event as it comes, and a program paused longer has a stale pose to catch up on anyway.
+    static constexpr int NOT_READING_LIMIT_MS = 1000;
     // Clients held at once: far more than the old-API programs one user runs together (a game, an overlay, a
     // recorder), and few enough that sending each event to all of them stays a small part of the frame road.
     static constexpr std::size_t MAX_CLIENTS = 32;
@@ -65,14 +71,27 @@ private:
         int _fd;
     };
 
-    enum class Refusal { None, Full, ShortOfDescriptors };
+    using Clock = std::chrono::steady_clock;
+
+    struct Client
+    {
+        Socket socket;
+        // The last event that found everything sent before it gone to the client: it was reading then.
+        Clock::time_point read_at;
+        std::uint64_t number = 0;   // order of acceptance
+    };
+
+    enum class Refusal { None, ShortOfDescriptors };
 
     void _serve_clients();
     // Accept thread: closes the clients whose poll entries (from `first` on) show a hang-up.
     void _let_go_of_hung_up(const std::vector<pollfd>& polled, std::size_t first);
-    // Accept thread: takes one waiting client, or closes it at once when there is no room; false when the system
-    // refused the accept for want of resources (the client stays queued).
+    // Accept thread: takes one waiting client, in the place of the one that read least recently when all places are
+    // taken, or closes it at once while only the descriptor reserve is free; false when the system refused the
+    // accept for want of resources (the client stays queued).
     bool _take_client();
+    // Accept thread, lock held, MAX_CLIENTS held: the client that read least recently, out of the list.
+    Socket _displace_nolock(const std::unique_lock<std::mutex>& held);
     void _refuse(Refusal why);   // accept thread: one log line at the start of each run of refusals
     void _wake();
 
@@ -80,13 +99,18 @@ private:
     Socket _wake_event;   // written at destruction and when the frame path gives up a client
     std::atomic<bool> _stopping{false};
     int _port = 0;
-    mutable std::mutex _clients_lock;   // guards the two lists; held only for non-blocking calls
+    mutable std::mutex _clients_lock;   // guards the lists and the let-go run; held only for non-blocking calls
     mutable std::condition_variable _clients_changed;
-    std::vector<Socket> _clients;
+    std::vector<Client> _clients;
     std::vector<Socket> _dropped;   // given up by the frame path, still open until the accept thread closes them
+    Clock::time_point _last_event_at{};   // a newcomer has nothing unread: it counts as read at the last event
+    std::uint64_t _accepted = 0;
+    bool _letting_go = false;   // frame path: a run of clients not reading goes on until an event finds none behind
+    bool _let_go_unlogged = false;   // the accept thread logs the start of that run
     std::atomic<std::size_t> _client_count{0};   // _clients.size(), for the frame path's check without the lock
     int _failing_errno = 0;   // accept thread: the cause of the failing accepts since the last good one
     Refusal _refusing = Refusal::None;   // accept thread: the run of refusals going on
+    bool _displacing = false;   // accept thread: the run of newcomers taking others' places, until one finds room
     // Each event's message is kept from event to event and filled in place, its bytes in one kept string: past the
     // first events sending allocates nothing.
     struct EventMessage;

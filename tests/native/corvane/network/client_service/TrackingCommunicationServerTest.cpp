@@ -8,10 +8,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -266,39 +270,195 @@ TEST(TrackingCommunicationServerTest, ManyConnectAndCloseLeaveNoDescriptorHeld)
     EXPECT_EQ(descriptor_reserve::free_descriptors(), free_before);
 }
 
-TEST(TrackingCommunicationServerTest, ClientsBeyondTheCapAreClosedAtOnceWithOneLineAndTheOthersKeepTheirEvents)
+// Far below any kernel's minimum: the kernel takes its own, a few events' worth.
+constexpr int SILENT_RECEIVE_BUFFER_BYTES = 1024;
+constexpr const char* DISPLACING_LINE = "32 clients connected; each new client takes the place of the one that read "
+                                        "least recently";
+constexpr const char* LETTING_GO_LINE = "letting go of clients that do not take their events";
+
+// Whether the client's next event has this timestamp.
+bool reads_event(LoopbackTcpClient& client, double timestamp)
+{
+    const auto update = client.read_length_prefixed_message<TrackingUpdate>();
+    return update && update->timestamp() == timestamp;
+}
+
+TEST(TrackingCommunicationServerTest, ANewcomerAtTheCapTakesThePlaceOfTheClientThatReadLeastRecently)
 {
     NetworkLogLines lines;
     TrackingCommunicationServer server(0);
     constexpr std::size_t CAP = TrackingCommunicationServer::MAX_CLIENTS;
-    std::vector<std::unique_ptr<LoopbackTcpClient>> held;
-    for (std::size_t i = 0; i < CAP; ++i) {
-        held.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
-        ASSERT_TRUE(server.wait_for_clients(i + 1, orvel_test::load_scaled(5s))) << i;
+    const auto wait = orvel_test::load_scaled(5s);
+    // The oldest client, so that only its reading can make it the one to go.
+    LoopbackTcpClient silent(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES);
+    ASSERT_TRUE(server.wait_for_clients(1, wait));
+    std::vector<std::unique_ptr<LoopbackTcpClient>> readers;
+    for (std::size_t i = 1; i < CAP; ++i) {
+        readers.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
+        ASSERT_TRUE(server.wait_for_clients(i + 1, wait)) << i;
     }
-    for (int i = 0; i < 5; ++i) {
-        LoopbackTcpClient beyond(server.port());
-        ASSERT_TRUE(beyond.connected());
-        EXPECT_TRUE(beyond.wait_for_end_of_stream()) << "client " << i << " beyond the cap stays open";
-    }
-    EXPECT_EQ(server.client_count(), CAP);
-    EXPECT_EQ(occurrences(lines.take(), "32 clients connected; closing new clients until one leaves"), 1u) << lines.take();
-
-    server.send_tracking_event(event_with_head(4.0, 0.1));
-    for (std::size_t i = 0; i < CAP; ++i) {
-        const auto update = held[i]->read_length_prefixed_message<TrackingUpdate>();
-        ASSERT_TRUE(update) << i;
-        EXPECT_EQ(update->timestamp(), 4.0);
+    // Far more than the silent client's receive buffer holds, far less than its send buffer; sent at once, well
+    // within the time a client may leave events unread. The readers take each as it comes.
+    constexpr int BURST = 100;
+    for (int n = 1; n <= BURST; ++n) {
+        server.send_tracking_event(event_with_head(n, 0.1));
+        for (std::size_t i = 0; i < readers.size(); ++i)
+            ASSERT_TRUE(reads_event(*readers[i], n)) << "reader " << i << ", event " << n;
     }
 
-    // Once one leaves the next is held, and a later run of refusals has its own line.
-    held.pop_back();
-    ASSERT_TRUE(server.wait_for_clients_at_most(CAP - 1, orvel_test::load_scaled(5s)));
-    held.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
-    ASSERT_TRUE(server.wait_for_clients(CAP, orvel_test::load_scaled(5s)));
+    LoopbackTcpClient first_newcomer(server.port());
+    ASSERT_TRUE(first_newcomer.connected());
+    EXPECT_TRUE(silent.wait_for_end_of_stream()) << "the client that stopped reading kept its place";
+    ASSERT_TRUE(server.wait_for_clients(CAP, wait));
+    // Every other client was found reading at the last event: of those the newest goes, so a run of newcomers
+    // takes each other's places and not those of the clients that proved to read.
+    LoopbackTcpClient second_newcomer(server.port());
+    ASSERT_TRUE(second_newcomer.connected());
+    EXPECT_TRUE(first_newcomer.wait_for_end_of_stream());
+    ASSERT_TRUE(server.wait_for_clients(CAP, wait));
+    EXPECT_EQ(occurrences(lines.take(), DISPLACING_LINE), 1u) << lines.take();
+
+    server.send_tracking_event(event_with_head(BURST + 1, 0.1));
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        EXPECT_TRUE(reads_event(*readers[i], BURST + 1)) << i;
+    EXPECT_TRUE(reads_event(second_newcomer, BURST + 1));
+
+    // Once one leaves the next finds room, and a later run of newcomers has its own line.
+    readers.pop_back();
+    ASSERT_TRUE(server.wait_for_clients_at_most(CAP - 1, wait));
+    LoopbackTcpClient filling(server.port());
+    ASSERT_TRUE(server.wait_for_clients(CAP, wait));
     LoopbackTcpClient beyond(server.port());
-    EXPECT_TRUE(beyond.wait_for_end_of_stream());
-    EXPECT_EQ(occurrences(lines.take(), "32 clients connected; closing new clients until one leaves"), 2u);
+    EXPECT_TRUE(filling.wait_for_end_of_stream());
+    EXPECT_EQ(occurrences(lines.take(), DISPLACING_LINE), 2u) << lines.take();
+    EXPECT_EQ(occurrences(lines.take(), LETTING_GO_LINE), 0u) << lines.take();
+    EXPECT_EQ(server.client_count(), CAP);
+}
+
+// Sends events at about 30 a second from a thread of its own, as the tracker does; event n has the timestamp n.
+class PacedEvents
+{
+public:
+    explicit PacedEvents(TrackingCommunicationServer& server) : _thread([this, &server] { _run(server); }) {}
+    ~PacedEvents()
+    {
+        {
+            std::lock_guard held(_lock);
+            _stopping = true;
+        }
+        _stop.notify_all();
+        _thread.join();
+    }
+    PacedEvents(const PacedEvents&) = delete;
+    PacedEvents& operator=(const PacedEvents&) = delete;
+
+private:
+    static constexpr auto INTERVAL = std::chrono::microseconds(1'000'000 / 30);
+    static constexpr int MAX_EVENTS = 30 * 300;   // longer than any test's bound
+
+    void _run(TrackingCommunicationServer& server)
+    {
+        auto next = std::chrono::steady_clock::now();
+        std::unique_lock held(_lock);
+        for (int n = 1; n <= MAX_EVENTS && !_stopping; ++n) {
+            held.unlock();
+            server.send_tracking_event(event_with_head(n, 0.1));
+            held.lock();
+            // A late tick is not made up with a burst: the tracker does not either.
+            next = std::max(next + INTERVAL, std::chrono::steady_clock::now());
+            _stop.wait_until(held, next, [this] { return _stopping; });
+        }
+    }
+
+    std::mutex _lock;
+    std::condition_variable _stop;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+bool in_sequence(const std::vector<double>& timestamps)
+{
+    for (std::size_t i = 1; i < timestamps.size(); ++i)
+        if (timestamps[i] != timestamps[i - 1] + 1)
+            return false;
+    return true;
+}
+
+// A reader with the same small receive buffer as the silent ones: what counts is reading, not the buffer. Their send
+// buffers alone would hold the silent ones for about half a minute.
+TEST(TrackingCommunicationServerTest, ClientsThatLeaveTheirEventsUnreadAreLetGoWithinSecondsWithOneLineForEachRun)
+{
+    NetworkLogLines lines;
+    TrackingCommunicationServer server(0);
+    const auto wait = orvel_test::load_scaled(5s);
+    const std::size_t events_in_wait = 30 * static_cast<std::size_t>(std::chrono::seconds(5) / 1s) *
+                                       static_cast<std::size_t>(orvel_test::load_factor());
+    LoopbackTcpClient reader(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES);
+    std::vector<std::unique_ptr<LoopbackTcpClient>> silent;
+    for (int i = 0; i < 4; ++i)
+        silent.push_back(std::make_unique<LoopbackTcpClient>(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES));
+    ASSERT_TRUE(server.wait_for_clients(5, wait));
+    std::vector<double> read;
+    {
+        const auto started = std::chrono::steady_clock::now();
+        PacedEvents events(server);
+        for (std::size_t run = 0; run < 2; ++run) {
+            // The reader keeps reading while it waits: it would fall behind itself otherwise.
+            while (server.client_count() > 1 && read.size() < (run + 1) * events_in_wait) {
+                const auto update = reader.read_length_prefixed_message<TrackingUpdate>();
+                ASSERT_TRUE(update) << "run " << run << ": the reader was let go after " << read.size();
+                read.push_back(update->timestamp());
+            }
+            EXPECT_EQ(server.client_count(), 1u) << "run " << run;
+            if (run == 0) {
+                EXPECT_GE(std::chrono::steady_clock::now() - started, 1s) << "let go before their time";
+            }
+            ASSERT_TRUE(server.wait_for_clients_at_most(1, wait)) << "run " << run;
+            // The line is written before the run's first client is closed.
+            EXPECT_EQ(occurrences(lines.take(), LETTING_GO_LINE), run + 1) << lines.take();
+            if (run == 0) {
+                silent.push_back(std::make_unique<LoopbackTcpClient>(server.port(), "127.0.0.1",
+                                                                     SILENT_RECEIVE_BUFFER_BYTES));
+                ASSERT_TRUE(server.wait_for_clients(2, wait));
+            }
+        }
+    }
+    EXPECT_TRUE(in_sequence(read)) << "the reader missed events";
+    for (std::size_t i = 0; i < silent.size(); ++i)
+        EXPECT_TRUE(silent[i]->wait_for_end_of_stream()) << i;
+    EXPECT_EQ(server.client_count(), 1u);
+}
+
+// Peers that connect and never read fill every place long before a reader comes; it must still be served at once.
+TEST(TrackingCommunicationServerTest, AReaderAfterHundredsOfSilentPeersGetsItsEventsFromItsConnect)
+{
+    constexpr std::size_t SILENT_PEERS = 300;
+    const std::optional<long> free = descriptor_reserve::free_descriptors();
+    ASSERT_TRUE(free);
+    ASSERT_GT(*free, long(SILENT_PEERS) + 2 * descriptor_reserve::RESERVE) << "raise the open-file limit";
+    TrackingCommunicationServer server(0);
+    PacedEvents events(server);
+    std::vector<std::unique_ptr<LoopbackTcpClient>> silent;
+    for (std::size_t i = 0; i < SILENT_PEERS; ++i) {
+        silent.push_back(std::make_unique<LoopbackTcpClient>(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES));
+        ASSERT_TRUE(silent.back()->connected()) << i;
+    }
+
+    LoopbackTcpClient reader(server.port());
+    const auto window_end = std::chrono::steady_clock::now() + orvel_test::load_scaled(2s);
+    ASSERT_TRUE(reader.connected());
+    std::vector<double> read;
+    while (read.size() < 30 * 60) {
+        const auto update = reader.read_length_prefixed_message<TrackingUpdate>();
+        if (!update || std::chrono::steady_clock::now() > window_end)
+            break;
+        read.push_back(update->timestamp());
+    }
+    // Two seconds at 30 a second, less what the server takes to reach the reader behind the silent peers.
+    EXPECT_GE(read.size(), 45u);
+    EXPECT_TRUE(in_sequence(read)) << "the reader lost its place";
+    EXPECT_TRUE(server.wait_for_clients_at_most(1, orvel_test::load_scaled(5s))) << "the silent peers are held";
+    EXPECT_LE(server.client_count(), 1u);
 }
 
 struct ReserveCase
