@@ -53,6 +53,6 @@ enum class DeviceFailureType : int
     STREAM_ERROR,
 };
 
-struct DeviceFrame;
+class DeviceFrame;
 
 }   // namespace corvane::streaming

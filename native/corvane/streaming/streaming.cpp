@@ -638,8 +638,10 @@ private:
     Produced _next_file_picture(Device* owner, const Gate& gate, int generation, bool mirror, Image2d& texture)
     {
         FilePlayback& playback = _playback;
-        if (playback.generation != generation)
-            playback = FilePlayback{generation};
+        if (playback.generation != generation) {
+            playback = FilePlayback{};
+            playback.generation = generation;
+        }
         if (playback.ended)
             return Produced::CLIP_ENDED;
         if (!playback.source) {

@@ -172,7 +172,7 @@ void VimraTrayMenu::initialize()
 }
 
 // Runs inside TrayMenu::initialize, before any member of this class exists: it reads only the base's rows.
-void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* features_layout)
+void VimraTrayMenu::_addFeaturesWidgetsToLayout(QVBoxLayout* /*features_layout*/)
 {
     _tray_mode_widget->hide();
     _visible_area_widget->hide();
