@@ -391,8 +391,7 @@ TEST(TrackingCommunicationServerTest, ClientsThatLeaveTheirEventsUnreadAreLetGoW
     NetworkLogLines lines;
     TrackingCommunicationServer server(0);
     const auto wait = orvel_test::load_scaled(5s);
-    const std::size_t events_in_wait = 30 * static_cast<std::size_t>(std::chrono::seconds(5) / 1s) *
-                                       static_cast<std::size_t>(orvel_test::load_factor());
+    const auto events_in_wait = static_cast<std::size_t>(30 * wait.count() / 1000);
     LoopbackTcpClient reader(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES);
     std::vector<std::unique_ptr<LoopbackTcpClient>> silent;
     for (int i = 0; i < 4; ++i)
@@ -458,7 +457,7 @@ TEST(TrackingCommunicationServerTest, AReaderAfterHundredsOfSilentPeersGetsItsEv
     EXPECT_GE(read.size(), 45u);
     EXPECT_TRUE(in_sequence(read)) << "the reader lost its place";
     EXPECT_TRUE(server.wait_for_clients_at_most(1, orvel_test::load_scaled(5s))) << "the silent peers are held";
-    EXPECT_LE(server.client_count(), 1u);
+    EXPECT_EQ(server.client_count(), 1u) << "the reader was let go";
 }
 
 struct ReserveCase
