@@ -1,12 +1,16 @@
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -252,14 +256,45 @@ QPoint VimraTrayMenu::menuAnchor(const QWidget* button)
     return QPoint(button->width() / 2, button->height());
 }
 
+QPoint VimraTrayMenu::menuPosition(QPoint anchor, int button_top, QSize menu_size, const QRect& available)
+{
+    int x = anchor.x();
+    if (x + menu_size.width() - 1 > available.right())
+        x = anchor.x() - menu_size.width();
+    int y = anchor.y();
+    if (y + menu_size.height() - 1 > available.bottom())
+        y = button_top - menu_size.height();
+    // A menu larger than the room keeps its start in view: the first entries, and the left edge.
+    x = std::max(available.left(), std::min(x, available.right() - menu_size.width() + 1));
+    y = std::max(available.top(), std::min(y, available.bottom() - menu_size.height() + 1));
+    return {x, y};
+}
+
+// Qt's X11 themes keep a menu only on the whole screen, over the panels, pushed against its edge; placed here, it
+// opens away from the edge inside the room the panels leave.
+void VimraTrayMenu::_popupUnder(QMenu* menu, const QWidget* button)
+{
+    menu->ensurePolished();   // its size is the style sheet's, and the menus wait for their first show to polish
+    const QPoint anchor = button->mapToGlobal(menuAnchor(button));
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (screen == nullptr)
+        screen = button->screen();
+    if (screen == nullptr) {
+        menu->popup(anchor);
+        return;
+    }
+    menu->popup(menuPosition(anchor, button->mapToGlobal(QPoint(0, 0)).y(), menu->sizeHint(),
+                             screen->availableGeometry()));
+}
+
 void VimraTrayMenu::_onMainContextMenu()
 {
-    _user_menu->popup(_menu_icon_button->mapToGlobal(menuAnchor(_menu_icon_button)));
+    _popupUnder(_user_menu, _menu_icon_button);
 }
 
 void VimraTrayMenu::_onShareMenu()
 {
-    _share_socials_menu->popup(_share_icon_button->mapToGlobal(menuAnchor(_share_icon_button)));
+    _popupUnder(_share_socials_menu, _share_icon_button);
 }
 
 void VimraTrayMenu::_onMenuAboutToHide()

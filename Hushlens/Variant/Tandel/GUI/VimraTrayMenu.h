@@ -61,6 +61,10 @@ protected:
 
     // Where a menu opens under its button: the middle of the button's bottom edge, in the button's coordinates.
     static QPoint menuAnchor(const QWidget* button);
+    // Where a menu of `menu_size` opens from `anchor` (global) under a button whose top edge is at `button_top`:
+    // rightwards and down, leftwards of the anchor where `available` has no room on the right, above the button
+    // where it has none below; inside `available` either way.
+    static QPoint menuPosition(QPoint anchor, int button_top, QSize menu_size, const QRect& available);
 
 private slots:
     void _onCategoryChanged(int selected);
@@ -71,6 +75,7 @@ private slots:
 
 private:
     void _init_insert_info_bars();
+    void _popupUnder(QMenu* menu, const QWidget* button);
     // Hands the pages to the stack and the stack to the window, where the base's layout hook would have put them.
     void _joinFeaturesStackToWindow();
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -375,6 +376,7 @@ public:
     using VimraTrayMenu::VimraTrayMenu;
     using VimraTrayMenu::eventFilter;
     using VimraTrayMenu::menuAnchor;
+    using VimraTrayMenu::menuPosition;
 };
 
 TEST_P(VimraTrayMenuAnchorTest, MenusOpenAtTheMiddleOfTheButtonsBottomEdge)
@@ -387,6 +389,45 @@ TEST_P(VimraTrayMenuAnchorTest, MenusOpenAtTheMiddleOfTheButtonsBottomEdge)
 INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuAnchorTest, ::testing::Values(
     AnchorCase{"EvenWidth", 32, 40, QPoint(16, 40)},
     AnchorCase{"OddWidthDropsTheHalf", 33, 40, QPoint(16, 40)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlacementCase {
+    const char* name;
+    QPoint anchor;
+    int button_top;
+    QSize menu;
+    QRect available;
+    QPoint at;
+};
+
+class VimraTrayMenuPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(VimraTrayMenuPlacementTest, MenusOpenWhereTheyStayWholeInTheRoomLeft)
+{
+    const PlacementCase& c = GetParam();
+    const QPoint at = ProbeVimraTrayMenu::menuPosition(c.anchor, c.button_top, c.menu, c.available);
+    EXPECT_EQ(at, c.at);
+    if (c.menu.width() <= c.available.width() && c.menu.height() <= c.available.height())
+        EXPECT_TRUE(c.available.contains(QRect(at, c.menu))) << at.x() << "," << at.y();
+}
+
+// A 1920 x 1080 screen; a 200 x 150 menu; buttons 40 px high.
+INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuPlacementTest, ::testing::Values(
+    PlacementCase{"RoomRightAndBelow", {100, 140}, 100, {200, 150}, {0, 0, 1920, 1080}, {100, 140}},
+    PlacementCase{"JustFitsOnTheRight", {1720, 140}, 100, {200, 150}, {0, 0, 1920, 1080}, {1720, 140}},
+    PlacementCase{"NoRoomRightOpensLeftOfTheAnchor", {1721, 140}, 100, {200, 150}, {0, 0, 1920, 1080}, {1521, 140}},
+    PlacementCase{"JustFitsBelow", {100, 930}, 890, {200, 150}, {0, 0, 1920, 1080}, {100, 930}},
+    PlacementCase{"NoRoomBelowOpensAboveTheButton", {100, 931}, 891, {200, 150}, {0, 0, 1920, 1080}, {100, 741}},
+    PlacementCase{"BottomRightCornerOpensLeftAndUp", {1900, 1070}, 1030, {200, 150}, {0, 0, 1920, 1080},
+                  {1700, 880}},
+    PlacementCase{"APanelBelowTakesTheRoom", {100, 1000}, 960, {200, 150}, {0, 0, 1920, 1040}, {100, 810}},
+    PlacementCase{"APanelOnTheRightTakesTheRoom", {1800, 140}, 100, {200, 150}, {0, 0, 1860, 1080}, {1600, 140}},
+    PlacementCase{"ASecondScreenOnTheRight", {3800, 140}, 100, {200, 150}, {1920, 0, 1920, 1080}, {3600, 140}},
+    PlacementCase{"NoRoomLeftEitherKeepsTheScreensLeftEdge", {150, 140}, 100, {200, 150}, {0, 0, 300, 1080},
+                  {0, 140}},
+    PlacementCase{"NoRoomAboveEitherKeepsTheScreensTopEdge", {100, 60}, 20, {200, 150}, {0, 0, 1920, 160},
+                  {100, 0}},
+    PlacementCase{"LargerThanTheRoomShowsItsStart", {100, 140}, 100, {200, 150}, {0, 50, 150, 100}, {0, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FocusCase {
@@ -617,3 +658,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuLateRowsTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
+
+struct OpenMenuCase {
+    const char* name;
+    QToolButton* VimraTrayMenu::*button;
+    QMenu* VimraTrayMenu::*menu;
+};
+
+class VimraTrayMenuAtTheScreenCornerTest : public VimraTrayMenuTest,
+                                            public ::testing::WithParamInterface<OpenMenuCase> {};
+
+// Without a tray host the window sits in the bottom right corner, its title buttons a few pixels from the edge.
+TEST_P(VimraTrayMenuAtTheScreenCornerTest, AtTheBottomRightTheMenuOpensLeftwardsWhole)
+{
+    std::unique_ptr<VimraTrayMenu> standalone = make(true);
+    standalone->updateWithUserProfile(QString("someone.with.a.long.address@example.invalid"));
+    standalone->show();
+    const QRect available = standalone->screen()->availableGeometry();
+    standalone->move(available.right() - standalone->width() - 5, available.bottom() - standalone->height() - 5);
+    QToolButton* button = (*standalone).*GetParam().button;
+    QMenu* menu = (*standalone).*GetParam().menu;
+    const QPoint anchor = button->mapToGlobal(ProbeVimraTrayMenu::menuAnchor(button));
+
+    button->click();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(available.contains(menu->geometry()))
+        << menu->geometry().x() << "," << menu->geometry().y() << " " << menu->width() << "x" << menu->height();
+    EXPECT_EQ(menu->geometry().right(), anchor.x() - 1);
+    EXPECT_EQ(menu->geometry().top(), anchor.y());
+    menu->hide();
+}
+
+TEST_P(VimraTrayMenuAtTheScreenCornerTest, AtTheTopLeftTheMenuOpensAtTheAnchor)
+{
+    menu.show();
+    menu.move(menu.screen()->availableGeometry().topLeft());
+    QToolButton* button = menu.*GetParam().button;
+    QMenu* opened = menu.*GetParam().menu;
+
+    button->click();
+    ASSERT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->geometry().topLeft(), button->mapToGlobal(ProbeVimraTrayMenu::menuAnchor(button)));
+    opened->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VimraTrayMenuAtTheScreenCornerTest, ::testing::Values(
+    OpenMenuCase{"UserMenu", &VimraTrayMenu::_menu_icon_button, &VimraTrayMenu::_user_menu},
+    OpenMenuCase{"ShareMenu", &VimraTrayMenu::_share_icon_button, &VimraTrayMenu::_share_socials_menu}),
+    [](const auto& info) { return std::string(info.param.name); });
