@@ -547,7 +547,17 @@ std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_module
     // The early preparation already probed before it trimmed the log; asking again could race the other end.
     const std::optional<bool> probed = AppPrepare::instance_already_running_at_start();
     if (probed.has_value() ? *probed : app_instance_checker.instance_already_running()) {
-        app_instance_checker.try_activate_main_window_in_already_running_instance(activation_uri);
+        // A running one that takes nothing (stopped, hung) must not pass for a hand-over: nothing would show.
+        if (!app_instance_checker.try_activate_main_window_in_already_running_instance(activation_uri)
+            && !termination_requested()) {
+            const std::string line = Info::app_product_name().toStdString()
+                + ": another instance runs for this user folder but the hand-over failed, nothing was shown: "
+                + app_instance_checker.activation_failure().value_or("no answer");
+            logger_console::print_error(line);
+            if (logger_console::log_is_redirected())
+                Logger::loge(line);
+            return 1;
+        }
         return std::nullopt;
     }
     if (termination_requested())

@@ -470,10 +470,20 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
 
     if (antivirus_block)
         Logger::logw(warning_text);
-    // A lock the unwritable user folder refused is said already by that folder's line.
-    if (const std::optional<std::string> failure = state.instance_checker->claim_failure();
-        failure && !(unwritable && failure->starts_with(UserFolderManager::userFolderPath())))
-        Logger::logw("AppPrepare.prepare: no single-instance lock, two starts at once may both run:", *failure);
+    if (const std::optional<std::string> failure = state.instance_checker->claim_failure()) {
+        const std::optional<std::string> fallback = state.instance_checker->fallback_claim();
+        // A lock the unwritable user folder refused is said already by that folder's line, while the claim holds.
+        if (!(fallback && unwritable && failure->starts_with(UserFolderManager::userFolderPath()))) {
+            const std::string line = Info::app_product_name().toStdString()
+                + (fallback ? ": the single-instance lock cannot be used, the claim is the socket name " + *fallback
+                                  + " instead: "
+                            : ": no single-instance lock, two starts at once may both run: ")
+                + *failure;
+            logger_console::print_error(line);
+            if (logger_console::log_is_redirected())
+                Logger::logw(line);
+        }
+    }
     Logger::logd("ConfigIni:", _config_ini_for_logging(state.config).repr());
     raise_open_file_limit();
 }

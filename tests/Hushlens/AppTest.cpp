@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/private_folder.h"
 #include "Hushlens/App.h"
 #include "tests/Hushlens/StartupHarness.h"
 #include "tests/support/ChildProcess.h"
@@ -796,9 +797,11 @@ TEST_F(AppStartTest, SecondStartShowsTheFirstAndEnds)
     EXPECT_EQ(count_of(log(), "App.run start"), 1u);   // the second created no Qt application
     EXPECT_EQ(count_of(log(), "-> Version:"), 2u);     // but appended its preparation
 
-    // The channel is a socket in the session's private runtime folder; nothing of ours lies in /tmp.
+    // The channel is a socket in the session's private runtime folder, named for the user folder; nothing of ours
+    // lies in /tmp.
     struct stat info {};
-    ASSERT_EQ(::lstat((runtime_folder() / "Orvel Eye Zevarez").c_str(), &info), 0);
+    const std::string socket_name = "Orvel Eye Zevarez." + fnv1a_hex(fs::canonical(user_folder()).string());
+    ASSERT_EQ(::lstat((runtime_folder() / socket_name).c_str(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_FALSE(fs::exists("/tmp/Orvel Eye Zevarez"));
 

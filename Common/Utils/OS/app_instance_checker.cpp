@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -19,10 +20,14 @@
 #include <windows.h>
 #include <tlhelp32.h>
 #endif
+#if defined(__linux__)
+#include <linux/sockios.h>
+#endif
 
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/os_system_name.h"
 #include "Common/Utils/OS/single_instance_channel.h"
+#include "Common/Utils/OS/single_instance_holder.h"
 
 namespace {
 
@@ -135,6 +140,68 @@ bool _send_all(int fd, const char* data, std::size_t size, int timeout_ms)
         return false;
     }
     return true;
+}
+
+// Whether the peer has taken what was sent: the bytes left the socket's unread count, or it let the connection go.
+// The running instance never answers, so this is all a sender can see; a stopped one leaves them where they are.
+bool _wait_taken(int fd, int timeout_ms)
+{
+#if defined(__linux__)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        int unread = 0;
+        if (::ioctl(fd, SIOCOUTQ, &unread) != 0 || unread == 0)
+            return true;   // a socket that cannot say is not held against the peer
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd entry{fd, POLLIN, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
+        if (ready > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0)
+            return true;
+    }
+#else
+    (void)fd;
+    (void)timeout_ms;
+    return true;
+#endif
+}
+
+// The process that listens at the other end of a connected local socket; 0 where the system does not say.
+pid_t _peer_pid(int fd)
+{
+#if defined(__linux__)
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer)
+        return peer.pid;
+#else
+    (void)fd;
+#endif
+    return 0;
+}
+
+bool _process_exists(pid_t pid)
+{
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// Where the holder may listen: the channel it recorded, then this start's own (a holder that could not record it).
+std::vector<SingleInstanceChannel> _holder_channels(const SingleInstanceChannel& own,
+                                                    const std::optional<SingleInstanceHolder>& holder)
+{
+    std::vector<SingleInstanceChannel> channels;
+    if (holder && holder->channel)
+        channels.push_back(*holder->channel);
+    if (channels.empty() || channels.front() != own)
+        channels.push_back(own);
+    return channels;
+}
+
+std::string _instance_named(pid_t pid)
+{
+    return pid > 0 ? "the running instance (process " + std::to_string(pid) + ")" : "the running instance";
 }
 
 // The development host's console and windowless executables; a packaged build never runs under one.
@@ -315,12 +382,41 @@ bool AppInstanceChecker::instance_already_running() const
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
     if (!channel)
         return false;
-    if (!_claim)
+    if (!_claim) {
         _claim = std::make_unique<SingleInstanceLock>(single_instance_lock_path(_main_window_name).value_or(""));
-    if (_claim->state() == SingleInstanceLock::State::HeldElsewhere)
+        // Still one step: the system gives a name to one socket at a time.
+        if (_claim->state() == SingleInstanceLock::State::Unavailable)
+            _name_claim = std::make_unique<SingleInstanceNameClaim>(single_instance_claim_name(_main_window_name));
+    }
+    if (_claim_state() == SingleInstanceLock::State::HeldElsewhere)
         return _wait_for_the_claim_holder(*channel);
-    // Held here, or no lock at all. A listener may still answer: a build that takes no claim.
-    return _probe(*channel, StaleSocket::Remove);
+    // Held here, or no claim at all. A listener may still answer: a build that takes no claim.
+    if (_probe(*channel, StaleSocket::Remove))
+        return true;
+    _record_holder();
+    return false;
+}
+
+SingleInstanceLock::State AppInstanceChecker::_claim_state() const
+{
+    if (_claim && _claim->state() != SingleInstanceLock::State::Unavailable)
+        return _claim->state();
+    return _name_claim ? _name_claim->state() : SingleInstanceLock::State::Unavailable;
+}
+
+bool AppInstanceChecker::_retry_claim() const
+{
+    if (_claim && _claim->state() == SingleInstanceLock::State::HeldElsewhere)
+        return _claim->retry();
+    return _name_claim && _name_claim->retry();
+}
+
+void AppInstanceChecker::_record_holder() const
+{
+    // A start without a claim must not pass for the holder. The record is a help: where it cannot be written, the
+    // user folder's own line says why, and starts still meet at their own channel.
+    if (_claim_state() == SingleInstanceLock::State::Held)
+        (void)write_single_instance_holder(_main_window_name, SingleInstanceHolder{::getpid(), std::nullopt});
 }
 
 std::optional<std::string> AppInstanceChecker::claim_failure() const
@@ -330,15 +426,30 @@ std::optional<std::string> AppInstanceChecker::claim_failure() const
     return _claim->failure();
 }
 
+std::optional<std::string> AppInstanceChecker::fallback_claim() const
+{
+    if (!_name_claim || _name_claim->state() == SingleInstanceLock::State::Unavailable)
+        return std::nullopt;
+    return _name_claim->description();
+}
+
 bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel& channel) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLAIM_WAIT_MS);
     for (;;) {
-        if (_probe(channel, StaleSocket::Keep))
-            return true;
-        if (_claim->retry())
-            return _probe(channel, StaleSocket::Remove);
-        // A holder that never listens is still a running instance; a start asked to end hands over at once.
+        for (const SingleInstanceChannel& candidate :
+             _holder_channels(channel, read_single_instance_holder(_main_window_name))) {
+            if (_probe(candidate, StaleSocket::Keep))
+                return true;
+        }
+        if (_retry_claim()) {
+            if (_probe(channel, StaleSocket::Remove))
+                return true;
+            _record_holder();
+            return false;
+        }
+        // A holder that never listens is still a running instance (the activation then says it does not answer);
+        // a start asked to end hands over at once.
         if (TerminationRequest::noted_at() || std::chrono::steady_clock::now() >= deadline)
             return true;
         ::poll(nullptr, 0, CLAIM_POLL_MS);
@@ -354,6 +465,7 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
     const std::string& action_message) const
 {
     if (_is_windows()) {
+        _activation_failure.reset();
         InstanceCheckerWindowsCalls& windows = _windows();
         _main_window_handle_per_open_process.clear();
         std::vector<std::uint32_t> pids;
@@ -372,14 +484,45 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
             else
                 windows.restore_and_bring_to_foreground(window);
         }
+        if (_main_window_handle_per_open_process.empty())
+            _activation_failure = "no window of the running instance was found";
         return !_main_window_handle_per_open_process.empty();
     }
+    _activation_failure.reset();
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
-    if (!channel)
+    if (!channel) {
+        _activation_failure = "no channel to reach the running instance";
         return false;
-    const SocketHandle socket;
-    if (_connect(socket, *channel, ACTIVATE_TIMEOUT_MS) != ConnectOutcome::Connected)
-        return false;
-    static constexpr char SHOW[] = "show";
-    return _send_all(socket.fd(), SHOW, sizeof SHOW - 1, ACTIVATE_TIMEOUT_MS);
+    }
+    const std::optional<SingleInstanceHolder> holder = read_single_instance_holder(_main_window_name);
+    const pid_t recorded = holder && _process_exists(holder->pid) ? holder->pid : 0;
+    const std::vector<SingleInstanceChannel> channels = _holder_channels(*channel, holder);
+    for (const SingleInstanceChannel& candidate : channels) {
+        const SocketHandle socket;
+        if (_connect(socket, candidate, ACTIVATE_TIMEOUT_MS) != ConnectOutcome::Connected)
+            continue;
+        const pid_t peer = _peer_pid(socket.fd());
+        const std::string instance = _instance_named(peer > 0 ? peer : recorded);
+        static constexpr char SHOW[] = "show";
+        if (!_send_all(socket.fd(), SHOW, sizeof SHOW - 1, ACTIVATE_TIMEOUT_MS)) {
+            // Every connection is a show request: one taken and closed before the bytes arrive is one too.
+            if (errno == EPIPE || errno == ECONNRESET)
+                return true;
+            _activation_failure = instance + " did not take the show request at "
+                + single_instance_channel_text(candidate) + ": " + std::strerror(errno);
+            return false;
+        }
+        if (!_wait_taken(socket.fd(), SHOW_TAKEN_TIMEOUT_MS)) {
+            _activation_failure = instance + " has not taken the show request at "
+                + single_instance_channel_text(candidate) + " within " + std::to_string(SHOW_TAKEN_TIMEOUT_MS / 1000)
+                + " s";
+            return false;
+        }
+        return true;
+    }
+    std::string places;
+    for (const SingleInstanceChannel& candidate : channels)
+        places += (places.empty() ? "" : " or ") + single_instance_channel_text(candidate);
+    _activation_failure = _instance_named(recorded) + " does not answer at " + places;
+    return false;
 }

@@ -7,6 +7,7 @@
 
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_lock.h"
+#include "Common/Utils/OS/single_instance_name_claim.h"
 
 // WM_COPYDATA's record of the action message: `bytes` is what lpData points at.
 struct CopyDataPayload
@@ -41,10 +42,12 @@ struct AppInstanceCheckerPlatform
     InstanceCheckerWindowsCalls* windows_calls = nullptr;
 };
 
-// Tells whether another instance of the application runs for this user, and asks it to show itself.
+// Tells whether another instance of the application runs for this user folder, and asks it to show itself.
 // The channel (single_instance_channel) is private to the user, so no other account can take or block it.
-// Outside Windows the check takes the claim (single_instance_lock_path) first and holds it while the checker lives,
-// so of any number of starts at once exactly one finds no instance.
+// Outside Windows the check takes the claim first and holds it while the checker lives, so of any number of starts
+// at once for one user folder exactly one finds no instance, whatever runtime folder each sees: the lock
+// (single_instance_lock_path), or where that file cannot be used the bound name (single_instance_claim_name).
+// The holder records its process id, and once it listens its channel, beside the lock (single_instance_holder.h).
 // Main thread, before the Qt application exists.
 class AppInstanceChecker
 {
@@ -58,15 +61,22 @@ public:
     // false for an empty main window name, an unusable path or nothing listening. A socket file of ours that
     // refuses connections is stale and removed; a listener that does not answer in time counts as running.
     // Outside Windows the claim is taken first: while another process holds it, the call waits for that instance
-    // to listen (true) or to end (the claim passes here), at most CLAIM_WAIT_MS and never past a termination
-    // request (true). Without a lock file to take, the probe alone decides.
+    // to listen, at its recorded channel or this start's own (true), or to end (the claim passes here), at most
+    // CLAIM_WAIT_MS and never past a termination request (true). Without any claim to take, the probe alone decides.
     bool instance_already_running() const;
-    // Why the last check could take no claim (the lock file and the system's reason); none when it could.
+    // Why the last check could not use the lock file (the file and the system's reason); none when it could.
     std::optional<std::string> claim_failure() const;
+    // The name the last check claimed instead of the lock file ("@" and the name); none when the lock file served or
+    // neither could be had.
+    std::optional<std::string> fallback_claim() const;
 
-    // Sends the four bytes "show"; the action message travels only on Windows (where a non-empty one replaces
-    // the show request). false on any system error, or on Windows when no window was found.
+    // Sends the four bytes "show" to the running instance, at its recorded channel or else this start's own, and
+    // outside Windows waits up to SHOW_TAKEN_TIMEOUT_MS for it to take them; the action message travels only on
+    // Windows (where a non-empty one replaces the show request). false, with activation_failure(), when nothing
+    // answers, on a system error, when the bytes stay untaken, or on Windows when no window was found.
     bool try_activate_main_window_in_already_running_instance(const std::string& action_message = "") const;
+    // Why the last activation failed, naming the running instance's process id where it is known.
+    std::optional<std::string> activation_failure() const { return _activation_failure; }
 
     const std::string& mutex_name() const { return _mutex_name; }
     const std::string& executable_filename() const { return _executable_filename; }
@@ -79,6 +89,9 @@ public:
 
     static constexpr int PROBE_TIMEOUT_MS = 200;
     static constexpr int ACTIVATE_TIMEOUT_MS = 500;
+    // How long a running instance may leave the show request untaken: it listens only once its event loop runs, which
+    // takes connections within a turn. A stopped or hung one never does.
+    static constexpr int SHOW_TAKEN_TIMEOUT_MS = 5000;
     // How long a start waits for the holder of the claim: a start beside it reaches its window once that listens,
     // a start while it quits runs once it has ended. Longer than a start-up or a quit on a loaded machine.
     static constexpr int CLAIM_WAIT_MS = 20000;
@@ -88,6 +101,9 @@ private:
     bool _is_windows() const;
     InstanceCheckerWindowsCalls& _windows() const;
     bool _wait_for_the_claim_holder(const SingleInstanceChannel& channel) const;
+    SingleInstanceLock::State _claim_state() const;
+    bool _retry_claim() const;
+    void _record_holder() const;
 
     std::string _mutex_name;
     std::string _executable_filename;
@@ -96,6 +112,8 @@ private:
     mutable std::unique_ptr<InstanceCheckerWindowsCalls> _own_windows_calls;
     mutable bool _mutex_open = false;
     mutable std::unique_ptr<SingleInstanceLock> _claim;   // taken by the first check outside Windows
+    mutable std::unique_ptr<SingleInstanceNameClaim> _name_claim;   // only where _claim is Unavailable
+    mutable std::optional<std::string> _activation_failure;
     mutable std::vector<std::intptr_t> _main_window_handle_per_open_process;
 };
 

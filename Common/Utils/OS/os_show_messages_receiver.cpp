@@ -19,16 +19,12 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "Common/Utils/OS/single_instance_channel.h"
+#include "Common/Utils/OS/single_instance_holder.h"
 
 namespace {
 
 constexpr int HIDE_TIMER_INTERVAL_MS = 100;
 constexpr int LISTEN_BACKLOG = 50;
-
-std::string _channel_text(const SingleInstanceChannel& channel)
-{
-    return channel.kind == SingleInstanceChannel::Kind::Abstract ? "@" + channel.name : channel.name;
-}
 
 }   // namespace
 
@@ -50,8 +46,14 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
     connect(_hide_timer, &QTimer::timeout, this, &OsShowMessagesReceiver::_ensureHiddenState);
     show();
     hide();
+    // Listens once the event loop runs, so that a start that reaches the channel sees its request taken at once; a
+    // start during the build of the window waits for the claim's holder meanwhile.
+    QTimer::singleShot(0, this, [this, window_name = window_os_name.toStdString()] { _listen(window_name); });
+}
 
-    const std::optional<SingleInstanceChannel> channel = single_instance_channel(window_os_name.toStdString());
+void OsShowMessagesReceiver::_listen(const std::string& window_name)
+{
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(window_name);
     if (!channel) {
         Logger::logw("OsShowMessagesReceiver: no channel path; show requests are not received");
         return;
@@ -70,13 +72,15 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
     }
     const int fd = listen_on_single_instance_channel(*channel, LISTEN_BACKLOG);
     if (fd < 0) {
-        Logger::logw("OsShowMessagesReceiver: cannot listen at", _channel_text(*channel), ":", std::strerror(errno));
+        Logger::logw("OsShowMessagesReceiver: cannot listen at", single_instance_channel_text(*channel), ":",
+                     std::strerror(errno));
         return;
     }
     // Taken without blocking: a start that connects and leaves at once must not stall the GUI thread.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
-        Logger::logw("OsShowMessagesReceiver: cannot listen at", _channel_text(*channel), ":", std::strerror(errno));
+        Logger::logw("OsShowMessagesReceiver: cannot listen at", single_instance_channel_text(*channel), ":",
+                     std::strerror(errno));
         ::close(fd);
         if (channel->kind == SingleInstanceChannel::Kind::File)
             ::unlink(channel->name.c_str());
@@ -86,6 +90,13 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
     _connection_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(_connection_notifier, &QSocketNotifier::activated, this, &OsShowMessagesReceiver::_onNewLocalConnection);
     _channel = *channel;
+    // Starts that see another runtime folder, or none, find this channel through the record beside the claim.
+    if (single_instance_holder_path(window_name)) {
+        if (const std::optional<std::string> failure =
+                write_single_instance_holder(window_name, SingleInstanceHolder{::getpid(), *channel}))
+            Logger::logw("OsShowMessagesReceiver: starts that see another runtime folder cannot reach this one:",
+                         *failure);
+    }
 }
 
 OsShowMessagesReceiver::~OsShowMessagesReceiver()
@@ -110,7 +121,7 @@ void OsShowMessagesReceiver::_stopListening()
 
 QString OsShowMessagesReceiver::channel_path() const
 {
-    return _channel ? QString::fromStdString(_channel_text(*_channel)) : QString();
+    return _channel ? QString::fromStdString(single_instance_channel_text(*_channel)) : QString();
 }
 
 bool OsShowMessagesReceiver::handler(const QByteArray& eventType, void* message)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include <QByteArray>
 #include <QDialog>
@@ -29,6 +30,7 @@ public:
     // A native event of the GUI thread; true only when it was consumed. Always false off Windows.
     bool handler(const QByteArray& eventType, void* message);
 
+    // From the event loop's first turn after construction on, while the channel could be bound.
     bool is_listening() const { return _listen_fd >= 0; }
     // The socket file's path, or "@" and the abstract name; empty when not listening.
     QString channel_path() const;
@@ -45,6 +47,7 @@ private slots:
     void _ensureHiddenState();
 
 private:
+    void _listen(const std::string& window_name);
     void _stopListening();
 
     QTimer* _hide_timer = nullptr;   // single shot, armed by every show

@@ -20,9 +20,9 @@ bool _fits(const std::string& path)
     return !path.empty() && path.size() < sizeof(sockaddr_un::sun_path);
 }
 
-std::optional<SingleInstanceChannel> _file_in(const std::string& folder, const std::string& main_window_name)
+std::optional<SingleInstanceChannel> _file_in(const std::string& folder, const std::string& file_name)
 {
-    const std::string path = (std::filesystem::path(folder) / main_window_name).string();
+    const std::string path = (std::filesystem::path(folder) / file_name).string();
     if (!_fits(path))
         return std::nullopt;
     return SingleInstanceChannel{SingleInstanceChannel::Kind::File, path};
@@ -35,6 +35,17 @@ std::string _canonical(const std::string& path)
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
     return error || resolved.empty() ? path : resolved.string();
+}
+
+// ".<hash of the user folder's canonical path>", empty while the user folder is not known. FNV-1a, so every build
+// derives the same name.
+std::string _user_folder_suffix()
+{
+    try {
+        return "." + fnv1a_hex(_canonical(UserFolderManager::userFolderPath()));
+    } catch (const std::logic_error&) {
+        return {};
+    }
 }
 
 #if !defined(__linux__)
@@ -52,29 +63,23 @@ std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_win
 
 std::string single_instance_abstract_name(const std::string& main_window_name)
 {
-    std::string name = main_window_name + "." + std::to_string(::geteuid());
-    // One instance per user folder, as when the socket lived there: programs run with another HOME (tests, a
-    // second profile) must not find each other, and a home reached through a link is the folder it leads to.
-    // FNV-1a, so every build derives the same name.
-    try {
-        name += "." + fnv1a_hex(_canonical(UserFolderManager::userFolderPath()));
-    } catch (const std::logic_error&) {
-        // the user folder is not known yet: the user's plain name
-    }
-    return name;
+    // One instance per user folder: programs run with another HOME (tests, a second profile) must not find each
+    // other, and a home reached through a link is the folder it leads to. Without a known user folder, the user's
+    // plain name.
+    return main_window_name + "." + std::to_string(::geteuid()) + _user_folder_suffix();
+}
+
+std::string single_instance_claim_name(const std::string& main_window_name)
+{
+    return main_window_name.empty() ? std::string() : single_instance_abstract_name(main_window_name) + ".claim";
 }
 
 std::optional<std::string> single_instance_lock_path(const std::string& main_window_name)
 {
-    const std::optional<SingleInstanceChannel> channel = single_instance_channel(main_window_name);
-    if (!channel)
+    if (main_window_name.empty())
         return std::nullopt;
-    const std::string file_name = main_window_name + ".lock";
-    if (channel->kind == SingleInstanceChannel::Kind::File)
-        return (std::filesystem::path(channel->name).parent_path() / file_name).string();
-    // The abstract name is kept per user folder; so is its lock, in the folder itself.
     try {
-        return (std::filesystem::path(UserFolderManager::userFolderPath()) / file_name).string();
+        return (std::filesystem::path(UserFolderManager::userFolderPath()) / (main_window_name + ".lock")).string();
     } catch (const std::logic_error&) {
         return std::nullopt;
     }
@@ -87,7 +92,8 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
 #if defined(__linux__)
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && is_private_folder(runtime)) {
-        if (auto channel = _file_in(runtime, main_window_name))
+        // Other user folders' instances may share the runtime folder: the file is named per user folder too.
+        if (auto channel = _file_in(runtime, main_window_name + _user_folder_suffix()))
             return channel;
     }
     const std::string name = single_instance_abstract_name(main_window_name);
@@ -98,13 +104,18 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
     char temporary[PATH_MAX] = {};
     const std::size_t size = ::confstr(_CS_DARWIN_USER_TEMP_DIR, temporary, sizeof temporary);
     if (size > 0 && size <= sizeof temporary && is_private_folder(temporary)) {
-        if (auto channel = _file_in(temporary, main_window_name))
+        if (auto channel = _file_in(temporary, main_window_name + _user_folder_suffix()))
             return channel;
     }
     return _in_user_folder(main_window_name);
 #else
     return _in_user_folder(main_window_name);
 #endif
+}
+
+std::string single_instance_channel_text(const SingleInstanceChannel& channel)
+{
+    return channel.kind == SingleInstanceChannel::Kind::Abstract ? "@" + channel.name : channel.name;
 }
 
 bool single_instance_channel_address(const SingleInstanceChannel& channel, sockaddr_un& address, socklen_t& length)

@@ -17,18 +17,28 @@ struct SingleInstanceChannel
     bool operator==(const SingleInstanceChannel&) const = default;
 };
 
-// Linux: "$XDG_RUNTIME_DIR/<main window name>" when that folder is this user's with mode 0700 and the path fits,
-// otherwise the abstract name "<main window name>.<user id>.<hash of the user folder's canonical path>". macOS:
-// the per-user temporary folder. Other systems, or when neither is usable: the user folder. None for an empty name
-// or when nothing fits.
+// One per user folder, whatever the runtime folder: Linux: "$XDG_RUNTIME_DIR/<main window name>.<hash of the user
+// folder's canonical path>" when that folder is this user's with mode 0700 and the path fits, otherwise the abstract
+// name "<main window name>.<user id>.<the same hash>". macOS: the same file name in the per-user temporary folder.
+// Other systems, or when neither is usable: "<main window name>" in the user folder. None for an empty name or when
+// nothing fits. Starts that see other runtime folders find the holder's channel in its record
+// (single_instance_holder.h).
 std::optional<SingleInstanceChannel> single_instance_channel(const std::string& main_window_name);
 
 // The abstract name of this user and user folder (its canonical path), without its leading NUL.
 std::string single_instance_abstract_name(const std::string& main_window_name);
 
-// The file whose lock claims the channel: "<main window name>.lock" beside the socket file, or in the user folder
-// for an abstract name. None without a channel, or for an abstract name while the user folder is not known.
+// The file whose lock claims the user folder: "<main window name>.lock" in the user folder itself, so that every start
+// for that folder meets there however its environment names the runtime folder. None for an empty name or while the
+// user folder is not known.
 std::optional<std::string> single_instance_lock_path(const std::string& main_window_name);
+
+// The abstract name whose binding claims the user folder where its lock file cannot be used (Linux): the abstract
+// name with ".claim", never the channel's own name. Empty for an empty name.
+std::string single_instance_claim_name(const std::string& main_window_name);
+
+// The socket file's path, or "@" and the abstract name, as the system's socket lists show it.
+std::string single_instance_channel_text(const SingleInstanceChannel& channel);
 
 // The socket address of a channel and its length; false when the name does not fit.
 bool single_instance_channel_address(const SingleInstanceChannel& channel, sockaddr_un& address, socklen_t& length);

@@ -22,7 +22,9 @@
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
+#include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/OS/single_instance_channel.h"
+#include "Common/Utils/OS/single_instance_holder.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -57,7 +59,11 @@ protected:
         UserFolderManager::reset_for_testing();
     }
 
-    fs::path channel() const { return home() / "run" / WINDOW; }
+    // Named per user folder: other user folders' instances may share the runtime folder.
+    fs::path channel() const
+    {
+        return home() / "run" / (WINDOW + "." + fnv1a_hex(fs::canonical(UserFolderManager::userFolderPath()).string()));
+    }
 
     // A bound socket at the channel; listening with the given backlog, or closed at once (stale) when negative.
     int bind_channel(int backlog)
@@ -98,19 +104,84 @@ TEST_F(AppInstanceCheckerTest, NothingListeningIsNoInstance)
     EXPECT_FALSE(AppInstanceChecker("a", "b", "").instance_already_running());
 }
 
+namespace {
+
+// The running instance's side of `count` connections, taken on a thread of its own as its event loop would: what
+// each sent before it was closed.
+class TakenConnections
+{
+public:
+    TakenConnections(int server, int count)
+        : _server(server)
+        , _thread([this, server, count] {
+            for (int i = 0; i < count; ++i) {
+                const int connection = ::accept(server, nullptr, nullptr);
+                if (connection < 0)
+                    return;
+                std::string bytes;
+                char buffer[16];
+                ssize_t got = 0;
+                while ((got = ::read(connection, buffer, sizeof buffer)) > 0)
+                    bytes.append(buffer, static_cast<std::size_t>(got));
+                ::close(connection);
+                _sent.push_back(bytes);
+            }
+        })
+    {
+    }
+    ~TakenConnections()
+    {
+        if (_thread.joinable()) {
+            ::shutdown(_server, SHUT_RDWR);   // a connection that never came: accept returns
+            _thread.join();
+        }
+    }
+    std::vector<std::string> sent()
+    {
+        _thread.join();
+        return _sent;
+    }
+
+private:
+    int _server;
+    std::vector<std::string> _sent;
+    std::thread _thread;
+};
+
+}   // namespace
+
 TEST_F(AppInstanceCheckerTest, ListenerIsAnInstanceAndGetsShow)
 {
-    const int server = bind_channel(4);
+    TakenConnections taken(bind_channel(4), 2);
     EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
-    EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).try_activate_main_window_in_already_running_instance("uri"));
-    const int first = ::accept(server, nullptr, nullptr);     // the probe's connection, closed without data
-    const int second = ::accept(server, nullptr, nullptr);    // the activation
-    char buffer[16] = {};
-    EXPECT_EQ(::read(first, buffer, sizeof buffer), 0);
-    EXPECT_EQ(::read(second, buffer, sizeof buffer), 4);
-    EXPECT_EQ(std::string(buffer), "show");
-    ::close(first);
-    ::close(second);
+    const AppInstanceChecker second("a", "b", WINDOW);
+    EXPECT_TRUE(second.try_activate_main_window_in_already_running_instance("uri"));
+    EXPECT_EQ(second.activation_failure(), std::nullopt);
+    // The probe's connection closes without data; the activation's carries the four bytes.
+    EXPECT_EQ(taken.sent(), (std::vector<std::string>{"", "show"}));
+}
+
+// A listener whose process takes nothing (stopped, hung) leaves the bytes unread: no hand-over, and the failure
+// names the process that listens.
+TEST_F(AppInstanceCheckerTest, AShowRequestLeftUntakenFailsAndNamesTheListener)
+{
+    bind_channel(4);
+    const AppInstanceChecker second("a", "b", WINDOW);
+    EXPECT_FALSE(second.try_activate_main_window_in_already_running_instance());
+    ASSERT_TRUE(second.activation_failure().has_value());
+    EXPECT_NE(second.activation_failure()->find("process " + std::to_string(::getpid()) + ")"), std::string::npos)
+        << *second.activation_failure();
+    EXPECT_NE(second.activation_failure()->find("has not taken the show request"), std::string::npos)
+        << *second.activation_failure();
+}
+
+TEST_F(AppInstanceCheckerTest, NothingListeningFailsTheActivationWithWhereItLooked)
+{
+    const AppInstanceChecker second("a", "b", WINDOW);
+    EXPECT_FALSE(second.try_activate_main_window_in_already_running_instance());
+    ASSERT_TRUE(second.activation_failure().has_value());
+    EXPECT_NE(second.activation_failure()->find("does not answer at " + channel().string()), std::string::npos)
+        << *second.activation_failure();
 }
 
 TEST_F(AppInstanceCheckerTest, ListenerThatDoesNotAnswerInTimeCountsAsRunning)
@@ -167,7 +238,8 @@ TEST_P(SingleInstanceChannelPlaceTest, IsAShortPrivatePathOrTheAbstractName)
     const auto channel = single_instance_channel(WINDOW);
     ASSERT_TRUE(channel);
     if (GetParam().in_runtime_folder) {
-        EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::File, (fs::path(*runtime) / WINDOW).string()}));
+        const fs::path expected = fs::path(*runtime) / AppInstanceCheckerTest::channel().filename();
+        EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::File, expected.string()}));
     } else {
         EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract,
                                                    single_instance_abstract_name(WINDOW)}));
@@ -198,16 +270,10 @@ TEST_F(AppInstanceCheckerTest, AListenerOnTheAbstractNameIsAnInstanceAndGetsShow
     const int server = listen_on_single_instance_channel(*channel, 4);
     ASSERT_GE(server, 0);
     _fds.push_back(server);
+    TakenConnections taken(server, 2);
     EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
     EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).try_activate_main_window_in_already_running_instance());
-    const int probe = ::accept(server, nullptr, nullptr);
-    const int activation = ::accept(server, nullptr, nullptr);
-    char buffer[16] = {};
-    EXPECT_EQ(::read(probe, buffer, sizeof buffer), 0);
-    EXPECT_EQ(::read(activation, buffer, sizeof buffer), 4);
-    EXPECT_EQ(std::string(buffer), "show");
-    ::close(probe);
-    ::close(activation);
+    EXPECT_EQ(taken.sent(), (std::vector<std::string>{"", "show"}));
     EXPECT_FALSE(fs::exists(fs::symlink_status(channel->name)));   // no file of that name anywhere here
 }
 
@@ -250,13 +316,35 @@ TEST_F(AppInstanceCheckerTest, AnotherUsersListenerOnTheAbstractNameIsNoInstance
 
 // ---- the claim ----
 
-TEST_F(AppInstanceCheckerTest, TheLockLiesBesideTheSocketOrInTheUserFolder)
+// The claim and the record belong to the user folder, whatever runtime folder a start sees.
+TEST_F(AppInstanceCheckerTest, TheLockAndTheRecordLieInTheUserFolderWithOrWithoutARuntimeFolder)
 {
-    EXPECT_EQ(single_instance_lock_path(WINDOW), (home() / "run" / (WINDOW + ".lock")).string());
+    const std::string lock = (fs::path(UserFolderManager::userFolderPath()) / (WINDOW + ".lock")).string();
+    const std::string record = (fs::path(UserFolderManager::userFolderPath()) / (WINDOW + ".instance")).string();
+    EXPECT_EQ(single_instance_lock_path(WINDOW), lock);
+    EXPECT_EQ(single_instance_holder_path(WINDOW), record);
     const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
-    EXPECT_EQ(single_instance_lock_path(WINDOW),
-              (fs::path(UserFolderManager::userFolderPath()) / (WINDOW + ".lock")).string());
+    EXPECT_EQ(single_instance_lock_path(WINDOW), lock);
+    EXPECT_EQ(single_instance_holder_path(WINDOW), record);
     EXPECT_EQ(single_instance_lock_path(""), std::nullopt);
+    EXPECT_NE(single_instance_claim_name(WINDOW), single_instance_abstract_name(WINDOW));
+}
+
+// Two user folders that share a runtime folder each have a channel there.
+TEST_F(AppInstanceCheckerTest, AnotherUserFolderHasAnotherSocketInTheSameRuntimeFolder)
+{
+    const auto channel_under = [](const fs::path& home_as_written) {
+        const orvel_test::ScopedEnv named("HOME", home_as_written.string());
+        UserFolderManager::reset_for_testing();
+        EXPECT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
+        return single_instance_channel(WINDOW);
+    };
+    fs::create_directories(home() / "other");
+    const auto mine = channel_under(home());
+    const auto other = channel_under(home() / "other");
+    ASSERT_TRUE(mine && other);
+    EXPECT_EQ(fs::path(mine->name).parent_path(), fs::path(other->name).parent_path());
+    EXPECT_NE(mine->name, other->name);
 }
 
 // The same user folder reached through a link to the home and through its real path is one instance.
@@ -359,7 +447,8 @@ std::size_t _count(const std::string& text, char c)
 struct ConcurrentStartsCase {
     const char* name;
     int starts;
-    bool runtime_folder;   // else the abstract name, claimed in the user folder
+    bool runtime_folder;   // else the abstract name
+    bool unusable_lock_file = false;   // a folder where the lock file belongs: the claim is the bound name
 };
 class AppInstanceCheckerConcurrentTest : public AppInstanceCheckerTest,
                                          public ::testing::WithParamInterface<ConcurrentStartsCase> {};
@@ -368,6 +457,13 @@ TEST_P(AppInstanceCheckerConcurrentTest, ExactlyOneStartFindsNoInstance)
 {
     const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", GetParam().runtime_folder
                                             ? std::optional<std::string>((home() / "run").string()) : std::nullopt);
+    if (GetParam().unusable_lock_file) {
+        fs::create_directory(*single_instance_lock_path(WINDOW));
+        const AppInstanceChecker probe("a", "b", WINDOW);
+        EXPECT_FALSE(probe.instance_already_running());
+        EXPECT_TRUE(probe.claim_failure().has_value());
+        EXPECT_EQ(probe.fallback_claim(), "@" + single_instance_claim_name(WINDOW));
+    }
     const ConcurrentStarts starts(GetParam().starts, WINDOW);
     const std::string answers = starts.answers(orvel_test::load_scaled(std::chrono::seconds(20)));
     EXPECT_EQ(answers.size(), static_cast<std::size_t>(GetParam().starts)) << answers;
@@ -379,16 +475,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerConcurrentTest, ::testing::Val
     ConcurrentStartsCase{"TwoInTheRuntimeFolder", 2, true},
     ConcurrentStartsCase{"FiveInTheRuntimeFolder", 5, true},
     ConcurrentStartsCase{"TwoOnTheAbstractName", 2, false},
-    ConcurrentStartsCase{"FiveOnTheAbstractName", 5, false}),
+    ConcurrentStartsCase{"FiveOnTheAbstractName", 5, false},
+    ConcurrentStartsCase{"ThreeInTheRuntimeFolderWithAnUnusableLockFile", 3, true, true},
+    ConcurrentStartsCase{"ThreeOnTheAbstractNameWithAnUnusableLockFile", 3, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
-// Another start that holds the claim and never listens, until it is killed.
+// Another start that holds the claim until it is killed. Silent, it never listens; listening, it listens at its
+// channel and records it as the application's window does, then takes every show request. `in_start` changes its
+// environment first (its runtime folder).
 class SilentHolder
 {
 public:
-    explicit SilentHolder(const std::string& window)
+    explicit SilentHolder(const std::string& window, bool listening = false,
+                          const std::function<void()>& in_start = {})
     {
         int ready[2];
         if (::pipe(ready) != 0)
@@ -396,12 +497,26 @@ public:
         _pid = ::fork();
         if (_pid == 0) {
             ::close(ready[0]);
+            if (in_start)
+                in_start();
             const AppInstanceChecker checker("a", "b", window);
             const char answer = checker.instance_already_running() ? 'R' : 'F';
+            const std::optional<SingleInstanceChannel> channel = single_instance_channel(window);
+            const int server = listening && channel ? listen_on_single_instance_channel(*channel, 16) : -1;
+            if (listening && (server < 0 || write_single_instance_holder(window, {::getpid(), *channel})))
+                ::_exit(1);
             if (::write(ready[1], &answer, 1) != 1)
                 ::_exit(1);
-            ::pause();
-            ::_exit(0);
+            while (server < 0)
+                ::pause();
+            for (;;) {
+                const int connection = ::accept(server, nullptr, nullptr);
+                char buffer[16];
+                while (connection >= 0 && ::read(connection, buffer, sizeof buffer) > 0) {
+                }
+                if (connection >= 0)
+                    ::close(connection);
+            }
         }
         ::close(ready[1]);
         char answer = 0;
@@ -461,17 +576,72 @@ TEST_F(AppInstanceCheckerTest, ATerminationRequestEndsTheWaitAsAHandOver)
     EXPECT_LT(waited, std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS / 2));
 }
 
-// Where no lock can be had the probe alone decides, as it did before there was one, and the reason is kept.
-TEST_F(AppInstanceCheckerTest, WithoutALockFileTheProbeDecidesAndSaysWhy)
+// Where the lock file cannot be used the claim is still one step, the bound name, and the reason is kept.
+TEST_F(AppInstanceCheckerTest, WithoutALockFileTheClaimIsTheBoundNameAndSaysWhy)
 {
     fs::create_directory(*single_instance_lock_path(WINDOW));
-    const AppInstanceChecker alone("a", "b", WINDOW);
-    EXPECT_FALSE(alone.instance_already_running());
-    ASSERT_TRUE(alone.claim_failure().has_value());
-    EXPECT_NE(alone.claim_failure()->find(*single_instance_lock_path(WINDOW)), std::string::npos);
+    auto alone = std::make_unique<AppInstanceChecker>("a", "b", WINDOW);
+    EXPECT_FALSE(alone->instance_already_running());
+    ASSERT_TRUE(alone->claim_failure().has_value());
+    EXPECT_NE(alone->claim_failure()->find(*single_instance_lock_path(WINDOW)), std::string::npos);
+    EXPECT_EQ(alone->fallback_claim(), "@" + single_instance_claim_name(WINDOW));
+    EXPECT_EQ(SingleInstanceNameClaim(single_instance_claim_name(WINDOW)).state(),
+              SingleInstanceLock::State::HeldElsewhere);
     bind_channel(4);
     EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    alone.reset();
+    EXPECT_EQ(SingleInstanceNameClaim(single_instance_claim_name(WINDOW)).state(), SingleInstanceLock::State::Held);
 }
+
+// A holder that took the claim and never listens (hung in its start) is named by the start that cannot reach it.
+TEST_F(AppInstanceCheckerTest, AHolderThatNeverListensIsNamedByTheActivation)
+{
+    SilentHolder holder(WINDOW);
+    ASSERT_TRUE(holder.holds());
+    const AppInstanceChecker second("a", "b", WINDOW);
+    EXPECT_FALSE(second.try_activate_main_window_in_already_running_instance());
+    ASSERT_TRUE(second.activation_failure().has_value());
+    EXPECT_NE(second.activation_failure()->find("process " + std::to_string(holder.pid()) + ")"), std::string::npos)
+        << *second.activation_failure();
+}
+
+// Starts for one user folder that see different runtime folders, or one none, meet at the holder's recorded
+// channel: the later one hands over at once, without waiting out the claim.
+struct RuntimeFoldersCase {
+    const char* name;
+    std::optional<std::string> holder_runtime;    // a folder under the home, or none
+    std::optional<std::string> second_runtime;
+};
+class AppInstanceCheckerRuntimeFoldersTest : public AppInstanceCheckerTest,
+                                             public ::testing::WithParamInterface<RuntimeFoldersCase> {};
+
+TEST_P(AppInstanceCheckerRuntimeFoldersTest, TheSecondStartReachesTheHolder)
+{
+    const auto folder = [this](const std::optional<std::string>& name) {
+        return name ? std::optional<std::string>(_private_folder(home() / *name).string()) : std::nullopt;
+    };
+    const std::optional<std::string> holder_runtime = folder(GetParam().holder_runtime);
+    const SilentHolder holder(WINDOW, true, [&holder_runtime] {
+        if (holder_runtime)
+            ::setenv("XDG_RUNTIME_DIR", holder_runtime->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    });
+    ASSERT_TRUE(holder.holds());
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", folder(GetParam().second_runtime));
+    const auto started = std::chrono::steady_clock::now();
+    const AppInstanceChecker second("a", "b", WINDOW);
+    EXPECT_TRUE(second.instance_already_running());
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS / 2));
+    EXPECT_TRUE(second.try_activate_main_window_in_already_running_instance()) << *second.activation_failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerRuntimeFoldersTest, ::testing::Values(
+    RuntimeFoldersCase{"HolderWithARuntimeFolderSecondWithout", "run", std::nullopt},
+    RuntimeFoldersCase{"HolderWithoutARuntimeFolderSecondWithOne", std::nullopt, "run"},
+    RuntimeFoldersCase{"EachWithItsOwnRuntimeFolder", "run", "run2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppInstanceCheckerTest, ASecondStartsProbeNeverRemovesTheSocketOfTheHolder)
 {

@@ -1,5 +1,6 @@
-// Starts of the program close together on one user folder, however it is named: exactly one runs, every other
-// hands over to it and ends with status 0.
+// Starts of the program on one user folder, however it is named and whatever runtime folder each sees: exactly one
+// runs, every other hands over to it and ends with status 0, or, where the running one takes nothing, says so and
+// ends with another status.
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -20,24 +21,41 @@ struct StartPairCase {
     const char* name;
     bool second_through_a_link;   // the second start names the home through a link to it
     std::chrono::milliseconds apart;
-    bool runtime_folder;          // a private XDG_RUNTIME_DIR; else none, and the channel is the abstract name
+    // Private runtime folders under the home, by name; none: unset, and the channel is the abstract name.
+    std::optional<std::string> first_runtime;
+    std::optional<std::string> second_runtime;
+    bool second_once_the_first_runs = false;   // as a later start beside a running one, rather than at once
 };
 
-class MainWindowStartPairTest : public ProgramRunsTest, public ::testing::WithParamInterface<StartPairCase> {};
+class MainWindowStartPairTest : public ProgramRunsTest, public ::testing::WithParamInterface<StartPairCase>
+{
+protected:
+    std::optional<fs::path> runtime_folder(const std::optional<std::string>& name) const
+    {
+        if (!name)
+            return std::nullopt;
+        const fs::path folder = home() / *name;
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+        return folder;
+    }
+};
 
 TEST_P(MainWindowStartPairTest, LeavesOneInstanceAndTheOtherEndsWithStatusZero)
 {
     const fs::path link = home() / "link";
     fs::create_directory_symlink(home(), link);
-    const fs::path runtime = home() / "run";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    const std::optional<fs::path> runtime_folder = GetParam().runtime_folder ? std::optional(runtime) : std::nullopt;
+    const EnvironmentChanges first_environment = environment(home(), runtime_folder(GetParam().first_runtime));
+    const EnvironmentChanges second_environment = environment(GetParam().second_through_a_link ? link : home(),
+                                                              runtime_folder(GetParam().second_runtime));
 
-    const pid_t first = start(environment(home(), runtime_folder));
+    const pid_t first = start(first_environment);
     ASSERT_GT(first, 0);
+    if (GetParam().second_once_the_first_runs)
+        ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", first))
+            << log();
     std::this_thread::sleep_for(GetParam().apart);   // the case's spacing of the starts, not a wait
-    const pid_t second = start(environment(GetParam().second_through_a_link ? link : home(), runtime_folder));
+    const pid_t second = start(second_environment);
     ASSERT_GT(second, 0);
 
     // One of them ends, having handed over, once the other listens; the other is the instance.
@@ -50,36 +68,114 @@ TEST_P(MainWindowStartPairTest, LeavesOneInstanceAndTheOtherEndsWithStatusZero)
     EXPECT_EQ(occurrences(log(), "UI watchdog started"), 1u) << log();
     EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
 
+    // The one that ended took nothing of the instance's with it: a start as either still reaches it.
+    for (const EnvironmentChanges& later : {first_environment, second_environment}) {
+        const ChildResult handed_over = run_child(ORVEL_PROGRAM, {}, {.environment = later});
+        EXPECT_EQ(handed_over.exit_code, 0) << handed_over.err << log();
+    }
+    EXPECT_FALSE(next_end(0ms).has_value()) << "the instance ended\n" << log();
+    EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
+
     EXPECT_EQ(end_with(instance, SIGTERM), 0) << log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainWindowStartPairTest, ::testing::Values(
-    StartPairCase{"AtOnce", false, 0ms, false},
-    StartPairCase{"FiftyMillisecondsApart", false, 50ms, false},
-    StartPairCase{"AtOnceThroughALinkToTheHome", true, 0ms, false},
-    StartPairCase{"FiftyMillisecondsApartThroughALinkToTheHome", true, 50ms, false},
-    StartPairCase{"AtOnceWithAPrivateRuntimeFolder", false, 0ms, true}),
+    StartPairCase{"AtOnce", false, 0ms, std::nullopt, std::nullopt},
+    StartPairCase{"FiftyMillisecondsApart", false, 50ms, std::nullopt, std::nullopt},
+    StartPairCase{"AtOnceThroughALinkToTheHome", true, 0ms, std::nullopt, std::nullopt},
+    StartPairCase{"FiftyMillisecondsApartThroughALinkToTheHome", true, 50ms, std::nullopt, std::nullopt},
+    StartPairCase{"AtOnceWithAPrivateRuntimeFolder", false, 0ms, "run", "run"},
+    StartPairCase{"AtOnceTheFirstWithARuntimeFolderTheSecondWithout", false, 0ms, "run", std::nullopt},
+    StartPairCase{"BesideARunningOneWithARuntimeFolderWithout", false, 0ms, "run", std::nullopt, true},
+    StartPairCase{"BesideARunningOneWithoutARuntimeFolderWithOne", false, 0ms, std::nullopt, "run", true},
+    StartPairCase{"AtOnceEachWithItsOwnRuntimeFolder", false, 0ms, "run", "run2"},
+    StartPairCase{"BesideARunningOneEachWithItsOwnRuntimeFolder", false, 0ms, "run", "run2", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class MainWindowManyStartsTest : public ProgramRunsTest {};
+class MainWindowManyStartsTest : public ProgramRunsTest
+{
+protected:
+    // Starts the program `starts` times at once: every start but one ends with status 0, the one left runs alone.
+    pid_t starts_leave_one_instance(int starts)
+    {
+        for (int i = 0; i < starts; ++i)
+            EXPECT_GT(start(environment(home())), 0);
+        for (int i = 0; i < starts - 1; ++i) {
+            const std::optional<Ended> ended = next_end(60s);
+            EXPECT_TRUE(ended.has_value()) << starts - i << " still run\n" << log();
+            if (!ended)
+                return -1;
+            EXPECT_EQ(ended->status, 0) << log();
+        }
+        EXPECT_EQ(_running.size(), 1u);
+        EXPECT_TRUE(log_shows("UI watchdog started")) << log();
+        EXPECT_EQ(occurrences(log(), "UI watchdog started"), 1u) << log();
+        EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
+        return _running.size() == 1 ? _running.front() : -1;
+    }
+};
 
 TEST_F(MainWindowManyStartsTest, FiveStartsAtOnceLeaveOneInstance)
 {
-    constexpr int STARTS = 5;
-    for (int i = 0; i < STARTS; ++i)
-        ASSERT_GT(start(environment(home())), 0);
-    for (int i = 0; i < STARTS - 1; ++i) {
-        const std::optional<Ended> ended = next_end(60s);
-        ASSERT_TRUE(ended.has_value()) << STARTS - i << " still run\n" << log();
-        EXPECT_EQ(ended->status, 0) << log();
-    }
-    ASSERT_EQ(_running.size(), 1u);
-    const pid_t instance = _running.front();
-    ASSERT_TRUE(log_shows("UI watchdog started")) << log();
-    EXPECT_EQ(occurrences(log(), "UI watchdog started"), 1u) << log();
+    const pid_t instance = starts_leave_one_instance(5);
+    ASSERT_GT(instance, 0);
+    EXPECT_EQ(end_with(instance, SIGTERM), 0) << log();
+}
+
+// A lock file that cannot be used (a folder in its place): the claim is still one step, and every start says so on
+// its standard error.
+TEST_F(MainWindowManyStartsTest, ThreeStartsAtOnceWithAnUnusableLockFileLeaveOneInstance)
+{
+    fs::create_directories(user_folder() / "Orvel Eye Zevarez.lock");
+    constexpr int STARTS = 3;
+    const pid_t instance = starts_leave_one_instance(STARTS);
+    ASSERT_GT(instance, 0);
+    const std::string said = "the single-instance lock cannot be used, the claim is the socket name @";
+    EXPECT_EQ(occurrences(log(), said), static_cast<std::size_t>(STARTS)) << log();
+
+    const ChildResult later = run_child(ORVEL_PROGRAM, {}, {.environment = environment(home())});
+    EXPECT_EQ(later.exit_code, 0) << later.err << log();
+    EXPECT_EQ(occurrences(later.err, said), 1u) << later.err;
+    EXPECT_NE(later.err.find("Orvel Eye Zevarez.lock: Is a directory"), std::string::npos) << later.err;
     EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
     EXPECT_EQ(end_with(instance, SIGTERM), 0) << log();
 }
+
+// A running one that takes nothing (stopped here; a hang that leaves its socket accepting is the same) is no
+// hand-over: the second start says so, naming it, and ends with another status. Let go, the first quits as usual.
+class MainWindowStoppedInstanceTest : public ProgramRunsTest, public ::testing::WithParamInterface<StartPairCase> {};
+
+TEST_P(MainWindowStoppedInstanceTest, TheSecondStartSaysSoAndEndsWithAnotherStatus)
+{
+    const fs::path runtime = home() / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    const auto runtime_of = [&](const std::optional<std::string>& name) {
+        return name ? std::optional<fs::path>(runtime) : std::nullopt;
+    };
+    const pid_t first = start(environment(home(), runtime_of(GetParam().first_runtime)));
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", first)) << log();
+    ASSERT_EQ(::kill(first, SIGSTOP), 0);
+
+    const ChildResult second =
+        run_child(ORVEL_PROGRAM, {}, {.environment = environment(home(), runtime_of(GetParam().second_runtime))});
+    ::kill(first, SIGCONT);
+    EXPECT_NE(second.exit_code, 0) << second.err;
+    EXPECT_FALSE(second.timed_out);
+    const std::string named = "(process " + std::to_string(first) + ")";
+    EXPECT_NE(second.err.find("the hand-over failed"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find(named), std::string::npos) << second.err;
+    EXPECT_TRUE(log_shows("the hand-over failed, nothing was shown: the running instance " + named)) << log();
+
+    EXPECT_EQ(end_with(first, SIGTERM), 0) << log();
+    EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowStoppedInstanceTest, ::testing::Values(
+    StartPairCase{"WithoutARuntimeFolder", false, 0ms, std::nullopt, std::nullopt},
+    StartPairCase{"TheFirstWithARuntimeFolderTheSecondWithout", false, 0ms, "run", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
 }   // namespace orvel_test

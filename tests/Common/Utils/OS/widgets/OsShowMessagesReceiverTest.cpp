@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -19,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/OS/single_instance_channel.h"
+#include "Common/Utils/OS/single_instance_holder.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/support/LoadScaledWait.h"
@@ -51,7 +54,29 @@ protected:
     }
     ~OsShowMessagesReceiverTest() override { UserFolderManager::reset_for_testing(); }
 
-    fs::path channel() const { return home() / "run" / WINDOW.toStdString(); }
+    fs::path channel() const
+    {
+        return home() / "run"
+            / (WINDOW.toStdString() + "." + fnv1a_hex(fs::canonical(UserFolderManager::userFolderPath()).string()));
+    }
+
+    // The receiver listens from the event loop's first turn on.
+    static bool listens(const OsShowMessagesReceiver& receiver)
+    {
+        return QTest::qWaitFor([&] { return receiver.is_listening(); }, orvel_test::load_scaled_ms(2000));
+    }
+
+    // As a second start does, from outside this thread: the activation waits for the receiver, on this thread's
+    // event loop, to take the request.
+    static bool activate_from_another_start(const AppInstanceChecker& second)
+    {
+        std::future<bool> activated = std::async(std::launch::async, [&second] {
+            return second.try_activate_main_window_in_already_running_instance("orvel://update");
+        });
+        QTest::qWaitFor([&] { return activated.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                        orvel_test::load_scaled_ms(2 * AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS));
+        return activated.get();
+    }
 
     bool connect_and_write(const QByteArray& bytes) const
     {
@@ -85,7 +110,16 @@ TEST_F(OsShowMessagesReceiverTest, IsAHiddenOnePixelFramelessTitledWindow)
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint));
     EXPECT_TRUE(receiver.isWindow());
-    EXPECT_TRUE(receiver.is_listening());
+}
+
+// A start that reaches the channel sees its request taken at once; during the window's build it waits for the claim.
+TEST_F(OsShowMessagesReceiverTest, ListensFromTheEventLoopsFirstTurnOn)
+{
+    OsShowMessagesReceiver receiver(WINDOW);
+    EXPECT_FALSE(receiver.is_listening());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
+    EXPECT_TRUE(listens(receiver));
+    EXPECT_TRUE(fs::is_socket(channel()));
 }
 
 TEST_F(OsShowMessagesReceiverTest, AWindowShownFromOutsideIsHiddenWithinOneTick)
@@ -117,6 +151,7 @@ TEST_F(OsShowMessagesReceiverTest, NoTimerRunsWhileTheWindowStaysHidden)
 TEST_F(OsShowMessagesReceiverTest, EachConnectionRaisesOneShowRequestHalfASecondLater)
 {
     OsShowMessagesReceiver receiver(WINDOW);
+    ASSERT_TRUE(listens(receiver));
     QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
     QSignalSpy actions(&receiver, &OsShowMessagesReceiver::actionMessageReceived);
     QElapsedTimer clock;
@@ -130,10 +165,11 @@ TEST_F(OsShowMessagesReceiverTest, EachConnectionRaisesOneShowRequestHalfASecond
 TEST_F(OsShowMessagesReceiverTest, ASecondStartGivesTwoShowRequests)
 {
     OsShowMessagesReceiver receiver(WINDOW);
+    ASSERT_TRUE(listens(receiver));
     QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
     const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
     EXPECT_TRUE(second.instance_already_running());
-    second.try_activate_main_window_in_already_running_instance("orvel://update");
+    EXPECT_TRUE(activate_from_another_start(second));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, orvel_test::load_scaled_ms(3000)));
     QTest::qWait(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS + 100);   // nothing more follows
     EXPECT_EQ(shows.count(), 2);
@@ -143,7 +179,7 @@ TEST_F(OsShowMessagesReceiverTest, ListensInThePrivateRuntimeFolderAndRemovesIts
 {
     {
         OsShowMessagesReceiver receiver(WINDOW);
-        ASSERT_TRUE(receiver.is_listening());
+        ASSERT_TRUE(listens(receiver));
         EXPECT_EQ(receiver.channel_path().toStdString(), channel().string());
         EXPECT_TRUE(fs::is_socket(channel()));
     }
@@ -156,15 +192,34 @@ TEST_F(OsShowMessagesReceiverTest, WithoutARuntimeFolderASecondStartReachesTheAb
 {
     const orvel_test::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
     OsShowMessagesReceiver receiver(WINDOW);
-    ASSERT_TRUE(receiver.is_listening());
+    ASSERT_TRUE(listens(receiver));
     EXPECT_EQ(receiver.channel_path().toStdString(), "@" + single_instance_abstract_name(WINDOW.toStdString()));
     EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
     EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(UserFolderManager::userFolderPath()) / WINDOW.toStdString())));
     QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
     const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
     EXPECT_TRUE(second.instance_already_running());
-    EXPECT_TRUE(second.try_activate_main_window_in_already_running_instance());
+    EXPECT_TRUE(activate_from_another_start(second));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, orvel_test::load_scaled_ms(3000)));
+}
+
+// Starts that see another runtime folder, or none, find the channel through the record beside the claim.
+TEST_F(OsShowMessagesReceiverTest, RecordsWhereItListensForStartsThatSeeAnotherRuntimeFolder)
+{
+    {
+        OsShowMessagesReceiver receiver(WINDOW);
+        ASSERT_TRUE(listens(receiver));
+        EXPECT_EQ(read_single_instance_holder(WINDOW.toStdString()),
+                  (SingleInstanceHolder{::getpid(), SingleInstanceChannel{SingleInstanceChannel::Kind::File,
+                                                                          channel().string()}}));
+    }
+    const orvel_test::ScopedEnv no_runtime("XDG_RUNTIME_DIR", std::nullopt);
+    OsShowMessagesReceiver receiver(WINDOW);
+    ASSERT_TRUE(listens(receiver));
+    EXPECT_EQ(read_single_instance_holder(WINDOW.toStdString()),
+              (SingleInstanceHolder{::getpid(), SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract,
+                                                                      single_instance_abstract_name(
+                                                                          WINDOW.toStdString())}}));
 }
 
 // Closing the server must not take an abstract name for a file: files of that name in the working folder stay.
@@ -180,7 +235,7 @@ TEST_F(OsShowMessagesReceiverTest, AnAbstractNameRemovesNoFileAtTheEnd)
     fs::current_path(folder);
     {
         OsShowMessagesReceiver receiver(WINDOW);
-        EXPECT_TRUE(receiver.is_listening());
+        EXPECT_TRUE(listens(receiver));
     }
     fs::current_path(before);
     EXPECT_TRUE(fs::exists(folder / ("@" + name)));
@@ -196,7 +251,7 @@ TEST_F(OsShowMessagesReceiverTest, AStaleSocketOfOursIsReplaced)
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
     OsShowMessagesReceiver receiver(WINDOW);
-    EXPECT_TRUE(receiver.is_listening());
+    EXPECT_TRUE(listens(receiver));
     QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
     ASSERT_TRUE(connect_and_write("show"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 1; }, orvel_test::load_scaled_ms(3000)));
@@ -208,8 +263,10 @@ TEST_F(OsShowMessagesReceiverTest, ALiveServerKeepsThePathAndAWarningSaysSo)
     ASSERT_TRUE(first.listen(QString::fromStdString(channel().string())));
     LogCapture capture;
     OsShowMessagesReceiver receiver(WINDOW);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return capture.count_containing("WARNING OsShowMessagesReceiver: the channel path is taken") == 1u; },
+        orvel_test::load_scaled_ms(2000)));
     EXPECT_FALSE(receiver.is_listening());
-    EXPECT_EQ(capture.count_containing("WARNING OsShowMessagesReceiver: the channel path is taken"), 1u);
     ASSERT_TRUE(connect_and_write("show"));
     EXPECT_TRUE(first.waitForNewConnection(2000));
 }
