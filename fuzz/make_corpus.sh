@@ -364,3 +364,9 @@ open(folder + '/whole.avi', 'wb').write(avi((64, 48), (64, -48)))
 open(folder + '/disagreeing.avi', 'wb').write(avi((256, 48), (64, 48)))
 open(folder + '/cut.avi', 'wb').write(avi((64, 48), (64, 48))[:90])
 PY
+
+# The single-instance holder's record: the process alone, with its socket file, with its abstract name.
+mkdir -p "$corpus/single_instance_holder"
+printf '4321\n' > "$corpus/single_instance_holder/pid_only"
+printf '4321\nfile /run/user/1000/Orvel Eye Zevarez.0123456789abcdef\n' > "$corpus/single_instance_holder/file"
+printf '4321\nabstract Orvel Eye Zevarez.1000.0123456789abcdef\n' > "$corpus/single_instance_holder/abstract"
