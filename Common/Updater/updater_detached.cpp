@@ -1,40 +1,11 @@
 #include "Common/Updater/updater.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
 
+#include "Common/Utils/OS/child_spawn.h"
+
 extern char** environ;
-
-namespace {
-
-void _check(int error, const char* what)
-{
-    if (error != 0)
-        throw std::system_error(error, std::generic_category(), what);
-}
-
-// The spawn attribute and file actions, released on every exit.
-struct DetachedSpawnSetup {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attr;
-    bool has_actions = false;
-    bool has_attr = false;
-
-    ~DetachedSpawnSetup()
-    {
-        if (has_actions)
-            posix_spawn_file_actions_destroy(&actions);
-        if (has_attr)
-            posix_spawnattr_destroy(&attr);
-    }
-};
-
-}   // namespace
 
 namespace updater {
 
@@ -56,31 +27,6 @@ pid_t _start_detached_process(const std::vector<std::string>& command, const Env
     if (command.empty() || command.front().empty())
         throw std::system_error(ENOENT, std::generic_category(), "no program given");
 
-    DetachedSpawnSetup setup;
-    _check(posix_spawn_file_actions_init(&setup.actions), "posix_spawn_file_actions_init");
-    setup.has_actions = true;
-    _check(posix_spawnattr_init(&setup.attr), "posix_spawnattr_init");
-    setup.has_attr = true;
-
-    _check(posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0),
-           "posix_spawn_file_actions_addopen");
-    _check(posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0),
-           "posix_spawn_file_actions_addopen");
-    _check(posix_spawn_file_actions_addopen(&setup.actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0),
-           "posix_spawn_file_actions_addopen");
-    // Descriptors opened by other threads without close-on-exec must not leak into a process that outlives us.
-    _check(posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1),
-           "posix_spawn_file_actions_addclosefrom_np");
-
-    // The caller's threads may block or ignore signals; the child starts with the defaults.
-    sigset_t all_signals, no_signals;
-    sigfillset(&all_signals);
-    sigemptyset(&no_signals);
-    _check(posix_spawnattr_setsigmask(&setup.attr, &no_signals), "posix_spawnattr_setsigmask");
-    _check(posix_spawnattr_setsigdefault(&setup.attr, &all_signals), "posix_spawnattr_setsigdefault");
-    _check(posix_spawnattr_setflags(&setup.attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF),
-           "posix_spawnattr_setflags");
-
     std::vector<char*> argv;
     argv.reserve(command.size() + 1);
     for (const auto& argument : command)
@@ -97,8 +43,18 @@ pid_t _start_detached_process(const std::vector<std::string>& command, const Env
         envp.push_back(text.data());
     envp.push_back(nullptr);
 
+    ChildSpawn spawn;
+    spawn.path = argv.front();
+    spawn.argv = argv.data();
+    spawn.envp = envp.data();
+    spawn.stdin_fd = ChildSpawn::NULL_DEVICE;
+    spawn.stdout_fd = ChildSpawn::NULL_DEVICE;
+    spawn.stderr_fd = ChildSpawn::NULL_DEVICE;
+    // Descriptors opened by other threads without close-on-exec must not leak into a process that outlives us.
+    spawn.close_other_descriptors = true;
+    spawn.group = ChildSpawn::Group::Session;
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, argv.front(), &setup.actions, &setup.attr, argv.data(), envp.data());
+    const int error = spawn_child(spawn, pid);
     if (error != 0)
         throw std::system_error(error, std::generic_category(), "Unable to start " + command.front());
     return pid;

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "Common/Utils/OS/open_file_limit.h"
+
 GameConnectionPresenceProcessManager::GameConnectionPresenceProcessManager(
     GameConnectionRuntimeAssetsManager* runtime_assets_manager, QObject* parent)
     : QObject(parent)
@@ -34,6 +36,7 @@ void GameConnectionPresenceProcessManager::_start_presence_process(const std::fi
     auto* process = new QProcess(this);
     process->setProgram(program);
     process->setArguments(arguments);
+    process->setChildProcessModifier(&restore_started_open_file_limit);
     process->start();
     if (process->waitForStarted(PROCESS_START_TIMEOUT_MS))
         _presence_processes.push_back(process);

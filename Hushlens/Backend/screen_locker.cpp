@@ -1,7 +1,6 @@
 #include "Hushlens/Backend/screen_locker.h"
 
 #include <signal.h>
-#include <spawn.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
@@ -14,7 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 
-extern char** environ;
+#include "Common/Utils/OS/child_spawn.h"
 
 namespace {
 
@@ -82,13 +81,14 @@ void ProcessScreenLocker::lock_screen()
         argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    pid_t pid = 0;
+    ChildSpawn spawn;
+    spawn.path = argv[0];
+    spawn.argv = argv.data();
     // A name without a slash is looked up on PATH; a path is run as given.
-    const int failed = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
+    spawn.search_path = true;
+    spawn.stdin_fd = ChildSpawn::NULL_DEVICE;
+    pid_t pid = 0;
+    const int failed = spawn_child(spawn, pid);
     if (failed != 0)
         throw std::runtime_error("cannot start " + _command.front() + ": " + std::strerror(failed));
     if (!wait_for_child(pid, _wait_limit_ms)) {

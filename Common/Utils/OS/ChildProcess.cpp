@@ -10,13 +10,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+#include "Common/Utils/OS/child_spawn.h"
 
 #ifndef P_PIDFD
 #define P_PIDFD 3
@@ -67,27 +66,6 @@ public:
     int write_end = -1;
 };
 
-struct SpawnSetup {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attr;
-    bool has_actions = false;
-    bool has_attr = false;
-
-    ~SpawnSetup()
-    {
-        if (has_actions)
-            posix_spawn_file_actions_destroy(&actions);
-        if (has_attr)
-            posix_spawnattr_destroy(&attr);
-    }
-};
-
-void _check(int error, const char* what)
-{
-    if (error != 0)
-        throw std::system_error(error, std::generic_category(), what);
-}
-
 int _decode_status(int status)
 {
     if (WIFEXITED(status))
@@ -110,38 +88,6 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessOptions& opt
         err_pipe.open();
     }
 
-    SpawnSetup setup;
-    _check(posix_spawn_file_actions_init(&setup.actions), "posix_spawn_file_actions_init");
-    setup.has_actions = true;
-    _check(posix_spawnattr_init(&setup.attr), "posix_spawnattr_init");
-    setup.has_attr = true;
-
-    if (!options.inherit_stdin)
-        _check(posix_spawn_file_actions_addopen(&setup.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0),
-               "posix_spawn_file_actions_addopen");
-    if (options.capture_output) {
-        _check(posix_spawn_file_actions_adddup2(&setup.actions, out_pipe.write_end, STDOUT_FILENO),
-               "posix_spawn_file_actions_adddup2");
-        _check(posix_spawn_file_actions_adddup2(&setup.actions, err_pipe.write_end, STDERR_FILENO),
-               "posix_spawn_file_actions_adddup2");
-    }
-    if (!options.working_directory.empty())
-        _check(posix_spawn_file_actions_addchdir_np(&setup.actions, options.working_directory.c_str()),
-               "posix_spawn_file_actions_addchdir_np");
-
-    // The caller's threads may block or ignore signals; the child starts with the defaults.
-    sigset_t all_signals, no_signals;
-    sigfillset(&all_signals);
-    sigemptyset(&no_signals);
-    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
-    _check(posix_spawnattr_setsigdefault(&setup.attr, &all_signals), "posix_spawnattr_setsigdefault");
-    _check(posix_spawnattr_setsigmask(&setup.attr, &no_signals), "posix_spawnattr_setsigmask");
-    if (options.own_process_group) {
-        flags |= POSIX_SPAWN_SETPGROUP;
-        _check(posix_spawnattr_setpgroup(&setup.attr, 0), "posix_spawnattr_setpgroup");
-    }
-    _check(posix_spawnattr_setflags(&setup.attr, flags), "posix_spawnattr_setflags");
-
     std::vector<std::string> argv_text = options.argv;
     std::vector<char*> argv;
     for (auto& arg : argv_text)
@@ -150,18 +96,30 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessOptions& opt
 
     std::vector<std::string> env_text;
     std::vector<char*> envp;
-    char** env = environ;
     if (options.environment) {
         for (const auto& [name, value] : *options.environment)
             env_text.push_back(name + "=" + value);
         for (auto& entry : env_text)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
-        env = envp.data();
     }
 
+    ChildSpawn spawn;
+    spawn.path = argv_text.front().c_str();
+    spawn.argv = argv.data();
+    spawn.envp = options.environment ? envp.data() : nullptr;
+    spawn.stdin_fd = options.inherit_stdin ? ChildSpawn::INHERIT : ChildSpawn::NULL_DEVICE;
+    if (options.capture_output) {
+        spawn.stdout_fd = out_pipe.write_end;
+        spawn.stderr_fd = err_pipe.write_end;
+    }
+    if (!options.working_directory.empty())
+        spawn.working_directory = options.working_directory.c_str();
+    // The caller's threads may block or ignore signals; the child starts with the defaults (spawn_child).
+    spawn.group = options.own_process_group ? ChildSpawn::Group::Own : ChildSpawn::Group::Inherit;
+
     pid_t pid = -1;
-    const int error = posix_spawn(&pid, argv_text.front().c_str(), &setup.actions, &setup.attr, argv.data(), env);
+    const int error = spawn_child(spawn, pid);
     if (error != 0)
         throw std::system_error(error, std::generic_category(), argv_text.front());
 

@@ -1,0 +1,26 @@
+#pragma once
+#include <sys/types.h>
+
+// How the program's spawners start a program: as fork and exec do, the child running only system calls between the
+// two, since the parent has other threads. The child takes the soft limit of open files the program was started
+// with (restore_started_open_file_limit), its standard streams, process group and folder, every signal at its
+// default with none blocked, and execs.
+struct ChildSpawn {
+    static constexpr int INHERIT = -1;
+    static constexpr int NULL_DEVICE = -2;
+    enum class Group { Inherit, Own, Session };
+
+    const char* path = nullptr;   // run as given; with search_path a name without a slash is looked up on PATH
+    char* const* argv = nullptr;
+    char* const* envp = nullptr;   // null: the caller's
+    bool search_path = false;
+    int stdin_fd = INHERIT;   // a descriptor the child takes as the stream, INHERIT or NULL_DEVICE
+    int stdout_fd = INHERIT;
+    int stderr_fd = INHERIT;
+    const char* working_directory = nullptr;   // null: the caller's
+    bool close_other_descriptors = false;      // every one above standard error, close-on-exec or not
+    Group group = Group::Inherit;
+};
+
+// 0 with the child's id in `pid`, or the error of the step that failed, the exec's included (that child is reaped).
+int spawn_child(const ChildSpawn& spawn, pid_t& pid);

@@ -1,0 +1,215 @@
+#include "Common/Utils/OS/child_spawn.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/OS/ChildProcess.h"
+#include "Common/Utils/OS/open_file_limit.h"
+
+namespace {
+
+constexpr rlim_t STARTED = 512;
+
+// A pipe whose ends close with it.
+struct Pipe
+{
+    Pipe() { ok = ::pipe2(fds, O_CLOEXEC) == 0; }
+    ~Pipe()
+    {
+        for (int fd : fds) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    void close_write()
+    {
+        ::close(fds[1]);
+        fds[1] = -1;
+    }
+    std::string read_all()
+    {
+        std::string text;
+        char buffer[256];
+        for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(got));
+        return text;
+    }
+
+    int fds[2] = {-1, -1};
+    bool ok = false;
+};
+
+int exit_code_of(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// `script` run by sh through spawn_child: its exit code and standard output.
+struct Ran
+{
+    int error = 0;
+    int exit_code = -1;
+    std::string out;
+};
+
+Ran run_spawned(const std::string& script, ChildSpawn spawn = {})
+{
+    Ran ran;
+    Pipe out;
+    std::vector<std::string> texts = {"sh", "-c", script};
+    std::vector<char*> argv;
+    for (std::string& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    if (spawn.path == nullptr) {
+        spawn.path = "/bin/sh";
+    }
+    spawn.argv = argv.data();
+    spawn.stdout_fd = out.fds[1];
+    pid_t pid = -1;
+    ran.error = spawn_child(spawn, pid);
+    out.close_write();
+    if (ran.error != 0)
+        return ran;
+    ran.out = out.read_all();
+    ran.exit_code = exit_code_of(pid);
+    return ran;
+}
+
+std::string limit_by_child_spawn()
+{
+    return run_spawned("ulimit -Sn").out;
+}
+
+std::string limit_by_child_process()
+{
+    ChildProcessOptions options;
+    options.argv = {"/bin/sh", "-c", "ulimit -Sn"};
+    return run_child_process(options, std::chrono::seconds(60)).out;
+}
+
+std::string limit_by_qprocess()
+{
+    QProcess process;
+    process.setChildProcessModifier(&restore_started_open_file_limit);
+    process.start("/bin/sh", {"-c", "ulimit -Sn"});
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+struct SpawnerCase
+{
+    const char* name;
+    std::string (*soft_limit_of_child)();
+};
+
+// The program's soft limit raised from 512 to its hard limit, back at the end of each case.
+class ChildOpenFileLimitTest : public ::testing::TestWithParam<SpawnerCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
+        if (kept.rlim_max == RLIM_INFINITY || kept.rlim_max <= STARTED)
+            GTEST_SKIP() << "no finite hard limit above " << STARTED << " to rise to";
+        rlimit started = kept;
+        started.rlim_cur = STARTED;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &started), 0);
+        raise_open_file_limit();
+    }
+    void TearDown() override { ::setrlimit(RLIMIT_NOFILE, &kept); }
+
+    rlimit kept{};
+};
+
+// A program written for the usual limit may select() on any descriptor below its own: every spawner of the program
+// starts its children with the soft limit the program was started with, not the raised one.
+TEST_P(ChildOpenFileLimitTest, ChildrenGetTheSoftLimitTheProgramWasStartedWith)
+{
+    rlimit now{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &now), 0);
+    ASSERT_EQ(now.rlim_cur, kept.rlim_max);
+    EXPECT_EQ(GetParam().soft_limit_of_child(), std::to_string(STARTED) + "\n");
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &now), 0);
+    EXPECT_EQ(now.rlim_cur, kept.rlim_max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spawners, ChildOpenFileLimitTest,
+                         ::testing::Values(SpawnerCase{"ChildSpawn", &limit_by_child_spawn},
+                                           SpawnerCase{"ChildProcess", &limit_by_child_process},
+                                           SpawnerCase{"QProcess", &limit_by_qprocess}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A program that cannot be run is the exec's error, and its child is reaped.
+TEST(ChildSpawnTest, AProgramThatCannotRunIsItsError)
+{
+    ChildSpawn spawn;
+    spawn.path = "/nonexistent/program";
+    EXPECT_EQ(run_spawned("exit 0", spawn).error, ENOENT);
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+// As execvp: a name without a slash is looked for on PATH.
+TEST(ChildSpawnTest, ANameIsLookedUpOnThePath)
+{
+    ChildSpawn spawn;
+    spawn.path = "sh";
+    spawn.search_path = true;
+    const Ran ran = run_spawned("echo found", spawn);
+    EXPECT_EQ(ran.error, 0);
+    EXPECT_EQ(ran.out, "found\n");
+    spawn.search_path = false;
+    EXPECT_EQ(run_spawned("echo found", spawn).error, ENOENT);
+}
+
+// The parent's ignored and blocked signals do not reach the child; a descriptor without close-on-exec does only
+// where others are kept.
+TEST(ChildSpawnTest, TheChildStartsWithDefaultSignalsAndOnlyTheDescriptorsItIsGiven)
+{
+    const int leaked = ::open("/dev/null", O_RDONLY);   // no close-on-exec, as another thread might open one
+    ASSERT_GE(leaked, 0);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGUSR1, &ignore, &previous), 0);
+    sigset_t blocked, kept_mask;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR2);
+    ::pthread_sigmask(SIG_BLOCK, &blocked, &kept_mask);
+
+    const std::string fd = std::to_string(leaked);
+    const std::string script = "grep -E '^(SigIgn|SigBlk)' /proc/self/status; [ -e /proc/self/fd/" + fd
+                               + " ] && echo open || echo closed";
+    const Ran kept = run_spawned(script);
+    ChildSpawn closing;
+    closing.close_other_descriptors = true;
+    const Ran closed = run_spawned(script, closing);
+
+    ::pthread_sigmask(SIG_SETMASK, &kept_mask, nullptr);
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    ::close(leaked);
+    EXPECT_EQ(kept.out, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\nopen\n");
+    EXPECT_EQ(closed.out, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\nclosed\n");
+}
+
+}   // namespace
