@@ -94,6 +94,17 @@ int connected_client(const sockaddr_un& address)
     return client;
 }
 
+// What becomes of a new client's connection; Nothing when it cannot connect.
+Outcome outcome_of_new_client(const sockaddr_un& address, int wait_ms)
+{
+    const int client = connected_client(address);
+    if (client < 0)
+        return Outcome::Nothing;
+    const Outcome outcome = outcome_of(client, wait_ms);
+    ::close(client);
+    return outcome;
+}
+
 struct GuardCase
 {
     const char* name;
@@ -141,10 +152,7 @@ TEST_P(AcceptGuardTest, LibzmqAcceptsOnlyWhileTheReserveStaysFree)
         << lines.take();
 
     // With room again the next connection is taken.
-    const int later = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(::connect(later, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(outcome_of(later, wait_ms), Outcome::Taken);
-    ::close(later);
+    EXPECT_EQ(outcome_of_new_client(address, wait_ms), Outcome::Taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,10 +191,7 @@ TEST(AcceptGuardTest, ARunOfRefusalsHasOneLine)
     EXPECT_EQ(lines.count("closing new connections to the client service"), 1u) << lines.take();
 
     // The run ends with the first connection taken.
-    const int later = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_EQ(::connect(later, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(outcome_of(later, wait_ms), Outcome::Taken);
-    ::close(later);
+    EXPECT_EQ(outcome_of_new_client(address, wait_ms), Outcome::Taken);
 }
 
 // Under a small soft limit the reserve is a quarter of it, so that a connection is still taken where one fits.
@@ -217,6 +222,8 @@ TEST(AcceptGuardTest, ASmallLimitKeepsAQuarterOfItInReserve)
     ::close(refused);
     EXPECT_EQ(first, Outcome::Taken);
     EXPECT_EQ(second, Outcome::TurnedAway);
+    // The run of refusals ends with the first connection taken.
+    EXPECT_EQ(outcome_of_new_client(address, wait_ms), Outcome::Taken);
 }
 
 // Takes every free descriptor when asked and holds them until told to let go: another thread of the program that
@@ -385,6 +392,7 @@ TEST(AcceptGuardTest, SparesTakenDuringATurnAwayMakeNoSpinAndComeBack)
     ::close(again);
     EXPECT_EQ(later, Outcome::TurnedAway);
     EXPECT_EQ(lines.count("no descriptor free to turn a waiting connection away"), 1u) << lines.take();
+    EXPECT_EQ(outcome_of_new_client(address, wait_ms), Outcome::Taken);
 }
 
 struct OtherCallerCase

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -158,15 +161,25 @@ INSTANTIATE_TEST_SUITE_P(Spawners, ChildOpenFileLimitTest,
                                            SpawnerCase{"QProcess", &limit_by_qprocess}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The children of this process, of all its threads, as the kernel lists them.
+std::string children_of_this_process()
+{
+    std::string children;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream listed(task.path() / "children");
+        children += std::string(std::istreambuf_iterator<char>(listed), {});
+    }
+    return children;
+}
+
 // A program that cannot be run is the exec's error, and its child is reaped.
 TEST(ChildSpawnTest, AProgramThatCannotRunIsItsError)
 {
+    const std::string before = children_of_this_process();
     ChildSpawn spawn;
     spawn.path = "/nonexistent/program";
     EXPECT_EQ(run_spawned("exit 0", spawn).error, ENOENT);
-    errno = 0;
-    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
-    EXPECT_EQ(errno, ECHILD);
+    EXPECT_EQ(children_of_this_process(), before);
 }
 
 // As execvp: a name without a slash is looked for on PATH.
