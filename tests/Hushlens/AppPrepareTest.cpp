@@ -16,8 +16,10 @@
 #include "tests/Hushlens/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchMount.h"
+#include "tests/support/TextOrder.h"
 
 namespace fs = std::filesystem;
+using orvel_test::occurrences;
 using orvel_test::ScopedEnv;
 using orvel_test::ScratchFolder;
 
@@ -158,14 +160,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProtonVariableTest, ::testing::ValuesIn(PROTON_V
 
 namespace {
 
-std::size_t _count(const std::string& text, const std::string& part)
-{
-    std::size_t found = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++found;
-    return found;
-}
-
 class AnalyticsIdTest : public ::testing::Test
 {
 protected:
@@ -243,12 +237,12 @@ TEST_F(AnalyticsIdTest, FolderAtThePathIsLoggedAndNoIdIsReportedAsStored)
     fs::create_directories(id_path());
     const orvel_test::LogCapture log;
     EXPECT_EQ(AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()), std::nullopt);
-    EXPECT_EQ(_count(log.text(), "AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path().string()
-                        + ": Is a directory"),
+    EXPECT_EQ(occurrences(log.text(), "AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path().string()
+                             + ": Is a directory"),
               1u)
         << log.text();
-    EXPECT_EQ(_count(log.text(), "AppPrepare._get_or_create_anonymous_analytics_user_id: cannot store the id in "
-                        + id_path().string() + ": Is a directory"),
+    EXPECT_EQ(occurrences(log.text(), "AppPrepare._get_or_create_anonymous_analytics_user_id: cannot store the id in "
+                             + id_path().string() + ": Is a directory"),
               1u)
         << log.text();
     EXPECT_TRUE(fs::is_directory(id_path()));
@@ -266,8 +260,8 @@ TEST_F(AnalyticsIdTest, OnAFullDiskNoIdIsReportedAsStoredAndNoFileIsLeft)
     const fs::path filler = orvel_test::fill_file_system(folder());
     const orvel_test::LogCapture log;
     EXPECT_EQ(AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()), std::nullopt);
-    EXPECT_EQ(_count(log.text(), "AppPrepare._get_or_create_anonymous_analytics_user_id: cannot store the id in "
-                        + id_path().string() + ": No space left on device"),
+    EXPECT_EQ(occurrences(log.text(), "AppPrepare._get_or_create_anonymous_analytics_user_id: cannot store the id in "
+                             + id_path().string() + ": No space left on device"),
               1u)
         << log.text();
     EXPECT_FALSE(fs::exists(id_path()));
@@ -299,8 +293,8 @@ TEST_P(AnalyticsIdFailedReadTest, IsOneWarningAndANewIdReplacesTheFile)
     EXPECT_TRUE(canonical(id)) << id;
     EXPECT_NE(id, "0f8e2a5c-7d41-4b6e-9a3f-1c2d3e4f5a6b");
     EXPECT_EQ(ScratchFolder::read_file(id_path()), id);
-    EXPECT_EQ(_count(log.text(), "AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path().string()
-                        + ": " + GetParam().reason),
+    EXPECT_EQ(occurrences(log.text(), "AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path().string()
+                             + ": " + GetParam().reason),
               1u)
         << log.text();
 }

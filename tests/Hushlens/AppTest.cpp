@@ -24,9 +24,10 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchMount.h"
+#include "tests/support/TextOrder.h"
 
 namespace fs = std::filesystem;
-using orvel_test::count_of;
+using orvel_test::occurrences;
 using orvel_test::occur_in_order;
 using orvel_test::ScratchFolder;
 
@@ -63,7 +64,7 @@ TEST_F(AppStartTest, FirstOccurrencesComeInStartOrder)
                                        "Running application...", "harness: quit timer", "MainWindow._onQuit: start",
                                        "App session duration: "}))
         << log();
-    EXPECT_EQ(count_of(log(), "MainWindow._onQuit: start"), 1u);
+    EXPECT_EQ(occurrences(log(), "MainWindow._onQuit: start"), 1u);
 }
 
 TEST_F(AppStartTest, DistributionVariantDefaultsOnlyWhenAbsent)
@@ -96,7 +97,7 @@ TEST_P(AppStartSdkRootTest, DevelopmentRunWithoutSdkRootCreatesNothing)
     // One line naming the variable and the value a development run takes, no call chain.
     const std::string expected_root =
         (fs::weakly_canonical(ORVEL_STARTUP_HARNESS).parent_path() / "oculith_sdk").string();
-    EXPECT_EQ(count_of(result.err, "\n"), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, "\n"), 1u) << result.err;
     EXPECT_NE(result.err.find("OCULITH_SDK_ROOT is not set"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("OCULITH_SDK_ROOT=" + expected_root + " "), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("Call chain"), std::string::npos) << result.err;
@@ -264,11 +265,11 @@ TEST_F(AppStartTest, ActivationUriReachesTheWindowOnceBeforeTheLoop)
 {
     write_config();
     ASSERT_EQ(start({"orvel-eye-tracker-update://later?build=9"}).exit_code, 0);
-    EXPECT_EQ(count_of(log(), "harness: action message"), 1u);
+    EXPECT_EQ(occurrences(log(), "harness: action message"), 1u);
     EXPECT_TRUE(occur_in_order(log(), {"harness: action message orvel-eye-tracker-update://later?build=9\n",
                                        "Running application..."}));
     ASSERT_EQ(start({""}).exit_code, 0);
-    EXPECT_EQ(count_of(log(), "harness: action message"), 1u);
+    EXPECT_EQ(occurrences(log(), "harness: action message"), 1u);
 }
 
 TEST_F(AppStartTest, MissingStyleSheetEndsEarly)
@@ -296,7 +297,7 @@ TEST_F(AppStartTest, CriticalErrorRunsTheQuitSequenceAndEndsEarly)
                                        "MainWindow._onQuit: start\n", "App session duration: "}))
         << log();
     EXPECT_EQ(log().find("Running application..."), std::string::npos);
-    EXPECT_EQ(count_of(log(), "MainWindow._onQuit: start"), 1u);
+    EXPECT_EQ(occurrences(log(), "MainWindow._onQuit: start"), 1u);
 }
 
 struct LanguageCase {
@@ -378,7 +379,7 @@ TEST_F(AppStartTest, FontResolvesTheSameWhetherThePreloadLoadsFailsOrIsSkipped)
         if (preloaded_family.empty())
             preloaded_family = found[1];
         EXPECT_EQ(found[1], preloaded_family);
-        EXPECT_EQ(count_of(text, "FontConfigPreload.finish: fontconfig could not load"), row.warnings) << text;
+        EXPECT_EQ(occurrences(text, "FontConfigPreload.finish: fontconfig could not load"), row.warnings) << text;
         EXPECT_TRUE(occur_in_order(text, {"App.run start", "Application font requested=", "Preparing style"}));
     }
 }
@@ -391,8 +392,8 @@ TEST_F(AppStartTest, WhatTheWindowsBuildAndTheFirstTurnChangeInTheSettingsIsOnDi
     for (const std::size_t starts : {1u, 2u}) {   // a first start, then a later one on the same folder
         SCOPED_TRACE(starts);
         ASSERT_EQ(start({}, {{"ORVEL_HARNESS_SETTINGS_AT_FIRST_TURN", "1"}}).exit_code, 0);
-        EXPECT_EQ(count_of(log(), "harness: settings file after the first turn is current"), starts) << log();
-        EXPECT_EQ(count_of(log(), "harness: settings file after the first turn is behind"), 0u) << log();
+        EXPECT_EQ(occurrences(log(), "harness: settings file after the first turn is current"), starts) << log();
+        EXPECT_EQ(occurrences(log(), "harness: settings file after the first turn is behind"), 0u) << log();
     }
 }
 
@@ -440,7 +441,7 @@ TEST_F(AppStartTest, AFullDiskNeitherStopsTheStartNorEndsTheProgramWhenASettingC
     EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
     // Said once where the user sees it: the log file itself is full.
     EXPECT_NE(result.err.find("No space left on device"), std::string::npos) << result.err;
-    EXPECT_EQ(count_of(result.err, "Logger: cannot write the log file " + log_path().string()), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, "Logger: cannot write the log file " + log_path().string()), 1u) << result.err;
     expect_no_error_report(result, log());
     EXPECT_EQ(ScratchFolder::read_file(user_folder() / "settings.bin"), settings);
     EXPECT_FALSE(fs::exists(user_folder() / "settings.bin.tmp"));
@@ -460,7 +461,8 @@ TEST_F(AppStartTest, AFirstStartOnAFullDiskRunsOnTheDefaultsAndSaysWhy)
     const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
-    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": No space left on device"),
+    EXPECT_EQ(occurrences(result.err,
+                          std::string(UNWRITABLE_LINE) + user_folder().string() + ": No space left on device"),
               1u)
         << result.err;
     expect_no_error_report(result, log());
@@ -481,10 +483,11 @@ TEST_F(AppStartTest, AReadOnlyUserFolderIsOneLineAndTheProgramRunsOn)
 
     const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Read-only file system"),
+    EXPECT_EQ(occurrences(result.err,
+                          std::string(UNWRITABLE_LINE) + user_folder().string() + ": Read-only file system"),
               1u)
         << result.err;
-    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, UNWRITABLE_LINE), 1u) << result.err;
     EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("Running application..."), std::string::npos) << result.err;   // the log, on stderr
     expect_no_error_report(result, log());
@@ -515,7 +518,7 @@ TEST_P(AppStartReadOnlyLockTest, IsStillOneLineAndTheProgramRunsOn)
 
     const auto result = start({}, no_runtime);
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, UNWRITABLE_LINE), 1u) << result.err;
     EXPECT_EQ(result.err.find("no single-instance lock"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("Running application..."), std::string::npos) << result.err;
 }
@@ -552,7 +555,8 @@ TEST_F(AppStartTest, AForeignOwnedUserFolderIsOneLineAndTheProgramRunsOn)
     const auto result = orvel_test::run_child(
         "setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", harness_path()}, options);
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Permission denied"), 1u)
+    EXPECT_EQ(occurrences(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Permission denied"),
+              1u)
         << result.err;
     EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
     expect_no_error_report(result, log());
@@ -577,13 +581,13 @@ TEST_P(AppBlockedUserFolderTest, OneLineAndTheProgramRunsOn)
 
     const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
     EXPECT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(count_of(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Not a directory; "),
+    EXPECT_EQ(occurrences(result.err, std::string(UNWRITABLE_LINE) + user_folder().string() + ": Not a directory; "),
               1u)
         << result.err;
-    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, UNWRITABLE_LINE), 1u) << result.err;
     EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("harness: window created"), std::string::npos) << result.err;   // the log, on stderr
-    EXPECT_EQ(count_of(result.err, "the changes since its first refused save are not saved"), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, "the changes since its first refused save are not saved"), 1u) << result.err;
     expect_no_error_report(result, "");
     EXPECT_EQ(ScratchFolder::read_file(blocker), "a file where a folder belongs");
 }
@@ -603,16 +607,16 @@ TEST_F(AppStartTest, AFolderAtTheSettingsFileIsNamedAndWhatIsLostIsSaidAtQuit)
     const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
     EXPECT_EQ(result.exit_code, 0) << result.err;
     const std::string file = (user_folder() / "settings.bin").string();
-    EXPECT_EQ(count_of(result.err, ": cannot write " + file + ": Is a directory; the program runs on, keeping settings "
-                                   "changes until they can be written"),
+    EXPECT_EQ(occurrences(result.err, ": cannot write " + file + ": Is a directory; the program runs on, keeping "
+                                                                 "settings changes until they can be written"),
               1u)
         << result.err;
-    EXPECT_EQ(count_of(result.err, UNWRITABLE_LINE), 0u) << result.err;
+    EXPECT_EQ(occurrences(result.err, UNWRITABLE_LINE), 0u) << result.err;
     EXPECT_NE(result.err.find("harness: privacy notice closed"), std::string::npos) << result.err;
     const std::string at_quit = "the settings file cannot be written -> " + file
         + ": Is a directory; the changes since its first refused save are not saved";
-    EXPECT_EQ(count_of(result.err, at_quit), 1u) << result.err;
-    EXPECT_EQ(count_of(log(), at_quit), 1u) << log();
+    EXPECT_EQ(occurrences(result.err, at_quit), 1u) << result.err;
+    EXPECT_EQ(occurrences(log(), at_quit), 1u) << log();
     EXPECT_TRUE(occur_in_order(log(), {"MainWindow._onQuit: start", at_quit})) << log();
     expect_no_error_report(result, log());
     EXPECT_TRUE(fs::is_directory(user_folder() / "settings.bin"));
@@ -794,8 +798,8 @@ TEST_F(AppStartTest, SecondStartShowsTheFirstAndEnds)
     EXPECT_LT(elapsed, std::chrono::seconds(10));
     ASSERT_TRUE(first.wait_for_log("harness: show request")) << log();
     EXPECT_TRUE(occur_in_order(log(), {"harness: window created", "qqqq", "-> Version:", "harness: show request"}));
-    EXPECT_EQ(count_of(log(), "App.run start"), 1u);   // the second created no Qt application
-    EXPECT_EQ(count_of(log(), "-> Version:"), 2u);     // but appended its preparation
+    EXPECT_EQ(occurrences(log(), "App.run start"), 1u);   // the second created no Qt application
+    EXPECT_EQ(occurrences(log(), "-> Version:"), 2u);     // but appended its preparation
 
     // The channel is a socket in the session's private runtime folder, named for the user folder; nothing of ours
     // lies in /tmp.
@@ -845,7 +849,7 @@ TEST_P(AppLongHomeTest, SecondStartHandsOverAndEndsWithStatusZero)
     EXPECT_EQ(second.exit_code, 0) << second.err;
     ASSERT_TRUE(first.wait_for_log("harness: show request")) << ScratchFolder::read_file(log_file);
     const std::string text = ScratchFolder::read_file(log_file);
-    EXPECT_EQ(count_of(text, "App.run start"), 1u);   // the second created no Qt application
+    EXPECT_EQ(occurrences(text, "App.run start"), 1u);   // the second created no Qt application
     EXPECT_EQ(first.terminate(), 0);
 }
 
@@ -894,14 +898,14 @@ TEST_F(AppStartTest, VerboseStartupTracesEachComponentLoad)
 {
     write_config("[Debug]\nStartup = Verbose\n");
     ASSERT_EQ(start().exit_code, 0);
-    EXPECT_EQ(count_of(log(), "Setting up import logging..."), 1u);
+    EXPECT_EQ(occurrences(log(), "Setting up import logging..."), 1u);
     EXPECT_TRUE(occur_in_order(log(), {"Setting up import logging...", "-> Version:",
                                        ") Importing: Hushlens.Variant.Tandel.AppVariantOrvelStandalone\n",
                                        ") Successfully imported: Hushlens.Variant.Tandel.AppVariantOrvelStandalone\n",
                                        ") Importing: Hushlens.App\n", ") Importing: corvane.user_auth\n",
                                        ") Importing: corvane.streaming\n", ") Successfully imported: corvane.oculith\n"}))
         << log();
-    EXPECT_EQ(count_of(log(), "Importing: corvane.logging"), 1u);
+    EXPECT_EQ(occurrences(log(), "Importing: corvane.logging"), 1u);
 }
 
 TEST_F(AppStartTest, StandardStartupPrintsNoImportLines)

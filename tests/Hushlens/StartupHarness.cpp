@@ -64,12 +64,4 @@ bool occur_in_order(const std::string& text, const std::vector<std::string>& nee
     return in_order(text, needles);
 }
 
-std::size_t count_of(const std::string& text, const std::string& needle)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
-        ++count;
-    return count;
-}
-
 }   // namespace orvel_test

@@ -37,6 +37,5 @@ protected:
 
 // True when `needles` occur in `text` in this order, each after the previous one.
 bool occur_in_order(const std::string& text, const std::vector<std::string>& needles);
-std::size_t count_of(const std::string& text, const std::string& needle);
 
 }   // namespace orvel_test
