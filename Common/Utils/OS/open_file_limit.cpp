@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include "Common/Utils/OS/Logger.h"
@@ -28,6 +29,11 @@ rlim_t _kernel_ceiling(rlim_t hard)
     if (nr_open >> ceiling && ceiling > 0)
         return static_cast<rlim_t>(ceiling);
     return hard;
+}
+
+void _restore_in_child()
+{
+    restore_started_open_file_limit();
 }
 
 void _say_too_small(const rlimit& limit)
@@ -56,7 +62,8 @@ void raise_open_file_limit()
         rlimit raised = limit;
         raised.rlim_cur = wanted;
         if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) {
-            g_started_soft_limit.store(limit.rlim_cur);
+            if (g_started_soft_limit.exchange(limit.rlim_cur) == 0)
+                ::pthread_atfork(nullptr, nullptr, &_restore_in_child);
             limit = raised;
         } else {
             Logger::logw("raise_open_file_limit: raising the open file limit from",

@@ -9,5 +9,7 @@ void raise_open_file_limit();
 
 // Gives the calling process the soft limit the program was started with, before raise_open_file_limit: the programs
 // it starts get that one back, since a program written for the usual limit may select() on any descriptor below
-// its own. Async-signal-safe, for a child between fork and exec; nothing when the limit was never raised.
+// its own. Async-signal-safe, for a child between fork and exec; nothing when the limit was never raised. The raise
+// also runs it in the child of every fork (Qt's detached starts, its xdg-open for links among them); a QProcess
+// start clones without that, and takes it as its child process modifier.
 void restore_started_open_file_limit() noexcept;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 
 #include "Common/Utils/OS/ChildProcess.h"
 #include "Common/Utils/OS/open_file_limit.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -118,6 +120,29 @@ std::string limit_by_qprocess()
     return process.readAllStandardOutput().toStdString();
 }
 
+// Qt's detached start forks twice, as its xdg-open for a link does; the child writes into a pipe it inherits.
+std::string limit_by_qprocess_detached()
+{
+    int fds[2];
+    if (::pipe2(fds, 0) != 0)
+        return "no pipe";
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const QString script = QString("ulimit -Sn >&%1").arg(fds[1]);
+    const bool started = QProcess::startDetached("/bin/sh", {"-c", script});
+    ::close(fds[1]);
+    std::string text;
+    pollfd readable{fds[0], POLLIN, 0};
+    const int wait_ms = orvel_test::load_scaled_ms(10000);
+    char buffer[64];
+    for (ssize_t got = 1; started && got > 0 && ::poll(&readable, 1, wait_ms) == 1;) {
+        got = ::read(fds[0], buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fds[0]);
+    return text;
+}
+
 struct SpawnerCase
 {
     const char* name;
@@ -158,7 +183,8 @@ TEST_P(ChildOpenFileLimitTest, ChildrenGetTheSoftLimitTheProgramWasStartedWith)
 INSTANTIATE_TEST_SUITE_P(Spawners, ChildOpenFileLimitTest,
                          ::testing::Values(SpawnerCase{"ChildSpawn", &limit_by_child_spawn},
                                            SpawnerCase{"ChildProcess", &limit_by_child_process},
-                                           SpawnerCase{"QProcess", &limit_by_qprocess}),
+                                           SpawnerCase{"QProcess", &limit_by_qprocess},
+                                           SpawnerCase{"QProcessDetached", &limit_by_qprocess_detached}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The children of this process, of all its threads, as the kernel lists them.
