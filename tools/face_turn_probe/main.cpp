@@ -1,0 +1,480 @@
+// face_turn_probe [--frames] [--small ...]: the real head tracker (nominal intrinsics, default smoothing) over copies
+// of the sample clip and of still pictures with faces, upright, tilted as far as a neck bends a head (45 degrees
+// either way) and turned a quarter, a half and three quarters clockwise (cv::rotate), once for each candidate reach
+// of the roll limit. One JSON line per candidate and copy: the faces reported, how many of them with a roll within 30
+// degrees of the truth (the upright copy's roll plus the turn, as the chosen limit reads it), and how often the roll
+// changes side (leans the other way) inside one shot of the clip. --frames adds one line per frame of the clip's
+// copies at the chosen limit. About three minutes on one core. --small measures faces made small and soft instead
+// (docs/tools.md).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <opencv2/core/utility.hpp>
+#include <opencv2/core/utils/logger.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include "corvane/oculith/head_pose.h"
+#include "corvane/oculith/head_tracker.h"
+
+namespace {
+
+namespace oc = corvane::oculith;
+using Json = nlohmann::ordered_json;
+using Rolls = std::vector<std::optional<double>>;   // degrees, one per frame or picture
+
+const std::filesystem::path DATA = ORVEL_OPENCV_SAMPLE_DATA;
+constexpr const char* CLIP = "Megamind.avi";
+// The pictures of people the material tests look at; stills of the clip are added, one every STILL_STEP frames.
+const std::vector<std::string> PEOPLE = {"left06.jpg",      "right06.jpg",     "right07.jpg",
+                                         "basketball1.png", "basketball2.png", "messi5.jpg"};
+constexpr int STILL_STEP = 10;
+constexpr int STILL_FIRST = 2;      // so that frame 12, the unit tests' facing frame, is one of them
+constexpr int STILL_FRAMES = 10;    // a third of a second of a still camera: four searches
+// Clockwise, degrees: quarter turns by cv::rotate, the others by an affine warp that repeats the border.
+constexpr std::array<int, 6> TURNS = {0, -45, 45, 90, 180, 270};
+// 180 is no limit at all.
+constexpr std::array<double, 8> REACHES_DEG = {45.0, 60.0, 65.0, 70.0, 75.0, 80.0, 90.0, 180.0};
+constexpr double WITHIN_DEG = 30.0;
+// A roll this close to upright or upside down leans to neither side.
+constexpr double SIDE_DEAD_ZONE_DEG = 10.0;
+// The mean change of a pixel's value between frames at a cut (a new shot); inside a shot it stays under 5.
+constexpr double CUT_CHANGE = 20.0;
+
+double _degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
+
+// Into (-180, 180].
+double _wrapped(double degrees)
+{
+    double d = std::fmod(degrees, 360.0);
+    if (d > 180.0)
+        d -= 360.0;
+    if (d <= -180.0)
+        d += 360.0;
+    return d;
+}
+
+int _side(double roll_deg)
+{
+    const double s = std::sin(roll_deg * std::numbers::pi / 180.0);
+    const double dead = std::sin(SIDE_DEAD_ZONE_DEG * std::numbers::pi / 180.0);
+    return s > dead ? 1 : s < -dead ? -1 : 0;
+}
+
+cv::Mat _turned(const cv::Mat& rgb, int turn)
+{
+    cv::Mat out;
+    if (turn == 0)
+        return rgb;
+    if (turn == 90 || turn == 180 || turn == 270) {
+        cv::rotate(rgb, out,
+                   turn == 90 ? cv::ROTATE_90_CLOCKWISE : turn == 180 ? cv::ROTATE_180 : cv::ROTATE_90_COUNTERCLOCKWISE);
+        return out;
+    }
+    // OpenCV's positive angle turns counter-clockwise.
+    const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(rgb.cols / 2.0F, rgb.rows / 2.0F), -turn, 1.0);
+    cv::warpAffine(rgb, out, m, rgb.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return out;
+}
+
+struct Material
+{
+    std::vector<cv::Mat> frames;   // RGB
+    std::vector<int> shot;         // of each frame
+    double fps = 24.0;
+    std::vector<cv::Mat> pictures;   // RGB
+    std::vector<std::string> names;
+};
+
+Material _read()
+{
+    Material m;
+    cv::VideoCapture video((DATA / CLIP).string());
+    if (!video.isOpened())
+        throw std::runtime_error("cannot read " + (DATA / CLIP).string());
+    if (video.get(cv::CAP_PROP_FPS) > 0.0)
+        m.fps = video.get(cv::CAP_PROP_FPS);
+    cv::Mat bgr;
+    int shot = 0;
+    while (video.read(bgr)) {
+        cv::Mat rgb;
+        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        if (!m.frames.empty()
+            && cv::norm(rgb, m.frames.back(), cv::NORM_L1) / static_cast<double>(rgb.total() * 3) > CUT_CHANGE)
+            ++shot;
+        m.frames.push_back(rgb);
+        m.shot.push_back(shot);
+    }
+    for (std::size_t n = STILL_FIRST; n < m.frames.size(); n += STILL_STEP) {
+        m.pictures.push_back(m.frames[n]);
+        m.names.push_back(std::string(CLIP) + " frame " + std::to_string(n));
+    }
+    for (const std::string& name : PEOPLE) {
+        const cv::Mat picture = cv::imread((DATA / name).string(), cv::IMREAD_COLOR);
+        if (picture.empty())
+            throw std::runtime_error("cannot read " + (DATA / name).string());
+        cv::Mat rgb;
+        cv::cvtColor(picture, rgb, cv::COLOR_BGR2RGB);
+        m.pictures.push_back(rgb);
+        m.names.push_back(name);
+    }
+    return m;
+}
+
+std::unique_ptr<oc::HeadTracker> _tracker(double reach_deg)
+{
+    auto tracker = std::make_unique<oc::HeadTracker>();
+    if (!tracker->ensure_loaded())
+        throw std::runtime_error("no face model at " + oc::default_face_model_path());
+    oc::HeadPoseLimits limits;
+    limits.max_roll_rad = reach_deg * std::numbers::pi / 180.0;
+    tracker->set_pose_limits(limits);
+    return tracker;
+}
+
+std::optional<double> _track(oc::HeadTracker& tracker, const cv::Mat& picture, double timestamp)
+{
+    const oc::HeadObservation seen =
+        tracker.track(picture, timestamp, oc::nominal_intrinsics(picture.cols, picture.rows), {});
+    if (!seen.face)
+        return std::nullopt;
+    return _degrees(oc::euler_from_rotation(seen.head_to_camera.rotation).roll);
+}
+
+Rolls _clip_rolls(const Material& m, int turn, double reach_deg)
+{
+    const auto tracker = _tracker(reach_deg);
+    Rolls rolls;
+    for (std::size_t n = 0; n < m.frames.size(); ++n)
+        rolls.push_back(_track(*tracker, _turned(m.frames[n], turn), static_cast<double>(n) / m.fps));
+    return rolls;
+}
+
+// The upright roll of each frame; a frame without a face takes the nearest one of its shot that has one.
+Rolls _clip_truth(const Material& m, const Rolls& upright)
+{
+    Rolls truth = upright;
+    const auto size = static_cast<std::ptrdiff_t>(upright.size());
+    for (std::ptrdiff_t n = 0; n < size; ++n) {
+        for (std::ptrdiff_t d = 1; d < size && !truth[n]; ++d) {
+            for (const std::ptrdiff_t k : {n - d, n + d})
+                if (k >= 0 && k < size && upright[k] && m.shot[k] == m.shot[n] && !truth[n])
+                    truth[n] = upright[k];
+        }
+    }
+    return truth;
+}
+
+bool _within(const std::optional<double>& roll, const std::optional<double>& upright, int turn)
+{
+    return roll && upright && std::abs(_wrapped(*roll - (*upright + turn))) <= WITHIN_DEG;
+}
+
+Json _clip_row(const Material& m, double reach_deg, int turn, const Rolls& rolls, const Rolls& truth)
+{
+    int faces = 0, within = 0;
+    std::vector<int> changes(static_cast<std::size_t>(m.shot.back() + 1), 0);
+    std::vector<int> last_side(changes.size(), 0);
+    for (std::size_t n = 0; n < rolls.size(); ++n) {
+        if (!rolls[n])
+            continue;
+        ++faces;
+        within += _within(rolls[n], truth[n], turn) ? 1 : 0;
+        const auto s = static_cast<std::size_t>(m.shot[n]);
+        if (const int side = _side(*rolls[n]); side != 0) {
+            changes[s] += last_side[s] != 0 && side != last_side[s] ? 1 : 0;
+            last_side[s] = side;
+        }
+    }
+    int all = 0;
+    for (const int c : changes)
+        all += c;
+    return Json{{"copy", "clip"},
+                {"reach_deg", reach_deg},
+                {"turn", turn},
+                {"frames", rolls.size()},
+                {"faces", faces},
+                {"roll_within_30", within},
+                {"side_changes", all},
+                {"most_side_changes_in_a_shot", *std::max_element(changes.begin(), changes.end())}};
+}
+
+Json _picture_row(const Material& m, double reach_deg, int turn, const Rolls& rolls, const Rolls& upright)
+{
+    int faces = 0, within = 0;
+    Json found = Json::array();
+    for (std::size_t i = 0; i < rolls.size(); ++i) {
+        if (!rolls[i])
+            continue;
+        ++faces;
+        within += _within(rolls[i], upright[i], turn) ? 1 : 0;
+        found.push_back(m.names[i]);
+    }
+    return Json{{"copy", "pictures"}, {"reach_deg", reach_deg},    {"turn", turn}, {"pictures", rolls.size()},
+                {"faces", faces},     {"roll_within_30", within}, {"found", found}};
+}
+
+// Faces made small and soft, as a dim webcam shows a face far away: each face of the sources, found at full size,
+// greyscale, shrunk to SMALL_SIDES pixels across and enlarged again to about SMALL_SHOWN_PX, set on a grey 640 x 480
+// picture and turned there about its centre.
+constexpr std::array<int, 3> SMALL_SIDES = {20, 25, 30};
+constexpr int SMALL_SHOWN_PX = 200;
+constexpr std::array<int, 12> SMALL_TURNS = {0, -10, 10, -30, 30, -45, 45, -60, 60, 90, 180, 270};
+constexpr int CLIP_FACE_STEP = 3;
+// Pictures of people in Debian's OpenCV documents, with the face to take (-1: every face the search finds); left
+// out are the edge maps, a robot, a heat map, a drawing and faces covered by boxes or lines.
+struct PeoplePicture
+{
+    const char* file;
+    int face;
+};
+const std::filesystem::path DOCS = ORVEL_OPENCV_DOCS;
+const std::vector<PeoplePicture> SMALL_PEOPLE = {
+    {"05.jpg", -1}, {"06.jpg", 0}, {"12.jpg", 0}, {"2.jpg", -1}, {"227943776_1.jpg", -1}, {"230501201_1.jpg", -1},
+    {"3.jpg", -1}, {"Adding_Trackbars_Tutorial_Result_1.jpg", -1}, {"Cascade_Classifier_Tutorial_Result_Haar.jpg", -1},
+    {"Sobel_Derivatives_Tutorial_Theory_0.jpg", -1}, {"ab-1.jpg", -1}, {"blending.jpg", -1}, {"blurred.png", -1},
+    {"d.png", -1}, {"example.jpg", -1}, {"faceDetection.png", -1}, {"face_swapped.jpg", -1}, {"facereg.jpg", -1},
+    {"haar.png", -1}, {"inpaint_basics.jpg", -1}, {"inpaint_result.jpg", -1}, {"julia_facedetect_sample.jpg", -1},
+    {"lbp_yale.jpg", -1}, {"orig_comic.jpg", -1}, {"outputVideoInput.png", -1}, {"resultOutputWideoWrite.png", -1}};
+constexpr double SOURCE_MIN_SCORE = 0.8;
+constexpr double SOURCE_MAX_ROLL_DEG = 15.0;
+constexpr float SOURCE_MIN_SIDE_PX = 40.0F;
+constexpr int GREY = 128;
+
+struct SourceFace
+{
+    cv::Mat grey;        // the face's square, twice its box, greyscale
+    std::string name;
+};
+
+double _eye_line_deg(const oc::FaceDetection& face)
+{
+    const cv::Point2f across = face.keypoints[oc::LEFT_EYE] - face.keypoints[oc::RIGHT_EYE];
+    return _degrees(std::atan2(across.y, across.x));
+}
+
+// The upright faces of `rgb`: its whole square and, for smaller faces, nine squares of half its side.
+std::vector<oc::FaceDetection> _upright_faces(oc::FaceDetector& detector, const cv::Mat& rgb)
+{
+    const auto side = static_cast<float>(std::max(rgb.cols, rgb.rows));
+    std::vector<cv::Rect2f> squares = {{(rgb.cols - side) / 2.0F, (rgb.rows - side) / 2.0F, side, side}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            squares.emplace_back(x * (rgb.cols - side / 2.0F) / 2.0F, y * (rgb.rows - side / 2.0F) / 2.0F,
+                                 side / 2.0F, side / 2.0F);
+    std::vector<oc::FaceDetection> all;
+    for (const cv::Rect2f& square : squares)
+        for (const oc::FaceDetection& face : detector.detect(rgb, square, static_cast<float>(SOURCE_MIN_SCORE)))
+            if (oc::plausible_face_layout(face) && std::abs(_eye_line_deg(face)) <= SOURCE_MAX_ROLL_DEG
+                && std::min(face.box.width, face.box.height) >= SOURCE_MIN_SIDE_PX)
+                all.push_back(face);
+    return oc::weighted_non_max_suppression(all, 0.3F);
+}
+
+cv::Mat _face_square(const cv::Mat& rgb, const cv::Rect2f& box)
+{
+    const int side = static_cast<int>(std::round(2.0F * std::max(box.width, box.height)));
+    const int x = static_cast<int>(std::round(box.x + box.width / 2.0F)) - side / 2;
+    const int y = static_cast<int>(std::round(box.y + box.height / 2.0F)) - side / 2;
+    cv::Mat grey;
+    cv::cvtColor(rgb, grey, cv::COLOR_RGB2GRAY);
+    cv::Mat padded;
+    cv::copyMakeBorder(grey, padded, side, side, side, side, cv::BORDER_REPLICATE);
+    return padded(cv::Rect(x + side, y + side, side, side)).clone();
+}
+
+std::vector<SourceFace> _source_faces(const std::vector<cv::Mat>& pictures, const std::vector<std::string>& names,
+                                      const std::vector<int>& wanted)
+{
+    oc::FaceDetector detector;
+    std::string error;
+    if (!detector.load(oc::default_face_model_path(), error))
+        throw std::runtime_error(error);
+    std::vector<SourceFace> faces;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto found = _upright_faces(detector, pictures[i]);
+        for (std::size_t k = 0; k < found.size(); ++k)
+            if (wanted[i] < 0 || wanted[i] == static_cast<int>(k))
+                faces.push_back({_face_square(pictures[i], found[k].box),
+                             names[i] + (found.size() > 1 ? " face " + std::to_string(k) : "")});
+    }
+    return faces;
+}
+
+// The face shrunk to `side_px` across, enlarged to about SMALL_SHOWN_PX, on grey, turned clockwise by `turn`.
+cv::Mat _small_picture(const SourceFace& face, int side_px, int turn, std::size_t index)
+{
+    const double shrink = 2.0 * side_px / face.grey.cols;
+    cv::Mat small, soft;
+    cv::resize(face.grey, small, cv::Size(), shrink, shrink, cv::INTER_AREA);
+    const double grow = static_cast<double>(SMALL_SHOWN_PX) / side_px;
+    cv::resize(small, soft, cv::Size(), grow, grow, cv::INTER_LINEAR);
+    cv::Mat canvas(480, 640, CV_8UC1, cv::Scalar(GREY));
+    // Not always in the middle: the network's anchors sit on a grid.
+    const int dx = static_cast<int>(index * 37 % 121) - 60;
+    const int dy = static_cast<int>(index * 53 % 61) - 30;
+    const cv::Point centre(320 + dx, 240 + dy);
+    const cv::Rect at = cv::Rect(centre.x - soft.cols / 2, centre.y - soft.rows / 2, soft.cols, soft.rows);
+    const cv::Rect inside = at & cv::Rect(0, 0, canvas.cols, canvas.rows);
+    soft(cv::Rect(inside.x - at.x, inside.y - at.y, inside.width, inside.height)).copyTo(canvas(inside));
+    cv::Mat turned = canvas;
+    if (turn != 0) {
+        const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(centre), -turn, 1.0);
+        cv::warpAffine(canvas, turned, m, canvas.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(GREY));
+    }
+    cv::Mat rgb;
+    cv::cvtColor(turned, rgb, cv::COLOR_GRAY2RGB);
+    return rgb;
+}
+
+// The last roll a new tracker reports while it is shown `picture` for a third of a second.
+std::optional<double> _still_roll(const cv::Mat& picture, double reach_deg)
+{
+    const auto tracker = _tracker(reach_deg);
+    std::optional<double> roll;
+    for (int n = 0; n < STILL_FRAMES; ++n)
+        if (const auto seen = _track(*tracker, picture, n / 30.0))
+            roll = seen;
+    return roll;
+}
+
+void _small_rows(const std::string& set, const std::vector<SourceFace>& faces, int side_px, double reach_deg,
+                 bool pictures)
+{
+    for (const int turn : SMALL_TURNS) {
+        int found = 0, within = 0;
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const auto roll = _still_roll(_small_picture(faces[i], side_px, turn, i), reach_deg);
+            found += roll ? 1 : 0;
+            within += roll && std::abs(_wrapped(*roll - turn)) <= WITHIN_DEG ? 1 : 0;
+            if (pictures)
+                std::cout << Json{{"copy", "small"}, {"set", set}, {"side_px", side_px}, {"turn", turn},
+                                  {"picture", faces[i].name}, {"roll", roll ? Json(*roll) : Json(nullptr)}}.dump()
+                          << '\n';
+        }
+        std::cout << Json{{"copy", "small"},  {"set", set},     {"side_px", side_px},
+                          {"reach_deg", reach_deg}, {"turn", turn}, {"faces", faces.size()},
+                          {"found", found},     {"roll_within_30", within}}.dump()
+                  << std::endl;
+    }
+}
+
+// Each picture shown for a third of a second to a new tracker; the last roll reported counts.
+Rolls _picture_rolls(const Material& m, int turn, double reach_deg)
+{
+    Rolls rolls;
+    for (const cv::Mat& rgb : m.pictures)
+        rolls.push_back(_still_roll(_turned(rgb, turn), reach_deg));
+    return rolls;
+}
+
+void _small(const Material& m, const std::vector<int>& sides, const std::string& only_set, double reach_deg,
+            bool pictures)
+{
+    std::vector<cv::Mat> clip_frames;
+    std::vector<std::string> clip_names;
+    for (std::size_t n = 0; n < m.frames.size(); n += CLIP_FACE_STEP) {
+        clip_frames.push_back(m.frames[n]);
+        clip_names.push_back(std::string(CLIP) + " frame " + std::to_string(n));
+    }
+    std::vector<cv::Mat> people;
+    std::vector<std::string> people_names;
+    std::vector<int> people_wanted;
+    const auto add_person = [&](const std::filesystem::path& file, int face) {
+        const cv::Mat bgr = cv::imread(file.string(), cv::IMREAD_COLOR);
+        if (bgr.empty())
+            throw std::runtime_error("cannot read " + file.string());
+        cv::Mat rgb;
+        cv::cvtColor(bgr, rgb, cv::COLOR_BGR2RGB);
+        people.push_back(rgb);
+        people_names.push_back(file.filename().string());
+        people_wanted.push_back(face);
+    };
+    add_person(DATA / "left06.jpg", -1);
+    for (const PeoplePicture& p : SMALL_PEOPLE)
+        add_person(DOCS / p.file, p.face);
+    const auto clip_faces = _source_faces(clip_frames, clip_names, std::vector<int>(clip_frames.size(), 0));
+    const auto people_faces = _source_faces(people, people_names, people_wanted);
+    for (const int side : sides) {
+        if (only_set.empty() || only_set == "clip")
+            _small_rows("clip", clip_faces, side, reach_deg, pictures);
+        if (only_set.empty() || only_set == "people")
+            _small_rows("people", people_faces, side, reach_deg, pictures);
+    }
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+try {
+    bool frames = false, small = false, pictures = false;
+    double reach_deg = _degrees(oc::HeadPoseLimits{}.max_roll_rad);
+    std::vector<int> sides(SMALL_SIDES.begin(), SMALL_SIDES.end());
+    std::string only_set;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames")
+            frames = true;
+        else if (arg == "--small")
+            small = true;
+        else if (arg == "--reach" && i + 1 < argc)
+            reach_deg = std::stod(argv[++i]);
+        else if (arg == "--pictures")
+            pictures = true;
+        else if (arg == "--side" && i + 1 < argc)
+            sides = {std::stoi(argv[++i])};
+        else if (arg == "--set" && i + 1 < argc)
+            only_set = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: face_turn_probe [--frames] [--small [--side PX] [--set clip|people] "
+                                 "[--reach DEG] [--pictures]]\n");
+            return 2;
+        }
+    }
+    cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+    cv::setNumThreads(1);
+    const Material m = _read();
+    if (small) {
+        _small(m, sides, only_set, reach_deg, pictures);
+        return 0;
+    }
+    const double chosen = _degrees(oc::HeadPoseLimits{}.max_roll_rad);
+    const Rolls truth = _clip_truth(m, _clip_rolls(m, 0, chosen));
+    const Rolls upright_pictures = _picture_rolls(m, 0, chosen);
+    for (const double reach : REACHES_DEG) {
+        for (const int turn : TURNS) {
+            const Rolls rolls = _clip_rolls(m, turn, reach);
+            std::cout << _clip_row(m, reach, turn, rolls, truth).dump() << std::endl;
+            if (frames && reach == chosen) {
+                for (std::size_t n = 0; n < rolls.size(); ++n) {
+                    Json line{{"copy", "clip"}, {"turn", turn}, {"frame", n}, {"shot", m.shot[n]}};
+                    line["roll"] = rolls[n] ? Json(*rolls[n]) : Json(nullptr);
+                    line["truth"] = truth[n] ? Json(_wrapped(*truth[n] + turn)) : Json(nullptr);
+                    std::cout << line.dump() << '\n';
+                }
+            }
+        }
+        for (const int turn : TURNS)
+            std::cout << _picture_row(m, reach, turn, _picture_rolls(m, turn, reach), upright_pictures).dump()
+                      << std::endl;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "face_turn_probe: %s\n", error.what());
+    return 1;
+}
