@@ -152,6 +152,8 @@ TEST_F(MainWindowOpenFilesTest, ConnectAndCloseBeyondTheSoftLimitLeaveTheProgram
     std::printf("game: %s", game.out.c_str());
     ASSERT_EQ(game.exit_code, 0) << game.out << game.err;
     EXPECT_NE(game.out.find("status "), std::string::npos) << game.out << "\n" << log();
+    // The library gives a status of its own too: the program's answer to the game's start shows it got through.
+    EXPECT_TRUE(log_shows("log.txt", "_process_tracking_auto_start_request_by_client: succeeded")) << log();
     ASSERT_TRUE(running()) << log();
 
     ::kill(_program, SIGTERM);
