@@ -26,6 +26,7 @@
 
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/os_system_name.h"
+#include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_holder.h"
 
@@ -84,12 +85,14 @@ ConnectOutcome _connect_to_address(const SocketHandle& socket, const SingleInsta
     return error == ECONNREFUSED ? ConnectOutcome::Refused : ConnectOutcome::Failed;
 }
 
-// A listener of another account (possible only on an abstract name) is no instance of ours.
+// A listener of another account is no instance of ours: an abstract name is open to every account, and a recorded
+// socket file need not lie in a private folder. In a private folder only this user can have bound it.
 ConnectOutcome _connect(const SocketHandle& socket, const SingleInstanceChannel& channel, int timeout_ms)
 {
     const ConnectOutcome outcome = _connect_to_address(socket, channel, timeout_ms);
-    if (outcome == ConnectOutcome::Connected && channel.kind == SingleInstanceChannel::Kind::Abstract
-        && !single_instance_peer_is_this_user(socket.fd()))
+    const bool anyone_could_listen = channel.kind == SingleInstanceChannel::Kind::Abstract
+        || !is_private_folder(std::filesystem::path(channel.name).parent_path().string());
+    if (outcome == ConnectOutcome::Connected && anyone_could_listen && !single_instance_peer_is_this_user(socket.fd()))
         return ConnectOutcome::Failed;
     return outcome;
 }

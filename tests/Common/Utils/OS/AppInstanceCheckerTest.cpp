@@ -277,14 +277,27 @@ TEST_F(AppInstanceCheckerTest, AListenerOnTheAbstractNameIsAnInstanceAndGetsShow
     EXPECT_FALSE(fs::exists(fs::symlink_status(channel->name)));   // no file of that name anywhere here
 }
 
-// Any account can bind an abstract name first; a listener of another user is no instance of ours.
-TEST_F(AppInstanceCheckerTest, AnotherUsersListenerOnTheAbstractNameIsNoInstance)
+// Any account can bind an abstract name first, and a recorded socket file may lie where another can listen: a
+// listener of another user is no instance of ours.
+struct ForeignListenerCase {
+    const char* name;
+    bool recorded_socket_file;   // else this start's own abstract name
+};
+class AppInstanceCheckerForeignListenerTest : public AppInstanceCheckerTest,
+                                              public ::testing::WithParamInterface<ForeignListenerCase> {};
+
+TEST_P(AppInstanceCheckerForeignListenerTest, IsNoInstance)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to listen as another user";
     const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
-    const auto channel = single_instance_channel(WINDOW);
+    std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
     ASSERT_TRUE(channel);
+    if (GetParam().recorded_socket_file) {
+        const fs::path open_folder = _private_folder(home() / "open", fs::perms::all);
+        channel = SingleInstanceChannel{SingleInstanceChannel::Kind::File, (open_folder / "listener").string()};
+        ASSERT_EQ(write_single_instance_holder(WINDOW, {1, *channel}), std::nullopt);
+    }
     sockaddr_un address {};
     socklen_t length = 0;
     ASSERT_TRUE(single_instance_channel_address(*channel, address, length));
@@ -292,14 +305,22 @@ TEST_F(AppInstanceCheckerTest, AnotherUsersListenerOnTheAbstractNameIsNoInstance
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     if (child == 0) {
+        // Bound here, listening as the other account: the peer a start meets is that account.
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (::setuid(65534) != 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::setuid(65534) != 0
             || ::listen(fd, 4) != 0)
             ::_exit(1);
         if (::write(ready[1], "r", 1) != 1)
             ::_exit(1);
-        ::pause();
-        ::_exit(0);
+        // Takes whatever comes, as a running instance would.
+        for (;;) {
+            const int connection = ::accept(fd, nullptr, nullptr);
+            char buffer[16];
+            while (connection >= 0 && ::read(connection, buffer, sizeof buffer) > 0) {
+            }
+            if (connection >= 0)
+                ::close(connection);
+        }
     }
     ::close(ready[1]);
     char byte = 0;
@@ -313,6 +334,11 @@ TEST_F(AppInstanceCheckerTest, AnotherUsersListenerOnTheAbstractNameIsNoInstance
     EXPECT_FALSE(running);
     EXPECT_FALSE(activated);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerForeignListenerTest, ::testing::Values(
+    ForeignListenerCase{"OnTheAbstractName", false},
+    ForeignListenerCase{"AtARecordedSocketFile", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the claim ----
 
