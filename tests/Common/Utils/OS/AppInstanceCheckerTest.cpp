@@ -277,6 +277,23 @@ TEST_F(AppInstanceCheckerTest, AListenerOnTheAbstractNameIsAnInstanceAndGetsShow
     EXPECT_FALSE(fs::exists(fs::symlink_status(channel->name)));   // no file of that name anywhere here
 }
 
+namespace {
+
+// A forked listener's life: every connection is read to its end and closed, until the process is killed.
+[[noreturn]] void _take_every_connection(int server)
+{
+    for (;;) {
+        const int connection = ::accept(server, nullptr, nullptr);
+        char buffer[16];
+        while (connection >= 0 && ::read(connection, buffer, sizeof buffer) > 0) {
+        }
+        if (connection >= 0)
+            ::close(connection);
+    }
+}
+
+}   // namespace
+
 // Any account can bind an abstract name first, and a recorded socket file may lie where another can listen: a
 // listener of another user is no instance of ours.
 struct ForeignListenerCase {
@@ -312,15 +329,7 @@ TEST_P(AppInstanceCheckerForeignListenerTest, IsNoInstance)
             ::_exit(1);
         if (::write(ready[1], "r", 1) != 1)
             ::_exit(1);
-        // Takes whatever comes, as a running instance would.
-        for (;;) {
-            const int connection = ::accept(fd, nullptr, nullptr);
-            char buffer[16];
-            while (connection >= 0 && ::read(connection, buffer, sizeof buffer) > 0) {
-            }
-            if (connection >= 0)
-                ::close(connection);
-        }
+        _take_every_connection(fd);   // as a running instance would
     }
     ::close(ready[1]);
     char byte = 0;
@@ -535,14 +544,7 @@ public:
                 ::_exit(1);
             while (server < 0)
                 ::pause();
-            for (;;) {
-                const int connection = ::accept(server, nullptr, nullptr);
-                char buffer[16];
-                while (connection >= 0 && ::read(connection, buffer, sizeof buffer) > 0) {
-                }
-                if (connection >= 0)
-                    ::close(connection);
-            }
+            _take_every_connection(server);
         }
         ::close(ready[1]);
         char answer = 0;
