@@ -13,6 +13,7 @@
 #include <corvane/user_auth/logs.h>
 
 #include "Common/Utils/OS/FontConfigPreload.h"
+#include "Common/Utils/OS/QuitDeadline.h"
 #include "Hushlens/App.h"
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/ImportTrace.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
     // Before anything else: a SIGTERM or SIGHUP from here on ends the start between two steps with status 0.
     App::install_early_termination_handling();
     App::install_terminate_handler();
+    // A quit that cannot finish (a camera driver held in a call) ends the process at its bound.
+    QuitDeadline::let_the_bound_end_the_process();
     try {
         // 1. Process-wide settings everything below relies on.
         const bool print_logs_to_file = true;

@@ -108,16 +108,41 @@ std::atomic<int> g_termination_write_fd{-1};
 std::atomic<int> g_terminal_fds[3] = {-1, -1, -1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-void _on_termination_signal(int)
+bool _same_file(int a, int b);
+
+// Wakes the event loop, which quits; a no-op until the loop's notifier exists.
+void _wake_event_loop_to_quit() noexcept
 {
-    const int saved_errno = errno;
-    TerminationRequest::note_now();
-    g_termination_requested = 1;
     const int fd = g_termination_write_fd.load(std::memory_order_relaxed);
     if (fd >= 0) {
         const char byte = 1;
         [[maybe_unused]] const auto written = ::write(fd, &byte, 1);
     }
+}
+
+// A signal during a quit that was asked for: as a second Ctrl-C, it ends the process at once, with one line on the
+// standard error (the log once redirected) and on the terminal. Async-signal-safe.
+[[noreturn]] void _end_at_once(int signal_number) noexcept
+{
+    const char* line = signal_number == SIGINT   ? "OrvelEyeTracker: SIGINT during the quit; ending at once\n"
+                       : signal_number == SIGHUP ? "OrvelEyeTracker: SIGHUP during the quit; ending at once\n"
+                                                 : "OrvelEyeTracker: SIGTERM during the quit; ending at once\n";
+    const std::size_t size = std::strlen(line);
+    [[maybe_unused]] auto written = ::write(STDERR_FILENO, line, size);
+    const int terminal = g_terminal_fds[STDERR_FILENO].load();
+    if (terminal >= 0 && !_same_file(terminal, STDERR_FILENO))
+        written = ::write(terminal, line, size);
+    ::_exit(128 + signal_number);
+}
+
+void _on_termination_signal(int signal_number)
+{
+    const int saved_errno = errno;
+    if (TerminationRequest::asks_again_now())
+        _end_at_once(signal_number);
+    TerminationRequest::note_now();
+    g_termination_requested = 1;
+    _wake_event_loop_to_quit();
     errno = saved_errno;
 }
 
@@ -141,7 +166,7 @@ public:
         });
         g_termination_write_fd.store(_fds[0]);
         if (g_termination_requested != 0)
-            _on_termination_signal(SIGTERM);
+            _wake_event_loop_to_quit();
     }
     ~TerminationSignals()
     {
@@ -549,10 +574,10 @@ std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_module
     if (probed.has_value() ? *probed : app_instance_checker.instance_already_running()) {
         // A running one that takes nothing (stopped, hung) must not pass for a hand-over: nothing would show.
         if (!app_instance_checker.try_activate_main_window_in_already_running_instance(activation_uri)
-            && !termination_requested()) {
+            && app_instance_checker.activation_failure() && !termination_requested()) {
             const std::string line = Info::app_product_name().toStdString()
                 + ": another instance runs for this user folder but the hand-over failed, nothing was shown: "
-                + app_instance_checker.activation_failure().value_or("no answer");
+                + *app_instance_checker.activation_failure();
             logger_console::print_error(line);
             if (logger_console::log_is_redirected())
                 Logger::loge(line);

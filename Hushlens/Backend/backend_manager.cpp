@@ -190,24 +190,35 @@ BackendManager::~BackendManager()
     _system_lock_presence_detector.reset();
 }
 
-void BackendManager::terminate()
+void BackendManager::terminate(const TeardownStepCallback& on_step)
 {
     Logger::logd("BackendManager: terminating");
-    std::lock_guard held(_lock);
-    // Tracking first: results stop flowing into the server, which is not thread-safe, before it is stopped.
+    const auto step = [&on_step](const char* what) {
+        if (on_step)
+            on_step(what);
+    };
+    // Tracking first: results stop flowing into the server, which is not thread-safe, before it is stopped. The stop
+    // waits for a result still on its way, however long that takes, so it comes before _lock: no wait under it.
+    step("the tracking manager's stop");
     _tracking_manager->stop();
+    std::lock_guard held(_lock);
+    step("the result server's stop");
     if (std::shared_ptr<TrackingResultServerPort> server = _tracking_result_server.load()) {
         server->stop();
         _tracking_result_server.store(nullptr);
     }
     _drivers_initialized = false;
+    step("the cameras' stop");
     _connection_manager->set_independent_device(std::nullopt);
     _connection_manager->stop_working_devices();
+    step("the camera drivers' stop");
     _connection_manager->deactivate_drivers();
+    step("the virtual camera's stop");
     if (std::shared_ptr<VirtualCameraPort> virtual_camera = _virtual_camera.load()) {
         virtual_camera->stop_streaming();
         _virtual_camera.store(nullptr);
     }
+    step("the session notifications' end");
     _windows_os_notifications_manager->terminate();
 }
 

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,7 +51,9 @@ public:
                    std::int64_t main_window_id, std::unique_ptr<BackendComponentFactory> factory = nullptr);
     ~BackendManager() override;
 
-    void terminate();
+    // Called with each teardown step as it begins, for the quit to name what it waits for.
+    using TeardownStepCallback = std::function<void(const char* step)>;
+    void terminate(const TeardownStepCallback& on_step = nullptr);
 
     // ---- Consumer requests ----
     bool request_data_for_consumer(BackendDataConsumer data_consumer, bool enabled);

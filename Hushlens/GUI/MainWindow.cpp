@@ -17,6 +17,7 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/GlobalTouchpadManager.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/AppPrepare.h"
@@ -163,6 +164,8 @@ MainWindow::MainWindow(const ConfigIni& config_ini, UserSettingsManager& user_se
 
 MainWindow::~MainWindow()
 {
+    // The components below may still wait for threads of their own, as the quit did.
+    _quitWaitsFor("the main window's teardown");
     if (_event_dispatcher != nullptr) {
         if (_os_show_messages_filter && !_is_quitting)
             _event_dispatcher->removeNativeEventFilter(_os_show_messages_filter.get());

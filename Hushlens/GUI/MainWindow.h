@@ -48,6 +48,7 @@ class OsShowMessagesReceiver;
 class PresenseDetectionNotificationWidget;
 class QAbstractEventDispatcher;
 class QTimer;
+class QuitDeadline;
 class QuestionPopupDialog;
 class QuickSetupDialog;
 class SettingsDialog;
@@ -356,6 +357,9 @@ public:
     // ---- Quit ----
     virtual void _onApplicationAboutToQuit();
     virtual void _onQuit();
+    // First in every quit step, a derived window's too: bounds the quit from here to the window's teardown.
+    void _armQuitDeadline();
+    void _quitWaitsFor(const std::string& what);
 
     // ---- In-game camera profiles in the settings dialog ----
     virtual void _updateUIWithCurrentInGameCameraProfilesList();
@@ -414,6 +418,8 @@ public:
     virtual void _onMouseWarpingJumped();
 
     // ---- State: public so that derived windows, the application entry and tests reach it ----
+    // First: it bounds the teardown of everything below.
+    std::unique_ptr<QuitDeadline> _quit_deadline;
     UserSettingsManager& _user_settings_manager;
     bool _start_minimized = false;
     std::atomic<bool> _privacy_view_toggling_in_progress { false };

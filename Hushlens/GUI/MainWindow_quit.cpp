@@ -12,6 +12,7 @@
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
@@ -30,8 +31,24 @@ void MainWindow::_onApplicationAboutToQuit()
         _onQuit();
 }
 
+void MainWindow::_armQuitDeadline()
+{
+    if (_quit_deadline)
+        return;
+    TerminationRequest::note_quit_begun();
+    _quit_deadline = std::make_unique<QuitDeadline>();
+    _quit_deadline->arm();
+}
+
+void MainWindow::_quitWaitsFor(const std::string& what)
+{
+    if (_quit_deadline)
+        _quit_deadline->waiting_for(what);
+}
+
 void MainWindow::_onQuit()
 {
+    _armQuitDeadline();
     Logger::logd("MainWindow._onQuit: start");
     if (_is_quitting) {
         Logger::logd("MainWindow._onQuit: already quitting");
@@ -39,6 +56,7 @@ void MainWindow::_onQuit()
     }
     _is_quitting = true;
 
+    // The quit deadline reports a quit that hangs from here on: the watchdog would see the same freeze.
     if (_ui_watchdog)
         _ui_watchdog->stop();
     if (_tray_icon_trigger_debounce_timer != nullptr && _tray_icon_trigger_debounce_timer->isActive())
@@ -56,6 +74,7 @@ void MainWindow::_onQuit()
         _applyPendingGameInstallScopeModeChanges();
     }
     if (_settings_dialog) {
+        _quitWaitsFor("the settings dialog's pending saves");
         // A hide from here on must not ask anything: the quit would wait for an answer.
         _settings_dialog->setQuitting(true);
         _settings_dialog->flushPendingAutoSaveSettings();
@@ -66,16 +85,20 @@ void MainWindow::_onQuit()
         _saveInGameCameraProfileSettings();
     }
     if (_game_install_scope_manager) {
+        _quitWaitsFor("the install-scope worker's stop");
         // The worker's 2 s run from the asking: a signal that came during start-up has waited for the loop already.
         const auto asked = TerminationRequest::noted_at().value_or(std::chrono::steady_clock::now());
         _game_install_scope_manager->stop(asked
                                           + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                               std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS)));
     }
+    _quitWaitsFor("the game-connection presence processes' stop");
     if (_game_connection_presence_process_manager)
         _game_connection_presence_process_manager->stop();
+    _quitWaitsFor("the hotkeys manager's stop");
     if (_hotkeys_manager)
         _hotkeys_manager->stop();
+    _quitWaitsFor("the windows' closing");
     if (_event_dispatcher != nullptr && _os_show_messages_filter)
         _event_dispatcher->removeNativeEventFilter(_os_show_messages_filter.get());
     if (_settings_dialog)
@@ -92,15 +115,18 @@ void MainWindow::_onQuit()
     if (_tray_menu != nullptr)
         _tray_menu->close();
     // Saves still waiting for their debounce must reach the disk before the event loop ends.
+    _quitWaitsFor("the in-game camera profiles' saves");
     if (_in_game_camera_profiles_manager)
         _in_game_camera_profiles_manager->flush_all_pending_saves();
 
     Logger::logd("MainWindow._onQuit: terminating BackendManager");
     if (_backend_manager)
-        _backend_manager->terminate();
+        _backend_manager->terminate(
+            [this](const char* step) { _quitWaitsFor(std::string("BackendManager.terminate: ") + step); });
     _backend_manager_terminated = true;
 
     Logger::logd("MainWindow._onQuit: quit instance");
+    _quitWaitsFor("the event loop's end and the settings' last save");
     QCoreApplication::exit(0);
     Logger::logd("MainWindow._onQuit: done");
 

@@ -48,30 +48,7 @@ std::string _stack_entry(const StackFrame& frame)
 
 void _report_frozen_ui(UIWatchdog::Shared& shared)
 {
-    std::optional<std::vector<StackFrame>> frames;
-    try {
-        if (shared.capturer)
-            frames = shared.capturer->capture();
-    } catch (...) {
-        frames.reset();
-    }
-    std::string stack_text = NO_STACK_TEXT;
-    std::string message = "UI frozen (ANR)";
-    std::optional<std::string> function_name;
-    std::optional<std::string> filename;
-    if (frames) {
-        stack_text.clear();
-        for (const StackFrame& frame : *frames)
-            stack_text += _stack_entry(frame);
-        if (!frames->empty()) {
-            const StackFrame& innermost = frames->back();
-            message += " at " + innermost.file + ":" + std::to_string(innermost.line) + " in " + innermost.function;
-            function_name = innermost.function;
-            filename = innermost.file;
-        }
-    }
-    Logger::logw(message);
-    Logger::report_anr_event(ANREventData{message, stack_text, function_name, filename});
+    ui_watchdog::report_frozen_thread(shared.capturer.get(), "UI frozen (ANR)");
     _wait_for_recovery(shared);
 }
 
@@ -100,6 +77,39 @@ void _monitor(const std::shared_ptr<UIWatchdog::Shared>& shared)
 }
 
 }   // namespace
+
+ANREventData ui_watchdog::report_frozen_thread(StackCapturer* capturer, const std::string& what) noexcept
+{
+    ANREventData data;
+    try {
+        std::optional<std::vector<StackFrame>> frames;
+        try {
+            if (capturer != nullptr)
+                frames = capturer->capture();
+        } catch (...) {
+            frames.reset();
+        }
+        data.stack_text = NO_STACK_TEXT;
+        data.message = what;
+        if (frames) {
+            data.stack_text.clear();
+            for (const StackFrame& frame : *frames)
+                data.stack_text += _stack_entry(frame);
+            if (!frames->empty()) {
+                const StackFrame& innermost = frames->back();
+                data.message += " at " + innermost.file + ":" + std::to_string(innermost.line) + " in "
+                    + innermost.function;
+                data.function_name = innermost.function;
+                data.filename = innermost.file;
+            }
+        }
+        Logger::logw(data.message);
+    } catch (...) {
+        return data;   // out of memory: nothing more can be said
+    }
+    Logger::report_anr_event(data);
+    return data;
+}
 
 UIWatchdog::UIWatchdog(double timeout_sec, std::shared_ptr<StackCapturer> capturer)
     : _shared(std::make_shared<Shared>())

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include <QPointer>
 #include <QTimer>
@@ -8,9 +9,15 @@
 #include "Common/Utils/EventFlag.h"
 #include "Common/Utils/OS/StackCapturer.h"
 
+struct ANREventData;
+
 namespace ui_watchdog {
 inline constexpr double TIMEOUT_SEC = 7.0;
 inline constexpr int NUMBER_OF_HEARTBEATS_PER_TIMEOUT = 2;
+
+// The freeze report of the thread `capturer` reads (none: no stack): "<what> at file:line in function" as a warning,
+// and the event with the whole stack for the crash reports. Answers what it reported. Any thread; never throws.
+ANREventData report_frozen_thread(StackCapturer* capturer, const std::string& what) noexcept;
 }   // namespace ui_watchdog
 
 // Detects a frozen GUI thread: a timer on it beats, a monitor thread "UIWatchdog" checks in windows of

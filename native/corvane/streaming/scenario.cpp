@@ -88,7 +88,8 @@ Driver _driver(const json& value, const std::string& where)
 
 ScenarioDevice _device(const json& entry)
 {
-    _only_keys(entry, {"guid", "driver", "friendly_name", "formats", "depth", "create", "connect", "start", "source"},
+    _only_keys(entry, {"guid", "driver", "friendly_name", "formats", "depth", "create", "connect", "start", "source",
+                       "hang_after_frames"},
                "a device");
     ScenarioDevice device;
     device.descriptor.guid = _value<std::string>(entry, "guid", "", "a device");
@@ -117,6 +118,9 @@ ScenarioDevice _device(const json& entry)
     device.create = _choice(entry, "create", "ok", {"ok", "none", "throw"}, "a device");
     device.connect = _choice(entry, "connect", "ok", {"ok", "fail", "throw"}, "a device");
     device.start = _choice(entry, "start", "ok", {"ok", "fail", "throw"}, "a device");
+    if (entry.contains("hang_after_frames"))
+        device.hang_after_frames =
+            _integer(entry, "hang_after_frames", 0, 0, std::numeric_limits<int>::max(), "a device");
     return device;
 }
 

@@ -30,6 +30,9 @@ struct ScenarioDevice
     std::string create = "ok";    // "ok", "none", "throw"
     std::string connect = "ok";   // "ok", "fail", "throw"
     std::string start = "ok";     // "ok", "fail", "throw"
+    // The device thread hangs for good in the delivery of the frame with this index of a start, as a driver held
+    // in a call does; none: it never hangs.
+    std::optional<int> hang_after_frames;
 };
 
 struct ScenarioKeyframe

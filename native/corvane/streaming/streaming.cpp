@@ -181,7 +181,8 @@ public:
     std::optional<ScenarioDevice> spec_of_nolock(const std::string& guid) const
     {
         if (guid == NETWORK_DEVICE_GUID)
-            return ScenarioDevice{_network_descriptor(), {"1280x720@30"}, std::nullopt, false, "ok", "ok", "ok"};
+            return ScenarioDevice{_network_descriptor(), {"1280x720@30"}, std::nullopt, false, "ok", "ok", "ok",
+                                  std::nullopt};
         for (const auto& device : extra_devices) {
             if (device.descriptor.guid == guid)
                 return device;
@@ -735,9 +736,25 @@ private:
         DeviceFrame frame(std::move(texture), std::move(depth), static_cast<double>(index) / format.fps,
                           carries_cameras ? std::optional<KzCamera>(_camera_model()) : std::nullopt,
                           carries_cameras ? depth_camera : std::nullopt, orientation);
-        _call_listeners(gate, [&](DeviceListener& listener) { listener.on_frame_ready(*owner, frame); });
+        _call_listeners(gate, [&](DeviceListener& listener) {
+            if (spec.hang_after_frames && index >= *spec.hang_after_frames)
+                _hang_for_good(index);
+            listener.on_frame_ready(*owner, frame);
+        });
         _frame_buffer = frame.take_texture_image2d();
         return Produced::FRAME;
+    }
+
+    // The scenario's driver held in a call: the delivery stays under way, so whatever waits for it waits for good.
+    [[noreturn]] void _hang_for_good(int index)
+    {
+        log_line(logging::LogSeverity::WARN, "SyntheticDevice: the delivery of frame " + std::to_string(index) + " of "
+                                                 + spec.descriptor.guid + " hangs for good, as its scenario asks");
+        std::mutex never_lock;
+        std::condition_variable never;
+        std::unique_lock held(never_lock);
+        for (;;)
+            never.wait(held);
     }
 
     std::weak_ptr<SyntheticLayer> _layer;

@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 #include "Hushlens/Backend/backend_manager.h"
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/Hushlens/Backend/BackendManagerFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -127,6 +130,51 @@ TEST_F(BackendManagerTest, TerminateWithoutAResultServerSkipsOnlyIt)
     EXPECT_THAT(calls_of(TEARDOWN_PREFIXES),
                 ElementsAre("tm.stop", "cm.set_independent_device(none)", "cm.stop_working_devices",
                             "cm.deactivate_drivers", "vc.stop_streaming", "os.terminate"));
+}
+
+// The quit names what it waits for: each step before its first call.
+TEST_F(BackendManagerTest, TerminateNamesEachStepBeforeItBegins)
+{
+    make_active();
+    auto server = std::make_shared<orvel_test::FakeTrackingResultServer>(fakes->log);
+    manager->set_tracking_result_server_for_testing(server);
+    manager->terminate([this](const char* step) { fakes->log.add(std::string("step: ") + step); });
+    std::vector<std::string> prefixes = TEARDOWN_PREFIXES;
+    prefixes.push_back("step: ");
+    EXPECT_THAT(calls_of(prefixes),
+                ElementsAre("step: the tracking manager's stop", "tm.stop", "step: the result server's stop",
+                            "server.stop", "step: the cameras' stop", "cm.set_independent_device(none)",
+                            "cm.stop_working_devices", "step: the camera drivers' stop", "cm.deactivate_drivers",
+                            "step: the virtual camera's stop", "vc.stop_streaming",
+                            "step: the session notifications' end", "os.terminate"));
+}
+
+// The tracking stop waits for a result still on its way, however long that takes; the lock stays free meanwhile.
+TEST_F(BackendManagerTest, TerminateWaitsForTheTrackingStopWithoutHoldingItsLock)
+{
+    make_active();
+    std::promise<void> stopping;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> held_once{false};
+    fakes->tracking_manager->hook = [&](const std::string& operation) {
+        if (operation == "stop" && !held_once.exchange(true)) {
+            stopping.set_value();
+            released.wait();
+        }
+    };
+    std::thread quit([this] { manager->terminate(); });
+    const bool stop_began =
+        stopping.get_future().wait_for(orvel_test::load_scaled(std::chrono::seconds(10))) == std::future_status::ready;
+    auto devices = std::async(std::launch::async, [this] { return manager->get_available_devices().list().size(); });
+    const bool answered =
+        stop_began && devices.wait_for(orvel_test::load_scaled(std::chrono::seconds(10))) == std::future_status::ready;
+    release.set_value();
+    quit.join();
+    ASSERT_TRUE(stop_began);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(devices.get(), 1u);
+    EXPECT_EQ(fakes->log.count("os.terminate"), 1u);
 }
 
 TEST_F(BackendManagerTest, AThrowingTeardownStepStopsThereReachesTheCallerAndFreesTheLock)

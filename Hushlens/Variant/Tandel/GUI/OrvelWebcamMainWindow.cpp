@@ -141,6 +141,7 @@ void OrvelWebcamMainWindow::_updateHotkeys()
 
 void OrvelWebcamMainWindow::_onQuit()
 {
+    _armQuitDeadline();
     // A second quit (an update shutdown after a tray quit) goes straight to the base step.
     if (_variant_quit_steps_done) {
         MainWindow::_onQuit();
@@ -150,6 +151,7 @@ void OrvelWebcamMainWindow::_onQuit()
     if (_eye_tracking_overlay_guidance_dialog)
         _eye_tracking_overlay_guidance_dialog->close();
     if (_mixpanel_instance) {
+        _quitWaitsFor("the analytics' last send");
         _reportCurrentStateToTrackerFeatureAnalytics(true);
         const double current_time = _wall_clock_seconds();
         _mixpanel_instance->track(

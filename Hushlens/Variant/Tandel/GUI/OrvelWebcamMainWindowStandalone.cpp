@@ -79,6 +79,7 @@ void OrvelWebcamMainWindowStandalone::_init_app_as_access_has_been_granted_and_s
 
 void OrvelWebcamMainWindowStandalone::_onQuit()
 {
+    _armQuitDeadline();
     // A second quit (the controller's shutdown request after a tray quit) goes to the base steps only.
     if (_standalone_quit_steps_done) {
         OrvelWebcamMainWindow::_onQuit();
@@ -91,6 +92,7 @@ void OrvelWebcamMainWindowStandalone::_onQuit()
         _applyPendingSoftwareUpdateConfiguration();
     }
     if (_software_update_controller != nullptr) {
+        _quitWaitsFor("the software update controller's stop");
         _software_update_controller->prepare_staged_update_for_quit();
         _software_update_controller->stop();
     }

@@ -29,26 +29,6 @@ unsigned long long _ignored_signals(pid_t pid)
     return 0;
 }
 
-// SIGHUP as the test process was started with it is what the program inherits; a run under nohup must not decide
-// how the program meets its own hang-up.
-class SighupDefault
-{
-public:
-    SighupDefault()
-    {
-        struct sigaction fallback {};
-        fallback.sa_handler = SIG_DFL;
-        sigemptyset(&fallback.sa_mask);
-        ::sigaction(SIGHUP, &fallback, &_previous);
-    }
-    ~SighupDefault() { ::sigaction(SIGHUP, &_previous, nullptr); }
-    SighupDefault(const SighupDefault&) = delete;
-    SighupDefault& operator=(const SighupDefault&) = delete;
-
-private:
-    struct sigaction _previous {};
-};
-
 class MainWindowHangUpTest : public ProgramRunsTest
 {
 protected:

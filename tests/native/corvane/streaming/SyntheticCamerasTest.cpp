@@ -408,6 +408,10 @@ TEST(ScenarioTest, DefaultOverrideAndBadKey)
     EXPECT_EQ(scenario.listing_delay_ms, 250);
     EXPECT_EQ(scenario.bias_px[1], 2.0);
     EXPECT_EQ(scenario.devices.size(), 1u);   // missing keys keep their default
+    EXPECT_FALSE(scenario.devices[0].hang_after_frames.has_value());
+    const auto hanging = scenario_from_json(R"({"devices": [{"guid": "H", "hang_after_frames": 30}]})");
+    ASSERT_EQ(hanging.devices.size(), 1u);
+    EXPECT_EQ(hanging.devices[0].hang_after_frames, 30);
 
     for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
              {"{\"camera\": 1}", "unknown key 'camera'"},
@@ -472,6 +476,10 @@ TEST(ScenarioTest, ABadScenarioFileCostsOnlyItsBadCameras)
          {"device 'F'", "'fps'", "4294967326 is out of range"}, {"GOOD"}},
         {"fps_a_text.json", with_bad_device(R"({"guid": "F", "source": {"file": "a.avi", "fps": "30"}})"),
          {"device 'F'", "'fps'"}, {"GOOD"}},
+        {"hang_below_zero.json", with_bad_device(R"({"guid": "F", "hang_after_frames": -1})"),
+         {"device 'F'", "'hang_after_frames'", "out of range"}, {"GOOD"}},
+        {"hang_a_text.json", with_bad_device(R"({"guid": "F", "hang_after_frames": "soon"})"),
+         {"device 'F'", "'hang_after_frames'"}, {"GOOD"}},
         {"loop_a_number.json", with_bad_device(R"({"guid": "F", "source": {"file": "a.avi", "loop": 2}})"),
          {"device 'F'", "'loop'"}, {"GOOD"}},
         {"missing_clip.json", with_bad_device(R"({"guid": "F", "source": {"file": "gone.avi"}})"),

@@ -1,0 +1,59 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Common/Utils/OS/StackCapturer.h"
+
+namespace quit_deadline {
+// Room for the quit's own bounded waits one after another on a busy machine (the install-scope worker's 2 s, a
+// camera's 1 s and its thread's 2 s, the phone link's 2 s, a crash report's 5 s flush), and short enough that the
+// user's next start finds the single-instance claim free.
+inline constexpr double TIMEOUT_SEC = 20.0;
+// A quit cut short at its bound; apart from 1 (an error escaped the start) and 2 (a bad command line).
+inline constexpr int EXIT_STATUS = 3;
+// Tests shorten the bound, in seconds (more than 0, at most TIMEOUT_SEC), so that a hung quit ends soon.
+inline constexpr const char* TIMEOUT_VARIABLE = "ORVEL_QUIT_TIMEOUT_SEC";
+
+// TIMEOUT_SEC, or the variable's value where it is valid; an invalid one is logged and left aside.
+double timeout_sec_from_environment();
+}   // namespace quit_deadline
+
+// Bounds the quit, which waits for what other threads still use and frees none of it. Armed when the quit
+// begins, the thread "QuitDeadline" waits for finish(); past the bound it logs one line naming what the quit waits
+// for (also on the standard error), writes the freeze report of the arming thread as the UI watchdog does, and
+// ends the process with EXIT_STATUS, running no destructor and no exit handler.
+// arm and finish on the GUI thread, waiting_for on any; the thread holds its state through a shared_ptr.
+class QuitDeadline
+{
+public:
+    // Ends the process. Tests record the status, and the thread then ends.
+    using Ending = std::function<void(int status)>;
+
+    // The program's main: from now on the default ending is _exit. Until then it only logs that the process goes
+    // on, so that a test program building windows is never ended by one of their quits.
+    static void let_the_bound_end_the_process() noexcept;
+
+    // Without a capturer, arm creates one for the thread it is called on.
+    explicit QuitDeadline(double timeout_sec = quit_deadline::timeout_sec_from_environment(),
+                          std::shared_ptr<StackCapturer> capturer = nullptr, Ending ending = nullptr);
+    ~QuitDeadline();   // finishes; does not wait for the thread
+    QuitDeadline(const QuitDeadline&) = delete;
+    QuitDeadline& operator=(const QuitDeadline&) = delete;
+
+    void arm();                            // once
+    void waiting_for(std::string what);    // what the quit waits for from now on, e.g. "the tracking manager's stop"
+    void finish();
+
+    double timeout_sec() const;
+
+    // Test seam: true once the thread has ended.
+    bool wait_for_thread_end_for_testing(std::chrono::milliseconds timeout) const;
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> _shared;
+    bool _armed = false;
+};
