@@ -487,8 +487,6 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
             else
                 windows.restore_and_bring_to_foreground(window);
         }
-        if (_main_window_handle_per_open_process.empty())
-            _activation_failure = "no window of the running instance was found";
         return !_main_window_handle_per_open_process.empty();
     }
     _activation_failure.reset();

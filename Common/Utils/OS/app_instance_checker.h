@@ -72,10 +72,11 @@ public:
 
     // Sends the four bytes "show" to the running instance, at its recorded channel or else this start's own, and
     // outside Windows waits up to SHOW_TAKEN_TIMEOUT_MS for it to take them; the action message travels only on
-    // Windows (where a non-empty one replaces the show request). false, with activation_failure(), when nothing
-    // answers, on a system error, when the bytes stay untaken, or on Windows when no window was found.
+    // Windows (where a non-empty one replaces the show request). false on any system error, or on Windows when no
+    // window was found (a holder may not have made it yet); outside Windows, with activation_failure(), when nothing
+    // answers or the bytes stay untaken.
     bool try_activate_main_window_in_already_running_instance(const std::string& action_message = "") const;
-    // Why the last activation failed, naming the running instance's process id where it is known.
+    // Why the last activation outside Windows failed, naming the running instance's process id where it is known.
     std::optional<std::string> activation_failure() const { return _activation_failure; }
 
     const std::string& mutex_name() const { return _mutex_name; }
