@@ -46,11 +46,12 @@ double mean_reprojection_error(const std::array<cv::Point2f, FACE_KEYPOINT_COUNT
 // on something that is not a face, or read beside a small one), never a head.
 struct HeadPoseLimits
 {
-    // Chosen from a measured table (face_turn_probe: candidates 45 to 90 degrees over the test clip and stills
-    // of it and of people, tilted 45 degrees either way and turned by quarters). Every candidate up to 75 refuses
-    // every quarter-turned copy, and 80 lets 33 frames of the clip turned a quarter through; 65 refuses two stills
-    // tilted 45 degrees (the face's own lean adds up to 12) and 70 keeps every tilted frame and still.
-    static constexpr double ROLL_REACH_DEG = 70.0;
+    // Chosen from measured tables (face_turn_probe). The roll a new face is judged by, read where the network
+    // sees it upright, lies within 15 degrees of the truth in 96 of 100 small and soft faces, so the reach is
+    // halfway between the farthest tilt a face must keep (60 degrees) and a quarter turn: 60 + 15 = 90 - 15. Over
+    // the sample clip and stills 75 is the lowest candidate that keeps every tilted face (45 degrees and the face's
+    // own lean) and 80 the first that lets a quarter-turned one through (15 frames of the clip).
+    static constexpr double ROLL_REACH_DEG = 75.0;
 
     double max_yaw_rad = 80.0 * std::numbers::pi / 180.0;
     double max_pitch_rad = 80.0 * std::numbers::pi / 180.0;

@@ -1,6 +1,7 @@
 #include "corvane/oculith/head_tracker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,13 @@ constexpr float CROP_SCALE = 2.0F;   // crop side over face box side
 // detection's noise would feed that noise back into the next picture.
 constexpr float CROP_SHIFT = 0.08F;
 constexpr float CROP_RESIZE = 0.15F;
+// The sides, over the face box's side, of the squares a new face is shown in at each quarter turn: two sizes, whose
+// samplings differ, so that one view's chance score does not decide (docs/architecture.md, "The head tracker").
+// Scores are compared with each other above a floor low enough that a soft face scores in every view; one of them
+// must reach the lowest score at which FaceMaterialTest's pictures without a face show none (FaceDetector::MIN_SCORE).
+constexpr std::array<float, 2> UPRIGHT_CHECK_SCALES = {2.0F, 4.0F};
+constexpr float UPRIGHT_CHECK_FLOOR = 0.01F;
+constexpr float UPRIGHT_CHECK_MIN_SCORE = 0.65F;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -120,24 +128,50 @@ std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv
 bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& face)
 {
     // The network reads a face turned half over as an upright one, keypoints and all, and one turned a quarter
-    // often so: its own keypoints cannot say which way up a face is. Its score can: shown the face's square at each
-    // quarter turn, it scores the face best where the face stands upright, and the keypoints read there give the
-    // face's roll in the picture. A face that scores below the threshold at every turn of its own square was a
-    // glimpse of the search (cut by the picture's edge, or no face): which way up it is cannot be told.
-    const float side = CROP_SCALE * _face_side(face);
+    // often so: its keypoints lean toward the up of whatever it is shown. Shown the face's square at each quarter
+    // turn, it scores the face best, on the whole, where the face stands upright, and the eye line read there is
+    // the face's roll in the picture. A small or soft face's scores are close and noisy at any one size, so the
+    // square is shown at two sizes and the scores are compared with each other, not with the threshold. A face
+    // that no view finds as surely as a face was a glimpse of the search (cut by the picture's edge, or no face).
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
-    const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
-    std::optional<FaceDetection> best;
-    for (int turns = 0; turns < 4; ++turns) {
-        for (const FaceDetection& seen : _detector.detect(picture, square, _min_score, turns)) {
-            if (!seen.box.contains(centre))
-                continue;   // another face, or a part of this one
-            if (!best || seen.score > best->score)
-                best = seen;
-            break;
+    std::array<float, 4> logits{};
+    std::array<cv::Point2f, 4> eye_lines{};
+    float best_score = 0.0F;
+    for (const float scale : UPRIGHT_CHECK_SCALES) {
+        const float side = scale * _face_side(face);
+        const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
+        for (int turns = 0; turns < 4; ++turns) {
+            float score = UPRIGHT_CHECK_FLOOR;
+            for (const FaceDetection& seen : _detector.detect(picture, square, UPRIGHT_CHECK_FLOOR, turns)) {
+                if (!seen.box.contains(centre))
+                    continue;   // another face, or a part of this one
+                score = std::min(seen.score, 1.0F - UPRIGHT_CHECK_FLOOR);
+                const float roll = face_roll_in_picture(seen);
+                eye_lines[turns] += cv::Point2f(std::cos(roll), std::sin(roll));
+                best_score = std::max(best_score, score);
+                break;
+            }
+            logits[turns] += std::log(score / (1.0F - score));
         }
     }
-    return best && std::abs(face_roll_in_picture(*best)) <= _limits.max_roll_rad;
+    if (best_score < UPRIGHT_CHECK_MIN_SCORE)
+        return false;
+    int upright_turn = 0;
+    for (int turns = 1; turns < 4; ++turns)
+        if (logits[turns] > logits[upright_turn])
+            upright_turn = turns;
+    const cv::Point2f line = eye_lines[upright_turn];
+    const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
+    if (std::abs(roll) <= _limits.max_roll_rad)
+        return true;
+    if (!_turned_face_logged) {
+        _turned_face_logged = true;
+        const long degrees = std::lround(roll * 180.0F / std::numbers::pi_v<float>);
+        _log("oculith: a face turned " + std::to_string(degrees)
+             + " degrees from the picture's upright is taken for nobody in view: the camera may be mounted turned "
+               "without reporting its rotation; further such faces are not logged");
+    }
+    return false;
 }
 
 bool HeadTracker::_plausible(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,

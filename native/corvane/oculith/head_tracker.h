@@ -100,6 +100,7 @@ private:
     int _skipped = 0;                      // pictures left unsearched since the last search
     std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
     std::vector<cv::Rect2f> _found_boxes;   // of the faces find_all reported last
+    bool _turned_face_logged = false;       // a face refused as turned is logged once a tracker
 };
 
 }   // namespace corvane::oculith

@@ -13,4 +13,8 @@ cv::Mat facing_picture();
 // border repeated.
 cv::Mat turned_clockwise(const cv::Mat& rgb, int degrees);
 
+// The best face the detector finds upright in `rgb`, greyscale, shrunk to `side_px` pixels across and enlarged again
+// to 200, in the middle of a grey 640 x 480 picture, RGB: a face far from a dim webcam. Empty when `rgb` has none.
+cv::Mat small_soft_face_picture(const cv::Mat& rgb, int side_px);
+
 }   // namespace orvel_test

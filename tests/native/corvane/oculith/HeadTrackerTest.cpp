@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"TiltedAsFarAsANeckBendsAndALittleMore", 10.0, 5.0, -65.0, 0.6, 0.03, true},
                       LimitCase{"LyingOnItsSide", 10.0, 5.0, 90.0, 0.6, 0.03, false},
                       LimitCase{"UpsideDown", 0.0, 0.0, 180.0, 0.6, 0.03, false},
-                      LimitCase{"RollBeyondReach", 0.0, 0.0, -75.0, 0.6, 0.03, false},
+                      LimitCase{"RollBeyondReach", 0.0, 0.0, -80.0, 0.6, 0.03, false},
                       LimitCase{"Close", 0.0, 0.0, 0.0, 0.16, 0.03, true},
                       LimitCase{"Far", 0.0, 0.0, 0.0, 2.9, 0.03, true},
                       LimitCase{"YawBeyond", -104.0, 0.0, 0.0, 0.6, 0.03, false},
@@ -258,5 +259,80 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"TiltedTheOtherWay", -45, true}, TurnCase{"Quarter", 90, false},
                       TurnCase{"Half", 180, false}, TurnCase{"ThreeQuarters", 270, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class HeadTrackerSmallFaceTurnTest : public ::testing::TestWithParam<TurnCase>
+{
+};
+
+// Stills of the clip whose faces, made small and soft, the whole-picture search also finds turned by quarters.
+constexpr int SMALL_STILLS[] = {36, 45, 90, 93, 219, 249, 252};
+constexpr int SMALL_SIDE_PX = 25;
+
+// Whether the tracker's whole-picture search, without any check of which way up the face stands, finds a face.
+bool upright_search_finds(const cv::Mat& picture)
+{
+    FaceDetector detector;
+    std::string error;
+    EXPECT_TRUE(detector.load(default_face_model_path(), error)) << error;
+    const auto side = static_cast<float>(std::max(picture.cols, picture.rows));
+    const cv::Rect2f whole((picture.cols - side) / 2.0F, (picture.rows - side) / 2.0F, side, side);
+    const auto faces = detector.detect(picture, whole);
+    return std::any_of(faces.begin(), faces.end(), plausible_face_layout);
+}
+
+TEST_P(HeadTrackerSmallFaceTurnTest, ASmallSoftFaceIsReportedWhereverTheSearchFindsItUprightOrTilted)
+{
+    // A face far from a dim webcam: upright or tilted, every face the search finds is reported; turned a quarter or
+    // more, none is, however the search reads it.
+    int searched = 0;
+    for (const int still : SMALL_STILLS) {
+        const cv::Mat small = orvel_test::small_soft_face_picture(orvel_test::clip_picture(still), SMALL_SIDE_PX);
+        ASSERT_FALSE(small.empty()) << "frame " << still;
+        const cv::Mat picture = orvel_test::turned_clockwise(small, GetParam().turn_deg);
+        HeadTracker tracker;
+        ASSERT_TRUE(tracker.ensure_loaded());
+        const std::vector<double> got = reported_rolls(tracker, picture);
+        HeadTracker finder;
+        const auto people = finder.find_all(picture, nominal_intrinsics(picture.cols, picture.rows), 4, {});
+        const bool found = upright_search_finds(picture);
+        searched += found ? 1 : 0;
+        if (!GetParam().face) {
+            EXPECT_TRUE(got.empty()) << "frame " << still << ": " << got.size() << " faces, the first with a roll of "
+                                     << got.front();
+            EXPECT_TRUE(people.empty()) << "frame " << still;
+            continue;
+        }
+        EXPECT_EQ(!got.empty(), found) << "frame " << still;
+        EXPECT_EQ(people.size(), found ? 1u : 0u) << "frame " << still;
+    }
+    // At every tilt and turn the search finds one of these faces at least, so that each row meets the check.
+    EXPECT_GT(searched, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, HeadTrackerSmallFaceTurnTest,
+    ::testing::Values(TurnCase{"Upright", 0, true}, TurnCase{"Tilted10", 10, true},
+                      TurnCase{"Tilted10TheOtherWay", -10, true}, TurnCase{"Tilted30", 30, true},
+                      TurnCase{"Tilted30TheOtherWay", -30, true}, TurnCase{"Tilted45", 45, true},
+                      TurnCase{"Tilted45TheOtherWay", -45, true}, TurnCase{"Tilted60", 60, true},
+                      TurnCase{"Tilted60TheOtherWay", -60, true}, TurnCase{"Quarter", 90, false},
+                      TurnCase{"Half", 180, false}, TurnCase{"ThreeQuarters", 270, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadTrackerTurnLogTest, AFaceRefusedAsTurnedIsLoggedOnceWithItsAngle)
+{
+    std::vector<std::string> lines;
+    HeadTracker tracker(default_face_model_path(), [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(tracker.ensure_loaded());
+    for (const int still : TURN_STILLS) {
+        const cv::Mat turned = orvel_test::turned_clockwise(orvel_test::clip_picture(still), 90);
+        EXPECT_TRUE(reported_rolls(tracker, turned).empty()) << "frame " << still;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the camera may be mounted turned"), std::string::npos) << lines[0];
+    const std::size_t at = lines[0].find("a face turned ");
+    ASSERT_NE(at, std::string::npos) << lines[0];
+    EXPECT_NEAR(std::stod(lines[0].substr(at + 14)), 90.0, 25.0) << lines[0];
+}
 
 }   // namespace
