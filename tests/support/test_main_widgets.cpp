@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "TestEnvironment.h"
 #include "tests/support_style/AppStyleSheet.h"
 
 namespace {
@@ -34,10 +34,7 @@ void _failOnStyleSheetParseWarning(QtMsgType type, const QMessageLogContext& con
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    ::setenv("CORVANE_STREAMING_SCENARIO", ORVEL_SYNTHETIC_WEBCAM_SCENARIO, 0);   // a test names its cameras
-    // Programs under test, and the ones they start, fetch the OpenTrack files from nowhere but a test's own server.
-    if (qEnvironmentVariableIsEmpty("ORVEL_OPENTRACK_RAW_BASE_URL"))
-        qputenv("ORVEL_OPENTRACK_RAW_BASE_URL", "http://127.0.0.1:9/");
+    orvel_test::set_test_environment(ORVEL_SYNTHETIC_WEBCAM_SCENARIO);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     _previous_handler = qInstallMessageHandler(_failOnStyleSheetParseWarning);
