@@ -141,9 +141,17 @@ std::optional<std::string> _canonical_uuid(std::string text)
 {
     text = std::string(py_text::strip(text));
     text = _lower(text);
-    for (const char* part : {"urn:", "uuid:"}) {
-        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part))
-            text.erase(at, std::char_traits<char>::length(part));
+    // A removal can join its neighbours into a new prefix, which goes too. Neither prefix overlaps itself, so one
+    // pass that drops a prefix as soon as it ends the kept text leaves the same, in time linear in the file.
+    for (const std::string_view part : {"urn:", "uuid:"}) {
+        std::string kept;
+        kept.reserve(text.size());
+        for (char c : text) {
+            kept += c;
+            if (kept.ends_with(part))
+                kept.resize(kept.size() - part.size());
+        }
+        text = std::move(kept);
     }
     std::size_t first = text.find_first_not_of("{}");
     std::size_t last = text.find_last_not_of("{}");

@@ -179,6 +179,15 @@ protected:
     ScratchFolder _scratch;
 };
 
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 }   // namespace
 
 TEST_F(AnalyticsIdTest, CreatedThenReadBackWithoutRewriting)
@@ -201,12 +210,27 @@ TEST_F(AnalyticsIdTest, UpperCaseInBracesAcceptedAndFileKept)
     EXPECT_EQ(ScratchFolder::read_file(id_path()), text);
 }
 
-TEST_F(AnalyticsIdTest, UrnAndNoHyphensAccepted)
+struct GoodIdCase {
+    const char* name;
+    std::string content;
+};
+
+class AnalyticsGoodIdTest : public AnalyticsIdTest, public ::testing::WithParamInterface<GoodIdCase> {};
+
+TEST_P(AnalyticsGoodIdTest, AcceptedInCanonicalForm)
 {
-    _scratch.write_file("crash-reports/.sentry_rid", "urn:uuid:0f8e2a5c7d414b6e9a3f1c2d3e4f5a6b");
+    _scratch.write_file("crash-reports/.sentry_rid", GetParam().content);
     EXPECT_EQ(AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()),
               "0f8e2a5c-7d41-4b6e-9a3f-1c2d3e4f5a6b");
+    EXPECT_EQ(ScratchFolder::read_file(id_path()), GetParam().content);
 }
+
+// A million bytes of prefixes are read in one pass: removed one at a time, they take minutes.
+INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsGoodIdTest, ::testing::Values(
+    GoodIdCase{"UrnAndNoHyphens", "urn:uuid:0f8e2a5c7d414b6e9a3f1c2d3e4f5a6b"},
+    GoodIdCase{"PrefixesJoinedByARemoval", "uurn:rn:uuiuuid:d:0f8e2a5c7d414b6e9a3f1c2d3e4f5a6b"},
+    GoodIdCase{"LongRunOfPrefixes", repeated("urn:uuid:", 120'000) + "0f8e2a5c-7d41-4b6e-9a3f-1c2d3e4f5a6b"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadIdCase {
     const char* name;
@@ -227,7 +251,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsBadIdTest, ::testing::Values(
     BadIdCase{"EmptyLine", "\n"},
     BadIdCase{"ThirtyOneDigits", "0f8e2a5c7d414b6e9a3f1c2d3e4f5a6"},
     BadIdCase{"NotHex", "0f8e2a5c-7d41-4b6e-9a3f-1c2d3e4f5a6g"},
-    BadIdCase{"InvalidUtf8", "\xff\xfe"}),
+    BadIdCase{"InvalidUtf8", "\xff\xfe"},
+    BadIdCase{"UrnLeftByARemovalOfUuid", "uruuid:n:0f8e2a5c7d414b6e9a3f1c2d3e4f5a6b"},
+    BadIdCase{"LongRunOfPrefixesBeforeThirtyOneDigits",
+              repeated("urn:uuid:", 120'000) + "0f8e2a5c7d414b6e9a3f1c2d3e4f5a6"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A folder where the id belongs can be neither read nor replaced: each is one warning, and no id is said to be
