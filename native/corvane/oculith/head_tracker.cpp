@@ -32,6 +32,11 @@ constexpr float CROP_RESIZE = 0.15F;
 constexpr std::array<float, 2> UPRIGHT_CHECK_SCALES = {2.0F, 4.0F};
 constexpr float UPRIGHT_CHECK_FLOOR = 0.01F;
 constexpr float UPRIGHT_CHECK_MIN_SCORE = 0.65F;
+// The lead, in log-odds summed over both sizes, by which the half-turned view must beat the picture as it is before
+// the face counts as turned over. A face kept upright or tilted leads there by 0.32 at the most where that view wins,
+// a face turned over by 0.5 and more wherever it leads; a quarter view gets none, since a face tilted 60 degrees and
+// one turned a quarter lead their quarter view alike.
+constexpr float HALF_TURN_LEAD = 0.4F;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -158,7 +163,7 @@ bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& f
         return false;
     int upright_turn = 0;
     for (int turns = 1; turns < 4; ++turns)
-        if (logits[turns] > logits[upright_turn])
+        if (logits[turns] > logits[upright_turn] && (turns != 2 || logits[2] >= logits[0] + HALF_TURN_LEAD))
             upright_turn = turns;
     const cv::Point2f line = eye_lines[upright_turn];
     const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
