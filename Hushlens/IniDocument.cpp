@@ -59,7 +59,7 @@ std::optional<IniDocument> IniDocument::parse(std::string_view text)
             continue;
         const auto indent = static_cast<std::size_t>(stripped.data() - line.data());
         if (current != nullptr && !current_key.empty() && indent > key_indent) {
-            (*current)[current_key] += "\n" + std::string(stripped);
+            (*current)[current_key].append("\n").append(stripped);
             continue;
         }
         if (stripped.front() == '[') {

@@ -18,7 +18,7 @@ constexpr const char* WARP = "MouseJumpManager._update_mouse_jump_to_gaze_no_loc
 
 std::string _point_text(const MouseCursorPoint& point)
 {
-    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    return std::string("(").append(std::to_string(point.x)) + ", " + std::to_string(point.y) + ")";
 }
 
 // set_cursor_pos's own rule on unrounded device pixels: the warp point is truncated only once, after the

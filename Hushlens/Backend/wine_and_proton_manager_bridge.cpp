@@ -81,7 +81,7 @@ std::string _bridge_service_argument_for_mode(NPClientInterfaceMode npclient_mod
 
 std::string _bridge_service_image_path(const fs::path& service_opentrack_dir, NPClientInterfaceMode npclient_mode)
 {
-    return "\"" + _host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe") + "\" "
+    return std::string("\"").append(_host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe")) + "\" "
         + _bridge_service_argument_for_mode(npclient_mode);
 }
 

@@ -124,7 +124,7 @@ std::string _pure_path_text(std::string_view text)
     out.reserve(text.size() + 1);
     const bool absolute = text.front() == '/';
     if (absolute)
-        out = "/";
+        out += '/';
     std::size_t i = 0;
     bool first_part = true;
     while (i <= text.size()) {
@@ -142,7 +142,7 @@ std::string _pure_path_text(std::string_view text)
         i = slash + 1;
     }
     if (out.empty())
-        out = ".";
+        out += '.';
     return out;
 }
 

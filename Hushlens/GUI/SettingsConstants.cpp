@@ -36,7 +36,7 @@ std::vector<std::string> _tilt_texts(const std::vector<std::int64_t>& values)
 {
     std::vector<std::string> texts;
     for (const std::int64_t value : values)
-        texts.push_back((value > 0 ? "+" : "") + std::to_string(value));
+        texts.push_back(std::string(value > 0 ? "+" : "").append(std::to_string(value)));
     return texts;
 }
 

@@ -72,7 +72,7 @@ QString TrackerSettingsWidget::_numberText(double value)
     } else {
         text = digits.substr(0, 1);
         if (digits.size() > 1)
-            text += "." + digits.substr(1);
+            text.append(".").append(digits.substr(1));
         char exponent_text[16];
         std::snprintf(exponent_text, sizeof(exponent_text), "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         text += exponent_text;

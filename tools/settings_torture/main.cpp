@@ -45,7 +45,7 @@ Value values_for(std::int64_t generation)
     values["label"] = "gen-" + std::to_string(generation) + std::string(static_cast<std::size_t>(generation % 97), 'x');
     Value recent = Value::array();
     for (std::int64_t i = 0; i <= generation % 5; ++i)
-        recent.push_back("r" + std::to_string(generation) + "-" + std::to_string(i));
+        recent.push_back(std::string("r").append(std::to_string(generation)) + "-" + std::to_string(i));
     values["recent"] = recent;
     Value window = Value::object();
     window["g"] = generation;

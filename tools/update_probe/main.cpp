@@ -68,7 +68,7 @@ bool _parse(int argc, char** argv, int first, Arguments& out)
     for (int i = first; i < argc; ++i) {
         const std::string word = argv[i];
         if (std::find(std::begin(FLAGS), std::end(FLAGS), word) != std::end(FLAGS)) {
-            out.options[word.substr(2)] = "1";
+            out.options[word.substr(2)] = std::string("1");
         } else if (word.rfind("--", 0) == 0) {
             if (i + 1 >= argc) {
                 std::cerr << word << " requires a value\n";

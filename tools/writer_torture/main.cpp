@@ -177,7 +177,7 @@ std::string _profile_description(std::int64_t generation)
 {
     std::string description;
     for (int part = 0; part < _parts(generation); ++part)
-        description += (part == 0 ? "" : "|") + _marker(generation, part);
+        description.append(part == 0 ? "" : "|").append(_marker(generation, part));
     return description;
 }
 

@@ -132,7 +132,7 @@ GazeOverlaySVGModel::GazeOverlaySVGModel() : _svg(std::make_unique<GazeOverlaySV
     _line_definition = defs->appendChild("line");
     _line_definition->set("id", CONST_LINE_ID);
     _line_definition->set("style", _stroke_style("linearGradientConnect", DEFAULT_LINE_WIDTH_IN_MM));
-    _line_definition->set("x1", "-" + _n(DEFAULT_SEGMENT_ADDON_IN_MM));
+    _line_definition->set("x1", std::string("-").append(_n(DEFAULT_SEGMENT_ADDON_IN_MM)));
     _line_definition->set("x2", _n(PLACEHOLDER_SEGMENT_LENGTH + DEFAULT_SEGMENT_ADDON_IN_MM));
 
     _radial_gradient_1 = _add_radial_gradient(defs, CONST_RADIAL_GRADIENT_ID_1);

@@ -96,9 +96,9 @@ const std::map<int, std::string>& _NON_TEXT_EVDEV_DISPLAY()
             {119, "Pause"}, {139, "Menu"},
         };
         for (int i = 0; i < 10; ++i)
-            t[59 + i] = "F" + std::to_string(1 + i);
+            t[59 + i] = std::string("F").append(std::to_string(1 + i));
         for (int i = 0; i < 12; ++i)
-            t[183 + i] = "F" + std::to_string(13 + i);
+            t[183 + i] = std::string("F").append(std::to_string(13 + i));
         return t;
     }();
     return table;

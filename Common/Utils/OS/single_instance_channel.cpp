@@ -42,7 +42,7 @@ std::string _canonical(const std::string& path)
 std::string _user_folder_suffix()
 {
     try {
-        return "." + fnv1a_hex(_canonical(UserFolderManager::userFolderPath()));
+        return std::string(".").append(fnv1a_hex(_canonical(UserFolderManager::userFolderPath())));
     } catch (const std::logic_error&) {
         return {};
     }

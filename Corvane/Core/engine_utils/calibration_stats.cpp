@@ -80,7 +80,7 @@ void CalibrationStats::print(const std::vector<std::string>& per_point_infos, in
         std::cout << "Calibration point " << i << label << " error: "
                   << py_text::float_repr(_compute_error_for_point_in_meters(i) * 100.0) << " cm\n";
     }
-    const std::string range = "[" + std::to_string(first) + ", " + std::to_string(last) + "]: ";
+    const std::string range = std::string("[").append(std::to_string(first)) + ", " + std::to_string(last) + "]: ";
     std::cout << "Max error for range " << range << py_text::float_repr(compute_max_error_in_meters(first, last) * 100.0)
               << " cm\n";
     std::cout << "Avg error for range " << range << py_text::float_repr(compute_avg_error_in_meters(first, last) * 100.0)

@@ -86,7 +86,7 @@ std::string _create_temporary_beside(const std::string& target)
 {
     const fs::path path(target);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX.tmp")).string();
+    std::string pattern = (folder / (std::string(".").append(path.filename().string()) + ".XXXXXX.tmp")).string();
     const int fd = ::mkstemps(pattern.data(), 4);
     if (fd < 0)
         throw fs::filesystem_error("Cannot create a temporary file", folder, std::error_code(errno, std::generic_category()));

@@ -280,7 +280,7 @@ void V4l2Webcams::_rescan(bool report)
         ++uses[node.descriptor.guid];
     for (auto& [path, node] : now) {
         if (uses[node.descriptor.guid] > 1 && known.count(path) == 0)
-            node.descriptor.guid += "/" + _node_name(path);
+            node.descriptor.guid.append("/").append(_node_name(path));
     }
     std::vector<DeviceDescriptor> plugged;
     std::vector<DeviceDescriptor> unplugged;

@@ -100,7 +100,7 @@ AnalyticsProperties OrvelWebcamMainWindow::_getAppStartPropertiesForMixpanel()
 AnalyticsProperties OrvelWebcamMainWindow::_getUserAndAppSettingsPropertiesForMixpanel()
 {
     AnalyticsProperties properties{
-        {"app version", "v" + Info::version().toStdString()},
+        {"app version", std::string("v").append(Info::version().toStdString())},
         {"$name", _mixpanel_unique_id},
         {"language", main_window_store::stored_text(_user_settings_manager, UserSettingsManager::Language)},
         {"locale", QLocale::system().name().toStdString()},

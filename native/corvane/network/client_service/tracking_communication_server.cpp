@@ -139,8 +139,8 @@ void TrackingCommunicationServer::_serve_clients()
     std::optional<std::chrono::steady_clock::time_point> accept_again_at;
     for (;;) {
         int timeout_ms = -1;
-        if (accept_again_at) {
-            const auto left = *accept_again_at - std::chrono::steady_clock::now();
+        if (const auto at = accept_again_at) {
+            const auto left = *at - std::chrono::steady_clock::now();
             if (left <= std::chrono::steady_clock::duration::zero())
                 accept_again_at.reset();
             else
