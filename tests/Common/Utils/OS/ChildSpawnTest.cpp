@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,29 @@ TEST(ChildSpawnTest, ANameIsLookedUpOnThePath)
     EXPECT_EQ(run_spawned("echo found", spawn).error, ENOENT);
 }
 
+// The status lines' signal masks without the signals the C library keeps for itself (32 up to SIGRTMIN), which
+// nobody can reset: a test run started with them ignored passes them on to every child.
+std::string settable_signals_only(const std::string& status)
+{
+    std::uint64_t reserved = 0;
+    for (int signal_number = 32; signal_number < SIGRTMIN; ++signal_number)
+        reserved |= std::uint64_t{1} << (signal_number - 1);
+    std::istringstream lines(status);
+    std::string out;
+    for (std::string line; std::getline(lines, line);) {
+        const auto tab = line.find(":\t");
+        if (tab == std::string::npos) {
+            out += line + "\n";
+            continue;
+        }
+        const std::uint64_t mask = std::stoull(line.substr(tab + 2), nullptr, 16) & ~reserved;
+        std::ostringstream hex;
+        hex << std::hex << mask;
+        out += line.substr(0, tab) + ": " + hex.str() + "\n";
+    }
+    return out;
+}
+
 // The parent's ignored and blocked signals do not reach the child; a descriptor without close-on-exec does only
 // where others are kept.
 TEST(ChildSpawnTest, TheChildStartsWithDefaultSignalsAndOnlyTheDescriptorsItIsGiven)
@@ -247,8 +272,8 @@ TEST(ChildSpawnTest, TheChildStartsWithDefaultSignalsAndOnlyTheDescriptorsItIsGi
     ::pthread_sigmask(SIG_SETMASK, &kept_mask, nullptr);
     ::sigaction(SIGUSR1, &previous, nullptr);
     ::close(leaked);
-    EXPECT_EQ(kept.out, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\nopen\n");
-    EXPECT_EQ(closed.out, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\nclosed\n");
+    EXPECT_EQ(settable_signals_only(kept.out), "SigBlk: 0\nSigIgn: 0\nopen\n");
+    EXPECT_EQ(settable_signals_only(closed.out), "SigBlk: 0\nSigIgn: 0\nclosed\n");
 }
 
 }   // namespace
