@@ -260,6 +260,8 @@ struct SourceFace
 {
     cv::Mat grey;        // the face's square, twice its box, greyscale
     std::string name;
+    double lean_deg = 0.0;   // its eye line where it was found
+    double offset_deg = 0.0;   // added to every turn: -lean_deg where the face's own eye line is to stand at the turn
 };
 
 double _eye_line_deg(const oc::FaceDetection& face)
@@ -311,7 +313,8 @@ std::vector<SourceFace> _source_faces(const std::vector<cv::Mat>& pictures, cons
         for (std::size_t k = 0; k < found.size(); ++k)
             if (wanted[i] < 0 || wanted[i] == static_cast<int>(k))
                 faces.push_back({_face_square(pictures[i], found[k].box),
-                             names[i] + (found.size() > 1 ? " face " + std::to_string(k) : "")});
+                                 names[i] + (found.size() > 1 ? " face " + std::to_string(k) : ""),
+                                 _eye_line_deg(found[k])});
     }
     return faces;
 }
@@ -333,8 +336,8 @@ cv::Mat _small_picture(const SourceFace& face, int side_px, int turn, std::size_
     const cv::Rect inside = at & cv::Rect(0, 0, canvas.cols, canvas.rows);
     soft(cv::Rect(inside.x - at.x, inside.y - at.y, inside.width, inside.height)).copyTo(canvas(inside));
     cv::Mat turned = canvas;
-    if (turn != 0) {
-        const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(centre), -turn, 1.0);
+    if (const double by = turn + face.offset_deg; by != 0.0) {
+        const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(centre), -by, 1.0);
         cv::warpAffine(canvas, turned, m, canvas.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(GREY));
     }
     cv::Mat rgb;
@@ -353,14 +356,124 @@ std::optional<double> _still_roll(const cv::Mat& picture, double reach_deg)
     return roll;
 }
 
+Json _keypoints(const oc::FaceDetection& face)
+{
+    Json points = Json::array();
+    for (const cv::Point2f& p : face.keypoints)
+        points.push_back({p.x, p.y});
+    return points;
+}
+
+// The face the whole-picture search of a new tracker finds first, without the upright check.
+std::optional<oc::FaceDetection> _searched_face(oc::FaceDetector& detector, const cv::Mat& picture)
+{
+    const auto side = static_cast<float>(std::max(picture.cols, picture.rows));
+    const cv::Rect2f whole((picture.cols - side) / 2.0F, (picture.rows - side) / 2.0F, side, side);
+    for (const oc::FaceDetection& seen : detector.detect(picture, whole))
+        if (oc::plausible_face_layout(seen))
+            return seen;
+    return std::nullopt;
+}
+
+// The pose solved from `face`, and whether it is a head's at any roll.
+std::pair<std::optional<oc::AffineTransform3D>, bool> _any_roll_pose(const oc::FaceDetection& face,
+                                                                     const cv::Mat& picture)
+{
+    const auto intrinsics = oc::nominal_intrinsics(picture.cols, picture.rows);
+    const auto pose = oc::solve_head_pose(face.keypoints, intrinsics, std::nullopt);
+    oc::HeadPoseLimits any_roll;
+    any_roll.max_roll_rad = std::numbers::pi;
+    const double side = std::max({face.box.width, face.box.height, 1.0F});
+    return {pose, pose && oc::plausible_head_pose(
+                              *pose, oc::mean_reprojection_error(face.keypoints, intrinsics, *pose) / side, any_roll)};
+}
+
+// Whether the whole-picture search, without the upright check, finds a face whose pose is a head's at any roll.
+bool _search_finds(oc::FaceDetector& detector, const cv::Mat& picture)
+{
+    const auto face = _searched_face(detector, picture);
+    return face && _any_roll_pose(*face, picture).second;
+}
+
+// What the first search of a new tracker finds in `picture`, and what each view of the upright check reads there.
+Json _views(oc::FaceDetector& detector, const cv::Mat& picture)
+{
+    const auto face = _searched_face(detector, picture);
+    if (!face)
+        return nullptr;
+    const auto [pose, holds] = _any_roll_pose(*face, picture);
+    Json out{{"score", face->score}, {"kp", _keypoints(*face)}, {"pose_ok", holds}};
+    if (pose)
+        out["solved_roll"] = _degrees(oc::euler_from_rotation(pose->rotation).roll);
+    const cv::Point2f centre(face->box.x + face->box.width / 2.0F, face->box.y + face->box.height / 2.0F);
+    Json views = Json::array();
+    for (const float scale : {2.0F, 4.0F}) {
+        const float s = scale * std::max({face->box.width, face->box.height, 1.0F});
+        const cv::Rect2f square(centre.x - s / 2.0F, centre.y - s / 2.0F, s, s);
+        Json row = Json::array();
+        for (int turns = 0; turns < 4; ++turns) {
+            Json view = nullptr;
+            for (const oc::FaceDetection& seen : detector.detect(picture, square, 0.01F, turns))
+                if (seen.box.contains(centre)) {
+                    view = Json{{"score", seen.score}, {"kp", _keypoints(seen)}};
+                    break;
+                }
+            row.push_back(view);
+        }
+        views.push_back(row);
+    }
+    out["views"] = views;
+    return out;
+}
+
+void _views_dump(const std::vector<SourceFace>& faces, const std::string& set, int side_px)
+{
+    oc::FaceDetector detector;
+    std::string error;
+    if (!detector.load(oc::default_face_model_path(), error))
+        throw std::runtime_error(error);
+    for (const int turn : SMALL_TURNS)
+        for (std::size_t i = 0; i < faces.size(); ++i)
+            std::cout << Json{{"set", set}, {"side_px", side_px}, {"turn", turn}, {"i", i}, {"name", faces[i].name},
+                              {"lean", faces[i].lean_deg},
+                              {"search", _views(detector, _small_picture(faces[i], side_px, turn, i))}}.dump()
+                      << '\n';
+}
+
+void _clip_views_dump(const Material& m)
+{
+    oc::FaceDetector detector;
+    std::string error;
+    if (!detector.load(oc::default_face_model_path(), error))
+        throw std::runtime_error(error);
+    for (const int turn : {0, -45, 45, -60, 60, 90, 180, 270})
+        for (std::size_t n = 0; n < m.frames.size(); ++n)
+            std::cout << Json{{"set", "sharp"}, {"turn", turn}, {"i", n}, {"shot", m.shot[n]},
+                              {"search", _views(detector, _turned(m.frames[n], turn))}}.dump()
+                      << '\n';
+    for (const int turn : {0, -45, 45, -60, 60, 90, 180, 270})
+        for (std::size_t n = 0; n < m.pictures.size(); ++n)
+            std::cout << Json{{"set", "stills"}, {"turn", turn}, {"i", n}, {"name", m.names[n]},
+                              {"search", _views(detector, _turned(m.pictures[n], turn))}}.dump()
+                      << '\n';
+}
+
 void _small_rows(const std::string& set, const std::vector<SourceFace>& faces, int side_px, double reach_deg,
                  bool pictures)
 {
+    oc::FaceDetector detector;
+    std::string error;
+    if (!detector.load(oc::default_face_model_path(), error))
+        throw std::runtime_error(error);
     for (const int turn : SMALL_TURNS) {
-        int found = 0, within = 0;
+        int found = 0, within = 0, searched = 0, lost = 0;
         for (std::size_t i = 0; i < faces.size(); ++i) {
-            const auto roll = _still_roll(_small_picture(faces[i], side_px, turn, i), reach_deg);
+            const cv::Mat picture = _small_picture(faces[i], side_px, turn, i);
+            const auto roll = _still_roll(picture, reach_deg);
+            const bool search = _search_finds(detector, picture);
             found += roll ? 1 : 0;
+            searched += search ? 1 : 0;
+            lost += search && !roll ? 1 : 0;
             within += roll && std::abs(_wrapped(*roll - turn)) <= WITHIN_DEG ? 1 : 0;
             if (pictures)
                 std::cout << Json{{"copy", "small"}, {"set", set}, {"side_px", side_px}, {"turn", turn},
@@ -369,7 +482,8 @@ void _small_rows(const std::string& set, const std::vector<SourceFace>& faces, i
         }
         std::cout << Json{{"copy", "small"},  {"set", set},     {"side_px", side_px},
                           {"reach_deg", reach_deg}, {"turn", turn}, {"faces", faces.size()},
-                          {"found", found},     {"roll_within_30", within}}.dump()
+                          {"found", found},     {"roll_within_30", within}, {"searched", searched},
+                          {"searched_lost", lost}}.dump()
                   << std::endl;
     }
 }
@@ -384,7 +498,7 @@ Rolls _picture_rolls(const Material& m, int turn, double reach_deg)
 }
 
 void _small(const Material& m, const std::vector<int>& sides, const std::string& only_set, double reach_deg,
-            bool pictures)
+            bool pictures, bool views, bool face_angle)
 {
     std::vector<cv::Mat> clip_frames;
     std::vector<std::string> clip_names;
@@ -408,9 +522,20 @@ void _small(const Material& m, const std::vector<int>& sides, const std::string&
     add_person(DATA / "left06.jpg", -1);
     for (const PeoplePicture& p : SMALL_PEOPLE)
         add_person(DOCS / p.file, p.face);
-    const auto clip_faces = _source_faces(clip_frames, clip_names, std::vector<int>(clip_frames.size(), 0));
-    const auto people_faces = _source_faces(people, people_names, people_wanted);
+    auto clip_faces = _source_faces(clip_frames, clip_names, std::vector<int>(clip_frames.size(), 0));
+    auto people_faces = _source_faces(people, people_names, people_wanted);
+    if (face_angle)
+        for (auto* faces : {&clip_faces, &people_faces})
+            for (SourceFace& face : *faces)
+                face.offset_deg = -face.lean_deg;
     for (const int side : sides) {
+        if (views) {
+            if (only_set.empty() || only_set == "clip")
+                _views_dump(clip_faces, "clip", side);
+            if (only_set.empty() || only_set == "people")
+                _views_dump(people_faces, "people", side);
+            continue;
+        }
         if (only_set.empty() || only_set == "clip")
             _small_rows("clip", clip_faces, side, reach_deg, pictures);
         if (only_set.empty() || only_set == "people")
@@ -422,7 +547,7 @@ void _small(const Material& m, const std::vector<int>& sides, const std::string&
 
 int main(int argc, char** argv)
 try {
-    bool frames = false, small = false, pictures = false;
+    bool frames = false, small = false, pictures = false, views = false, face_angle = false;
     double reach_deg = _degrees(oc::HeadPoseLimits{}.max_roll_rad);
     std::vector<int> sides(SMALL_SIDES.begin(), SMALL_SIDES.end());
     std::string only_set;
@@ -434,6 +559,10 @@ try {
             small = true;
         else if (arg == "--reach" && i + 1 < argc)
             reach_deg = std::stod(argv[++i]);
+        else if (arg == "--views")
+            views = true;
+        else if (arg == "--face-angle")
+            face_angle = true;
         else if (arg == "--pictures")
             pictures = true;
         else if (arg == "--side" && i + 1 < argc)
@@ -442,7 +571,7 @@ try {
             only_set = argv[++i];
         else {
             std::fprintf(stderr, "usage: face_turn_probe [--frames] [--small [--side PX] [--set clip|people] "
-                                 "[--reach DEG] [--pictures]]\n");
+                                 "[--reach DEG] [--pictures] [--face-angle]] [--views]\n");
             return 2;
         }
     }
@@ -450,7 +579,11 @@ try {
     cv::setNumThreads(1);
     const Material m = _read();
     if (small) {
-        _small(m, sides, only_set, reach_deg, pictures);
+        _small(m, sides, only_set, reach_deg, pictures, views, face_angle);
+        return 0;
+    }
+    if (views) {
+        _clip_views_dump(m);
         return 0;
     }
     const double chosen = _degrees(oc::HeadPoseLimits{}.max_roll_rad);

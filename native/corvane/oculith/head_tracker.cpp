@@ -37,6 +37,10 @@ constexpr float UPRIGHT_CHECK_MIN_SCORE = 0.65F;
 // a face turned over by 0.5 and more wherever it leads; a quarter view gets none, since a face tilted 60 degrees and
 // one turned a quarter lead their quarter view alike.
 constexpr float HALF_TURN_LEAD = 0.4F;
+// Once a new face was refused as turned, new faces must stand this far inside the reach until one is kept: a camera
+// mounted turned shows a leaning head now just inside, now just outside the reach, and the roll read is noisy by about
+// as much (off by 8 degrees or less in nine of ten small faces).
+constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -61,6 +65,20 @@ double _angle_between(const Matrix3D& a, const Matrix3D& b)
 float _face_side(const FaceDetection& face)
 {
     return std::max({face.box.width, face.box.height, 1.0F});
+}
+
+// The face's roll in the picture as a unit vector (cos, sin), from its eye line and from the line from the eyes to
+// the mouth turned a quarter back, averaged: on a small face either alone is off by more.
+cv::Point2f _roll_vector(const FaceDetection& face)
+{
+    const auto& k = face.keypoints;
+    const auto unit = [](const cv::Point2f& v) {
+        const float length = std::hypot(v.x, v.y);
+        return length > 0.0F ? v / length : cv::Point2f();
+    };
+    const cv::Point2f across = k[LEFT_EYE] - k[RIGHT_EYE];
+    const cv::Point2f down = k[MOUTH] - (k[LEFT_EYE] + k[RIGHT_EYE]) * 0.5F;
+    return unit(unit(across) + unit(cv::Point2f(down.y, -down.x)));
 }
 
 }   // namespace
@@ -140,7 +158,7 @@ bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& f
     // that no view finds as surely as a face was a glimpse of the search (cut by the picture's edge, or no face).
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
     std::array<float, 4> logits{};
-    std::array<cv::Point2f, 4> eye_lines{};
+    std::array<cv::Point2f, 4> rolls{};
     float best_score = 0.0F;
     for (const float scale : UPRIGHT_CHECK_SCALES) {
         const float side = scale * _face_side(face);
@@ -151,8 +169,7 @@ bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& f
                 if (!seen.box.contains(centre))
                     continue;   // another face, or a part of this one
                 score = std::min(seen.score, 1.0F - UPRIGHT_CHECK_FLOOR);
-                const float roll = face_roll_in_picture(seen);
-                eye_lines[turns] += cv::Point2f(std::cos(roll), std::sin(roll));
+                rolls[turns] += _roll_vector(seen);
                 best_score = std::max(best_score, score);
                 break;
             }
@@ -165,10 +182,13 @@ bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& f
     for (int turns = 1; turns < 4; ++turns)
         if (logits[turns] > logits[upright_turn] && (turns != 2 || logits[2] >= logits[0] + HALF_TURN_LEAD))
             upright_turn = turns;
-    const cv::Point2f line = eye_lines[upright_turn];
+    const cv::Point2f line = rolls[upright_turn];
     const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
-    if (std::abs(roll) <= _limits.max_roll_rad)
+    if (std::abs(roll) <= _limits.max_roll_rad - (_seems_turned ? TURNED_MARGIN_RAD : 0.0)) {
+        _seems_turned = false;
         return true;
+    }
+    _seems_turned = true;
     if (!_turned_face_logged) {
         _turned_face_logged = true;
         const long degrees = std::lround(roll * 180.0F / std::numbers::pi_v<float>);
@@ -182,11 +202,16 @@ bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& f
 bool HeadTracker::_plausible(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
                              const std::optional<AffineTransform3D>& pose, bool fresh)
 {
+    // A new face's roll is judged by the upright check, read where the face stands upright: the pose solved from
+    // the search's keypoints reads a small face's roll less well. A followed face was upright when it was found, and
+    // its pose, roll and all, stays within the limits since.
+    HeadPoseLimits limits = _limits;
+    if (fresh)
+        limits.max_roll_rad = std::numbers::pi;
     if (!pose
         || !plausible_head_pose(*pose, mean_reprojection_error(face.keypoints, intrinsics, *pose) / _face_side(face),
-                                _limits))
+                                limits))
         return false;
-    // A followed face was upright when it was found, and its pose, roll and all, stays within the limits since.
     return !fresh || _upright_enough(picture, face);
 }
 

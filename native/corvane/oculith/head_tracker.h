@@ -97,6 +97,7 @@ private:
     std::optional<AffineTransform3D> _last_raw_pose;
     float _min_score = FaceDetector::MIN_SCORE;
     HeadPoseLimits _limits;
+    bool _seems_turned = false;   // the last new face judged was refused as turned
     int _skipped = 0;                      // pictures left unsearched since the last search
     std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
     std::vector<cv::Rect2f> _found_boxes;   // of the faces find_all reported last

@@ -260,6 +260,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"Half", 180, false}, TurnCase{"ThreeQuarters", 270, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(HeadTrackerTurnedCameraTest, AfterAFaceRefusedAsTurnedANewFaceMustStandWellInsideTheReach)
+{
+    // Frame 62 turned a quarter: the face leans 19 degrees against the turn and stands about 71 degrees from
+    // upright, inside the reach, so a new tracker reports it.
+    const cv::Mat leaning = orvel_test::turned_clockwise(orvel_test::clip_picture(62), 90);
+    HeadTracker fresh;
+    ASSERT_TRUE(fresh.ensure_loaded());
+    EXPECT_FALSE(reported_rolls(fresh, leaning).empty());
+    // A tracker that has just refused a face on its side, as a camera mounted turned shows, takes it for the same
+    // until a face stands well inside the reach again.
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    EXPECT_TRUE(reported_rolls(tracker, orvel_test::turned_clockwise(orvel_test::clip_picture(42), 90)).empty());
+    EXPECT_TRUE(reported_rolls(tracker, leaning).empty());
+    EXPECT_FALSE(reported_rolls(tracker, orvel_test::clip_picture(62)).empty());
+    EXPECT_FALSE(reported_rolls(tracker, leaning).empty());
+}
+
 class HeadTrackerSmallFaceTurnTest : public ::testing::TestWithParam<TurnCase>
 {
 };
