@@ -49,8 +49,8 @@ struct HeadPoseLimits
     // Chosen from measured tables (face_turn_probe). The roll a new face is judged by, read where the network
     // sees it upright, lies within 15 degrees of the truth in 96 of 100 small and soft faces, so the reach is
     // halfway between the farthest tilt a face must keep (60 degrees) and a quarter turn: 60 + 15 = 90 - 15. Over
-    // the sample clip and stills 75 is the lowest candidate that keeps every tilted face (45 degrees and the face's
-    // own lean) and 80 the first that lets a quarter-turned one through (15 frames of the clip).
+    // the sample clip and stills 70 is the lowest candidate that keeps every tilted face (45 degrees and the face's
+    // own lean) and 80 the first that lets more quarter-turned ones through (12 frames of the clip).
     static constexpr double ROLL_REACH_DEG = 75.0;
 
     double max_yaw_rad = 80.0 * std::numbers::pi / 180.0;
