@@ -495,6 +495,19 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
     }
+    // Runs a configured start's deferred steps to their end, each waited for by its own sign: the first window
+    // shown and the watchdog started, the windows built once it is on screen (the quick setup last), and the camera
+    // preview request their building queued taken. However slow the machine, none of them lands in a test's own
+    // steps afterwards. Answers whether they ended within the load-scaled bound.
+    bool finish_configured_start()
+    {
+        return process_until([this] {
+            if (!window->_ui_watchdog || !window->_quick_setup || window->count("_onCameraPreviewRequest") == 0)
+                return false;
+            std::lock_guard held(window->_camera_preview_request_lock);
+            return !window->_latest_camera_preview_request_valid;
+        });
+    }
 
     // A quit order run outside QCoreApplication::exec() leaves Qt's quit flag set, and every later exec() of a
     // dialog would return at once; one short application loop clears it.

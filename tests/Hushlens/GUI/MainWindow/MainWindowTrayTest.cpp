@@ -1,10 +1,11 @@
 // The tray icon, the tray menu's filling and wiring, the tracker switch, tray clicks and which window comes forward.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTranslator>
+#include <QWindow>
 
 #include "Common/GUI/animated_toggle.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -50,7 +51,7 @@ TEST_F(MainWindowTest, SwitchingOnWithAnAcceptingBackendStartsTracking)
 {
     configure_camera_and_screen();
     make_window();
-    process_posted();
+    ASSERT_TRUE(finish_configured_start());
     int reconfiguration_requests = 0;
     QObject::connect(window.get(), &MainWindow::_reconfigurationMenuRequired, window.get(),
         [&](const QString&) { ++reconfiguration_requests; });
@@ -149,7 +150,7 @@ TEST_F(MainWindowTest, WithoutASystemTrayTheQuickAccessWindowStaysOpen)
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());   // offscreen has no tray host
     configure_camera_and_screen();
     make_window();
-    process_posted();
+    ASSERT_TRUE(finish_configured_start());
     EXPECT_EQ(log.count("TrayIcon: no system tray available; the quick-access window stays open instead"), 1);
     ASSERT_TRUE(window->_trayMenu()->isVisible());
     QFocusEvent focus_out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -165,11 +166,11 @@ protected:
     {
         configure_camera_and_screen();   // no first-run chain opening windows on its own timers
         make_window();
-        process_posted();
+        ASSERT_TRUE(finish_configured_start());
         window->_trayMenu()->hide();
         window->_settingsDialog()->hide();
         window->_quickSetup()->hide();
-        process_posted();
+        ASSERT_TRUE(process_until([this] { return !window->_trayMenu()->windowHandle()->isExposed(); }));
     }
     int acted() const { return log.count("MainWindow._handleTrayIconTriggerReason: start"); }
     QTimer* debounce() const { return window->_tray_icon_trigger_debounce_timer; }
@@ -202,7 +203,7 @@ TEST_F(MainWindowTrayClickTest, TwoClicksOfABurstActOnceAfterTheSecond)
     window->_onTrayIconClicked(QSystemTrayIcon::Trigger);
     EXPECT_GT(debounce()->remainingTime(), 200) << "the wait starts again in full";
     ASSERT_TRUE(ran_out.wait(orvel_test::load_scaled_ms(2000)));
-    QTest::qWait(300);
+    ASSERT_TRUE(orvel_test::let_earlier_timers_run_out(TRAY_ICON_TRIGGER_DEBOUNCE_MS));
     EXPECT_EQ(ran_out.count(), 1);
     EXPECT_EQ(acted(), 1);
 }
@@ -216,7 +217,7 @@ TEST_F(MainWindowTrayClickTest, ADoubleClickCancelsThePendingClickAndOpensOnlyTh
     EXPECT_FALSE(debounce()->isActive());
     EXPECT_TRUE(window->_settingsDialog()->isVisible());
     EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 1u);
-    QTest::qWait(400);
+    ASSERT_TRUE(orvel_test::let_earlier_timers_run_out(TRAY_ICON_TRIGGER_DEBOUNCE_MS));
     EXPECT_EQ(ran_out.count(), 0);
     EXPECT_EQ(acted(), 0);
     EXPECT_FALSE(window->_trayMenu()->isVisible());
@@ -241,7 +242,7 @@ TEST_P(MainWindowTrayLogOnlyTest, OnlyWritesTheLogLine)
     window->_onTrayIconClicked(GetParam().reason);
     EXPECT_EQ(log.count(GetParam().line), 1);
     EXPECT_FALSE(debounce()->isActive());
-    QTest::qWait(300);
+    ASSERT_TRUE(orvel_test::let_earlier_timers_run_out(TRAY_ICON_TRIGGER_DEBOUNCE_MS));
     EXPECT_EQ(acted(), 0);
     EXPECT_FALSE(window->_trayMenu()->isVisible());
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
@@ -416,14 +417,19 @@ TEST_F(MainWindowTrayClickTest, TheGameCameraFlagOpensThatTabAfterTheShow)
 {
     make_clickable_window();
     window->_settingsDialog()->setCurrentTab(SettingsContentTabEnum::System);
+    QElapsedTimer since_the_call;
+    since_the_call.start();
     window->_openAndShowSettingsDialog(true);
     EXPECT_TRUE(window->_settingsDialog()->isVisible());
     EXPECT_NE(window->_settingsDialog()->currentTab(), SettingsContentTabEnum::InGameCamera) << "not at once";
-    EXPECT_TRUE(process_until(
+    ASSERT_TRUE(process_until(
         [&] { return window->_settingsDialog()->currentTab() == SettingsContentTabEnum::InGameCamera; }));
+    // No shorter than the dialog's own delay, which the tab has just waited for.
+    const int switch_delay_ms = static_cast<int>(since_the_call.elapsed());
+    window->_settingsDialog()->setCurrentTab(SettingsContentTabEnum::System);
     static_cast<MainWindow&>(*window)._openAndShowSettingsDialog();   // without the flag
-    QTest::qWait(600);
-    EXPECT_EQ(window->_settingsDialog()->currentTab(), SettingsContentTabEnum::InGameCamera) << "left as it was";
+    ASSERT_TRUE(orvel_test::let_earlier_timers_run_out(switch_delay_ms));
+    EXPECT_EQ(window->_settingsDialog()->currentTab(), SettingsContentTabEnum::System) << "left as it was";
 }
 
 TEST_F(MainWindowTrayClickTest, ATrayMenuChangeRefreshesTheSettingsDialogFromTheStore)
