@@ -261,6 +261,8 @@ TEST_F(MainWindowTrayClickTest, ClicksAfterQuitBeganDoNothing)
         window->_onTrayIconClicked(reason);
     EXPECT_EQ(log.count("MainWindow._onTrayIconClicked"), 0);
     EXPECT_FALSE(debounce()->isActive());
+    EXPECT_TRUE(orvel_test::let_earlier_timers_run_out(TRAY_ICON_TRIGGER_DEBOUNCE_MS));
+    EXPECT_EQ(acted(), 0) << "nor later";
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
     EXPECT_FALSE(window->_trayMenu()->isVisible());
     window->_is_quitting = false;
