@@ -2,6 +2,10 @@
 # xdotool and xwininfo.
 failures=0
 
+# The program reaches no service outside the test: analytics and the OpenTrack files go to a closed local port.
+export ORVEL_ANALYTICS_API_HOST="${ORVEL_ANALYTICS_API_HOST:-http://127.0.0.1:9}"
+export ORVEL_OPENTRACK_RAW_BASE_URL="${ORVEL_OPENTRACK_RAW_BASE_URL:-http://127.0.0.1:9/}"
+
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))

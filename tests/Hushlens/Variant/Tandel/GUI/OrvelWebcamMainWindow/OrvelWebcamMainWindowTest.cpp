@@ -32,6 +32,7 @@
 #include "Common/Utils/OS/app_run_at_os_startup.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindow.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
 namespace orvel_test {
@@ -898,11 +899,16 @@ TEST_F(OrvelWebcamMainWindowTest, TheLoginItemCommandKeepsAPathWithBlanksAsOneAr
 
 TEST(OrvelWebcamMainWindowAnalytics, TheEnvironmentReplacesTheAnalyticsHostForTheRun)
 {
-    qputenv("ORVEL_ANALYTICS_API_HOST", "http://127.0.0.1:5999");
-    EXPECT_EQ(analytics_api_host_for_this_run(), "http://127.0.0.1:5999");
-    qputenv("ORVEL_ANALYTICS_API_HOST", "");
-    EXPECT_EQ(analytics_api_host_for_this_run(), MIXPANEL_API_HOST());
-    qunsetenv("ORVEL_ANALYTICS_API_HOST");
+    // Each value only for its own block: the test environment's own host stays for the tests after this one.
+    {
+        const ScopedEnv host("ORVEL_ANALYTICS_API_HOST", "http://127.0.0.1:5999");
+        EXPECT_EQ(analytics_api_host_for_this_run(), "http://127.0.0.1:5999");
+    }
+    {
+        const ScopedEnv host("ORVEL_ANALYTICS_API_HOST", "");
+        EXPECT_EQ(analytics_api_host_for_this_run(), MIXPANEL_API_HOST());
+    }
+    const ScopedEnv host("ORVEL_ANALYTICS_API_HOST", std::nullopt);
     EXPECT_EQ(analytics_api_host_for_this_run(), MIXPANEL_API_HOST());
 }
 
