@@ -300,13 +300,18 @@ cv::Mat _face_square(const cv::Mat& rgb, const cv::Rect2f& box)
     return padded(cv::Rect(x + side, y + side, side, side)).clone();
 }
 
+void _load(oc::FaceDetector& detector)
+{
+    std::string error;
+    if (!detector.load(oc::default_face_model_path(), error))
+        throw std::runtime_error(error);
+}
+
 std::vector<SourceFace> _source_faces(const std::vector<cv::Mat>& pictures, const std::vector<std::string>& names,
                                       const std::vector<int>& wanted)
 {
     oc::FaceDetector detector;
-    std::string error;
-    if (!detector.load(oc::default_face_model_path(), error))
-        throw std::runtime_error(error);
+    _load(detector);
     std::vector<SourceFace> faces;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const auto found = _upright_faces(detector, pictures[i]);
@@ -407,7 +412,7 @@ Json _views(oc::FaceDetector& detector, const cv::Mat& picture)
         out["solved_roll"] = _degrees(oc::euler_from_rotation(pose->rotation).roll);
     const cv::Point2f centre(face->box.x + face->box.width / 2.0F, face->box.y + face->box.height / 2.0F);
     Json views = Json::array();
-    for (const float scale : {2.0F, 4.0F}) {
+    for (const float scale : {2.0F, 4.0F}) {   // the check's two sizes (HeadTracker)
         const float s = scale * std::max({face->box.width, face->box.height, 1.0F});
         const cv::Rect2f square(centre.x - s / 2.0F, centre.y - s / 2.0F, s, s);
         Json row = Json::array();
@@ -429,9 +434,7 @@ Json _views(oc::FaceDetector& detector, const cv::Mat& picture)
 void _views_dump(const std::vector<SourceFace>& faces, const std::string& set, int side_px)
 {
     oc::FaceDetector detector;
-    std::string error;
-    if (!detector.load(oc::default_face_model_path(), error))
-        throw std::runtime_error(error);
+    _load(detector);
     for (const int turn : SMALL_TURNS)
         for (std::size_t i = 0; i < faces.size(); ++i)
             std::cout << Json{{"set", set}, {"side_px", side_px}, {"turn", turn}, {"i", i}, {"name", faces[i].name},
@@ -440,18 +443,18 @@ void _views_dump(const std::vector<SourceFace>& faces, const std::string& set, i
                       << '\n';
 }
 
+constexpr std::array<int, 8> VIEW_TURNS = {0, -45, 45, -60, 60, 90, 180, 270};
+
 void _clip_views_dump(const Material& m)
 {
     oc::FaceDetector detector;
-    std::string error;
-    if (!detector.load(oc::default_face_model_path(), error))
-        throw std::runtime_error(error);
-    for (const int turn : {0, -45, 45, -60, 60, 90, 180, 270})
+    _load(detector);
+    for (const int turn : VIEW_TURNS)
         for (std::size_t n = 0; n < m.frames.size(); ++n)
             std::cout << Json{{"set", "sharp"}, {"turn", turn}, {"i", n}, {"shot", m.shot[n]},
                               {"search", _views(detector, _turned(m.frames[n], turn))}}.dump()
                       << '\n';
-    for (const int turn : {0, -45, 45, -60, 60, 90, 180, 270})
+    for (const int turn : VIEW_TURNS)
         for (std::size_t n = 0; n < m.pictures.size(); ++n)
             std::cout << Json{{"set", "stills"}, {"turn", turn}, {"i", n}, {"name", m.names[n]},
                               {"search", _views(detector, _turned(m.pictures[n], turn))}}.dump()
@@ -462,9 +465,7 @@ void _small_rows(const std::string& set, const std::vector<SourceFace>& faces, i
                  bool pictures)
 {
     oc::FaceDetector detector;
-    std::string error;
-    if (!detector.load(oc::default_face_model_path(), error))
-        throw std::runtime_error(error);
+    _load(detector);
     for (const int turn : SMALL_TURNS) {
         int found = 0, within = 0, searched = 0, lost = 0;
         for (std::size_t i = 0; i < faces.size(); ++i) {

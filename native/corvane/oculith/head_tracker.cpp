@@ -152,7 +152,7 @@ bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& f
 {
     // The network reads a face turned half over as an upright one, keypoints and all, and one turned a quarter
     // often so: its keypoints lean toward the up of whatever it is shown. Shown the face's square at each quarter
-    // turn, it scores the face best, on the whole, where the face stands upright, and the eye line read there is
+    // turn, it scores the face best, on the whole, where the face stands upright, and the lines read there give
     // the face's roll in the picture. A small or soft face's scores are close and noisy at any one size, so the
     // square is shown at two sizes and the scores are compared with each other, not with the threshold. A face
     // that no view finds as surely as a face was a glimpse of the search (cut by the picture's edge, or no face).
