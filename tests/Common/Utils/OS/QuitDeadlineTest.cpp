@@ -81,9 +81,10 @@ private:
 TEST_F(QuitDeadlineTest, PastItsBoundItNamesWhatTheQuitWaitsForReportsTheFreezeAndEndsTheProcess)
 {
     const auto deadline = make(0.2);
-    deadline->arm();
+    // Named before the arming: a busy machine may hold this thread past the short bound between two calls.
     deadline->waiting_for("the settings dialog's pending saves");
     deadline->waiting_for("BackendManager.terminate: the cameras' stop");
+    deadline->arm();
 
     EXPECT_EQ(ended_status(10s), quit_deadline::EXIT_STATUS);
     ASSERT_TRUE(deadline->wait_for_thread_end_for_testing(orvel_test::load_scaled(5s)));
