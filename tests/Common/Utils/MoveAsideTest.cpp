@@ -63,6 +63,20 @@ protected:
     const fs::path file = _scratch.write_file("settings.bin", content);
     const std::chrono::system_clock::time_point now = std::chrono::system_clock::now();
     NoLinksDisk disk;
+
+    // The copy fails on `on` with `error`, and the folder holds the file as it was and nothing else.
+    void expect_fails_leaving_only_the_file(FileOperations& on, int error)
+    {
+        try {
+            copy_aside(file, "corrupt", now, on);
+            FAIL() << "no error";
+        } catch (const fs::filesystem_error& failure) {
+            EXPECT_EQ(failure.code().value(), error);
+            EXPECT_EQ(failure.path1(), file);
+        }
+        EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+        EXPECT_EQ(ScratchFolder::read_file(file), content);
+    }
 };
 
 }   // namespace
@@ -90,15 +104,7 @@ class CopyAsidePartWayTest : public CopyAsideTest, public ::testing::WithParamIn
 TEST_P(CopyAsidePartWayTest, ACopyThatFailsLeavesNoPartOfItself)
 {
     disk.room = GetParam().room;
-    try {
-        copy_aside(file, "corrupt", now, disk);
-        FAIL() << "no error";
-    } catch (const fs::filesystem_error& error) {
-        EXPECT_EQ(error.code().value(), ENOSPC);
-        EXPECT_EQ(error.path1(), file);
-    }
-    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
-    EXPECT_EQ(ScratchFolder::read_file(file), content);
+    expect_fails_leaving_only_the_file(disk, ENOSPC);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyAsidePartWayTest, ::testing::Values(
@@ -190,15 +196,7 @@ TEST_P(CopyAsideSyncTest, TheCopyIsOnDiskBeforeTheFileIsReplaced)
 TEST_P(CopyAsideSyncTest, ACopyThatCannotBeFlushedIsRemovedAndTheCallFails)
 {
     recording.refused_sync = ".corrupt-";
-    try {
-        copy_aside(file, "corrupt", now, recording);
-        FAIL() << "no error";
-    } catch (const fs::filesystem_error& error) {
-        EXPECT_EQ(error.code().value(), EIO);
-        EXPECT_EQ(error.path1(), file);
-    }
-    EXPECT_EQ(_names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
-    EXPECT_EQ(ScratchFolder::read_file(file), content);
+    expect_fails_leaving_only_the_file(recording, EIO);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyAsideSyncTest, ::testing::Values(
