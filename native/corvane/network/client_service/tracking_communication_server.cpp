@@ -228,10 +228,10 @@ bool TrackingCommunicationServer::_take_client()
     }
     _failing_errno = 0;
     if (descriptor_reserve::below_reserve()) {
-        _refuse(Refusal::ShortOfDescriptors);
+        _refuse();
         return true;
     }
-    _refusing = Refusal::None;
+    _refusing = false;
     const int on = 1;
     const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
     ::setsockopt(client.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -270,9 +270,9 @@ TrackingCommunicationServer::Socket TrackingCommunicationServer::_displace_noloc
     return socket;
 }
 
-void TrackingCommunicationServer::_refuse(Refusal why)
+void TrackingCommunicationServer::_refuse()
 {
-    if (std::exchange(_refusing, why) == why)
+    if (std::exchange(_refusing, true))
         return;
     ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: fewer than %ld descriptors free; closing new clients",
                   descriptor_reserve::reserve());

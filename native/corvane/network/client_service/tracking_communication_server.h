@@ -81,8 +81,6 @@ private:
         std::uint64_t number = 0;   // order of acceptance
     };
 
-    enum class Refusal { None, ShortOfDescriptors };
-
     void _serve_clients();
     // Accept thread: closes the clients whose poll entries (from `first` on) show a hang-up.
     void _let_go_of_hung_up(const std::vector<pollfd>& polled, std::size_t first);
@@ -92,7 +90,7 @@ private:
     bool _take_client();
     // Accept thread, lock held, MAX_CLIENTS held: the client that read least recently, out of the list.
     Socket _displace_nolock(const std::unique_lock<std::mutex>& held);
-    void _refuse(Refusal why);   // accept thread: one log line at the start of each run of refusals
+    void _refuse();   // accept thread: one log line at the start of each run of refusals
     void _wake();
 
     Socket _listen_socket;
@@ -109,7 +107,7 @@ private:
     bool _let_go_unlogged = false;   // the accept thread logs the start of that run
     std::atomic<std::size_t> _client_count{0};   // _clients.size(), for the frame path's check without the lock
     int _failing_errno = 0;   // accept thread: the cause of the failing accepts since the last good one
-    Refusal _refusing = Refusal::None;   // accept thread: the run of refusals going on
+    bool _refusing = false;   // accept thread: a run of refusals is going on
     bool _displacing = false;   // accept thread: the run of newcomers taking others' places, until one finds room
     // Each event's message is kept from event to event and filled in place, its bytes in one kept string: past the
     // first events sending allocates nothing.
