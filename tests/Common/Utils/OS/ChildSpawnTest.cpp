@@ -110,7 +110,7 @@ std::string limit_by_child_process()
 {
     ChildProcessOptions options;
     options.argv = {"/bin/sh", "-c", "ulimit -Sn"};
-    return run_child_process(options, std::chrono::seconds(60)).out;
+    return run_child_process(options, orvel_test::load_scaled(std::chrono::seconds(60))).out;
 }
 
 std::string limit_by_qprocess()
@@ -118,7 +118,7 @@ std::string limit_by_qprocess()
     QProcess process;
     process.setChildProcessModifier(&restore_started_open_file_limit);
     process.start("/bin/sh", {"-c", "ulimit -Sn"});
-    process.waitForFinished(60000);
+    process.waitForFinished(orvel_test::load_scaled_ms(60000));
     return process.readAllStandardOutput().toStdString();
 }
 
