@@ -159,7 +159,8 @@ bool _wait_taken(int fd, int timeout_ms)
             = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return false;
-        pollfd entry{fd, POLLIN, 0};
+        // Only a hang-up or an error ends the sleep: a peer that writes or half-closes must not make this spin.
+        pollfd entry{fd, 0, 0};
         const int ready = ::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
         if (ready > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0)
             return true;
