@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "descriptor_reserve/descriptor_reserve.h"
 #include "tests/Common/Backend/LogCapture.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(OpenFileLimitTest, TheSoftLimitRisesToTheHardLimitAndIsLogged)
     const std::string hard = std::to_string(kept.rlim_max);
     EXPECT_EQ(log.count_containing("DEBUG raise_open_file_limit: open files soft limit " + hard + " hard limit " + hard),
               1u);
-    if (kept.rlim_max >= 256) {
+    if (kept.rlim_max >= static_cast<rlim_t>(descriptor_reserve::SERVING_LIMIT)) {
         EXPECT_EQ(log.count_containing("raise it to"), 0u);
     }
 }
