@@ -468,8 +468,8 @@ void remove_stale_single_instance_socket(const SingleInstanceChannel& channel)
 bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
     const std::string& action_message) const
 {
+    _activation_failure.reset();
     if (_is_windows()) {
-        _activation_failure.reset();
         InstanceCheckerWindowsCalls& windows = _windows();
         _main_window_handle_per_open_process.clear();
         std::vector<std::uint32_t> pids;
@@ -490,7 +490,6 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
         }
         return !_main_window_handle_per_open_process.empty();
     }
-    _activation_failure.reset();
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
     if (!channel) {
         _activation_failure = "no channel to reach the running instance";
