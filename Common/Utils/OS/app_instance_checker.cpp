@@ -394,8 +394,13 @@ bool AppInstanceChecker::instance_already_running() const
     }
     if (_claim_state() == SingleInstanceLock::State::HeldElsewhere)
         return _wait_for_the_claim_holder(*channel);
+    return _probe_as_the_holder(*channel);
+}
+
+bool AppInstanceChecker::_probe_as_the_holder(const SingleInstanceChannel& channel) const
+{
     // Held here, or no claim at all. A listener may still answer: a build that takes no claim.
-    if (_probe(*channel, StaleSocket::Remove))
+    if (_probe(channel, StaleSocket::Remove))
         return true;
     _record_holder();
     return false;
@@ -446,12 +451,8 @@ bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel&
             if (_probe(candidate, StaleSocket::Keep))
                 return true;
         }
-        if (_retry_claim()) {
-            if (_probe(channel, StaleSocket::Remove))
-                return true;
-            _record_holder();
-            return false;
-        }
+        if (_retry_claim())
+            return _probe_as_the_holder(channel);
         // A holder that never listens is still a running instance (the activation then says it does not answer);
         // a start asked to end hands over at once.
         if (TerminationRequest::noted_at() || std::chrono::steady_clock::now() >= deadline)

@@ -102,6 +102,7 @@ private:
     bool _is_windows() const;
     InstanceCheckerWindowsCalls& _windows() const;
     bool _wait_for_the_claim_holder(const SingleInstanceChannel& channel) const;
+    bool _probe_as_the_holder(const SingleInstanceChannel& channel) const;
     SingleInstanceLock::State _claim_state() const;
     bool _retry_claim() const;
     void _record_holder() const;
