@@ -73,8 +73,10 @@ protected:
         std::future<bool> activated = std::async(std::launch::async, [&second] {
             return second.try_activate_main_window_in_already_running_instance("orvel://update");
         });
-        QTest::qWaitFor([&] { return activated.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-                        orvel_test::load_scaled_ms(2 * AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return activated.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+            orvel_test::load_scaled_ms(2 * AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS)))
+            << "the activation outlasted its own bound";
         return activated.get();
     }
 
