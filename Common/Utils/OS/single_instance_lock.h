@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-// The claim of being the one instance: an exclusive flock on a file beside the single-instance channel, held while
-// the object lives and let go by the system however the process ends. Close-on-exec, so programs this process
-// starts never hold it. The file is never removed: a start that opened it before the removal would lock a file
-// nobody else finds. Not thread-safe; one owner.
+// The claim of being the one instance: an exclusive flock on a file in the user folder (single_instance_lock_path),
+// held while the object lives and let go by the system however the process ends. Close-on-exec, so programs this
+// process starts never hold it. The file is never removed: a start that opened it before the removal would lock a
+// file nobody else finds. Not thread-safe; one owner.
 class SingleInstanceLock
 {
 public:
