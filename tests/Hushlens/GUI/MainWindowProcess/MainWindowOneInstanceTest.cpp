@@ -143,23 +143,17 @@ TEST_F(MainWindowManyStartsTest, ThreeStartsAtOnceWithAnUnusableLockFileLeaveOne
 
 // A running one that takes nothing (stopped here; a hang that leaves its socket accepting is the same) is no
 // hand-over: the second start says so, naming it, and ends with another status. Let go, the first quits as usual.
-class MainWindowStoppedInstanceTest : public ProgramRunsTest, public ::testing::WithParamInterface<StartPairCase> {};
+class MainWindowStoppedInstanceTest : public MainWindowStartPairTest {};
 
 TEST_P(MainWindowStoppedInstanceTest, TheSecondStartSaysSoAndEndsWithAnotherStatus)
 {
-    const fs::path runtime = home() / "run";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    const auto runtime_of = [&](const std::optional<std::string>& name) {
-        return name ? std::optional<fs::path>(runtime) : std::nullopt;
-    };
-    const pid_t first = start(environment(home(), runtime_of(GetParam().first_runtime)));
+    const pid_t first = start(environment(home(), runtime_folder(GetParam().first_runtime)));
     ASSERT_GT(first, 0);
     ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", first)) << log();
     ASSERT_EQ(::kill(first, SIGSTOP), 0);
 
     const ChildResult second =
-        run_child(ORVEL_PROGRAM, {}, {.environment = environment(home(), runtime_of(GetParam().second_runtime))});
+        run_child(ORVEL_PROGRAM, {}, {.environment = environment(home(), runtime_folder(GetParam().second_runtime))});
     ::kill(first, SIGCONT);
     EXPECT_NE(second.exit_code, 0) << second.err;
     EXPECT_FALSE(second.timed_out);
