@@ -17,6 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// A start run to its end beside the instance.
+ChildResult run_program(const EnvironmentChanges& changes)
+{
+    ChildOptions options;
+    options.environment = changes;
+    return run_child(ORVEL_PROGRAM, {}, options);
+}
+
 struct StartPairCase {
     const char* name;
     bool second_through_a_link;   // the second start names the home through a link to it
@@ -51,9 +59,10 @@ TEST_P(MainWindowStartPairTest, LeavesOneInstanceAndTheOtherEndsWithStatusZero)
 
     const pid_t first = start(first_environment);
     ASSERT_GT(first, 0);
-    if (GetParam().second_once_the_first_runs)
+    if (GetParam().second_once_the_first_runs) {
         ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", first))
             << log();
+    }
     std::this_thread::sleep_for(GetParam().apart);   // the case's spacing of the starts, not a wait
     const pid_t second = start(second_environment);
     ASSERT_GT(second, 0);
@@ -70,7 +79,7 @@ TEST_P(MainWindowStartPairTest, LeavesOneInstanceAndTheOtherEndsWithStatusZero)
 
     // The one that ended took nothing of the instance's with it: a start as either still reaches it.
     for (const EnvironmentChanges& later : {first_environment, second_environment}) {
-        const ChildResult handed_over = run_child(ORVEL_PROGRAM, {}, {.environment = later});
+        const ChildResult handed_over = run_program(later);
         EXPECT_EQ(handed_over.exit_code, 0) << handed_over.err << log();
     }
     EXPECT_FALSE(next_end(0ms).has_value()) << "the instance ended\n" << log();
@@ -133,7 +142,7 @@ TEST_F(MainWindowManyStartsTest, ThreeStartsAtOnceWithAnUnusableLockFileLeaveOne
     const std::string said = "the single-instance lock cannot be used, the claim is the socket name @";
     EXPECT_EQ(occurrences(log(), said), static_cast<std::size_t>(STARTS)) << log();
 
-    const ChildResult later = run_child(ORVEL_PROGRAM, {}, {.environment = environment(home())});
+    const ChildResult later = run_program(environment(home()));
     EXPECT_EQ(later.exit_code, 0) << later.err << log();
     EXPECT_EQ(occurrences(later.err, said), 1u) << later.err;
     EXPECT_NE(later.err.find("Orvel Eye Zevarez.lock: Is a directory"), std::string::npos) << later.err;
@@ -152,8 +161,7 @@ TEST_P(MainWindowStoppedInstanceTest, TheSecondStartSaysSoAndEndsWithAnotherStat
     ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", first)) << log();
     ASSERT_EQ(::kill(first, SIGSTOP), 0);
 
-    const ChildResult second =
-        run_child(ORVEL_PROGRAM, {}, {.environment = environment(home(), runtime_folder(GetParam().second_runtime))});
+    const ChildResult second = run_program(environment(home(), runtime_folder(GetParam().second_runtime)));
     ::kill(first, SIGCONT);
     EXPECT_NE(second.exit_code, 0) << second.err;
     EXPECT_FALSE(second.timed_out);
