@@ -223,9 +223,12 @@ TEST_F(OverlaysXvfbTest, AMovingBubbleShowsOnlyWhatItHasDrawn)
         gaze = at;
         overlay.setCenter(at.x(), at.y());
         resting.start(30);
+        // Until the move's paint has begun: the bubble's new geometry can hold the old shape already (its trail
+        // still reaches back), and a busy machine can let that be seen before the paint comes.
         ASSERT_TRUE(_waitFor([&] {
             painted = x11::bounding_shape(overlay.winId()).region;
-            return !painted.isEmpty() && overlay.bubble()->geometry().contains(painted.boundingRect());
+            return at_paint.shape && !painted.isEmpty()
+                   && overlay.bubble()->geometry().contains(painted.boundingRect());
         })) << where;
         ASSERT_TRUE(at_paint.shape.has_value()) << where;
         EXPECT_TRUE((*at_paint.shape - before).isEmpty()) << "shaped in before its paint, going to " << where;
