@@ -11,6 +11,12 @@ namespace quit_deadline {
 // camera's 1 s and its thread's 2 s, the phone link's 2 s, a crash report's 5 s flush), and short enough that the
 // user's next start finds the single-instance claim free.
 inline constexpr double TIMEOUT_SEC = 20.0;
+// The report's own bound once TIMEOUT_SEC has passed: the GUI thread's stack (the capturer's two tries of 1 s), its
+// symbols and the crash report's 5 s flush. A log whose writes block cannot hold the process past it.
+inline constexpr double REPORT_TIMEOUT_SEC = 10.0;
+// The longest from a quit's first instant to the process's end, its report included: what a start waiting for this
+// one to end must outlast.
+inline constexpr double LONGEST_QUIT_SEC = TIMEOUT_SEC + REPORT_TIMEOUT_SEC;
 // A quit cut short at its bound; apart from 1 (an error escaped the start) and 2 (a bad command line).
 inline constexpr int EXIT_STATUS = 3;
 // Tests shorten the bound, in seconds (more than 0, at most TIMEOUT_SEC), so that a hung quit ends soon.
