@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 #include <arpa/inet.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <linux/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -30,6 +31,8 @@ namespace {
 
 constexpr const char* LOGGER = "CORVANE_NETWORK";
 constexpr int ACCEPT_RETRY_MS = 1000;   // after an accept the system refused for want of resources
+// Connections taken in one pass of the accept thread: a flood still leaves it time to watch its clients.
+constexpr std::size_t MAX_ACCEPTS_PER_PASS = 256;
 
 [[noreturn]] void _throw_system_error(const std::string& what)
 {
@@ -42,6 +45,17 @@ int _unsent_bytes(int fd)
 {
     int unsent = 0;
     return ::ioctl(fd, SIOCOUTQNSD, &unsent) == 0 ? unsent : 0;
+}
+
+// The window the peer last advertised; none when the system does not tell.
+std::optional<std::uint32_t> _advertised_window(int fd)
+{
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0
+        || length < offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd)
+        return std::nullopt;
+    return info.tcpi_snd_wnd;
 }
 
 }   // namespace
@@ -68,9 +82,10 @@ TrackingCommunicationServer::Socket::~Socket()
         ::close(_fd);
 }
 
-TrackingCommunicationServer::TrackingCommunicationServer(int port)
+TrackingCommunicationServer::TrackingCommunicationServer(int port, bool read_peer_queues)
     : _listen_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)),
-      _wake_event(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+      _wake_event(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      _peer_queues(read_peer_queues ? std::make_unique<LoopbackPeerQueues>() : nullptr)
 {
     if (port < 0 || port > 65535)
         throw NetworkException("Not a port: " + std::to_string(port));
@@ -95,6 +110,7 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port)
     _port = ntohs(address.sin_port);
     // Room for every client a drop can move: the frame path allocates nothing.
     _clients.reserve(MAX_CLIENTS);
+    _waiting.reserve(MAX_WAITING + 1);
     _dropped.reserve(MAX_CLIENTS);
     _thread = std::thread([this] { _serve_clients(); });
 }
@@ -118,6 +134,18 @@ std::size_t TrackingCommunicationServer::client_count() const
     return _client_count.load();
 }
 
+std::size_t TrackingCommunicationServer::waiting_count() const
+{
+    std::lock_guard held(_clients_lock);
+    return _waiting.size();
+}
+
+TrackingCommunicationServer::Counts TrackingCommunicationServer::counts() const
+{
+    std::lock_guard held(_clients_lock);
+    return _counts;
+}
+
 bool TrackingCommunicationServer::wait_for_clients(std::size_t count, std::chrono::milliseconds timeout) const
 {
     std::unique_lock held(_clients_lock);
@@ -135,38 +163,51 @@ void TrackingCommunicationServer::_serve_clients()
     pthread_setname_np(pthread_self(), "orv-legacy");
     constexpr std::size_t FIRST_CLIENT = 2;
     std::vector<pollfd> polled;
-    polled.reserve(FIRST_CLIENT + MAX_CLIENTS);
-    std::optional<std::chrono::steady_clock::time_point> accept_again_at;
+    polled.reserve(FIRST_CLIENT + MAX_CLIENTS + MAX_WAITING + 1);
+    std::vector<Socket> closing;   // closed after the lock is released
+    closing.reserve(MAX_CLIENTS + MAX_WAITING + 1);
+    std::optional<Clock::time_point> accept_again_at;
     for (;;) {
+        const Clock::time_point now = Clock::now();
         int timeout_ms = -1;
         if (const auto at = accept_again_at) {
-            const auto left = *at - std::chrono::steady_clock::now();
-            if (left <= std::chrono::steady_clock::duration::zero())
+            if (*at <= now)
                 accept_again_at.reset();
             else
-                timeout_ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+                timeout_ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*at - now).count());
         }
         polled.clear();
         polled.push_back({_wake_event.fd(), POLLIN, 0});
-        // Out of descriptors or memory the waiting client stays queued: polling for it again at once would spin.
+        // Out of descriptors or memory, or out of turn-aways, the waiting clients stay queued: polling for them
+        // again at once would spin.
         polled.push_back({accept_again_at ? -1 : _listen_socket.fd(), POLLIN, 0});
         bool closed = false;
         bool log_let_go = false;
+        std::size_t turned_away = 0;
         {
-            std::lock_guard held(_clients_lock);
+            std::unique_lock held(_clients_lock);
             // A run's first clients are closed after its line, in the next pass, which the wake below starts at once.
             log_let_go = std::exchange(_let_go_unlogged, false);
             if (!log_let_go) {
                 closed = !_dropped.empty();
                 _dropped.clear();
             }
+            turned_away = _place_waiting_nolock(held, now, closing);
             // Every socket polled here stays open until the next pass: none of these numbers is reused meanwhile.
             for (const Client& client : _clients)
                 polled.push_back({client.socket.fd(), POLLRDHUP, 0});
+            for (const Client& client : _waiting)
+                polled.push_back({client.socket.fd(), POLLRDHUP, 0});
+            // Those waiting are placed as the frame path's judgments find clients that do not read.
+            if (!_waiting.empty() && (timeout_ms < 0 || timeout_ms > JUDGE_INTERVAL_MS))
+                timeout_ms = JUDGE_INTERVAL_MS;
         }
+        closed = closed || !closing.empty();
+        closing.clear();
+        _log_at_cap_runs(false, turned_away > 0);
         if (log_let_go) {
             ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: letting go of clients that do not take their events "
-                                  "(%d ms unsent, or more than their send buffer)", NOT_READING_LIMIT_MS);
+                                  "(%d ms untaken, or more than their send buffer)", NOT_READING_LIMIT_MS);
             _wake();
         }
         if (closed)
@@ -184,8 +225,18 @@ void TrackingCommunicationServer::_serve_clients()
                 return;
         }
         _let_go_of_hung_up(polled, FIRST_CLIENT);
-        if ((polled[1].revents & POLLIN) != 0 && !_take_client())
-            accept_again_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(ACCEPT_RETRY_MS);
+        if ((polled[1].revents & POLLIN) == 0)
+            continue;
+        switch (_take_clients()) {
+        case Taken::all:
+            break;
+        case Taken::refused_for_resources:
+            accept_again_at = Clock::now() + std::chrono::milliseconds(ACCEPT_RETRY_MS);
+            break;
+        case Taken::turn_aways_spent:
+            accept_again_at = _turn_away_second + std::chrono::seconds(1);
+            break;
+        }
     }
 }
 
@@ -197,13 +248,16 @@ void TrackingCommunicationServer::_let_go_of_hung_up(const std::vector<pollfd>& 
         for (std::size_t i = first; i < polled.size(); ++i) {
             if ((polled[i].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0)
                 continue;
+            const auto is_polled = [&](const Client& client) { return client.socket.fd() == polled[i].fd; };
             // Gone already when the frame path gave it up meanwhile.
-            const auto it = std::find_if(_clients.begin(), _clients.end(),
-                                         [&](const Client& client) { return client.socket.fd() == polled[i].fd; });
-            if (it == _clients.end())
-                continue;
-            hung_up.push_back(std::move(it->socket));
-            _clients.erase(it);
+            for (std::vector<Client>* list : {&_clients, &_waiting}) {
+                const auto it = std::find_if(list->begin(), list->end(), is_polled);
+                if (it == list->end())
+                    continue;
+                hung_up.push_back(std::move(it->socket));
+                list->erase(it);
+                break;
+            }
         }
         _client_count.store(_clients.size());
     }
@@ -213,61 +267,156 @@ void TrackingCommunicationServer::_let_go_of_hung_up(const std::vector<pollfd>& 
     }
 }
 
-bool TrackingCommunicationServer::_take_client()
+bool TrackingCommunicationServer::_may_turn_away(Clock::time_point now)
 {
-    Socket client(::accept4(_listen_socket.fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (client.fd() < 0) {
-        const int error = errno;
-        if (error == EAGAIN || error == EWOULDBLOCK || error == ECONNABORTED || error == EINTR)
-            return true;
-        // Once per cause, then a pause that a stop still ends.
-        if (error != _failing_errno)
-            ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: accept failed: %s", std::strerror(error));
-        _failing_errno = error;
-        return false;
+    if (now - _turn_away_second >= std::chrono::seconds(1)) {
+        _turn_away_second = now;
+        _turn_aways_in_second = 0;
     }
-    _failing_errno = 0;
-    if (descriptor_reserve::below_reserve()) {
-        _refuse();
-        return true;
-    }
-    _refusing = false;
-    const int on = 1;
-    const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
-    ::setsockopt(client.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    ::setsockopt(client.fd(), SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
-    Socket displaced;   // closed after the lock is released
-    {
-        std::unique_lock held(_clients_lock);
-        if (_clients.size() + _dropped.size() >= MAX_CLIENTS) {
-            // Those the frame path gave up make room first; no poll entry of theirs is read again in this pass.
-            if (!_dropped.empty())
-                _dropped.clear();
-            else
-                displaced = _displace_nolock(held);
-        }
-        _clients.push_back(Client{std::move(client), _last_event_at, ++_accepted});
-        _client_count.store(_clients.size());
-    }
-    if (displaced.fd() < 0)
-        _displacing = false;
-    else if (!std::exchange(_displacing, true))
-        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %zu clients connected; each new client takes the place of "
-                              "the one that read least recently",
-                      MAX_CLIENTS);
-    _clients_changed.notify_all();
-    return true;
+    return _turn_aways_in_second < MAX_TURN_AWAYS_PER_SECOND;
 }
 
-TrackingCommunicationServer::Socket TrackingCommunicationServer::_displace_nolock(const std::unique_lock<std::mutex>&)
+TrackingCommunicationServer::Taken TrackingCommunicationServer::_take_clients()
 {
-    const auto victim = std::min_element(_clients.begin(), _clients.end(), [](const Client& a, const Client& b) {
-        // Of those last found reading at the same event the newest goes: it has shown the least.
-        return a.read_at != b.read_at ? a.read_at < b.read_at : a.number > b.number;
-    });
-    Socket socket = std::move(victim->socket);
-    _clients.erase(victim);
-    return socket;
+    for (std::size_t pass = 0; pass < MAX_ACCEPTS_PER_PASS; ++pass) {
+        const Clock::time_point now = Clock::now();
+        {
+            // A newcomer may have to turn the longest waiting away; past this second's share it stays queued.
+            std::lock_guard held(_clients_lock);
+            if (_waiting.size() >= MAX_WAITING && _clients.size() + _dropped.size() >= MAX_CLIENTS
+                && !_may_turn_away(now))
+                return Taken::turn_aways_spent;
+        }
+        Client newcomer;
+        socklen_t peer_length = sizeof newcomer.peer;
+        newcomer.socket = Socket(::accept4(_listen_socket.fd(), reinterpret_cast<sockaddr*>(&newcomer.peer),
+                                           &peer_length, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (newcomer.socket.fd() < 0) {
+            const int error = errno;
+            if (error == ECONNABORTED || error == EINTR)
+                continue;
+            if (error == EAGAIN || error == EWOULDBLOCK)
+                return Taken::all;
+            // Once per cause, then a pause that a stop still ends.
+            if (error != _failing_errno)
+                ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: accept failed: %s", std::strerror(error));
+            _failing_errno = error;
+            return Taken::refused_for_resources;
+        }
+        _failing_errno = 0;
+        if (descriptor_reserve::below_reserve()) {
+            {
+                std::lock_guard held(_clients_lock);
+                ++_counts.accepted;
+            }
+            _refuse();
+            continue;
+        }
+        _refusing = false;
+        const int on = 1;
+        const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
+        ::setsockopt(newcomer.socket.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        ::setsockopt(newcomer.socket.fd(), SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
+        socklen_t local_length = sizeof newcomer.local;
+        ::getsockname(newcomer.socket.fd(), reinterpret_cast<sockaddr*>(&newcomer.local), &local_length);
+        newcomer.came_at = now;
+        newcomer.read_at = now;
+        Socket closing;   // closed after the lock is released
+        bool at_cap = false;
+        bool turned_away = false;
+        {
+            std::unique_lock held(_clients_lock);
+            ++_counts.accepted;
+            if (_clients.size() + _dropped.size() >= MAX_CLIENTS) {
+                at_cap = true;
+                // Those the frame path gave up make room first; no poll entry of theirs is read again in this pass.
+                const auto victim = _dropped.empty() ? _not_reading_nolock(held, now) : _clients.end();
+                if (!_dropped.empty()) {
+                    _dropped.clear();
+                } else if (victim != _clients.end()) {
+                    closing = std::move(victim->socket);
+                    _clients.erase(victim);
+                    ++_counts.displaced;
+                }
+            }
+            if (_clients.size() + _dropped.size() < MAX_CLIENTS) {
+                _clients.push_back(std::move(newcomer));
+            } else {
+                _waiting.push_back(std::move(newcomer));
+                if (_waiting.size() > MAX_WAITING) {
+                    closing = std::move(_waiting.front().socket);
+                    _waiting.erase(_waiting.begin());
+                    ++_counts.turned_away;
+                    ++_turn_aways_in_second;
+                    turned_away = true;
+                }
+            }
+            _client_count.store(_clients.size());
+        }
+        if (!at_cap) {
+            _at_cap_logged = false;
+            _turning_away_logged = false;
+        }
+        _log_at_cap_runs(at_cap, turned_away);
+        _clients_changed.notify_all();
+    }
+    return Taken::all;
+}
+
+std::size_t TrackingCommunicationServer::_place_waiting_nolock(const std::unique_lock<std::mutex>& held,
+                                                               Clock::time_point now, std::vector<Socket>& closing)
+{
+    std::size_t turned_away = 0;
+    for (auto it = _waiting.begin(); it != _waiting.end();) {
+        if (now - it->came_at < std::chrono::milliseconds(WAIT_LIMIT_MS)) {
+            ++it;
+            continue;
+        }
+        closing.push_back(std::move(it->socket));
+        it = _waiting.erase(it);
+        ++_counts.turned_away;
+        ++turned_away;
+    }
+    // The newest first: behind a flood of peers that never read, the reader that came last.
+    while (!_waiting.empty()) {
+        if (_clients.size() + _dropped.size() >= MAX_CLIENTS) {
+            const auto victim = _not_reading_nolock(held, now);
+            if (victim == _clients.end())
+                break;
+            closing.push_back(std::move(victim->socket));
+            _clients.erase(victim);
+            ++_counts.displaced;
+        }
+        _clients.push_back(std::move(_waiting.back()));
+        _waiting.pop_back();
+        _clients.back().read_at = now;
+    }
+    _client_count.store(_clients.size());
+    return turned_away;
+}
+
+std::vector<TrackingCommunicationServer::Client>::iterator
+TrackingCommunicationServer::_not_reading_nolock(const std::unique_lock<std::mutex>&, Clock::time_point now)
+{
+    auto victim = _clients.end();
+    for (auto it = _clients.begin(); it != _clients.end(); ++it) {
+        if (it->standing != Standing::behind || now - it->read_at < std::chrono::milliseconds(DISPLACE_AFTER_MS))
+            continue;
+        if (victim == _clients.end() || it->read_at < victim->read_at)
+            victim = it;
+    }
+    return victim;
+}
+
+void TrackingCommunicationServer::_log_at_cap_runs(bool at_cap, bool turned_away)
+{
+    if (at_cap && !std::exchange(_at_cap_logged, true))
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %zu clients connected; a new client takes the place of one "
+                              "that does not take its events, or waits up to %d ms for one",
+                      MAX_CLIENTS, WAIT_LIMIT_MS);
+    if (turned_away && !std::exchange(_turning_away_logged, true))
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: every place is held by a client that takes its events; "
+                              "turning away new clients that found none");
 }
 
 void TrackingCommunicationServer::_refuse()
@@ -276,6 +425,21 @@ void TrackingCommunicationServer::_refuse()
         return;
     ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: fewer than %ld descriptors free; closing new clients",
                   descriptor_reserve::reserve());
+}
+
+std::uint64_t TrackingCommunicationServer::_untaken_bytes_nolock(const std::unique_lock<std::mutex>&, Client& client)
+{
+    const std::uint64_t unsent = static_cast<std::uint64_t>(std::max(_unsent_bytes(client.socket.fd()), 0));
+    if (_peer_queues) {
+        if (const auto unread = _peer_queues->unread_bytes(client.peer, client.local))
+            return unsent + *unread;
+    }
+    // A peer's window shrinks by what it has received and not read, once its kernel stops growing it.
+    const auto window = _advertised_window(client.socket.fd());
+    if (!window)
+        return unsent;
+    client.widest_window = std::max(client.widest_window, *window);
+    return unsent + (client.widest_window - *window);
 }
 
 void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEvent& tracking_event)
@@ -297,37 +461,65 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
 
     const Clock::time_point now = Clock::now();
     const auto limit = std::chrono::milliseconds(NOT_READING_LIMIT_MS);
+    const bool judging = now - _judged_at >= std::chrono::milliseconds(JUDGE_INTERVAL_MS);
+    if (judging)
+        _judged_at = now;
     bool dropped = false;
+    int unseen_error = 0;   // why the kernel did not show a peer's queue, logged once
     {
-        std::lock_guard held(_clients_lock);
+        std::unique_lock held(_clients_lock);
         bool behind = false;
-        _last_event_at = now;
         for (auto it = _clients.begin(); it != _clients.end();) {
+            Client& client = *it;
             bool let_go = false;
-            if (_unsent_bytes(it->socket.fd()) == 0) {
-                it->read_at = now;
-            } else {
-                behind = true;
-                let_go = now - it->read_at >= limit;
+            if (judging && client.sent_at_judgment == 0) {
+                client.read_at = now;   // what it has to take starts here
+            } else if (judging) {
+                const std::uint64_t untaken = std::min(_untaken_bytes_nolock(held, client), client.sent);
+                // Once a look has worked, a socket not found is one its peer has just closed.
+                if (_peer_queues && _peer_queues->error() == 0)
+                    _peer_queues_seen = true;
+                else if (_peer_queues && unseen_error == 0 && (_peer_queues->error() != ENOENT || !_peer_queues_seen))
+                    unseen_error = _peer_queues->error();
+                // A reader has taken all that was sent before the last judgment, whatever has come since.
+                if (client.sent - untaken >= client.sent_at_judgment) {
+                    client.standing = Standing::taking;
+                    client.read_at = now;
+                } else {
+                    client.standing = Standing::behind;
+                    behind = true;
+                    let_go = now - client.read_at >= limit;
+                }
             }
+            if (judging)
+                client.sent_at_judgment = client.sent;
             if (!let_go) {
-                const ssize_t sent = ::send(it->socket.fd(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                const ssize_t sent =
+                    ::send(client.socket.fd(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
                 let_go = sent != static_cast<ssize_t>(bytes.size());
+                if (!let_go)
+                    client.sent += bytes.size();
             }
             if (!let_go) {
                 ++it;
                 continue;
             }
             // Closed by the accept thread, which may be polling it now.
-            _dropped.push_back(std::move(it->socket));
+            _dropped.push_back(std::move(client.socket));
             it = _clients.erase(it);
+            ++_counts.let_go;
             dropped = true;
         }
         if (dropped && !_letting_go)
             _let_go_unlogged = true;
-        _letting_go = dropped || (_letting_go && behind);
+        // Between judgments the run goes on: nothing new is known of those behind.
+        _letting_go = dropped || (_letting_go && (behind || !judging));
         _client_count.store(_clients.size());
     }
+    if (unseen_error != 0 && !std::exchange(_peer_queues_unseen_logged, true))
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: the kernel does not show what a client has left unread "
+                              "(%s); judging it by its advertised window",
+                      std::strerror(unseen_error));
     if (dropped) {
         _wake();
         _clients_changed.notify_all();

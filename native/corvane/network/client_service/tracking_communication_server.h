@@ -10,20 +10,33 @@
 #include <thread>
 #include <vector>
 
+#include <netinet/in.h>
 #include <poll.h>
 
+#include "corvane/network/client_service/loopback_peer_queues.h"
 #include "corvane/oculith/tracking_types.h"
 
 namespace corvane::network {
 
 // The legacy result socket for clients of the first API: TCP on 127.0.0.1 only. Clients are accepted on the
 // thread "orv-legacy", which also watches them and closes one as soon as it hangs up, whether or not events flow;
-// client sockets are closed on that thread only. Events are sent from the caller's thread without blocking it,
-// and a client that cannot take a whole event at once, or has left events unsent for NOT_READING_LIMIT_MS, is
-// let go (a late pose is worse than none, and a half-written event would break its stream). A client that comes
-// while MAX_CLIENTS are held takes the place of the one that read least recently, so peers that never read cannot
-// keep one that does out; one that comes while fewer than the descriptor reserve are free is closed at once. Each
-// run of let-go, displaced or refused clients has one log line.
+// client sockets are closed on that thread only. Events are sent from the caller's thread without blocking it.
+//
+// A client is judged by what it has taken: every JUDGE_INTERVAL_MS of events, whether it has read everything sent
+// to it before the last judgment. What it has not taken is what waits in our send queue and, read from the kernel's
+// socket diagnostics, in its own receive queue (a peer that never reads fills the kernel's buffers only after
+// minutes); where the kernel does not show that, how far its advertised window has shrunk. A client that cannot take
+// a whole event at once, or has not taken its events for NOT_READING_LIMIT_MS, is let go (a late pose is worse than
+// none, and a half-written event would break its stream).
+//
+// MAX_CLIENTS are served at once. A client that comes while all places are taken takes the place of one that has
+// not taken its events for DISPLACE_AFTER_MS; with none such it waits, unserved, until a place comes free or a client
+// stops reading, for at most WAIT_LIMIT_MS, and is then turned away. A client that reads is never displaced, so
+// clients that reconnect when closed cannot churn. While MAX_WAITING wait a further one turns the one that waited
+// longest away (a flood of peers that never read cannot keep the reader behind it out), at most
+// MAX_TURN_AWAYS_PER_SECOND a second; past that the waiting connections stay queued in the kernel until the second is
+// up. One that comes while fewer than the descriptor reserve are free is closed at once. Each run of let-go, waiting,
+// turned-away or refused clients has one log line.
 //
 // Wire form (ours): per event a u32 little-endian byte count, then one serialised corvane.serialization
 // TrackingUpdate holding the event's timestamp and one TrackedUser whose user state is filled as on the tracking
@@ -33,16 +46,39 @@ class TrackingCommunicationServer
 public:
     // Past this much unsent data a client counts as not reading.
     static constexpr int CLIENT_SEND_BUFFER_BYTES = 64 * 1024;
-    // A client whose events stayed unsent this long, its receive buffer full, is let go at the next event: a reader
-    // takes each event as it comes, and a program paused longer has a stale pose to catch up on anyway.
+    // A client that has not taken its events for this long is let go at the next judgment: a reader takes each event
+    // as it comes, and a program paused longer has a stale pose to catch up on anyway.
     static constexpr int NOT_READING_LIMIT_MS = 1000;
+    // How often the frame path looks at what each client has taken: a few events apart, so that a reader a frame
+    // behind is not misjudged and the looks stay a small part of the frame road.
+    static constexpr int JUDGE_INTERVAL_MS = 100;
+    // A newcomer may take the place of a client that has not taken its events for this long: several judgments, so
+    // that a reader its scheduler held back for a moment keeps its place.
+    static constexpr int DISPLACE_AFTER_MS = 300;
+    // How long a newcomer waits for a place before it is turned away: longer than a client that does not read is
+    // held, so only readers in every place turn one away.
+    static constexpr int WAIT_LIMIT_MS = 2 * NOT_READING_LIMIT_MS;
     // Clients held at once: far more than the old-API programs one user runs together (a game, an overlay, a
     // recorder), and few enough that sending each event to all of them stays a small part of the frame road.
     static constexpr std::size_t MAX_CLIENTS = 32;
+    static constexpr std::size_t MAX_WAITING = 16;
+    // Enough to pass over a flood of a few hundred connections at once; a peer that reconnects whenever it is turned
+    // away costs no more than this.
+    static constexpr int MAX_TURN_AWAYS_PER_SECOND = 256;
+
+    // What the server has done with its clients since it started.
+    struct Counts
+    {
+        std::uint64_t accepted = 0;      // connections taken from the kernel's queue, whatever became of them
+        std::uint64_t displaced = 0;     // closed to make room for a newcomer
+        std::uint64_t turned_away = 0;   // newcomers closed without a place
+        std::uint64_t let_go = 0;        // given up by the frame path: not reading, or an event that did not fit
+    };
 
     // Listens on 127.0.0.1:port (0: a port the system chooses). Throws NetworkException with the system's text
-    // when the socket cannot be bound.
-    explicit TrackingCommunicationServer(int port);
+    // when the socket cannot be bound. Without `read_peer_queues` clients are judged as where the kernel does not
+    // show their receive queues.
+    explicit TrackingCommunicationServer(int port, bool read_peer_queues = true);
     // Closes the listening socket and every client; the port is free again afterwards.
     ~TrackingCommunicationServer();
     TrackingCommunicationServer(const TrackingCommunicationServer&) = delete;
@@ -51,8 +87,10 @@ public:
     void send_tracking_event(const oculith::TrackingEvent& tracking_event);
 
     int port() const { return _port; }
-    std::size_t client_count() const;
-    // Waits until at least `count` clients are connected; false on time-out.
+    std::size_t client_count() const;   // served clients; those waiting for a place are not counted
+    std::size_t waiting_count() const;
+    Counts counts() const;
+    // Waits until at least `count` clients are served; false on time-out.
     bool wait_for_clients(std::size_t count, std::chrono::milliseconds timeout) const;
     // Waits until at most `count` clients are held; false on time-out.
     bool wait_for_clients_at_most(std::size_t count, std::chrono::milliseconds timeout) const;
@@ -73,23 +111,42 @@ private:
 
     using Clock = std::chrono::steady_clock;
 
+    enum class Standing { unjudged, taking, behind };
+
     struct Client
     {
         Socket socket;
-        // The last event that found everything sent before it gone to the client: it was reading then.
+        sockaddr_in peer{};
+        sockaddr_in local{};
+        // When it was last found to have taken everything sent before the judgment before; until its first judgment
+        // with something to take, when it came or was first sent something.
         Clock::time_point read_at;
-        std::uint64_t number = 0;   // order of acceptance
+        Clock::time_point came_at;
+        Standing standing = Standing::unjudged;
+        std::uint64_t sent = 0;               // bytes written to it
+        std::uint64_t sent_at_judgment = 0;   // of those, the bytes written before the last judgment
+        std::uint32_t widest_window = 0;      // the widest window it advertised
     };
 
     void _serve_clients();
-    // Accept thread: closes the clients whose poll entries (from `first` on) show a hang-up.
+    // Accept thread: closes the clients, served or waiting, whose poll entries (from `first` on) show a hang-up.
     void _let_go_of_hung_up(const std::vector<pollfd>& polled, std::size_t first);
-    // Accept thread: takes one waiting client, in the place of the one that read least recently when all places are
-    // taken, or closes it at once while only the descriptor reserve is free; false when the system refused the
-    // accept for want of resources (the client stays queued).
-    bool _take_client();
-    // Accept thread, lock held, MAX_CLIENTS held: the client that read least recently, out of the list.
-    Socket _displace_nolock(const std::unique_lock<std::mutex>& held);
+    enum class Taken { all, refused_for_resources, turn_aways_spent };
+    // Accept thread: takes the queued connections, each into a free place, into that of a client that does not read,
+    // or into the waiting list. Past `all` the rest stay queued: the system refused an accept for want of
+    // resources, or this second's turn-aways are spent.
+    Taken _take_clients();
+    // Accept thread, lock held: places the newest waiting clients while there is room or a client that does not
+    // read, and turns away those that waited too long (into `closing`).
+    // Returns how many were turned away.
+    std::size_t _place_waiting_nolock(const std::unique_lock<std::mutex>& held, Clock::time_point now,
+                                      std::vector<Socket>& closing);
+    // Lock held, all places taken: the client that has not taken its events longest, if for DISPLACE_AFTER_MS.
+    std::vector<Client>::iterator _not_reading_nolock(const std::unique_lock<std::mutex>& held, Clock::time_point now);
+    // Frame path, lock held: the bytes sent to `client` that it has not taken.
+    std::uint64_t _untaken_bytes_nolock(const std::unique_lock<std::mutex>& held, Client& client);
+    bool _may_turn_away(Clock::time_point now);   // accept thread: this second's turn-aways are not spent
+    void _log_at_cap_runs(bool at_cap, bool turned_away);   // accept thread, without the lock
     void _refuse();   // accept thread: one log line at the start of each run of refusals
     void _wake();
 
@@ -97,24 +154,32 @@ private:
     Socket _wake_event;   // written at destruction and when the frame path gives up a client
     std::atomic<bool> _stopping{false};
     int _port = 0;
-    mutable std::mutex _clients_lock;   // guards the lists and the let-go run; held only for non-blocking calls
+    mutable std::mutex _clients_lock;   // guards the lists, the counts and the runs; held only for non-blocking calls
     mutable std::condition_variable _clients_changed;
     std::vector<Client> _clients;
+    std::vector<Client> _waiting;   // oldest first; sent nothing
     std::vector<Socket> _dropped;   // given up by the frame path, still open until the accept thread closes them
-    Clock::time_point _last_event_at{};   // a newcomer has nothing unread: it counts as read at the last event
-    std::uint64_t _accepted = 0;
-    bool _letting_go = false;   // frame path: a run of clients not reading goes on until an event finds none behind
+    Counts _counts;
+    bool _letting_go = false;   // frame path: a run of clients not reading goes on until a judgment finds none behind
     bool _let_go_unlogged = false;   // the accept thread logs the start of that run
+    // Accept thread: the lines of a run of newcomers finding every place taken, which ends when one finds room.
+    bool _at_cap_logged = false;
+    bool _turning_away_logged = false;
     std::atomic<std::size_t> _client_count{0};   // _clients.size(), for the frame path's check without the lock
     int _failing_errno = 0;   // accept thread: the cause of the failing accepts since the last good one
     bool _refusing = false;   // accept thread: a run of refusals is going on
-    bool _displacing = false;   // accept thread: the run of newcomers taking others' places, until one finds room
+    Clock::time_point _turn_away_second{};   // accept thread: the second whose turn-aways are counted
+    int _turn_aways_in_second = 0;
     // Each event's message is kept from event to event and filled in place, its bytes in one kept string: past the
     // first events sending allocates nothing.
     struct EventMessage;
-    std::mutex _event_lock;   // guards the two below; taken before _clients_lock
+    std::mutex _event_lock;   // guards the members below; taken before _clients_lock
     std::unique_ptr<EventMessage> _event;
     std::string _event_bytes;
+    Clock::time_point _judged_at{};
+    std::unique_ptr<LoopbackPeerQueues> _peer_queues;   // none: judged by the window
+    bool _peer_queues_seen = false;   // a look has shown a peer's queue
+    bool _peer_queues_unseen_logged = false;
     std::thread _thread;
 };
 

@@ -9,13 +9,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -272,74 +275,100 @@ TEST(TrackingCommunicationServerTest, ManyConnectAndCloseLeaveNoDescriptorHeld)
 
 // Far below any kernel's minimum: the kernel takes its own, a few events' worth.
 constexpr int SILENT_RECEIVE_BUFFER_BYTES = 1024;
-constexpr const char* DISPLACING_LINE = "32 clients connected; each new client takes the place of the one that read "
-                                        "least recently";
+constexpr const char* AT_CAP_LINE = "32 clients connected; a new client takes the place of one that does not take "
+                                    "its events, or waits up to 2000 ms for one";
+constexpr const char* TURNING_AWAY_LINE = "turning away new clients that found none";
 constexpr const char* LETTING_GO_LINE = "letting go of clients that do not take their events";
 
 // Whether the client's next event has this timestamp.
-bool reads_event(LoopbackTcpClient& client, double timestamp)
+bool reads_event(LoopbackTcpClient& client, double timestamp, int timeout_ms = 5000)
 {
-    const auto update = client.read_length_prefixed_message<TrackingUpdate>();
+    const auto update = client.read_length_prefixed_message<TrackingUpdate>(timeout_ms);
     return update && update->timestamp() == timestamp;
 }
 
-TEST(TrackingCommunicationServerTest, ANewcomerAtTheCapTakesThePlaceOfTheClientThatReadLeastRecently)
+// Events sent by hand far enough apart that each is judged: the silent client is behind from the third on.
+void send_judged_events(TrackingCommunicationServer& server, std::vector<std::unique_ptr<LoopbackTcpClient>>& readers,
+                        int first, int last)
+{
+    for (int n = first; n <= last; ++n) {
+        server.send_tracking_event(event_with_head(n, 0.1));
+        for (std::size_t i = 0; i < readers.size(); ++i)
+            ASSERT_TRUE(reads_event(*readers[i], n)) << "reader " << i << ", event " << n;
+        std::this_thread::sleep_for(std::chrono::milliseconds(TrackingCommunicationServer::JUDGE_INTERVAL_MS + 10));
+    }
+}
+
+TEST(TrackingCommunicationServerTest, ANewcomerAtTheCapTakesThePlaceOfAClientThatDoesNotReadAndOtherwiseWaits)
 {
     NetworkLogLines lines;
     TrackingCommunicationServer server(0);
     constexpr std::size_t CAP = TrackingCommunicationServer::MAX_CLIENTS;
     const auto wait = orvel_test::load_scaled(5s);
-    // The oldest client, so that only its reading can make it the one to go.
-    LoopbackTcpClient silent(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES);
+    // The oldest client, so that only its not reading can make it the one to go.
+    LoopbackTcpClient silent(server.port());
     ASSERT_TRUE(server.wait_for_clients(1, wait));
     std::vector<std::unique_ptr<LoopbackTcpClient>> readers;
     for (std::size_t i = 1; i < CAP; ++i) {
         readers.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
         ASSERT_TRUE(server.wait_for_clients(i + 1, wait)) << i;
     }
-    // Far more than the silent client's receive buffer holds, far less than its send buffer; sent at once, well
-    // within the time a client may leave events unread. The readers take each as it comes.
-    constexpr int BURST = 100;
-    for (int n = 1; n <= BURST; ++n) {
-        server.send_tracking_event(event_with_head(n, 0.1));
-        for (std::size_t i = 0; i < readers.size(); ++i)
-            ASSERT_TRUE(reads_event(*readers[i], n)) << "reader " << i << ", event " << n;
-    }
+    ASSERT_NO_FATAL_FAILURE(send_judged_events(server, readers, 1, 3));
+    // No event comes meanwhile, so nobody is let go: the silent client only ages past the displacement bound.
+    std::this_thread::sleep_for(std::chrono::milliseconds(TrackingCommunicationServer::DISPLACE_AFTER_MS));
 
     LoopbackTcpClient first_newcomer(server.port());
     ASSERT_TRUE(first_newcomer.connected());
-    EXPECT_TRUE(silent.wait_for_end_of_stream()) << "the client that stopped reading kept its place";
+    EXPECT_TRUE(silent.wait_for_end_of_stream()) << "the client that does not read kept its place";
     ASSERT_TRUE(server.wait_for_clients(CAP, wait));
-    // Every other client was found reading at the last event: of those the newest goes, so a run of newcomers
-    // takes each other's places and not those of the clients that proved to read.
+    EXPECT_EQ(server.counts().displaced, 1u);
+
+    // Every other client reads or has not been judged yet: the next newcomer waits, served nothing, and takes the
+    // place one leaves.
     LoopbackTcpClient second_newcomer(server.port());
     ASSERT_TRUE(second_newcomer.connected());
-    EXPECT_TRUE(first_newcomer.wait_for_end_of_stream());
-    ASSERT_TRUE(server.wait_for_clients(CAP, wait));
-    EXPECT_EQ(occurrences(lines.take(), DISPLACING_LINE), 1u) << lines.take();
-
-    server.send_tracking_event(event_with_head(BURST + 1, 0.1));
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (server.waiting_count() == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);   // polling the server
+    ASSERT_EQ(server.waiting_count(), 1u);
+    server.send_tracking_event(event_with_head(4, 0.1));
     for (std::size_t i = 0; i < readers.size(); ++i)
-        EXPECT_TRUE(reads_event(*readers[i], BURST + 1)) << i;
-    EXPECT_TRUE(reads_event(second_newcomer, BURST + 1));
-
-    // Once one leaves the next finds room, and a later run of newcomers has its own line.
+        EXPECT_TRUE(reads_event(*readers[i], 4)) << i;
+    EXPECT_TRUE(reads_event(first_newcomer, 4));
     readers.pop_back();
-    ASSERT_TRUE(server.wait_for_clients_at_most(CAP - 1, wait));
-    LoopbackTcpClient filling(server.port());
-    ASSERT_TRUE(server.wait_for_clients(CAP, wait));
-    LoopbackTcpClient beyond(server.port());
-    EXPECT_TRUE(filling.wait_for_end_of_stream());
-    EXPECT_EQ(occurrences(lines.take(), DISPLACING_LINE), 2u) << lines.take();
-    EXPECT_EQ(occurrences(lines.take(), LETTING_GO_LINE), 0u) << lines.take();
+    const auto placed_by = std::chrono::steady_clock::now() + wait;
+    while (server.waiting_count() > 0 && std::chrono::steady_clock::now() < placed_by)
+        std::this_thread::sleep_for(5ms);   // polling the server
+    ASSERT_EQ(server.waiting_count(), 0u);
+    ASSERT_EQ(server.client_count(), CAP);
+    server.send_tracking_event(event_with_head(5, 0.1));
+    EXPECT_TRUE(reads_event(second_newcomer, 5)) << "the waiting client was not served the event after its place";
+
+    // With every place held by a reader the one that waits longest is turned away, once, and nobody is displaced.
+    LoopbackTcpClient third_newcomer(server.port());
+    EXPECT_TRUE(third_newcomer.wait_for_end_of_stream(
+        static_cast<int>(orvel_test::load_scaled(std::chrono::milliseconds(
+            2 * TrackingCommunicationServer::WAIT_LIMIT_MS)).count())));
+    const auto counts = server.counts();
+    EXPECT_EQ(counts.displaced, 1u);
+    EXPECT_EQ(counts.turned_away, 1u);
+    EXPECT_EQ(counts.let_go, 0u);
     EXPECT_EQ(server.client_count(), CAP);
+    EXPECT_EQ(occurrences(lines.take(), AT_CAP_LINE), 1u) << lines.take();
+    EXPECT_EQ(occurrences(lines.take(), TURNING_AWAY_LINE), 1u) << lines.take();
+    EXPECT_EQ(occurrences(lines.take(), LETTING_GO_LINE), 0u) << lines.take();
 }
 
 // Sends events at about 30 a second from a thread of its own, as the tracker does; event n has the timestamp n.
 class PacedEvents
 {
 public:
-    explicit PacedEvents(TrackingCommunicationServer& server) : _thread([this, &server] { _run(server); }) {}
+    static constexpr int MAX_EVENTS = 30 * 300;   // longer than any test's bound
+
+    explicit PacedEvents(TrackingCommunicationServer& server, int max_events = MAX_EVENTS)
+        : _thread([this, &server, max_events] { _run(server, max_events); })
+    {
+    }
     ~PacedEvents()
     {
         {
@@ -352,15 +381,16 @@ public:
     PacedEvents(const PacedEvents&) = delete;
     PacedEvents& operator=(const PacedEvents&) = delete;
 
+    bool finished() const { return _finished.load(); }
+
 private:
     static constexpr auto INTERVAL = std::chrono::microseconds(1'000'000 / 30);
-    static constexpr int MAX_EVENTS = 30 * 300;   // longer than any test's bound
 
-    void _run(TrackingCommunicationServer& server)
+    void _run(TrackingCommunicationServer& server, int max_events)
     {
         auto next = std::chrono::steady_clock::now();
         std::unique_lock held(_lock);
-        for (int n = 1; n <= MAX_EVENTS && !_stopping; ++n) {
+        for (int n = 1; n <= max_events && !_stopping; ++n) {
             held.unlock();
             server.send_tracking_event(event_with_head(n, 0.1));
             held.lock();
@@ -368,11 +398,119 @@ private:
             next = std::max(next + INTERVAL, std::chrono::steady_clock::now());
             _stop.wait_until(held, next, [this] { return _stopping; });
         }
+        _finished.store(true);
     }
 
     std::mutex _lock;
     std::condition_variable _stop;
     bool _stopping = false;
+    std::atomic<bool> _finished{false};
+    std::thread _thread;
+};
+
+// A client that reads every event on a thread of its own from its connect until the server closes it, with the
+// kernel's default buffers; one that reconnects connects again at once when closed.
+class ReadingClient
+{
+public:
+    ReadingClient(int port, bool reconnects) : _thread([this, port, reconnects] { _run(port, reconnects); }) {}
+    ~ReadingClient()
+    {
+        _stopping.store(true);
+        _thread.join();
+    }
+    ReadingClient(const ReadingClient&) = delete;
+    ReadingClient& operator=(const ReadingClient&) = delete;
+
+    // The timestamps its current connection has read.
+    std::vector<double> read() const
+    {
+        std::lock_guard held(_lock);
+        return _read;
+    }
+    std::size_t connects() const
+    {
+        std::lock_guard held(_lock);
+        return _connects;
+    }
+    // Connections the server closed after sending them events: places a reader lost.
+    std::size_t lost() const
+    {
+        std::lock_guard held(_lock);
+        return _lost;
+    }
+    bool wait_for_events(std::size_t count, std::chrono::milliseconds timeout) const
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, timeout, [&] { return _read.size() >= count; });
+    }
+
+private:
+    void _run(int port, bool reconnects)
+    {
+        do {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<uint16_t>(port));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                if (fd >= 0)
+                    ::close(fd);
+                return;
+            }
+            {
+                std::lock_guard held(_lock);
+                ++_connects;
+                _read.clear();
+            }
+            const bool closed = _read_until_closed(fd);
+            ::close(fd);
+            if (!closed)
+                return;
+        } while (reconnects && !_stopping.load());
+    }
+
+    // True when the server closed the connection.
+    bool _read_until_closed(int fd)
+    {
+        std::string bytes;
+        char buffer[4096];
+        while (!_stopping.load()) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 50) <= 0)
+                continue;
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0) {
+                std::lock_guard held(_lock);
+                if (!_read.empty())
+                    ++_lost;
+                return true;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            while (bytes.size() >= 4) {
+                std::uint32_t size = 0;
+                for (int i = 0; i < 4; ++i)
+                    size |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+                if (bytes.size() < 4 + size)
+                    break;
+                TrackingUpdate update;
+                const bool parsed = update.ParseFromArray(bytes.data() + 4, static_cast<int>(size));
+                bytes.erase(0, 4 + size);
+                std::lock_guard held(_lock);
+                _read.push_back(parsed ? update.timestamp() : -1.0);
+                _changed.notify_all();
+            }
+        }
+        return false;
+    }
+
+    mutable std::mutex _lock;
+    mutable std::condition_variable _changed;
+    std::vector<double> _read;
+    std::size_t _connects = 0;
+    std::size_t _lost = 0;
+    std::atomic<bool> _stopping{false};
     std::thread _thread;
 };
 
@@ -458,6 +596,183 @@ TEST(TrackingCommunicationServerTest, AReaderAfterHundredsOfSilentPeersGetsItsEv
     EXPECT_TRUE(in_sequence(read)) << "the reader lost its place";
     EXPECT_TRUE(server.wait_for_clients_at_most(1, orvel_test::load_scaled(5s))) << "the silent peers are held";
     EXPECT_EQ(server.client_count(), 1u) << "the reader was let go";
+}
+
+// The bytes of one record as the server sends it.
+std::size_t record_bytes()
+{
+    TrackingCommunicationServer server(0);
+    LoopbackTcpClient client(server.port());
+    if (!server.wait_for_clients(1, orvel_test::load_scaled(5s)))
+        return 0;
+    server.send_tracking_event(event_with_head(1, 0.1));
+    const auto bytes = client.read_length_prefixed();
+    return bytes ? 4 + bytes->size() : 0;
+}
+
+struct SilentPeersCase
+{
+    const char* name;
+    std::size_t silent;
+    std::size_t readers;
+    bool one_after_another;   // each reader reads before the next connects; else all connect at once
+};
+
+class TrackingCommunicationServerSilentPeersTest : public ::testing::TestWithParam<SilentPeersCase>
+{
+};
+
+// Peers that connect and never read, with the kernel's default buffers: their windows stay wide and nothing of
+// theirs is left unsent until far more has been sent than these events hold. Every reader is still served, from
+// its first event on, and keeps its place; the silent peers are let go or displaced while the events flow.
+TEST_P(TrackingCommunicationServerSilentPeersTest, EveryReaderIsServedAndKeepsItsPlace)
+{
+    const SilentPeersCase& param = GetParam();
+    const std::size_t record = record_bytes();
+    ASSERT_GT(record, 0u);
+    // Half the window a default receive buffer opens with and keeps until it is full.
+    const int events_sent = static_cast<int>(32 * 1024 / record);
+    ASSERT_GE(events_sent, 30 * 5) << "records of " << record << " bytes";
+    TrackingCommunicationServer server(0);
+    const auto wait = orvel_test::load_scaled(10s);
+    std::vector<std::unique_ptr<LoopbackTcpClient>> silent;
+    for (std::size_t i = 0; i < param.silent; ++i) {
+        silent.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
+        ASSERT_TRUE(silent.back()->connected()) << i;
+    }
+    ASSERT_TRUE(server.wait_for_clients(param.silent, wait));
+    PacedEvents events(server, events_sent);
+    std::vector<std::unique_ptr<ReadingClient>> readers;
+    for (std::size_t i = 0; i < param.readers; ++i) {
+        readers.push_back(std::make_unique<ReadingClient>(server.port(), false));
+        if (param.one_after_another) {
+            ASSERT_TRUE(readers.back()->wait_for_events(10, wait)) << "reader " << i;
+        }
+    }
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        ASSERT_TRUE(readers[i]->wait_for_events(10, wait)) << "reader " << i;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto counts = server.counts();
+    while (counts.displaced + counts.let_go < param.silent && !events.finished()
+           && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);   // polling the server
+        counts = server.counts();
+    }
+    EXPECT_FALSE(events.finished()) << "the silent peers were held until the events ran out";
+    EXPECT_EQ(counts.displaced + counts.let_go, param.silent);
+    EXPECT_EQ(counts.turned_away, 0u);
+    EXPECT_EQ(server.client_count(), param.readers);
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        EXPECT_EQ(readers[i]->lost(), 0u) << "reader " << i << " lost its place";
+        EXPECT_EQ(readers[i]->connects(), 1u) << i;
+        EXPECT_TRUE(in_sequence(readers[i]->read())) << "reader " << i << " missed events";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrackingCommunicationServerSilentPeersTest,
+    ::testing::Values(SilentPeersCase{"AllPlacesSilentThenReadersOneAfterAnother", 32, 6, true},
+                      SilentPeersCase{"TwentySilentThenTwentyReadersAtOnce", 20, 20, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Three readers that reconnect whenever they are closed, one place left beside silent peers: none is ever closed,
+// so none reconnects, and the server takes no connection beyond theirs.
+TEST(TrackingCommunicationServerTest, ReadersThatReconnectWhenClosedAreServedWithoutChurn)
+{
+    constexpr std::size_t SILENT = TrackingCommunicationServer::MAX_CLIENTS - 1;
+    TrackingCommunicationServer server(0);
+    const auto wait = orvel_test::load_scaled(10s);
+    std::vector<std::unique_ptr<LoopbackTcpClient>> silent;
+    for (std::size_t i = 0; i < SILENT; ++i)
+        silent.push_back(std::make_unique<LoopbackTcpClient>(server.port()));
+    ASSERT_TRUE(server.wait_for_clients(SILENT, wait));
+    PacedEvents events(server);
+    std::vector<std::unique_ptr<ReadingClient>> readers;
+    for (int i = 0; i < 3; ++i)
+        readers.push_back(std::make_unique<ReadingClient>(server.port(), true));
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        ASSERT_TRUE(readers[i]->wait_for_events(30, wait)) << "reader " << i;
+    const auto settled = server.counts();
+    // A further second of events: nothing more to accept.
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        ASSERT_TRUE(readers[i]->wait_for_events(60, wait)) << "reader " << i;
+    const auto counts = server.counts();
+    EXPECT_EQ(counts.accepted, SILENT + readers.size());
+    EXPECT_EQ(counts.accepted, settled.accepted);
+    EXPECT_EQ(counts.turned_away, 0u);
+    EXPECT_LE(counts.displaced, SILENT);
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        EXPECT_EQ(readers[i]->connects(), 1u) << "reader " << i;
+        EXPECT_TRUE(in_sequence(readers[i]->read())) << "reader " << i;
+    }
+}
+
+// Every place held by a reader: clients that reconnect when closed wait their time and are turned away, one
+// connection each per wait, never in a spin, and no reader loses its place to them.
+TEST(TrackingCommunicationServerTest, WithEveryPlaceReadingNewcomersAreTurnedAwayOncePerWait)
+{
+    constexpr std::size_t CAP = TrackingCommunicationServer::MAX_CLIENTS;
+    TrackingCommunicationServer server(0);
+    const auto wait = orvel_test::load_scaled(10s);
+    PacedEvents events(server);
+    std::vector<std::unique_ptr<ReadingClient>> readers;
+    for (std::size_t i = 0; i < CAP; ++i) {
+        readers.push_back(std::make_unique<ReadingClient>(server.port(), false));
+        ASSERT_TRUE(server.wait_for_clients(i + 1, wait)) << i;
+    }
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        ASSERT_TRUE(readers[i]->wait_for_events(5, wait)) << "reader " << i;
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<ReadingClient>> reconnecting;
+    for (int i = 0; i < 3; ++i)
+        reconnecting.push_back(std::make_unique<ReadingClient>(server.port(), true));
+    const auto deadline = started + orvel_test::load_scaled(
+        std::chrono::milliseconds(4 * TrackingCommunicationServer::WAIT_LIMIT_MS));
+    const auto turned_each_twice = [&] {
+        return std::all_of(reconnecting.begin(), reconnecting.end(), [](const auto& c) { return c->connects() >= 3; });
+    };
+    while (!turned_each_twice() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);   // polling the clients
+    const auto elapsed_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    const auto counts = server.counts();
+    ASSERT_TRUE(turned_each_twice());
+    // One connection per client and wait, and the one it is in now.
+    const auto waits = static_cast<std::uint64_t>(elapsed_ms / TrackingCommunicationServer::WAIT_LIMIT_MS + 1);
+    EXPECT_LE(counts.turned_away, 3 * waits);
+    EXPECT_LE(counts.accepted, CAP + 3 * (waits + 1));
+    EXPECT_EQ(counts.displaced, 0u);
+    EXPECT_EQ(server.client_count(), CAP);
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        EXPECT_EQ(readers[i]->lost(), 0u) << "reader " << i;
+    for (const auto& client : reconnecting)
+        EXPECT_TRUE(client->read().empty());
+}
+
+// Where the kernel does not show a peer's receive queue, a peer that does not read is known by its window, which
+// shrinks once its kernel stops opening it wider; a reader beside it is not let go.
+TEST(TrackingCommunicationServerTest, WithoutPeerQueuesAClientThatDoesNotReadIsKnownByItsWindow)
+{
+    TrackingCommunicationServer server(0, false);
+    const auto wait = orvel_test::load_scaled(10s);
+    LoopbackTcpClient silent(server.port());
+    ASSERT_TRUE(server.wait_for_clients(1, wait));
+    ReadingClient reader(server.port(), false);
+    ASSERT_TRUE(server.wait_for_clients(2, wait));
+    // Fast events, so that the window shrinks within seconds; the reader keeps up with them.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    int n = 0;
+    while (server.counts().let_go == 0 && std::chrono::steady_clock::now() < deadline) {
+        server.send_tracking_event(event_with_head(++n, 0.1));
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server.counts().let_go, 1u);
+    EXPECT_EQ(server.client_count(), 1u);
+    EXPECT_TRUE(silent.wait_for_end_of_stream());
+    server.send_tracking_event(event_with_head(++n, 0.1));
+    EXPECT_TRUE(reader.wait_for_events(static_cast<std::size_t>(n), wait));
+    EXPECT_EQ(reader.lost(), 0u);
+    EXPECT_TRUE(in_sequence(reader.read()));
 }
 
 struct ReserveCase

@@ -1,0 +1,94 @@
+#include "corvane/network/client_service/loopback_peer_queues.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace corvane::network {
+
+LoopbackPeerQueues::LoopbackPeerQueues()
+    : _fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_SOCK_DIAG))
+{
+    if (_fd < 0)
+        _error = errno;
+}
+
+LoopbackPeerQueues::~LoopbackPeerQueues()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+std::optional<std::uint32_t> LoopbackPeerQueues::unread_bytes(const sockaddr_in& peer, const sockaddr_in& local)
+{
+    if (_fd < 0)
+        return std::nullopt;   // _error holds why the socket could not be made
+    struct Request
+    {
+        nlmsghdr header;
+        inet_diag_req_v2 body;
+    } request{};
+    request.header.nlmsg_len = sizeof request;
+    request.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    request.header.nlmsg_flags = NLM_F_REQUEST;
+    request.header.nlmsg_seq = ++_sequence;
+    request.body.sdiag_family = AF_INET;
+    request.body.sdiag_protocol = IPPROTO_TCP;
+    request.body.idiag_states = ~0u;
+    // The peer's socket: its own address is our peer's, its remote one ours.
+    request.body.id.idiag_sport = peer.sin_port;
+    request.body.id.idiag_dport = local.sin_port;
+    request.body.id.idiag_src[0] = peer.sin_addr.s_addr;
+    request.body.id.idiag_dst[0] = local.sin_addr.s_addr;
+    request.body.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+    request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(_fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel)
+        != static_cast<ssize_t>(sizeof request)) {
+        _error = errno;
+        return std::nullopt;
+    }
+    // The kernel answers within the send; an answer left over from an earlier look that gave up is passed over.
+    for (int reads = 0; reads < 4; ++reads) {
+        const ssize_t got = ::recv(_fd, _answer, sizeof _answer, 0);
+        if (got < 0) {
+            _error = errno == EAGAIN || errno == EWOULDBLOCK ? ENODATA : errno;
+            return std::nullopt;
+        }
+        int left = static_cast<int>(got);
+        for (auto* message = reinterpret_cast<const nlmsghdr*>(_answer); NLMSG_OK(message, left);
+             message = NLMSG_NEXT(message, left)) {
+            if (message->nlmsg_seq != request.header.nlmsg_seq)
+                continue;
+            if (message->nlmsg_type == NLMSG_ERROR && message->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr))) {
+                const auto* failure = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
+                _error = failure->error < 0 ? -failure->error : EPROTO;
+                return std::nullopt;
+            }
+            if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY
+                || message->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+                _error = EPROTO;
+                return std::nullopt;
+            }
+            const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
+            // The lookup falls back to a listening socket on the peer's address; only the connection counts.
+            if (found->id.idiag_sport != peer.sin_port || found->id.idiag_dport != local.sin_port
+                || found->id.idiag_src[0] != peer.sin_addr.s_addr || found->id.idiag_dst[0] != local.sin_addr.s_addr) {
+                _error = ENOENT;
+                return std::nullopt;
+            }
+            _error = 0;
+            return found->idiag_rqueue;
+        }
+    }
+    _error = ENODATA;
+    return std::nullopt;
+}
+
+}   // namespace corvane::network

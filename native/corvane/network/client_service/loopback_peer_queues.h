@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include <netinet/in.h>
+
+namespace corvane::network {
+
+// What a peer on this machine has received on its TCP connection to us and not yet read, as the kernel's socket
+// diagnostics show its end of the connection. Our own queues say only what its kernel has not taken; a peer that
+// never reads looks like one that does until its receive buffer is full, which can take minutes. One owner thread;
+// each look is two non-blocking system calls and allocates nothing.
+class LoopbackPeerQueues
+{
+public:
+    LoopbackPeerQueues();
+    ~LoopbackPeerQueues();
+    LoopbackPeerQueues(const LoopbackPeerQueues&) = delete;
+    LoopbackPeerQueues& operator=(const LoopbackPeerQueues&) = delete;
+
+    // The bytes waiting unread in the socket at `peer` that is connected to `local` (the addresses accept and
+    // getsockname give for our end); none when the kernel does not say, error() then telling why.
+    std::optional<std::uint32_t> unread_bytes(const sockaddr_in& peer, const sockaddr_in& local);
+    // The errno of the last look that said nothing (ENOENT: no such connection); 0 after one that did.
+    int error() const { return _error; }
+
+private:
+    int _fd;
+    int _error = 0;
+    std::uint32_t _sequence = 0;
+    alignas(8) unsigned char _answer[1024];
+};
+
+}   // namespace corvane::network
