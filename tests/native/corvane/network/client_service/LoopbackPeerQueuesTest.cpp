@@ -1,0 +1,121 @@
+#include <corvane/network/client_service/loopback_peer_queues.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/LoadScaledWait.h"
+
+namespace {
+
+using corvane::network::LoopbackPeerQueues;
+using namespace std::chrono_literals;
+
+// A connection on 127.0.0.1 seen from the accepting end: `ours` is the accepted socket, `peer` the connecting one.
+class LoopbackPair
+{
+public:
+    LoopbackPair()
+    {
+        const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listening < 0 || ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+            || ::listen(listening, 1) != 0
+            || ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            if (listening >= 0)
+                ::close(listening);
+            return;
+        }
+        peer_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (peer_fd >= 0 && ::connect(peer_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            length = sizeof peer;
+            ours = ::accept4(listening, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+            length = sizeof local;
+            ::getsockname(ours, reinterpret_cast<sockaddr*>(&local), &length);
+        }
+        ::close(listening);
+    }
+    ~LoopbackPair()
+    {
+        if (ours >= 0)
+            ::close(ours);
+        if (peer_fd >= 0)
+            ::close(peer_fd);
+    }
+    LoopbackPair(const LoopbackPair&) = delete;
+    LoopbackPair& operator=(const LoopbackPair&) = delete;
+
+    bool ok() const { return ours >= 0; }
+
+    int ours = -1;
+    int peer_fd = -1;
+    sockaddr_in peer{};
+    sockaddr_in local{};
+};
+
+// The unread bytes once they have reached `expected`, or the last answer at the bound: loopback delivery is quick
+// but not part of the send.
+std::optional<std::uint32_t> unread_once(LoopbackPeerQueues& queues, const LoopbackPair& pair, std::uint32_t expected)
+{
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
+    auto unread = queues.unread_bytes(pair.peer, pair.local);
+    while (unread && *unread != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);   // polling the kernel
+        unread = queues.unread_bytes(pair.peer, pair.local);
+    }
+    return unread;
+}
+
+TEST(LoopbackPeerQueuesTest, ShowsWhatThePeerHasReceivedAndNotRead)
+{
+    LoopbackPair pair;
+    ASSERT_TRUE(pair.ok());
+    LoopbackPeerQueues queues;
+    EXPECT_EQ(queues.unread_bytes(pair.peer, pair.local), std::optional<std::uint32_t>(0)) << queues.error();
+
+    const std::string bytes(3000, 'x');
+    ASSERT_EQ(::send(pair.ours, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    EXPECT_EQ(unread_once(queues, pair, 3000), std::optional<std::uint32_t>(3000)) << queues.error();
+    EXPECT_EQ(queues.error(), 0);
+
+    char buffer[1000];
+    ASSERT_EQ(::recv(pair.peer_fd, buffer, sizeof buffer, MSG_WAITALL), static_cast<ssize_t>(sizeof buffer));
+    EXPECT_EQ(queues.unread_bytes(pair.peer, pair.local), std::optional<std::uint32_t>(2000));
+}
+
+TEST(LoopbackPeerQueuesTest, AConnectionThatIsNotThereGivesNothingWithTheReason)
+{
+    LoopbackPair pair;
+    ASSERT_TRUE(pair.ok());
+    LoopbackPeerQueues queues;
+    sockaddr_in elsewhere = pair.peer;
+    elsewhere.sin_port = htons(static_cast<uint16_t>(ntohs(pair.peer.sin_port) ^ 1));
+    EXPECT_EQ(queues.unread_bytes(elsewhere, pair.local), std::nullopt);
+    EXPECT_EQ(queues.error(), ENOENT);
+    ::close(pair.peer_fd);
+    pair.peer_fd = -1;
+    // A peer that closed leaves its socket closing for a while; either answer is a true one, never a number of
+    // another socket's.
+    const auto after_close = queues.unread_bytes(pair.peer, pair.local);
+    EXPECT_TRUE(!after_close || *after_close == 0);
+    // The next look after a miss answers again.
+    LoopbackPair other;
+    ASSERT_TRUE(other.ok());
+    EXPECT_EQ(queues.unread_bytes(other.peer, other.local), std::optional<std::uint32_t>(0));
+    EXPECT_EQ(queues.error(), 0);
+}
+
+}   // namespace
