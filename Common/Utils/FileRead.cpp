@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Common/Utils/RegularFile.h"
+
 namespace {
 
 [[noreturn]] void _throw_errno(const char* what, const std::filesystem::path& path, int error)
@@ -19,13 +21,8 @@ struct Descriptor {
     ~Descriptor() { ::close(fd); }
 };
 
-}   // namespace
-
-std::string read_file_bytes(const std::filesystem::path& path)
+std::string _read_all(int fd, const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        _throw_errno("cannot open file", path, errno);
     const Descriptor held{fd};
     std::string content;
     char buffer[65536];
@@ -40,4 +37,19 @@ std::string read_file_bytes(const std::filesystem::path& path)
             return content;
         content.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+}   // namespace
+
+std::string read_file_bytes(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        _throw_errno("cannot open file", path, errno);
+    return _read_all(fd, path);
+}
+
+std::string read_regular_file_bytes(const std::filesystem::path& path)
+{
+    return _read_all(regular_file::open(path, O_RDONLY, 0, "cannot open file"), path);
 }

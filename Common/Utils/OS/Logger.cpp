@@ -15,6 +15,7 @@
 
 #include "Common/Utils/OS/LoggerConsole.h"
 #include "Common/Utils/OS/ProcessSignals.h"
+#include "Common/Utils/RegularFile.h"
 
 std::atomic<bool> Logger::ENABLE_DEBUG_LOG{false};
 std::atomic<bool> Logger::ENABLE_DEBUG_FRAME_LOG{false};
@@ -112,9 +113,7 @@ void Logger::setPrintToFile(bool value)
     const std::string* path = g_path.load();
     if (path == nullptr)
         throw std::logic_error("Logger.setPrintToFile: no log file path set");
-    const int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw std::system_error(errno, std::generic_category(), "Logger.setPrintToFile: cannot open " + *path);
+    const int fd = regular_file::open(*path, O_WRONLY | O_APPEND | O_CREAT, 0644, "Logger.setPrintToFile: cannot open");
     if (g_sys_out.load() < 0)
         g_sys_out.store(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
     if (g_sys_err.load() < 0)

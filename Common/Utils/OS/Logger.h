@@ -98,8 +98,10 @@ public:
     static std::atomic<bool> SENTRY_NATIVE_ENABLED;
 
     static void setPath(const std::string& path);
-    // true: appends to the file at the path and points descriptors 1 and 2 at it; false changes nothing.
-    // Throws std::logic_error without a path, std::system_error when the file cannot be opened.
+    // true: appends to the file at the path and points descriptors 1 and 2 at it; false changes nothing. Only a
+    // regular file is opened (or made), never waited for: a FIFO, a socket, a device or a folder there is refused.
+    // Throws std::logic_error without a path, std::filesystem::filesystem_error when the file cannot be opened or is
+    // refused (its code: RegularFile.h).
     static void setPrintToFile(bool value);
 
     template <logger_detail::Loggable... Values>

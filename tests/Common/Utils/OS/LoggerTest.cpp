@@ -21,6 +21,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace std::chrono;
@@ -628,6 +629,51 @@ TEST_F(LoggerRedirectionTest, FailedRedirectionThrowsAndLeavesConsole)
     EXPECT_EQ(ScratchFolder::read_file(_console), "still on console\n");
 }
 
+// Something other than a regular file at the log path: refused at once, never opened for good (a FIFO without a
+// reader would hold the open until one came), and the console keeps the lines.
+struct OddLogCase {
+    const char* name;
+    orvel_test::OddFile kind;
+};
+
+class LoggerOddLogFileTest : public LoggerRedirectionTest, public ::testing::WithParamInterface<OddLogCase> {};
+
+TEST_P(LoggerOddLogFileTest, IsRefusedAtOnceAndTheConsoleKeepsTheLines)
+{
+    orvel_test::make_odd_file(_log, GetParam().kind);
+    EXPECT_EXIT(
+        {
+            _use_console_file(_console);
+            Logger::setPath(_log);
+            try {
+                Logger::setPrintToFile(true);
+                std::_Exit(5);
+            } catch (const std::filesystem::filesystem_error& e) {
+                if (e.code() != orvel_test::odd_file_refusal(GetParam().kind))
+                    std::_Exit(4);
+            }
+            Logger::logi("still on console");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ScratchFolder::read_file(_console), "still on console\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerOddLogFileTest, ::testing::Values(
+    OddLogCase{"Folder", orvel_test::OddFile::Folder},
+    OddLogCase{"Fifo", orvel_test::OddFile::Fifo},
+    OddLogCase{"Socket", orvel_test::OddFile::Socket},
+    OddLogCase{"DeviceLink", orvel_test::OddFile::DeviceLink}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The log file's disk fills up once it is open: its descriptor now fails every write as a full disk does.
+void _fill_the_log_files_disk()
+{
+    const int full = ::open("/dev/full", O_WRONLY);
+    ::dup2(full, STDOUT_FILENO);
+    ::close(full);
+}
+
 // Descriptor 2 stands for the console's error stream; a full log file is said there once, not once a line.
 TEST_F(LoggerRedirectionTest, LogFileOnFullDeviceIsSaidOnceOnTheConsolesErrorStream)
 {
@@ -636,8 +682,9 @@ TEST_F(LoggerRedirectionTest, LogFileOnFullDeviceIsSaidOnceOnTheConsolesErrorStr
             const int fd = ::open(_console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(fd, STDERR_FILENO);
             ::close(fd);
-            Logger::setPath("/dev/full");
+            Logger::setPath(_log);
             Logger::setPrintToFile(true);
+            _fill_the_log_files_disk();
             Logger::logw("lost");
             Logger::loge("lost too");
             Logger::logi("and this");
@@ -645,16 +692,17 @@ TEST_F(LoggerRedirectionTest, LogFileOnFullDeviceIsSaidOnceOnTheConsolesErrorStr
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ScratchFolder::read_file(_console),
-              "Logger: cannot write the log file /dev/full: No space left on device; log lines are lost until it can "
-              "be written\n");
+              "Logger: cannot write the log file " + _log
+                  + ": No space left on device; log lines are lost until it can be written\n");
 }
 
 TEST_F(LoggerRedirectionTest, LogFileOnFullDeviceDropsLines)
 {
     EXPECT_EXIT(
         {
-            Logger::setPath("/dev/full");
+            Logger::setPath(_log);
             Logger::setPrintToFile(true);
+            _fill_the_log_files_disk();
             Logger::logw("lost");
             Logger::loge("lost too");
             std::_Exit(0);

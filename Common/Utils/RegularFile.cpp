@@ -1,0 +1,90 @@
+#include "Common/Utils/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+class RefusedCategory : public std::error_category
+{
+public:
+    const char* name() const noexcept override { return "regular_file"; }
+    std::string message(int value) const override
+    {
+        switch (static_cast<regular_file::Refused>(value)) {
+        case regular_file::Refused::Fifo: return "it is a FIFO, not a regular file";
+        case regular_file::Refused::Socket: return "it is a socket, not a regular file";
+        case regular_file::Refused::CharacterDevice: return "it is a character device, not a regular file";
+        case regular_file::Refused::BlockDevice: return "it is a block device, not a regular file";
+        case regular_file::Refused::Other: break;
+        }
+        return "it is not a regular file";
+    }
+};
+
+[[noreturn]] void _throw(const char* what, const std::filesystem::path& path, std::error_code error)
+{
+    throw std::filesystem::filesystem_error(what, path, error);
+}
+
+}   // namespace
+
+const std::error_category& regular_file::category() noexcept
+{
+    static const RefusedCategory instance;
+    return instance;
+}
+
+std::error_code regular_file::refusal(mode_t mode) noexcept
+{
+    const auto refused = [](Refused kind) { return std::error_code(static_cast<int>(kind), category()); };
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return std::error_code(EISDIR, std::generic_category());
+    if (S_ISFIFO(mode))
+        return refused(Refused::Fifo);
+    if (S_ISSOCK(mode))
+        return refused(Refused::Socket);
+    if (S_ISCHR(mode))
+        return refused(Refused::CharacterDevice);
+    if (S_ISBLK(mode))
+        return refused(Refused::BlockDevice);
+    return refused(Refused::Other);
+}
+
+std::error_code regular_file::refusal_at(const std::filesystem::path& path) noexcept
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return refusal(info.st_mode);
+}
+
+int regular_file::open(const std::filesystem::path& path, int flags, mode_t mode, const char* what)
+{
+    // Looked at first, so that a device is not even opened; the check after the open closes the gap.
+    if (const std::error_code refused = refusal_at(path))
+        _throw(what, path, refused);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
+    if (fd < 0)
+        _throw(what, path, std::error_code(errno, std::generic_category()));
+    struct stat info {};
+    std::error_code refused;
+    if (::fstat(fd, &info) != 0)
+        refused = std::error_code(errno, std::generic_category());
+    else
+        refused = refusal(info.st_mode);
+    // Kept without O_NONBLOCK: the descriptor may be handed on (the log becomes descriptors 1 and 2).
+    if (!refused && (flags & O_NONBLOCK) == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refused = std::error_code(errno, std::generic_category());
+    if (refused) {
+        ::close(fd);
+        _throw(what, path, refused);
+    }
+    return fd;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <sys/types.h>
+
+#include <filesystem>
+#include <system_error>
+
+// Opening a file in a folder other programs can fill (the user folder): only a regular file is opened, and nothing
+// is waited for on the way there (a FIFO without a writer, a device that answers slowly). Any thread; no state.
+namespace regular_file {
+
+// What stands at a path in place of a regular file. A folder is the system's own EISDIR ("Is a directory"); these
+// are of category(), whose messages name the kind: "it is a FIFO, not a regular file".
+enum class Refused { Fifo = 1, Socket, CharacterDevice, BlockDevice, Other };
+const std::error_category& category() noexcept;
+
+// The refusal of a file of this st_mode; none for a regular file.
+std::error_code refusal(mode_t mode) noexcept;
+// The refusal of what stands at the path, a link followed; none for a regular file, for nothing and for a path that
+// cannot be looked at (the open then says why).
+std::error_code refusal_at(const std::filesystem::path& path) noexcept;
+
+// open(2) of a regular file, a link followed: O_CLOEXEC and O_NOCTTY added, O_NONBLOCK until the descriptor is known
+// to be a regular file and then taken off. Answers the descriptor, the caller's to close. Throws
+// std::filesystem::filesystem_error with `what`, the path and the open's errno or the refusal above.
+int open(const std::filesystem::path& path, int flags, mode_t mode, const char* what);
+
+}   // namespace regular_file
