@@ -1,0 +1,269 @@
+#include "tests/support/x11/WindowManagerSession.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
+
+#include "tests/support/LoadScaledWait.h"
+
+namespace orvel_test::x11 {
+namespace {
+
+// Long enough for KWin to bring up OpenGL compositing on llvmpipe beside a build.
+constexpr std::chrono::milliseconds START_IDLE_LIMIT{30000};
+constexpr std::chrono::milliseconds STOP_IDLE_LIMIT{10000};
+constexpr std::chrono::milliseconds POLL_INTERVAL{50};
+constexpr std::size_t LOG_TAIL_CHARS = 2000;
+
+struct FreeDeleter
+{
+    void operator()(void* pointer) const { std::free(pointer); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+struct ConnectionDeleter
+{
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using Connection = std::unique_ptr<xcb_connection_t, ConnectionDeleter>;
+
+// A connection of its own: the helper serves tests with or without a Qt application.
+struct Display
+{
+    Connection connection;
+    xcb_window_t root = XCB_NONE;
+    int screen = 0;
+};
+
+Display _open_display()
+{
+    Display display;
+    display.connection.reset(xcb_connect(nullptr, &display.screen));
+    if (xcb_connection_has_error(display.connection.get()) != 0) {
+        display.connection.reset();
+        return display;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(display.connection.get()));
+    for (int i = 0; i < display.screen && screens.rem > 0; ++i)
+        xcb_screen_next(&screens);
+    display.root = screens.data->root;
+    return display;
+}
+
+xcb_atom_t _atom(xcb_connection_t* connection, const std::string& name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+xcb_window_t _window_property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// EWMH: the root names a check window that names itself; a window manager sets both once it manages the screen.
+bool _window_manager_runs(const Display& display)
+{
+    xcb_connection_t* connection = display.connection.get();
+    const xcb_atom_t check = _atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t child = _window_property(connection, display.root, check);
+    return child != XCB_NONE && _window_property(connection, child, check) == child;
+}
+
+bool _compositor_runs(const Display& display)
+{
+    xcb_connection_t* connection = display.connection.get();
+    const xcb_atom_t selection = _atom(connection, "_NET_WM_CM_S" + std::to_string(display.screen));
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
+bool _bus_answers(const std::string& socket_path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket_path.c_str(), sizeof(address.sun_path) - 1);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return connected;
+}
+
+// Polls until `holds` or the load-scaled limit; a started program that ends meanwhile ends the wait.
+bool _wait_until(const std::function<bool()>& holds, pid_t started)
+{
+    const auto deadline = std::chrono::steady_clock::now() + load_scaled(START_IDLE_LIMIT);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline || (started > 0 && !still_running(started)))
+            return holds();
+        std::this_thread::sleep_for(POLL_INTERVAL);   // polling the server, not synchronising
+    }
+    return true;
+}
+
+std::string _tail(const std::string& text)
+{
+    return text.size() <= LOG_TAIL_CHARS ? text : "..." + text.substr(text.size() - LOG_TAIL_CHARS);
+}
+
+}   // namespace
+
+const char* desktop_name(Desktop desktop)
+{
+    switch (desktop) {
+    case Desktop::Bare:
+        return "bare";
+    case Desktop::OpenboxPicom:
+        return "openbox_picom";
+    case Desktop::Xfwm4:
+        return "xfwm4";
+    case Desktop::KWin:
+        return "kwin";
+    }
+    return "unknown";
+}
+
+WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop)
+{
+    const Display display = _open_display();
+    if (!display.connection) {
+        _fail("no X server at DISPLAY");
+        return;
+    }
+    if (_window_manager_runs(display) || _compositor_runs(display)) {
+        _fail("the X server already has a window manager or a compositor");
+        return;
+    }
+    for (const char* folder : {"config", "cache", "data", "runtime"})
+        std::filesystem::create_directories(_scratch / folder);
+    ::chmod((_scratch / "runtime").c_str(), 0700);
+    if (!_start_bus())
+        return;
+    switch (desktop) {
+    case Desktop::Bare:
+        return;
+    case Desktop::OpenboxPicom:
+        // The compositor comes second, as a session's autostart brings it, over a managed screen.
+        if (_start("openbox", ORVEL_OPENBOX, {}) && _wait_for_window_manager("openbox"))
+            _start("picom", ORVEL_PICOM, {}) && _wait_for_compositor("picom");
+        return;
+    case Desktop::Xfwm4:
+        if (_start("xfwm4", ORVEL_XFWM4, {"--compositor=on"}) && _wait_for_window_manager("xfwm4"))
+            _wait_for_compositor("xfwm4");
+        return;
+    case Desktop::KWin:
+        if (_start("kwin_x11", ORVEL_KWIN_X11, {}, {{"KWIN_COMPOSE", "O"}}) && _wait_for_window_manager("kwin_x11"))
+            _wait_for_compositor("kwin_x11");
+        return;
+    }
+}
+
+WindowManagerSession::~WindowManagerSession()
+{
+    for (auto started = _started.rbegin(); started != _started.rend(); ++started) {
+        ::kill(-started->pid, SIGTERM);
+        wait_for_exit(started->pid, STOP_IDLE_LIMIT);
+        // Whatever of its group outlived it (a service the bus activated) goes too.
+        ::kill(-started->pid, SIGKILL);
+    }
+}
+
+EnvironmentChanges WindowManagerSession::environment() const
+{
+    return {{"DBUS_SESSION_BUS_ADDRESS", _bus_address}};
+}
+
+EnvironmentChanges WindowManagerSession::_own_environment() const
+{
+    return {
+        {"HOME", _scratch.path().string()},
+        {"XDG_CONFIG_HOME", (_scratch / "config").string()},
+        {"XDG_CACHE_HOME", (_scratch / "cache").string()},
+        {"XDG_DATA_HOME", (_scratch / "data").string()},
+        {"XDG_RUNTIME_DIR", (_scratch / "runtime").string()},
+        {"DBUS_SESSION_BUS_ADDRESS", _bus_address},
+        {"SESSION_MANAGER", std::nullopt},
+        // KWin is a Qt program: it runs on the X server whatever platform the test's own Qt uses.
+        {"QT_QPA_PLATFORM", "xcb"},
+    };
+}
+
+bool WindowManagerSession::_start_bus()
+{
+    const std::string socket_path = (_scratch / "bus").string();
+    _bus_address = "unix:path=" + socket_path;
+    if (!_start("dbus-daemon", ORVEL_DBUS_DAEMON, {"--session", "--nofork", "--nopidfile", "--address=" + _bus_address}))
+        return false;
+    if (_wait_until([&] { return _bus_answers(socket_path); }, _started.back().pid))
+        return true;
+    _fail("the session bus did not answer at " + socket_path);
+    return false;
+}
+
+bool WindowManagerSession::_start(const std::string& name, const std::string& program,
+                                  const std::vector<std::string>& arguments, const EnvironmentChanges& extra)
+{
+    Started started{name, -1, (_scratch / (name + ".log")).string()};
+    // A group of its own, so that its end takes what it started; not the session's leader, so setsid does not fork
+    // and the pid stays the program's.
+    std::vector<std::string> shell{"-c", "exec \"$0\" \"$@\" >\"$LOG\" 2>&1", ORVEL_SETSID, program};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    EnvironmentChanges environment = _own_environment();
+    environment["LOG"] = started.log;
+    for (const auto& [variable, value] : extra)
+        environment[variable] = value;
+    started.pid = spawn_program("/bin/sh", shell, environment);
+    if (started.pid < 0) {
+        _fail(name + " could not be started from " + program);
+        return false;
+    }
+    _started.push_back(started);
+    return true;
+}
+
+bool WindowManagerSession::_wait_for_window_manager(const std::string& name)
+{
+    const Display display = _open_display();
+    if (display.connection && _wait_until([&] { return _window_manager_runs(display); }, _started.back().pid))
+        return true;
+    _fail(name + " did not take the screen (no _NET_SUPPORTING_WM_CHECK)");
+    return false;
+}
+
+bool WindowManagerSession::_wait_for_compositor(const std::string& name)
+{
+    const Display display = _open_display();
+    if (display.connection && _wait_until([&] { return _compositor_runs(display); }, _started.back().pid))
+        return true;
+    _fail(name + " did not start compositing (no owner of _NET_WM_CM_S" + std::to_string(display.screen) + ")");
+    return false;
+}
+
+void WindowManagerSession::_fail(const std::string& what)
+{
+    _failure = std::string(desktop_name(_desktop)) + ": " + what;
+    for (const Started& started : _started)
+        _failure += "\n--- " + started.name + " (" + started.log + ")\n" + _tail(ScratchFolder::read_file(started.log));
+}
+
+}   // namespace orvel_test::x11

@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchFolder.h"
+
+// A desktop session on the X server of this process's DISPLAY (an Xvfb of the test's own): a D-Bus session bus,
+// then a window manager and its compositing manager as the desktops users have start them. The constructor waits
+// until the window manager has taken the screen and the compositor blends it; the destructor ends all it started,
+// last first, each with its own process group (what the bus activated goes with it). Its programs run with a
+// scratch home, so no host configuration reaches them; their output is kept for the failure text.
+namespace orvel_test::x11 {
+
+enum class Desktop
+{
+    Bare,           // no window manager, no compositor: a bare X server, with the bus only
+    OpenboxPicom,   // openbox, then picom (LXQt's and many light desktops' pair)
+    Xfwm4,          // xfwm4 --compositor=on (Xfce's default)
+    KWin,           // kwin_x11, compositing with OpenGL (KWIN_COMPOSE=O)
+};
+
+// "bare", "openbox_picom", "xfwm4", "kwin": usable in a test's name.
+const char* desktop_name(Desktop desktop);
+
+class WindowManagerSession
+{
+public:
+    explicit WindowManagerSession(Desktop desktop);
+    ~WindowManagerSession();
+    WindowManagerSession(const WindowManagerSession&) = delete;
+    WindowManagerSession& operator=(const WindowManagerSession&) = delete;
+
+    // Empty once everything runs; otherwise what did not come up, with the output of what was started.
+    const std::string& failure() const { return _failure; }
+    bool ready() const { return _failure.empty(); }
+    Desktop desktop() const { return _desktop; }
+
+    // What a program started inside the session needs in its environment: the bus's address.
+    EnvironmentChanges environment() const;
+
+private:
+    struct Started
+    {
+        std::string name;
+        pid_t pid = -1;
+        std::string log;
+    };
+
+    bool _start_bus();
+    bool _start(const std::string& name, const std::string& program, const std::vector<std::string>& arguments,
+                const EnvironmentChanges& extra = {});
+    bool _wait_for_window_manager(const std::string& name);
+    bool _wait_for_compositor(const std::string& name);
+    void _fail(const std::string& what);
+    EnvironmentChanges _own_environment() const;
+
+    Desktop _desktop;
+    ScratchFolder _scratch;   // home, runtime folder, bus socket and logs of the session's programs
+    std::string _bus_address;
+    std::vector<Started> _started;   // in start order
+    std::string _failure;
+};
+
+}   // namespace orvel_test::x11
