@@ -4,11 +4,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -18,9 +21,107 @@
 
 extern char** environ;
 
+// The child shares the parent's memory until it execs: a sanitizer's checks and interceptors there would work on
+// the parent's bookkeeping, so its code is left uninstrumented and enters the kernel through syscall() only.
+#define CHILD_SIDE [[gnu::no_sanitize("address", "thread", "undefined")]]
+
 namespace {
 
-// The places a name is looked for, as execvp looks: made before the fork, since the child may not allocate.
+constexpr std::size_t CHILD_STACK_BYTES = 64 * 1024;
+constexpr std::size_t KERNEL_SIGSET_BYTES = NSIG / 8;
+
+// A descriptor closed with its owner.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : _fd(std::exchange(other._fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            _fd = std::exchange(other._fd, -1);
+        }
+        return *this;
+    }
+
+    int get() const { return _fd; }
+    void reset()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+        _fd = -1;
+    }
+
+private:
+    int _fd = -1;
+};
+
+// `fd` moved above the standard streams, which the child replaces; -1 with errno when it cannot be.
+int _above_streams(int fd)
+{
+    if (fd < 0 || fd > STDERR_FILENO)
+        return fd;
+    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return moved;
+}
+
+// Mapped with a guard page below it, so an overrun faults instead of writing into the parent's memory.
+class ChildStack
+{
+public:
+    ChildStack()
+    {
+        _guard = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        void* base = ::mmap(nullptr, _guard + CHILD_STACK_BYTES, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+        if (base == MAP_FAILED)
+            return;
+        _base = static_cast<char*>(base);
+        if (::mprotect(_base, _guard, PROT_NONE) != 0) {
+            const int error = errno;
+            ::munmap(_base, _guard + CHILD_STACK_BYTES);
+            _base = nullptr;
+            errno = error;
+        }
+    }
+    ~ChildStack()
+    {
+        if (_base != nullptr)
+            ::munmap(_base, _guard + CHILD_STACK_BYTES);
+    }
+    ChildStack(const ChildStack&) = delete;
+    ChildStack& operator=(const ChildStack&) = delete;
+
+    bool ok() const { return _base != nullptr; }
+    void* top() const { return _base + _guard + CHILD_STACK_BYTES; }   // stacks grow down
+
+private:
+    char* _base = nullptr;
+    std::size_t _guard = 0;
+};
+
+// Everything the child does, made by the parent: the child may not allocate, lock or throw.
+struct ChildPlan
+{
+    char* const* candidates = nullptr;
+    char* const* argv = nullptr;
+    char* const* envp = nullptr;
+    int streams[3] = {ChildSpawn::INHERIT, ChildSpawn::INHERIT, ChildSpawn::INHERIT};   // sources of 0, 1 and 2
+    const char* working_directory = nullptr;
+    bool close_other_descriptors = false;
+    ChildSpawn::Group group = ChildSpawn::Group::Inherit;
+    int report = -1;
+    bool lower_open_file_limit = false;
+    rlimit64 open_file_limit{};
+};
+
+// The places a name is looked for, as execvp looks: made before the start, since the child may not allocate.
 std::vector<std::string> _candidates(const ChildSpawn& spawn)
 {
     const std::string name = spawn.path;
@@ -39,74 +140,68 @@ std::vector<std::string> _candidates(const ChildSpawn& spawn)
     return candidates;
 }
 
-// The stream `target` from `fd`; 0 or the error.
-int _set_stream(int fd, int target) noexcept
+// A system call's result as 0 or its error.
+CHILD_SIDE int _error_of(long result) noexcept
 {
-    if (fd == ChildSpawn::INHERIT)
-        return 0;
-    int source = fd;
-    if (fd == ChildSpawn::NULL_DEVICE) {
-        source = ::open("/dev/null", target == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-        if (source < 0)
-            return errno;
-    }
-    if (source == target)
-        return ::fcntl(target, F_SETFD, 0) == 0 ? 0 : errno;
-    if (::dup2(source, target) < 0)
-        return errno;
-    if (fd == ChildSpawn::NULL_DEVICE)
-        ::close(source);
-    return 0;
+    return result < 0 ? errno : 0;
 }
 
-void _close_from(unsigned first, unsigned last) noexcept
+// The stream `target` from `source`, a descriptor the parent holds open; 0 or the error.
+CHILD_SIDE int _set_stream(int source, int target) noexcept
+{
+    if (source == ChildSpawn::INHERIT)
+        return 0;
+    if (source == target)
+        return _error_of(::syscall(SYS_fcntl, target, F_SETFD, 0));
+    return _error_of(::syscall(SYS_dup3, source, target, 0));
+}
+
+CHILD_SIDE void _close_from(unsigned first, unsigned last) noexcept
 {
     if (first > last)
         return;
     if (::syscall(SYS_close_range, first, last, 0) == 0)
         return;
-    rlimit limit{};
-    const unsigned top = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_max != RLIM_INFINITY
+    rlimit64 limit{};
+    const unsigned top = ::syscall(SYS_prlimit64, 0, RLIMIT_NOFILE, nullptr, &limit) == 0
+                                 && limit.rlim_max != RLIM64_INFINITY
                              ? static_cast<unsigned>(limit.rlim_max) : 65536u;
     for (unsigned fd = first; fd <= last && fd < top; ++fd)
-        ::close(static_cast<int>(fd));
+        ::syscall(SYS_close, fd);
 }
 
-// The child between fork and exec: system calls only; a failing step is reported through `report` and ends it.
-[[noreturn]] void _run_child(const ChildSpawn& spawn, char* const* candidates, char* const* envp, int report) noexcept
+// The child between the start and exec; a failing step is reported through the plan's pipe and ends it.
+CHILD_SIDE int _run_child(void* argument) noexcept
 {
-    int error = 0;
+    const ChildPlan& plan = *static_cast<const ChildPlan*>(argument);
+    // Zeros are SIG_DFL with no flags and an empty mask in every layout of the kernel's record.
+    const unsigned long by_default[8] = {};
     for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
-        if (signal_number == SIGKILL || signal_number == SIGSTOP)
-            continue;
-        struct sigaction by_default {};
-        by_default.sa_handler = SIG_DFL;
-        ::sigaction(signal_number, &by_default, nullptr);   // the C library's own signals refuse: no matter
+        if (signal_number != SIGKILL && signal_number != SIGSTOP)
+            ::syscall(SYS_rt_sigaction, signal_number, by_default, nullptr, KERNEL_SIGSET_BYTES);
     }
-    restore_started_open_file_limit();
-    if (spawn.group == ChildSpawn::Group::Own && ::setpgid(0, 0) != 0)
-        error = errno;
-    else if (spawn.group == ChildSpawn::Group::Session && ::setsid() < 0)
-        error = errno;
-    if (error == 0)
-        error = _set_stream(spawn.stdin_fd, STDIN_FILENO);
-    if (error == 0)
-        error = _set_stream(spawn.stdout_fd, STDOUT_FILENO);
-    if (error == 0)
-        error = _set_stream(spawn.stderr_fd, STDERR_FILENO);
-    if (error == 0 && spawn.working_directory != nullptr && ::chdir(spawn.working_directory) != 0)
-        error = errno;
+    int error = 0;
+    if (plan.group == ChildSpawn::Group::Own)
+        error = _error_of(::syscall(SYS_setpgid, 0, 0));
+    else if (plan.group == ChildSpawn::Group::Session)
+        error = _error_of(::syscall(SYS_setsid));
+    for (int target = STDIN_FILENO; error == 0 && target <= STDERR_FILENO; ++target)
+        error = _set_stream(plan.streams[target], target);
+    if (error == 0 && plan.working_directory != nullptr)
+        error = _error_of(::syscall(SYS_chdir, plan.working_directory));
     if (error == 0) {
-        if (spawn.close_other_descriptors) {
-            _close_from(STDERR_FILENO + 1, static_cast<unsigned>(report) - 1);
-            _close_from(static_cast<unsigned>(report) + 1, ~0u);
+        if (plan.close_other_descriptors) {
+            _close_from(STDERR_FILENO + 1, static_cast<unsigned>(plan.report) - 1);
+            _close_from(static_cast<unsigned>(plan.report) + 1, ~0u);
         }
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        const unsigned long none[2] = {};
+        ::syscall(SYS_rt_sigprocmask, SIG_SETMASK, none, nullptr, KERNEL_SIGSET_BYTES);
+        // Last: below the descriptors the program holds, any step that opened one would fail.
+        if (plan.lower_open_file_limit)
+            ::syscall(SYS_prlimit64, 0, RLIMIT_NOFILE, &plan.open_file_limit, nullptr);
         error = ENOENT;
-        for (char* const* candidate = candidates; *candidate != nullptr; ++candidate) {
-            ::execve(*candidate, spawn.argv, envp);
+        for (char* const* candidate = plan.candidates; *candidate != nullptr; ++candidate) {
+            ::syscall(SYS_execve, *candidate, plan.argv, plan.envp);
             // As execvp: a place that refuses is remembered, one without the program passed over.
             if (errno == EACCES)
                 error = EACCES;
@@ -114,8 +209,9 @@ void _close_from(unsigned first, unsigned last) noexcept
                 error = errno;
         }
     }
-    (void)!::write(report, &error, sizeof error);
-    ::_exit(127);
+    ::syscall(SYS_write, plan.report, &error, sizeof error);
+    for (;;)
+        ::syscall(SYS_exit_group, 127);
 }
 
 }   // namespace
@@ -129,48 +225,66 @@ int spawn_child(const ChildSpawn& spawn, pid_t& pid)
     for (std::string& text : candidate_texts)
         candidates.push_back(text.data());
     candidates.push_back(nullptr);
-    char* const* envp = spawn.envp != nullptr ? spawn.envp : environ;
 
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0)
+    ChildPlan plan;
+    plan.candidates = candidates.data();
+    plan.argv = spawn.argv;
+    plan.envp = spawn.envp != nullptr ? spawn.envp : environ;
+    plan.working_directory = spawn.working_directory;
+    plan.close_other_descriptors = spawn.close_other_descriptors;
+    plan.group = spawn.group;
+    if (const std::optional<rlimit> limit = started_open_file_limit_for_child()) {
+        plan.lower_open_file_limit = true;
+        plan.open_file_limit = {limit->rlim_cur, limit->rlim_max};
+    }
+
+    // Opened here, under the program's raised limit: the child takes the started one only as it execs.
+    Descriptor null_input, null_output;
+    const int given[3] = {spawn.stdin_fd, spawn.stdout_fd, spawn.stderr_fd};
+    for (int target = STDIN_FILENO; target <= STDERR_FILENO; ++target) {
+        plan.streams[target] = given[target];
+        if (given[target] != ChildSpawn::NULL_DEVICE)
+            continue;
+        Descriptor& null_device = target == STDIN_FILENO ? null_input : null_output;
+        if (null_device.get() < 0) {
+            null_device = Descriptor(
+                _above_streams(::open("/dev/null", (target == STDIN_FILENO ? O_RDONLY : O_WRONLY) | O_CLOEXEC)));
+            if (null_device.get() < 0)
+                return errno;
+        }
+        plan.streams[target] = null_device.get();
+    }
+
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
         return errno;
-    // Above the standard streams, which the child replaces.
-    for (int& end : report) {
-        if (end <= STDERR_FILENO) {
-            const int moved = ::fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-            ::close(end);
-            end = moved;
-        }
-    }
-    if (report[0] < 0 || report[1] < 0) {
-        const int error = errno;
-        for (int end : report) {
-            if (end >= 0)
-                ::close(end);
-        }
-        return error;
-    }
+    Descriptor report_read(_above_streams(ends[0]));
+    const int read_error = errno;
+    Descriptor report_write(_above_streams(ends[1]));
+    if (report_read.get() < 0 || report_write.get() < 0)
+        return report_read.get() < 0 ? read_error : errno;
+    plan.report = report_write.get();
 
-    // No handler of the parent's runs in the child before it has reset them.
+    ChildStack stack;
+    if (!stack.ok())
+        return errno;
+
+    // Shares this memory and suspends this thread until it execs or ends, so no page is copied and no fork handler
+    // runs; no handler of the parent's runs in it before it has reset them.
     sigset_t all, kept;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &kept);
-    const pid_t child = ::fork();
-    if (child == 0)
-        _run_child(spawn, candidates.data(), envp, report[1]);
-    const int fork_error = errno;
+    const pid_t child = ::clone(&_run_child, stack.top(), CLONE_VM | CLONE_VFORK | SIGCHLD, &plan);
+    const int clone_error = errno;
     ::pthread_sigmask(SIG_SETMASK, &kept, nullptr);
-    ::close(report[1]);
-    if (child < 0) {
-        ::close(report[0]);
-        return fork_error;
-    }
+    report_write.reset();
+    if (child < 0)
+        return clone_error;
     int error = 0;
     ssize_t got = -1;
     do {
-        got = ::read(report[0], &error, sizeof error);
+        got = ::read(report_read.get(), &error, sizeof error);
     } while (got < 0 && errno == EINTR);
-    ::close(report[0]);
     if (got == static_cast<ssize_t>(sizeof error)) {
         while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
         }

@@ -1,10 +1,12 @@
 #pragma once
 #include <sys/types.h>
 
-// How the program's spawners start a program: as fork and exec do, the child running only system calls between the
-// two, since the parent has other threads. The child takes the soft limit of open files the program was started
-// with (restore_started_open_file_limit), its standard streams, process group and folder, every signal at its
-// default with none blocked, and execs.
+// How the program's spawners start a program: as posix_spawn does, the child sharing the caller's memory and making
+// only system calls until it execs, so no library's fork handler runs and no page table is copied. The child takes
+// its standard streams (the null device opened by the caller), process group and folder, every signal at its
+// default with none blocked, and, as its last step before exec, the soft limit of open files the program was
+// started with (started_open_file_limit_for_child), so that none of its steps meets a limit below the descriptors
+// the program holds.
 struct ChildSpawn {
     static constexpr int INHERIT = -1;
     static constexpr int NULL_DEVICE = -2;

@@ -78,10 +78,16 @@ void raise_open_file_limit()
 
 void restore_started_open_file_limit() noexcept
 {
+    if (const std::optional<rlimit> limit = started_open_file_limit_for_child())
+        ::setrlimit(RLIMIT_NOFILE, &*limit);
+}
+
+std::optional<rlimit> started_open_file_limit_for_child() noexcept
+{
     const rlim_t started = g_started_soft_limit.load();
     rlimit limit{};
     if (started == 0 || ::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur <= started)
-        return;
+        return std::nullopt;
     limit.rlim_cur = started;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    return limit;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include <sys/resource.h>
 
 // The program holds a descriptor for every camera, file, client and game connection it has open; the usual soft
 // limit of 1024 is within reach of a local peer that opens connections. Raises the soft limit of open files to the
@@ -10,6 +13,11 @@ void raise_open_file_limit();
 // Gives the calling process the soft limit the program was started with, before raise_open_file_limit: the programs
 // it starts get that one back, since a program written for the usual limit may select() on any descriptor below
 // its own. Async-signal-safe, for a child between fork and exec; nothing when the limit was never raised. The raise
-// also runs it in the child of every fork (Qt's detached starts, its xdg-open for links among them); a QProcess
-// start clones without that, and takes it as its child process modifier.
+// also runs it in the child of every fork (Qt's detached starts, its xdg-open for links among them, which open
+// nothing before exec); a QProcess start clones without fork handlers and takes it as its child process modifier,
+// which Qt runs once the streams are in place, just before exec.
 void restore_started_open_file_limit() noexcept;
+
+// The limit restore_started_open_file_limit would set now: the started soft limit under the current hard one;
+// nullopt when the current soft limit will do. Async-signal-safe; for a spawner that sets it in its child itself.
+std::optional<rlimit> started_open_file_limit_for_child() noexcept;

@@ -1,9 +1,12 @@
 #include "Common/Utils/OS/child_spawn.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +16,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,16 +105,22 @@ Ran run_spawned(const std::string& script, ChildSpawn spawn = {})
     return ran;
 }
 
+// With null streams, which the child takes from descriptors the parent opened.
 std::string limit_by_child_spawn()
 {
-    return run_spawned("ulimit -Sn").out;
+    ChildSpawn spawn;
+    spawn.stdin_fd = ChildSpawn::NULL_DEVICE;
+    spawn.stderr_fd = ChildSpawn::NULL_DEVICE;
+    const Ran ran = run_spawned("ulimit -Sn", spawn);
+    return ran.error == 0 ? ran.out : std::string("not started: ") + std::strerror(ran.error);
 }
 
 std::string limit_by_child_process()
 {
     ChildProcessOptions options;
     options.argv = {"/bin/sh", "-c", "ulimit -Sn"};
-    return run_child_process(options, orvel_test::load_scaled(std::chrono::seconds(60))).out;
+    const ChildProcessResult result = run_child_process(options, orvel_test::load_scaled(std::chrono::seconds(60)));
+    return result.started() ? result.out : result.start_error;
 }
 
 std::string limit_by_qprocess()
@@ -122,14 +132,15 @@ std::string limit_by_qprocess()
     return process.readAllStandardOutput().toStdString();
 }
 
-// Qt's detached start forks twice, as its xdg-open for a link does; the child writes into a pipe it inherits.
+// Qt's detached start forks twice, as its xdg-open for a link does; the child writes into a pipe it inherits, by
+// its path, since the shell takes no descriptor number above 9.
 std::string limit_by_qprocess_detached()
 {
     int fds[2];
     if (::pipe2(fds, 0) != 0)
         return "no pipe";
     ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    const QString script = QString("ulimit -Sn >&%1").arg(fds[1]);
+    const QString script = QString("ulimit -Sn >/proc/self/fd/%1").arg(fds[1]);
     const bool started = QProcess::startDetached("/bin/sh", {"-c", script});
     ::close(fds[1]);
     std::string text;
@@ -149,6 +160,38 @@ struct SpawnerCase
 {
     const char* name;
     std::string (*soft_limit_of_child)();
+    int descriptors_open = 0;   // at least this many open while the child starts
+};
+
+// More descriptors open than the started limit, as under the load the raise exists for.
+constexpr int CROWD = static_cast<int>(STARTED) + 100;
+
+// Descriptors of /dev/null until `count` are open, from the lowest up; closed with it.
+class OpenDescriptors
+{
+public:
+    explicit OpenDescriptors(int count)
+    {
+        for (int fd = 0; fd < count - 1 && fd >= 0;) {
+            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd >= 0)
+                _fds.push_back(fd);
+            else
+                ok = false;
+        }
+    }
+    ~OpenDescriptors()
+    {
+        for (int fd : _fds)
+            ::close(fd);
+    }
+    OpenDescriptors(const OpenDescriptors&) = delete;
+    OpenDescriptors& operator=(const OpenDescriptors&) = delete;
+
+    bool ok = true;
+
+private:
+    std::vector<int> _fds;
 };
 
 // The program's soft limit raised from 512 to its hard limit, back at the end of each case.
@@ -158,8 +201,9 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &kept), 0);
-        if (kept.rlim_max == RLIM_INFINITY || kept.rlim_max <= STARTED)
-            GTEST_SKIP() << "no finite hard limit above " << STARTED << " to rise to";
+        const rlim_t needed = std::max<rlim_t>(STARTED, static_cast<rlim_t>(GetParam().descriptors_open) + 64);
+        if (kept.rlim_max == RLIM_INFINITY || kept.rlim_max <= needed)
+            GTEST_SKIP() << "no finite hard limit above " << needed << " to rise to";
         rlimit started = kept;
         started.rlim_cur = STARTED;
         ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &started), 0);
@@ -171,12 +215,15 @@ protected:
 };
 
 // A program written for the usual limit may select() on any descriptor below its own: every spawner of the program
-// starts its children with the soft limit the program was started with, not the raised one.
+// starts its children with the soft limit the program was started with, not the raised one, also while the
+// program holds more descriptors than that limit allows.
 TEST_P(ChildOpenFileLimitTest, ChildrenGetTheSoftLimitTheProgramWasStartedWith)
 {
     rlimit now{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &now), 0);
     ASSERT_EQ(now.rlim_cur, kept.rlim_max);
+    const OpenDescriptors crowd(GetParam().descriptors_open);
+    ASSERT_TRUE(crowd.ok);
     EXPECT_EQ(GetParam().soft_limit_of_child(), std::to_string(STARTED) + "\n");
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &now), 0);
     EXPECT_EQ(now.rlim_cur, kept.rlim_max);
@@ -186,7 +233,12 @@ INSTANTIATE_TEST_SUITE_P(Spawners, ChildOpenFileLimitTest,
                          ::testing::Values(SpawnerCase{"ChildSpawn", &limit_by_child_spawn},
                                            SpawnerCase{"ChildProcess", &limit_by_child_process},
                                            SpawnerCase{"QProcess", &limit_by_qprocess},
-                                           SpawnerCase{"QProcessDetached", &limit_by_qprocess_detached}),
+                                           SpawnerCase{"QProcessDetached", &limit_by_qprocess_detached},
+                                           SpawnerCase{"ChildSpawnCrowded", &limit_by_child_spawn, CROWD},
+                                           SpawnerCase{"ChildProcessCrowded", &limit_by_child_process, CROWD},
+                                           SpawnerCase{"QProcessCrowded", &limit_by_qprocess, CROWD},
+                                           SpawnerCase{"QProcessDetachedCrowded", &limit_by_qprocess_detached,
+                                                       CROWD}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The children of this process, of all its threads, as the kernel lists them.
@@ -208,6 +260,25 @@ TEST(ChildSpawnTest, AProgramThatCannotRunIsItsError)
     spawn.path = "/nonexistent/program";
     EXPECT_EQ(run_spawned("exit 0", spawn).error, ENOENT);
     EXPECT_EQ(children_of_this_process(), before);
+}
+
+std::atomic<int> g_fork_prepare_calls{0};
+
+void count_fork_prepare()
+{
+    ++g_fork_prepare_calls;
+}
+
+// The child is started without fork(): no library's fork handler runs in this process or in the child.
+TEST(ChildSpawnTest, NoForkHandlerRuns)
+{
+    static const int registered = ::pthread_atfork(&count_fork_prepare, nullptr, nullptr);
+    ASSERT_EQ(registered, 0);
+    g_fork_prepare_calls = 0;
+    const Ran ran = run_spawned("echo started");
+    EXPECT_EQ(ran.error, 0);
+    EXPECT_EQ(ran.out, "started\n");
+    EXPECT_EQ(g_fork_prepare_calls.load(), 0);
 }
 
 // As execvp: a name without a slash is looked for on PATH.
