@@ -1,0 +1,114 @@
+// Budget: starting a program from a process that has written 512 MiB costs at most twice starting it from one
+// that has written little, in the same run: a start copies none of the caller's page tables.
+#include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include "bench/support/BenchTiming.h"
+#include "Common/Utils/OS/child_spawn.h"
+
+namespace {
+
+constexpr std::size_t HELD_BYTES = std::size_t{512} << 20;
+constexpr double BUDGET_RATIO = 2.0;
+
+// Written memory in small pages, as a process holding the network has: huge pages would hide the page tables.
+class HeldMemory
+{
+public:
+    explicit HeldMemory(std::size_t bytes) : _bytes(bytes)
+    {
+        if (bytes == 0)
+            return;
+        void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            return;
+        _base = static_cast<char*>(mapped);
+        ::madvise(_base, bytes, MADV_NOHUGEPAGE);
+        std::memset(_base, 1, bytes);
+    }
+    ~HeldMemory()
+    {
+        if (_base != nullptr)
+            ::munmap(_base, _bytes);
+    }
+    HeldMemory(const HeldMemory&) = delete;
+    HeldMemory& operator=(const HeldMemory&) = delete;
+
+    bool ok() const { return _bytes == 0 || _base != nullptr; }
+
+private:
+    std::size_t _bytes;
+    char* _base = nullptr;
+};
+
+// The start alone: the child's own run and its reaping are left out.
+void _spawn_true(benchmark::State& state)
+{
+    const HeldMemory held(state.range(0) != 0 ? HELD_BYTES : 0);
+    if (!held.ok()) {
+        state.SkipWithError("the memory to hold could not be mapped");
+        return;
+    }
+    char program[] = "/bin/true";
+    char* argv[] = {program, nullptr};
+    ChildSpawn spawn;
+    spawn.path = program;
+    spawn.argv = argv;
+    spawn.stdin_fd = ChildSpawn::NULL_DEVICE;
+    for (auto _ : state) {
+        pid_t pid = -1;
+        const int error = spawn_child(spawn, pid);
+        state.PauseTiming();
+        if (error != 0) {
+            state.SkipWithError(("cannot start /bin/true: " + std::string(std::strerror(error))).c_str());
+            state.ResumeTiming();
+            break;
+        }
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(_spawn_true)->ArgName("holding_512_mib")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Keeps the time per iteration of each run so the two can be compared.
+class BudgetReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (!run.error_occurred)
+                seconds_per_iteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds_per_iteration;
+};
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto small = reporter.seconds_per_iteration.find("_spawn_true/holding_512_mib:0/real_time");
+    const auto large = reporter.seconds_per_iteration.find("_spawn_true/holding_512_mib:1/real_time");
+    if (small == reporter.seconds_per_iteration.end() || large == reporter.seconds_per_iteration.end()
+        || small->second <= 0.0)
+        return 0;   // filtered out
+    const double ratio = large->second / small->second;
+    std::printf("start holding 512 MiB / start holding little: %.2f (budget %.1f)\n", ratio, BUDGET_RATIO);
+    return orvel_bench::budget_exit_status(ratio <= BUDGET_RATIO);
+}
