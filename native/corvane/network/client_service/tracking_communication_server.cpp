@@ -202,9 +202,10 @@ void TrackingCommunicationServer::_serve_clients()
             if (!_waiting.empty() && (timeout_ms < 0 || timeout_ms > JUDGE_INTERVAL_MS))
                 timeout_ms = JUDGE_INTERVAL_MS;
         }
+        // The line goes before the clients it tells of are closed.
+        _log_at_cap_runs(false, turned_away > 0);
         closed = closed || !closing.empty();
         closing.clear();
-        _log_at_cap_runs(false, turned_away > 0);
         if (log_let_go) {
             ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: letting go of clients that do not take their events "
                                   "(%d ms untaken, or more than their send buffer)", NOT_READING_LIMIT_MS);

@@ -31,12 +31,12 @@ namespace corvane::network {
 //
 // MAX_CLIENTS are served at once. A client that comes while all places are taken takes the place of one that has
 // not taken its events for DISPLACE_AFTER_MS; with none such it waits, unserved, until a place comes free or a client
-// stops reading, for at most WAIT_LIMIT_MS, and is then turned away. A client that reads is never displaced, so
-// clients that reconnect when closed cannot churn. While MAX_WAITING wait a further one turns the one that waited
-// longest away (a flood of peers that never read cannot keep the reader behind it out), at most
-// MAX_TURN_AWAYS_PER_SECOND a second; past that the waiting connections stay queued in the kernel until the second is
-// up. One that comes while fewer than the descriptor reserve are free is closed at once. Each run of let-go, waiting,
-// turned-away or refused clients has one log line.
+// stops reading, for at most WAIT_LIMIT_MS, and is then turned away. A client that takes its events is never
+// displaced, so clients that reconnect when closed cannot churn. While MAX_WAITING wait a further one turns the one
+// that waited longest away, at most MAX_TURN_AWAYS_PER_SECOND a second (past that the connections stay queued in the
+// kernel until the second is up), and the newest are placed first: a flood of peers that never read cannot keep out
+// the reader behind it. One that comes while fewer than the descriptor reserve are free is closed at once. Each run
+// of let-go, waiting, turned-away or refused clients has one log line.
 //
 // Wire form (ours): per event a u32 little-endian byte count, then one serialised corvane.serialization
 // TrackingUpdate holding the event's timestamp and one TrackedUser whose user state is filled as on the tracking
@@ -173,7 +173,7 @@ private:
     // Each event's message is kept from event to event and filled in place, its bytes in one kept string: past the
     // first events sending allocates nothing.
     struct EventMessage;
-    std::mutex _event_lock;   // guards the members below; taken before _clients_lock
+    std::mutex _event_lock;   // guards the members from here to _thread; taken before _clients_lock
     std::unique_ptr<EventMessage> _event;
     std::string _event_bytes;
     Clock::time_point _judged_at{};
