@@ -23,7 +23,7 @@ extern char** environ;
 
 // The child shares the parent's memory until it execs: a sanitizer's checks and interceptors there would work on
 // the parent's bookkeeping, so its code is left uninstrumented and enters the kernel through syscall() only.
-#define CHILD_SIDE [[gnu::no_sanitize("address", "thread", "undefined")]]
+#define CHILD_SIDE __attribute__((no_sanitize("address", "thread", "undefined")))
 
 namespace {
 
