@@ -27,10 +27,13 @@ constexpr float CROP_SHIFT = 0.08F;
 constexpr float CROP_RESIZE = 0.15F;
 // The sides, over the face box's side, of the squares a new face is shown in at each quarter turn: two sizes, whose
 // samplings differ, so that one view's chance score does not decide (docs/architecture.md, "The head tracker").
-// Scores are compared with each other above a floor low enough that a soft face scores in every view; one of them
-// must reach the lowest score at which FaceMaterialTest's pictures without a face show none (FaceDetector::MIN_SCORE).
+// Scores are compared with each other above a floor low enough that a soft face scores in every view.
 constexpr std::array<float, 2> UPRIGHT_CHECK_SCALES = {2.0F, 4.0F};
 constexpr float UPRIGHT_CHECK_FLOOR = 0.01F;
+constexpr int UPRIGHT_CHECK_VIEWS = static_cast<int>(UPRIGHT_CHECK_SCALES.size()) * 4;
+// The score a face must reach in its best view to count as a face at all. Below the detector's FaceDetector::MIN_SCORE
+// (0.7), since a small soft face's own square often scores less than the search found it at, and the lowest score at
+// which FaceMaterialTest's pictures without a face show none (they reach 0.61 at the most).
 constexpr float UPRIGHT_CHECK_MIN_SCORE = 0.65F;
 // The lead, in log-odds summed over both sizes, by which the half-turned view must beat the picture as it is before
 // the face counts as turned over. A face kept upright or tilted leads there by 0.32 at the most where that view wins,
@@ -41,6 +44,9 @@ constexpr float HALF_TURN_LEAD = 0.4F;
 // mounted turned shows a leaning head now just inside, now just outside the reach, and the roll read is noisy by about
 // as much (off by 8 degrees or less in nine of ten small faces).
 constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
+// A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
+// tilted 60 or 70 degrees); upright faces, which it reads within 30 degrees, are checked at once.
+constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -62,6 +68,12 @@ double _angle_between(const Matrix3D& a, const Matrix3D& b)
     return std::acos(std::clamp((trace - 1.0) / 2.0, -1.0, 1.0));
 }
 
+// Whether two boxes found in pictures close in time are one face, moved.
+bool _same_face(const cv::Rect2f& a, const cv::Rect2f& b)
+{
+    return (a & b).area() >= FOLLOWED_OVERLAP * (a | b).area();
+}
+
 float _face_side(const FaceDetection& face)
 {
     return std::max({face.box.width, face.box.height, 1.0F});
@@ -79,6 +91,12 @@ cv::Point2f _roll_vector(const FaceDetection& face)
     const cv::Point2f across = k[LEFT_EYE] - k[RIGHT_EYE];
     const cv::Point2f down = k[MOUTH] - (k[LEFT_EYE] + k[RIGHT_EYE]) * 0.5F;
     return unit(unit(across) + unit(cv::Point2f(down.y, -down.x)));
+}
+
+float _roll_angle(const FaceDetection& face)
+{
+    const cv::Point2f line = _roll_vector(face);
+    return line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
 }
 
 }   // namespace
@@ -148,45 +166,47 @@ std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv
     return std::nullopt;
 }
 
-bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& face)
+void HeadTracker::_score_views(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int until)
 {
     // The network reads a face turned half over as an upright one, keypoints and all, and one turned a quarter
     // often so: its keypoints lean toward the up of whatever it is shown. Shown the face's square at each quarter
     // turn, it scores the face best, on the whole, where the face stands upright, and the lines read there give
     // the face's roll in the picture. A small or soft face's scores are close and noisy at any one size, so the
-    // square is shown at two sizes and the scores are compared with each other, not with the threshold. A face
-    // that no view finds as surely as a face was a glimpse of the search (cut by the picture's edge, or no face).
+    // square is shown at two sizes and the scores are compared with each other, not with the threshold.
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
-    std::array<float, 4> logits{};
-    std::array<cv::Point2f, 4> rolls{};
-    float best_score = 0.0F;
-    for (const float scale : UPRIGHT_CHECK_SCALES) {
-        const float side = scale * _face_side(face);
+    for (; views.scored < std::min(until, UPRIGHT_CHECK_VIEWS); ++views.scored) {
+        const int turns = views.scored % 4;
+        const float side = UPRIGHT_CHECK_SCALES[static_cast<std::size_t>(views.scored / 4)] * _face_side(face);
         const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
-        for (int turns = 0; turns < 4; ++turns) {
-            float score = UPRIGHT_CHECK_FLOOR;
-            for (const FaceDetection& seen : _detector.detect(picture, square, UPRIGHT_CHECK_FLOOR, turns)) {
-                if (!seen.box.contains(centre))
-                    continue;   // another face, or a part of this one
-                score = std::min(seen.score, 1.0F - UPRIGHT_CHECK_FLOOR);
-                rolls[turns] += _roll_vector(seen);
-                best_score = std::max(best_score, score);
-                break;
-            }
-            logits[turns] += std::log(score / (1.0F - score));
+        float score = UPRIGHT_CHECK_FLOOR;
+        for (const FaceDetection& seen : _detector.detect(picture, square, UPRIGHT_CHECK_FLOOR, turns)) {
+            if (!seen.box.contains(centre))
+                continue;   // another face, or a part of this one
+            score = std::min(seen.score, 1.0F - UPRIGHT_CHECK_FLOOR);
+            views.rolls[turns] += _roll_vector(seen);
+            views.best_score = std::max(views.best_score, score);
+            break;
         }
+        views.logits[turns] += std::log(score / (1.0F - score));
     }
-    if (best_score < UPRIGHT_CHECK_MIN_SCORE)
-        return false;
+}
+
+HeadTracker::Verdict HeadTracker::_upright(const FaceDetection& face, const UprightViews& views)
+{
+    // A face that no view finds as surely as a face was a glimpse of the search (cut by the picture's edge, or no
+    // face).
+    if (views.best_score < UPRIGHT_CHECK_MIN_SCORE)
+        return Verdict::NO_HEAD;
+    const auto& logits = views.logits;
     int upright_turn = 0;
     for (int turns = 1; turns < 4; ++turns)
         if (logits[turns] > logits[upright_turn] && (turns != 2 || logits[2] >= logits[0] + HALF_TURN_LEAD))
             upright_turn = turns;
-    const cv::Point2f line = rolls[upright_turn];
+    const cv::Point2f line = views.rolls[upright_turn];
     const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
     if (std::abs(roll) <= _limits.max_roll_rad - (_seems_turned ? TURNED_MARGIN_RAD : 0.0)) {
         _seems_turned = false;
-        return true;
+        return Verdict::HEAD;
     }
     _seems_turned = true;
     if (!_turned_face_logged) {
@@ -196,11 +216,24 @@ bool HeadTracker::_upright_enough(const cv::Mat& picture, const FaceDetection& f
              + " degrees from the picture's upright is taken for nobody in view: the camera may be mounted turned "
                "without reporting its rotation; further such faces are not logged");
     }
-    return false;
+    return Verdict::TURNED;
 }
 
-bool HeadTracker::_plausible(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
-                             const std::optional<AffineTransform3D>& pose, bool fresh)
+HeadTracker::Verdict HeadTracker::_judge(const cv::Mat& picture, const FaceDetection& face,
+                                         const PinholeIntrinsics& intrinsics,
+                                         const std::optional<AffineTransform3D>& pose, bool fresh)
+{
+    if (!_head_pose(face, intrinsics, pose, fresh))
+        return Verdict::NO_HEAD;
+    if (!fresh)
+        return Verdict::HEAD;
+    UprightViews views;
+    _score_views(picture, face, views, UPRIGHT_CHECK_VIEWS);
+    return _upright(face, views);
+}
+
+bool HeadTracker::_head_pose(const FaceDetection& face, const PinholeIntrinsics& intrinsics,
+                             const std::optional<AffineTransform3D>& pose, bool fresh) const
 {
     // A new face's roll is judged by the upright check, read where the face stands upright: the pose solved from
     // the search's keypoints reads a small face's roll less well. A followed face was upright when it was found, and
@@ -208,11 +241,31 @@ bool HeadTracker::_plausible(const cv::Mat& picture, const FaceDetection& face, 
     HeadPoseLimits limits = _limits;
     if (fresh)
         limits.max_roll_rad = std::numbers::pi;
-    if (!pose
-        || !plausible_head_pose(*pose, mean_reprojection_error(face.keypoints, intrinsics, *pose) / _face_side(face),
-                                limits))
+    return pose
+           && plausible_head_pose(*pose, mean_reprojection_error(face.keypoints, intrinsics, *pose) / _face_side(face),
+                                  limits);
+}
+
+bool HeadTracker::_still_refused(const FaceDetection& face, double timestamp)
+{
+    if (!_refused)
         return false;
-    return !fresh || _upright_enough(picture, face);
+    if (timestamp - _refused->checked_at >= REFUSED_FOR_S) {
+        _refused.reset();
+        return false;
+    }
+    // Where the tracker would look for it were it followed: inside the crop around it, at a size it can find there.
+    const cv::Rect2f& was = _refused->box;
+    const float side = std::max(was.width, was.height);
+    const float now = std::max(face.box.width, face.box.height);
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const cv::Rect2f crop(was.x + was.width / 2.0F - CROP_SCALE * side / 2.0F,
+                          was.y + was.height / 2.0F - CROP_SCALE * side / 2.0F, CROP_SCALE * side, CROP_SCALE * side);
+    if (!crop.contains(centre) || now > CROP_SCALE * side || side > CROP_SCALE * now)
+        return false;
+    // Followed as a kept face is, so that a head moving a little keeps its verdict.
+    _refused->box = face.box;
+    return true;
 }
 
 void HeadTracker::_follow(const cv::Rect2f& box)
@@ -295,6 +348,17 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
 {
     if (picture.empty() || !ensure_loaded())
         return {};
+    // A clock that goes back, or a picture of another size, is a new stream: what was refused before is not in it.
+    if (_refused && ((_last_timestamp && timestamp < *_last_timestamp) || picture.size() != _refused->picture))
+        _refused.reset();
+    _last_timestamp = timestamp;
+    bool just_checked = false;
+    if (_pending) {
+        const CheckEnd end = _finish_check(picture, timestamp);
+        if (end == CheckEnd::REFUSED)
+            return {};
+        just_checked = end == CheckEnd::KEPT;
+    }
     if (!_crop && !_search_due(timestamp))
         return {};
     std::optional<FaceDetection> face = _flow_on(picture);
@@ -306,22 +370,41 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         _lose(timestamp);
         return {};
     }
-    _follow(face->box);
-    if (detected)
-        _flow.start(picture, *_crop, *face);
-
     bool fresh = !_last_raw_pose;
+    if (fresh && _still_refused(*face, timestamp)) {
+        _lose(timestamp);
+        return {};
+    }
+    if (fresh && (_seems_turned || std::abs(_roll_angle(*face)) >= DOUBTFUL_ROLL_RAD)) {
+        // Perhaps turned, as a camera mounted on its side shows faces: the check is spread over this picture and the
+        // next, so that neither pays the whole of it, and the face is reported from the next on.
+        const auto pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
+        if (_head_pose(*face, intrinsics, pose, true))
+            _begin_check(picture, *face, *pose, timestamp);
+        _lose(timestamp);
+        return {};
+    }
+    _follow(face->box);
+
     auto pose = solve_head_pose(face->keypoints, intrinsics, _last_raw_pose);
     if (pose && _last_raw_pose && _angle_between(pose->rotation, _last_raw_pose->rotation) > RESTART_ANGLE_RAD) {
         pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
         _filter.reset();
         fresh = true;
     }
-    if (!_plausible(picture, *face, intrinsics, pose, fresh)) {
+    // A face kept by the check just finished had its roll read there, as a face checked at once has.
+    const Verdict verdict = just_checked && !fresh
+                                ? (_head_pose(*face, intrinsics, pose, true) ? Verdict::HEAD : Verdict::NO_HEAD)
+                                : _judge(picture, *face, intrinsics, pose, fresh);
+    if (verdict != Verdict::HEAD) {
+        if (verdict == Verdict::TURNED)
+            _refused = RefusedFace{face->box, picture.size(), timestamp, 0};
         // Not a head: the next search starts afresh, not around this.
         _lose(timestamp);
         return {};
     }
+    if (detected)
+        _flow.start(picture, *_crop, *face);
     if (!_last_raw_pose)
         _filter.reset();
     _last_raw_pose = pose;
@@ -331,6 +414,37 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     observation.keypoints = face->keypoints;
     observation.head_to_camera = _filter.filter(*pose, timestamp);
     return observation;
+}
+
+void HeadTracker::_begin_check(const cv::Mat& picture, const FaceDetection& face, const AffineTransform3D& pose,
+                               double timestamp)
+{
+    // A copy: the caller's picture is gone by the next call.
+    PendingCheck pending{picture.clone(), face, pose, timestamp, {}};
+    _score_views(pending.picture, face, pending.views, UPRIGHT_CHECK_VIEWS / 2);
+    _pending = std::move(pending);
+}
+
+HeadTracker::CheckEnd HeadTracker::_finish_check(const cv::Mat& picture, double timestamp)
+{
+    PendingCheck pending = std::move(*_pending);
+    _pending.reset();
+    // A clock that goes back, or a picture of another size, is a new stream, searched afresh.
+    if (timestamp < pending.timestamp || picture.size() != pending.picture.size())
+        return CheckEnd::STALE;
+    _score_views(pending.picture, pending.face, pending.views, UPRIGHT_CHECK_VIEWS);
+    if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
+        if (verdict == Verdict::TURNED)
+            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0};
+        _lose(timestamp);
+        return CheckEnd::REFUSED;
+    }
+    // Kept: followed from the picture it was found in into this one, as after any detection.
+    _follow(pending.face.box);
+    _flow.start(pending.picture, *_crop, pending.face);
+    _filter.reset();
+    _last_raw_pose = pending.pose;
+    return CheckEnd::KEPT;
 }
 
 std::vector<HeadObservation> HeadTracker::find_all(const oculith_utils::Image2d& rgb,
@@ -345,21 +459,32 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
 {
     if (picture.empty() || max_people <= 0 || !ensure_loaded()) {
         _found_boxes.clear();
+        _refused_found.clear();
         return {};
     }
     std::vector<HeadObservation> people;
     std::vector<cv::Rect2f> found;
+    std::vector<RefusedFace> refused;
     for (const FaceDetection& face : _detector.detect(picture, _search_square(picture, search), _min_score)) {
         if (static_cast<int>(people.size()) >= max_people)
             break;
         if (!plausible_face_layout(face))
             continue;
-        const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
-        // The upright check costs four network runs: once a face, not in every picture.
-        const bool followed = std::any_of(_found_boxes.begin(), _found_boxes.end(), [&](const cv::Rect2f& box) {
-            return (box & face.box).area() >= FOLLOWED_OVERLAP * (box | face.box).area();
+        // The upright check costs eight network runs: once a face, not in every picture.
+        const auto was_refused = std::find_if(_refused_found.begin(), _refused_found.end(), [&](const RefusedFace& r) {
+            return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box);
         });
-        if (!_plausible(picture, face, intrinsics, pose, !followed))
+        if (was_refused != _refused_found.end()) {
+            refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1});
+            continue;
+        }
+        const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
+        const bool followed = std::any_of(_found_boxes.begin(), _found_boxes.end(),
+                                          [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
+        const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
+        if (verdict == Verdict::TURNED)
+            refused.push_back({face.box, picture.size(), 0.0, 0});
+        if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);
         HeadObservation observation;
@@ -370,6 +495,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
         people.push_back(observation);
     }
     _found_boxes = std::move(found);
+    _refused_found = std::move(refused);
     return people;
 }
 

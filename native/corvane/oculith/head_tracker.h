@@ -18,7 +18,9 @@
 // around it, and in the whole picture again once it is lost. Between detections the face is carried by optical
 // flow, which costs a fraction of the network: the network runs again every few pictures, when the flow loses the
 // face or when the face moves far. While nobody is in view the whole picture is searched only every few pictures,
-// so an empty chair costs less than a face. Not thread-safe: one per engine tracker.
+// so an empty chair costs less than a face. A new face is checked for which way up it stands; one that may be turned
+// is checked over the picture it was found in and the next, so that no picture pays the whole check, and one refused
+// as turned is remembered where it was found. Not thread-safe: one per engine tracker.
 namespace corvane::oculith {
 
 inline constexpr const char* FACE_MODEL_FILE_NAME = "face_detection_front_128x128_barracuda.onnx";
@@ -42,6 +44,11 @@ public:
     // so that at any frame rate a face that comes into view is reported within 200 ms.
     static constexpr int SEARCH_EVERY = 3;
     static constexpr double SEARCH_INTERVAL_S = 0.15;
+    // A face refused as turned stays refused where it was found for this long, so that the searches that find it
+    // again do not pay its check again; moved from there, or after that, it is checked again. The multi-person
+    // search, which has no clock, counts its pictures: five seconds of a 30 fps camera.
+    static constexpr double REFUSED_FOR_S = 5.0;
+    static constexpr int REFUSED_FOR_PICTURES = 150;
 
     using Log = std::function<void(const std::string&)>;
 
@@ -66,21 +73,70 @@ public:
                           const DetectionRectangle& search);
 
     // Every face of the whole picture, best first, at most `max_people`; nothing is smoothed. A face overlapping
-    // one found in the last picture is that face, whose up was checked when it was first found.
+    // one found in the last picture is that face, whose up was checked when it was first found; one overlapping a
+    // face refused as turned in the last picture is refused again, until REFUSED_FOR_PICTURES since its check.
     std::vector<HeadObservation> find_all(const oculith_utils::Image2d& rgb, const PinholeIntrinsics& intrinsics,
                                           int max_people, const DetectionRectangle& search);
     std::vector<HeadObservation> find_all(const cv::Mat& rgb, const PinholeIntrinsics& intrinsics, int max_people,
                                           const DetectionRectangle& search);
 
 private:
+    // What the checks make of a face: a head's, none (a glimpse, a misread or no face), or one turned in the picture.
+    enum class Verdict
+    {
+        HEAD,
+        NO_HEAD,
+        TURNED,
+    };
+    // A face refused as turned, remembered so that finding it again does not cost its check again.
+    struct RefusedFace
+    {
+        cv::Rect2f box;            // where it was found last
+        cv::Size picture;          // of the stream it was found in
+        double checked_at = 0.0;   // track's clock at its check
+        int pictures = 0;          // find_all's pictures since its check
+    };
+    // What the views of a new face's square have scored so far, at each quarter turn.
+    struct UprightViews
+    {
+        std::array<float, 4> logits{};   // summed over the sizes seen
+        std::array<cv::Point2f, 4> rolls{};
+        float best_score = 0.0F;
+        int scored = 0;   // views, size by size and turn by turn
+    };
+    enum class CheckEnd
+    {
+        KEPT,      // followed from the picture it was found in
+        REFUSED,
+        STALE,     // the next picture is of a new stream
+    };
+    // A face the search found, whose check is spread over the picture it was found in and the next.
+    struct PendingCheck
+    {
+        cv::Mat picture;   // the picture it was found in, copied
+        FaceDetection face;
+        AffineTransform3D pose;
+        double timestamp = 0.0;
+        UprightViews views;
+    };
+
     std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
     std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search);
     std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
     static cv::Rect2f _search_square(const cv::Mat& picture, const DetectionRectangle& search);
-    bool _upright_enough(const cv::Mat& picture, const FaceDetection& face);   // for a face not followed yet
-    // Whether `pose`, solved from `face`, is a head's; `fresh` for a face not followed from the last picture.
-    bool _plausible(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
-                    const std::optional<AffineTransform3D>& pose, bool fresh);
+    // The upright check of a face not followed yet: its views up to the `until`th, then the verdict on them.
+    void _score_views(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int until);
+    Verdict _upright(const FaceDetection& face, const UprightViews& views);
+    // What `face`, with `pose` solved from it, is; `fresh` for a face not followed from the last picture.
+    Verdict _judge(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
+                   const std::optional<AffineTransform3D>& pose, bool fresh);
+    bool _head_pose(const FaceDetection& face, const PinholeIntrinsics& intrinsics,
+                    const std::optional<AffineTransform3D>& pose, bool fresh) const;
+    void _begin_check(const cv::Mat& picture, const FaceDetection& face, const AffineTransform3D& pose,
+                      double timestamp);
+    CheckEnd _finish_check(const cv::Mat& picture, double timestamp);
+    // Whether a face the search found is the one refused as turned, still where it was and checked not long ago.
+    bool _still_refused(const FaceDetection& face, double timestamp);
     void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
     bool _search_due(double timestamp);    // while no face is followed
     void _lose(double timestamp);          // forgets the face: the next search starts afresh
@@ -102,6 +158,10 @@ private:
     std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
     std::vector<cv::Rect2f> _found_boxes;   // of the faces find_all reported last
     bool _turned_face_logged = false;       // a face refused as turned is logged once a tracker
+    std::optional<PendingCheck> _pending;   // finished by the next picture
+    std::optional<RefusedFace> _refused;    // by track
+    std::optional<double> _last_timestamp;  // of track's last picture
+    std::vector<RefusedFace> _refused_found;   // by find_all in the last picture
 };
 
 }   // namespace corvane::oculith
