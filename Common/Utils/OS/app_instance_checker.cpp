@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <string_view>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
@@ -92,8 +95,16 @@ ConnectOutcome _connect(const SocketHandle& socket, const SingleInstanceChannel&
     const ConnectOutcome outcome = _connect_to_address(socket, channel, timeout_ms);
     const bool anyone_could_listen = channel.kind == SingleInstanceChannel::Kind::Abstract
         || !is_private_folder(std::filesystem::path(channel.name).parent_path().string());
-    if (outcome == ConnectOutcome::Connected && anyone_could_listen && !single_instance_peer_is_this_user(socket.fd()))
+    if (!anyone_could_listen)
+        return outcome;
+    if (outcome == ConnectOutcome::Connected && !single_instance_peer_is_this_user(socket.fd()))
         return ConnectOutcome::Failed;
+    // A full backlog tells no peer: the name's owner does. Another account's must not pass for a busy instance.
+    if (outcome == ConnectOutcome::TimedOut) {
+        const std::optional<uid_t> owner = single_instance_channel_owner(channel);
+        if (owner && *owner != ::geteuid())
+            return ConnectOutcome::Failed;
+    }
     return outcome;
 }
 
@@ -145,30 +156,101 @@ bool _send_all(int fd, const char* data, std::size_t size, int timeout_ms)
     return true;
 }
 
-// Whether the peer has taken what was sent: the bytes left the socket's unread count, or it let the connection go.
-// The running instance never answers, so this is all a sender can see; a stopped one leaves them where they are.
-bool _wait_taken(int fd, int timeout_ms)
+bool _process_exists(pid_t pid)
+{
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+enum class ShowFate { Taken, Untaken, ListenerEnded };
+
+enum class ListenerState { Runs, Stopped, Ended };
+
+// Whether a listener's process still runs, is stopped, or has ended or is ending: one killed during a hand-over
+// closes its connections as it ends, and a closed connection is no answer. Where the system cannot say, it runs.
+ListenerState _listener_state(pid_t pid)
+{
+    if (pid <= 0)
+        return ListenerState::Runs;
+#if defined(__linux__)
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || !_process_exists(pid) ? ListenerState::Ended : ListenerState::Runs;
+    char buffer[1024];
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, buffer, sizeof buffer);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got <= 0)
+        return _process_exists(pid) ? ListenerState::Runs : ListenerState::Ended;
+    const std::string_view stat(buffer, static_cast<std::size_t>(got));
+    // "pid (name) state ppid pgrp session tty_nr tpgid flags ...": the name may hold anything but ends at the last ')'.
+    const std::size_t name_end = stat.rfind(')');
+    if (name_end == std::string_view::npos || name_end + 2 >= stat.size())
+        return ListenerState::Runs;
+    const char state = stat[name_end + 2];
+    if (state == 'Z' || state == 'X' || state == 'x')
+        return ListenerState::Ended;
+    std::size_t field = name_end + 2;
+    for (int skipped = 0; skipped < 6 && field != std::string_view::npos; ++skipped)
+        field = stat.find(' ', field + 1);
+    unsigned long flags = 0;
+    if (field != std::string_view::npos)
+        std::from_chars(stat.data() + field + 1, stat.data() + stat.size(), flags);
+    constexpr unsigned long PF_EXITING = 0x4;
+    if ((flags & PF_EXITING) != 0)
+        return ListenerState::Ended;
+    return state == 'T' || state == 't' ? ListenerState::Stopped : ListenerState::Runs;
+#else
+    return _process_exists(pid) ? ListenerState::Runs : ListenerState::Ended;
+#endif
+}
+
+using Clock = std::chrono::steady_clock;
+
+// How long a show request may stay untaken: SHOW_TAKEN_TIMEOUT_MS; for a start that waits for the claim anyway, up
+// to `patient_until` while the listener is not stopped and no termination is asked, since one that hangs in its
+// quit ends within the quit's bound (and drops the request as it ends).
+struct TakeWait {
+    Clock::time_point until;
+    std::optional<Clock::time_point> patient_until;
+};
+
+// Whether the listener has taken what was sent: the bytes left the socket's unread count, or it let the connection
+// go, while it still runs. The running instance never answers, so this is all a sender can see; a stopped one leaves
+// them where they are, and one that ends drops them with the connection.
+ShowFate _wait_taken(int fd, const TakeWait& wait, pid_t listener)
 {
 #if defined(__linux__)
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    const auto judged = [listener] {
+        return _listener_state(listener) == ListenerState::Ended ? ShowFate::ListenerEnded : ShowFate::Taken;
+    };
     for (;;) {
         int unread = 0;
-        if (::ioctl(fd, SIOCOUTQ, &unread) != 0 || unread == 0)
-            return true;   // a socket that cannot say is not held against the peer
-        const auto left
-            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (::ioctl(fd, SIOCOUTQ, &unread) != 0)
+            return ShowFate::Taken;   // a socket that cannot say is not held against the peer
+        if (unread == 0)
+            return judged();
+        const Clock::time_point now = Clock::now();
+        Clock::time_point until = wait.until;
+        if (now >= wait.until && wait.patient_until && !TerminationRequest::noted_at()
+            && _listener_state(listener) == ListenerState::Runs)
+            until = *wait.patient_until;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
         if (left.count() <= 0)
-            return false;
+            return ShowFate::Untaken;
         // Only a hang-up or an error ends the sleep: a peer that writes or half-closes must not make this spin.
         pollfd entry{fd, 0, 0};
         const int ready = ::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
         if (ready > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0)
-            return true;
+            return judged();
     }
 #else
     (void)fd;
-    (void)timeout_ms;
-    return true;
+    (void)wait;
+    (void)listener;
+    return ShowFate::Taken;
 #endif
 }
 
@@ -186,10 +268,78 @@ pid_t _peer_pid(int fd)
     return 0;
 }
 
-bool _process_exists(pid_t pid)
+std::string _instance_named(pid_t pid)
 {
-    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+    return pid > 0 ? "the running instance (process " + std::to_string(pid) + ")" : "the running instance";
 }
+
+enum class ShowOutcome {
+    Taken,           // by a listener that still runs
+    Failed,          // refused, or left untaken past SHOW_TAKEN_TIMEOUT_MS
+    ListenerEnded,   // dropped with the connection by a listener that ended meanwhile
+    Busy,            // a listener of this user whose backlog is full
+    NoAnswer,        // nothing of this user's listens there
+};
+
+struct ShowResult {
+    ShowOutcome outcome;
+    std::string failure;   // for Failed and ListenerEnded
+};
+
+// The show request at one channel, and what became of it.
+ShowResult _show_at(const SingleInstanceChannel& channel, pid_t recorded, int connect_timeout_ms,
+                    std::optional<Clock::time_point> patient_until = std::nullopt)
+{
+    const SocketHandle socket;
+    switch (_connect(socket, channel, connect_timeout_ms)) {
+    case ConnectOutcome::Connected:
+        break;
+    case ConnectOutcome::TimedOut:
+        return {ShowOutcome::Busy, {}};
+    case ConnectOutcome::Refused:
+    case ConnectOutcome::Failed:
+        return {ShowOutcome::NoAnswer, {}};
+    }
+    const pid_t peer = _peer_pid(socket.fd());
+    const pid_t listener = peer > 0 ? peer : recorded;
+    const std::string at = single_instance_channel_text(channel);
+    const std::string ended = _instance_named(listener) + " ended before it took the show request at " + at;
+    static constexpr char SHOW[] = "show";
+    if (!_send_all(socket.fd(), SHOW, sizeof SHOW - 1, AppInstanceChecker::ACTIVATE_TIMEOUT_MS)) {
+        const int error = errno;
+        // A request taken and closed before its bytes arrive is one too, while its listener runs.
+        if (error == EPIPE || error == ECONNRESET)
+            return _listener_state(listener) == ListenerState::Ended ? ShowResult{ShowOutcome::ListenerEnded, ended}
+                                                                     : ShowResult{ShowOutcome::Taken, {}};
+        return {ShowOutcome::Failed,
+                _instance_named(listener) + " did not take the show request at " + at + ": " + std::strerror(error)};
+    }
+    const Clock::time_point sent = Clock::now();
+    const TakeWait wait{sent + std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS), patient_until};
+    switch (_wait_taken(socket.fd(), wait, listener)) {
+    case ShowFate::Taken:
+        return {ShowOutcome::Taken, {}};
+    case ShowFate::Untaken: {
+        const auto waited = std::chrono::round<std::chrono::seconds>(Clock::now() - sent);
+        return {ShowOutcome::Failed, _instance_named(listener) + " has not taken the show request at " + at + " within "
+                                         + std::to_string(waited.count()) + " s"};
+    }
+    case ShowFate::ListenerEnded:
+        return {ShowOutcome::ListenerEnded, ended};
+    }
+    return {ShowOutcome::Failed, ended};
+}
+
+// The hand-over a check made while it waited for the claim's holder, for the activation that follows in this
+// process: that may be another checker's (the application's own), and a second request would raise the window
+// twice. Kept while the checker that made it lives.
+struct MadeHandOver {
+    const AppInstanceChecker* by = nullptr;
+    std::string window;
+    std::optional<std::string> failure;
+};
+std::mutex g_made_hand_over_lock;   // guards g_made_hand_over
+std::optional<MadeHandOver> g_made_hand_over;
 
 // Where the holder may listen: the channel it recorded, then this start's own (a holder that could not record it).
 std::vector<SingleInstanceChannel> _holder_channels(const SingleInstanceChannel& own,
@@ -201,11 +351,6 @@ std::vector<SingleInstanceChannel> _holder_channels(const SingleInstanceChannel&
     if (channels.empty() || channels.front() != own)
         channels.push_back(own);
     return channels;
-}
-
-std::string _instance_named(pid_t pid)
-{
-    return pid > 0 ? "the running instance (process " + std::to_string(pid) + ")" : "the running instance";
 }
 
 // The development host's console and windowless executables; a packaged build never runs under one.
@@ -355,6 +500,9 @@ AppInstanceChecker::~AppInstanceChecker()
 {
     if (_mutex_open)
         _windows().close_mutex();
+    const std::lock_guard held(g_made_hand_over_lock);
+    if (g_made_hand_over && g_made_hand_over->by == this)
+        g_made_hand_over.reset();
 }
 
 bool AppInstanceChecker::_is_windows() const
@@ -391,6 +539,7 @@ bool AppInstanceChecker::instance_already_running() const
         // Still one step: the system gives a name to one socket at a time.
         if (_claim->state() == SingleInstanceLock::State::Unavailable)
             _name_claim = std::make_unique<SingleInstanceNameClaim>(single_instance_claim_name(_main_window_name));
+        _note_names_of_another_account(*channel);
     }
     if (_claim_state() == SingleInstanceLock::State::HeldElsewhere)
         return _wait_for_the_claim_holder(*channel);
@@ -444,12 +593,31 @@ std::optional<std::string> AppInstanceChecker::fallback_claim() const
 
 bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel& channel) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CLAIM_WAIT_MS);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CLAIM_WAIT_MS);
+    // Once a listener ended with a request, later rounds only probe: whatever answers then gets the activation's.
+    bool a_listener_ended = false;
     for (;;) {
-        for (const SingleInstanceChannel& candidate :
-             _holder_channels(channel, read_single_instance_holder(_main_window_name))) {
-            if (_probe(candidate, StaleSocket::Keep))
+        const std::optional<SingleInstanceHolder> holder = read_single_instance_holder(_main_window_name);
+        const pid_t recorded = holder && _process_exists(holder->pid) ? holder->pid : 0;
+        for (const SingleInstanceChannel& candidate : _holder_channels(channel, holder)) {
+            if (a_listener_ended) {
+                if (_probe(candidate, StaleSocket::Keep))
+                    return true;
+                continue;
+            }
+            // The probe is the hand-over: its connection is a show request to the receiver anyway.
+            const ShowResult shown = _show_at(candidate, recorded, PROBE_TIMEOUT_MS, deadline);
+            if (shown.outcome == ShowOutcome::Taken || shown.outcome == ShowOutcome::Failed) {
+                _note_hand_over(shown.outcome == ShowOutcome::Failed ? std::optional(shown.failure) : std::nullopt);
                 return true;
+            }
+            if (shown.outcome == ShowOutcome::Busy)
+                return true;
+            if (shown.outcome == ShowOutcome::ListenerEnded) {
+                // Its claim comes free as it ends: this start claims again and runs.
+                a_listener_ended = true;
+                break;
+            }
         }
         if (_retry_claim())
             return _probe_as_the_holder(channel);
@@ -459,6 +627,52 @@ bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel&
             return true;
         ::poll(nullptr, 0, CLAIM_POLL_MS);
     }
+}
+
+void AppInstanceChecker::_note_hand_over(std::optional<std::string> failure) const
+{
+    _hand_over = HandOver{failure};
+    const std::lock_guard held(g_made_hand_over_lock);
+    g_made_hand_over = MadeHandOver{this, _main_window_name, std::move(failure)};
+}
+
+std::optional<AppInstanceChecker::HandOver> AppInstanceChecker::_made_hand_over() const
+{
+    if (_hand_over)
+        return _hand_over;
+    const std::lock_guard held(g_made_hand_over_lock);
+    if (g_made_hand_over && g_made_hand_over->window == _main_window_name)
+        return HandOver{g_made_hand_over->failure};
+    return std::nullopt;
+}
+
+void AppInstanceChecker::_note_names_of_another_account(const SingleInstanceChannel& channel) const
+{
+    // Passed by for names of this user's own; said, so that a refusal elsewhere can be traced to that account.
+    std::vector<std::string> names;
+    std::optional<uid_t> account;
+    if (_name_claim && _name_claim->other_account()) {
+        names.push_back("@" + _name_claim->name());
+        account = _name_claim->other_account();
+    }
+    if (channel.kind == SingleInstanceChannel::Kind::Abstract) {
+        const std::string primary = single_instance_abstract_name(_main_window_name);
+        const std::optional<uid_t> owner = single_instance_abstract_name_owners({primary}).front();
+        if (owner && *owner != ::geteuid()) {
+            names.push_back("@" + primary);
+            account = account.value_or(*owner);
+        }
+    }
+    if (names.empty())
+        return;
+    std::string listed;
+    for (const std::string& name : names)
+        listed += (listed.empty() ? "" : " and ") + name;
+    const bool no_claim = _name_claim && _name_claim->state() == SingleInstanceLock::State::Unavailable;
+    _names_of_another_account = "another account (uid " + std::to_string(*account) + ") has bound the socket name"
+        + (names.size() > 1 ? "s " : " ") + listed + " of this user's single instance; "
+        + (no_claim ? "with no name left to claim, two starts at once may both run"
+                    : "this user's starts use names of their own instead");
 }
 
 void remove_stale_single_instance_socket(const SingleInstanceChannel& channel)
@@ -491,6 +705,10 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
         }
         return !_main_window_handle_per_open_process.empty();
     }
+    if (const std::optional<HandOver> made = _made_hand_over()) {
+        _activation_failure = made->failure;
+        return !made->failure;
+    }
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
     if (!channel) {
         _activation_failure = "no channel to reach the running instance";
@@ -500,27 +718,13 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
     const pid_t recorded = holder && _process_exists(holder->pid) ? holder->pid : 0;
     const std::vector<SingleInstanceChannel> channels = _holder_channels(*channel, holder);
     for (const SingleInstanceChannel& candidate : channels) {
-        const SocketHandle socket;
-        if (_connect(socket, candidate, ACTIVATE_TIMEOUT_MS) != ConnectOutcome::Connected)
-            continue;
-        const pid_t peer = _peer_pid(socket.fd());
-        const std::string instance = _instance_named(peer > 0 ? peer : recorded);
-        static constexpr char SHOW[] = "show";
-        if (!_send_all(socket.fd(), SHOW, sizeof SHOW - 1, ACTIVATE_TIMEOUT_MS)) {
-            // Every connection is a show request: one taken and closed before the bytes arrive is one too.
-            if (errno == EPIPE || errno == ECONNRESET)
-                return true;
-            _activation_failure = instance + " did not take the show request at "
-                + single_instance_channel_text(candidate) + ": " + std::strerror(errno);
+        const ShowResult shown = _show_at(candidate, recorded, ACTIVATE_TIMEOUT_MS);
+        if (shown.outcome == ShowOutcome::Taken)
+            return true;
+        if (shown.outcome == ShowOutcome::Failed || shown.outcome == ShowOutcome::ListenerEnded) {
+            _activation_failure = shown.failure;
             return false;
         }
-        if (!_wait_taken(socket.fd(), SHOW_TAKEN_TIMEOUT_MS)) {
-            _activation_failure = instance + " has not taken the show request at "
-                + single_instance_channel_text(candidate) + " within " + std::to_string(SHOW_TAKEN_TIMEOUT_MS / 1000)
-                + " s";
-            return false;
-        }
-        return true;
     }
     std::string places;
     for (const SingleInstanceChannel& candidate : channels)

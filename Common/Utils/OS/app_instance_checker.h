@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_lock.h"
 #include "Common/Utils/OS/single_instance_name_claim.h"
@@ -61,20 +62,29 @@ public:
     // false for an empty main window name, an unusable path or nothing listening. A socket file of ours that
     // refuses connections is stale and removed; a listener that does not answer in time counts as running.
     // Outside Windows the claim is taken first: while another process holds it, the call waits for that instance
-    // to listen, at its recorded channel or this start's own (true), or to end (the claim passes here), at most
-    // CLAIM_WAIT_MS and never past a termination request (true). Without any claim to take, the probe alone decides.
+    // to listen, at its recorded channel or this start's own, and hands the show request over to it there (true,
+    // whether it takes it or not: the activation that follows in this process says which), or to end (the claim
+    // passes here), at most CLAIM_WAIT_MS and never past a termination request (true). A listener that ends with the
+    // request untaken is no hand-over: the wait goes on, and its claim passes here; one that is not stopped may
+    // leave it untaken for the whole wait, as one that hangs in its quit does until the quit's bound. Without any
+    // claim to take, the probe alone decides.
     bool instance_already_running() const;
     // Why the last check could not use the lock file (the file and the system's reason); none when it could.
     std::optional<std::string> claim_failure() const;
     // The name the last check claimed instead of the lock file ("@" and the name); none when the lock file served or
     // neither could be had.
     std::optional<std::string> fallback_claim() const;
+    // One line on the socket names of this user's single instance that another account has bound (Linux's abstract
+    // names, open to every account), naming that account's uid and what the starts do instead; none otherwise.
+    std::optional<std::string> names_of_another_account() const { return _names_of_another_account; }
 
     // Sends the four bytes "show" to the running instance, at its recorded channel or else this start's own, and
     // outside Windows waits up to SHOW_TAKEN_TIMEOUT_MS for it to take them; the action message travels only on
     // Windows (where a non-empty one replaces the show request). false on any system error, or on Windows when no
     // window was found (a holder may not have made it yet); outside Windows, with activation_failure(), when nothing
-    // answers or the bytes stay untaken.
+    // answers, the bytes stay untaken or the listener ends without taking them. Outside Windows, where a check of
+    // this process that still lives handed the request over while it waited, that hand-over's outcome, and nothing
+    // is sent again.
     bool try_activate_main_window_in_already_running_instance(const std::string& action_message = "") const;
     // Why the last activation outside Windows failed, naming the running instance's process id where it is known.
     std::optional<std::string> activation_failure() const { return _activation_failure; }
@@ -91,11 +101,14 @@ public:
     static constexpr int PROBE_TIMEOUT_MS = 200;
     static constexpr int ACTIVATE_TIMEOUT_MS = 500;
     // How long a running instance may leave the show request untaken: it listens only once its event loop runs, which
-    // takes connections within a turn. A stopped or hung one never does.
+    // takes connections within a turn. A stopped or hung one never does; a start that waits for the claim anyway
+    // gives one that is not stopped until the end of that wait.
     static constexpr int SHOW_TAKEN_TIMEOUT_MS = 5000;
     // How long a start waits for the holder of the claim: a start beside it reaches its window once that listens,
-    // a start while it quits runs once it has ended. Longer than a start-up or a quit on a loaded machine.
-    static constexpr int CLAIM_WAIT_MS = 20000;
+    // a start while it quits runs once it has ended. A quit ends at the latest at its bound with its report, which
+    // this outlasts by the system's own ending of the process; longer than a start-up on a loaded machine too.
+    static constexpr int PROCESS_END_MARGIN_MS = 5000;
+    static constexpr int CLAIM_WAIT_MS = static_cast<int>(quit_deadline::LONGEST_QUIT_SEC * 1000) + PROCESS_END_MARGIN_MS;
     static constexpr int CLAIM_POLL_MS = 50;
 
 private:
@@ -106,6 +119,13 @@ private:
     SingleInstanceLock::State _claim_state() const;
     bool _retry_claim() const;
     void _record_holder() const;
+    void _note_names_of_another_account(const SingleInstanceChannel& channel) const;
+
+    struct HandOver {
+        std::optional<std::string> failure;   // none: taken
+    };
+    void _note_hand_over(std::optional<std::string> failure) const;
+    std::optional<HandOver> _made_hand_over() const;
 
     std::string _mutex_name;
     std::string _executable_filename;
@@ -116,6 +136,8 @@ private:
     mutable std::unique_ptr<SingleInstanceLock> _claim;   // taken by the first check outside Windows
     mutable std::unique_ptr<SingleInstanceNameClaim> _name_claim;   // only where _claim is Unavailable
     mutable std::optional<std::string> _activation_failure;
+    mutable std::optional<HandOver> _hand_over;   // made by this checker's wait
+    mutable std::optional<std::string> _names_of_another_account;
     mutable std::vector<std::intptr_t> _main_window_handle_per_open_process;
 };
 

@@ -3,12 +3,23 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__linux__)
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <linux/sock_diag.h>
+#include <linux/unix_diag.h>
+#include <sys/time.h>
+#endif
 
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/private_folder.h"
@@ -48,6 +59,69 @@ std::string _user_folder_suffix()
     }
 }
 
+#if defined(__linux__)
+// The socket states that hold a name: bound and listening (TCP_LISTEN), or bound only, as a claim (TCP_CLOSE).
+constexpr unsigned NAME_HOLDING_STATES = (1u << 10) | (1u << 7);
+// The system's answer never blocks for long, but a start must not hang on it.
+constexpr int DIAGNOSTICS_TIMEOUT_MS = 1000;
+
+class OwnedFd
+{
+public:
+    explicit OwnedFd(int fd) : _fd(fd) {}
+    ~OwnedFd()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    OwnedFd(const OwnedFd&) = delete;
+    OwnedFd& operator=(const OwnedFd&) = delete;
+    int get() const { return _fd; }
+
+private:
+    int _fd;
+};
+
+// One socket of the dump: its abstract name (none for a file or no name) and its account.
+void _note_owner(const unix_diag_msg& socket, int attributes_length, const std::vector<std::string>& names,
+                 std::vector<std::optional<uid_t>>& owners)
+{
+    std::optional<std::string_view> name;
+    std::optional<uid_t> uid;
+    for (auto* attribute = reinterpret_cast<const rtattr*>(&socket + 1); RTA_OK(attribute, attributes_length);
+         attribute = RTA_NEXT(attribute, attributes_length)) {
+        const char* payload = static_cast<const char*>(RTA_DATA(attribute));
+        const std::size_t size = RTA_PAYLOAD(attribute);
+        if (attribute->rta_type == UNIX_DIAG_NAME && size >= 1 && payload[0] == '\0')
+            name = std::string_view(payload + 1, size - 1);
+        if (attribute->rta_type == UNIX_DIAG_UID && size >= sizeof(std::uint32_t)) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, payload, sizeof value);
+            uid = static_cast<uid_t>(value);
+        }
+    }
+    if (!name || !uid)
+        return;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == *name)
+            owners[i] = uid;
+    }
+}
+#endif
+
+// The first of the choices that no other account has bound; the name itself when every one is another's, so that
+// the start then meets that account's refusal rather than a name its peers never try.
+std::string _first_choice_of_this_user(const std::string& name)
+{
+    const std::vector<std::string> choices = single_instance_name_choices(name);
+    const std::vector<std::optional<uid_t>> owners = single_instance_abstract_name_owners(choices);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if ((!owners[i] || *owners[i] == ::geteuid()) && 1 + choices[i].size() <= sizeof(sockaddr_un::sun_path))
+            return choices[i];
+    }
+    return name;
+}
+
 #if !defined(__linux__)
 std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_window_name)
 {
@@ -72,6 +146,76 @@ std::string single_instance_abstract_name(const std::string& main_window_name)
 std::string single_instance_claim_name(const std::string& main_window_name)
 {
     return main_window_name.empty() ? std::string() : single_instance_abstract_name(main_window_name) + ".claim";
+}
+
+std::vector<std::string> single_instance_name_choices(const std::string& name)
+{
+    std::vector<std::string> choices;
+    if (name.empty())
+        return choices;
+    choices.push_back(name);
+    for (int i = 2; i <= SINGLE_INSTANCE_NAME_CHOICES; ++i)
+        choices.push_back(name + "." + std::to_string(i));
+    return choices;
+}
+
+std::vector<std::optional<uid_t>> single_instance_abstract_name_owners(const std::vector<std::string>& names)
+{
+    std::vector<std::optional<uid_t>> owners(names.size());
+#if defined(__linux__)
+    if (names.empty())
+        return owners;
+    const OwnedFd diagnostics(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+    if (diagnostics.get() < 0)
+        return owners;
+    const timeval limit{DIAGNOSTICS_TIMEOUT_MS / 1000, (DIAGNOSTICS_TIMEOUT_MS % 1000) * 1000};
+    ::setsockopt(diagnostics.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    struct {
+        nlmsghdr header;
+        unix_diag_req request;
+    } ask {};
+    ask.header.nlmsg_len = sizeof ask;
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    ask.request.sdiag_family = AF_UNIX;
+    ask.request.udiag_states = NAME_HOLDING_STATES;
+    ask.request.udiag_show = UDIAG_SHOW_NAME | UDIAG_SHOW_UID;
+    sockaddr_nl kernel {};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(diagnostics.get(), &ask, sizeof ask, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel)
+        != static_cast<ssize_t>(sizeof ask))
+        return owners;
+    std::vector<char> buffer(32768);   // new's alignment serves the messages' headers
+    for (;;) {
+        const ssize_t got = ::recv(diagnostics.get(), buffer.data(), buffer.size(), 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return owners;   // a dump cut short says what it said
+        int left = static_cast<int>(got);
+        for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer.data()); NLMSG_OK(message, left);
+             message = NLMSG_NEXT(message, left)) {
+            if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR)
+                return owners;
+            if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY || message->nlmsg_len < NLMSG_LENGTH(sizeof(unix_diag_msg)))
+                continue;
+            _note_owner(*static_cast<const unix_diag_msg*>(NLMSG_DATA(message)),
+                        static_cast<int>(message->nlmsg_len - NLMSG_LENGTH(sizeof(unix_diag_msg))), names, owners);
+        }
+    }
+#else
+    return owners;
+#endif
+}
+
+std::optional<uid_t> single_instance_channel_owner(const SingleInstanceChannel& channel)
+{
+    if (channel.kind == SingleInstanceChannel::Kind::Abstract)
+        return single_instance_abstract_name_owners({channel.name}).front();
+    struct stat info {};
+    if (::lstat(channel.name.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
+        return std::nullopt;
+    return info.st_uid;
 }
 
 std::optional<std::string> single_instance_lock_path(const std::string& main_window_name)
@@ -99,7 +243,7 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
     const std::string name = single_instance_abstract_name(main_window_name);
     if (1 + name.size() > sizeof(sockaddr_un::sun_path))
         return std::nullopt;
-    return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, name};
+    return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, _first_choice_of_this_user(name)};
 #elif defined(__APPLE__)
     char temporary[PATH_MAX] = {};
     const std::size_t size = ::confstr(_CS_DARWIN_USER_TEMP_DIR, temporary, sizeof temporary);

@@ -1,8 +1,10 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/socket.h>
+#include <sys/types.h>
 #include <sys/un.h>
 
 // Where the single-instance guard and the show-request receiver of one user meet: a socket file in a private
@@ -19,7 +21,8 @@ struct SingleInstanceChannel
 
 // One per user folder, whatever the runtime folder: Linux: "$XDG_RUNTIME_DIR/<main window name>.<hash of the user
 // folder's canonical path>" when that folder is this user's with mode 0700 and the path fits, otherwise the abstract
-// name "<main window name>.<user id>.<the same hash>". macOS: the same file name in the per-user temporary folder.
+// name "<main window name>.<user id>.<the same hash>", or the first of its choices another account has not bound
+// (single_instance_name_choices). macOS: the same file name in the per-user temporary folder.
 // Other systems, or when neither is usable: "<main window name>" in the user folder. None for an empty name or when
 // nothing fits. Starts that see other runtime folders find the holder's channel in its record
 // (single_instance_holder.h).
@@ -27,6 +30,11 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
 
 // The abstract name of this user and user folder (its canonical path), without its leading NUL.
 std::string single_instance_abstract_name(const std::string& main_window_name);
+
+// Any account can bind an abstract name first, so this user's starts try a few in turn: `name` itself, then `name`
+// with ".2", ".3" and so on, SINGLE_INSTANCE_NAME_CHOICES in all. Empty for an empty name.
+inline constexpr int SINGLE_INSTANCE_NAME_CHOICES = 4;
+std::vector<std::string> single_instance_name_choices(const std::string& name);
 
 // The file whose lock claims the user folder: "<main window name>.lock" in the user folder itself, so that every start
 // for that folder meets there however its environment names the runtime folder. None for an empty name or while the
@@ -45,6 +53,15 @@ bool single_instance_channel_address(const SingleInstanceChannel& channel, socka
 
 // A listening stream socket bound to the channel (close-on-exec), or -1 with errno set. The caller owns it.
 int listen_on_single_instance_channel(const SingleInstanceChannel& channel, int backlog);
+
+// The accounts whose sockets are bound to each of the abstract `names` (listening or only bound), in their order;
+// none where nothing is bound to a name. Read from the system's socket diagnostics (Linux), in one pass over the
+// system's local sockets; none for every name where the system does not say.
+std::vector<std::optional<uid_t>> single_instance_abstract_name_owners(const std::vector<std::string>& names);
+
+// Who has bound a channel: the account of the socket bound to the abstract name, or the owner of the socket file.
+// None when nothing is bound there or the system does not say.
+std::optional<uid_t> single_instance_channel_owner(const SingleInstanceChannel& channel);
 
 // Whether the peer of a connected local socket runs as this process's user. An abstract name can be bound and
 // reached by any account, so both ends check who is on the other side.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ SingleInstanceNameClaim::~SingleInstanceNameClaim()
 
 std::string SingleInstanceNameClaim::description() const
 {
-    return single_instance_channel_text({SingleInstanceChannel::Kind::Abstract, _name});
+    return single_instance_channel_text({SingleInstanceChannel::Kind::Abstract, _held_name.empty() ? _name : _held_name});
 }
 
 bool SingleInstanceNameClaim::retry()
@@ -43,31 +44,78 @@ bool SingleInstanceNameClaim::retry()
 
 void SingleInstanceNameClaim::_try_bind()
 {
+    _other_account.reset();
+    const std::vector<std::string> choices = single_instance_name_choices(_name);
+    const std::vector<std::optional<uid_t>> owners = single_instance_abstract_name_owners(choices);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (owners[i] && *owners[i] != ::geteuid()) {
+            if (i == 0)
+                _other_account = owners[i];
+            continue;
+        }
+        if (_try_bind_choice(choices[i]))
+            return;
+    }
+    _failure = description() + " and its other choices are bound by another account"
+        + (_other_account ? " (uid " + std::to_string(*_other_account) + ")" : std::string());
+    _state = State::Unavailable;
+}
+
+bool SingleInstanceNameClaim::_try_bind_choice(const std::string& choice)
+{
     sockaddr_un address;
     socklen_t length = 0;
-    const SingleInstanceChannel channel{SingleInstanceChannel::Kind::Abstract, _name};
+    const SingleInstanceChannel channel{SingleInstanceChannel::Kind::Abstract, choice};
     if (!single_instance_channel_address(channel, address, length)) {
+        if (choice != _name)
+            return false;   // a later choice that does not fit is one fewer to try
         _failure = description() + ": the name is too long for a socket address";
         _state = State::Unavailable;
-        return;
+        return true;
     }
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         _failure = description() + ": " + std::strerror(errno);
         _state = State::Unavailable;
-        return;
+        return true;
     }
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+        // Bound before the look at the others: of two starts that each hold a choice, the later look sees both.
+        if (_another_choice_is_this_users(choice)) {
+            ::close(fd);
+            _state = State::HeldElsewhere;
+            return true;
+        }
         _fd = fd;
+        _held_name = choice;
         _state = State::Held;
-        return;
+        return true;
     }
     const int error = errno;
     ::close(fd);
     if (error == EADDRINUSE) {
+        // Bound since the look: by another account, a choice to pass; by this user (or no one can say), the claim.
+        const std::optional<uid_t> bound_by = single_instance_abstract_name_owners({choice}).front();
+        if (bound_by && *bound_by != ::geteuid()) {
+            if (choice == _name)
+                _other_account = bound_by;
+            return false;
+        }
         _state = State::HeldElsewhere;
-        return;
+        return true;
     }
     _failure = description() + ": " + std::strerror(error);
     _state = State::Unavailable;
+    return true;
+}
+
+bool SingleInstanceNameClaim::_another_choice_is_this_users(const std::string& held) const
+{
+    const std::vector<std::string> choices = single_instance_name_choices(_name);
+    const std::vector<std::optional<uid_t>> owners = single_instance_abstract_name_owners(choices);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (choices[i] != held && owners[i] == ::geteuid())
+            return true;
+    }
+    return false;
 }

@@ -19,12 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_holder.h"
+#include "tests/Common/Utils/OS/OtherAccountSocket.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -401,8 +403,8 @@ TEST_F(AppInstanceCheckerTest, AHomeThroughALinkHasTheAbstractNameOfItsRealPath)
 
 namespace {
 
-// Starts that each check once, all released at the same moment; the one that finds no instance then listens as
-// the application's window would. Each answers 'R' (an instance runs) or 'F' (none: it runs) on `results`.
+// Starts that each check once, all released at the same moment; the one that finds no instance then listens and
+// takes every connection as the application's window would. Each answers 'R' (an instance runs) or 'F' (none: it runs) on `results`.
 class ConcurrentStarts
 {
 public:
@@ -425,9 +427,10 @@ public:
                 if (::write(results[1], &answer, 1) != 1)
                     ::_exit(1);
                 if (!running) {
-                    if (listen_on_single_instance_channel(*single_instance_channel(window), 16) < 0)
+                    const int server = listen_on_single_instance_channel(*single_instance_channel(window), 16);
+                    if (server < 0)
                         ::_exit(1);
-                    ::pause();
+                    _take_every_connection(server);
                 }
                 ::_exit(0);
             }
@@ -518,14 +521,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerConcurrentTest, ::testing::Val
 namespace {
 
 // Another start that holds the claim until it is killed. Silent, it never listens; listening, it listens at its
-// channel and records it as the application's window does, then takes every show request. `in_start` changes its
-// environment first (its runtime folder).
+// channel and records it as the application's window does, then takes every show request, or none (as one whose
+// window hangs in its quit). `in_start` changes its environment first (its runtime folder). Given a socket file this
+// test bound, it listens and records its channel there instead, so that the test sees the backlog it fills.
+enum class Listens { Never, AndTakesEveryRequest, AndTakesNothing };
+
 class SilentHolder
 {
 public:
-    explicit SilentHolder(const std::string& window, bool listening = false,
-                          const std::function<void()>& in_start = {})
+    explicit SilentHolder(const std::string& window, Listens listens = Listens::Never,
+                          const std::function<void()>& in_start = {}, int bound = -1)
     {
+        const bool listening = listens != Listens::Never;
         int ready[2];
         if (::pipe(ready) != 0)
             return;
@@ -536,13 +543,23 @@ public:
                 in_start();
             const AppInstanceChecker checker("a", "b", window);
             const char answer = checker.instance_already_running() ? 'R' : 'F';
-            const std::optional<SingleInstanceChannel> channel = single_instance_channel(window);
-            const int server = listening && channel ? listen_on_single_instance_channel(*channel, 16) : -1;
+            std::optional<SingleInstanceChannel> channel = single_instance_channel(window);
+            int server = -1;
+            if (listening && bound >= 0) {
+                sockaddr_un address {};
+                socklen_t length = sizeof address;
+                if (::getsockname(bound, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                    ::_exit(1);
+                channel = SingleInstanceChannel{SingleInstanceChannel::Kind::File, address.sun_path};
+                server = ::listen(bound, 16) == 0 ? bound : -1;
+            } else if (listening && channel) {
+                server = listen_on_single_instance_channel(*channel, 16);
+            }
             if (listening && (server < 0 || write_single_instance_holder(window, {::getpid(), *channel})))
                 ::_exit(1);
             if (::write(ready[1], &answer, 1) != 1)
                 ::_exit(1);
-            while (server < 0)
+            while (server < 0 || listens == Listens::AndTakesNothing)
                 ::pause();
             _take_every_connection(server);
         }
@@ -649,7 +666,7 @@ TEST_P(AppInstanceCheckerRuntimeFoldersTest, TheSecondStartReachesTheHolder)
         return name ? std::optional<std::string>(_private_folder(home() / *name).string()) : std::nullopt;
     };
     const std::optional<std::string> holder_runtime = folder(GetParam().holder_runtime);
-    const SilentHolder holder(WINDOW, true, [&holder_runtime] {
+    const SilentHolder holder(WINDOW, Listens::AndTakesEveryRequest, [&holder_runtime] {
         if (holder_runtime)
             ::setenv("XDG_RUNTIME_DIR", holder_runtime->c_str(), 1);
         else
@@ -681,6 +698,229 @@ TEST_F(AppInstanceCheckerTest, ASecondStartsProbeNeverRemovesTheSocketOfTheHolde
     TerminationRequest::forget_for_testing();
     EXPECT_TRUE(fs::exists(fs::symlink_status(channel())));
 }
+
+// ---- a holder that ends during the hand-over ----
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Ends the holder from another thread at the moment `after` from now, while the test's start waits.
+class HolderEnding
+{
+public:
+    HolderEnding(SilentHolder& holder, std::chrono::milliseconds after)
+        : _thread([&holder, after] {
+            std::this_thread::sleep_for(after);   // the case's moment, not a wait
+            holder.end();
+        })
+    {
+    }
+    ~HolderEnding() { _thread.join(); }
+    HolderEnding(const HolderEnding&) = delete;
+    HolderEnding& operator=(const HolderEnding&) = delete;
+
+private:
+    std::thread _thread;
+};
+
+}   // namespace
+
+// A holder stopped with the show request untaken and then killed drops it as it ends: that is no hand-over, and the
+// start claims again and runs. Killed before the start's request reaches it, or while it waits.
+struct EndedHolderCase {
+    const char* name;
+    std::chrono::milliseconds killed_after;
+};
+class AppInstanceCheckerEndedHolderTest : public AppInstanceCheckerTest,
+                                          public ::testing::WithParamInterface<EndedHolderCase> {};
+
+TEST_P(AppInstanceCheckerEndedHolderTest, TheStartClaimsAgainAndRuns)
+{
+    SilentHolder holder(WINDOW, Listens::AndTakesEveryRequest);
+    ASSERT_TRUE(holder.holds());
+    ASSERT_EQ(::kill(holder.pid(), SIGSTOP), 0);
+    bool running = true;
+    {
+        const HolderEnding ending(holder, GetParam().killed_after);
+        running = AppInstanceChecker("a", "b", WINDOW).instance_already_running();
+    }
+    EXPECT_FALSE(running);
+    // Nothing of this process holds the claim now: it passed to the checker and went with it.
+    EXPECT_EQ(SingleInstanceLock(*single_instance_lock_path(WINDOW)).state(), SingleInstanceLock::State::Held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedHolderTest, ::testing::Values(
+    EndedHolderCase{"AFifthOfASecondLater", std::chrono::milliseconds(200)},
+    EndedHolderCase{"ASecondLater", std::chrono::milliseconds(1000)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The activation alone (no wait for the claim before it): a listener that ends with the request in its backlog
+// fails it, named, and says so.
+TEST_F(AppInstanceCheckerTest, AnActivationWhoseListenerEndsWithTheRequestUntakenFailsAndSaysSo)
+{
+    // Bound here and listened on by the holder: this copy shows the request waiting in the holder's backlog.
+    const fs::path held = home() / "run" / "held";
+    sockaddr_un address {};
+    socklen_t length = 0;
+    ASSERT_TRUE(single_instance_channel_address({SingleInstanceChannel::Kind::File, held.string()}, address, length));
+    const int bound = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::bind(bound, reinterpret_cast<const sockaddr*>(&address), length), 0);
+    SilentHolder holder(WINDOW, Listens::AndTakesNothing, {}, bound);
+    ASSERT_TRUE(holder.holds());
+    const pid_t pid = holder.pid();
+    std::thread ending([bound, &holder] {
+        pollfd waiting{bound, POLLIN, 0};
+        ::poll(&waiting, 1, static_cast<int>(orvel_test::load_scaled_ms(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2)));
+        ::close(bound);   // the holder's is then the last
+        holder.end();
+    });
+    const AppInstanceChecker second("a", "b", WINDOW);
+    const bool activated = second.try_activate_main_window_in_already_running_instance();
+    ending.join();
+    EXPECT_FALSE(activated);
+    ASSERT_TRUE(second.activation_failure().has_value());
+    EXPECT_NE(second.activation_failure()->find("the running instance (process " + std::to_string(pid)
+                                                + ") ended before it took the show request at " + held.string()),
+              std::string::npos)
+        << *second.activation_failure();
+}
+
+// A holder that is not stopped but takes nothing (its window hangs in its quit) gets the whole wait: once it ends,
+// however long after the show request's own bound, the start runs.
+TEST_F(AppInstanceCheckerTest, AHolderThatHangsPastTheShowRequestsBoundAndThenEndsLetsTheStartRun)
+{
+    SilentHolder holder(WINDOW, Listens::AndTakesNothing);
+    ASSERT_TRUE(holder.holds());
+    bool running = true;
+    {
+        const HolderEnding ending(holder, std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS + 1000));
+        running = AppInstanceChecker("a", "b", WINDOW).instance_already_running();
+    }
+    EXPECT_FALSE(running);
+}
+
+// The wait outlasts the longest quit, its report included, so a start made during a hung quit runs once it ends.
+TEST(AppInstanceCheckerClaimWaitTest, OutlastsTheLongestQuit)
+{
+    EXPECT_GT(AppInstanceChecker::CLAIM_WAIT_MS, quit_deadline::LONGEST_QUIT_SEC * 1000);
+}
+
+// The check that waited for the holder handed the request over; the activation that follows in this process (the
+// application's own checker) sends nothing more, so the window is raised once.
+TEST_F(AppInstanceCheckerTest, AWaitingChecksShowRequestIsTheOnlyOneTheHolderGets)
+{
+    const SingleInstanceLock other_start(*single_instance_lock_path(WINDOW));
+    ASSERT_EQ(other_start.state(), SingleInstanceLock::State::Held);
+    TakenConnections taken(bind_channel(4), 2);
+    const AppInstanceChecker waiting("a", "b", WINDOW);
+    EXPECT_TRUE(waiting.instance_already_running());
+    EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).try_activate_main_window_in_already_running_instance());
+    EXPECT_TRUE(waiting.try_activate_main_window_in_already_running_instance());
+    ::shutdown(_fds.back(), SHUT_RDWR);   // no second connection comes
+    EXPECT_EQ(taken.sent(), (std::vector<std::string>{"show"}));
+}
+
+// A stopped holder leaves the waiting check's request untaken: the activation that follows fails with that at once,
+// without a second request and a second wait.
+TEST_F(AppInstanceCheckerTest, AStoppedHoldersUntakenRequestFailsTheFollowingActivationAtOnce)
+{
+    SilentHolder holder(WINDOW, Listens::AndTakesEveryRequest);
+    ASSERT_TRUE(holder.holds());
+    ASSERT_EQ(::kill(holder.pid(), SIGSTOP), 0);
+    const AppInstanceChecker waiting("a", "b", WINDOW);
+    EXPECT_TRUE(waiting.instance_already_running());
+    const AppInstanceChecker application("a", "b", WINDOW);
+    const auto started = Clock::now();
+    EXPECT_FALSE(application.try_activate_main_window_in_already_running_instance());
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS));
+    ASSERT_TRUE(application.activation_failure().has_value());
+    EXPECT_NE(application.activation_failure()->find("(process " + std::to_string(holder.pid())
+                                                     + ") has not taken the show request"),
+              std::string::npos)
+        << *application.activation_failure();
+}
+
+// ---- names another account has bound ----
+
+TEST_F(AppInstanceCheckerTest, TheOwnerOfAnAbstractNameIsTheAccountOfItsSocket)
+{
+    const std::string bound = single_instance_abstract_name(WINDOW) + ".owned";
+    const int fd = listen_on_single_instance_channel({SingleInstanceChannel::Kind::Abstract, bound}, 1);
+    ASSERT_GE(fd, 0);
+    _fds.push_back(fd);
+    EXPECT_EQ(single_instance_abstract_name_owners({bound, bound + ".free"}),
+              (std::vector<std::optional<uid_t>>{::geteuid(), std::nullopt}));
+}
+
+// Where the lock file cannot be used and another account has bound the claim's name, the start claims the next
+// choice, runs, and says whose the name is; this user's next start finds the claim held.
+TEST_F(AppInstanceCheckerTest, AClaimNameAnotherAccountBoundIsPassedByAndSaid)
+{
+    if (!orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to bind the name as another account";
+    fs::create_directory(*single_instance_lock_path(WINDOW));
+    const orvel_test::OtherAccountSocket squatter(single_instance_claim_name(WINDOW),
+                                                  orvel_test::OtherAccountSocket::Mode::Bound);
+    ASSERT_TRUE(squatter.ready());
+    const AppInstanceChecker checker("a", "b", WINDOW);
+    EXPECT_FALSE(checker.instance_already_running());
+    EXPECT_EQ(checker.fallback_claim(), "@" + single_instance_claim_name(WINDOW) + ".2");
+    ASSERT_TRUE(checker.names_of_another_account().has_value());
+    EXPECT_NE(checker.names_of_another_account()->find(
+                  "another account (uid 65534) has bound the socket name @" + single_instance_claim_name(WINDOW) + " "),
+              std::string::npos)
+        << *checker.names_of_another_account();
+    EXPECT_EQ(SingleInstanceNameClaim(single_instance_claim_name(WINDOW)).state(),
+              SingleInstanceLock::State::HeldElsewhere);
+}
+
+// Without a runtime folder the channel is an abstract name, which another account can bind first, listening and
+// taking nothing or with its backlog full: this user's starts meet at the next choice, and say whose the name is.
+struct SquattedChannelCase {
+    const char* name;
+    orvel_test::OtherAccountSocket::Mode mode;
+};
+class AppInstanceCheckerSquattedChannelTest : public AppInstanceCheckerTest,
+                                              public ::testing::WithParamInterface<SquattedChannelCase> {};
+
+TEST_P(AppInstanceCheckerSquattedChannelTest, TheStartsMeetAtTheNextName)
+{
+    if (!orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to bind the name as another account";
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    const std::string name = single_instance_abstract_name(WINDOW);
+    const orvel_test::OtherAccountSocket squatter(name, GetParam().mode);
+    ASSERT_TRUE(squatter.ready());
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, name + ".2"}));
+
+    const auto started = Clock::now();
+    const AppInstanceChecker first("a", "b", WINDOW);
+    EXPECT_FALSE(first.instance_already_running());
+    EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS));
+    ASSERT_TRUE(first.names_of_another_account().has_value());
+    EXPECT_NE(first.names_of_another_account()->find("another account (uid 65534) has bound the socket name @" + name
+                                                     + " "),
+              std::string::npos)
+        << *first.names_of_another_account();
+
+    // The first listens there as its window would; the next start hands over to it.
+    const int server = listen_on_single_instance_channel(*channel, 4);
+    ASSERT_GE(server, 0);
+    _fds.push_back(server);
+    TakenConnections taken(server, 1);
+    const AppInstanceChecker second("a", "b", WINDOW);
+    EXPECT_TRUE(second.instance_already_running());
+    EXPECT_TRUE(second.try_activate_main_window_in_already_running_instance()) << *second.activation_failure();
+    EXPECT_EQ(taken.sent(), (std::vector<std::string>{"show"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerSquattedChannelTest, ::testing::Values(
+    SquattedChannelCase{"ListeningAndTakingNothing", orvel_test::OtherAccountSocket::Mode::Listening},
+    SquattedChannelCase{"WithItsBacklogFull", orvel_test::OtherAccountSocket::Mode::ListeningFull}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
