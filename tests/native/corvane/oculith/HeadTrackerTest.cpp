@@ -337,6 +337,112 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"Half", 180, false}, TurnCase{"ThreeQuarters", 270, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The face of a still of the clip, its square twice its box, on a grey picture of the clip's size with its centre at
+// `centre` (of the picture's width and height), turned clockwise by `quarters` about its own centre.
+cv::Mat face_on_grey(const cv::Mat& still, cv::Point2f centre, int quarters)
+{
+    FaceDetector detector;
+    std::string error;
+    EXPECT_TRUE(detector.load(default_face_model_path(), error)) << error;
+    const auto side = static_cast<float>(std::max(still.cols, still.rows));
+    const auto faces =
+        detector.detect(still, cv::Rect2f((still.cols - side) / 2.0F, (still.rows - side) / 2.0F, side, side));
+    if (faces.empty())
+        return {};
+    const cv::Rect2f& box = faces.front().box;
+    const int square = static_cast<int>(2.0F * std::max(box.width, box.height));
+    cv::Mat padded;
+    cv::copyMakeBorder(still, padded, square, square, square, square, cv::BORDER_REPLICATE);
+    cv::Mat face = padded(cv::Rect(static_cast<int>(box.x + box.width / 2.0F) + square / 2,
+                                   static_cast<int>(box.y + box.height / 2.0F) + square / 2, square, square))
+                       .clone();
+    for (int q = 0; q < quarters; ++q)
+        cv::rotate(face, face, cv::ROTATE_90_CLOCKWISE);
+    cv::Mat picture(still.size(), still.type(), cv::Scalar(128, 128, 128));
+    const cv::Point at(static_cast<int>(centre.x * still.cols) - square / 2,
+                       static_cast<int>(centre.y * still.rows) - square / 2);
+    face.copyTo(picture(cv::Rect(at, face.size()) & cv::Rect(0, 0, picture.cols, picture.rows)));
+    return picture;
+}
+
+struct RefusedCase
+{
+    const char* name;
+    float upright_at_x;    // where the face stands upright again, of the picture's width (the turned one: 0.3)
+    double after_s;        // from the turned face's check to the upright face
+    bool new_stream;       // the upright face comes in a stream whose clock starts again
+    bool reported;         // within 200 ms and the check's next picture
+};
+
+class HeadTrackerRefusedFaceTest : public ::testing::TestWithParam<RefusedCase>
+{
+};
+
+TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMovedOrAfterAWhile)
+{
+    // A camera on its side shows a face turned a quarter, which is refused; later the face stands upright, as a camera
+    // set right shows it. Where the refused face was and while its verdict holds, the tracker does not check it
+    // again, and reports nobody; elsewhere, later, or in a new stream it checks the face and reports it.
+    const cv::Mat still = orvel_test::clip_picture(42);
+    const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 1);
+    const cv::Mat upright = face_on_grey(still, {GetParam().upright_at_x, 0.5F}, 0);
+    ASSERT_FALSE(turned.empty());
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker fresh;
+    ASSERT_TRUE(fresh.ensure_loaded());
+    EXPECT_FALSE(reported_rolls(fresh, upright).empty()) << "the upright face is one the check keeps";
+
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    double t = 0.0;
+    for (int n = 0; n < 15; ++n, t += 1.0 / 30.0)
+        ASSERT_FALSE(tracker.track(turned, t, intrinsics, {}).face);
+    // The turned face was checked at the first search, at the clock's start.
+    t = GetParam().new_stream ? 0.0 : GetParam().after_s;
+    const int allowed = static_cast<int>(0.2 * 30.0) + 1;
+    std::optional<int> reported_after;
+    for (int n = 0; n < 30 && !reported_after; ++n, t += 1.0 / 30.0)
+        if (tracker.track(upright, t, intrinsics, {}).face)
+            reported_after = n;
+    if (!GetParam().reported) {
+        EXPECT_FALSE(reported_after) << "after " << *reported_after << " frames";
+        return;
+    }
+    ASSERT_TRUE(reported_after);
+    EXPECT_LE(*reported_after, allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadTrackerRefusedFaceTest,
+    ::testing::Values(RefusedCase{"StaysPut", 0.3F, 1.0, false, false},
+                      RefusedCase{"StaysPutAlmostAsLongAsItsVerdictHolds", 0.3F,
+                                  HeadTracker::REFUSED_FOR_S - 1.5, false, false},
+                      RefusedCase{"Moved", 0.7F, 1.0, false, true},
+                      RefusedCase{"StaysPutLongerThanItsVerdictHolds", 0.3F, HeadTracker::REFUSED_FOR_S + 0.1, false,
+                                  true},
+                      RefusedCase{"InANewStream", 0.3F, 0.0, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasUntilItsVerdictIsOld)
+{
+    // The multi-person search, which has no clock, counts its pictures; a face elsewhere is checked at once.
+    const cv::Mat still = orvel_test::clip_picture(42);
+    const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 1);
+    const cv::Mat upright = face_on_grey(still, {0.3F, 0.5F}, 0);
+    const cv::Mat moved = face_on_grey(still, {0.7F, 0.5F}, 0);
+    ASSERT_FALSE(turned.empty());
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker finder;
+    ASSERT_TRUE(finder.ensure_loaded());
+    ASSERT_TRUE(finder.find_all(turned, intrinsics, 4, {}).empty());
+    EXPECT_EQ(finder.find_all(moved, intrinsics, 4, {}).size(), 1u);
+
+    ASSERT_TRUE(finder.find_all(turned, intrinsics, 4, {}).empty());
+    for (int n = 1; n < HeadTracker::REFUSED_FOR_PICTURES; ++n)
+        ASSERT_TRUE(finder.find_all(upright, intrinsics, 4, {}).empty()) << "picture " << n;
+    EXPECT_EQ(finder.find_all(upright, intrinsics, 4, {}).size(), 1u);
+}
+
 TEST(HeadTrackerTurnLogTest, AFaceRefusedAsTurnedIsLoggedOnceWithItsAngle)
 {
     std::vector<std::string> lines;
