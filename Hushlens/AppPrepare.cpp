@@ -27,6 +27,7 @@
 #include "Common/Utils/OS/open_file_limit.h"
 #include "Common/Utils/PyText.h"
 #include "Common/Utils/PyTextFormat.h"
+#include "Common/Utils/RegularFile.h"
 #include "Hushlens/ImportTrace.h"
 #include "Hushlens/IniDocument.h"
 #include "Hushlens/Info.h"
@@ -58,7 +59,7 @@ struct PrepareState {
     std::unique_ptr<AppInstanceChecker> instance_checker;
     std::optional<bool> instance_already_running;
     std::optional<std::string> user_folder_unwritable;
-    std::string (*id_file_reader)(const fs::path&) = &read_file_bytes;
+    std::string (*id_file_reader)(const fs::path&) = &read_regular_file_bytes;
 };
 
 PrepareState& _state()
@@ -194,6 +195,19 @@ std::string _encode(const std::u32string& text)
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
+// A refusal that says nothing of the folder around the file: something stands at the path and the folder takes
+// files. A read-only or full disk, or a folder of another account, is the folder's.
+bool _refusal_is_the_files_own(const std::error_code& error, const std::string& path)
+{
+    if (error.category() == std::generic_category()
+        && (error.value() == EROFS || error.value() == ENOSPC || error.value() == EDQUOT))
+        return false;
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(path, ignored)))
+        return false;
+    return ::access(fs::path(path).parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
 std::string _resolved(const fs::path& path)
 {
     std::error_code error;
@@ -317,9 +331,12 @@ std::vector<std::string> AppPrepare::_tail_text_file_lines(const std::string& fi
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file_path, error)) || error)
         return {};
-    const int fd = ::open(file_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
+    int fd = -1;
+    try {
+        fd = regular_file::open(file_path, O_RDONLY, 0, "AppPrepare._tail_text_file_lines");
+    } catch (const fs::filesystem_error&) {
+        return {};   // a FIFO there would have held the start until something wrote to it
+    }
     std::string bytes;
     bool read_failed = false;
     {
@@ -418,20 +435,24 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
         _show_windows_warning_message(Info::app_product_name().toStdString(), warning_text + CALL_TO_ACTION_TEXT());
 
     Logger::setPath(log_path);
+    // What log.txt itself refused (a folder, a FIFO, a device or a socket there) in a folder that takes files.
+    std::optional<std::string> log_file_refused;
     if (!unwritable) {
         try {
             Logger::setPrintToFile(print_logs_to_file);
         } catch (const std::system_error& error) {
-            unwritable = error.code().message();
+            (_refusal_is_the_files_own(error.code(), log_path) ? log_file_refused : unwritable) = error.code().message();
         }
     }
-    if (unwritable && print_logs_to_file) {
+    if ((unwritable || log_file_refused) && print_logs_to_file) {
         // Both outputs go where the log file would have taken them: the standard error is the log now.
         std::fflush(stdout);
         ::dup2(STDERR_FILENO, STDOUT_FILENO);
     }
     if (unwritable)
         _report_unwritable_user_folder(*unwritable, "logging to standard error, without crash reports");
+    else if (log_file_refused)
+        _report_unwritable_user_folder(*log_file_refused, "logging to standard error", log_path);
 
     const ConfigIni& config = state.config;
     Logger::ENABLE_DEBUG_LOG = enable_debug_logs || config.debug_execution_mode >= DebugMode::Standard;
@@ -577,7 +598,7 @@ std::optional<std::string> AppPrepare::_read_anonymous_analytics_user_id(const s
 
 void AppPrepare::set_id_file_reader_for_testing(std::string (*reader)(const fs::path&))
 {
-    _state().id_file_reader = reader != nullptr ? reader : &read_file_bytes;
+    _state().id_file_reader = reader != nullptr ? reader : &read_regular_file_bytes;
 }
 
 std::string AppPrepare::_new_anonymous_analytics_user_id()
@@ -669,9 +690,9 @@ void AppPrepare::_load_global_config_ini_file(const std::string& file_path)
     std::error_code error;
     if (fs::exists(fs::symlink_status(file_path, error))) {
         try {
-            text = read_file_bytes(file_path);
+            text = read_regular_file_bytes(file_path);
         } catch (const std::exception&) {
-            text = std::string();   // exists but cannot be opened: every key absent
+            text = std::string();   // exists but cannot be opened, or is no regular file: every key absent
         }
     }
     _state().config = config_from_ini_text(text);

@@ -53,7 +53,9 @@ public:
 
     // A user folder that refuses to be made or written is said in one line on the standard error and the start
     // goes on: logging to standard error and without crash reports when the log file cannot be opened, without
-    // crash reports when their folder cannot be made. Any other failing step ends prepare there.
+    // crash reports when their folder cannot be made. A log.txt that refuses on its own (a folder, a FIFO, a socket
+    // or a device there) is the same line naming it, and the start goes on logging to standard error. The files read
+    // here are read only when regular, never waited for. Any other failing step ends prepare there.
     static void prepare(bool print_logs_to_file, bool enable_debug_logs, const std::string& packaged_executable_name);
 
     // Both halves of crash reporting; never throws, each failure is one error line.

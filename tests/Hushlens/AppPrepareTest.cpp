@@ -14,6 +14,7 @@
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/Info.h"
 #include "tests/Hushlens/LogCapture.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/TextOrder.h"
@@ -81,6 +82,29 @@ TEST(AppPrepareTailFileTest, UnreadablePathsGiveNoLines)
     EXPECT_FALSE(AppPrepare::_previous_log_indicates_antivirus_block(scratch.path().string()));
     EXPECT_FALSE(AppPrepare::_previous_log_indicates_antivirus_block(""));
 }
+
+// What the start reads in the user folder before the first window, with a FIFO, a socket or a device in its place:
+// read as nothing, at once. A FIFO without a writer would otherwise hold the start for good.
+class AppPrepareOddFileTest : public ::testing::TestWithParam<orvel_test::OddFile> {};
+
+TEST_P(AppPrepareOddFileTest, IsReadAsNothingAtOnce)
+{
+    ScratchFolder scratch;
+    orvel_test::make_odd_file(scratch / "log.txt", GetParam());
+    orvel_test::make_odd_file(scratch / "config.ini", GetParam());
+    EXPECT_TRUE(AppPrepare::_tail_text_file_lines((scratch / "log.txt").string()).empty());
+    EXPECT_FALSE(AppPrepare::_previous_log_indicates_antivirus_block((scratch / "log.txt").string()));
+    AppPrepare::_load_global_config_ini_file((scratch / "config.ini").string());
+    EXPECT_EQ(AppPrepare::config(), ConfigIni());
+    AppPrepare::reset_for_testing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppPrepareOddFileTest, ::testing::Values(
+    orvel_test::OddFile::Fifo, orvel_test::OddFile::Socket, orvel_test::OddFile::DeviceLink),
+    [](const auto& info) {
+        return std::string(info.param == orvel_test::OddFile::Fifo ? "Fifo"
+                           : info.param == orvel_test::OddFile::Socket ? "Socket" : "DeviceLink");
+    });
 
 namespace {
 
@@ -275,6 +299,21 @@ TEST_F(AnalyticsIdTest, FolderAtThePathIsLoggedAndNoIdIsReportedAsStored)
     EXPECT_TRUE(fs::is_directory(id_path()));
     EXPECT_TRUE(fs::is_empty(id_path()));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);   // no temporary file
+}
+
+// A FIFO where the id belongs is refused, not waited for: one warning names it, and the new id takes its place.
+TEST_F(AnalyticsIdTest, AFifoAtThePathIsOneWarningAndANewIdReplacesIt)
+{
+    fs::create_directories(folder());
+    orvel_test::make_odd_file(id_path(), orvel_test::OddFile::Fifo);
+    const orvel_test::LogCapture log;
+    const std::string id = AppPrepare::_get_or_create_anonymous_analytics_user_id(folder()).value_or("");
+    EXPECT_TRUE(canonical(id)) << id;
+    EXPECT_EQ(ScratchFolder::read_file(id_path()), id);
+    EXPECT_EQ(occurrences(log.text(), "AppPrepare._read_anonymous_analytics_user_id: cannot read " + id_path().string()
+                             + ": it is a FIFO, not a regular file"),
+              1u)
+        << log.text();
 }
 
 // A full disk once refused the write without a word and left an empty file, so every start made a new id.
