@@ -32,15 +32,15 @@ void _report_missing_engine_root()
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
 }
 
-}   // namespace
-
-int main(int argc, char* argv[])
+// Each step named, so that a quit bound that runs out during the start says which step holds it.
+void _entry_step(std::string_view step)
 {
-    // Before anything else: a SIGTERM or SIGHUP from here on ends the start between two steps with status 0.
-    App::install_early_termination_handling();
-    App::install_terminate_handler();
-    // A quit that cannot finish (a camera driver held in a call) ends the process at its bound.
-    QuitDeadline::let_the_bound_end_the_process();
+    QuitDeadline::process_waits_for("the start's " + std::string(step));
+    on_entry_step(step);
+}
+
+int _start(int argc, char* argv[])
+{
     try {
         // 1. Process-wide settings everything below relies on.
         const bool print_logs_to_file = true;
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
         const std::string DISTRIBUTION_VARIANT = "standalone";
 
         // 2-3. A packaged build outside its bundle stops here, before any log exists.
-        on_entry_step("package layout");
+        _entry_step("package layout");
         PackageTree::RUNTIME_PACKAGE_KIND();
         PackageTree::configure_macos_packaged_core_path();
 
@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
         // 6. Log file, configuration and crash reporting before anything heavier.
         if (App::termination_requested())
             return 0;
-        on_entry_step("variant preparation");
+        _entry_step("variant preparation");
         AppVariantPrepare::initialize_module();
         // The start-up's own changes to the environment are made: fontconfig may read it from here on. However the
         // start ends, the preload has ended or been let go before main returns.
@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
         // 7. The texts take the product names from Info, so the shell comes after the preparation.
         if (App::termination_requested())
             return 0;
-        on_entry_step("variant shell");
+        _entry_step("variant shell");
         {
             ImportTrace trace("Hushlens.Variant.Tandel.AppVariantOrvelStandalone");
             AppVariantOrvelStandalone::register_resources();
@@ -81,9 +81,9 @@ int main(int argc, char* argv[])
         // 8-9.
         if (App::termination_requested())
             return 0;
-        on_entry_step("application module");
+        _entry_step("application module");
         { ImportTrace trace("Hushlens.App"); }
-        on_entry_step("account module");
+        _entry_step("account module");
         {
             ImportTrace trace("corvane.user_auth");
             corvane::logging::load_module("corvane.user_auth");
@@ -92,17 +92,18 @@ int main(int argc, char* argv[])
         // 10.
         if (App::termination_requested())
             return 0;
-        on_entry_step("variant load");
+        _entry_step("variant load");
         AppVariantOrvelStandalone::load();
 
         // 11-12. A second instance or an early end returns none: status 0.
         if (App::termination_requested())
             return 0;
-        on_entry_step("application");
+        _entry_step("application");
         const App::AuthLogModule auth_module{&corvane::user_auth::configure_logs};
         const std::optional<int> status =
             App::main(argc, argv, print_logs_to_file, PACKAGED_EXECUTABLE_NAME, standalone_main_window_factory(),
                       print_logs_to_file ? &auth_module : nullptr);
+        QuitDeadline::process_waits_for("the font preload's end");
         return status.value_or(0);
     } catch (const AppPrepare::MissingEngineRootError&) {
         _report_missing_engine_root();
@@ -111,4 +112,19 @@ int main(int argc, char* argv[])
         App::write_error_report(error.what());
         return 1;
     }
+}
+
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    // Before anything else: a SIGTERM or SIGHUP from here on ends the start between two steps with status 0.
+    App::install_early_termination_handling();
+    App::install_terminate_handler();
+    // A quit that cannot finish (a camera driver held in a call, a step of the start held in a system call) ends the
+    // process at its bound, counted from the quit's first instant, a signal during the start included.
+    QuitDeadline::let_the_bound_end_the_process();
+    const int status = _start(argc, argv);
+    QuitDeadline::process_waits_for("the exit handlers and static destructors");
+    return status;
 }

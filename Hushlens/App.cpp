@@ -42,6 +42,7 @@
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/LoggerConsole.h"
+#include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
@@ -49,6 +50,7 @@
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/PyText.h"
 #include "Common/Utils/PyTextFormat.h"
+#include "Common/Utils/RegularFile.h"
 #include "Hushlens/AppCommandLine.h"
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
@@ -142,6 +144,8 @@ void _on_termination_signal(int signal_number)
         _end_at_once(signal_number);
     TerminationRequest::note_now();
     g_termination_requested = 1;
+    // Bounded from now, whichever step of the start or of the run holds the GUI thread.
+    QuitDeadline::arm_process_bound_from_signal();
     _wake_event_loop_to_quit();
     errno = saved_errno;
 }
@@ -225,6 +229,12 @@ void _route_module_log(const std::string& folder, const char* file_name, const c
                        Configure configure)
 {
     const std::string logfile = _join(folder, file_name);
+    // The module opens its file as it finds it: a FIFO there would hold the start until something read it.
+    if (const std::error_code refused = regular_file::refusal_at(logfile)) {
+        Logger::logw("App.redirect_corvane_modules_log: " + std::string(label) + " logs stay with the module: "
+                     + logfile + ": " + refused.message());
+        return;
+    }
     UserFolderManager::removeFileIfTooBig(logfile);
     Logger::log_startup(std::string(label) + " logs to: " + logfile);
     try {
@@ -316,6 +326,18 @@ std::optional<QString> _read_application_style_sheet(const QString& style_path)
     if (!style_file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
     return QString::fromUtf8(style_file.readAll());
+}
+
+// The run's end in named steps, each named before it begins: the quit bound holds through them and names the one
+// that holds it. What is left (the application itself) goes with run's scope.
+void _tear_down(std::unique_ptr<MainWindow>& window, StartupWorker& session_bus)
+{
+    // The derived windows' destructors first, then the window's members, then its Qt children (tray icon, managers).
+    QuitDeadline::process_waits_for("the main window's teardown");
+    window.reset();
+    QuitDeadline::process_waits_for("the session bus thread's end");
+    session_bus.finish();
+    QuitDeadline::process_waits_for("the application's teardown");
 }
 
 }   // namespace
@@ -547,16 +569,20 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         Logger::loge(*initialization_error);
         Logger::loge("Quitting the app.");
         window->_onQuit();
+        _tear_down(window, session_bus);
         return std::nullopt;
     }
 
     const TerminationSignals termination(&app);
     Logger::log_startup("Running application...");
+    QuitDeadline::process_waits_for("the quit order");
     const int status = QApplication::exec();
     // What a full or read-only disk refused during the run gets its last chance; what is lost then is said where
     // the user sees it (without the log file, the store's own line was on the standard error).
+    QuitDeadline::process_waits_for("the settings' last save");
     if (const std::optional<std::string> unsaved = store->save_at_quit(); unsaved && logger_console::log_is_redirected())
         logger_console::print_error(*unsaved);
+    _tear_down(window, session_bus);
     return status;
 }
 
@@ -565,6 +591,7 @@ std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_module
                              const MainWindowFactory& create_variant_main_window_callback,
                              const AuthLogModule* corvane_auth_module_to_log)
 {
+    QuitDeadline::process_waits_for("the start's single-instance check");
     const std::vector<std::string> all_arguments(argv, argv + argc);
     const std::string activation_uri = windows_update_notification_activation_uri(all_arguments);
     const AppInstanceChecker app_instance_checker(Info::app_product_name().toStdString(), packaged_executable_name,
@@ -594,7 +621,11 @@ std::optional<int> App::main(int argc, char** argv, bool redirect_corvane_module
     fs::path application_executable_path = PackageTree::process_context().executable;
     if (PackageTree::RUNTIME_PACKAGE_KIND() == PackageTree::RuntimePackageKind::WindowsFrozenDist)
         application_executable_path = PackageTree::get_executable_dir() / packaged_executable_name;
-    return run(argc, argv, AppPrepare::config(), application_executable_path, create_variant_main_window_callback);
+    QuitDeadline::process_waits_for("the start's application and main window");
+    const std::optional<int> status =
+        run(argc, argv, AppPrepare::config(), application_executable_path, create_variant_main_window_callback);
+    QuitDeadline::process_waits_for("the single-instance check's end");
+    return status;
 }
 
 void App::write_error_report(const char* what) noexcept

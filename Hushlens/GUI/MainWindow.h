@@ -357,7 +357,8 @@ public:
     // ---- Quit ----
     virtual void _onApplicationAboutToQuit();
     virtual void _onQuit();
-    // First in every quit step, a derived window's too: bounds the quit from here to the window's teardown.
+    // First in every quit step, a derived window's too: arms the program's bound, which holds until the process
+    // ends; in a test program, a bound of the window's own, up to its teardown.
     void _armQuitDeadline();
     void _quitWaitsFor(const std::string& what);
 
@@ -418,7 +419,7 @@ public:
     virtual void _onMouseWarpingJumped();
 
     // ---- State: public so that derived windows, the application entry and tests reach it ----
-    // First: it bounds the teardown of everything below.
+    // A test program's bound, first: it bounds the teardown of everything below. The program's is the process's.
     std::unique_ptr<QuitDeadline> _quit_deadline;
     UserSettingsManager& _user_settings_manager;
     bool _start_minimized = false;

@@ -31,18 +31,26 @@ void MainWindow::_onApplicationAboutToQuit()
         _onQuit();
 }
 
+// The program's bound is the process's: it holds past this window's teardown until the process ends. A test
+// program has none, and each window's quit is bounded up to its teardown.
 void MainWindow::_armQuitDeadline()
 {
+    TerminationRequest::note_quit_begun();
+    if (QuitDeadline* process = QuitDeadline::process_bound()) {
+        process->arm();
+        return;
+    }
     if (_quit_deadline)
         return;
-    TerminationRequest::note_quit_begun();
     _quit_deadline = std::make_unique<QuitDeadline>();
     _quit_deadline->arm();
 }
 
 void MainWindow::_quitWaitsFor(const std::string& what)
 {
-    if (_quit_deadline)
+    if (QuitDeadline* process = QuitDeadline::process_bound())
+        process->waiting_for(what);
+    else if (_quit_deadline)
         _quit_deadline->waiting_for(what);
 }
 

@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/private_folder.h"
 #include "Hushlens/App.h"
 #include "tests/Hushlens/StartupHarness.h"
@@ -299,6 +300,34 @@ TEST_F(AppStartTest, CriticalErrorRunsTheQuitSequenceAndEndsEarly)
     EXPECT_EQ(log().find("Running application..."), std::string::npos);
     EXPECT_EQ(occurrences(log(), "MainWindow._onQuit: start"), 1u);
 }
+
+// The quit's bound holds until the process ends: a step past the window's members that never returns ends the
+// program at the bound, and the report, in the log and on standard error, names the step it was held in.
+struct HeldTeardownCase {
+    const char* name;
+    const char* hold;
+    const char* step;
+};
+
+class AppHeldTeardownTest : public AppStartTest, public ::testing::WithParamInterface<HeldTeardownCase> {};
+
+TEST_P(AppHeldTeardownTest, EndsAtTheQuitsBoundNamingTheStep)
+{
+    write_config();
+    const auto result = start({}, {{"ORVEL_HARNESS_HOLD_IN_TEARDOWN", GetParam().hold},
+                                   {quit_deadline::TIMEOUT_VARIABLE, "1"}});
+    EXPECT_EQ(result.exit_code, quit_deadline::EXIT_STATUS) << result.err;
+    const std::string line = std::string("QuitDeadline: the quit has not finished within 1.0 s; it waits for ")
+        + GetParam().step + "; ending the process with status 3\n";
+    EXPECT_TRUE(occur_in_order(log(), {"Running application...", line, "QuitDeadline: the GUI thread's stack:"}))
+        << log();
+    EXPECT_EQ(occurrences(result.err, line), 1u) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppHeldTeardownTest, ::testing::Values(
+    HeldTeardownCase{"QtChildOfTheWindow", "child", "the main window's teardown"},
+    HeldTeardownCase{"ExitHandler", "exit", "the exit handlers and static destructors"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct LanguageCase {
     const char* name;

@@ -13,6 +13,8 @@
 //   FONT_PRELOAD=fail|skip  the font preload's load fails, or the preload never starts
 //   SETTINGS_AT_FIRST_TURN=1  logs whether the settings file holds the store's content after the first turn
 //   CLOSE_PRIVACY_NOTICE=1  once the loop runs, the privacy notice is closed with "Don't show this again"
+//   HOLD_IN_TEARDOWN=child|exit  a Qt child of the window, deleted after the window's members, or an exit handler
+//                           never returns
 // Records go to the log as "harness: ..." lines: the window's start_minimized, a translated text, the
 // distribution variant, what a child process sees of SSLKEYLOGFILE and DBUS_SESSION_BUS_ADDRESS, action messages and
 // show requests.
@@ -21,6 +23,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFontInfo>
@@ -65,6 +69,20 @@ std::string _child_output(const char* command)
         out.pop_back();
     return out;
 }
+
+[[noreturn]] void _held_for_good()
+{
+    for (;;)
+        ::pause();
+}
+
+// Deleted with the window's other Qt children, once its members are gone.
+class HeldChild : public QObject
+{
+public:
+    using QObject::QObject;
+    ~HeldChild() override { _held_for_good(); }
+};
 
 }   // namespace
 
@@ -130,6 +148,10 @@ public:
                 Logger::logi("harness: windows closed");
             });
         }
+        if (_switch("HOLD_IN_TEARDOWN") == "child")
+            new HeldChild(this);
+        if (_switch("HOLD_IN_TEARDOWN") == "exit")
+            std::atexit(&_held_for_good);
         const std::string error = _switch("CRITICAL_ERROR");
         if (!error.empty())
             return QString::fromStdString(error);

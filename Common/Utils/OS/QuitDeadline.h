@@ -29,21 +29,35 @@ double timeout_sec_from_environment();
 // Bounds the quit, which waits for what other threads still use and frees none of it. Armed when the quit
 // begins, the thread "QuitDeadline" waits for finish(); past the bound it logs one line naming what the quit waits
 // for (also on the standard error), writes the freeze report of the arming thread as the UI watchdog does, and
-// ends the process with EXIT_STATUS, running no destructor and no exit handler.
-// arm and finish on the GUI thread, waiting_for on any; the thread holds its state through a shared_ptr.
+// ends the process with EXIT_STATUS, running no destructor and no exit handler. The report runs on a thread of its
+// own: past REPORT_TIMEOUT_SEC the process ends without the rest of it, so a log whose writes block cannot hold it.
+// The program has one bound for the whole process (process_bound): armed at the quit's first instant, a
+// termination signal during the start included, and held until the process ends.
+// arm and finish on the GUI thread, waiting_for on any; the threads hold the state through a shared_ptr.
 class QuitDeadline
 {
 public:
     // Ends the process. Tests record the status, and the thread then ends.
     using Ending = std::function<void(int status)>;
 
-    // The program's main: from now on the default ending is _exit. Until then it only logs that the process goes
-    // on, so that a test program building windows is never ended by one of their quits.
+    // The program's main, first thing, on its main thread: from now on the default ending is _exit, and the process
+    // has its own bound, whose thread waits from here for the quit's first instant and whose report is of this
+    // thread. Until then a bound only logs that the process goes on, so that a test program building windows is
+    // never ended by one of their quits.
     static void let_the_bound_end_the_process() noexcept;
+    // The process's bound; null until the program's main has made it. Never finished: it holds until the process
+    // ends, through the main window's teardown, the application's and the static destructors.
+    static QuitDeadline* process_bound() noexcept;
+    // A termination signal arms the process's bound, counted from the signal's first asking (TerminationRequest).
+    // Async-signal-safe; nothing without a process bound.
+    static void arm_process_bound_from_signal() noexcept;
+    // What the process's bound waits for from now on (a step of the start or of the teardown); nothing without one.
+    static void process_waits_for(std::string what);
 
     // Without a capturer, arm creates one for the thread it is called on.
     explicit QuitDeadline(double timeout_sec = quit_deadline::timeout_sec_from_environment(),
-                          std::shared_ptr<StackCapturer> capturer = nullptr, Ending ending = nullptr);
+                          std::shared_ptr<StackCapturer> capturer = nullptr, Ending ending = nullptr,
+                          double report_timeout_sec = quit_deadline::REPORT_TIMEOUT_SEC);
     ~QuitDeadline();   // finishes; does not wait for the thread
     QuitDeadline(const QuitDeadline&) = delete;
     QuitDeadline& operator=(const QuitDeadline&) = delete;

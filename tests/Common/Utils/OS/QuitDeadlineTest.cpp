@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
@@ -15,6 +18,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/QuitDeadline.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextOrder.h"
@@ -58,9 +62,10 @@ protected:
     std::string log() const { return ScratchFolder::read_file(_scratch / "log.txt"); }
 
     // A deadline whose ending hands its status over instead of ending the test program.
-    std::unique_ptr<QuitDeadline> make(double timeout_sec)
+    std::unique_ptr<QuitDeadline> make(double timeout_sec, double report_timeout_sec = quit_deadline::REPORT_TIMEOUT_SEC)
     {
-        return std::make_unique<QuitDeadline>(timeout_sec, capturer, [this](int status) { _ended.set_value(status); });
+        return std::make_unique<QuitDeadline>(
+            timeout_sec, capturer, [this](int status) { _ended.set_value(status); }, report_timeout_sec);
     }
     std::optional<int> ended_status(std::chrono::milliseconds limit)
     {
@@ -101,6 +106,47 @@ TEST_F(QuitDeadlineTest, PastItsBoundItNamesWhatTheQuitWaitsForReportsTheFreezeA
     const auto events = crash_client::testing::events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["message"]["formatted"], "UI frozen (ANR) in the quit at camera.cpp:77 in Camera::remove_listener");
+}
+
+// The log's writes block for good (a pipe no one reads): the report's own bound still lets the process end, and
+// the report goes on once the log takes lines again.
+TEST_F(QuitDeadlineTest, ALogThatBlocksCannotHoldTheEndPastTheReportsBound)
+{
+    int fds[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+    const std::string filler(4096, 'f');
+    while (::write(fds[1], filler.data(), filler.size()) > 0) {
+    }
+    ::fcntl(fds[1], F_SETFL, 0);
+    Logger::set_output_fd_for_testing(fds[1]);
+
+    const auto deadline = make(0.2, 0.5);
+    deadline->waiting_for("the main window's teardown");
+    deadline->arm();
+    EXPECT_EQ(ended_status(10s), quit_deadline::EXIT_STATUS);
+    ASSERT_TRUE(deadline->wait_for_thread_end_for_testing(orvel_test::load_scaled(5s)));
+
+    // Drained, the pipe lets the held report through; read until its last line.
+    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    std::string text;
+    const auto limit = std::chrono::steady_clock::now() + orvel_test::load_scaled(10s);
+    while (text.find("QuitDeadline: the GUI thread's stack:") == std::string::npos
+           && std::chrono::steady_clock::now() < limit) {
+        char buffer[65536];
+        const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+        else
+            std::this_thread::sleep_for(10ms);   // polling the pipe
+    }
+    Logger::set_output_fd_for_testing(-1);
+    EXPECT_TRUE(orvel_test::in_order(
+        text, {"QuitDeadline: the quit has not finished within 0.2 s; it waits for the main window's teardown",
+               "QuitDeadline: the GUI thread's stack:"}))
+        << text.substr(text.find_first_not_of('f') == std::string::npos ? 0 : text.find_first_not_of('f'));
+    ::close(fds[0]);
+    ::close(fds[1]);
 }
 
 // A test program that builds windows is not the program: its quits that hang are only logged.
@@ -180,5 +226,100 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuitDeadlineBoundTest, ::testing::Values(
     BoundCase{"NotANumber", "soon", quit_deadline::TIMEOUT_SEC, true},
     BoundCase{"Infinite", "inf", quit_deadline::TIMEOUT_SEC, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The program's one bound for the process, in a forked child, since it ends the process with _exit: armed at the
+// quit's first instant, it holds past every teardown, an exit handler's included, and names the last step reached.
+enum class Arming { QuitOrdersFirstStep, TerminationSignal, SignalBeforeTheBoundExisted };
+
+struct ProcessBoundCase {
+    const char* name;
+    Arming arming;
+    const char* report;   // the line's part that says what the quit waits for
+};
+
+class QuitDeadlineProcessBoundTest : public ::testing::TestWithParam<ProcessBoundCase>
+{
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
+};
+
+[[noreturn]] void _held_for_good()
+{
+    for (;;)
+        ::pause();
+}
+
+// The step is named before the arming where it can be: a busy machine may hold this thread past the short bound.
+TEST_P(QuitDeadlineProcessBoundTest, EndsAProcessHeldInItsExitHandlersAtTheBound)
+{
+    EXPECT_EXIT(
+        {
+            ::setenv(quit_deadline::TIMEOUT_VARIABLE, "0.3", 1);
+            Logger::set_output_fd_for_testing(STDERR_FILENO);
+            if (GetParam().arming == Arming::SignalBeforeTheBoundExisted) {
+                TerminationRequest::note_now();
+                QuitDeadline::arm_process_bound_from_signal();
+            }
+            QuitDeadline::let_the_bound_end_the_process();
+            QuitDeadline::process_waits_for("the exit handlers and static destructors");
+            if (GetParam().arming == Arming::QuitOrdersFirstStep)
+                QuitDeadline::process_bound()->arm();
+            if (GetParam().arming == Arming::TerminationSignal) {
+                // What the program's handler does, async-signal-safe.
+                TerminationRequest::note_now();
+                QuitDeadline::arm_process_bound_from_signal();
+            }
+            std::atexit(&_held_for_good);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(quit_deadline::EXIT_STATUS),
+        std::string("QuitDeadline: the quit has not finished within 0.3 s; it waits for ") + GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitDeadlineProcessBoundTest, ::testing::Values(
+    ProcessBoundCase{"ByTheQuitOrdersFirstStep", Arming::QuitOrdersFirstStep,
+                     "the exit handlers and static destructors; ending the process with status 3"},
+    ProcessBoundCase{"ByATerminationSignal", Arming::TerminationSignal,
+                     "the exit handlers and static destructors; ending the process with status 3"},
+    ProcessBoundCase{"ByASignalBeforeTheBoundExisted", Arming::SignalBeforeTheBoundExisted, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A start held in a step past the bound, counted from the signal: the step is named.
+TEST(QuitDeadlineProcessTest, ASignalDuringAHeldStartEndsItAtTheBoundNamingTheStep)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            ::setenv(quit_deadline::TIMEOUT_VARIABLE, "0.3", 1);
+            Logger::set_output_fd_for_testing(STDERR_FILENO);
+            QuitDeadline::let_the_bound_end_the_process();
+            QuitDeadline::process_waits_for("the start's variant preparation");
+            TerminationRequest::note_now();
+            QuitDeadline::arm_process_bound_from_signal();
+            _held_for_good();
+        },
+        ::testing::ExitedWithCode(quit_deadline::EXIT_STATUS),
+        "it waits for the start's variant preparation; ending the process with status 3");
+}
+
+// Unarmed, or armed and ended in time, the bound leaves the process its own status.
+TEST(QuitDeadlineProcessTest, AProcessThatEndsInTimeKeepsItsStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            Logger::set_output_fd_for_testing(STDERR_FILENO);
+            QuitDeadline::let_the_bound_end_the_process();
+            QuitDeadline::process_bound()->arm();
+            std::exit(7);
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(
+        {
+            QuitDeadline::let_the_bound_end_the_process();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 }   // namespace
