@@ -324,7 +324,8 @@ std::vector<std::string> TemplateSettingsManager::load()
 
     try {
         std::string problem;
-        std::string bytes = read_file_bytes(_file_path);
+        // Read before the first window: a FIFO there would hold the start for good.
+        std::string bytes = read_regular_file_bytes(_file_path);
         const std::size_t refused_before = _refused_values;
         if (auto ids = _load_bytes(bytes, &problem)) {
             _file_bytes_on_disk = std::move(bytes);

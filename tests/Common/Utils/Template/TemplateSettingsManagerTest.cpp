@@ -19,6 +19,7 @@
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/NamedDescriptors.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -592,6 +593,18 @@ TEST_F(StoreTest, FolderAtThePathIsLoggedAndLeftInPlace)
     EXPECT_EQ(_log.count(UNABLE_TO_LOAD), 1) << _log.text();
     EXPECT_EQ(_log.count("(WARNING "), 0);
     EXPECT_TRUE(fs::is_directory(_scratch / "settings.json"));
+}
+
+// Nothing writes to it: reading it as a file would wait for good.
+TEST_F(StoreTest, FifoAtThePathIsRefusedAtOnceAndLogged)
+{
+    orvel_test::make_odd_file(_scratch / "settings.json", orvel_test::OddFile::Fifo);
+    auto store = _store();
+    store->add_example();
+    EXPECT_TRUE(store->load().empty());
+    EXPECT_EQ(_log.count(UNABLE_TO_LOAD), 1) << _log.text();
+    EXPECT_EQ(_log.count("it is a FIFO, not a regular file"), 1) << _log.text();
+    EXPECT_TRUE(fs::is_fifo(_scratch / "settings.json"));
 }
 
 TEST_F(StoreTest, UnregisteredAndWrongKindIdsAreListed)
