@@ -47,6 +47,11 @@ constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
 // tilted 60 or 70 degrees); upright faces, which it reads within 30 degrees, are checked at once.
 constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
+// A face refused as turned that two searches in a row read as upright (within 30 degrees, as the search reads upright
+// faces), and this much nearer upright than at its check, is checked again: a head that straightens up where it was.
+// On a camera on its side the search's reading of one face comes so near upright only now and then, and seldom twice.
+constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
+constexpr float NEARER_UPRIGHT_RAD = 20.0F * std::numbers::pi_v<float> / 180.0F;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -97,6 +102,18 @@ float _roll_angle(const FaceDetection& face)
 {
     const cv::Point2f line = _roll_vector(face);
     return line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
+}
+
+float _lean(const FaceDetection& face)
+{
+    return std::abs(_roll_angle(face));
+}
+
+// Whether a face refused as turned, read `refused_lean_rad` from upright at its check, now stands upright.
+bool _straightened(const FaceDetection& face, float refused_lean_rad)
+{
+    const float lean = _lean(face);
+    return lean < UPRIGHT_READ_RAD && lean <= refused_lean_rad - NEARER_UPRIGHT_RAD;
 }
 
 }   // namespace
@@ -263,8 +280,12 @@ bool HeadTracker::_still_refused(const FaceDetection& face, double timestamp)
                           was.y + was.height / 2.0F - CROP_SCALE * side / 2.0F, CROP_SCALE * side, CROP_SCALE * side);
     if (!crop.contains(centre) || now > CROP_SCALE * side || side > CROP_SCALE * now)
         return false;
+    const bool straightened = _straightened(face, _refused->lean_rad);
+    if (straightened && _refused->straightened)
+        return false;
     // Followed as a kept face is, so that a head moving a little keeps its verdict.
     _refused->box = face.box;
+    _refused->straightened = straightened;
     return true;
 }
 
@@ -375,7 +396,7 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         _lose(timestamp);
         return {};
     }
-    if (fresh && (_seems_turned || std::abs(_roll_angle(*face)) >= DOUBTFUL_ROLL_RAD)) {
+    if (fresh && (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD)) {
         // Perhaps turned, as a camera mounted on its side shows faces: the check is spread over this picture and the
         // next, so that neither pays the whole of it, and the face is reported from the next on.
         const auto pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
@@ -398,7 +419,7 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
                                 : _judge(picture, *face, intrinsics, pose, fresh);
     if (verdict != Verdict::HEAD) {
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{face->box, picture.size(), timestamp, 0};
+            _refused = RefusedFace{face->box, _lean(*face), false, picture.size(), timestamp, 0};
         // Not a head: the next search starts afresh, not around this.
         _lose(timestamp);
         return {};
@@ -435,7 +456,7 @@ HeadTracker::CheckEnd HeadTracker::_finish_check(const cv::Mat& picture, double 
     _score_views(pending.picture, pending.face, pending.views, UPRIGHT_CHECK_VIEWS);
     if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0};
+            _refused = RefusedFace{pending.face.box, _lean(pending.face), false, picture.size(), pending.timestamp, 0};
         _lose(timestamp);
         return CheckEnd::REFUSED;
     }
@@ -472,10 +493,12 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
             continue;
         // The upright check costs eight network runs: once a face, not in every picture.
         const auto was_refused = std::find_if(_refused_found.begin(), _refused_found.end(), [&](const RefusedFace& r) {
-            return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box);
+            return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box)
+               && !(r.straightened && _straightened(face, r.lean_rad));
         });
         if (was_refused != _refused_found.end()) {
-            refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1});
+            refused.push_back({face.box, was_refused->lean_rad, _straightened(face, was_refused->lean_rad),
+                               picture.size(), 0.0, was_refused->pictures + 1});
             continue;
         }
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
@@ -483,7 +506,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
                                           [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
         const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
         if (verdict == Verdict::TURNED)
-            refused.push_back({face.box, picture.size(), 0.0, 0});
+            refused.push_back({face.box, _lean(face), false, picture.size(), 0.0, 0});
         if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);

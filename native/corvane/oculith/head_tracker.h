@@ -45,7 +45,8 @@ public:
     static constexpr int SEARCH_EVERY = 3;
     static constexpr double SEARCH_INTERVAL_S = 0.15;
     // A face refused as turned stays refused where it was found for this long, so that the searches that find it
-    // again do not pay its check again; moved from there, or after that, it is checked again. The multi-person
+    // again do not pay its check again; moved from there, read much nearer upright, or after that, it is checked
+    // again. The multi-person
     // search, which has no clock, counts its pictures: five seconds of a 30 fps camera.
     static constexpr double REFUSED_FOR_S = 5.0;
     static constexpr int REFUSED_FOR_PICTURES = 150;
@@ -92,6 +93,8 @@ private:
     struct RefusedFace
     {
         cv::Rect2f box;            // where it was found last
+        float lean_rad = 0.0F;     // from upright, as the search read it at the check
+        bool straightened = false;   // the last search read it upright
         cv::Size picture;          // of the stream it was found in
         double checked_at = 0.0;   // track's clock at its check
         int pictures = 0;          // find_all's pictures since its check

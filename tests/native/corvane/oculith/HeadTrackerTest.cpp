@@ -338,8 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The face of a still of the clip, its square twice its box, on a grey picture of the clip's size with its centre at
-// `centre` (of the picture's width and height), turned clockwise by `quarters` about its own centre.
-cv::Mat face_on_grey(const cv::Mat& still, cv::Point2f centre, int quarters)
+// `centre` (of the picture's width and height), turned clockwise by `degrees` about its own centre.
+cv::Mat face_on_grey(const cv::Mat& still, cv::Point2f centre, int degrees)
 {
     FaceDetector detector;
     std::string error;
@@ -353,11 +353,10 @@ cv::Mat face_on_grey(const cv::Mat& still, cv::Point2f centre, int quarters)
     const int square = static_cast<int>(2.0F * std::max(box.width, box.height));
     cv::Mat padded;
     cv::copyMakeBorder(still, padded, square, square, square, square, cv::BORDER_REPLICATE);
-    cv::Mat face = padded(cv::Rect(static_cast<int>(box.x + box.width / 2.0F) + square / 2,
-                                   static_cast<int>(box.y + box.height / 2.0F) + square / 2, square, square))
-                       .clone();
-    for (int q = 0; q < quarters; ++q)
-        cv::rotate(face, face, cv::ROTATE_90_CLOCKWISE);
+    const cv::Mat face = orvel_test::turned_clockwise(
+        padded(cv::Rect(static_cast<int>(box.x + box.width / 2.0F) + square / 2,
+                        static_cast<int>(box.y + box.height / 2.0F) + square / 2, square, square)),
+        degrees);
     cv::Mat picture(still.size(), still.type(), cv::Scalar(128, 128, 128));
     const cv::Point at(static_cast<int>(centre.x * still.cols) - square / 2,
                        static_cast<int>(centre.y * still.rows) - square / 2);
@@ -368,29 +367,30 @@ cv::Mat face_on_grey(const cv::Mat& still, cv::Point2f centre, int quarters)
 struct RefusedCase
 {
     const char* name;
-    float upright_at_x;    // where the face stands upright again, of the picture's width (the turned one: 0.3)
-    double after_s;        // from the turned face's check to the upright face
-    bool new_stream;       // the upright face comes in a stream whose clock starts again
-    bool reported;         // within 200 ms and the check's next picture
+    int turn_deg;         // of the face shown after the one turned a quarter
+    float at_x;           // where it is shown, of the picture's width (the one turned a quarter: 0.3)
+    double after_s;       // from the check of the one turned a quarter
+    bool new_stream;      // in a stream whose clock starts again
+    bool reported;        // within 200 ms and the check's next picture
 };
 
 class HeadTrackerRefusedFaceTest : public ::testing::TestWithParam<RefusedCase>
 {
 };
 
-TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMovedOrAfterAWhile)
+TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMovedStraightenedOrAfterAWhile)
 {
-    // A camera on its side shows a face turned a quarter, which is refused; later the face stands upright, as a camera
-    // set right shows it. Where the refused face was and while its verdict holds, the tracker does not check it
-    // again, and reports nobody; elsewhere, later, or in a new stream it checks the face and reports it.
+    // A face turned a quarter, as a camera on its side shows one, is refused; then the face leans less. Where the
+    // refused face was, while its verdict holds, the tracker does not check it again, and reports nobody, unless the
+    // face stands upright now; elsewhere, later, or in a new stream it checks the face and reports it.
     const cv::Mat still = orvel_test::clip_picture(42);
-    const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 1);
-    const cv::Mat upright = face_on_grey(still, {GetParam().upright_at_x, 0.5F}, 0);
+    const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 90);
+    const cv::Mat then = face_on_grey(still, {GetParam().at_x, 0.5F}, GetParam().turn_deg);
     ASSERT_FALSE(turned.empty());
     const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
     HeadTracker fresh;
     ASSERT_TRUE(fresh.ensure_loaded());
-    EXPECT_FALSE(reported_rolls(fresh, upright).empty()) << "the upright face is one the check keeps";
+    ASSERT_FALSE(reported_rolls(fresh, then).empty()) << "the face shown then is one the check keeps";
 
     HeadTracker tracker;
     ASSERT_TRUE(tracker.ensure_loaded());
@@ -402,7 +402,7 @@ TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMov
     const int allowed = static_cast<int>(0.2 * 30.0) + 1;
     std::optional<int> reported_after;
     for (int n = 0; n < 30 && !reported_after; ++n, t += 1.0 / 30.0)
-        if (tracker.track(upright, t, intrinsics, {}).face)
+        if (tracker.track(then, t, intrinsics, {}).face)
             reported_after = n;
     if (!GetParam().reported) {
         EXPECT_FALSE(reported_after) << "after " << *reported_after << " frames";
@@ -414,22 +414,23 @@ TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMov
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadTrackerRefusedFaceTest,
-    ::testing::Values(RefusedCase{"StaysPut", 0.3F, 1.0, false, false},
-                      RefusedCase{"StaysPutAlmostAsLongAsItsVerdictHolds", 0.3F,
-                                  HeadTracker::REFUSED_FOR_S - 1.5, false, false},
-                      RefusedCase{"Moved", 0.7F, 1.0, false, true},
-                      RefusedCase{"StaysPutLongerThanItsVerdictHolds", 0.3F, HeadTracker::REFUSED_FOR_S + 0.1, false,
-                                  true},
-                      RefusedCase{"InANewStream", 0.3F, 0.0, true, true}),
+    ::testing::Values(RefusedCase{"StaysPut", 55, 0.3F, 1.0, false, false},
+                      RefusedCase{"StaysPutAlmostAsLongAsItsVerdictHolds", 55, 0.3F, HeadTracker::REFUSED_FOR_S - 1.5,
+                                  false, false},
+                      RefusedCase{"StandsUprightWhereItWas", 0, 0.3F, 1.0, false, true},
+                      RefusedCase{"Moved", 55, 0.7F, 1.0, false, true},
+                      RefusedCase{"StaysPutLongerThanItsVerdictHolds", 55, 0.3F, HeadTracker::REFUSED_FOR_S + 0.1,
+                                  false, true},
+                      RefusedCase{"InANewStream", 55, 0.3F, 0.0, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasUntilItsVerdictIsOld)
 {
     // The multi-person search, which has no clock, counts its pictures; a face elsewhere is checked at once.
     const cv::Mat still = orvel_test::clip_picture(42);
-    const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 1);
-    const cv::Mat upright = face_on_grey(still, {0.3F, 0.5F}, 0);
-    const cv::Mat moved = face_on_grey(still, {0.7F, 0.5F}, 0);
+    const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 90);
+    const cv::Mat tilted = face_on_grey(still, {0.3F, 0.5F}, 55);
+    const cv::Mat moved = face_on_grey(still, {0.7F, 0.5F}, 55);
     ASSERT_FALSE(turned.empty());
     const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
     HeadTracker finder;
@@ -439,8 +440,8 @@ TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereI
 
     ASSERT_TRUE(finder.find_all(turned, intrinsics, 4, {}).empty());
     for (int n = 1; n < HeadTracker::REFUSED_FOR_PICTURES; ++n)
-        ASSERT_TRUE(finder.find_all(upright, intrinsics, 4, {}).empty()) << "picture " << n;
-    EXPECT_EQ(finder.find_all(upright, intrinsics, 4, {}).size(), 1u);
+        ASSERT_TRUE(finder.find_all(tilted, intrinsics, 4, {}).empty()) << "picture " << n;
+    EXPECT_EQ(finder.find_all(tilted, intrinsics, 4, {}).size(), 1u);
 }
 
 TEST(HeadTrackerTurnLogTest, AFaceRefusedAsTurnedIsLoggedOnceWithItsAngle)
