@@ -103,29 +103,29 @@ const std::vector<cv::Mat>& _clip_rgb()
     return frames;
 }
 
+// The clip's frames as the tracker is given them: as they are, or turned by the cv::rotate code `turn`.
+std::vector<Image2d> _clip_images(std::optional<cv::RotateFlags> turn)
+{
+    std::vector<Image2d> list;
+    for (const cv::Mat& rgb : _clip_rgb()) {
+        cv::Mat turned = rgb;
+        if (turn)
+            cv::rotate(rgb, turned, *turn);
+        list.push_back(_as_image(turned));
+    }
+    return list;
+}
+
 const std::vector<Image2d>& _clip()
 {
-    static const std::vector<Image2d> frames = [] {
-        std::vector<Image2d> list;
-        for (const cv::Mat& rgb : _clip_rgb())
-            list.push_back(_as_image(rgb));
-        return list;
-    }();
+    static const std::vector<Image2d> frames = _clip_images(std::nullopt);
     return frames;
 }
 
 // The clip as a camera mounted on its side gives it: each frame turned a quarter clockwise, 480 x 640.
 const std::vector<Image2d>& _turned_clip()
 {
-    static const std::vector<Image2d> frames = [] {
-        std::vector<Image2d> list;
-        for (const cv::Mat& rgb : _clip_rgb()) {
-            cv::Mat turned;
-            cv::rotate(rgb, turned, cv::ROTATE_90_CLOCKWISE);
-            list.push_back(_as_image(turned));
-        }
-        return list;
-    }();
+    static const std::vector<Image2d> frames = _clip_images(cv::ROTATE_90_CLOCKWISE);
     return frames;
 }
 
