@@ -441,7 +441,9 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
         try {
             Logger::setPrintToFile(print_logs_to_file);
         } catch (const std::system_error& error) {
-            (_refusal_is_the_files_own(error.code(), log_path) ? log_file_refused : unwritable) = error.code().message();
+            std::optional<std::string>& refused =
+                _refusal_is_the_files_own(error.code(), log_path) ? log_file_refused : unwritable;
+            refused = error.code().message();
         }
     }
     if ((unwritable || log_file_refused) && print_logs_to_file) {

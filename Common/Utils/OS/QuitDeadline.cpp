@@ -88,7 +88,7 @@ void _report(const std::shared_ptr<QuitDeadline::Shared>& shared)
 void _end_the_process(const std::shared_ptr<QuitDeadline::Shared>& shared)
 {
     try {
-        const TerminationSignalsBlocked blocked;
+        // Started from the watcher, whose block of the termination signals it inherits.
         std::thread(_report, shared).detach();
         shared->reported.wait_for(std::chrono::duration<double>(shared->report_timeout_sec));
     } catch (const std::system_error&) {
@@ -147,7 +147,8 @@ void _watch(const std::shared_ptr<QuitDeadline::Shared>& shared)
     } catch (...) {
         // The report then goes without the stack it could not prepare for.
     }
-    const auto bound = armed_at + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(shared->timeout_sec));
+    const auto bound =
+        armed_at + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(shared->timeout_sec));
     if (!shared->finished.wait_for(bound - Clock::now()))
         _end_the_process(shared);
     shared->thread_ended.set();

@@ -62,7 +62,8 @@ protected:
     std::string log() const { return ScratchFolder::read_file(_scratch / "log.txt"); }
 
     // A deadline whose ending hands its status over instead of ending the test program.
-    std::unique_ptr<QuitDeadline> make(double timeout_sec, double report_timeout_sec = quit_deadline::REPORT_TIMEOUT_SEC)
+    std::unique_ptr<QuitDeadline> make(double timeout_sec,
+                                       double report_timeout_sec = quit_deadline::REPORT_TIMEOUT_SEC)
     {
         return std::make_unique<QuitDeadline>(
             timeout_sec, capturer, [this](int status) { _ended.set_value(status); }, report_timeout_sec);
