@@ -26,7 +26,7 @@
 #include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_holder.h"
-#include "tests/Common/Utils/OS/OtherAccountSocket.h"
+#include "tests/support/OtherAccountSocket.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 

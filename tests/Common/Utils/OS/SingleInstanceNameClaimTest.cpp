@@ -9,7 +9,7 @@
 
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_name_claim.h"
-#include "tests/Common/Utils/OS/OtherAccountSocket.h"
+#include "tests/support/OtherAccountSocket.h"
 
 namespace {
 

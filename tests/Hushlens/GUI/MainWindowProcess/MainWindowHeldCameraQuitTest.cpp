@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,30 @@ TEST_F(MainWindowHeldCameraQuitTest, ASignalEndsTheQuitAtItsBoundWithTheFreezeRe
     const pid_t next = start(world);
     ASSERT_GT(next, 0);
     EXPECT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", next)) << log();
+}
+
+// A start made while the quit hangs at the program's own bound waits for it: once the old one has ended with its
+// report, the start runs as the instance.
+TEST_F(MainWindowHeldCameraQuitTest, AStartDuringAHungQuitRunsOnceTheOldOneHasEnded)
+{
+    const pid_t first = start_held();
+    ASSERT_GT(first, 0);
+    ::kill(first, SIGTERM);
+    ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "MainWindow._onQuit: start", first))
+        << log();
+    fs::rename(user_folder() / "log.txt", user_folder() / "first_run_log.txt");
+    std::this_thread::sleep_for(1s);   // the case's moment in the quit, not a wait
+    const pid_t second = start(world);
+    ASSERT_GT(second, 0);
+
+    const auto longest_quit = std::chrono::seconds(static_cast<long>(quit_deadline::LONGEST_QUIT_SEC));
+    const std::optional<Ended> ended = next_end(longest_quit + 30s);
+    ASSERT_TRUE(ended.has_value()) << log();
+    EXPECT_EQ(ended->pid, first) << log();
+    EXPECT_EQ(ended->status, quit_deadline::EXIT_STATUS) << log();
+    EXPECT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", second)) << log();
+    EXPECT_FALSE(next_end(0ms).has_value()) << "the second start ended\n" << log();
+    EXPECT_EQ(occurrences(log(), "the hand-over failed"), 0u) << log();
 }
 
 struct SecondSignalCase {

@@ -1,6 +1,6 @@
 // Starts of the program on one user folder, however it is named and whatever runtime folder each sees: exactly one
 // runs, every other hands over to it and ends with status 0, or, where the running one takes nothing, says so and
-// ends with another status.
+// ends with another status; where the running one ends during the hand-over, the start runs in its place.
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -177,6 +177,52 @@ TEST_P(MainWindowStoppedInstanceTest, TheSecondStartSaysSoAndEndsWithAnotherStat
 INSTANTIATE_TEST_SUITE_P(Cases, MainWindowStoppedInstanceTest, ::testing::Values(
     StartPairCase{"WithoutARuntimeFolder", false, 0ms, std::nullopt, std::nullopt},
     StartPairCase{"TheFirstWithARuntimeFolderTheSecondWithout", false, 0ms, "run", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A running one that ends during the hand-over, stopped with the request untaken and then killed, or killed in its
+// own start, took nothing: the second start claims again and runs as the instance, and a later start hands over
+// to it.
+struct EndedInstanceCase {
+    const char* name;
+    bool stopped_once_it_runs;   // else killed during its own start, once it holds the claim
+    std::chrono::milliseconds killed_after;   // from the second start
+};
+
+class MainWindowEndedInstanceTest : public ProgramRunsTest, public ::testing::WithParamInterface<EndedInstanceCase>
+{
+};
+
+TEST_P(MainWindowEndedInstanceTest, TheSecondStartRunsAsTheInstance)
+{
+    const fs::path log_file = user_folder() / "log.txt";
+    const pid_t first = start(environment(home()));
+    ASSERT_GT(first, 0);
+    if (GetParam().stopped_once_it_runs) {
+        ASSERT_TRUE(wait_for_text_of_program(log_file.string(), "UI watchdog started", first)) << log();
+        ASSERT_EQ(::kill(first, SIGSTOP), 0);
+    } else {
+        ASSERT_TRUE(wait_for_text_of_program(log_file.string(), "App.run start", first)) << log();
+    }
+    // The second start's log on its own: the first's lines stay in the file it holds open.
+    fs::rename(log_file, user_folder() / "first_run_log.txt");
+    const pid_t second = start(environment(home()));
+    ASSERT_GT(second, 0);
+    std::this_thread::sleep_for(GetParam().killed_after);   // the case's moment, not a wait
+    EXPECT_EQ(end_with(first, SIGKILL), 128 + SIGKILL);
+
+    EXPECT_TRUE(wait_for_text_of_program(log_file.string(), "UI watchdog started", second)) << log();
+    EXPECT_FALSE(next_end(0ms).has_value()) << "the second start ended\n" << log();
+    EXPECT_EQ(occurrences(log(), "the hand-over failed"), 0u) << log();
+    const ChildResult handed_over = run_program(environment(home()));
+    EXPECT_EQ(handed_over.exit_code, 0) << handed_over.err << log();
+    EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
+    EXPECT_EQ(end_with(second, SIGTERM), 0) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowEndedInstanceTest, ::testing::Values(
+    EndedInstanceCase{"StoppedThenKilledAFifthOfASecondLater", true, 200ms},
+    EndedInstanceCase{"StoppedThenKilledASecondLater", true, 1000ms},
+    EndedInstanceCase{"KilledDuringItsOwnStart", false, 200ms}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
