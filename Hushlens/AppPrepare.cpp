@@ -515,6 +515,13 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
                 Logger::logw(line);
         }
     }
+    // Another account's socket on a name of ours: whatever it then refuses, the user can tell whose it is.
+    if (const std::optional<std::string> others = state.instance_checker->names_of_another_account()) {
+        const std::string line = Info::app_product_name().toStdString() + ": " + *others;
+        logger_console::print_error(line);
+        if (logger_console::log_is_redirected())
+            Logger::logw(line);
+    }
     Logger::logd("ConfigIni:", _config_ini_for_logging(state.config).repr());
     raise_open_file_limit();
 }
