@@ -632,8 +632,10 @@ TEST_F(AppInstanceCheckerTest, WithoutALockFileTheClaimIsTheBoundNameAndSaysWhy)
     EXPECT_EQ(alone->fallback_claim(), "@" + single_instance_claim_name(WINDOW));
     EXPECT_EQ(SingleInstanceNameClaim(single_instance_claim_name(WINDOW)).state(),
               SingleInstanceLock::State::HeldElsewhere);
-    bind_channel(4);
-    EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    {
+        TakenConnections taken(bind_channel(4), 1);   // as the holder's window, once it listens
+        EXPECT_TRUE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    }
     alone.reset();
     EXPECT_EQ(SingleInstanceNameClaim(single_instance_claim_name(WINDOW)).state(), SingleInstanceLock::State::Held);
 }
