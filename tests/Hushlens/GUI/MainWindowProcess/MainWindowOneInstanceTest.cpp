@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Hushlens/GUI/MainWindowProcess/ProgramRuns.h"
+#include "tests/support/OtherAccountSocket.h"
 
 namespace orvel_test {
 namespace {
@@ -224,6 +225,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowEndedInstanceTest, ::testing::Values(
     EndedInstanceCase{"StoppedThenKilledASecondLater", true, 1000ms},
     EndedInstanceCase{"KilledDuringItsOwnStart", false, 200ms}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Another account binds the abstract name this user's instance listens on first, with its backlog full: a start
+// runs all the same, at the next name, and says whose the name is; a later start hands over to it.
+class MainWindowSquattedNameTest : public ProgramRunsTest {};
+
+TEST_F(MainWindowSquattedNameTest, TheStartRunsAtTheNextNameAndSaysWhoseTheNameIs)
+{
+    if (!OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to bind the name as another account";
+    // The name, as the instance records it where it listens.
+    const fs::path record = user_folder() / "Orvel Eye Zevarez.instance";
+    const pid_t first = start(environment(home()));
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(wait_for_text_of_program(record.string(), "\nabstract ", first)) << log();
+    const std::string recorded = ScratchFolder::read_file(record);
+    const std::size_t begin = recorded.find("\nabstract ") + std::string("\nabstract ").size();
+    const std::string name = recorded.substr(begin, recorded.find('\n', begin) - begin);
+    EXPECT_EQ(end_with(first, SIGTERM), 0) << log();
+
+    const OtherAccountSocket squatter(name, OtherAccountSocket::Mode::ListeningFull);
+    ASSERT_TRUE(squatter.ready());
+    fs::rename(user_folder() / "log.txt", user_folder() / "first_run_log.txt");
+    const pid_t second = start(environment(home()));
+    ASSERT_GT(second, 0);
+    ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", second)) << log();
+    const std::string said = "another account (uid " + std::to_string(OtherAccountSocket::ACCOUNT)
+        + ") has bound the socket name @" + name + " ";
+    EXPECT_TRUE(log_shows(said)) << log();
+    EXPECT_TRUE(wait_for_text_of_program(record.string(), "\nabstract " + name + ".2\n", second))
+        << ScratchFolder::read_file(record);
+
+    const ChildResult handed_over = run_program(environment(home()));
+    EXPECT_EQ(handed_over.exit_code, 0) << handed_over.err << log();
+    EXPECT_EQ(occurrences(handed_over.err, said), 1u) << handed_over.err;
+    EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
+    EXPECT_EQ(end_with(second, SIGTERM), 0) << log();
+}
 
 }   // namespace
 }   // namespace orvel_test
