@@ -108,7 +108,8 @@ public:
     // a start while it quits runs once it has ended. A quit ends at the latest at its bound with its report, which
     // this outlasts by the system's own ending of the process; longer than a start-up on a loaded machine too.
     static constexpr int PROCESS_END_MARGIN_MS = 5000;
-    static constexpr int CLAIM_WAIT_MS = static_cast<int>(quit_deadline::LONGEST_QUIT_SEC * 1000) + PROCESS_END_MARGIN_MS;
+    static constexpr int CLAIM_WAIT_MS
+        = static_cast<int>(quit_deadline::LONGEST_QUIT_SEC * 1000) + PROCESS_END_MARGIN_MS;
     static constexpr int CLAIM_POLL_MS = 50;
 
 private:

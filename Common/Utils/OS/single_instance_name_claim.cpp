@@ -32,7 +32,8 @@ SingleInstanceNameClaim::~SingleInstanceNameClaim()
 
 std::string SingleInstanceNameClaim::description() const
 {
-    return single_instance_channel_text({SingleInstanceChannel::Kind::Abstract, _held_name.empty() ? _name : _held_name});
+    const std::string& shown = _held_name.empty() ? _name : _held_name;
+    return single_instance_channel_text({SingleInstanceChannel::Kind::Abstract, shown});
 }
 
 bool SingleInstanceNameClaim::retry()

@@ -773,7 +773,7 @@ TEST_F(AppInstanceCheckerTest, AnActivationWhoseListenerEndsWithTheRequestUntake
     const pid_t pid = holder.pid();
     std::thread ending([bound, &holder] {
         pollfd waiting{bound, POLLIN, 0};
-        ::poll(&waiting, 1, static_cast<int>(orvel_test::load_scaled_ms(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2)));
+        ::poll(&waiting, 1, orvel_test::load_scaled_ms(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2));
         ::close(bound);   // the holder's is then the last
         holder.end();
     });
