@@ -30,6 +30,7 @@
 #include "Hushlens/GUI/AppIcon.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
+#include "Hushlens/GUI/FirstExposureWatcher.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
@@ -55,45 +56,6 @@ std::optional<corvane::graphics_effects::GraphicsEffectsBinding>& _graphics_effe
     static std::optional<corvane::graphics_effects::GraphicsEffectsBinding> decision;
     return decision;
 }
-
-// How long the deferred build waits for the first window's exposure before it runs anyway.
-constexpr int FIRST_WINDOW_EXPOSURE_WAIT_MS = 2000;
-
-// Runs `then` from the event loop once `window` is exposed (its first frame is painted by then), or after the
-// wait when no exposure comes; once.
-class FirstExposureWatcher : public QObject
-{
-public:
-    FirstExposureWatcher(QWindow* window, std::function<void()> then, QObject* context)
-        : QObject(context)
-        , _then(std::move(then))
-    {
-        window->installEventFilter(this);
-        QTimer::singleShot(FIRST_WINDOW_EXPOSURE_WAIT_MS, this, [this] { _run(); });
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            watched->removeEventFilter(this);
-            _run();
-        }
-        return false;
-    }
-
-private:
-    void _run()
-    {
-        if (!_then)
-            return;
-        // Posted: the exposure is painted before the build starts.
-        QTimer::singleShot(0, parent(), std::move(_then));
-        _then = nullptr;
-        deleteLater();
-    }
-
-    std::function<void()> _then;
-};
 
 double _wall_clock_seconds()
 {
