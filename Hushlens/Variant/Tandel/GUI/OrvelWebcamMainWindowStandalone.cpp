@@ -73,6 +73,7 @@ void OrvelWebcamMainWindowStandalone::_init_app_as_access_has_been_granted_and_s
         _start_minimized = true;
     }
     OrvelWebcamMainWindow::_init_app_as_access_has_been_granted_and_show();
+    _showWaitingUserAuthenticationDialogOverTheQuickSetup();
     QTimer::singleShot(INSTALLED_UPDATE_RELEASE_NOTES_DELAY_MS, this,
                        &OrvelWebcamMainWindowStandalone::_showInstalledUpdateReleaseNotesIfNeeded);
 }

@@ -163,8 +163,14 @@ public:
     AnalyticsProperties _getUserAndAppSettingsPropertiesForMixpanel() override;
     // The signed-in account's address; "" when nobody is signed in or the client is gone.
     QString _signedInUserEmail() const;
-    // A sign-in window created while every window was hidden is shown once, when the tray menu next shows.
+    // A sign-in window created while every window was hidden is shown once, when the tray menu or the first
+    // start's quick setup next shows.
     void _onTrayMenuShown();
+    void _showWaitingUserAuthenticationDialogOverTheQuickSetup();
+    // Shows the sign-in window, raised and active, once the window it opens over (the quick setup, the settings
+    // window or the tray menu, whichever is visible first in that order) is mapped; the transient of the first two.
+    void _showUserAuthenticationDialog();
+    QWidget* _userAuthenticationDialogOwner() const;
     // The account line of the tray menu; held until the tray menu is built.
     void _showUserProfileOnTrayMenu(const QString& email);
     void _watchTrayMenuShown();

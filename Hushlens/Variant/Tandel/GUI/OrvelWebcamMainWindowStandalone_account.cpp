@@ -2,8 +2,10 @@
 // menu's account line and the sign-in analytics; e-mail and browser sign-in, cancel, sign-out and the window's links.
 #include <QEvent>
 #include <QMetaObject>
+#include <QWindow>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Hushlens/GUI/FirstExposureWatcher.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -100,7 +102,7 @@ void OrvelWebcamMainWindowStandalone::_onSignInStatusChanged(UserAuthStatus stat
     const bool a_window_is_visible = (_tray_menu != nullptr && _tray_menu->isVisible())
         || (_settings_dialog && _settings_dialog->isVisible()) || _quickSetupShown();
     if (a_window_is_visible) {
-        _user_authentication_dialog->show();
+        _showUserAuthenticationDialog();
         return;
     }
     // Created while every window is hidden: it waits for the tray menu, or the user could not sign in this run.
@@ -131,10 +133,55 @@ void OrvelWebcamMainWindowStandalone::_onTrayMenuShown()
         return;
     _user_authentication_dialog_waits_for_tray_menu = false;
     // After the tray menu's own show has finished.
-    QMetaObject::invokeMethod(this, [this] {
-        if (_user_authentication_dialog)
-            _user_authentication_dialog->show();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { _showUserAuthenticationDialog(); }, Qt::QueuedConnection);
+}
+
+void OrvelWebcamMainWindowStandalone::_showWaitingUserAuthenticationDialogOverTheQuickSetup()
+{
+    if (!_user_authentication_dialog_waits_for_tray_menu || !_quickSetupShown())
+        return;
+    _user_authentication_dialog_waits_for_tray_menu = false;
+    _showUserAuthenticationDialog();
+}
+
+QWidget* OrvelWebcamMainWindowStandalone::_userAuthenticationDialogOwner() const
+{
+    if (_quickSetupShown())
+        return _quick_setup;
+    if (_settings_dialog && _settings_dialog->isVisible())
+        return _settings_dialog.get();
+    if (_tray_menu != nullptr && _tray_menu->isVisible())
+        return _tray_menu;
+    return nullptr;
+}
+
+void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
+{
+    UserAuthenticationDialog* dialog = _user_authentication_dialog.get();
+    if (dialog == nullptr || _is_quitting)
+        return;
+    // As the owner's transient it stays above the owner under every window manager, whatever order the maps and
+    // activations of the two reach it in, and goes down and comes back with it. The tray menu is no owner there:
+    // the window manager does not manage it.
+    QWidget* owner = _userAuthenticationDialogOwner();
+    QWindow* owner_window = owner != nullptr ? owner->windowHandle() : nullptr;
+    dialog->winId();
+    if (QWindow* handle = dialog->windowHandle())
+        handle->setTransientParent(owner == _tray_menu ? nullptr : owner_window);
+    const auto show_raised = [this, dialog] {
+        // A status that closed the window meanwhile wins.
+        if (_user_authentication_dialog.get() != dialog || _is_quitting)
+            return;
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    };
+    // Shown once the owner is mapped: an owner whose map is still pending takes the activation after its map, and
+    // a bare X server stacks the later map on top.
+    if (owner_window != nullptr && !owner_window->isExposed())
+        new FirstExposureWatcher(owner_window, show_raised, dialog);
+    else
+        show_raised();
 }
 
 void OrvelWebcamMainWindowStandalone::_createUserAuthenticationDialog()

@@ -7,10 +7,12 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
+#include <QWindow>
 
 #include <nlohmann/json.hpp>
 
 #include "Hushlens/GUI/MainWindow_store.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayMenuWidgetActions.h"
 #include "Hushlens/GUI/UserAuthenticationDialog.h"
@@ -18,6 +20,7 @@
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindowStandalone.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace orvel_test {
 namespace {
@@ -341,6 +344,71 @@ TEST_F(StandaloneAccountTest, ADialogCreatedWhileAllIsHiddenShowsOnceWithTheNext
     standalone->_trayMenu()->show();
     process_posted();
     EXPECT_FALSE(dialog()->isVisible()) << "not asked again in this run";
+}
+
+// ---- The sign-in window over the window it opens on ----
+
+struct OwnerCase
+{
+    const char* name;
+    bool first_start;   // the quick setup comes first; otherwise the tray menu or the settings window is shown
+    bool settings_dialog;
+    const char* owner;   // the window it is a transient of: "quick-setup", "settings" or "" for none
+};
+
+class StandaloneAccountOwnerTest : public StandaloneAccountTest, public ::testing::WithParamInterface<OwnerCase>
+{
+protected:
+    QWindow* owner_window(const std::string& name)
+    {
+        if (name == "quick-setup")
+            return standalone->_quick_setup->windowHandle();
+        if (name == "settings")
+            return standalone->_settingsDialog()->windowHandle();
+        return nullptr;
+    }
+};
+
+// A window manager stacks the later of two new windows below the earlier one when the earlier takes the focus
+// after the later is mapped; as the transient of the window it opens on it stands over it under every one.
+TEST_P(StandaloneAccountOwnerTest, StandsOverTheWindowItOpensOnAsItsTransientAndTakesTheFocus)
+{
+    const OwnerCase& c = GetParam();
+    if (!c.first_start)
+        configure_camera_and_screen();
+    keep_signed_in(true);
+    make_standalone();
+    ASSERT_TRUE(process_until([&] {
+        return c.first_start ? standalone->_quickSetupShown()
+                             : standalone->_tray_menu != nullptr && standalone->_tray_menu->isVisible();
+    }));
+    if (c.settings_dialog) {
+        standalone->_openAndShowSettingsDialog();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(standalone->_settingsDialog()));
+    }
+    service_reports(UserAuthStatus::NOT_SIGNED_IN);
+    ASSERT_NE(dialog(), nullptr);
+    ASSERT_TRUE(process_until([&] { return dialog()->isVisible(); }));
+    EXPECT_EQ(dialog()->windowHandle()->transientParent(), owner_window(c.owner));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog(), orvel_test::load_scaled_ms(5000)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, StandaloneAccountOwnerTest,
+    ::testing::Values(OwnerCase{"QuickSetup", true, false, "quick-setup"},
+        OwnerCase{"SettingsDialog", false, true, "settings"}, OwnerCase{"TrayMenu", false, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandaloneAccountTest, AStatusBeforeTheFirstStartsQuickSetupShowsTheSignInWindowOverIt)
+{
+    keep_signed_in(true);
+    make_standalone();
+    ASSERT_FALSE(standalone->_quickSetupShown());
+    standalone->_onSignInStatusChanged(UserAuthStatus::NOT_SIGNED_IN);   // before the deferred start
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_FALSE(dialog()->isVisible());
+    ASSERT_TRUE(process_until([&] { return standalone->_quickSetupShown() && dialog()->isVisible(); }))
+        << "the first start opens no tray menu for it to wait for";
+    EXPECT_EQ(dialog()->windowHandle()->transientParent(), standalone->_quick_setup->windowHandle());
 }
 
 // ---- Sign-in requests ----
