@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -68,6 +71,30 @@ TEST(QuickSetupTitlesBuildTest, ShowsTheCurrentStepBeforeAnySignalAndFollowsMove
     index.setPanelIndex(PanelIndex::CAMERA_TILT);
     index.previous();
     EXPECT_EQ(titles.titleLabel()->text(), "Position Camera");
+}
+
+// The mark is a colour emoji: drawn, it has green pixels; a missing glyph is a box in the text's own colour.
+TEST(QuickSetupTitlesBuildTest, TheDoneTitlesCheckMarkIsDrawnFromTheEmojiFont)
+{
+    orvel_test::ensure_thin_windows_info();
+    if (!QFontDatabase::families().contains(QString::fromLatin1(QuickSetupTitles::EMOJI_FONT_FAMILY)))
+        GTEST_SKIP() << "no " << QuickSetupTitles::EMOJI_FONT_FAMILY << " here";
+    QuickSetupIndex index;
+    index.setPanelIndex(PanelIndex::DONE);
+    QuickSetupTitles titles(&index);
+    titles.resize(900, 120);
+    const QStringList families = titles.titleLabel()->font().families();
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_EQ(families.first(), QApplication::font().families().value(0, QApplication::font().family()))
+        << "the text keeps the application's font";
+    const QImage image = titles.titleLabel()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int green = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            green += pixel.alpha() > 200 && pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue() + 80;
+        }
+    EXPECT_GT(green, 20);
 }
 
 TEST(QuickSetupTitlesBuildTest, TheSubtitleRendersBoldWhereTheTextSaysSo)
