@@ -28,6 +28,7 @@ public:
     void setPen(const QPen& pen);
     void setPen(Qt::PenStyle pen_style);
     void setSignalFocusOut(bool value);
+    bool signalsFocusOut() const { return _signal_focus_out; }
     void setBoundPositionToTaskbar(bool value);
     void setPaddingToScreenBorder(int padding_to_screen_border);
     void setVisible(bool visible) override;

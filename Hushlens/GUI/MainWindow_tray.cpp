@@ -49,6 +49,14 @@ QIcon _blank_icon()
     return QIcon(blank);
 }
 
+// Where it hides on focus loss (a tray brings it back), a window coming forward takes the quick-access window's
+// place: the focus that window takes no longer hides it, as it stays open for the program's own windows.
+void _hide_tray_menu_for(const QWidget* window, TrayMenu* tray_menu)
+{
+    if (tray_menu != nullptr && tray_menu != window && tray_menu->signalsFocusOut())
+        tray_menu->hide();
+}
+
 }   // namespace
 
 TrayIcon* MainWindow::_createTrayMenuIcon()
@@ -254,6 +262,7 @@ void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
     SettingsDialog* dialog = _settingsDialog();
     if (dialog == nullptr)
         return;
+    _hide_tray_menu_for(dialog, _tray_menu);
     _syncGameConnectionMethodsSettingsDialogState();
     dialog->attemptShowNormalOnPrimary();
     dialog->raise();
@@ -295,6 +304,7 @@ void MainWindow::_hideAllExceptThisWindow(QWidget* window)
     hide_unless(_quick_setup);
     hide_unless(_reconfiguration_menu);
     hide_unless(_custom_opentrack_deregistered_window);
+    _hide_tray_menu_for(window, _tray_menu);
 }
 
 void MainWindow::_onAnyChangeOnTrayMenu()

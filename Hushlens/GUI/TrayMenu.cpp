@@ -1,5 +1,6 @@
 #include "Hushlens/GUI/TrayMenu.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,7 @@
 TrayMenu::TrayMenu(QSystemTrayIcon* tray_icon, QWidget* parent)
     : TrayWidget(tray_icon, parent)
 {
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TrayMenu::_onApplicationStateChanged);
 }
 
 void TrayMenu::initialize()
@@ -230,4 +232,49 @@ VisibleAreaMode TrayMenu::visibleAreaMode() const
         return VisibleAreaMode::Window;
     return _visible_area_widget->modeForIndex(_visible_area_widget->_visible_area_mode_combo_box->combo->currentIndex())
         .value_or(VisibleAreaMode::Window);
+}
+
+// ---- focus ----
+
+bool TrayMenu::eventFilter(QObject* source, QEvent* event)
+{
+    if (source == this && event->type() == QEvent::FocusOut && event->isAccepted() && signalsFocusOut()
+        && isVisible()) {
+        // Qt makes the new window active before the old one's focus goes, so a window of the program is known here.
+        QWidget* active = QApplication::activeWindow();
+        if (active != nullptr && active != this) {
+            event->ignore();
+            _keepOpenWhileShown(active);
+        }
+    }
+    if (source == _focus_holder && _focus_holder != nullptr && event->type() == QEvent::Hide) {
+        Logger::logd("TrayMenu: the window that took the focus hid; staying open");
+        _forgetFocusHolder();
+    }
+    return TrayWidget::eventFilter(source, event);
+}
+
+void TrayMenu::_keepOpenWhileShown(QWidget* window)
+{
+    _forgetFocusHolder();
+    Logger::logd("TrayMenu: the focus went to another window of the program; staying open");
+    _focus_holder = window;
+    window->installEventFilter(this);
+}
+
+void TrayMenu::_forgetFocusHolder()
+{
+    if (_focus_holder != nullptr)
+        _focus_holder->removeEventFilter(this);
+    _focus_holder = nullptr;
+}
+
+void TrayMenu::_onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationActive || _focus_holder == nullptr || !isVisible())
+        return;
+    // The focus left the program from the window that held it.
+    _forgetFocusHolder();
+    emit FocusOut();
+    hide();
 }

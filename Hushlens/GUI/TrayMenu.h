@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include <QPointer>
 #include <QString>
 
 #include <corvane/oculith/tracking_types.h>
@@ -98,6 +99,11 @@ signals:
     void ShareSocialsClicked(ShareSocials social);   // the variant window's share entries only
 
 protected:
+    // While it hides on focus loss: a loss to another of the program's windows keeps it open, for as long as that
+    // window is shown, unless the program itself loses the focus meanwhile; once that window hides it stays as it
+    // is (a window manager may hand the focus anywhere then, even outside the program).
+    bool eventFilter(QObject* source, QEvent* event) override;
+
     // One feature row: the label, a switch in the table's colours whose every change re-emits `signal`, and an
     // info icon when a click callback or a hover widget is given. Returns (row, switch).
     std::pair<RowBoxWidget*, AnimatedToggle*> _buildSwitchItem(
@@ -106,7 +112,12 @@ protected:
         QWidget* icon_tooltip_custom_widget = nullptr);
 
 private:
+    void _keepOpenWhileShown(QWidget* window);
+    void _forgetFocusHolder();
+    void _onApplicationStateChanged(Qt::ApplicationState state);
+
     bool _initialized = false;
+    QPointer<QWidget> _focus_holder;   // the program's window that took the focus while this stayed open
     std::optional<corvane::oculith::HeadPose> _last_head_pose;
     int _tracking_update_count = 0;
 };

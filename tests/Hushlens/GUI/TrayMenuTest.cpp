@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -390,6 +393,79 @@ TEST_F(TrayMenuTest, FocusOutHidesOnlyWhileSignallingIsOn)
     QCoreApplication::sendEvent(&menu, &lost_again);
     EXPECT_EQ(focus_out.count(), 1);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// ---- The focus rule where a tray brings the window back ----
+
+// The quick-access window shown and active, beside a plain window of the same program.
+class TrayMenuFocusTest : public TrayMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        other.resize(200, 100);
+        menu.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    }
+    void TearDown() override
+    {
+        other.hide();
+        menu.hide();
+    }
+    // What a click beside the program's windows does: the window system reports no active window.
+    static void focusLeavesTheProgram()
+    {
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(nullptr);
+        QCoreApplication::processEvents();
+    }
+    void otherWindowTakesTheFocus()
+    {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    }
+
+    QWidget other;
+};
+
+TEST_F(TrayMenuFocusTest, TheFocusLeavingTheProgramHidesIt)
+{
+    QSignalSpy focus_out(&menu, &TrayWidget::FocusOut);
+    focusLeavesTheProgram();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(focus_out.count(), 1);
+}
+
+TEST_F(TrayMenuFocusTest, AnotherWindowOfTheProgramTakingTheFocusLeavesItOpenAfterThatWindowCloses)
+{
+    QSignalSpy focus_out(&menu, &TrayWidget::FocusOut);
+    otherWindowTakesTheFocus();
+    EXPECT_TRUE(menu.isVisible()) << "the sign-in window at a start is such a window";
+    other.hide();
+    focusLeavesTheProgram();   // a window manager may hand the focus anywhere once that window is gone
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(focus_out.count(), 0);
+}
+
+TEST_F(TrayMenuFocusTest, TheProgramLosingTheFocusFromThatWindowHidesIt)
+{
+    QSignalSpy focus_out(&menu, &TrayWidget::FocusOut);
+    otherWindowTakesTheFocus();
+    focusLeavesTheProgram();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(focus_out.count(), 1);
+    menu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    focusLeavesTheProgram();
+    EXPECT_FALSE(menu.isVisible()) << "shown again, it follows the rule afresh";
+}
+
+TEST_F(TrayMenuFocusTest, WithoutATrayNoFocusChangeHidesIt)
+{
+    menu.setSignalFocusOut(false);
+    otherWindowTakesTheFocus();
+    focusLeavesTheProgram();
+    EXPECT_TRUE(menu.isVisible());
 }
 
 TEST_F(TrayMenuTest, HandsTheHeadPoseToItsIndicatorEvenWhileHidden)

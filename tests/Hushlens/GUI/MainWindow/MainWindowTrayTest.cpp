@@ -158,6 +158,36 @@ TEST_F(MainWindowTest, WithoutASystemTrayTheQuickAccessWindowStaysOpen)
     EXPECT_TRUE(window->_trayMenu()->isVisible());
 }
 
+// Where a tray host brings it back, the quick-access window stays open for the program's own windows' focus; a
+// window that comes forward in its place still puts it away.
+struct HandOverCase
+{
+    const char* name;
+    std::function<void(RecordingMainWindow&)> come_forward;
+};
+
+class MainWindowTrayHandOverTest : public MainWindowTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(MainWindowTrayHandOverTest, AWindowComingForwardInItsPlaceHidesTheQuickAccessWindow)
+{
+    configure_camera_and_screen();
+    window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store(), false);
+    window->system_tray_available = true;
+    window->initialize();
+    ASSERT_TRUE(finish_configured_start());
+    TrayMenu* tray_menu = window->_trayMenu();
+    ASSERT_TRUE(tray_menu->signalsFocusOut());
+    tray_menu->show();
+    GetParam().come_forward(*window);
+    EXPECT_FALSE(tray_menu->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowTrayHandOverTest, ::testing::Values(
+    HandOverCase{"SettingsButton", [](RecordingMainWindow& w) { emit w._trayMenu()->SettingsDialogCalled(); }},
+    HandOverCase{"DoubleClick", [](RecordingMainWindow& w) { w._onTrayIconClicked(QSystemTrayIcon::DoubleClick); }},
+    HandOverCase{"GuidedSetup", [](RecordingMainWindow& w) { w._showQuickSetupDialog(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Tray clicks over a window whose quick-access window starts hidden.
 class MainWindowTrayClickTest : public MainWindowTest
 {
