@@ -36,16 +36,7 @@ start_program() {
 
 # A run that fails shows what the program said, and its log, to tell a hang from a crash.
 stop_program() {
-    kill -TERM "$pid" 2>/dev/null
-    wait "$pid"
-    status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
-    if [ $failures -gt $failures_before ]; then
-        echo "--- the program's output:"
-        tail -n 40 "$home/out.txt"
-        echo "--- its log:"
-        tail -n 40 "$home/.local/share/Orvel Eye Zevarez/log.txt" 2>/dev/null
-    fi
+    end_program "$home/out.txt" "$home/.local/share/Orvel Eye Zevarez/log.txt"
 }
 
 screen=$(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END {print w, h}')

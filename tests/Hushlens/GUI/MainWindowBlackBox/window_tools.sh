@@ -63,3 +63,20 @@ gone() {
     done
     return 1
 }
+
+# Ends the program started as $pid with SIGTERM and fails unless it exits with 0; when a check failed since
+# $failures_before, shows the end of its output ($1) and of its log ($2, when given).
+end_program() {
+    kill -TERM "$pid" 2>/dev/null
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+    if [ $failures -gt $failures_before ]; then
+        echo "--- the program's output:"
+        tail -n 40 "$1"
+        if [ -n "${2:-}" ]; then
+            echo "--- its log:"
+            tail -n 40 "$2" 2>/dev/null
+        fi
+    fi
+}

@@ -1,0 +1,66 @@
+#!/bin/sh
+# Under xvfb-run and orvel_desktop_session, on the desktop named by the third argument (bare, openbox_picom, xfwm4,
+# kwin): three fresh starts, and at each the sign-in window stands over the quick setup once it has the focus, in the
+# window manager's stacking (_NET_CLIENT_LIST_STACKING) or, on a bare X server, in the root's. Arguments: the
+# program, the engine's resource root, the desktop. Every wait is bounded.
+set -u
+program="$1"
+export OCULITH_SDK_ROOT="$2"
+desktop="$3"
+export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+. "$(dirname "$0")/window_tools.sh"
+
+# The window that has the focus: the window manager's active window, or the X input focus on a bare server.
+focused_window() {
+    if [ "$desktop" = "bare" ]; then
+        xdotool getwindowfocus 2>/dev/null
+    else
+        # xfwm4 writes a second, empty entry after the window.
+        xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p' | xargs printf "%d\n" 2>/dev/null
+    fi
+}
+
+# Client windows from the bottom up, in decimal.
+stacking() {
+    if [ "$desktop" = "bare" ]; then
+        xwininfo -root -children | awk '/^ +0x/{print $1}' | tac   # xwininfo lists the top first
+    else
+        xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g' | tr ' ' '\n'
+    fi | while read -r id; do [ -n "$id" ] && printf "%d\n" "$id"; done
+}
+
+position_of() {
+    stacking | awk -v id="$1" '$1 == id {print NR; exit}'
+}
+
+run=1
+while [ $run -le 3 ]; do
+    home="$scratch/run$run"
+    mkdir -p "$home"
+    HOME="$home" "$program" >"$home/out.txt" 2>&1 &
+    pid=$!
+    failures_before=$failures
+    if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup") && sign_in=$(window_where size 1200 700); then
+        i=0
+        tries=$(load_scaled 300)
+        while [ $i -lt $tries ] && [ "$(focused_window)" != "$sign_in" ]; do
+            sleep 0.1
+            i=$((i + 1))
+        done
+        [ "$(focused_window)" = "$sign_in" ] || fail "run $run: the sign-in window never took the focus"
+        below=$(position_of "$setup")
+        above=$(position_of "$sign_in")
+        echo "run $run: quick setup at $below, sign-in at $above from the bottom"
+        [ -n "$below" ] && [ -n "$above" ] && [ "$above" -gt "$below" ] \
+            || fail "run $run: the sign-in window is not over the quick setup"
+    else
+        fail "run $run: no quick setup and sign-in window"
+    fi
+    end_program "$home/out.txt"
+    run=$((run + 1))
+done
+
+[ $failures -eq 0 ] && echo "PASS" && exit 0
+exit 1
