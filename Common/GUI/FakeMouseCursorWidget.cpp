@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "Common/GUI/FakeMouseCursorLabelWidget.h"
+#include "Common/GUI/X11StackingWatch.h"
 
 FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
     : QDialog(parent)
@@ -12,9 +13,13 @@ FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The widget attribute keeps clicks from its children only; the native window lets them through with an empty
+    // input shape, so a click where the clone stands reaches what lies beneath.
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                   | Qt::X11BypassWindowManagerHint);
+                   | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TranslucentBackground, true);
+    if (X11StackingWatch* stacking = X11StackingWatch::instance())
+        stacking->keepAbove(this);
     _fake_cursor_label_widget = new FakeMouseCursorLabelWidget(this);
     auto* layout = new QHBoxLayout;
     layout->addWidget(_fake_cursor_label_widget);

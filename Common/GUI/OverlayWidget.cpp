@@ -9,6 +9,7 @@
 
 #include "Common/GUI/LayerShellQtOverlayBackend.h"
 #include "Common/GUI/X11CompositorWatch.h"
+#include "Common/GUI/X11StackingWatch.h"
 #include "Common/GUI/X11WindowShape.h"
 #include "Common/Utils/OS/Logger.h"
 
@@ -55,6 +56,9 @@ OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent)
     _configureLinuxOverlayBackend();
 #endif
     _configure_macos_overlay_window();
+    if (_isX11Platform(platformName()))
+        if (X11StackingWatch* stacking = X11StackingWatch::instance())
+            stacking->keepAbove(this);
     if (X11CompositorWatch* watch = X11CompositorWatch::instance()) {
         // Queued: the watch reports from inside Qt's handling of an X event.
         connect(watch, &X11CompositorWatch::compositorStateChanged, this,
@@ -208,6 +212,11 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
     // region lets them through to what lies beneath.
     flags |= Qt::WindowTransparentForInput;
 #endif
+    // A window manager frames a managed window, and its frame takes the clicks the window lets through; it also
+    // lists the window in taskbars and Alt+Tab. Unmanaged (override-redirect), an overlay has neither. Only on X11:
+    // elsewhere the hint means something else or nothing.
+    if (_isX11Platform(platformName()))
+        flags |= Qt::X11BypassWindowManagerHint;
     setWindowFlags(flags);
     (void)winId();
     // A new native window is whole again; cut it before it is first mapped.
@@ -227,6 +236,11 @@ QRect OverlayWidget::_overlayGeometryForScreen(QScreen* screen, bool render_offs
 bool OverlayWidget::_isCocoaPlatform(const QString& platform_name)
 {
     return platform_name.toLower() == "cocoa";
+}
+
+bool OverlayWidget::_isX11Platform(const QString& platform_name)
+{
+    return platform_name == "xcb";
 }
 
 void OverlayWidget::_configure_macos_overlay_window()

@@ -15,7 +15,9 @@ class QScreen;
 
 // Base of the full-screen overlays: a frameless, click-through tool window that never takes the focus, covers
 // one screen (or lies outside every screen, for screen capture only) and by default stays above other windows.
-// It never shows, hides, raises or closes itself. On an X server without a compositing manager a translucent
+// On X11 no window manager frames or lists it (override-redirect), so nothing around it takes the clicks it passes;
+// while on top, X11StackingWatch puts it back over what a window manager raises. It never shows, hides, raises or
+// closes itself. On an X server without a compositing manager a translucent
 // window would paint its transparent parts black, so there the window is cut to what it paints (an X shape) or,
 // when the server cannot shape it, stays unmapped while shown; it follows a compositor starting and stopping.
 // GUI thread only.
@@ -56,6 +58,7 @@ protected:
     void _configureLinuxOverlayBackend();
 
     static bool _isCocoaPlatform(const QString& platform_name);
+    static bool _isX11Platform(const QString& platform_name);
 
     // What the window paints, in its own coordinates; the X shape while shaped. Nothing by default.
     virtual QRegion _paintedRegion() const;

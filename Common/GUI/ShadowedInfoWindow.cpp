@@ -3,15 +3,21 @@
 #include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>
 
+#include "Common/GUI/X11StackingWatch.h"
+
 ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent) : QFrame(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The widget attribute keeps clicks from its children only; the native window lets them through with an empty
+    // input shape.
     setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint |
-                   Qt::X11BypassWindowManagerHint);
+                   Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(true);
+    if (X11StackingWatch* stacking = X11StackingWatch::instance())
+        stacking->keepAbove(this);
 
     _central_widget = central_widget;
     central_widget->setParent(this);

@@ -25,25 +25,6 @@ const char* _state_name(CompositorState state)
     return "unknown";
 }
 
-// The screen Qt's connection uses by default, as xcb_connect reads it from DISPLAY.
-xcb_screen_t* _default_screen(xcb_connection_t* connection, int* number)
-{
-    int screen_number = 0;
-    char* host = nullptr;
-    int display = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &screen_number) == 0)
-        screen_number = 0;
-    std::free(host);
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; screens.rem > 0; ++i, xcb_screen_next(&screens)) {
-        if (i == screen_number) {
-            *number = i;
-            return screens.data;
-        }
-    }
-    return nullptr;
-}
-
 }   // namespace
 
 X11CompositorWatch* X11CompositorWatch::instance()
@@ -51,8 +32,7 @@ X11CompositorWatch* X11CompositorWatch::instance()
     static QPointer<X11CompositorWatch> watch;
     if (watch)
         return watch;
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11_extensions::application_connection();
     if (connection == nullptr)
         return nullptr;
     watch = new X11CompositorWatch(connection, qGuiApp);
@@ -64,7 +44,7 @@ X11CompositorWatch::X11CompositorWatch(xcb_connection_t* connection, QObject* pa
 {
     _shape_extension = x11_extensions::shape_present(connection);
     int number = 0;
-    xcb_screen_t* screen = _default_screen(connection, &number);
+    xcb_screen_t* screen = x11_extensions::default_screen(connection, &number);
     const std::string name = "_NET_WM_CM_S" + std::to_string(number);
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr);

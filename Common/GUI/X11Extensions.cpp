@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <QGuiApplication>
+
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -31,6 +33,30 @@ bool shape_present(xcb_connection_t* connection)
 {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shape_id);
     return extension != nullptr && extension->present != 0;
+}
+
+xcb_connection_t* application_connection()
+{
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_screen_t* default_screen(xcb_connection_t* connection, int* number)
+{
+    int screen_number = 0;
+    char* host = nullptr;
+    int display = 0;
+    if (xcb_parse_display(nullptr, &host, &display, &screen_number) == 0)
+        screen_number = 0;
+    std::free(host);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; screens.rem > 0; ++i, xcb_screen_next(&screens)) {
+        if (i == screen_number) {
+            *number = i;
+            return screens.data;
+        }
+    }
+    return nullptr;
 }
 
 }   // namespace x11_extensions

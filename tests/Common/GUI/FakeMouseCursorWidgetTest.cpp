@@ -28,8 +28,9 @@ TEST_F(FakeMouseCursorWindowFixture, IsAHiddenFramelessClickThroughWindowThatNev
     EXPECT_TRUE(window->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+    // The native window too: the widget attribute alone lets X11 deliver the click to the window.
     for (Qt::WindowType flag : {Qt::Window, Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint,
-                                Qt::X11BypassWindowManagerHint})
+                                Qt::X11BypassWindowManagerHint, Qt::WindowTransparentForInput})
         EXPECT_TRUE(window->windowFlags().testFlag(flag)) << flag;
     EXPECT_EQ(window->_fake_cursor_label_widget->parentWidget(), window);
     EXPECT_EQ(window->layout()->spacing(), 0);

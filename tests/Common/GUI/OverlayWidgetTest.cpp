@@ -77,6 +77,33 @@ TEST(OverlayWidgetTest, SetShowOnTopTogglesOnlyTheStaysOnTopHint)
     EXPECT_EQ(overlay.windowFlags(), before);
 }
 
+struct BypassCase
+{
+    const char* name;
+    const char* platform;
+    bool unmanaged;
+};
+
+class OverlayWidgetBypassTest : public ::testing::TestWithParam<BypassCase>
+{
+};
+
+// On X11 a window manager would frame the overlay, and its frame would take the clicks the overlay lets through.
+TEST_P(OverlayWidgetBypassTest, IsLeftUnmanagedOnX11Only)
+{
+    PlatformNameOverride platform(GetParam().platform);
+    OverlayWidget overlay;
+    EXPECT_EQ(overlay.windowFlags().testFlag(Qt::X11BypassWindowManagerHint), GetParam().unmanaged);
+    overlay.setShowOnTop(false);
+    EXPECT_EQ(overlay.windowFlags().testFlag(Qt::X11BypassWindowManagerHint), GetParam().unmanaged);
+    EXPECT_TRUE(overlay.windowFlags().testFlag(Qt::WindowTransparentForInput));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayWidgetBypassTest,
+                         ::testing::Values(BypassCase{"X11", "xcb", true}, BypassCase{"Wayland", "wayland", false},
+                                           BypassCase{"Offscreen", "offscreen", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct OverlayGeometryCase
 {
     const char* name;

@@ -21,8 +21,10 @@ TEST(ShadowedInfoWindowTest, IsAClickThroughStayOnTopWindowThatNeverActivates)
     ShadowedInfoWindow window(new QLabel("info"), nullptr);
     EXPECT_TRUE(window.isWindow());
     const Qt::WindowFlags flags = window.windowFlags();
-    for (Qt::WindowType f : {Qt::WindowStaysOnTopHint, Qt::FramelessWindowHint, Qt::X11BypassWindowManagerHint})
-        EXPECT_TRUE(flags.testFlag(f));
+    // The native window too: the widget attribute alone lets X11 deliver the click to the window.
+    for (Qt::WindowType f : {Qt::WindowStaysOnTopHint, Qt::FramelessWindowHint, Qt::X11BypassWindowManagerHint,
+                             Qt::WindowTransparentForInput})
+        EXPECT_TRUE(flags.testFlag(f)) << f;
     for (Qt::WidgetAttribute a : {Qt::WA_TransparentForMouseEvents, Qt::WA_ShowWithoutActivating,
                                   Qt::WA_TranslucentBackground})
         EXPECT_TRUE(window.testAttribute(a));

@@ -15,6 +15,7 @@
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/X11CompositorWatch.h"
+#include "Common/GUI/X11StackingWatch.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/x11/XWindows.h"
 
@@ -278,6 +279,62 @@ TEST_F(OverlaysXvfbTest, ACompositorStartingBlendsTheOverlayAndItsStopCutsItAgai
         return shape.shaped && shape.region.isEmpty();
     }));
     EXPECT_TRUE(_viewable(overlay));
+}
+
+// Shows the idle overlay, then a plain window (of the kind a window manager would manage) over a part of it.
+void _showThenMapAWindowOverIt(SinglePointCalibrationDialog& overlay, QWidget& window)
+{
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return _viewable(overlay); }, orvel_test::load_scaled_ms(10000)));
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, orvel_test::load_scaled_ms(5000)));
+}
+
+// Where a window stands among the root's children, bottom first; -1 when it is none of them.
+long _level(const QWidget& window)
+{
+    const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
+    for (std::size_t i = 0; i < stacking.size(); ++i)
+        if (stacking[i].id == window.winId())
+            return static_cast<long>(i);
+    return -1;
+}
+
+// No window manager stacks an unmanaged overlay: a window mapped or raised later covers it until it is put back over
+// that window, and only over that one, so a popup above stays above.
+TEST_F(OverlaysXvfbTest, AnOverlayOnTopIsPutBackOverAWindowMappedOrRaisedLaterButNotOverAPopup)
+{
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    QWidget window;
+    _showThenMapAWindowOverIt(overlay, window);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(_waitFor([&] { return _level(overlay) > _level(window); })) << "the overlay stays below";
+
+    // Unmanaged, as the program's quick-access window and other programs' menus are.
+    QWidget popup(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    popup.setGeometry(150, 150, 100, 40);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, orvel_test::load_scaled_ms(5000)));
+    X11StackingWatch::instance()->restack();
+    EXPECT_GT(_level(popup), _level(overlay)) << "the overlay was put over a popup";
+
+    window.raise();
+    EXPECT_TRUE(_waitFor([&] { return _level(overlay) > _level(window); })) << "the overlay stays below";
+}
+
+TEST_F(OverlaysXvfbTest, AnOverlayNotOnTopIsLeftWhereWindowsPutIt)
+{
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen(), false);
+    QWidget window;
+    _showThenMapAWindowOverIt(overlay, window);
+    if (HasFatalFailure())
+        return;
+    const int restacks = X11StackingWatch::instance()->restackCount();
+    X11StackingWatch::instance()->restack();
+    EXPECT_EQ(X11StackingWatch::instance()->restackCount(), restacks);
+    EXPECT_LT(_level(overlay), _level(window));
 }
 
 }   // namespace
