@@ -1,14 +1,12 @@
 // A configured start of the program on an X server without a compositing manager: its overlays are mapped and kept
 // on top, yet the desktop outside the program's own windows stays as it was.
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/Hushlens/GUI/overlays_xvfb/ProgramHome.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/x11/XWindows.h"
 
@@ -33,32 +31,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        ASSERT_TRUE(_home.isValid());
-        _folder = _home.path() + "/.local/share/Orvel Eye Zevarez";
-        ASSERT_TRUE(QDir().mkpath(_folder));
-        // Signed in and kept so, as a returning user is: no sign-in window covers the desktop.
-        QFile scenario(_home.path() + "/user_auth.json");
-        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
-        scenario.write(R"({"current_user": {"email": "returning.user@example.invalid"}})");
-        scenario.close();
-        QFile config(_folder + "/config.ini");
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write("[Debug]\nExecution = Standard\n");   // logs the end of the start
-        config.close();
-        _environment = QProcessEnvironment::systemEnvironment();
-        _environment.insert("HOME", _home.path());
-        _environment.insert("OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT);
-        _environment.insert("QT_QPA_PLATFORM", "xcb");
-        _environment.insert("CORVANE_USER_AUTH_SCENARIO", scenario.fileName());
-
-        QProcess probe;
-        probe.setProcessEnvironment(_environment);
-        const QString screen = QString("\"%1\"").arg(QGuiApplication::primaryScreen()->name());
-        probe.start(ORVEL_PROBE, {"user-settings", "--user-folder", _folder, "--analytics-id", "xvfb", "--set",
-                                  "CameraUid", "\"SYN-WEBCAM-0001\"", "--set", "MainScreenUid", screen, "--set",
-                                  "KeepSignedIn", "true"});
-        ASSERT_TRUE(probe.waitForFinished(orvel_test::load_scaled_ms(30000)));
-        ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        ASSERT_EQ(_home.failure(), "");
+        ASSERT_EQ(_home.configureSignedIn(), "");
 
         _desktop.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&_desktop, orvel_test::load_scaled_ms(5000)));
@@ -66,22 +40,14 @@ protected:
                                     orvel_test::load_scaled_ms(5000)));
     }
 
-    void TearDown() override
-    {
-        if (_program.state() == QProcess::NotRunning)
-            return;
-        _program.terminate();
-        if (!_program.waitForFinished(orvel_test::load_scaled_ms(60000)))
-            _program.kill();
-        _program.waitForFinished(orvel_test::load_scaled_ms(10000));
-    }
+    void TearDown() override { stop_program(_program); }
 
     // Starts the program and waits until the start is over, the calibration overlay is mapped over the screen, and
     // the quick-access window (there is no tray here), mapped after it, has painted; so has the overlay, painted
     // first. Keeps the program's other windows in _windows.
     void _startAndSettle()
     {
-        _program.setProcessEnvironment(_environment);
+        _program.setProcessEnvironment(_home.environment());
         _program.setProcessChannelMode(QProcess::MergedChannels);
         _program.start(ORVEL_PROGRAM, QStringList());
         ASSERT_TRUE(_program.waitForStarted(orvel_test::load_scaled_ms(10000)));
@@ -123,15 +89,9 @@ protected:
         return 0;
     }
 
-    std::string _log() const
-    {
-        QFile log(_folder + "/log.txt");
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).toStdString() : std::string();
-    }
+    std::string _log() const { return _home.log(); }
 
-    QTemporaryDir _home;
-    QString _folder;
-    QProcessEnvironment _environment;
+    ProgramHome _home;
     x11::WhiteDesktop _desktop;
     QProcess _program;
     QRegion _windows;

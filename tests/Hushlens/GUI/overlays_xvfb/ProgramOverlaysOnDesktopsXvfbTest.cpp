@@ -1,0 +1,338 @@
+// The program on the desktops users have: a window manager with its compositor (openbox with picom, xfwm4, KWin)
+// or none, on a 1920 x 1080 X server. Its overlays take no click anywhere, frame included, and stay out of the
+// window list; a window of another program beside the program's windows takes the click a user gives it, and the
+// program's own windows take theirs.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "tests/Hushlens/GUI/overlays_xvfb/ProgramHome.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/x11/WindowManagerSession.h"
+#include "tests/support/x11/XWindows.h"
+
+namespace {
+
+namespace x11 = orvel_test::x11;
+using x11::Desktop;
+
+const QString QUICK_SETUP_TITLE = "Orvel Eye Zevarez - Quick Setup";
+
+enum class Start
+{
+    First,        // nothing stored: the quick setup opens
+    Configured,   // a camera and a main screen stored, the gaze overlay on: tracking starts with its bubble
+    Minimized,    // the same, started with --minimized: the tracker waits for the user
+};
+
+struct DesktopCase
+{
+    const char* name;
+    Desktop desktop;
+    Start start;
+};
+
+void PrintTo(const DesktopCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// A window of another program: it counts the presses that reach it.
+class ClickTarget : public QWidget
+{
+public:
+    ClickTarget()
+    {
+        setWindowTitle("Another Program");
+        // Top left, clear of the program's windows; the window managers keep a position a program sets.
+        setGeometry(40, 40, 240, 120);
+    }
+
+    int presses() const { return _presses; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++_presses;
+        event->accept();
+    }
+
+private:
+    int _presses = 0;
+};
+
+bool _pointer_at(const QPoint& point)
+{
+    const orvel_test::ChildResult moved = orvel_test::run_child(
+        ORVEL_XDOTOOL, {"mousemove", std::to_string(point.x()), std::to_string(point.y())});
+    return moved.exit_code == 0
+        && QTest::qWaitFor([&] { return QCursor::pos() == point; }, orvel_test::load_scaled_ms(5000));
+}
+
+bool _click_at(const QPoint& point)
+{
+    return _pointer_at(point) && orvel_test::run_child(ORVEL_XDOTOOL, {"click", "1"}).exit_code == 0;
+}
+
+std::string _describe(const x11::TopLevelWindow& window)
+{
+    return "\"" + window.name.toStdString() + "\" " + window.type.toStdString() + " "
+        + std::to_string(window.geometry.width()) + "x" + std::to_string(window.geometry.height()) + "+"
+        + std::to_string(window.geometry.x()) + "+" + std::to_string(window.geometry.y());
+}
+
+class ProgramOverlaysOnDesktopsXvfbTest : public ::testing::TestWithParam<DesktopCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_EQ(_home.failure(), "");
+        _session = std::make_unique<x11::WindowManagerSession>(GetParam().desktop);
+        ASSERT_TRUE(_session->ready()) << _session->failure();
+        for (const auto& [name, value] : _session->environment())
+            _home.environment().insert(QString::fromStdString(name), QString::fromStdString(value.value_or("")));
+        // A returning user's start: the tracker starts at launch, with the gaze overlay on.
+        if (GetParam().start != Start::First) {
+            ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true"}), "");
+        }
+    }
+
+    void TearDown() override
+    {
+        stop_program(_program);
+        _session.reset();
+    }
+
+    std::vector<x11::TopLevelWindow> _shownWindows() const
+    {
+        std::vector<x11::TopLevelWindow> shown;
+        for (const x11::TopLevelWindow& window : x11::client_windows())
+            if (window.viewable && window.pid == static_cast<std::uint32_t>(_program.processId()))
+                shown.push_back(window);
+        return shown;
+    }
+
+    // Click-through windows: the overlays. The rest are windows a user works with.
+    static bool _isOverlay(const x11::TopLevelWindow& window) { return x11::input_region(window.id).isEmpty(); }
+
+    // Starts the program and waits until its start is over and what a user meets first is mapped: the quick setup
+    // and the calibration overlay at the first start, the quick-access window (there is no tray here) and the
+    // calibration overlay over the screen later, and the gaze bubble's overlay while tracking.
+    void _startAndSettle()
+    {
+        QStringList arguments;
+        if (GetParam().start == Start::Minimized)
+            arguments << "--minimized";
+        _program.setProcessEnvironment(_home.environment());
+        _program.setProcessChannelMode(QProcess::MergedChannels);
+        _program.start(ORVEL_PROGRAM, arguments);
+        ASSERT_TRUE(_program.waitForStarted(orvel_test::load_scaled_ms(10000)));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const auto settled = [&] {
+            bool overlay_shown = false;
+            bool full_screen_overlay = false;
+            bool gaze_overlay = false;
+            bool quick_setup = false;
+            bool user_window = false;
+            for (const x11::TopLevelWindow& shown : _shownWindows()) {
+                const bool overlay = _isOverlay(shown);
+                overlay_shown = overlay_shown || overlay;
+                full_screen_overlay = full_screen_overlay || (overlay && shown.geometry == screen);
+                gaze_overlay = gaze_overlay || (overlay && shown.name == "Eye Tracking Overlay");
+                quick_setup = quick_setup || shown.name == QUICK_SETUP_TITLE;
+                user_window = user_window || !overlay;
+            }
+            if (_home.log().find("UI watchdog started") == std::string::npos || !user_window)
+                return false;
+            switch (GetParam().start) {
+            case Start::First:
+                // The calibration overlay is made before a screen is chosen: it maps at its default size.
+                return quick_setup && overlay_shown;
+            case Start::Configured:
+                return full_screen_overlay && gaze_overlay;
+            case Start::Minimized:
+                return full_screen_overlay;
+            }
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(settled, orvel_test::load_scaled_ms(60000))) << _windowsText() << _home.log();
+    }
+
+    // No overlay is framed or in the taskbar, the pager or Alt+Tab; the windows a user works with are listed.
+    void _expectTheWindowList();
+    // Over each window a user works with, the pointer is on one of the program's own, not on an overlay.
+    void _expectTheProgramsOwnWindowsTakeThePointer();
+    // A window of another program beside the program's windows takes a click there, and the full-screen overlays
+    // still draw over it.
+    void _expectAnotherProgramsWindowTakesItsClick();
+
+    std::string _windowsText() const
+    {
+        std::string text = "windows of the program:\n";
+        for (const x11::TopLevelWindow& shown : _shownWindows())
+            text += "  " + _describe(shown) + (_isOverlay(shown) ? " (click-through)" : "")
+                + (shown.frame != shown.id ? " framed" : "") + "\n";
+        return text;
+    }
+
+    // Every viewable window on the screen, top first, with the frame that holds it.
+    static std::string _screenText()
+    {
+        std::string text = "on the screen, top first:\n";
+        const std::vector<x11::TopLevelWindow> windows = x11::client_windows();
+        for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+            if (window->viewable)
+                text += "  " + std::to_string(window->frame) + ": " + std::to_string(window->id) + " pid "
+                    + std::to_string(window->pid) + " " + _describe(*window) + "\n";
+        return text;
+    }
+
+    ProgramHome _home;
+    std::unique_ptr<x11::WindowManagerSession> _session;
+    QProcess _program;
+};
+
+void ProgramOverlaysOnDesktopsXvfbTest::_expectTheWindowList()
+{
+    const std::vector<x11::TopLevelWindow> shown = _shownWindows();
+    const std::vector<std::uint32_t> listed = x11::managed_clients();
+    const bool managed = GetParam().desktop != Desktop::Bare;
+
+    for (const x11::TopLevelWindow& window : shown) {
+        const bool in_list = std::find(listed.begin(), listed.end(), window.id) != listed.end();
+        const QStringList states = x11::net_wm_states(window.id);
+        if (_isOverlay(window)) {
+            // What holds it on the screen takes no click either: no frame of a window manager's around it.
+            EXPECT_TRUE(x11::input_region(window.frame).isEmpty()) << _describe(window) << " is framed";
+            EXPECT_FALSE(in_list && !states.contains("_NET_WM_STATE_SKIP_TASKBAR"))
+                << _describe(window) << " is in the taskbar";
+            EXPECT_FALSE(in_list && !states.contains("_NET_WM_STATE_SKIP_PAGER"))
+                << _describe(window) << " is in the pager and Alt+Tab";
+        } else if (managed && !window.override_redirect) {
+            // A window a user works with, as a window manager keeps it. A dialog over its window may stay out of
+            // the taskbar (xfwm4 leaves it to the window it stands over).
+            EXPECT_TRUE(in_list) << _describe(window) << " is not in the window list";
+        }
+    }
+    if (GetParam().start == Start::First) {
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const x11::TopLevelWindow& window) {
+            return window.name == QUICK_SETUP_TITLE
+                && (!managed
+                    || (std::find(listed.begin(), listed.end(), window.id) != listed.end()
+                        && !x11::net_wm_states(window.id).contains("_NET_WM_STATE_SKIP_TASKBAR")));
+        })) << "the quick setup is not in the taskbar\n"
+            << _windowsText();
+    }
+}
+
+void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClick()
+{
+    ClickTarget target;
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target, orvel_test::load_scaled_ms(10000)));
+    QRegion program_windows;
+    for (const x11::TopLevelWindow& window : _shownWindows())
+        if (!_isOverlay(window))
+            program_windows += window.geometry;
+    const QPoint point = target.mapToGlobal(target.rect().center());
+    ASSERT_FALSE(program_windows.contains(point)) << "the target is not beside the program's windows";
+    // A user clicks a window once it shows; KWin can drop a click given before it has taken the window over.
+    if (GetParam().desktop != Desktop::Bare) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::vector<std::uint32_t> listed = x11::managed_clients();
+                return std::find(listed.begin(), listed.end(), target.winId()) != listed.end();
+            },
+            orvel_test::load_scaled_ms(10000)))
+            << "the window manager does not manage the other program's window";
+    }
+    ASSERT_TRUE(_click_at(point));
+    const bool reached = QTest::qWaitFor([&] { return target.presses() > 0; }, orvel_test::load_scaled_ms(10000));
+    EXPECT_TRUE(reached)
+        << "the click at " << point.x() << "," << point.y() << " did not reach the other program's window; under "
+        << "the pointer: " << x11::top_level_under_pointer() << "\n"
+        << _screenText();
+
+    // The overlays that cover the screen are put back over the window the click raised.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::string below;
+    const auto overlays_above = [&] {
+        const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
+        const auto level_of = [&](std::uint32_t frame) {
+            return std::find_if(stacking.begin(), stacking.end(),
+                                [&](const x11::TopLevelWindow& window) { return window.id == frame; })
+                - stacking.begin();
+        };
+        std::uint32_t target_frame = 0;
+        for (const x11::TopLevelWindow& window : x11::client_windows())
+            if (window.id == target.winId())
+                target_frame = window.frame;
+        below.clear();
+        for (const x11::TopLevelWindow& window : _shownWindows())
+            if (_isOverlay(window) && window.geometry == screen && level_of(window.frame) < level_of(target_frame))
+                below += _describe(window) + " ";
+        return target_frame != 0 && below.empty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(overlays_above, orvel_test::load_scaled_ms(10000))) << below << "stay below";
+}
+
+void ProgramOverlaysOnDesktopsXvfbTest::_expectTheProgramsOwnWindowsTakeThePointer()
+{
+    std::vector<std::uint32_t> user_frames;
+    std::vector<x11::TopLevelWindow> user_windows;
+    for (const x11::TopLevelWindow& window : _shownWindows()) {
+        if (_isOverlay(window))
+            continue;
+        user_frames.push_back(window.frame);
+        user_windows.push_back(window);
+    }
+    ASSERT_FALSE(user_windows.empty()) << _windowsText();
+    for (const x11::TopLevelWindow& window : user_windows) {
+        ASSERT_TRUE(_pointer_at(window.geometry.center()));
+        const std::uint32_t under = x11::top_level_under_pointer();
+        // Windows of its own may overlap there (the sign-in window over the quick setup), none of its overlays.
+        EXPECT_NE(std::find(user_frames.begin(), user_frames.end(), under), user_frames.end())
+            << "over " << _describe(window) << " the pointer is on " << under << "\n"
+            << _windowsText();
+    }
+}
+
+// One start a row: what a user meets of it is read in one go, so that a few programs start per desktop.
+TEST_P(ProgramOverlaysOnDesktopsXvfbTest, NoOverlayTakesAClickOrIsListedWhileTheProgramsWindowsAndOthersTakeTheirs)
+{
+    _startAndSettle();
+    if (HasFatalFailure())
+        return;
+    _expectTheWindowList();
+    _expectTheProgramsOwnWindowsTakeThePointer();
+    _expectAnotherProgramsWindowTakesItsClick();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ProgramOverlaysOnDesktopsXvfbTest,
+    ::testing::Values(DesktopCase{"BareFirstStart", Desktop::Bare, Start::First},
+                      DesktopCase{"BareConfigured", Desktop::Bare, Start::Configured},
+                      DesktopCase{"BareMinimized", Desktop::Bare, Start::Minimized},
+                      DesktopCase{"OpenboxPicomFirstStart", Desktop::OpenboxPicom, Start::First},
+                      DesktopCase{"OpenboxPicomConfigured", Desktop::OpenboxPicom, Start::Configured},
+                      DesktopCase{"OpenboxPicomMinimized", Desktop::OpenboxPicom, Start::Minimized},
+                      DesktopCase{"Xfwm4FirstStart", Desktop::Xfwm4, Start::First},
+                      DesktopCase{"Xfwm4Configured", Desktop::Xfwm4, Start::Configured},
+                      DesktopCase{"Xfwm4Minimized", Desktop::Xfwm4, Start::Minimized},
+                      DesktopCase{"KWinFirstStart", Desktop::KWin, Start::First},
+                      DesktopCase{"KWinConfigured", Desktop::KWin, Start::Configured},
+                      DesktopCase{"KWinMinimized", Desktop::KWin, Start::Minimized}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
