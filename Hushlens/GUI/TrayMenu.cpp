@@ -251,6 +251,8 @@ bool TrayMenu::eventFilter(QObject* source, QEvent* event)
         Logger::logd("TrayMenu: the window that took the focus hid; staying open");
         _forgetFocusHolder();
     }
+    if (source == this && event->type() == QEvent::Hide)
+        _forgetFocusHolder();   // a later showing starts afresh
     return TrayWidget::eventFilter(source, event);
 }
 
