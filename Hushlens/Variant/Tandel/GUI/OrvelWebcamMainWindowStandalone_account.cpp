@@ -175,6 +175,7 @@ void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
+        Logger::logd("OrvelWebcamMainWindowStandalone._showUserAuthenticationDialog: shown, raised and activated");
     };
     // Shown once the owner is mapped: an owner whose map is still pending takes the activation after its map, and
     // a bare X server stacks the later map on top.

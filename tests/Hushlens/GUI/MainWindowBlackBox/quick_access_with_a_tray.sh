@@ -20,16 +20,8 @@ HOME="$home" "$probe" user-settings --user-folder "$folder" --analytics-id xvfb 
 # The debug lines say when the program has seen the focus move.
 printf '[Debug]\nExecution = Standard\n' >"$folder/config.ini"
 
-# Waits 30 s (longer under load) for the program's log to hold $1.
 logged() {
-    i=0
-    tries=$(load_scaled 300)
-    while [ $i -lt $tries ]; do
-        grep -qF "$1" "$folder/log.txt" 2>/dev/null && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
+    wait_for_line "$1" "$folder/log.txt"
 }
 
 viewable() {

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Under xvfb-run and orvel_desktop_session, on the desktop named by the third argument (bare, openbox_picom, xfwm4,
-# kwin): three fresh starts, and at each the sign-in window stands over the quick setup once it has the focus, in the
-# window manager's stacking (_NET_CLIENT_LIST_STACKING) or, on a bare X server, in the root's. Arguments: the
-# program, the engine's resource root, the desktop. Every wait is bounded.
+# kwin): three fresh starts, and at each the sign-in window stands over the quick setup once the program has raised
+# it and it has the focus, in the window manager's stacking (_NET_CLIENT_LIST_STACKING) or, on a bare X server, in the
+# root's. Arguments: the program, the engine's resource root, the desktop. Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -38,11 +38,16 @@ position_of() {
 run=1
 while [ $run -le 3 ]; do
     home="$scratch/run$run"
-    mkdir -p "$home"
+    folder="$home/.local/share/Orvel Eye Zevarez"
+    mkdir -p "$folder"
+    # The debug lines say when the program has raised the sign-in window.
+    printf '[Debug]\nExecution = Standard\n' >"$folder/config.ini"
     HOME="$home" "$program" >"$home/out.txt" 2>&1 &
     pid=$!
     failures_before=$failures
     if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup") && sign_in=$(window_where size 1200 700); then
+        wait_for_line "_showUserAuthenticationDialog: shown, raised and activated" "$folder/log.txt" \
+            || fail "run $run: the program never raised the sign-in window"
         i=0
         tries=$(load_scaled 300)
         while [ $i -lt $tries ] && [ "$(focused_window)" != "$sign_in" ]; do
@@ -58,7 +63,7 @@ while [ $run -le 3 ]; do
     else
         fail "run $run: no quick setup and sign-in window"
     fi
-    end_program "$home/out.txt"
+    end_program "$home/out.txt" "$folder/log.txt"
     run=$((run + 1))
 done
 

@@ -64,6 +64,18 @@ gone() {
     return 1
 }
 
+# Waits 30 s (longer under load) for the file $2 to hold the line part $1.
+wait_for_line() {
+    i=0
+    tries=$(load_scaled 300)
+    while [ $i -lt $tries ]; do
+        grep -qF "$1" "$2" 2>/dev/null && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    return 1
+}
+
 # Ends the program started as $pid with SIGTERM and fails unless it exits with 0; when a check failed since
 # $failures_before, shows the end of its output ($1) and of its log ($2, when given).
 end_program() {
