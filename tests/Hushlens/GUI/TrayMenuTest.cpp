@@ -28,6 +28,7 @@
 #include "Hushlens/GUI/TrayVisibleAreaWidget.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support_style/PolishCounter.h"
 
 namespace {
@@ -405,7 +406,7 @@ protected:
     {
         other.resize(200, 100);
         menu.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&menu, orvel_test::load_scaled_ms(5000)));
     }
     void TearDown() override
     {
@@ -422,7 +423,7 @@ protected:
     {
         other.show();
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, orvel_test::load_scaled_ms(5000)));
     }
 
     QWidget other;
@@ -455,7 +456,7 @@ TEST_F(TrayMenuFocusTest, TheProgramLosingTheFocusFromThatWindowHidesIt)
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(focus_out.count(), 1);
     menu.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu, orvel_test::load_scaled_ms(5000)));
     focusLeavesTheProgram();
     EXPECT_FALSE(menu.isVisible()) << "shown again, it follows the rule afresh";
 }

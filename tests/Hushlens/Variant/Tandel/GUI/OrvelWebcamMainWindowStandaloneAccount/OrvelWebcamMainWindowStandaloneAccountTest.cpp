@@ -384,7 +384,7 @@ TEST_P(StandaloneAccountOwnerTest, StandsOverTheWindowItOpensOnAsItsTransientAnd
     }));
     if (c.settings_dialog) {
         standalone->_openAndShowSettingsDialog();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(standalone->_settingsDialog()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(standalone->_settingsDialog(), orvel_test::load_scaled_ms(5000)));
     }
     service_reports(UserAuthStatus::NOT_SIGNED_IN);
     ASSERT_NE(dialog(), nullptr);
