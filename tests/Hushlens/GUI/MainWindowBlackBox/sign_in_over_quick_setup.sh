@@ -18,7 +18,8 @@ focused_window() {
         xdotool getwindowfocus 2>/dev/null
     else
         # xfwm4 writes a second, empty entry after the window.
-        xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p' | xargs printf "%d\n" 2>/dev/null
+        xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p' \
+            | xargs printf "%d\n" 2>/dev/null
     fi
 }
 
