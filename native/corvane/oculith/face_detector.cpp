@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 #include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
@@ -204,29 +205,20 @@ float face_roll_in_picture(const FaceDetection& face)
     return std::atan2(across.y, across.x);
 }
 
-std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score,
-                                                int quarter_turns)
+void FaceDetector::_forward(const cv::Mat& input)
 {
-    if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
-        return {};
-    sample_square(rgb, region, INPUT_SIZE, _input);
-    quarter_turns = ((quarter_turns % 4) + 4) % 4;
-    const cv::Mat* seen = &_input;
-    if (quarter_turns != 0) {
-        cv::rotate(_input, _turned,
-                   quarter_turns == 1   ? cv::ROTATE_90_CLOCKWISE
-                   : quarter_turns == 2 ? cv::ROTATE_180
-                                        : cv::ROTATE_90_COUNTERCLOCKWISE);
-        seen = &_turned;
-    }
-
     const int sizes[] = {1, INPUT_SIZE, INPUT_SIZE, 3};
     _blob.create(4, sizes, CV_32F);
     cv::Mat as_image(INPUT_SIZE, INPUT_SIZE, CV_32FC3, _blob.ptr<float>());
-    seen->convertTo(as_image, CV_32FC3, 1.0 / 127.5, -1.0);
+    input.convertTo(as_image, CV_32FC3, 1.0 / 127.5, -1.0);
     _net->net.setInput(_blob);
     _net->net.forward(_net->outputs, _net->output_names);
+}
 
+void FaceDetector::_decode(float min_score, int across,
+                           const std::function<cv::Point2f(const cv::Point2f&, int)>& to_image,
+                           std::vector<std::vector<FaceDetection>>& by_part) const
+{
     const auto& anchors = face_anchors();
     const float* scores[2] = {_net->outputs[_net->fine_scores].ptr<float>(),
                               _net->outputs[_net->coarse_scores].ptr<float>()};
@@ -234,22 +226,6 @@ std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Re
                               _net->outputs[_net->coarse_values].ptr<float>()};
     const float floor = std::clamp(min_score, 1e-6F, 1.0F - 1e-6F);
     const float min_logit = std::log(floor / (1.0F - floor));
-    // A point of the turned input, 0 to 1 across, is turned back before it is placed in the image.
-    const auto to_image = [&](float u, float v) {
-        float nx = u, ny = v;
-        if (quarter_turns == 1) {
-            nx = v;
-            ny = 1.0F - u;
-        } else if (quarter_turns == 2) {
-            nx = 1.0F - u;
-            ny = 1.0F - v;
-        } else if (quarter_turns == 3) {
-            nx = 1.0F - v;
-            ny = u;
-        }
-        return cv::Point2f(region.x + nx * region.width, region.y + ny * region.height);
-    };
-    std::vector<FaceDetection> candidates;
     for (int i = 0; i < static_cast<int>(anchors.size()); ++i) {
         const int group = i < FINE_ANCHORS ? 0 : 1;
         const int index = group == 0 ? i : i - FINE_ANCHORS;
@@ -264,15 +240,94 @@ std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Re
         const float h = v[3] / INPUT_SIZE;
         if (!(w > 0.0F && h > 0.0F))
             continue;
+        // The box's centre tells which part of the input the detection is of; its points are placed from that part.
+        const int column = std::clamp(static_cast<int>(cx * static_cast<float>(across)), 0, across - 1);
+        const int row = std::clamp(static_cast<int>(cy * static_cast<float>(across)), 0, across - 1);
+        const int part = row * across + column;
+        if (part >= static_cast<int>(by_part.size()))
+            continue;
+        const auto place = [&](float x, float y) {
+            return to_image(cv::Point2f(x * static_cast<float>(across) - static_cast<float>(column),
+                                        y * static_cast<float>(across) - static_cast<float>(row)),
+                            part);
+        };
         FaceDetection detection;
         detection.score = 1.0F / (1.0F + std::exp(-logit));
         // Rect2f from two corners takes the least and the most of each axis, whichever way they were turned.
-        detection.box = cv::Rect2f(to_image(cx - w / 2.0F, cy - h / 2.0F), to_image(cx + w / 2.0F, cy + h / 2.0F));
+        detection.box = cv::Rect2f(place(cx - w / 2.0F, cy - h / 2.0F), place(cx + w / 2.0F, cy + h / 2.0F));
         for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k)
-            detection.keypoints[k] = to_image(v[4 + 2 * k] / INPUT_SIZE + anchor.x, v[5 + 2 * k] / INPUT_SIZE + anchor.y);
-        candidates.push_back(detection);
+            detection.keypoints[k] = place(v[4 + 2 * k] / INPUT_SIZE + anchor.x, v[5 + 2 * k] / INPUT_SIZE + anchor.y);
+        by_part[static_cast<std::size_t>(part)].push_back(detection);
     }
-    return weighted_non_max_suppression(std::move(candidates), IOU_THRESHOLD);
+    for (auto& part : by_part)
+        part = weighted_non_max_suppression(std::move(part), IOU_THRESHOLD);
+}
+
+namespace {
+
+// The input turned clockwise by `quarter_turns` (0 to 3) into `turned`, or the input itself.
+const cv::Mat& _turned_input(const cv::Mat& input, int quarter_turns, cv::Mat& turned)
+{
+    if (quarter_turns == 0)
+        return input;
+    cv::rotate(input, turned,
+               quarter_turns == 1   ? cv::ROTATE_90_CLOCKWISE
+               : quarter_turns == 2 ? cv::ROTATE_180
+                                    : cv::ROTATE_90_COUNTERCLOCKWISE);
+    return turned;
+}
+
+// A point of a square turned clockwise by `quarter_turns`, 0 to 1 across, where it was before the turn.
+cv::Point2f _turned_back(const cv::Point2f& p, int quarter_turns)
+{
+    if (quarter_turns == 1)
+        return {p.y, 1.0F - p.x};
+    if (quarter_turns == 2)
+        return {1.0F - p.x, 1.0F - p.y};
+    if (quarter_turns == 3)
+        return {1.0F - p.y, p.x};
+    return p;
+}
+
+cv::Point2f _in_region(const cv::Rect2f& region, const cv::Point2f& p)
+{
+    return {region.x + p.x * region.width, region.y + p.y * region.height};
+}
+
+}   // namespace
+
+std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score,
+                                                int quarter_turns)
+{
+    if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
+        return {};
+    sample_square(rgb, region, INPUT_SIZE, _input);
+    quarter_turns = ((quarter_turns % 4) + 4) % 4;
+    _forward(_turned_input(_input, quarter_turns, _turned));
+    std::vector<std::vector<FaceDetection>> found(1);
+    _decode(min_score, 1, [&](const cv::Point2f& p, int) { return _in_region(region, _turned_back(p, quarter_turns)); },
+            found);
+    return std::move(found[0]);
+}
+
+std::array<std::vector<FaceDetection>, 4> FaceDetector::detect_turns(const cv::Mat& rgb, const cv::Rect2f& region,
+                                                                    float min_score)
+{
+    if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
+        return {};
+    constexpr int HALF = INPUT_SIZE / 2;
+    sample_square(rgb, region, HALF, _input);
+    _tiles.create(INPUT_SIZE, INPUT_SIZE, CV_8UC3);
+    // Row by row, as _decode numbers the parts: the turn is the part's number.
+    for (int turns = 0; turns < 4; ++turns) {
+        const cv::Rect part((turns % 2) * HALF, (turns / 2) * HALF, HALF, HALF);
+        _turned_input(_input, turns, _turned).copyTo(_tiles(part));
+    }
+    _forward(_tiles);
+    std::vector<std::vector<FaceDetection>> found(4);
+    _decode(min_score, 2, [&](const cv::Point2f& p, int turns) { return _in_region(region, _turned_back(p, turns)); },
+            found);
+    return {std::move(found[0]), std::move(found[1]), std::move(found[2]), std::move(found[3])};
 }
 
 }   // namespace corvane::oculith

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,12 +87,24 @@ public:
     // `quarter_turns`; boxes and keypoints are given in the image all the same.
     std::vector<FaceDetection> detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score = MIN_SCORE,
                                       int quarter_turns = 0);
+    // The square `region` at each quarter turn (as detect's `quarter_turns`), the four views side by side at half
+    // the input's side, in one network run: a glance at which way up a face stands for the cost of one detection.
+    // The faces of each view scoring at least `min_score`, best first, given in the image.
+    std::array<std::vector<FaceDetection>, 4> detect_turns(const cv::Mat& rgb, const cv::Rect2f& region,
+                                                           float min_score);
 
 private:
     struct Net;
+    void _forward(const cv::Mat& input);
+    // The last run's detections into `by_part`, the input cut into `across` x `across` parts, row by row:
+    // `to_image` places a point of a part (0 to 1 across it) in the image.
+    void _decode(float min_score, int across, const std::function<cv::Point2f(const cv::Point2f&, int)>& to_image,
+                 std::vector<std::vector<FaceDetection>>& by_part) const;
+
     std::unique_ptr<Net> _net;
-    cv::Mat _input;   // INPUT_SIZE x INPUT_SIZE RGB, reused
+    cv::Mat _input;   // the region sampled for the network (RGB), reused
     cv::Mat _turned;  // the input turned, reused
+    cv::Mat _tiles;   // detect_turns' four views, reused
     cv::Mat _blob;    // float NHWC, reused
 };
 

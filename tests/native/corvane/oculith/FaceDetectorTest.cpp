@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaceDetectorTurnedInputTest,
                                            TurnedInputCase{"Half", 180, 2}, TurnedInputCase{"ThreeQuarters", 270, 1},
                                            TurnedInputCase{"BackwardsQuarter", 270, -3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class FaceDetectorTurnsTest : public ::testing::TestWithParam<TurnedInputCase>
+{
+};
+
+TEST_P(FaceDetectorTurnsTest, EachViewOfOneRunIsTheSquareAtItsTurnAndTheUprightOneScoresBest)
+{
+    // The four views side by side: each finds the face where it is in the picture, and the view that stands the
+    // turned face upright scores it best.
+    FaceDetector detector;
+    std::string error;
+    ASSERT_TRUE(detector.load(default_face_model_path(), error)) << error;
+    const cv::Mat turned = orvel_test::turned_clockwise(orvel_test::facing_picture(), GetParam().picture_turn_deg);
+    const auto found = detector.detect(turned, whole_square(turned), FaceDetector::MIN_SCORE, GetParam().quarter_turns);
+    ASSERT_FALSE(found.empty());
+    const FaceDetection& face = found[0];
+    const float side = 2.0F * std::max(face.box.width, face.box.height);
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const auto views =
+        detector.detect_turns(turned, cv::Rect2f(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side), 0.01F);
+    std::array<float, 4> scores{};
+    for (int turns = 0; turns < 4; ++turns) {
+        const auto& seen = views[static_cast<std::size_t>(turns)];
+        const auto at = std::find_if(seen.begin(), seen.end(),
+                                     [&](const FaceDetection& view) { return view.box.contains(centre); });
+        ASSERT_NE(at, seen.end()) << "turn " << turns;
+        scores[static_cast<std::size_t>(turns)] = at->score;
+        if (turns != ((GetParam().quarter_turns % 4) + 4) % 4)
+            continue;
+        // A point put in the wrong view's place, or turned back the wrong way, would land a face's width away.
+        const float tolerance = 0.15F * std::max(face.box.width, face.box.height);
+        for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k) {
+            EXPECT_NEAR(at->keypoints[k].x, face.keypoints[k].x, tolerance) << "keypoint " << k;
+            EXPECT_NEAR(at->keypoints[k].y, face.keypoints[k].y, tolerance) << "keypoint " << k;
+        }
+    }
+    const int upright = ((GetParam().quarter_turns % 4) + 4) % 4;
+    EXPECT_EQ(std::max_element(scores.begin(), scores.end()) - scores.begin(), upright)
+        << scores[0] << " " << scores[1] << " " << scores[2] << " " << scores[3];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaceDetectorTurnsTest,
+                         ::testing::Values(TurnedInputCase{"Upright", 0, 0}, TurnedInputCase{"Quarter", 90, 3},
+                                           TurnedInputCase{"Half", 180, 2}, TurnedInputCase{"ThreeQuarters", 270, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FaceDetectorTurnsTest, NothingWithoutAModelOrAPicture)
+{
+    FaceDetector unloaded;
+    const cv::Mat picture = orvel_test::facing_picture();
+    for (const auto& seen : unloaded.detect_turns(picture, whole_square(picture), 0.01F))
+        EXPECT_TRUE(seen.empty());
+    FaceDetector detector;
+    std::string error;
+    ASSERT_TRUE(detector.load(default_face_model_path(), error)) << error;
+    for (const auto& seen : detector.detect_turns(cv::Mat(), cv::Rect2f(0.0F, 0.0F, 10.0F, 10.0F), 0.01F))
+        EXPECT_TRUE(seen.empty());
+}
 
 struct BadModelCase
 {
