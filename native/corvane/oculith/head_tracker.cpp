@@ -44,14 +44,18 @@ constexpr float HALF_TURN_LEAD = 0.4F;
 // mounted turned shows a leaning head now just inside, now just outside the reach, and the roll read is noisy by about
 // as much (off by 8 degrees or less in nine of ten small faces).
 constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
-// A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
-// tilted 60 or 70 degrees); upright faces, which it reads within 30 degrees, are checked at once.
-constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
 // A face refused as turned that two searches in a row read as upright (within 30 degrees, as the search reads upright
 // faces), and this much nearer upright than at its check, is checked again: a head that straightens up where it was.
 // On a camera on its side the search's reading of one face comes so near upright only now and then, and seldom twice.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
 constexpr float NEARER_UPRIGHT_RAD = 20.0F * std::numbers::pi_v<float> / 180.0F;
+// A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
+// tilted 60 or 70 degrees); nearer upright it is checked at once, at a glance where that leaves no doubt.
+constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
+// A glance at a new face the search reads near upright (within UPRIGHT_READ_RAD): its square at each quarter turn,
+// the four side by side in one network run, at twice the box and, where that leaves only the quarter turns in doubt,
+// at three times. Sizes and thresholds: glance_verdict. Any other doubt is left to the whole check.
+constexpr std::array<float, 2> GLANCE_SCALES = {2.0F, 3.0F};
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -109,6 +113,22 @@ float _lean(const FaceDetection& face)
     return std::abs(_roll_angle(face));
 }
 
+// The first of a view's faces that covers the face's centre: not another face, nor a part of this one.
+const FaceDetection* _covering(const std::vector<FaceDetection>& seen, const cv::Point2f& centre)
+{
+    const auto at =
+        std::find_if(seen.begin(), seen.end(), [&](const FaceDetection& face) { return face.box.contains(centre); });
+    return at != seen.end() ? &*at : nullptr;
+}
+
+// A view's score in log-odds, held off 0 and 1 by the floor: a view that misses the face counts as the floor.
+float _view_logit(const FaceDetection* view)
+{
+    const float score = view != nullptr ? std::clamp(view->score, UPRIGHT_CHECK_FLOOR, 1.0F - UPRIGHT_CHECK_FLOOR)
+                                        : UPRIGHT_CHECK_FLOOR;
+    return std::log(score / (1.0F - score));
+}
+
 // Whether a face refused as turned, read `refused_lean_rad` from upright at its check, now stands upright.
 bool _straightened(const FaceDetection& face, float refused_lean_rad)
 {
@@ -123,6 +143,26 @@ std::string default_face_model_path()
     const char* root = std::getenv("OCULITH_SDK_ROOT");
     const std::filesystem::path base = root != nullptr && *root != '\0' ? root : ORVEL_OCULITH_BUILD_SDK_ROOT;
     return (base / "models" / FACE_MODEL_FILE_NAME).string();
+}
+
+GlanceVerdict glance_verdict(const UprightGlance& glance)
+{
+    // From the views face_turn_probe --views records (the sharp clip and its stills, the small soft faces, at every
+    // tilt and turn): of the faces turned a quarter or over that the search and the glance read near upright, none
+    // comes within 0.2 of the first size's leads, nor within 0.8 of both sizes'; 95 % of upright faces pass, the
+    // first size alone deciding for nine of ten of them. The quarter turns are the close call: a face leaning 20
+    // degrees of its own leads its nearer quarter view by as little as 0.1 at one size.
+    constexpr float ROLL_RAD = 25.0F * std::numbers::pi_v<float> / 180.0F;
+    constexpr float HALF_LEAD[2] = {0.5F, 1.0F};
+    constexpr float QUARTER_LEAD[2] = {0.4F, 0.5F};
+    if (glance.sizes < 1 || glance.sizes > 2 || glance.score < UPRIGHT_CHECK_MIN_SCORE || glance.lean_rad > ROLL_RAD)
+        return GlanceVerdict::DOUBT;
+    const auto size = static_cast<std::size_t>(glance.sizes - 1);
+    if (glance.half_lead < HALF_LEAD[size])
+        return GlanceVerdict::DOUBT;
+    if (glance.quarter_lead >= QUARTER_LEAD[size])
+        return GlanceVerdict::UPRIGHT;
+    return glance.sizes == 1 ? GlanceVerdict::LOOK_CLOSER : GlanceVerdict::DOUBT;
 }
 
 HeadTracker::HeadTracker(std::string model_path, Log log)
@@ -195,17 +235,41 @@ void HeadTracker::_score_views(const cv::Mat& picture, const FaceDetection& face
         const int turns = views.scored % 4;
         const float side = UPRIGHT_CHECK_SCALES[static_cast<std::size_t>(views.scored / 4)] * _face_side(face);
         const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
-        float score = UPRIGHT_CHECK_FLOOR;
-        for (const FaceDetection& seen : _detector.detect(picture, square, UPRIGHT_CHECK_FLOOR, turns)) {
-            if (!seen.box.contains(centre))
-                continue;   // another face, or a part of this one
-            score = std::min(seen.score, 1.0F - UPRIGHT_CHECK_FLOOR);
-            views.rolls[turns] += _roll_vector(seen);
-            views.best_score = std::max(views.best_score, score);
-            break;
+        const auto seen = _detector.detect(picture, square, UPRIGHT_CHECK_FLOOR, turns);
+        if (const FaceDetection* view = _covering(seen, centre)) {
+            views.rolls[turns] += _roll_vector(*view);
+            views.best_score = std::max(views.best_score, std::min(view->score, 1.0F - UPRIGHT_CHECK_FLOOR));
         }
-        views.logits[turns] += std::log(score / (1.0F - score));
+        views.logits[turns] += _view_logit(_covering(seen, centre));
     }
+}
+
+bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& face)
+{
+    if (_lean(face) >= UPRIGHT_READ_RAD)
+        return false;
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    std::array<float, 4> logits{};
+    cv::Point2f line;
+    float score = 0.0F;
+    for (std::size_t size = 0; size < GLANCE_SCALES.size(); ++size) {
+        const float side = GLANCE_SCALES[size] * _face_side(face);
+        const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
+        const auto seen = _detector.detect_turns(picture, square, UPRIGHT_CHECK_FLOOR);
+        for (std::size_t turns = 0; turns < 4; ++turns)
+            logits[turns] += _view_logit(_covering(seen[turns], centre));
+        if (const FaceDetection* upright = _covering(seen[0], centre)) {
+            line += _roll_vector(*upright);
+            score = std::max(score, upright->score);
+        }
+        const float lean = line == cv::Point2f() ? std::numbers::pi_v<float> : std::abs(std::atan2(line.y, line.x));
+        const GlanceVerdict verdict =
+            glance_verdict({static_cast<int>(size) + 1, score, logits[0] - logits[2],
+                            logits[0] - std::max(logits[1], logits[3]), lean});
+        if (verdict != GlanceVerdict::LOOK_CLOSER)
+            return verdict == GlanceVerdict::UPRIGHT;
+    }
+    return false;
 }
 
 HeadTracker::Verdict HeadTracker::_upright(const FaceDetection& face, const UprightViews& views)
@@ -243,6 +307,8 @@ HeadTracker::Verdict HeadTracker::_judge(const cv::Mat& picture, const FaceDetec
     if (!_head_pose(face, intrinsics, pose, fresh))
         return Verdict::NO_HEAD;
     if (!fresh)
+        return Verdict::HEAD;
+    if (!_seems_turned && _glance_upright(picture, face))
         return Verdict::HEAD;
     UprightViews views;
     _score_views(picture, face, views, UPRIGHT_CHECK_VIEWS);

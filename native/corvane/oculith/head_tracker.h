@@ -18,15 +18,37 @@
 // around it, and in the whole picture again once it is lost. Between detections the face is carried by optical
 // flow, which costs a fraction of the network: the network runs again every few pictures, when the flow loses the
 // face or when the face moves far. While nobody is in view the whole picture is searched only every few pictures,
-// so an empty chair costs less than a face. A new face is checked for which way up it stands; one that may be turned
-// is checked over the picture it was found in and the next, so that no picture pays the whole check, and one refused
-// as turned is remembered where it was found. Not thread-safe: one per engine tracker.
+// so an empty chair costs less than a face. A new face is checked for which way up it stands: at a glance (a network
+// run or two) where the search reads it near upright and the glance leaves no doubt, else in full; one that may be
+// turned is checked over the picture it was found in and the next, so that no picture pays the whole check, and one
+// refused as turned is remembered where it was found. Not thread-safe: one per engine tracker.
 namespace corvane::oculith {
 
 inline constexpr const char* FACE_MODEL_FILE_NAME = "face_detection_front_128x128_barracuda.onnx";
 
 // The model under the engine's resource root: $OCULITH_SDK_ROOT/models/<file>, else the build tree's root.
 std::string default_face_model_path();
+
+// What a glance at a new face read (HeadTracker), over its first `sizes` sizes: the best score of the picture as it
+// is, that view's lead in log-odds (summed over the sizes) over the half turn and over the better quarter turn, and
+// how far from upright the face's lines stand there, radians.
+struct UprightGlance
+{
+    int sizes = 1;
+    float score = 0.0F;
+    float half_lead = 0.0F;
+    float quarter_lead = 0.0F;
+    float lean_rad = 0.0F;
+};
+
+enum class GlanceVerdict
+{
+    UPRIGHT,       // kept without the whole check
+    LOOK_CLOSER,   // only the quarter turns are in doubt: glance at the next size
+    DOUBT,         // the whole check decides
+};
+
+GlanceVerdict glance_verdict(const UprightGlance& glance);
 
 struct HeadObservation
 {
@@ -130,6 +152,9 @@ private:
     // The upright check of a face not followed yet: its views up to the `until`th, then the verdict on them.
     void _score_views(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int until);
     Verdict _upright(const FaceDetection& face, const UprightViews& views);
+    // Whether a glance (a network run or two, the face's square at each quarter turn side by side) keeps a face the
+    // search read near upright; false leaves it to the whole check.
+    bool _glance_upright(const cv::Mat& picture, const FaceDetection& face);
     // What `face`, with `pose` solved from it, is; `fresh` for a face not followed from the last picture.
     Verdict _judge(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
                    const std::optional<AffineTransform3D>& pose, bool fresh);

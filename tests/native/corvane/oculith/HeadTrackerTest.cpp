@@ -364,6 +364,74 @@ cv::Mat face_on_grey(const cv::Mat& still, cv::Point2f centre, int degrees)
     return picture;
 }
 
+struct GlanceCase
+{
+    const char* name;
+    UprightGlance glance;
+    GlanceVerdict verdict;
+};
+
+class GlanceVerdictTest : public ::testing::TestWithParam<GlanceCase>
+{
+};
+
+TEST_P(GlanceVerdictTest, KeepsOnlyAFaceWhoseUprightViewLeadsEveryTurnAndStandsNearUpright)
+{
+    EXPECT_EQ(glance_verdict(GetParam().glance), GetParam().verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GlanceVerdictTest,
+    ::testing::Values(GlanceCase{"Upright", {1, 0.9F, 1.5F, 0.8F, 0.1F}, GlanceVerdict::UPRIGHT},
+                      GlanceCase{"QuarterTurnsClose", {1, 0.9F, 1.5F, 0.2F, 0.1F}, GlanceVerdict::LOOK_CLOSER},
+                      GlanceCase{"QuarterTurnLeads", {1, 0.9F, 1.5F, -0.5F, 0.1F}, GlanceVerdict::LOOK_CLOSER},
+                      GlanceCase{"HalfTurnClose", {1, 0.9F, 0.3F, 0.8F, 0.1F}, GlanceVerdict::DOUBT},
+                      GlanceCase{"Leaning", {1, 0.9F, 1.5F, 0.8F, static_cast<float>(30.0 * DEG)},
+                                 GlanceVerdict::DOUBT},
+                      GlanceCase{"NoFaceScoresSurely", {1, 0.6F, 1.5F, 0.8F, 0.1F}, GlanceVerdict::DOUBT},
+                      GlanceCase{"CloserUpright", {2, 0.9F, 1.5F, 0.6F, 0.1F}, GlanceVerdict::UPRIGHT},
+                      GlanceCase{"CloserQuarterTurnsStillClose", {2, 0.9F, 1.5F, 0.4F, 0.1F}, GlanceVerdict::DOUBT},
+                      GlanceCase{"CloserHalfTurnClose", {2, 0.9F, 0.8F, 0.6F, 0.1F}, GlanceVerdict::DOUBT},
+                      GlanceCase{"NoSizeSeen", {0, 0.9F, 1.5F, 0.8F, 0.1F}, GlanceVerdict::DOUBT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FirstReportCase
+{
+    const char* name;
+    int still;
+    int turn_deg;         // clockwise, how the test turns the picture
+    int first_reported;   // the picture a new tracker first reports the face on (-1: none)
+};
+
+class HeadTrackerFirstReportTest : public ::testing::TestWithParam<FirstReportCase>
+{
+};
+
+TEST_P(HeadTrackerFirstReportTest, AFaceReadNearUprightIsReportedWhereItIsFoundOneReadLeaningFromTheNextPicture)
+{
+    // A face the search reads near upright is kept on the picture it is found in, at a glance or by the whole check;
+    // one it reads leaning far is checked over that picture and the next and reported from the next if kept.
+    const cv::Mat picture =
+        orvel_test::turned_clockwise(orvel_test::clip_picture(GetParam().still), GetParam().turn_deg);
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(picture.cols, picture.rows);
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    int first = -1;
+    for (int n = 0; n < STILL_FRAMES && first < 0; ++n)
+        if (tracker.track(picture, n / 30.0, intrinsics, {}).face)
+            first = n;
+    EXPECT_EQ(first, GetParam().first_reported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerFirstReportTest,
+                         ::testing::Values(FirstReportCase{"Upright", 42, 0, 0},
+                                           FirstReportCase{"UprightLeaningOfItsOwn", 62, 0, 0},
+                                           FirstReportCase{"UprightElsewhere", 212, 0, 0},
+                                           FirstReportCase{"Tilted", 42, 45, 0},
+                                           FirstReportCase{"TiltedFarther", 42, 60, 1},
+                                           FirstReportCase{"TurnedOver", 92, 180, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedCase
 {
     const char* name;
