@@ -7,9 +7,10 @@
 //
 // A camera mounted on its side (the clip turned a quarter) shows a face the tracker refuses: its mean must stay
 // within 1.5 times the empty desk's, and no frame may take longer than the camera's frame time. A face that comes
-// into view, once found and kept, costs its first detection at most twice the search alone: the whole picture's
-// detection, the pose solved from it and the flow started on it, as the tracker's first detection does without
-// telling which way up the face stands.
+// into view, once found and kept, costs its first detection at most twice the search alone, median and mean over
+// the stills: the whole picture's detection, the pose solved from it and the flow started on it, as the tracker's
+// first detection does without telling which way up the face stands. The mean counts the faces the glance leaves
+// to the whole check, which the median would hide.
 #include <time.h>
 
 #include <algorithm>
@@ -64,6 +65,8 @@ std::optional<Run> g_empty;
 std::optional<Run> g_turned;
 double g_first_ms = -1.0;
 double g_search_ms = -1.0;
+double g_first_mean_ms = -1.0;
+double g_search_mean_ms = -1.0;
 bool g_failed = false;   // no clip, picture or model: nothing was measured, which no run may pass for a result
 
 double _process_cpu_ms()
@@ -167,15 +170,20 @@ bool _loaded(benchmark::State& state, oc::HeadTracker& tracker)
     return false;
 }
 
+double _mean(const std::vector<double>& costs)
+{
+    double sum = 0.0;
+    for (const double cost : costs)
+        sum += cost;
+    return sum / static_cast<double>(costs.size());
+}
+
 Run _summary(benchmark::State& state, const std::vector<double>& costs)
 {
     Run run;
     run.median = orvel_bench::percentile(costs, 0.5);
     run.max = *std::max_element(costs.begin(), costs.end());
-    double sum = 0.0;
-    for (const double cost : costs)
-        sum += cost;
-    run.mean = sum / static_cast<double>(costs.size());
+    run.mean = _mean(costs);
     state.counters["cpu_ms_median"] = run.median;
     state.counters["cpu_ms_mean"] = run.mean;
     state.counters["cpu_ms_p95"] = orvel_bench::percentile(costs, 0.95);
@@ -308,7 +316,11 @@ void _first_detection(benchmark::State& state)
     }
     g_first_ms = orvel_bench::percentile(firsts, 0.5);
     g_search_ms = orvel_bench::percentile(searches, 0.5);
+    g_first_mean_ms = _mean(firsts);
+    g_search_mean_ms = _mean(searches);
     state.counters["first_ms_median"] = g_first_ms;
+    state.counters["first_ms_mean"] = g_first_mean_ms;
+    state.counters["search_alone_ms_mean"] = g_search_mean_ms;
     state.counters["first_ms_max"] = *std::max_element(firsts.begin(), firsts.end());
     state.counters["frame_ms_max"] = frame_max;
     state.counters["search_alone_ms_median"] = g_search_ms;
@@ -354,10 +366,11 @@ int main(int argc, char** argv)
         within = within && g_turned->mean <= TURNED_OVER_EMPTY * g_empty->mean && g_turned->max <= FRAME_MS;
     }
     if (g_first_ms >= 0.0) {
-        std::printf("head tracker's first detection of a face it keeps: %.1f ms median against %.1f for the search "
-                    "alone (budget %.0f times)\n",
-                    g_first_ms, g_search_ms, FIRST_OVER_SEARCH);
-        within = within && g_first_ms <= FIRST_OVER_SEARCH * g_search_ms;
+        std::printf("head tracker's first detection of a face it keeps: %.1f ms median, %.1f mean, against %.1f and "
+                    "%.1f for the search alone (budget %.0f times, both)\n",
+                    g_first_ms, g_first_mean_ms, g_search_ms, g_search_mean_ms, FIRST_OVER_SEARCH);
+        within = within && g_first_ms <= FIRST_OVER_SEARCH * g_search_ms
+                 && g_first_mean_ms <= FIRST_OVER_SEARCH * g_search_mean_ms;
     }
     return orvel_bench::budget_exit_status(within);
 }
