@@ -8,14 +8,18 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
+#include "tests/Common/GUI/LogCapture.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/x11/XWindows.h"
 
@@ -335,6 +339,51 @@ TEST_F(OverlaysXvfbTest, AnOverlayNotOnTopIsLeftWhereWindowsPutIt)
     X11StackingWatch::instance()->restack();
     EXPECT_EQ(X11StackingWatch::instance()->restackCount(), restacks);
     EXPECT_LT(_level(overlay), _level(window));
+}
+
+// Raises a window each time an overlay is stacked anew, as a program or window manager that wants its window on top
+// would: the two would put each other back for ever.
+class StackingFighter : public QAbstractNativeEventFilter
+{
+public:
+    StackingFighter(const QWidget& overlay, QWidget& window) : _overlay(overlay.winId()), _window(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~StackingFighter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY
+            && event->window == _overlay)
+            QMetaObject::invokeMethod(&_window, [this] { _window.raise(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    WId _overlay;
+    QWidget& _window;
+};
+
+TEST_F(OverlaysXvfbTest, AWindowThatKeepsRisingOverAnOverlayIsPutBelowItOnlySoOftenASecond)
+{
+    LogCapture log;
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    QWidget window;
+    _showThenMapAWindowOverIt(overlay, window);
+    if (HasFatalFailure())
+        return;
+    const int before = X11StackingWatch::instance()->restackCount();
+    StackingFighter fighter(overlay, window);
+    window.raise();
+    QElapsedTimer fight;
+    fight.start();
+    ASSERT_TRUE(_waitFor([&] { return log.text().find("keeps stacking windows over the overlays") != std::string::npos; }))
+        << X11StackingWatch::instance()->restackCount() - before << " restacks";
+    // Put back at most ten times in each second the fight has lasted: no spin, however fast the two could go.
+    const int restacks = X11StackingWatch::instance()->restackCount() - before;
+    EXPECT_LE(restacks, 10 * (fight.elapsed() / 1000 + 1)) << fight.elapsed() << " ms";
 }
 
 }   // namespace
