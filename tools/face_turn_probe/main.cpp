@@ -411,23 +411,34 @@ Json _views(oc::FaceDetector& detector, const cv::Mat& picture)
     if (pose)
         out["solved_roll"] = _degrees(oc::euler_from_rotation(pose->rotation).roll);
     const cv::Point2f centre(face->box.x + face->box.width / 2.0F, face->box.y + face->box.height / 2.0F);
+    const auto square = [&](float scale) {
+        const float s = scale * std::max({face->box.width, face->box.height, 1.0F});
+        return cv::Rect2f(centre.x - s / 2.0F, centre.y - s / 2.0F, s, s);
+    };
+    // The face a view reads where the search found it, or null.
+    const auto view = [&](const std::vector<oc::FaceDetection>& seen) {
+        for (const oc::FaceDetection& f : seen)
+            if (f.box.contains(centre))
+                return Json{{"score", f.score}, {"kp", _keypoints(f)}};
+        return Json(nullptr);
+    };
     Json views = Json::array();
     for (const float scale : {2.0F, 4.0F}) {   // the check's two sizes (HeadTracker)
-        const float s = scale * std::max({face->box.width, face->box.height, 1.0F});
-        const cv::Rect2f square(centre.x - s / 2.0F, centre.y - s / 2.0F, s, s);
         Json row = Json::array();
-        for (int turns = 0; turns < 4; ++turns) {
-            Json view = nullptr;
-            for (const oc::FaceDetection& seen : detector.detect(picture, square, 0.01F, turns))
-                if (seen.box.contains(centre)) {
-                    view = Json{{"score", seen.score}, {"kp", _keypoints(seen)}};
-                    break;
-                }
-            row.push_back(view);
-        }
+        for (int turns = 0; turns < 4; ++turns)
+            row.push_back(view(detector.detect(picture, square(scale), 0.01F, turns)));
         views.push_back(row);
     }
     out["views"] = views;
+    // The glance's two sizes (HeadTracker): the four turns side by side in one run.
+    Json glances = Json::array();
+    for (const float scale : {2.0F, 3.0F}) {
+        Json row = Json::array();
+        for (const auto& seen : detector.detect_turns(picture, square(scale), 0.01F))
+            row.push_back(view(seen));
+        glances.push_back(row);
+    }
+    out["glances"] = glances;
     return out;
 }
 
