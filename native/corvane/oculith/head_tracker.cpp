@@ -149,7 +149,7 @@ GlanceVerdict glance_verdict(const UprightGlance& glance)
 {
     // From the views face_turn_probe --views records (the sharp clip and its stills, the small soft faces, at every
     // tilt and turn): of the faces turned a quarter or over that the search and the glance read near upright, none
-    // comes within 0.2 of the first size's leads, nor within 0.8 of both sizes'; 95 % of upright faces pass, the
+    // comes within 0.2 of the first size's leads, nor within 0.8 of both sizes'; 93 % of upright faces pass, the
     // first size alone deciding for nine of ten of them. The quarter turns are the close call: a face leaning 20
     // degrees of its own leads its nearer quarter view by as little as 0.1 at one size.
     constexpr float ROLL_RAD = 25.0F * std::numbers::pi_v<float> / 180.0F;
