@@ -234,8 +234,13 @@ ShowFate _wait_taken(int fd, const TakeWait& wait, pid_t listener)
             return judged();
         const Clock::time_point now = Clock::now();
         Clock::time_point until = wait.until;
-        if (now >= wait.until && wait.patient_until && !TerminationRequest::noted_at()
-            && _listener_state(listener) == ListenerState::Runs)
+        // Read once the first bound has passed: a listener that is ending (its bytes still queued while the kernel
+        // tears it down) has dropped the request, not left it untaken.
+        const std::optional<ListenerState> state
+            = now >= wait.until ? std::optional(_listener_state(listener)) : std::nullopt;
+        if (state == ListenerState::Ended)
+            return ShowFate::ListenerEnded;
+        if (state == ListenerState::Runs && wait.patient_until && !TerminationRequest::noted_at())
             until = *wait.patient_until;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
         if (left.count() <= 0)

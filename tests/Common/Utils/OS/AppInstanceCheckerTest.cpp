@@ -758,8 +758,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedHolderTest, ::testing::Va
     [](const auto& info) { return std::string(info.param.name); });
 
 // The activation alone (no wait for the claim before it): a listener that ends with the request in its backlog
-// fails it, named, and says so.
-TEST_F(AppInstanceCheckerTest, AnActivationWhoseListenerEndsWithTheRequestUntakenFailsAndSaysSo)
+// fails it, named, and says so; also where another process still holds the listening socket, so the request stays
+// queued with no hang-up (as while the kernel tears down an ending process).
+struct EndedListenerCase {
+    const char* name;
+    bool socket_held_elsewhere;
+};
+
+class AppInstanceCheckerEndedListenerTest : public AppInstanceCheckerTest,
+                                            public ::testing::WithParamInterface<EndedListenerCase> {};
+
+TEST_P(AppInstanceCheckerEndedListenerTest, AnActivationWhoseListenerEndsWithTheRequestUntakenFailsAndSaysSo)
 {
     // Bound here and listened on by the holder: this copy shows the request waiting in the holder's backlog.
     const fs::path held = home() / "run" / "held";
@@ -771,15 +780,19 @@ TEST_F(AppInstanceCheckerTest, AnActivationWhoseListenerEndsWithTheRequestUntake
     SilentHolder holder(WINDOW, Listens::AndTakesNothing, {}, bound);
     ASSERT_TRUE(holder.holds());
     const pid_t pid = holder.pid();
-    std::thread ending([bound, &holder] {
+    const bool held_elsewhere = GetParam().socket_held_elsewhere;
+    std::thread ending([bound, held_elsewhere, &holder] {
         pollfd waiting{bound, POLLIN, 0};
         ::poll(&waiting, 1, orvel_test::load_scaled_ms(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2));
-        ::close(bound);   // the holder's is then the last
+        if (!held_elsewhere)
+            ::close(bound);   // the holder's is then the last
         holder.end();
     });
     const AppInstanceChecker second("a", "b", WINDOW);
     const bool activated = second.try_activate_main_window_in_already_running_instance();
     ending.join();
+    if (held_elsewhere)
+        ::close(bound);
     EXPECT_FALSE(activated);
     ASSERT_TRUE(second.activation_failure().has_value());
     EXPECT_NE(second.activation_failure()->find("the running instance (process " + std::to_string(pid)
@@ -787,6 +800,11 @@ TEST_F(AppInstanceCheckerTest, AnActivationWhoseListenerEndsWithTheRequestUntake
               std::string::npos)
         << *second.activation_failure();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedListenerTest, ::testing::Values(
+    EndedListenerCase{"TheConnectionHangsUp", false},
+    EndedListenerCase{"TheSocketStaysHeldElsewhere", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A holder that is not stopped but takes nothing (its window hangs in its quit) gets the whole wait: once it ends,
 // however long after the show request's own bound, the start runs.
