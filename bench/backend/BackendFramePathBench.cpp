@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include "bench/support/BenchTiming.h"
+#include "bench/support/RunTimesReporter.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "tests/support/backend/FakeBackendComponents.h"
 
@@ -50,25 +51,13 @@ void _frame_not_due(benchmark::State& state)
 BENCHMARK(_baseline);
 BENCHMARK(_frame_not_due);
 
-class BudgetReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            seconds_per_iteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds_per_iteration;
-};
-
 }   // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);   // the manager's poll timer needs one
     benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
+    orvel_bench::RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const double baseline = reporter.seconds_per_iteration["_baseline"];

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "bench/support/BenchTiming.h"
+#include "bench/support/RunTimesReporter.h"
 #include "Common/Utils/OS/child_spawn.h"
 
 namespace {
@@ -80,27 +81,12 @@ void _spawn_true(benchmark::State& state)
 
 BENCHMARK(_spawn_true)->ArgName("holding_512_mib")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of each run so the two can be compared.
-class BudgetReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (!run.error_occurred)
-                seconds_per_iteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds_per_iteration;
-};
-
 }   // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
+    orvel_bench::RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto small = reporter.seconds_per_iteration.find("_spawn_true/holding_512_mib:0/real_time");

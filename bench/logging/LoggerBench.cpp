@@ -9,6 +9,7 @@
 #include <crash_client/crash_client.h>
 
 #include "bench/support/BenchTiming.h"
+#include "bench/support/RunTimesReporter.h"
 #include "Common/Utils/OS/Logger.h"
 
 namespace {
@@ -40,25 +41,12 @@ void _suppressed_logdf(benchmark::State& state)
 BENCHMARK(_format_message)->Threads(8)->UseRealTime();
 BENCHMARK(_suppressed_logdf)->Threads(8)->UseRealTime();
 
-// Keeps the time per iteration of each run so the two can be compared.
-class BudgetReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            seconds_per_iteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds_per_iteration;
-};
-
 }   // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
+    orvel_bench::RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     double format = 0.0;
