@@ -566,9 +566,12 @@ TEST(TrackingCommunicationServerTest, ClientsThatLeaveTheirEventsUnreadAreLetGoW
     EXPECT_EQ(server.client_count(), 1u);
 }
 
-// Peers that connect and never read fill every place long before a reader comes; it must still be served at once.
-TEST(TrackingCommunicationServerTest, AReaderAfterHundredsOfSilentPeersGetsItsEventsFromItsConnect)
+// Peers that connect and never read fill every place long before a reader comes. It waits only until one of them is
+// judged not to read (its events untaken for DISPLACE_AFTER_MS, seen at the next judgement), takes that place, and
+// from then on gets every event at the pace they are sent, in sequence.
+TEST(TrackingCommunicationServerTest, AReaderAfterHundredsOfSilentPeersIsPlacedOnceOneIsJudgedAndServedFromThen)
 {
+    using std::chrono::milliseconds;
     constexpr std::size_t SILENT_PEERS = 300;
     const std::optional<long> free = descriptor_reserve::free_descriptors();
     ASSERT_TRUE(free);
@@ -581,20 +584,30 @@ TEST(TrackingCommunicationServerTest, AReaderAfterHundredsOfSilentPeersGetsItsEv
         ASSERT_TRUE(silent.back()->connected()) << i;
     }
 
+    const auto connected = std::chrono::steady_clock::now();
     LoopbackTcpClient reader(server.port());
-    const auto window_end = std::chrono::steady_clock::now() + orvel_test::load_scaled(2s);
     ASSERT_TRUE(reader.connected());
-    std::vector<double> read;
+    const auto first = reader.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(first) << "the reader was turned away";
+    const auto placed = std::chrono::steady_clock::now();
+    // The judgement's own time, two of its turns and the first event after it, with room for a busy machine.
+    const milliseconds judged_within(TrackingCommunicationServer::DISPLACE_AFTER_MS
+                                     + 2 * TrackingCommunicationServer::JUDGE_INTERVAL_MS + 100);
+    EXPECT_LE(placed - connected, orvel_test::load_scaled(judged_within)) << "the reader waited past the judgement";
+
+    std::vector<double> read{first->timestamp()};
+    const auto window_end = placed + orvel_test::load_scaled(std::chrono::seconds(2));
     while (read.size() < 30 * 60) {
         const auto update = reader.read_length_prefixed_message<TrackingUpdate>();
         if (!update || std::chrono::steady_clock::now() > window_end)
             break;
         read.push_back(update->timestamp());
     }
-    // Two seconds at 30 a second, less what the server takes to reach the reader behind the silent peers.
-    EXPECT_GE(read.size(), 45u);
+    // Two seconds at 30 a second from its first event, less what a busy machine's pacing drops.
+    EXPECT_GE(read.size(), 50u);
     EXPECT_TRUE(in_sequence(read)) << "the reader lost its place";
-    EXPECT_TRUE(server.wait_for_clients_at_most(1, orvel_test::load_scaled(5s))) << "the silent peers are held";
+    EXPECT_TRUE(server.wait_for_clients_at_most(1, orvel_test::load_scaled(std::chrono::seconds(5))))
+        << "the silent peers are held";
     EXPECT_EQ(server.client_count(), 1u) << "the reader was let go";
 }
 
