@@ -44,6 +44,9 @@ void MainWindow::_buildQuickSetup(const ScreenInfos* screen_infos)
     const bool show_privacy_info_once = !_privacy_info_overlay_closed
         && !main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::DontShowAgainPrivacyInfo);
     _quick_setup = new QuickSetupDialog(*_localized_ui_strings, show_privacy_info_once, this);
+    // A window of its own, not a dialog of this window, which is never shown: a taskbar leaves out a window that is
+    // transient for another of the program's.
+    _quick_setup->setWindowFlags((_quick_setup->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     connect(
         _quick_setup, &QuickSetupDialog::saveModifiedSettings, this, &MainWindow::_onSaveModifiedQuickSetupSettings);
     if (screen_infos != nullptr)

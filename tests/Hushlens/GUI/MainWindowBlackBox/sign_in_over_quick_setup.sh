@@ -2,7 +2,8 @@
 # Under xvfb-run and orvel_desktop_session, on the desktop named by the third argument (bare, openbox_picom, xfwm4,
 # kwin): three fresh starts, and at each the sign-in window stands over the quick setup once the program has raised
 # it and it has the focus, in the window manager's stacking (_NET_CLIENT_LIST_STACKING) or, on a bare X server, in the
-# root's. Arguments: the program, the engine's resource root, the desktop. Every wait is bounded.
+# root's; the quick setup is a window of its own (transient for none), the sign-in window its dialog. Arguments:
+# the program, the engine's resource root, the desktop. Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -59,6 +60,13 @@ while [ $run -le 3 ]; do
         below=$(position_of "$setup")
         above=$(position_of "$sign_in")
         echo "run $run: quick setup at $below, sign-in at $above from the bottom"
+        # A taskbar (lxqt-panel's, KDE's) leaves out a window transient for another normal or dialog window: the
+        # quick setup stands on its own, the sign-in window over it as its dialog.
+        xprop -id "$setup" WM_TRANSIENT_FOR | grep -q "not found" \
+            || fail "run $run: the quick setup is transient for another window: $(xprop -id "$setup" WM_TRANSIENT_FOR)"
+        xprop -id "$setup" _NET_WM_STATE | grep -q SKIP_TASKBAR && fail "run $run: the quick setup skips the taskbar"
+        owner=$(xprop -id "$sign_in" WM_TRANSIENT_FOR | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p' | xargs printf "%d" 2>/dev/null)
+        [ "$owner" = "$setup" ] || fail "run $run: the sign-in window is not the quick setup's dialog (owner $owner)"
         [ -n "$below" ] && [ -n "$above" ] && [ "$above" -gt "$below" ] \
             || fail "run $run: the sign-in window is not over the quick setup"
     else
