@@ -70,7 +70,8 @@ QStringList OrvelWebcamMainWindow::_runAtStartupArguments(const std::string& sys
     if (const PackageTree::OptionalPath sdk_root = PackageTree::get_sdk_root_if_running_from_source())
         environment << QStringLiteral("OCULITH_SDK_ROOT=")
                 + QFileInfo(QString::fromStdString(sdk_root->string())).absoluteFilePath();
-    return run_at_startup_launch_arguments(environment);
+    // A start at login goes to the tray: nobody asked for a window then.
+    return run_at_startup_launch_arguments(environment) << QStringLiteral("--minimized");
 }
 
 void OrvelWebcamMainWindow::_updateRunAtStartup()

@@ -332,6 +332,7 @@ TEST_F(MainWindowBlackBoxTest, TheStartAtLoginEntryStartsTheProgramAsTheDesktopW
     ASSERT_TRUE(fs::exists(entry)) << "Run at Startup is on by default";
     const std::string text = ScratchFolder::read_file(entry);
     EXPECT_NE(text.find("Exec=env "), std::string::npos) << text;
+    EXPECT_NE(text.find(" --minimized\n"), std::string::npos) << "a login starts it in the tray\n" << text;
 
     // At login: the session's own environment, without the engine root the development run was started with.
     fs::remove(user_folder() / "log.txt");

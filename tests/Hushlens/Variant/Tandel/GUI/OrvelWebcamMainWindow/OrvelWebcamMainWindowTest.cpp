@@ -868,13 +868,14 @@ TEST_F(OrvelWebcamMainWindowTest, ARunFromTheBuildTreeCarriesItsEngineRootIntoTh
     ASSERT_FALSE(before.isEmpty());
     EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"),
               (QStringList{"env", "OCULITH_SDK_ROOT=" + QFileInfo(QString::fromLocal8Bit(before)).absoluteFilePath(),
-                           QCoreApplication::applicationFilePath()}));
+                           QCoreApplication::applicationFilePath(), "--minimized"}));
     qputenv("OCULITH_SDK_ROOT", "relative/root");
     EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux").value(1),
               "OCULITH_SDK_ROOT=" + QDir::current().absoluteFilePath("relative/root"))
         << "a login session starts elsewhere";
     qunsetenv("OCULITH_SDK_ROOT");
-    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"), QStringList{QCoreApplication::applicationFilePath()});
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"),
+              (QStringList{QCoreApplication::applicationFilePath(), "--minimized"}));
     qputenv("OCULITH_SDK_ROOT", before);
 }
 
@@ -882,7 +883,8 @@ TEST_F(OrvelWebcamMainWindowTest, TheLoginItemCommandKeepsAPathWithBlanksAsOneAr
 {
     const QByteArray before = qgetenv("APPIMAGE");
     qputenv("APPIMAGE", "/opt/My Apps/Orvel Eye.AppImage");
-    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"), QStringList{"/opt/My Apps/Orvel Eye.AppImage"});
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"),
+              (QStringList{"/opt/My Apps/Orvel Eye.AppImage", "--minimized"}));
     EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Darwin"), QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Windows"),
         QStringList{"C:\\Program Files\\Corvane\\OrvelEyeTracker\\Orvel Eye Zevarez.lnk"})
