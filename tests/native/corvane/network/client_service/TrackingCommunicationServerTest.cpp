@@ -903,6 +903,33 @@ private:
     std::vector<pid_t> _children;
 };
 
+// Raises the soft limit of open files so that `free` more can be opened, as far as the hard limit allows, for as long
+// as it lives.
+class RaisedOpenFileLimit
+{
+public:
+    explicit RaisedOpenFileLimit(long free)
+    {
+        const std::optional<long> free_now = descriptor_reserve::free_descriptors();
+        if (::getrlimit(RLIMIT_NOFILE, &_kept) != 0 || !free_now || *free_now >= free)
+            return;
+        rlimit raised = _kept;
+        raised.rlim_cur = std::min(_kept.rlim_max, _kept.rlim_cur + static_cast<rlim_t>(free - *free_now));
+        _raised = ::setrlimit(RLIMIT_NOFILE, &raised) == 0;
+    }
+    ~RaisedOpenFileLimit()
+    {
+        if (_raised)
+            ::setrlimit(RLIMIT_NOFILE, &_kept);
+    }
+    RaisedOpenFileLimit(const RaisedOpenFileLimit&) = delete;
+    RaisedOpenFileLimit& operator=(const RaisedOpenFileLimit&) = delete;
+
+private:
+    rlimit _kept{};
+    bool _raised = false;
+};
+
 struct ClientBehaviourCase
 {
     const char* name;
@@ -929,11 +956,15 @@ TEST_P(TrackingCommunicationServerClientBehaviourTest, IsServedAndKeepsItsPlaceA
     constexpr std::size_t EVENTS_BEFORE_PAUSE = 5;
     const auto wait = orvel_test::load_scaled(10s);
     const auto served_within = orvel_test::load_scaled(1s);
-    if (param.silent_before > 0) {
-        const std::optional<long> free = descriptor_reserve::free_descriptors();
-        ASSERT_TRUE(free);
-        ASSERT_GT(*free, long(param.silent_before) + 2 * descriptor_reserve::RESERVE) << "raise the open-file limit";
-    }
+    // The peers' descriptors and the server's, with its reserve whole: the soft limit is raised as the program does.
+    const long descriptors_needed = long(param.silent_before + TrackingCommunicationServer::MAX_CLIENTS
+                                         + TrackingCommunicationServer::MAX_WAITING)
+                                    + 2 * descriptor_reserve::RESERVE;
+    RaisedOpenFileLimit raised(descriptors_needed);
+    const std::optional<long> free = descriptor_reserve::free_descriptors();
+    ASSERT_TRUE(free);
+    if (*free < descriptors_needed)
+        GTEST_SKIP() << "needs " << descriptors_needed << " open files, and the hard limit leaves " << *free;
     NetworkLogLines lines;
     TrackingCommunicationServer server(0);
     std::optional<ConnectAndCloseFlood> flood;
@@ -1009,29 +1040,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the kernel does not show a peer's receive queue, a peer that does not read is known by its window, which
-// shrinks once its kernel stops opening it wider; a reader beside it is not let go.
+// shrinks once its kernel stops opening it wider (soon, with a small buffer): at the cap a newcomer takes its place
+// long before its buffers would be full, and no reader beside it loses its place. The newcomer connects again when
+// it is turned away, so that a busy machine's slow judgements only make it wait longer.
 TEST(TrackingCommunicationServerTest, WithoutPeerQueuesAClientThatDoesNotReadIsKnownByItsWindow)
 {
+    constexpr std::size_t CAP = TrackingCommunicationServer::MAX_CLIENTS;
     TrackingCommunicationServer server(0, false);
     const auto wait = orvel_test::load_scaled(10s);
-    LoopbackTcpClient silent(server.port());
+    LoopbackTcpClient silent(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES);
     ASSERT_TRUE(server.wait_for_clients(1, wait));
-    ReadingClient reader(server.port(), false);
-    ASSERT_TRUE(server.wait_for_clients(2, wait));
-    // Fast events, so that the window shrinks within seconds; the reader keeps up with them.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    int n = 0;
-    while (server.counts().let_go == 0 && std::chrono::steady_clock::now() < deadline) {
-        server.send_tracking_event(event_with_head(++n, 0.1));
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_EQ(server.counts().let_go, 1u);
-    EXPECT_EQ(server.client_count(), 1u);
+    std::vector<std::unique_ptr<ReadingClient>> readers;
+    for (std::size_t i = 1; i < CAP; ++i)
+        readers.push_back(std::make_unique<ReadingClient>(server.port(), false));
+    ASSERT_TRUE(server.wait_for_clients(CAP, wait));
+    PacedEvents events(server);
+    ReadingClient newcomer(server.port(), true);
+    EXPECT_TRUE(newcomer.wait_for_events(1, wait)) << "the newcomer was never placed";
     EXPECT_TRUE(silent.wait_for_end_of_stream());
-    server.send_tracking_event(event_with_head(++n, 0.1));
-    EXPECT_TRUE(reader.wait_for_events(static_cast<std::size_t>(n), wait));
-    EXPECT_EQ(reader.lost(), 0u);
-    EXPECT_TRUE(in_sequence(reader.read()));
+    const auto counts = server.counts();
+    EXPECT_EQ(counts.displaced, 1u);
+    EXPECT_EQ(counts.let_go, 0u);
+    ASSERT_TRUE(newcomer.wait_for_events(30, wait));
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        EXPECT_EQ(readers[i]->lost(), 0u) << "reader " << i;
+        EXPECT_TRUE(in_sequence(readers[i]->read())) << "reader " << i;
+    }
 }
 
 struct ReserveCase
