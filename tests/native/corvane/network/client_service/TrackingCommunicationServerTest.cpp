@@ -1004,7 +1004,8 @@ TEST_P(TrackingCommunicationServerClientBehaviourTest, IsServedAndKeepsItsPlaceA
     // Two seconds of events past the pause, read in the order sent.
     const auto read_by = wait + std::chrono::milliseconds(param.pause_ms);
     if (param.keeps_place) {
-        const std::size_t events_due = EVENTS_BEFORE_PAUSE + static_cast<std::size_t>(30 * (param.pause_ms + 2000) / 1000);
+        const std::size_t events_due =
+            EVENTS_BEFORE_PAUSE + static_cast<std::size_t>(30 * (param.pause_ms + 2000) / 1000);
         ASSERT_TRUE(watched.wait_for_events(events_due, read_by)) << watched.read().size() << " events read";
         EXPECT_EQ(watched.lost(), 0u);
         EXPECT_TRUE(in_sequence(watched.read())) << "it missed events";
