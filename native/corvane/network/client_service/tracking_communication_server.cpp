@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -31,8 +33,6 @@ namespace {
 
 constexpr const char* LOGGER = "CORVANE_NETWORK";
 constexpr int ACCEPT_RETRY_MS = 1000;   // after an accept the system refused for want of resources
-// Connections taken in one pass of the accept thread: a flood still leaves it time to watch its clients.
-constexpr std::size_t MAX_ACCEPTS_PER_PASS = 256;
 
 [[noreturn]] void _throw_system_error(const std::string& what)
 {
@@ -56,6 +56,27 @@ std::optional<std::uint32_t> _advertised_window(int fd)
         || length < offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd)
         return std::nullopt;
     return info.tcpi_snd_wnd;
+}
+
+// Whether the peer has hung up or ended its side already; the look does not wait.
+bool _peer_hung_up(int fd)
+{
+    pollfd end{fd, POLLRDHUP, 0};
+    return ::poll(&end, 1, 0) == 1 && (end.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// A run's line, with the runs before it that had none.
+[[gnu::format(printf, 2, 3)]] void _log_run_line(std::size_t untold, const char* format, ...)
+{
+    char line[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    if (untold == 0)
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %s", line);
+    else
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %s (%zu more runs since the last such line)", line, untold);
 }
 
 }   // namespace
@@ -102,7 +123,7 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port, bool read_pee
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::bind(_listen_socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         _throw_system_error("bind 127.0.0.1:" + std::to_string(port));
-    if (::listen(_listen_socket.fd(), SOMAXCONN) != 0)
+    if (::listen(_listen_socket.fd(), LISTEN_BACKLOG) != 0)
         _throw_system_error("listen");
     socklen_t length = sizeof address;
     if (::getsockname(_listen_socket.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
@@ -112,6 +133,7 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port, bool read_pee
     _clients.reserve(MAX_CLIENTS);
     _waiting.reserve(MAX_WAITING + 1);
     _dropped.reserve(MAX_CLIENTS);
+    _swept.reserve(MAX_CLIENTS + MAX_WAITING + 1);
     _thread = std::thread([this] { _serve_clients(); });
 }
 
@@ -182,13 +204,13 @@ void TrackingCommunicationServer::_serve_clients()
         // again at once would spin.
         polled.push_back({accept_again_at ? -1 : _listen_socket.fd(), POLLIN, 0});
         bool closed = false;
-        bool log_let_go = false;
+        std::optional<std::size_t> let_go_untold;
         std::size_t turned_away = 0;
         {
             std::unique_lock held(_clients_lock);
             // A run's first clients are closed after its line, in the next pass, which the wake below starts at once.
-            log_let_go = std::exchange(_let_go_unlogged, false);
-            if (!log_let_go) {
+            let_go_untold = std::exchange(_let_go_unlogged, std::nullopt);
+            if (!let_go_untold) {
                 closed = !_dropped.empty();
                 _dropped.clear();
             }
@@ -203,12 +225,12 @@ void TrackingCommunicationServer::_serve_clients()
                 timeout_ms = JUDGE_INTERVAL_MS;
         }
         // The line goes before the clients it tells of are closed.
-        _log_at_cap_runs(false, turned_away > 0);
+        _log_at_cap_runs(now, false, turned_away > 0);
         closed = closed || !closing.empty();
         closing.clear();
-        if (log_let_go) {
-            ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: letting go of clients that do not take their events "
-                                  "(%d ms untaken, or more than their send buffer)", NOT_READING_LIMIT_MS);
+        if (let_go_untold) {
+            _log_run_line(*let_go_untold, "letting go of clients that do not take their events (an event that does "
+                                          "not fit in their buffers)");
             _wake();
         }
         if (closed)
@@ -235,7 +257,7 @@ void TrackingCommunicationServer::_serve_clients()
             accept_again_at = Clock::now() + std::chrono::milliseconds(ACCEPT_RETRY_MS);
             break;
         case Taken::turn_aways_spent:
-            accept_again_at = _turn_away_second + std::chrono::seconds(1);
+            accept_again_at = _turn_away_slot + std::chrono::milliseconds(TURN_AWAY_SLOT_MS);
             break;
         }
     }
@@ -268,26 +290,35 @@ void TrackingCommunicationServer::_let_go_of_hung_up(const std::vector<pollfd>& 
     }
 }
 
-bool TrackingCommunicationServer::_may_turn_away(Clock::time_point now)
+void TrackingCommunicationServer::_let_go_of_hung_up_now()
 {
-    if (now - _turn_away_second >= std::chrono::seconds(1)) {
-        _turn_away_second = now;
-        _turn_aways_in_second = 0;
+    _swept.clear();
+    {
+        std::lock_guard held(_clients_lock);
+        for (const Client& client : _clients)
+            _swept.push_back({client.socket.fd(), POLLRDHUP, 0});
+        for (const Client& client : _waiting)
+            _swept.push_back({client.socket.fd(), POLLRDHUP, 0});
     }
-    return _turn_aways_in_second < MAX_TURN_AWAYS_PER_SECOND;
+    // Only this thread closes them: every socket looked at is still open.
+    if (!_swept.empty() && ::poll(_swept.data(), _swept.size(), 0) > 0)
+        _let_go_of_hung_up(_swept, 0);
+}
+
+void TrackingCommunicationServer::_count_turn_away(Clock::time_point now)
+{
+    if (now - _turn_away_slot >= std::chrono::milliseconds(TURN_AWAY_SLOT_MS)) {
+        _turn_away_slot = now;
+        _turn_aways_in_slot = 0;
+    }
+    ++_turn_aways_in_slot;
 }
 
 TrackingCommunicationServer::Taken TrackingCommunicationServer::_take_clients()
 {
-    for (std::size_t pass = 0; pass < MAX_ACCEPTS_PER_PASS; ++pass) {
-        const Clock::time_point now = Clock::now();
-        {
-            // A newcomer may have to turn the longest waiting away; past this second's share it stays queued.
-            std::lock_guard held(_clients_lock);
-            if (_waiting.size() >= MAX_WAITING && _clients.size() + _dropped.size() >= MAX_CLIENTS
-                && !_may_turn_away(now))
-                return Taken::turn_aways_spent;
-        }
+    // The whole queue, so that a reader is never left behind what came before it; no more than the queue holds, so
+    // that peers which reconnect at once cannot keep one turn going.
+    for (int taken = 0; taken <= LISTEN_BACKLOG; ++taken) {
         Client newcomer;
         socklen_t peer_length = sizeof newcomer.peer;
         newcomer.socket = Socket(::accept4(_listen_socket.fd(), reinterpret_cast<sockaddr*>(&newcomer.peer),
@@ -297,23 +328,50 @@ TrackingCommunicationServer::Taken TrackingCommunicationServer::_take_clients()
             if (error == ECONNABORTED || error == EINTR)
                 continue;
             if (error == EAGAIN || error == EWOULDBLOCK)
-                return Taken::all;
+                break;
             // Once per cause, then a pause that a stop still ends.
             if (error != _failing_errno)
-                ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: accept failed: %s", std::strerror(error));
+                _accept_failed_line.end();
+            if (const auto untold = _accept_failed_line.note(Clock::now()))
+                _log_run_line(*untold, "accept failed: %s", std::strerror(error));
             _failing_errno = error;
             return Taken::refused_for_resources;
         }
-        _failing_errno = 0;
-        if (descriptor_reserve::below_reserve()) {
+        if (std::exchange(_failing_errno, 0) != 0)
+            _accept_failed_line.end();
+        const Clock::time_point now = Clock::now();
+        // A peer that connected and closed while it was queued never holds a place, nor counts as a newcomer.
+        if (_peer_hung_up(newcomer.socket.fd())) {
+            std::lock_guard held(_clients_lock);
+            ++_counts.accepted;
+            continue;
+        }
+        const auto room = [this](bool& at_cap, bool& may_grow) {
+            std::lock_guard held(_clients_lock);
+            at_cap = _clients.size() + _dropped.size() >= MAX_CLIENTS;
+            may_grow = !at_cap || _waiting.size() < MAX_WAITING;
+        };
+        bool at_cap = false;
+        bool may_grow = false;
+        room(at_cap, may_grow);
+        // Those that hung up since the last look hold no place: a look before anyone is made to wait, since a turn
+        // may have placed many that closed right after their connect.
+        if (at_cap) {
+            _let_go_of_hung_up_now();
+            room(at_cap, may_grow);
+        }
+        // Only a newcomer that may be held beside all the others needs a descriptor of the reserve; one that takes
+        // another's place or turns one away does not.
+        if (may_grow && descriptor_reserve::below_reserve()) {
             {
                 std::lock_guard held(_clients_lock);
                 ++_counts.accepted;
             }
-            _refuse();
+            _refuse(now);
             continue;
         }
-        _refusing = false;
+        if (may_grow)
+            _refusing_line.end();
         const int on = 1;
         const int send_buffer = CLIENT_SEND_BUFFER_BYTES;
         ::setsockopt(newcomer.socket.fd(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
@@ -323,13 +381,12 @@ TrackingCommunicationServer::Taken TrackingCommunicationServer::_take_clients()
         newcomer.came_at = now;
         newcomer.read_at = now;
         Socket closing;   // closed after the lock is released
-        bool at_cap = false;
         bool turned_away = false;
         {
             std::unique_lock held(_clients_lock);
             ++_counts.accepted;
-            if (_clients.size() + _dropped.size() >= MAX_CLIENTS) {
-                at_cap = true;
+            at_cap = _clients.size() + _dropped.size() >= MAX_CLIENTS;
+            if (at_cap) {
                 // Those the frame path gave up make room first; no poll entry of theirs is read again in this pass.
                 const auto victim = _dropped.empty() ? _not_reading_nolock(held, now) : _clients.end();
                 if (!_dropped.empty()) {
@@ -348,19 +405,23 @@ TrackingCommunicationServer::Taken TrackingCommunicationServer::_take_clients()
                     closing = std::move(_waiting.front().socket);
                     _waiting.erase(_waiting.begin());
                     ++_counts.turned_away;
-                    ++_turn_aways_in_second;
+                    _count_turn_away(now);
                     turned_away = true;
                 }
             }
             _client_count.store(_clients.size());
         }
         if (!at_cap) {
-            _at_cap_logged = false;
-            _turning_away_logged = false;
+            _at_cap_line.end();
+            _turning_away_line.end();
         }
-        _log_at_cap_runs(at_cap, turned_away);
+        _log_at_cap_runs(now, at_cap, turned_away);
         _clients_changed.notify_all();
     }
+    // Turned away past the slot's share: the next ones stay queued until it is up.
+    if (_turn_aways_in_slot >= MAX_TURN_AWAYS_PER_SLOT
+        && Clock::now() - _turn_away_slot < std::chrono::milliseconds(TURN_AWAY_SLOT_MS))
+        return Taken::turn_aways_spent;
     return Taken::all;
 }
 
@@ -409,23 +470,24 @@ TrackingCommunicationServer::_not_reading_nolock(const std::unique_lock<std::mut
     return victim;
 }
 
-void TrackingCommunicationServer::_log_at_cap_runs(bool at_cap, bool turned_away)
+void TrackingCommunicationServer::_log_at_cap_runs(Clock::time_point now, bool at_cap, bool turned_away)
 {
-    if (at_cap && !std::exchange(_at_cap_logged, true))
-        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %zu clients connected; a new client takes the place of one "
-                              "that does not take its events, or waits up to %d ms for one",
-                      MAX_CLIENTS, WAIT_LIMIT_MS);
-    if (turned_away && !std::exchange(_turning_away_logged, true))
-        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: every place is held by a client that takes its events; "
-                              "turning away new clients that found none");
+    if (at_cap) {
+        if (const auto untold = _at_cap_line.note(now))
+            _log_run_line(*untold, "%zu clients connected; a new client takes the place of one that does not take "
+                                   "its events, or waits up to %d ms for one", MAX_CLIENTS, WAIT_LIMIT_MS);
+    }
+    if (turned_away) {
+        if (const auto untold = _turning_away_line.note(now))
+            _log_run_line(*untold, "every place is held by a client that takes its events; turning away new "
+                                   "clients that found none");
+    }
 }
 
-void TrackingCommunicationServer::_refuse()
+void TrackingCommunicationServer::_refuse(Clock::time_point now)
 {
-    if (std::exchange(_refusing, true))
-        return;
-    ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: fewer than %ld descriptors free; closing new clients",
-                  descriptor_reserve::reserve());
+    if (const auto untold = _refusing_line.note(now))
+        _log_run_line(*untold, "fewer than %ld descriptors free; closing new clients", descriptor_reserve::reserve());
 }
 
 std::uint64_t TrackingCommunicationServer::_untaken_bytes_nolock(const std::unique_lock<std::mutex>&, Client& client)
@@ -461,18 +523,16 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
     update.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(bytes.data() + 4));
 
     const Clock::time_point now = Clock::now();
-    const auto limit = std::chrono::milliseconds(NOT_READING_LIMIT_MS);
     const bool judging = now - _judged_at >= std::chrono::milliseconds(JUDGE_INTERVAL_MS);
     if (judging)
         _judged_at = now;
     bool dropped = false;
+    bool let_go = false;   // of those dropped, one that did not take its event
     int unseen_error = 0;   // why the kernel did not show a peer's queue, logged once
     {
         std::unique_lock held(_clients_lock);
-        bool behind = false;
         for (auto it = _clients.begin(); it != _clients.end();) {
             Client& client = *it;
-            bool let_go = false;
             if (judging && client.sent_at_judgment == 0) {
                 client.read_at = now;   // what it has to take starts here
             } else if (judging) {
@@ -482,39 +542,41 @@ void TrackingCommunicationServer::send_tracking_event(const oculith::TrackingEve
                     _peer_queues_seen = true;
                 else if (_peer_queues && unseen_error == 0 && (_peer_queues->error() != ENOENT || !_peer_queues_seen))
                     unseen_error = _peer_queues->error();
-                // A reader has taken all that was sent before the last judgment, whatever has come since.
+                // A reader has taken all that was sent before the last judgment, whatever has come since. One that
+                // has not keeps its place while its buffers take its events: the judgment only chooses whom a
+                // newcomer displaces.
                 if (client.sent - untaken >= client.sent_at_judgment) {
                     client.standing = Standing::taking;
                     client.read_at = now;
                 } else {
                     client.standing = Standing::behind;
-                    behind = true;
-                    let_go = now - client.read_at >= limit;
                 }
             }
             if (judging)
                 client.sent_at_judgment = client.sent;
-            if (!let_go) {
-                const ssize_t sent =
-                    ::send(client.socket.fd(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-                let_go = sent != static_cast<ssize_t>(bytes.size());
-                if (!let_go)
-                    client.sent += bytes.size();
-            }
-            if (!let_go) {
+            const ssize_t sent = ::send(client.socket.fd(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            const int send_error = errno;
+            if (sent == static_cast<ssize_t>(bytes.size())) {
+                client.sent += bytes.size();
                 ++it;
                 continue;
+            }
+            // A peer that has closed is one the accept thread has not seen hang up yet, not one that does not read.
+            if (sent >= 0 || (send_error != EPIPE && send_error != ECONNRESET)) {
+                ++_counts.let_go;
+                let_go = true;
             }
             // Closed by the accept thread, which may be polling it now.
             _dropped.push_back(std::move(client.socket));
             it = _clients.erase(it);
-            ++_counts.let_go;
             dropped = true;
         }
-        if (dropped && !_letting_go)
-            _let_go_unlogged = true;
-        // Between judgments the run goes on: nothing new is known of those behind.
-        _letting_go = dropped || (_letting_go && (behind || !judging));
+        if (let_go) {
+            if (const auto untold = _let_go_line.note(now))
+                _let_go_unlogged = *untold;
+        } else if (judging) {
+            _let_go_line.end();
+        }
         _client_count.store(_clients.size());
     }
     if (unseen_error != 0 && !std::exchange(_peer_queues_unseen_logged, true))

@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include "corvane/network/client_service/loopback_peer_queues.h"
+#include "corvane/network/client_service/run_line.h"
 #include "corvane/oculith/tracking_types.h"
 
 namespace corvane::network {
@@ -22,21 +25,25 @@ namespace corvane::network {
 // thread "orv-legacy", which also watches them and closes one as soon as it hangs up, whether or not events flow;
 // client sockets are closed on that thread only. Events are sent from the caller's thread without blocking it.
 //
-// A client is judged by what it has taken: every JUDGE_INTERVAL_MS of events, whether it has read everything sent
-// to it before the last judgment. What it has not taken is what waits in our send queue and, read from the kernel's
-// socket diagnostics, in its own receive queue (a peer that never reads fills the kernel's buffers only after
-// minutes); where the kernel does not show that, how far its advertised window has shrunk. A client that cannot take
-// a whole event at once, or has not taken its events for NOT_READING_LIMIT_MS, is let go (a late pose is worse than
-// none, and a half-written event would break its stream).
+// A client keeps its place while its buffers take its events, however long it pauses (a game loading a level or
+// stopped in a debugger reads on from where it was); one that cannot take a whole event at once is let go, since a
+// half-written event would break its stream, and one whose send finds its peer gone is closed as a hang-up. A
+// client is also judged by what it has taken: every JUDGE_INTERVAL_MS of events, whether it has read everything
+// sent to it before the last judgment. What it has not taken is what waits in our send queue and, read from the
+// kernel's socket diagnostics, in its own receive queue (a peer that never reads fills the kernel's buffers only
+// after minutes); where the kernel does not show that, how far its advertised window has shrunk. That judgment only
+// chooses whom a newcomer displaces.
 //
 // MAX_CLIENTS are served at once. A client that comes while all places are taken takes the place of one that has
 // not taken its events for DISPLACE_AFTER_MS; with none such it waits, unserved, until a place comes free or a client
 // stops reading, for at most WAIT_LIMIT_MS, and is then turned away. A client that takes its events is never
-// displaced, so clients that reconnect when closed cannot churn. While MAX_WAITING wait a further one turns the one
-// that waited longest away, at most MAX_TURN_AWAYS_PER_SECOND a second (past that the connections stay queued in the
-// kernel until the second is up), and the newest are placed first: a flood of peers that never read cannot keep out
-// the reader behind it. One that comes while fewer than the descriptor reserve are free is closed at once. Each run
-// of let-go, waiting, turned-away or refused clients has one log line.
+// displaced, so clients that reconnect when closed cannot churn. Each turn takes the whole accept queue: a connection
+// whose peer has hung up already is closed at once and holds no place, and at the cap the clients are looked at for
+// hang-ups before anyone is made to wait. While MAX_WAITING wait a further one turns the one that waited longest
+// away, and the newest are placed first, so a reader is served whatever is queued before it; past
+// MAX_TURN_AWAYS_PER_SLOT turn-aways the queue rests until TURN_AWAY_SLOT_MS is up. One that comes while fewer than
+// the descriptor reserve are free is closed at once. Each run of let-go, waiting, turned-away or refused clients
+// has one log line, and no line comes more often than RunLine allows.
 //
 // Wire form (ours): per event a u32 little-endian byte count, then one serialised corvane.serialization
 // TrackingUpdate holding the event's timestamp and one TrackedUser whose user state is filled as on the tracking
@@ -44,27 +51,27 @@ namespace corvane::network {
 class TrackingCommunicationServer
 {
 public:
-    // Past this much unsent data a client counts as not reading.
+    // What we hold for a client beside its own receive buffer: at 30 events a second, tens of seconds of a pause.
     static constexpr int CLIENT_SEND_BUFFER_BYTES = 64 * 1024;
-    // A client that has not taken its events for this long is let go at the next judgment: a reader takes each event
-    // as it comes, and a program paused longer has a stale pose to catch up on anyway.
-    static constexpr int NOT_READING_LIMIT_MS = 1000;
     // How often the frame path looks at what each client has taken: a few events apart, so that a reader a frame
     // behind is not misjudged and the looks stay a small part of the frame road.
     static constexpr int JUDGE_INTERVAL_MS = 100;
     // A newcomer may take the place of a client that has not taken its events for this long: several judgments, so
     // that a reader its scheduler held back for a moment keeps its place.
     static constexpr int DISPLACE_AFTER_MS = 300;
-    // How long a newcomer waits for a place before it is turned away: longer than a client that does not read is
-    // held, so only readers in every place turn one away.
-    static constexpr int WAIT_LIMIT_MS = 2 * NOT_READING_LIMIT_MS;
+    // How long a newcomer waits for a place before it is turned away: several times what the judgments take to find
+    // a client that does not read, so only readers in every place turn one away.
+    static constexpr int WAIT_LIMIT_MS = 2000;
     // Clients held at once: far more than the old-API programs one user runs together (a game, an overlay, a
     // recorder), and few enough that sending each event to all of them stays a small part of the frame road.
     static constexpr std::size_t MAX_CLIENTS = 32;
     static constexpr std::size_t MAX_WAITING = 16;
-    // Enough to pass over a flood of a few hundred connections at once; a peer that reconnects whenever it is turned
-    // away costs no more than this.
-    static constexpr int MAX_TURN_AWAYS_PER_SECOND = 256;
+    // A peer that reconnects whenever it is turned away makes the accept queue rest for the rest of a slot once it
+    // has cost this many; a turn still takes the whole queue, so a reader waits at most a slot behind any flood.
+    static constexpr int TURN_AWAY_SLOT_MS = 250;
+    static constexpr int MAX_TURN_AWAYS_PER_SLOT = 64;
+    // The listening socket's queue, and so the most one turn of the accept thread takes.
+    static constexpr int LISTEN_BACKLOG = SOMAXCONN;
 
     // What the server has done with its clients since it started.
     struct Counts
@@ -72,7 +79,7 @@ public:
         std::uint64_t accepted = 0;      // connections taken from the kernel's queue, whatever became of them
         std::uint64_t displaced = 0;     // closed to make room for a newcomer
         std::uint64_t turned_away = 0;   // newcomers closed without a place
-        std::uint64_t let_go = 0;        // given up by the frame path: not reading, or an event that did not fit
+        std::uint64_t let_go = 0;        // given up by the frame path: an event that did not fit
     };
 
     // Listens on 127.0.0.1:port (0: a port the system chooses). Throws NetworkException with the system's text
@@ -131,10 +138,12 @@ private:
     void _serve_clients();
     // Accept thread: closes the clients, served or waiting, whose poll entries (from `first` on) show a hang-up.
     void _let_go_of_hung_up(const std::vector<pollfd>& polled, std::size_t first);
+    // Accept thread: looks at every client, served or waiting, for a hang-up now and closes those that hung up.
+    void _let_go_of_hung_up_now();
     enum class Taken { all, refused_for_resources, turn_aways_spent };
     // Accept thread: takes the queued connections, each into a free place, into that of a client that does not read,
-    // or into the waiting list. Past `all` the rest stay queued: the system refused an accept for want of
-    // resources, or this second's turn-aways are spent.
+    // or into the waiting list; those whose peers have hung up already are closed. Past `all` the rest stay queued:
+    // the system refused an accept for want of resources, or this slot's turn-aways are spent.
     Taken _take_clients();
     // Accept thread, lock held: places the newest waiting clients while there is room or a client that does not
     // read, and turns away those that waited too long (into `closing`).
@@ -145,9 +154,10 @@ private:
     std::vector<Client>::iterator _not_reading_nolock(const std::unique_lock<std::mutex>& held, Clock::time_point now);
     // Frame path, lock held: the bytes sent to `client` that it has not taken.
     std::uint64_t _untaken_bytes_nolock(const std::unique_lock<std::mutex>& held, Client& client);
-    bool _may_turn_away(Clock::time_point now);   // accept thread: this second's turn-aways are not spent
-    void _log_at_cap_runs(bool at_cap, bool turned_away);   // accept thread, without the lock
-    void _refuse();   // accept thread: one log line at the start of each run of refusals
+    void _count_turn_away(Clock::time_point now);   // accept thread, into this slot's share
+    // Accept thread, without the lock.
+    void _log_at_cap_runs(Clock::time_point now, bool at_cap, bool turned_away);
+    void _refuse(Clock::time_point now);   // accept thread: one log line at the start of each run of refusals
     void _wake();
 
     Socket _listen_socket;
@@ -160,16 +170,21 @@ private:
     std::vector<Client> _waiting;   // oldest first; sent nothing
     std::vector<Socket> _dropped;   // given up by the frame path, still open until the accept thread closes them
     Counts _counts;
-    bool _letting_go = false;   // frame path: a run of clients not reading goes on until a judgment finds none behind
-    bool _let_go_unlogged = false;   // the accept thread logs the start of that run
-    // Accept thread: the lines of a run of newcomers finding every place taken, which ends when one finds room.
-    bool _at_cap_logged = false;
-    bool _turning_away_logged = false;
+    // Frame path: a run of clients let go goes on until a judgment lets none go; its line is written by the accept
+    // thread before the run's first client is closed, saying how many runs before it went untold.
+    RunLine _let_go_line;
+    std::optional<std::size_t> _let_go_unlogged;
+    // Accept thread: the runs of newcomers finding every place taken, which end when one finds room, of refusals and
+    // of failing accepts, which end with a good one.
+    RunLine _at_cap_line;
+    RunLine _turning_away_line;
+    RunLine _refusing_line;
+    RunLine _accept_failed_line;
     std::atomic<std::size_t> _client_count{0};   // _clients.size(), for the frame path's check without the lock
     int _failing_errno = 0;   // accept thread: the cause of the failing accepts since the last good one
-    bool _refusing = false;   // accept thread: a run of refusals is going on
-    Clock::time_point _turn_away_second{};   // accept thread: the second whose turn-aways are counted
-    int _turn_aways_in_second = 0;
+    std::vector<pollfd> _swept;   // accept thread: the clients looked at for hang-ups at the cap
+    Clock::time_point _turn_away_slot{};   // accept thread: the slot whose turn-aways are counted
+    int _turn_aways_in_slot = 0;
     // Each event's message is kept from event to event and filled in place, its bytes in one kept string: past the
     // first events sending allocates nothing.
     struct EventMessage;

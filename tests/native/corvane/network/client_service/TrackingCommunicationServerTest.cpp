@@ -2,10 +2,13 @@
 #include <corvane/network/client_service/tracking_communication_server.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -409,11 +413,21 @@ private:
 };
 
 // A client that reads every event on a thread of its own from its connect until the server closes it, with the
-// kernel's default buffers; one that reconnects connects again at once when closed.
+// kernel's default buffers; one that reconnects connects again at once when closed. One with a pause stops reading
+// for that long once it has read `after_events`, as a game loading a level does.
 class ReadingClient
 {
 public:
-    ReadingClient(int port, bool reconnects) : _thread([this, port, reconnects] { _run(port, reconnects); }) {}
+    struct Pause
+    {
+        std::size_t after_events;
+        std::chrono::milliseconds length;
+    };
+
+    ReadingClient(int port, bool reconnects, Pause pause = {0, std::chrono::milliseconds(0)})
+        : _pause(pause), _thread([this, port, reconnects] { _run(port, reconnects); })
+    {
+    }
     ~ReadingClient()
     {
         _stopping.store(true);
@@ -444,6 +458,24 @@ public:
         std::unique_lock held(_lock);
         return _changed.wait_for(held, timeout, [&] { return _read.size() >= count; });
     }
+    bool wait_for_pause(std::chrono::milliseconds timeout) const
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, timeout, [&] { return _paused; });
+    }
+    bool wait_for_lost(std::size_t count, std::chrono::milliseconds timeout) const
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, timeout, [&] { return _lost >= count; });
+    }
+    // From the current connection's connect to its first event; none before that event.
+    std::optional<std::chrono::milliseconds> first_event_after_connect() const
+    {
+        std::lock_guard held(_lock);
+        if (!_first_event_at)
+            return std::nullopt;
+        return std::chrono::duration_cast<std::chrono::milliseconds>(*_first_event_at - _connected_at);
+    }
 
 private:
     void _run(int port, bool reconnects)
@@ -463,6 +495,8 @@ private:
                 std::lock_guard held(_lock);
                 ++_connects;
                 _read.clear();
+                _connected_at = std::chrono::steady_clock::now();
+                _first_event_at.reset();
             }
             const bool closed = _read_until_closed(fd);
             ::close(fd);
@@ -485,6 +519,7 @@ private:
                 std::lock_guard held(_lock);
                 if (!_read.empty())
                     ++_lost;
+                _changed.notify_all();
                 return true;
             }
             bytes.append(buffer, static_cast<std::size_t>(got));
@@ -498,11 +533,29 @@ private:
                 const bool parsed = update.ParseFromArray(bytes.data() + 4, static_cast<int>(size));
                 bytes.erase(0, 4 + size);
                 std::lock_guard held(_lock);
+                if (_read.empty())
+                    _first_event_at = std::chrono::steady_clock::now();
                 _read.push_back(parsed ? update.timestamp() : -1.0);
                 _changed.notify_all();
             }
+            _pause_once_due();
         }
         return false;
+    }
+
+    void _pause_once_due()
+    {
+        {
+            std::lock_guard held(_lock);
+            if (_paused || _pause.length.count() == 0 || _read.size() < _pause.after_events)
+                return;
+            _paused = true;
+            _changed.notify_all();
+        }
+        // The client's own pause, not a wait of the test's.
+        const auto resume_at = std::chrono::steady_clock::now() + _pause.length;
+        while (!_stopping.load() && std::chrono::steady_clock::now() < resume_at)
+            std::this_thread::sleep_for(10ms);
     }
 
     mutable std::mutex _lock;
@@ -510,6 +563,10 @@ private:
     std::vector<double> _read;
     std::size_t _connects = 0;
     std::size_t _lost = 0;
+    std::chrono::steady_clock::time_point _connected_at{};
+    std::optional<std::chrono::steady_clock::time_point> _first_event_at;
+    const Pause _pause;
+    bool _paused = false;
     std::atomic<bool> _stopping{false};
     std::thread _thread;
 };
@@ -522,48 +579,45 @@ bool in_sequence(const std::vector<double>& timestamps)
     return true;
 }
 
-// A reader with the same small receive buffer as the silent ones: what counts is reading, not the buffer. Their send
-// buffers alone would hold the silent ones for about half a minute.
-TEST(TrackingCommunicationServerTest, ClientsThatLeaveTheirEventsUnreadAreLetGoWithinSecondsWithOneLineForEachRun)
+// Events far faster than the tracker's, so that the silent clients' buffers fill within seconds: with places free
+// they are held until then, and let go once an event does not fit, with one line for runs that follow each other.
+// The reader beside them keeps every event.
+TEST(TrackingCommunicationServerTest, ClientsThatLeaveTheirEventsUnreadAreLetGoOnceTheirBuffersAreFullWithOneLine)
 {
     NetworkLogLines lines;
     TrackingCommunicationServer server(0);
-    const auto wait = orvel_test::load_scaled(5s);
-    const auto events_in_wait = static_cast<std::size_t>(30 * wait.count() / 1000);
-    LoopbackTcpClient reader(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES);
+    const auto wait = orvel_test::load_scaled(10s);
+    ReadingClient reader(server.port(), false);
+    ASSERT_TRUE(server.wait_for_clients(1, wait));
     std::vector<std::unique_ptr<LoopbackTcpClient>> silent;
     for (int i = 0; i < 4; ++i)
         silent.push_back(std::make_unique<LoopbackTcpClient>(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES));
     ASSERT_TRUE(server.wait_for_clients(5, wait));
-    std::vector<double> read;
-    {
-        const auto started = std::chrono::steady_clock::now();
-        PacedEvents events(server);
-        for (std::size_t run = 0; run < 2; ++run) {
-            // The reader keeps reading while it waits: it would fall behind itself otherwise.
-            while (server.client_count() > 1 && read.size() < (run + 1) * events_in_wait) {
-                const auto update = reader.read_length_prefixed_message<TrackingUpdate>();
-                ASSERT_TRUE(update) << "run " << run << ": the reader was let go after " << read.size();
-                read.push_back(update->timestamp());
-            }
-            EXPECT_EQ(server.client_count(), 1u) << "run " << run;
-            if (run == 0) {
-                EXPECT_GE(std::chrono::steady_clock::now() - started, 1s) << "let go before their time";
-            }
-            ASSERT_TRUE(server.wait_for_clients_at_most(1, wait)) << "run " << run;
-            // The line is written before the run's first client is closed.
-            EXPECT_EQ(occurrences(lines.take(), LETTING_GO_LINE), run + 1) << lines.take();
-            if (run == 0) {
-                silent.push_back(std::make_unique<LoopbackTcpClient>(server.port(), "127.0.0.1",
-                                                                     SILENT_RECEIVE_BUFFER_BYTES));
-                ASSERT_TRUE(server.wait_for_clients(2, wait));
-            }
+    int sent = 0;
+    for (std::size_t run = 0; run < 2; ++run) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (server.client_count() > 1 && std::chrono::steady_clock::now() < deadline) {
+            server.send_tracking_event(event_with_head(++sent, 0.1));
+            std::this_thread::sleep_for(1ms);   // the events' pace
+        }
+        ASSERT_EQ(server.client_count(), 1u) << "run " << run << ": still held after " << sent << " events";
+        ASSERT_TRUE(server.wait_for_clients_at_most(1, wait)) << "run " << run;
+        // The line is written before the run's first client is closed.
+        EXPECT_EQ(lines.count(LETTING_GO_LINE), 1u) << "run " << run << ": " << lines.take();
+        if (run == 0) {
+            // Their buffers took seconds of the tracker's events.
+            EXPECT_GE(sent, 30 * 5);
+            silent.push_back(std::make_unique<LoopbackTcpClient>(server.port(), "127.0.0.1",
+                                                                 SILENT_RECEIVE_BUFFER_BYTES));
+            ASSERT_TRUE(server.wait_for_clients(2, wait));
         }
     }
-    EXPECT_TRUE(in_sequence(read)) << "the reader missed events";
+    ASSERT_TRUE(reader.wait_for_events(static_cast<std::size_t>(sent), wait));
+    EXPECT_EQ(reader.lost(), 0u);
+    EXPECT_TRUE(in_sequence(reader.read())) << "the reader missed events";
     for (std::size_t i = 0; i < silent.size(); ++i)
         EXPECT_TRUE(silent[i]->wait_for_end_of_stream()) << i;
-    EXPECT_EQ(server.client_count(), 1u);
+    EXPECT_EQ(server.counts().let_go, silent.size());
 }
 
 // Peers that connect and never read fill every place long before a reader comes. It waits only until one of them is
@@ -606,9 +660,9 @@ TEST(TrackingCommunicationServerTest, AReaderAfterHundredsOfSilentPeersIsPlacedO
     // Two seconds at 30 a second from its first event, less what a busy machine's pacing drops.
     EXPECT_GE(read.size(), 50u);
     EXPECT_TRUE(in_sequence(read)) << "the reader lost its place";
-    EXPECT_TRUE(server.wait_for_clients_at_most(1, orvel_test::load_scaled(std::chrono::seconds(5))))
-        << "the silent peers are held";
-    EXPECT_EQ(server.client_count(), 1u) << "the reader was let go";
+    const auto next = reader.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(next) << "the reader was let go";
+    EXPECT_GT(next->timestamp(), read.back());
 }
 
 // The bytes of one record as the server sends it.
@@ -637,7 +691,8 @@ class TrackingCommunicationServerSilentPeersTest : public ::testing::TestWithPar
 
 // Peers that connect and never read, with the kernel's default buffers: their windows stay wide and nothing of
 // theirs is left unsent until far more has been sent than these events hold. Every reader is still served, from
-// its first event on, and keeps its place; the silent peers are let go or displaced while the events flow.
+// its first event on, and keeps its place; as many silent peers are displaced as the readers need places, and the
+// others keep theirs while nobody needs them.
 TEST_P(TrackingCommunicationServerSilentPeersTest, EveryReaderIsServedAndKeepsItsPlace)
 {
     const SilentPeersCase& param = GetParam();
@@ -664,17 +719,17 @@ TEST_P(TrackingCommunicationServerSilentPeersTest, EveryReaderIsServedAndKeepsIt
     }
     for (std::size_t i = 0; i < readers.size(); ++i)
         ASSERT_TRUE(readers[i]->wait_for_events(10, wait)) << "reader " << i;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto counts = server.counts();
-    while (counts.displaced + counts.let_go < param.silent && !events.finished()
-           && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);   // polling the server
-        counts = server.counts();
-    }
-    EXPECT_FALSE(events.finished()) << "the silent peers were held until the events ran out";
-    EXPECT_EQ(counts.displaced + counts.let_go, param.silent);
+    constexpr std::size_t CAP = TrackingCommunicationServer::MAX_CLIENTS;
+    const std::size_t held = std::min(CAP, param.silent + param.readers);
+    // A further second of events: no silent peer is closed once every reader has a place.
+    for (std::size_t i = 0; i < readers.size(); ++i)
+        ASSERT_TRUE(readers[i]->wait_for_events(40, wait)) << "reader " << i;
+    EXPECT_FALSE(events.finished()) << "the readers were served only once the events ran out";
+    const auto counts = server.counts();
+    EXPECT_EQ(counts.displaced, param.silent + param.readers - held);
+    EXPECT_EQ(counts.let_go, 0u);
     EXPECT_EQ(counts.turned_away, 0u);
-    EXPECT_EQ(server.client_count(), param.readers);
+    EXPECT_EQ(server.client_count(), held);
     for (std::size_t i = 0; i < readers.size(); ++i) {
         EXPECT_EQ(readers[i]->lost(), 0u) << "reader " << i << " lost its place";
         EXPECT_EQ(readers[i]->connects(), 1u) << i;
@@ -762,30 +817,256 @@ TEST(TrackingCommunicationServerTest, WithEveryPlaceReadingNewcomersAreTurnedAwa
         EXPECT_TRUE(client->read().empty());
 }
 
+// Processes of their own that connect and close at once, in small bursts a few milliseconds apart (thousands of
+// connections a second between them), until it ends. The children make only system calls, as a child of a threaded
+// process must.
+class ConnectAndCloseFlood
+{
+public:
+    // Connections a child holds open at once: together fewer than the server's places, so that only those it has
+    // not seen close yet could fill them.
+    static constexpr int BATCH = 6;
+    static constexpr int PAUSE_MS = 4;
+
+    ConnectAndCloseFlood(int port, int processes)
+        : _connects(static_cast<std::atomic<std::uint64_t>*>(::mmap(nullptr, sizeof(std::atomic<std::uint64_t>),
+                                                                    PROT_READ | PROT_WRITE,
+                                                                    MAP_SHARED | MAP_ANONYMOUS, -1, 0)))
+    {
+        if (_connects == MAP_FAILED || ::pipe2(_stop, O_CLOEXEC) != 0)
+            return;
+        new (_connects) std::atomic<std::uint64_t>(0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int i = 0; i < processes; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0)
+                _flood(address);
+            if (pid > 0)
+                _children.push_back(pid);
+        }
+        ::close(_stop[0]);
+        _stop[0] = -1;
+    }
+    ~ConnectAndCloseFlood()
+    {
+        if (_stop[1] >= 0)
+            ::close(_stop[1]);   // each child sees the hang-up and ends
+        for (const pid_t pid : _children)
+            ::waitpid(pid, nullptr, 0);
+        if (_connects != MAP_FAILED)
+            ::munmap(_connects, sizeof *_connects);
+    }
+    ConnectAndCloseFlood(const ConnectAndCloseFlood&) = delete;
+    ConnectAndCloseFlood& operator=(const ConnectAndCloseFlood&) = delete;
+
+    std::size_t processes() const { return _children.size(); }
+    bool wait_for_connects(std::uint64_t count, std::chrono::milliseconds timeout) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (_connects->load() < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);   // polling the children's count
+        return _connects->load() >= count;
+    }
+
+private:
+    [[noreturn]] void _flood(const sockaddr_in& address)
+    {
+        // Nothing of the test's own: a copy of a client socket would keep its connection open past its close.
+        ::close_range(3, static_cast<unsigned>(_stop[0]) - 1, 0);
+        ::close_range(static_cast<unsigned>(_stop[0]) + 1, ~0u, 0);
+        for (;;) {
+            pollfd stop{_stop[0], POLLIN, 0};
+            if (::poll(&stop, 1, PAUSE_MS) != 0)
+                ::_exit(0);
+            int batch[BATCH];
+            for (int& fd : batch) {
+                fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                    _connects->fetch_add(1);
+            }
+            // Half end with a reset, half as a program ends: both are hang-ups to the server.
+            for (int i = 0; i < BATCH; ++i) {
+                const linger reset{1, 0};
+                if (batch[i] >= 0 && i % 2 == 1)
+                    ::setsockopt(batch[i], SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                if (batch[i] >= 0)
+                    ::close(batch[i]);
+            }
+        }
+    }
+
+    std::atomic<std::uint64_t>* _connects;   // shared with the children
+    int _stop[2] = {-1, -1};
+    std::vector<pid_t> _children;
+};
+
+// Raises the soft limit of open files so that `free` more can be opened, as far as the hard limit allows, for as long
+// as it lives.
+class RaisedOpenFileLimit
+{
+public:
+    explicit RaisedOpenFileLimit(long free)
+    {
+        const std::optional<long> free_now = descriptor_reserve::free_descriptors();
+        if (::getrlimit(RLIMIT_NOFILE, &_kept) != 0 || !free_now || *free_now >= free)
+            return;
+        rlimit raised = _kept;
+        raised.rlim_cur = std::min(_kept.rlim_max, _kept.rlim_cur + static_cast<rlim_t>(free - *free_now));
+        _raised = ::setrlimit(RLIMIT_NOFILE, &raised) == 0;
+    }
+    ~RaisedOpenFileLimit()
+    {
+        if (_raised)
+            ::setrlimit(RLIMIT_NOFILE, &_kept);
+    }
+    RaisedOpenFileLimit(const RaisedOpenFileLimit&) = delete;
+    RaisedOpenFileLimit& operator=(const RaisedOpenFileLimit&) = delete;
+
+private:
+    rlimit _kept{};
+    bool _raised = false;
+};
+
+struct ClientBehaviourCase
+{
+    const char* name;
+    std::size_t readers_beside;   // readers that hold places from before the watched one comes
+    std::size_t silent_before;    // peers with small buffers that connect before it and never read
+    int flood_processes;          // processes that connect and close from before it comes
+    int pause_ms;                 // it stops reading this long once it has read a few events
+    bool newcomer_in_pause;       // a reader connects while it pauses
+    bool keeps_place;
+    std::size_t at_cap_lines;
+    std::size_t turning_away_lines;
+};
+
+class TrackingCommunicationServerClientBehaviourTest : public ::testing::TestWithParam<ClientBehaviourCase>
+{
+};
+
+// Each client is judged by what it does while the tracker sends at its own pace: a reader is served within a second
+// of its connect whatever came before it, one that pauses keeps its place and every event unless a newcomer needs
+// its place, and each run of like clients has at most one line.
+TEST_P(TrackingCommunicationServerClientBehaviourTest, IsServedAndKeepsItsPlaceAsItBehaves)
+{
+    const ClientBehaviourCase& param = GetParam();
+    constexpr std::size_t EVENTS_BEFORE_PAUSE = 5;
+    const auto wait = orvel_test::load_scaled(10s);
+    const auto served_within = orvel_test::load_scaled(1s);
+    // The peers' descriptors and the server's, with its reserve whole: the soft limit is raised as the program does.
+    const long descriptors_needed = long(param.silent_before + TrackingCommunicationServer::MAX_CLIENTS
+                                         + TrackingCommunicationServer::MAX_WAITING)
+                                    + 2 * descriptor_reserve::RESERVE;
+    RaisedOpenFileLimit raised(descriptors_needed);
+    const std::optional<long> free = descriptor_reserve::free_descriptors();
+    ASSERT_TRUE(free);
+    if (*free < descriptors_needed)
+        GTEST_SKIP() << "needs " << descriptors_needed << " open files, and the hard limit leaves " << *free;
+    NetworkLogLines lines;
+    TrackingCommunicationServer server(0);
+    std::optional<ConnectAndCloseFlood> flood;
+    if (param.flood_processes > 0) {
+        flood.emplace(server.port(), param.flood_processes);
+        ASSERT_EQ(flood->processes(), std::size_t(param.flood_processes));
+    }
+    PacedEvents events(server);
+    std::vector<std::unique_ptr<ReadingClient>> beside;
+    for (std::size_t i = 0; i < param.readers_beside; ++i) {
+        beside.push_back(std::make_unique<ReadingClient>(server.port(), false));
+        ASSERT_TRUE(beside.back()->wait_for_events(1, wait)) << "reader " << i;
+    }
+    std::vector<std::unique_ptr<LoopbackTcpClient>> silent;
+    for (std::size_t i = 0; i < param.silent_before; ++i) {
+        silent.push_back(std::make_unique<LoopbackTcpClient>(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES));
+        ASSERT_TRUE(silent.back()->connected()) << i;
+    }
+    if (flood) {
+        ASSERT_TRUE(flood->wait_for_connects(500, wait)) << "the flood did not start";
+    }
+
+    const ReadingClient::Pause pause{EVENTS_BEFORE_PAUSE, std::chrono::milliseconds(param.pause_ms)};
+    ReadingClient watched(server.port(), false, pause);
+    ASSERT_TRUE(watched.wait_for_events(1, wait)) << "never served";
+    EXPECT_LE(*watched.first_event_after_connect(), served_within);
+    std::unique_ptr<ReadingClient> newcomer;
+    if (param.pause_ms > 0) {
+        ASSERT_TRUE(watched.wait_for_pause(wait));
+        if (param.newcomer_in_pause) {
+            newcomer = std::make_unique<ReadingClient>(server.port(), false);
+            ASSERT_TRUE(newcomer->wait_for_events(1, wait)) << "the newcomer was never served";
+            EXPECT_LE(*newcomer->first_event_after_connect(), served_within);
+        }
+    }
+
+    // Two seconds of events past the pause, read in the order sent.
+    const auto read_by = wait + std::chrono::milliseconds(param.pause_ms);
+    if (param.keeps_place) {
+        const std::size_t events_due =
+            EVENTS_BEFORE_PAUSE + static_cast<std::size_t>(30 * (param.pause_ms + 2000) / 1000);
+        ASSERT_TRUE(watched.wait_for_events(events_due, read_by)) << watched.read().size() << " events read";
+        EXPECT_EQ(watched.lost(), 0u);
+        EXPECT_TRUE(in_sequence(watched.read())) << "it missed events";
+    } else {
+        EXPECT_TRUE(watched.wait_for_lost(1, read_by)) << "it kept its place";
+        EXPECT_TRUE(newcomer->wait_for_events(60, wait));
+        EXPECT_TRUE(in_sequence(newcomer->read()));
+        EXPECT_EQ(newcomer->lost(), 0u);
+    }
+    EXPECT_EQ(watched.connects(), 1u);
+    for (std::size_t i = 0; i < beside.size(); ++i)
+        EXPECT_EQ(beside[i]->lost(), 0u) << "reader " << i;
+    const auto counts = server.counts();
+    EXPECT_EQ(counts.let_go, 0u);
+    if (param.silent_before == 0) {
+        EXPECT_EQ(counts.turned_away, 0u);
+        EXPECT_EQ(counts.displaced, param.keeps_place ? 0u : 1u);
+    }
+    EXPECT_EQ(lines.count(AT_CAP_LINE), param.at_cap_lines) << lines.take().substr(0, 2000);
+    EXPECT_EQ(lines.count(TURNING_AWAY_LINE), param.turning_away_lines) << lines.take().substr(0, 2000);
+    EXPECT_EQ(lines.count(LETTING_GO_LINE), 0u) << lines.take().substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrackingCommunicationServerClientBehaviourTest,
+    ::testing::Values(
+        ClientBehaviourCase{"PausesALittleOverASecondWithPlacesFree", 1, 0, 0, 1200, false, true, 0, 0},
+        ClientBehaviourCase{"PausesThreeSecondsWithPlacesFree", 1, 0, 0, 3000, false, true, 0, 0},
+        ClientBehaviourCase{"PausesAtTheCapWithNobodyWaiting", 31, 0, 0, 1200, false, true, 0, 0},
+        ClientBehaviourCase{"PausesAtTheCapAndANewcomerComes", 31, 0, 0, 1200, true, false, 1, 0},
+        ClientBehaviourCase{"ComesDuringAConnectAndCloseFloodFromFourProcesses", 0, 0, 4, 0, false, true, 0, 0},
+        ClientBehaviourCase{"ComesAfterTwoThousandSilentPeers", 0, 2000, 0, 0, false, true, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Where the kernel does not show a peer's receive queue, a peer that does not read is known by its window, which
-// shrinks once its kernel stops opening it wider; a reader beside it is not let go.
+// shrinks once its kernel stops opening it wider (soon, with a small buffer): at the cap a newcomer takes its place
+// long before its buffers would be full, and no reader beside it loses its place. The newcomer connects again when
+// it is turned away, so that a busy machine's slow judgements only make it wait longer.
 TEST(TrackingCommunicationServerTest, WithoutPeerQueuesAClientThatDoesNotReadIsKnownByItsWindow)
 {
+    constexpr std::size_t CAP = TrackingCommunicationServer::MAX_CLIENTS;
     TrackingCommunicationServer server(0, false);
     const auto wait = orvel_test::load_scaled(10s);
-    LoopbackTcpClient silent(server.port());
+    LoopbackTcpClient silent(server.port(), "127.0.0.1", SILENT_RECEIVE_BUFFER_BYTES);
     ASSERT_TRUE(server.wait_for_clients(1, wait));
-    ReadingClient reader(server.port(), false);
-    ASSERT_TRUE(server.wait_for_clients(2, wait));
-    // Fast events, so that the window shrinks within seconds; the reader keeps up with them.
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    int n = 0;
-    while (server.counts().let_go == 0 && std::chrono::steady_clock::now() < deadline) {
-        server.send_tracking_event(event_with_head(++n, 0.1));
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_EQ(server.counts().let_go, 1u);
-    EXPECT_EQ(server.client_count(), 1u);
+    std::vector<std::unique_ptr<ReadingClient>> readers;
+    for (std::size_t i = 1; i < CAP; ++i)
+        readers.push_back(std::make_unique<ReadingClient>(server.port(), false));
+    ASSERT_TRUE(server.wait_for_clients(CAP, wait));
+    PacedEvents events(server);
+    ReadingClient newcomer(server.port(), true);
+    EXPECT_TRUE(newcomer.wait_for_events(1, wait)) << "the newcomer was never placed";
     EXPECT_TRUE(silent.wait_for_end_of_stream());
-    server.send_tracking_event(event_with_head(++n, 0.1));
-    EXPECT_TRUE(reader.wait_for_events(static_cast<std::size_t>(n), wait));
-    EXPECT_EQ(reader.lost(), 0u);
-    EXPECT_TRUE(in_sequence(reader.read()));
+    const auto counts = server.counts();
+    EXPECT_EQ(counts.displaced, 1u);
+    EXPECT_EQ(counts.let_go, 0u);
+    ASSERT_TRUE(newcomer.wait_for_events(30, wait));
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        EXPECT_EQ(readers[i]->lost(), 0u) << "reader " << i;
+        EXPECT_TRUE(in_sequence(readers[i]->read())) << "reader " << i;
+    }
 }
 
 struct ReserveCase
