@@ -79,7 +79,8 @@ void OverlayWidget::setVisible(bool visible)
     // Mapped again, the window holds nothing yet: its first paint cuts it to what that draws.
     if (!visible)
         _shrinkShapeTo(QRegion());
-    // Managed, it stays out of taskbars, pagers and Alt+Tab; a window-capture source still lists it.
+    // Managed, it stays out of taskbars, pagers and Alt+Tab; a window-capture source still lists it. As a dock:
+    // xfwm4 moves a window of any other kind back onto a screen, whatever position it asks for.
     if (visible && !isVisible() && _isManagedOnX11()) {
         x11_window_state::add_before_map(windowHandle(), {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
         x11_window_state::set_type_before_map(windowHandle(), "_NET_WM_WINDOW_TYPE_DOCK");
