@@ -523,4 +523,42 @@ TEST_F(OverlaysXvfbTest, TheRootsChildrenEventsStillReachTheApplicationsOtherFil
     EXPECT_TRUE(_waitFor([&] { return counter.mapsOf(window.winId()) > 0; }));
 }
 
+std::optional<x11::TopLevelWindow> _topLevel(const QWidget& window)
+{
+    for (const x11::TopLevelWindow& shown : x11::top_level_windows())
+        if (shown.id == window.winId())
+            return shown;
+    return std::nullopt;
+}
+
+// Hidden for streaming, the gaze overlay is mapped off every screen as a window a window manager would manage, out of
+// taskbars and pagers; back on a screen it is mapped again outside any window manager. Shown at each step.
+TEST_F(OverlaysXvfbTest, TheGazeOverlayIsManagedOffEveryScreenAndUnmanagedOnOne)
+{
+    GazeOverlayWidget overlay("Eye Tracking Overlay");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    struct Step
+    {
+        const char* name;
+        bool off_screen;
+    };
+    for (const Step step : {Step{"off every screen", true}, Step{"on the screen", false}, Step{"off again", true}}) {
+        SCOPED_TRACE(step.name);
+        overlay.changeScreen(screen, step.off_screen);
+        overlay.show();
+        ASSERT_TRUE(_waitFor([&] {
+            const std::optional<x11::TopLevelWindow> window = _topLevel(overlay);
+            return window && window->viewable && window->override_redirect != step.off_screen;
+        }));
+        const x11::TopLevelWindow window = *_topLevel(overlay);
+        EXPECT_EQ(window.geometry.intersects(screen->geometry()), !step.off_screen);
+        if (step.off_screen) {
+            const QStringList states = x11::net_wm_states(window.id);
+            EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_TASKBAR")) << states.join(' ').toStdString();
+            EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_PAGER")) << states.join(' ').toStdString();
+            EXPECT_EQ(window.type, "_NET_WM_WINDOW_TYPE_DOCK");
+        }
+    }
+}
+
 }   // namespace
