@@ -19,7 +19,7 @@ FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
                    | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TranslucentBackground, true);
     if (X11StackingWatch* stacking = X11StackingWatch::instance())
-        stacking->keepAbove(this);
+        stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
     _fake_cursor_label_widget = new FakeMouseCursorLabelWidget(this);
     auto* layout = new QHBoxLayout;
     layout->addWidget(_fake_cursor_label_widget);

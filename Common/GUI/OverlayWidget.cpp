@@ -11,6 +11,7 @@
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
 #include "Common/GUI/X11WindowShape.h"
+#include "Common/GUI/X11WindowState.h"
 #include "Common/Utils/OS/Logger.h"
 
 #ifdef Q_OS_MACOS
@@ -78,6 +79,12 @@ void OverlayWidget::setVisible(bool visible)
     // Mapped again, the window holds nothing yet: its first paint cuts it to what that draws.
     if (!visible)
         _shrinkShapeTo(QRegion());
+    // Managed, it stays out of taskbars, pagers and Alt+Tab; a window-capture source still lists it. As a dock:
+    // xfwm4 moves a window of any other kind back onto a screen, whatever position it asks for.
+    if (visible && !isVisible() && _isManagedOnX11()) {
+        x11_window_state::add_before_map(windowHandle(), {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+        x11_window_state::set_type_before_map(windowHandle(), "_NET_WM_WINDOW_TYPE_DOCK");
+    }
     QDialog::setVisible(visible);
 }
 
@@ -195,8 +202,21 @@ void OverlayWidget::setShowOnTop(bool show_on_top)
 
 void OverlayWidget::changeScreen(QScreen* screen, bool render_offscreen)
 {
+    const bool shown = _wants_visible;
+    const bool flags_change = render_offscreen != _off_screen;
+    _off_screen = render_offscreen;
+    // New flags unmap the window; it takes the geometry before it is mapped again.
+    if (flags_change)
+        _setOverlayWindowFlags(windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     setScreen(screen);
     setGeometry(_overlayGeometryForScreen(screen, render_offscreen));
+    if (flags_change && shown)
+        setVisible(true);
+}
+
+bool OverlayWidget::_isManagedOnX11() const
+{
+    return _isX11Platform(platformName()) && !windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
 }
 
 void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
@@ -213,10 +233,13 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
     flags |= Qt::WindowTransparentForInput;
 #endif
     // A window manager frames a managed window, and its frame takes the clicks the window lets through; it also
-    // lists the window in taskbars and Alt+Tab. Unmanaged (override-redirect), an overlay has neither. Only on X11:
+    // lists the window in taskbars and Alt+Tab. Unmanaged (override-redirect), an overlay on a screen has neither.
+    // One off every screen stays managed: its frame lies off them too, and a capture source that offers the window
+    // manager's windows lists it; it must not take the focus a window manager gives a new window. Only on X11:
     // elsewhere the hint means something else or nothing.
-    if (_isX11Platform(platformName()))
-        flags |= Qt::X11BypassWindowManagerHint;
+    const bool x11 = _isX11Platform(platformName());
+    flags.setFlag(Qt::X11BypassWindowManagerHint, x11 && !_off_screen);
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, x11 && _off_screen);
     setWindowFlags(flags);
     (void)winId();
     // A new native window is whole again; cut it before it is first mapped.

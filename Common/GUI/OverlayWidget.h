@@ -15,8 +15,9 @@ class QScreen;
 
 // Base of the full-screen overlays: a frameless, click-through tool window that never takes the focus, covers
 // one screen (or lies outside every screen, for screen capture only) and by default stays above other windows.
-// On X11 no window manager frames or lists it (override-redirect), so nothing around it takes the clicks it passes;
-// while on top, X11StackingWatch puts it back over what a window manager raises. It never shows, hides, raises or
+// On X11 no window manager frames or lists one on a screen (override-redirect), so nothing around it takes the
+// clicks it passes; while on top, X11StackingWatch puts it back over what a window manager raises. One off every
+// screen is managed, out of taskbars and pagers, so that window-capture sources list it. It never shows, hides, raises or
 // closes itself. On an X server without a compositing manager a translucent
 // window would paint its transparent parts black, so there the window is cut to what it paints (an X shape) or,
 // when the server cannot shape it, stays unmapped while shown; it follows a compositor starting and stopping.
@@ -30,7 +31,8 @@ public:
     ~OverlayWidget() override;
 
     void setShowOnTop(bool show_on_top);
-    // Screen first, then the geometry: a window placed before its screen is known may be moved back by Qt.
+    // Screen first, then the geometry: a window placed before its screen is known may be moved back by Qt. Off
+    // every screen (render_offscreen) it is managed on X11: a shown window is mapped again as it changes.
     void changeScreen(QScreen* screen, bool render_offscreen = false);
 
     const LayerShellQtOverlayBackend* layerShellQtBackend() const { return _layer_shell_qt_backend.get(); }
@@ -80,6 +82,7 @@ private:
     void _logLinuxOverlayBackend(const QString& platform_name, const QString& status);
 
     void _applyPresentation();
+    bool _isManagedOnX11() const;
     // To the painted region at once: only where that cannot show undrawn pixels (the whole window was shown, or it
     // is not mapped yet).
     void _applyShape();
@@ -90,5 +93,6 @@ private:
     OverlayPresentationPolicy _presentation_policy;
     QRegion _shape;   // the last bounding region set, while shaped
     bool _wants_visible = false;
+    bool _off_screen = false;   // placed off every screen, for capture only
     bool _hidden_reason_logged = false;
 };

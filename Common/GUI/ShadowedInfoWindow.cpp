@@ -17,7 +17,7 @@ ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(true);
     if (X11StackingWatch* stacking = X11StackingWatch::instance())
-        stacking->keepAbove(this);
+        stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
 
     _central_widget = central_widget;
     central_widget->setParent(this);

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include "Common/GUI/X11Extensions.h"
 #include "Common/Utils/OS/Logger.h"
@@ -19,40 +20,15 @@ namespace {
 constexpr int MAX_RESTACKS_PER_SECOND = 10;
 constexpr int BURST_MS = 1000;
 
+constexpr uint8_t BAD_WINDOW = 3;
+constexpr uint8_t BAD_MATCH = 8;
+
 struct FreeDeleter
 {
     void operator()(void* pointer) const { std::free(pointer); }
 };
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
-
-// The notify events SubstructureNotify brings share this head: the window they are reported on, then their subject
-// (for CreateNotify: the parent, then the new window).
-struct NotifyHead
-{
-    uint8_t response_type;
-    uint8_t pad0;
-    uint16_t sequence;
-    xcb_window_t event;
-    xcb_window_t window;
-};
-
-bool _is_substructure_event(uint8_t type)
-{
-    switch (type) {
-    case XCB_CREATE_NOTIFY:
-    case XCB_DESTROY_NOTIFY:
-    case XCB_UNMAP_NOTIFY:
-    case XCB_MAP_NOTIFY:
-    case XCB_REPARENT_NOTIFY:
-    case XCB_CONFIGURE_NOTIFY:
-    case XCB_GRAVITY_NOTIFY:
-    case XCB_CIRCULATE_NOTIFY:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // What can put a window over another: a map, a restack, a window coming back to the root.
 bool _may_restack(uint8_t type)
@@ -63,77 +39,88 @@ bool _may_restack(uint8_t type)
 
 }   // namespace
 
+void X11StackingWatch::Disconnect::operator()(xcb_connection_t* connection) const
+{
+    xcb_disconnect(connection);
+}
+
 X11StackingWatch* X11StackingWatch::instance()
 {
     static QPointer<X11StackingWatch> watch;
-    if (watch)
+    static bool tried = false;
+    if (watch || tried)
         return watch;
-    xcb_connection_t* connection = x11_extensions::application_connection();
-    if (connection == nullptr)
+    if (x11_extensions::application_connection() == nullptr)
         return nullptr;
-    watch = new X11StackingWatch(connection, qGuiApp);
+    tried = true;
+    int number = 0;
+    std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(nullptr, &number));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        Logger::logw("X11StackingWatch: no second connection to the X server; overlays are not kept above other"
+                     " windows");
+        return nullptr;
+    }
+    const xcb_screen_t* screen = x11_extensions::default_screen(connection.get(), &number);
+    if (screen == nullptr) {
+        Logger::logw("X11StackingWatch: no default screen; overlays are not kept above other windows");
+        return nullptr;
+    }
+    watch = new X11StackingWatch(std::move(connection), screen->root, qGuiApp);
     return watch;
 }
 
-X11StackingWatch::X11StackingWatch(xcb_connection_t* connection, QObject* parent)
-    : QObject(parent), _connection(connection)
+X11StackingWatch::X11StackingWatch(std::unique_ptr<xcb_connection_t, Disconnect> connection, std::uint32_t root,
+                                   QObject* parent)
+    : QObject(parent), _connection(std::move(connection)), _root(root)
 {
     _check.setSingleShot(true);
     connect(&_check, &QTimer::timeout, this, &X11StackingWatch::restack);
-    int number = 0;
-    const xcb_screen_t* screen = x11_extensions::default_screen(connection, &number);
-    if (screen == nullptr) {
-        Logger::logw("X11StackingWatch: no default screen; overlays are not kept above other windows");
-        return;
-    }
-    _root = screen->root;
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, _root), nullptr));
-    if (!attributes) {
-        Logger::logw("X11StackingWatch: the root window cannot be read; overlays are not kept above other windows");
-        return;
-    }
-    // The mask is this client's own on the root: what Qt selected stays selected.
-    const uint32_t mask = attributes->your_event_mask;
-    if ((mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY) == 0) {
-        _swallow_root_children_events = true;
-        const uint32_t values[] = {mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
-        xcb_change_window_attributes(connection, _root, XCB_CW_EVENT_MASK, values);
-        xcb_flush(connection);
-    }
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    // This connection's own selection: what Qt selected on the root stays as it is.
+    const uint32_t values[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_change_window_attributes(_connection.get(), _root, XCB_CW_EVENT_MASK, values);
+    xcb_flush(_connection.get());
+    _readable = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(_connection.get()), QSocketNotifier::Read);
+    connect(_readable.get(), &QSocketNotifier::activated, this, &X11StackingWatch::_onReadable);
 }
 
-void X11StackingWatch::keepAbove(QWidget* window)
+X11StackingWatch::~X11StackingWatch() = default;
+
+void X11StackingWatch::keepAbove(QWidget* window, Layer layer)
 {
-    if (window != nullptr && std::find(_kept.begin(), _kept.end(), window) == _kept.end())
-        _kept.emplace_back(window);
+    if (window == nullptr)
+        return;
+    const auto known = std::find_if(_kept.begin(), _kept.end(), [&](const KeptWindow& kept) { return kept.window == window; });
+    if (known != _kept.end())
+        known->layer = layer;
+    else
+        _kept.push_back({window, layer});
 }
 
-bool X11StackingWatch::nativeEventFilter(const QByteArray& event_type, void* message, qintptr*)
+std::vector<x11_stacking_order::Kept> X11StackingWatch::_keptNow()
 {
-    if (_root == 0 || event_type != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const NotifyHead*>(message);
-    const uint8_t type = event->response_type & 0x7f;
-    if (!_is_substructure_event(type) || event->event != _root || event->window == _root)
-        return false;
-    if (_may_restack(type) && !_check.isActive())
-        _check.start(0);
-    // Qt's handlers read these by the window they are reported on; the root's children are no window of Qt's.
-    return _swallow_root_children_events;
+    _kept.erase(std::remove_if(_kept.begin(), _kept.end(), [](const KeptWindow& kept) { return !kept.window; }),
+                _kept.end());
+    std::vector<x11_stacking_order::Kept> kept;
+    for (const KeptWindow& entry : _kept) {
+        const QWidget* window = entry.window;
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint)
+            && window->testAttribute(Qt::WA_WState_Created))
+            kept.push_back({static_cast<std::uint32_t>(window->winId()), entry.layer});
+    }
+    return kept;
 }
 
 void X11StackingWatch::restack()
 {
-    std::vector<std::uint32_t> kept;
-    _kept.erase(std::remove(_kept.begin(), _kept.end(), nullptr), _kept.end());
-    for (const QPointer<QWidget>& window : _kept)
-        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
-            && window->testAttribute(Qt::WA_WState_Created))
-            kept.push_back(static_cast<std::uint32_t>(window->winId()));
-    if (kept.empty() || _root == 0)
+    if (_stage != Stage::Idle) {
+        _look_again = true;
         return;
+    }
+    if (_keptNow().empty() || !_readable->isEnabled()) {
+        emit stackingChecked();
+        return;
+    }
     if (!_burst.isValid() || _burst.elapsed() >= BURST_MS) {
         _burst.start();
         _burst_restacks = 0;
@@ -146,49 +133,136 @@ void X11StackingWatch::restack()
         _check.start(static_cast<int>(BURST_MS - _burst.elapsed()));
         return;
     }
+    _tree_request = xcb_query_tree(_connection.get(), _root).sequence;
+    xcb_flush(_connection.get());
+    _stage = Stage::Tree;
+    // A flush that would block reads what the server sent meanwhile into the buffer, where the socket no longer
+    // tells of it.
+    QMetaObject::invokeMethod(this, &X11StackingWatch::_onReadable, Qt::QueuedConnection);
+}
 
-    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(_connection, xcb_query_tree(_connection, _root), nullptr));
-    if (!tree)
-        return;
-    const xcb_window_t* first = xcb_query_tree_children(tree.get());
-    std::vector<std::uint32_t> children(first, first + xcb_query_tree_children_length(tree.get()));
-    bool restacked = false;
-    for (const std::uint32_t window : kept) {
-        const auto at = std::find(children.begin(), children.end(), window);
-        if (at == children.end())
-            continue;   // not a child of the root: not ours to stack
-        // Children come bottom first: what is stacked over the window lies after it.
-        std::vector<std::uint32_t> above;
-        for (auto child = at + 1; child != children.end(); ++child)
-            if (std::find(kept.begin(), kept.end(), *child) == kept.end())
-                above.push_back(*child);
-        const std::uint32_t managed = _highestManaged(above);
-        if (managed == 0)
-            continue;
-        const uint32_t values[] = {managed, XCB_STACK_MODE_ABOVE};
-        xcb_configure_window(_connection, window, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
-        restacked = true;
-        ++_restack_count;
+void X11StackingWatch::_onReadable()
+{
+    xcb_connection_t* connection = _connection.get();
+    do {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const Reply<xcb_generic_event_t> held(event);
+            _handleEvent(*event);
+        }
+    } while (_advance());
+    // Taking replies reads the socket, which may bring events nothing would tell of.
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection)) {
+        const Reply<xcb_generic_event_t> held(event);
+        _handleEvent(*event);
     }
-    if (restacked) {
-        ++_burst_restacks;
-        xcb_flush(_connection);
+    if (xcb_connection_has_error(connection) != 0) {
+        Logger::logw("X11StackingWatch: the connection to the X server broke; overlays are no longer kept above"
+                     " other windows");
+        _readable->setEnabled(false);
+        _check.stop();
+        _stage = Stage::Idle;
     }
 }
 
-std::uint32_t X11StackingWatch::_highestManaged(const std::vector<std::uint32_t>& above) const
+void X11StackingWatch::_handleEvent(const xcb_generic_event_t& event)
 {
-    // All asked at once, one round trip for the lot.
-    std::vector<xcb_get_window_attributes_cookie_t> cookies;
-    cookies.reserve(above.size());
-    for (const std::uint32_t child : above)
-        cookies.push_back(xcb_get_window_attributes(_connection, child));
-    std::uint32_t highest = 0;
-    for (std::size_t i = 0; i < above.size(); ++i) {
-        Reply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(_connection, cookies[i], nullptr));
-        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && attributes->override_redirect == 0)
-            highest = above[i];
+    const uint8_t type = event.response_type & 0x7f;
+    if (type == 0) {
+        const auto& error = reinterpret_cast<const xcb_generic_error_t&>(event);
+        // A window read or stacked against may be gone by the time the server gets the request.
+        if (error.error_code == BAD_WINDOW || error.error_code == BAD_MATCH) {
+            Logger::logd("X11StackingWatch: a window went away while the overlays were restacked; error",
+                         static_cast<int>(error.error_code));
+        } else if (!_error_logged) {
+            _error_logged = true;
+            Logger::logw("X11StackingWatch: the X server refused a restack: error", static_cast<int>(error.error_code),
+                         "request", static_cast<int>(error.major_code));
+        }
+        return;
     }
-    return highest;
+    if (_may_restack(type) && !_check.isActive())
+        _check.start(0);
+}
+
+bool X11StackingWatch::_advance()
+{
+    xcb_connection_t* connection = _connection.get();
+    if (_stage == Stage::Tree) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(connection, _tree_request, &reply, &error) == 0)
+            return false;
+        std::free(error);
+        const Reply<xcb_query_tree_reply_t> tree(static_cast<xcb_query_tree_reply_t*>(reply));
+        if (!tree) {
+            _finishLook();
+            return true;
+        }
+        const xcb_window_t* first = xcb_query_tree_children(tree.get());
+        _askAttributes(std::vector<std::uint32_t>(first, first + xcb_query_tree_children_length(tree.get())));
+        return true;
+    }
+    if (_stage != Stage::Attributes)
+        return false;
+    bool progressed = false;
+    while (_children.size() < _attribute_requests.size()) {
+        const std::size_t next = _children.size();
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(connection, _attribute_requests[next], &reply, &error) == 0)
+            return progressed;
+        std::free(error);   // gone meanwhile: neither viewable nor ours to stack over
+        const Reply<xcb_get_window_attributes_reply_t> attributes(
+            static_cast<xcb_get_window_attributes_reply_t*>(reply));
+        x11_stacking_order::Child& child = _children.emplace_back();
+        child.id = _pending_ids[next];
+        child.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        child.override_redirect = attributes && attributes->override_redirect != 0;
+        progressed = true;
+    }
+    _applyMoves();
+    _finishLook();
+    return true;
+}
+
+void X11StackingWatch::_askAttributes(const std::vector<std::uint32_t>& children)
+{
+    // All asked at once: one round trip for the lot, whose replies come in order.
+    _pending_ids = children;
+    _attribute_requests.clear();
+    _children.clear();
+    for (const std::uint32_t child : children)
+        _attribute_requests.push_back(xcb_get_window_attributes(_connection.get(), child).sequence);
+    xcb_flush(_connection.get());
+    _stage = Stage::Attributes;
+}
+
+void X11StackingWatch::_applyMoves()
+{
+    // The kept windows as they are now: one hidden or gone since the look began is not stacked.
+    const std::vector<x11_stacking_order::Move> moves = x11_stacking_order::moves(_children, _keptNow());
+    for (const x11_stacking_order::Move& move : moves) {
+        const uint32_t values[] = {move.sibling, XCB_STACK_MODE_ABOVE};
+        xcb_configure_window(_connection.get(), move.window,
+                             XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+        ++_restack_count;
+    }
+    if (!moves.empty()) {
+        ++_burst_restacks;
+        xcb_flush(_connection.get());
+    }
+}
+
+void X11StackingWatch::_finishLook()
+{
+    _stage = Stage::Idle;
+    _attribute_requests.clear();
+    _pending_ids.clear();
+    _children.clear();
+    if (_look_again) {
+        _look_again = false;
+        if (!_check.isActive())
+            _check.start(0);
+    }
+    emit stackingChecked();
 }

@@ -1,53 +1,94 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-struct xcb_connection_t;
+#include "Common/GUI/X11StackingOrder.h"
+
+#include <xcb/xcb.h>
+
+class QSocketNotifier;
 
 // Keeps the application's unmanaged (override-redirect) overlays above the windows a window manager manages, as
 // _NET_WM_STATE_ABOVE keeps a managed window: no window manager stacks an unmanaged window, and raising one of its
-// own may put it over the overlay. Watches the root's children (SubstructureNotify on Qt's connection, events Qt
-// never asked for and so never sees) and restacks a kept window right above the highest viewable managed window
-// that rose over it; menus, tooltips and other unmanaged windows above it stay above. One per application, on the
-// GUI thread.
-class X11StackingWatch : public QObject, public QAbstractNativeEventFilter
+// own may put it over the overlay. Watches the root's children on a connection of its own, so that Qt's connection
+// and its native event filters see none of those events, nor the errors of windows that vanish meanwhile; reads
+// the stacking with requests whose replies it takes as they arrive, so the GUI thread never waits on the server.
+// After each change it restacks the kept windows over the highest viewable managed window, full-screen overlays
+// below toasts and pointer clones; menus, tooltips and other unmanaged windows above them stay above. One per
+// application, on the GUI thread.
+class X11StackingWatch : public QObject
 {
     Q_OBJECT
 
 public:
-    // The application's watch, made on first use; null when the application does not run on X11.
-    static X11StackingWatch* instance();
+    using Layer = x11_stacking_order::Layer;
 
-    // Kept above while visible with Qt::WindowStaysOnTopHint; forgotten once destroyed.
-    void keepAbove(QWidget* window);
-    // Puts back now what a managed window rose over; runs by itself after each change of the root's children.
+    // The application's watch, made on first use; null when the application does not run on X11 or the X server
+    // takes no second connection.
+    static X11StackingWatch* instance();
+    ~X11StackingWatch() override;
+
+    // Kept above while visible with Qt::WindowStaysOnTopHint and unmanaged; forgotten once destroyed.
+    void keepAbove(QWidget* window, Layer layer = Layer::FullScreen);
+    // Looks at the stacking now and puts back what stands wrong; runs by itself after each change of the root's
+    // children. stackingChecked() follows once the look is over.
     void restack();
     // How many restacks it made, for tests.
     int restackCount() const { return _restack_count; }
 
-    bool nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) override;
+signals:
+    // A look at the stacking is over, whether or not it moved a window.
+    void stackingChecked();
 
 private:
-    X11StackingWatch(xcb_connection_t* connection, QObject* parent);
+    struct Disconnect
+    {
+        void operator()(xcb_connection_t* connection) const;
+    };
+    struct KeptWindow
+    {
+        QPointer<QWidget> window;
+        Layer layer;
+    };
+    enum class Stage
+    {
+        Idle,
+        Tree,         // waiting for the root's children
+        Attributes,   // waiting for each child's attributes
+    };
 
-    // The highest viewable window a window manager manages (not override-redirect) of `windows`, given bottom
-    // first; 0 when none is.
-    std::uint32_t _highestManaged(const std::vector<std::uint32_t>& windows) const;
+    X11StackingWatch(std::unique_ptr<xcb_connection_t, Disconnect> connection, std::uint32_t root, QObject* parent);
 
-    xcb_connection_t* _connection;
-    std::uint32_t _root = 0;
-    bool _swallow_root_children_events = false;   // selected by this watch alone
-    std::vector<QPointer<QWidget>> _kept;
+    std::vector<x11_stacking_order::Kept> _keptNow();
+    void _onReadable();
+    void _handleEvent(const xcb_generic_event_t& event);
+    // Takes what replies have come; true when the look went a step further.
+    bool _advance();
+    void _askAttributes(const std::vector<std::uint32_t>& children);
+    void _applyMoves();
+    void _finishLook();
+
+    std::unique_ptr<xcb_connection_t, Disconnect> _connection;
+    std::uint32_t _root;
+    std::unique_ptr<QSocketNotifier> _readable;   // ends before the connection it reads
+    std::vector<KeptWindow> _kept;
     QTimer _check;   // coalesces a burst of changes into one look at the stacking
+    Stage _stage = Stage::Idle;
+    bool _look_again = false;   // a change came while a look was under way
+    unsigned int _tree_request = 0;
+    std::vector<std::uint32_t> _pending_ids;   // the children asked about, bottom first
+    std::vector<unsigned int> _attribute_requests;
+    std::vector<x11_stacking_order::Child> _children;   // read so far, bottom first
     QElapsedTimer _burst;   // since the first restack of the current second
     int _burst_restacks = 0;
     int _restack_count = 0;
     bool _fight_logged = false;
+    bool _error_logged = false;
 };

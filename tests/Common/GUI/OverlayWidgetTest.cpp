@@ -81,6 +81,7 @@ struct BypassCase
 {
     const char* name;
     const char* platform;
+    bool off_screen;   // placed off every screen, for capture only
     bool unmanaged;
 };
 
@@ -88,21 +89,49 @@ class OverlayWidgetBypassTest : public ::testing::TestWithParam<BypassCase>
 {
 };
 
-// On X11 a window manager would frame the overlay, and its frame would take the clicks the overlay lets through.
-TEST_P(OverlayWidgetBypassTest, IsLeftUnmanagedOnX11Only)
+// On X11 a window manager would frame an overlay on a screen, and its frame would take the clicks the overlay lets
+// through; one off every screen stays managed, so that window-capture sources list it, and takes no focus.
+TEST_P(OverlayWidgetBypassTest, IsLeftUnmanagedOnX11OnlyWhileOnAScreen)
 {
     PlatformNameOverride platform(GetParam().platform);
     OverlayWidget overlay;
+    overlay.changeScreen(QGuiApplication::primaryScreen(), GetParam().off_screen);
     EXPECT_EQ(overlay.windowFlags().testFlag(Qt::X11BypassWindowManagerHint), GetParam().unmanaged);
     overlay.setShowOnTop(false);
     EXPECT_EQ(overlay.windowFlags().testFlag(Qt::X11BypassWindowManagerHint), GetParam().unmanaged);
     EXPECT_TRUE(overlay.windowFlags().testFlag(Qt::WindowTransparentForInput));
+    const bool managed_on_x11 = GetParam().off_screen && std::string(GetParam().platform) == "xcb";
+    EXPECT_EQ(overlay.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus), managed_on_x11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OverlayWidgetBypassTest,
-                         ::testing::Values(BypassCase{"X11", "xcb", true}, BypassCase{"Wayland", "wayland", false},
-                                           BypassCase{"Offscreen", "offscreen", false}),
+                         ::testing::Values(BypassCase{"X11", "xcb", false, true},
+                                           BypassCase{"X11OffEveryScreen", "xcb", true, false},
+                                           BypassCase{"Wayland", "wayland", false, false},
+                                           BypassCase{"WaylandOffEveryScreen", "wayland", true, false},
+                                           BypassCase{"Offscreen", "offscreen", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Moved off every screen and back while shown, it is mapped again each time with the flags of where it is.
+TEST(OverlayWidgetTest, AShownOverlayMovedOffEveryScreenAndBackIsShownAgainManagedThenNot)
+{
+    PlatformNameOverride platform("xcb");
+    OverlayWidget overlay;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    overlay.changeScreen(screen);
+    overlay.show();
+    overlay.changeScreen(screen, true);
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_FALSE(overlay.windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_FALSE(screen->geometry().intersects(overlay.geometry()));
+    overlay.changeScreen(screen, false);
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_TRUE(overlay.windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_EQ(overlay.geometry(), screen->geometry());
+    overlay.hide();
+    overlay.changeScreen(screen, true);
+    EXPECT_FALSE(overlay.isVisible()) << "a hidden overlay is not shown by a move";
+}
 
 struct OverlayGeometryCase
 {

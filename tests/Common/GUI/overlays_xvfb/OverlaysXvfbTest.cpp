@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QAbstractNativeEventFilter>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/ShadowedInfoWindow.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
@@ -295,6 +298,15 @@ void _showThenMapAWindowOverIt(SinglePointCalibrationDialog& overlay, QWidget& w
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, orvel_test::load_scaled_ms(5000)));
 }
 
+// Asks the watch for a look at the stacking and waits until it is over.
+bool _restackNow()
+{
+    X11StackingWatch* watch = X11StackingWatch::instance();
+    QSignalSpy checked(watch, &X11StackingWatch::stackingChecked);
+    watch->restack();
+    return QTest::qWaitFor([&] { return !checked.isEmpty(); }, orvel_test::load_scaled_ms(10000));
+}
+
 // Where a window stands among the root's children, bottom first; -1 when it is none of them.
 long _level(const QWidget& window)
 {
@@ -321,7 +333,7 @@ TEST_F(OverlaysXvfbTest, AnOverlayOnTopIsPutBackOverAWindowMappedOrRaisedLaterBu
     popup.setGeometry(150, 150, 100, 40);
     popup.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, orvel_test::load_scaled_ms(5000)));
-    X11StackingWatch::instance()->restack();
+    ASSERT_TRUE(_restackNow());
     EXPECT_GT(_level(popup), _level(overlay)) << "the overlay was put over a popup";
 
     window.raise();
@@ -336,7 +348,7 @@ TEST_F(OverlaysXvfbTest, AnOverlayNotOnTopIsLeftWhereWindowsPutIt)
     if (HasFatalFailure())
         return;
     const int restacks = X11StackingWatch::instance()->restackCount();
-    X11StackingWatch::instance()->restack();
+    ASSERT_TRUE(_restackNow());
     EXPECT_EQ(X11StackingWatch::instance()->restackCount(), restacks);
     EXPECT_LT(_level(overlay), _level(window));
 }
@@ -384,6 +396,169 @@ TEST_F(OverlaysXvfbTest, AWindowThatKeepsRisingOverAnOverlayIsPutBelowItOnlySoOf
     // Put back at most ten times in each second the fight has lasted: no spin, however fast the two could go.
     const int restacks = X11StackingWatch::instance()->restackCount() - before;
     EXPECT_LE(restacks, 10 * (fight.elapsed() / 1000 + 1)) << fight.elapsed() << " ms";
+}
+
+// A toast over a full-screen overlay: both go back over a window raised over them, the toast still on top.
+TEST_F(OverlaysXvfbTest, AToastStaysOverTheFullScreenOverlayWhenBothArePutBackOverARaisedWindow)
+{
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    QWidget window;
+    _showThenMapAWindowOverIt(overlay, window);
+    if (HasFatalFailure())
+        return;
+    ShadowedInfoWindow toast(new QLabel("Tracking paused"), nullptr);
+    toast.setGeometry(400, 300, 200, 60);
+    toast.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toast, orvel_test::load_scaled_ms(5000)));
+    // Raised last, the overlay stands over the toast until it is put back.
+    overlay.raise();
+    const auto in_order = [&] { return _level(window) < _level(overlay) && _level(overlay) < _level(toast); };
+    EXPECT_TRUE(_waitFor(in_order)) << _level(window) << " " << _level(overlay) << " " << _level(toast);
+    window.raise();
+    EXPECT_TRUE(_waitFor(in_order)) << _level(window) << " " << _level(overlay) << " " << _level(toast);
+}
+
+// Collects what Qt says on its own categories: an X error it is sent is a warning there.
+class QtWarnings
+{
+public:
+    QtWarnings() { _previous = qInstallMessageHandler(&QtWarnings::_handle); }
+    ~QtWarnings() { qInstallMessageHandler(_previous); }
+    static QStringList& seen()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void _handle(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            seen() << message;
+    }
+    QtMessageHandler _previous = nullptr;
+};
+
+// Windows of another program that appear and vanish at once, on a connection of their own, while the watch reads
+// and restacks: what it meets of them is expected, not a fault to warn about.
+TEST_F(OverlaysXvfbTest, WindowsThatVanishWhileTheOverlaysAreRestackedAreNoWarning)
+{
+    LogCapture log;
+    QtWarnings warnings;
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    int number = 0;
+    xcb_connection_t* other = xcb_connect(nullptr, &number);
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+    QSignalSpy checked(X11StackingWatch::instance(), &X11StackingWatch::stackingChecked);
+    for (int round = 0; round < 40; ++round) {
+        const xcb_window_t window = xcb_generate_id(other);
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, window, screen->root, 50, 50, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(other, window);
+        xcb_flush(other);
+        // Gone at the moment the watch may be asking about it or stacking over it.
+        const int before = static_cast<int>(checked.size());
+        (void)QTest::qWaitFor([&] { return checked.size() > before; }, orvel_test::load_scaled_ms(2000));
+        xcb_destroy_window(other, window);
+        xcb_flush(other);
+    }
+    xcb_disconnect(other);
+    ASSERT_TRUE(_restackNow());
+    EXPECT_TRUE(warnings.seen().filter("XCB error").isEmpty()) << warnings.seen().join('\n').toStdString();
+    // Forty windows in a few seconds may well be a fight over the stacking; an X error is no warning.
+    EXPECT_EQ(log.text().find("refused a restack"), std::string::npos) << log.text();
+}
+
+// A component of the application that follows the root's children itself, with a filter made before the watch
+// began and a selection made after it: it sees every one of those events.
+class RootChildrenCounter : public QAbstractNativeEventFilter
+{
+public:
+    RootChildrenCounter() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~RootChildrenCounter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    void select()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11->connection();
+        _root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const uint32_t values[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY
+                                   | XCB_EVENT_MASK_PROPERTY_CHANGE};
+        xcb_change_window_attributes(connection, _root, XCB_CW_EVENT_MASK, values);
+        xcb_flush(connection);
+    }
+    int mapsOf(WId window) const { return window == _mapped_window ? _maps : 0; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_map_notify_event_t*>(message);
+        if (type == "xcb_generic_event_t" && _root != 0 && (event->response_type & 0x7f) == XCB_MAP_NOTIFY
+            && event->event == _root) {
+            _mapped_window = event->window;
+            ++_maps;
+        }
+        return false;
+    }
+
+private:
+    xcb_window_t _root = 0;
+    WId _mapped_window = 0;
+    int _maps = 0;
+};
+
+TEST_F(OverlaysXvfbTest, TheRootsChildrenEventsStillReachTheApplicationsOtherFilters)
+{
+    RootChildrenCounter counter;
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    counter.select();
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, orvel_test::load_scaled_ms(5000)));
+    EXPECT_TRUE(_waitFor([&] { return counter.mapsOf(window.winId()) > 0; }));
+}
+
+std::optional<x11::TopLevelWindow> _topLevel(const QWidget& window)
+{
+    for (const x11::TopLevelWindow& shown : x11::top_level_windows())
+        if (shown.id == window.winId())
+            return shown;
+    return std::nullopt;
+}
+
+// Hidden for streaming, the gaze overlay is mapped off every screen as a window a window manager would manage, out of
+// taskbars and pagers; back on a screen it is mapped again outside any window manager. Shown at each step.
+TEST_F(OverlaysXvfbTest, TheGazeOverlayIsManagedOffEveryScreenAndUnmanagedOnOne)
+{
+    GazeOverlayWidget overlay("Eye Tracking Overlay");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    struct Step
+    {
+        const char* name;
+        bool off_screen;
+    };
+    for (const Step step : {Step{"off every screen", true}, Step{"on the screen", false}, Step{"off again", true}}) {
+        SCOPED_TRACE(step.name);
+        overlay.changeScreen(screen, step.off_screen);
+        overlay.show();
+        ASSERT_TRUE(_waitFor([&] {
+            const std::optional<x11::TopLevelWindow> window = _topLevel(overlay);
+            return window && window->viewable && window->override_redirect != step.off_screen;
+        }));
+        const x11::TopLevelWindow window = *_topLevel(overlay);
+        EXPECT_EQ(window.geometry.intersects(screen->geometry()), !step.off_screen);
+        if (step.off_screen) {
+            const QStringList states = x11::net_wm_states(window.id);
+            EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_TASKBAR")) << states.join(' ').toStdString();
+            EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_PAGER")) << states.join(' ').toStdString();
+            EXPECT_EQ(window.type, "_NET_WM_WINDOW_TYPE_DOCK");
+        }
+    }
 }
 
 }   // namespace

@@ -33,6 +33,7 @@ enum class Start
     First,        // nothing stored: the quick setup opens
     Configured,   // a camera and a main screen stored, the gaze overlay on: tracking starts with its bubble
     Minimized,    // the same, started with --minimized: the tracker waits for the user
+    Streaming,    // as Configured, with the gaze overlay hidden for streaming: off every screen
 };
 
 struct DesktopCase
@@ -104,7 +105,10 @@ protected:
             _home.environment().insert(QString::fromStdString(name), QString::fromStdString(value.value_or("")));
         // A returning user's start: the tracker starts at launch, with the gaze overlay on.
         if (GetParam().start != Start::First) {
-            ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true"}), "");
+            ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true",
+                                               "GazePointerForStreamingEnabled",
+                                               GetParam().start == Start::Streaming ? "true" : "false"}),
+                      "");
         }
     }
 
@@ -160,6 +164,7 @@ protected:
                 // The calibration overlay is made before a screen is chosen: it maps at its default size.
                 return quick_setup && overlay_shown;
             case Start::Configured:
+            case Start::Streaming:
                 return full_screen_overlay && gaze_overlay;
             case Start::Minimized:
                 return full_screen_overlay;
@@ -171,6 +176,11 @@ protected:
 
     // No overlay is framed or in the taskbar, the pager or Alt+Tab; the windows a user works with are listed.
     void _expectTheWindowList();
+    // The gaze overlay hidden for streaming lies off every screen, frame included, and stands in the window
+    // manager's list for capture sources, out of the taskbar and the pager, never focused.
+    void _expectTheStreamingOverlayListed();
+    const x11::TopLevelWindow* _streamingOverlay(const std::vector<x11::TopLevelWindow>& shown) const;
+    static bool _offEveryScreen(std::uint32_t top_level);
     // Over each window a user works with, the pointer is on one of the program's own, not on an overlay.
     void _expectTheProgramsOwnWindowsTakeThePointer();
     // A window of another program beside the program's windows takes a click there, and the full-screen overlays
@@ -213,8 +223,9 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheWindowList()
         const bool in_list = std::find(listed.begin(), listed.end(), window.id) != listed.end();
         const QStringList states = x11::net_wm_states(window.id);
         if (_isOverlay(window)) {
-            // What holds it on the screen takes no click either: no frame of a window manager's around it.
-            EXPECT_TRUE(x11::input_region(window.frame).isEmpty()) << _describe(window) << " is framed";
+            // What holds it on the screen takes no click either: no frame of a window manager's around it there.
+            EXPECT_TRUE(x11::input_region(window.frame).isEmpty() || _offEveryScreen(window.frame))
+                << _describe(window) << " is framed";
             EXPECT_FALSE(in_list && !states.contains("_NET_WM_STATE_SKIP_TASKBAR"))
                 << _describe(window) << " is in the taskbar";
             EXPECT_FALSE(in_list && !states.contains("_NET_WM_STATE_SKIP_PAGER"))
@@ -234,6 +245,41 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheWindowList()
         })) << "the quick setup is not in the taskbar\n"
             << _windowsText();
     }
+}
+
+bool ProgramOverlaysOnDesktopsXvfbTest::_offEveryScreen(std::uint32_t top_level)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const x11::TopLevelWindow& window : x11::top_level_windows())
+        if (window.id == top_level)
+            return std::none_of(screens.begin(), screens.end(),
+                                [&](const QScreen* screen) { return screen->geometry().intersects(window.geometry); });
+    return false;
+}
+
+const x11::TopLevelWindow* ProgramOverlaysOnDesktopsXvfbTest::_streamingOverlay(
+    const std::vector<x11::TopLevelWindow>& shown) const
+{
+    const auto found = std::find_if(shown.begin(), shown.end(), [](const x11::TopLevelWindow& window) {
+        return window.name == "Eye Tracking Overlay";
+    });
+    return found != shown.end() ? &*found : nullptr;
+}
+
+void ProgramOverlaysOnDesktopsXvfbTest::_expectTheStreamingOverlayListed()
+{
+    const std::vector<x11::TopLevelWindow> shown = _shownWindows();
+    const x11::TopLevelWindow* overlay = _streamingOverlay(shown);
+    ASSERT_NE(overlay, nullptr) << _windowsText();
+    EXPECT_FALSE(overlay->override_redirect) << _describe(*overlay) << " stands outside the window manager";
+    EXPECT_TRUE(_offEveryScreen(overlay->frame)) << _describe(*overlay) << " or its frame is on a screen";
+    const std::vector<std::uint32_t> listed = x11::managed_clients();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), overlay->id), listed.end())
+        << _describe(*overlay) << " is not in _NET_CLIENT_LIST";
+    const QStringList states = x11::net_wm_states(overlay->id);
+    EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_TASKBAR")) << states.join(' ').toStdString();
+    EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_PAGER")) << states.join(' ').toStdString();
+    EXPECT_NE(x11::active_window(), overlay->id) << "the overlay took the focus";
 }
 
 void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClick()
@@ -318,6 +364,31 @@ TEST_P(ProgramOverlaysOnDesktopsXvfbTest, NoOverlayTakesAClickOrIsListedWhileThe
     _expectTheProgramsOwnWindowsTakeThePointer();
     _expectAnotherProgramsWindowTakesItsClick();
 }
+
+// The streaming overlay is managed, for window-capture sources; the overlays on the screen still take no click, and
+// it stays mapped while another program is active.
+class StreamingOverlayOnDesktopsXvfbTest : public ProgramOverlaysOnDesktopsXvfbTest
+{
+};
+
+TEST_P(StreamingOverlayOnDesktopsXvfbTest, IsListedForCaptureOffEveryScreenWhileNoOverlayTakesAClick)
+{
+    _startAndSettle();
+    if (HasFatalFailure())
+        return;
+    _expectTheStreamingOverlayListed();
+    _expectTheWindowList();
+    _expectAnotherProgramsWindowTakesItsClick();
+    const std::vector<x11::TopLevelWindow> shown = _shownWindows();
+    EXPECT_NE(_streamingOverlay(shown), nullptr) << "unmapped once another program is active\n" << _windowsText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, StreamingOverlayOnDesktopsXvfbTest,
+    ::testing::Values(DesktopCase{"OpenboxPicomStreaming", Desktop::OpenboxPicom, Start::Streaming},
+                      DesktopCase{"Xfwm4Streaming", Desktop::Xfwm4, Start::Streaming},
+                      DesktopCase{"KWinStreaming", Desktop::KWin, Start::Streaming}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, ProgramOverlaysOnDesktopsXvfbTest,

@@ -1,0 +1,82 @@
+#include "Common/GUI/X11WindowState.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include "Common/GUI/X11Extensions.h"
+
+namespace x11_window_state {
+namespace {
+
+struct FreeDeleter
+{
+    void operator()(void* pointer) const { std::free(pointer); }
+};
+
+// Names are interned once per connection's life, all missing ones in one round trip.
+std::vector<xcb_atom_t> _atoms(xcb_connection_t* connection, const QByteArrayList& names)
+{
+    static std::map<QByteArray, xcb_atom_t> known;
+    std::vector<std::pair<QByteArray, xcb_intern_atom_cookie_t>> asked;
+    for (const QByteArray& name : names)
+        if (known.find(name) == known.end())
+            asked.emplace_back(name, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()));
+    for (const auto& [name, cookie] : asked) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, FreeDeleter> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr));
+        if (reply)
+            known[name] = reply->atom;
+    }
+    std::vector<xcb_atom_t> atoms;
+    for (const QByteArray& name : names)
+        if (const auto found = known.find(name); found != known.end())
+            atoms.push_back(found->second);
+    return atoms;
+}
+
+}   // namespace
+
+bool add_before_map(QWindow* window, const QByteArrayList& states)
+{
+    xcb_connection_t* connection = x11_extensions::application_connection();
+    if (connection == nullptr || window == nullptr || window->handle() == nullptr)
+        return false;
+    const std::vector<xcb_atom_t> property = _atoms(connection, {"_NET_WM_STATE"});
+    const std::vector<xcb_atom_t> wanted = _atoms(connection, states);
+    if (property.empty() || wanted.size() != static_cast<std::size_t>(states.size()))
+        return false;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, property[0], XCB_ATOM_ATOM, 0, 1024), nullptr));
+    std::vector<xcb_atom_t> atoms;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        atoms.assign(first, first + xcb_get_property_value_length(reply.get()) / sizeof(xcb_atom_t));
+    }
+    for (const xcb_atom_t atom : wanted)
+        if (std::find(atoms.begin(), atoms.end(), atom) == atoms.end())
+            atoms.push_back(atom);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property[0], XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.data());
+    return true;
+}
+
+bool set_type_before_map(QWindow* window, const QByteArray& type)
+{
+    xcb_connection_t* connection = x11_extensions::application_connection();
+    if (connection == nullptr || window == nullptr || window->handle() == nullptr)
+        return false;
+    const std::vector<xcb_atom_t> atoms = _atoms(connection, {"_NET_WM_WINDOW_TYPE", type});
+    if (atoms.size() != 2)
+        return false;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atoms[0],
+                        XCB_ATOM_ATOM, 32, 1, &atoms[1]);
+    return true;
+}
+
+}   // namespace x11_window_state

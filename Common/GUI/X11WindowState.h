@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArrayList>
+#include <QWindow>
+
+// What a window asks a window manager for as it is mapped (_NET_WM_STATE), on Qt's connection. GUI thread.
+namespace x11_window_state {
+
+// Adds the named states (as "_NET_WM_STATE_SKIP_TASKBAR") to those the unmapped `window` asks for; Qt keeps them
+// when it maps the window. A window manager drops them when the window is withdrawn, so this goes before each
+// map. False without X11 or a native window.
+bool add_before_map(QWindow* window, const QByteArrayList& states);
+// Replaces the _NET_WM_WINDOW_TYPE Qt gave the unmapped `window` by `type` (as "_NET_WM_WINDOW_TYPE_DOCK"); Qt
+// writes its own again at the next change of the window's flags. False without X11 or a native window.
+bool set_type_before_map(QWindow* window, const QByteArray& type);
+
+}   // namespace x11_window_state
