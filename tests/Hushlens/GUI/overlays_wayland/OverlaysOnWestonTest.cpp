@@ -23,9 +23,13 @@ namespace wl = orvel_test::wayland;
 
 enum class Client
 {
-    Gallery,   // widget_gallery --page PAGE
-    Program,   // the program's first start
+    Gallery,      // widget_gallery --page PAGE
+    FirstStart,   // the program, nothing stored
+    Configured,   // the program, a camera and the screen stored, the gaze overlay on: tracking starts with its bubble
 };
+
+// The name Qt gives weston's headless output.
+const QString HEADLESS_SCREEN = "headless";
 
 // A surface by its title and, where the title is not enough (Qt titles an untitled window with the program's
 // name), the size of its frames.
@@ -56,11 +60,6 @@ void PrintTo(const OverlayCase& row, std::ostream* out)
     *out << row.name;
 }
 
-bool _matches_any(const std::vector<SurfaceSpec>& specs, const wl::ShownSurface& surface)
-{
-    return std::any_of(specs.begin(), specs.end(), [&](const SurfaceSpec& spec) { return spec.matches(surface); });
-}
-
 class OverlaysOnWestonTest : public ::testing::TestWithParam<OverlayCase>
 {
 protected:
@@ -71,6 +70,11 @@ protected:
         ASSERT_EQ(_home.failure(), "");
         _session = std::make_unique<wl::WestonSession>();
         ASSERT_TRUE(_session->ready()) << _session->failure();
+        if (GetParam().client == Client::Configured) {
+            ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true"},
+                                              HEADLESS_SCREEN),
+                      "");
+        }
     }
 
     void TearDown() override
@@ -103,27 +107,47 @@ protected:
     std::string _protocol() const
     {
         std::string text = orvel_test::ScratchFolder::read_file(_stderr);
-        if (GetParam().client == Client::Program)
+        if (GetParam().client != Client::Gallery)
             text += "\n" + _home.log();
         return text;
     }
 
-    // Each window and overlay of the row has shown a frame, on a surface of its own.
-    bool _allShown(const std::vector<wl::ShownSurface>& surfaces) const
+    enum class Kind
     {
-        std::vector<char> taken(surfaces.size(), 0);
-        const auto take = [&](const SurfaceSpec& spec) {
-            for (std::size_t i = 0; i < surfaces.size(); ++i) {
-                if (taken[i] == 0 && spec.matches(surfaces[i])) {
-                    taken[i] = 1;
-                    return true;
+        Unmatched,
+        Window,
+        Overlay,
+    };
+
+    // Which surface each window and overlay of the row is, each on a surface of its own: the specs with a size
+    // first, since one without may match the same title at another size. Whether every spec found its surface.
+    bool _assign(const std::vector<wl::ShownSurface>& surfaces, std::vector<Kind>& kinds) const
+    {
+        kinds.assign(surfaces.size(), Kind::Unmatched);
+        bool all_found = true;
+        for (const bool sized : {true, false}) {
+            for (const Kind kind : {Kind::Window, Kind::Overlay}) {
+                for (const SurfaceSpec& spec : kind == Kind::Window ? GetParam().windows : GetParam().overlays) {
+                    if ((spec.width != 0) != sized)
+                        continue;
+                    bool found = false;
+                    for (std::size_t i = 0; i < surfaces.size() && !found; ++i) {
+                        if (kinds[i] == Kind::Unmatched && spec.matches(surfaces[i])) {
+                            kinds[i] = kind;
+                            found = true;
+                        }
+                    }
+                    all_found = all_found && found;
                 }
             }
-            return false;
-        };
-        // Windows first: an overlay's spec may be the looser.
-        return std::all_of(GetParam().windows.begin(), GetParam().windows.end(), take)
-            && std::all_of(GetParam().overlays.begin(), GetParam().overlays.end(), take);
+        }
+        return all_found;
+    }
+
+    bool _allShown(const std::vector<wl::ShownSurface>& surfaces) const
+    {
+        std::vector<Kind> kinds;
+        return _assign(surfaces, kinds);
     }
 
     std::vector<wl::ShownSurface> _waitUntilAllShown()
@@ -150,13 +174,17 @@ TEST_P(OverlaysOnWestonTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
     _start();
     const std::vector<wl::ShownSurface> surfaces = _waitUntilAllShown();
     ASSERT_TRUE(_allShown(surfaces)) << wl::describe(surfaces) << "\n" << _home.log();
-    for (const wl::ShownSurface& surface : surfaces) {
+    std::vector<Kind> kinds;
+    _assign(surfaces, kinds);
+    for (std::size_t i = 0; i < surfaces.size(); ++i) {
+        const wl::ShownSurface& surface = surfaces[i];
         if (surface.frames == 0)
             continue;   // never drawn: takes nothing
-        if (_matches_any(GetParam().windows, surface)) {
+        if (kinds[i] == Kind::Window) {
             EXPECT_GT(surface.frames_taking_input, 0) << surface.title << "\n" << wl::describe(surfaces);
             continue;
         }
+        // Whatever else shows is an overlay.
         EXPECT_GT(surface.empty_input_regions, 0) << surface.title << "\n" << wl::describe(surfaces);
         EXPECT_EQ(surface.frames_taking_input, 0) << surface.title << "\n" << wl::describe(surfaces);
     }
@@ -177,8 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Gallery: toasts"}}},
         // The quick setup and the sign-in over it; the calibration overlay, made before a screen is chosen, at its
         // default size.
-        OverlayCase{"ProgramFirstStart", Client::Program, "", {{PROGRAM}},
-                    {{PROGRAM + " - Quick Setup"}, {PROGRAM, 1200, 700}}}),
+        OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {{PROGRAM}},
+                    {{PROGRAM + " - Quick Setup"}, {PROGRAM, 1200, 700}}},
+        // The gaze bubble's overlay and the calibration overlay over the whole screen; the quick-access window,
+        // since there is no tray.
+        OverlayCase{"ProgramConfiguredStart", Client::Configured, "",
+                    {{"Eye Tracking Overlay", 1920, 1080}, {PROGRAM, 1920, 1080}}, {{PROGRAM}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
