@@ -24,6 +24,7 @@ namespace wl = orvel_test::wayland;
 enum class Client
 {
     Gallery,      // widget_gallery --page PAGE
+    Cycle,        // overlay_cycle PAGE: one overlay shown three times, each on a new surface
     FirstStart,   // the program, nothing stored
     Configured,   // the program, a camera and the screen stored, the gaze overlay on: tracking starts with its bubble
 };
@@ -98,6 +99,8 @@ protected:
         _client.setStandardOutputFile(QProcess::nullDevice());
         if (GetParam().client == Client::Gallery)
             _client.start(ORVEL_WIDGET_GALLERY, {"--page", GetParam().page});
+        else if (GetParam().client == Client::Cycle)
+            _client.start(ORVEL_OVERLAY_CYCLE, {GetParam().page});
         else
             _client.start(ORVEL_PROGRAM, QStringList());
         ASSERT_TRUE(_client.waitForStarted(orvel_test::load_scaled_ms(10000)));
@@ -107,7 +110,7 @@ protected:
     std::string _protocol() const
     {
         std::string text = orvel_test::ScratchFolder::read_file(_stderr);
-        if (GetParam().client != Client::Gallery)
+        if (GetParam().client == Client::FirstStart || GetParam().client == Client::Configured)
             text += "\n" + _home.log();
         return text;
     }
@@ -203,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
         OverlayCase{"Toasts", Client::Gallery, "toasts",
                     {{"Gallery: toasts privacy-on"}, {"Gallery: toasts privacy-off"}, {"Gallery: toasts presence"}},
                     {{"Gallery: toasts"}}},
+        // Hidden and shown again, then shown with other flags.
+        OverlayCase{"GazeOverlayShownAgain", Client::Cycle, "gaze",
+                    {{"Cycle: gaze"}, {"Cycle: gaze"}, {"Cycle: gaze"}}, {}},
+        OverlayCase{"InfoWindowShownAgain", Client::Cycle, "info",
+                    {{"Cycle: info"}, {"Cycle: info"}, {"Cycle: info"}}, {}},
         // The quick setup and the sign-in over it; the calibration overlay, made before a screen is chosen, at its
         // default size.
         OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {{PROGRAM}},
