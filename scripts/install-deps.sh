@@ -19,6 +19,8 @@ PACKAGES=(
     libopencv-dev opencv-doc libjpeg-dev
     # The desktops the window tests run the program under: window managers with their compositors, a panel with a tray.
     openbox picom xfwm4 kwin-x11 dbus-x11 xfce4-panel
+    # The Wayland session the overlay tests run the program in: weston's headless back end, Qt's Wayland platform.
+    weston qt6-wayland
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,12 @@ void PrintTo(const OverlayCase& row, std::ostream* out)
     *out << row.name;
 }
 
+// Without Qt's Wayland platform a client of a Wayland session cannot start at all.
+bool _qt_wayland_installed()
+{
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so");
+}
+
 class OverlaysOnWestonTest : public ::testing::TestWithParam<OverlayCase>
 {
 protected:
@@ -68,6 +76,8 @@ protected:
     {
         if (const std::string missing = wl::WestonSession::missing(); !missing.empty())
             GTEST_SKIP() << missing;
+        if (!_qt_wayland_installed())
+            GTEST_SKIP() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
         ASSERT_EQ(_home.failure(), "");
         _session = std::make_unique<wl::WestonSession>();
         ASSERT_TRUE(_session->ready()) << _session->failure();
