@@ -18,7 +18,7 @@ PACKAGES=(
     clang-14 libclang-rt-14-dev
     libopencv-dev opencv-doc libjpeg-dev
     # The desktops the window tests run the program under: window managers with their compositors, panels with a tray,
-    # and a Wayland compositor with XWayland and Qt's Wayland platform.
+    # and a Wayland compositor (weston's headless back end) with XWayland and Qt's Wayland platform.
     openbox picom xfwm4 kwin-x11 dbus-x11 xfce4-panel icewm i3-wm lxqt-panel
     weston xwayland qt6-wayland
 )

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "Common/GUI/FakeMouseCursorLabelWidget.h"
+#include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11StackingWatch.h"
 
 FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
@@ -18,6 +19,7 @@ FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                    | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TranslucentBackground, true);
+    WaylandInputRegion::passInputThrough(this);
     if (X11StackingWatch* stacking = X11StackingWatch::instance())
         stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
     _fake_cursor_label_widget = new FakeMouseCursorLabelWidget(this);

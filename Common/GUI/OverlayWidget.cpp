@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "Common/GUI/LayerShellQtOverlayBackend.h"
+#include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
 #include "Common/GUI/X11WindowShape.h"
@@ -57,6 +58,7 @@ OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent)
     _configureLinuxOverlayBackend();
 #endif
     _configure_macos_overlay_window();
+    WaylandInputRegion::passInputThrough(this);
     if (_isX11Platform(platformName()))
         if (X11StackingWatch* stacking = X11StackingWatch::instance())
             stacking->keepAbove(this);

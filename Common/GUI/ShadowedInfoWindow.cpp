@@ -3,6 +3,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>
 
+#include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11StackingWatch.h"
 
 ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent) : QFrame(parent)
@@ -16,6 +17,7 @@ ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent)
                    Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(true);
+    WaylandInputRegion::passInputThrough(this);
     if (X11StackingWatch* stacking = X11StackingWatch::instance())
         stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
 

@@ -16,6 +16,7 @@
 #include <xcb/xcb.h>
 
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/UnixSocketAnswers.h"
 
 namespace orvel_test::x11 {
 namespace {
@@ -94,19 +95,6 @@ bool _compositor_runs(const Display& display)
     Reply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
     return owner && owner->owner != XCB_NONE;
-}
-
-bool _bus_answers(const std::string& socket_path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socket_path.c_str(), sizeof(address.sun_path) - 1);
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return connected;
 }
 
 // Polls until `holds` or the load-scaled limit; a started program that ends meanwhile ends the wait.
@@ -214,7 +202,7 @@ bool WindowManagerSession::_start_bus()
     _bus_address = "unix:path=" + socket_path;
     if (!_start("dbus-daemon", ORVEL_DBUS_DAEMON, {"--session", "--nofork", "--nopidfile", "--address=" + _bus_address}))
         return false;
-    if (_wait_until([&] { return _bus_answers(socket_path); }, _started.back().pid))
+    if (_wait_until([&] { return unix_socket_answers(socket_path); }, _started.back().pid))
         return true;
     _fail("the session bus did not answer at " + socket_path);
     return false;

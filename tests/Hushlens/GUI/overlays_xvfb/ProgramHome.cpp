@@ -30,7 +30,7 @@ ProgramHome::ProgramHome() : _folder(_home.path() + "/.local/share/Orvel Eye Zev
     _environment.insert("QT_QPA_PLATFORM", "xcb");
 }
 
-std::string ProgramHome::configureSignedIn(const QStringList& settings)
+std::string ProgramHome::configureSignedIn(const QStringList& settings, const QString& main_screen)
 {
     const QString scenario = _home.path() + "/user_auth.json";
     if (!_write(scenario, R"({"current_user": {"email": "returning.user@example.invalid"}})"))
@@ -38,7 +38,9 @@ std::string ProgramHome::configureSignedIn(const QStringList& settings)
     _environment.insert("CORVANE_USER_AUTH_SCENARIO", scenario);
     QStringList arguments{"user-settings", "--user-folder", _folder, "--analytics-id", "xvfb", "--set", "CameraUid",
                           "\"SYN-WEBCAM-0001\"", "--set", "MainScreenUid",
-                          QString("\"%1\"").arg(QGuiApplication::primaryScreen()->name()), "--set", "KeepSignedIn",
+                          QString("\"%1\"").arg(main_screen.isEmpty() ? QGuiApplication::primaryScreen()->name()
+                                                                        : main_screen),
+                          "--set", "KeepSignedIn",
                           "true"};
     for (int i = 0; i + 1 < settings.size(); i += 2)
         arguments << "--set" << settings[i] << settings[i + 1];

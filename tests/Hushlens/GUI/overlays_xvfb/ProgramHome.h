@@ -20,9 +20,9 @@ public:
     QProcessEnvironment& environment() { return _environment; }
 
     // A returning user's home: signed in and kept so (no sign-in window covers the desktop), the synthetic webcam
-    // as the camera and the screen the test runs on as the main screen, stored through the probe with `settings`
-    // (pairs of a name and a JSON value). Empty, or what failed.
-    std::string configureSignedIn(const QStringList& settings = {});
+    // as the camera and the screen the test runs on (or `main_screen`, by its Qt name) as the main screen, stored
+    // through the probe with `settings` (pairs of a name and a JSON value). Empty, or what failed.
+    std::string configureSignedIn(const QStringList& settings = {}, const QString& main_screen = QString());
     std::string log() const;
 
 private:

@@ -1,0 +1,234 @@
+// The overlays on Wayland (weston's headless back end, where nothing can click): every surface of an overlay is
+// given an empty input region before its first frame and keeps it at every frame, so it takes the pointer nowhere,
+// while the windows a user works with beside them take it. Read from the requests the client sends
+// (WAYLAND_DEBUG=1), for each overlay as the gallery shows it and for the program's own first start.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "tests/Hushlens/GUI/overlays_xvfb/ProgramHome.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/wayland/WaylandProtocolLog.h"
+#include "tests/support/wayland/WestonSession.h"
+
+namespace {
+
+namespace wl = orvel_test::wayland;
+
+enum class Client
+{
+    Gallery,      // widget_gallery --page PAGE
+    Cycle,        // overlay_cycle PAGE: one overlay shown three times, each on a new surface
+    FirstStart,   // the program, nothing stored
+    Configured,   // the program, a camera and the screen stored, the gaze overlay on: tracking starts with its bubble
+};
+
+// The name Qt gives weston's headless output.
+const QString HEADLESS_SCREEN = "headless";
+
+// A surface by its title and, where the title is not enough (Qt titles an untitled window with the program's
+// name), the size of its frames.
+struct SurfaceSpec
+{
+    std::string title;
+    int width = 0;   // 0: any size
+    int height = 0;
+
+    bool matches(const wl::ShownSurface& surface) const
+    {
+        return surface.frames > 0 && surface.title == title
+            && (width == 0 || (surface.width == width && surface.height == height));
+    }
+};
+
+struct OverlayCase
+{
+    const char* name;
+    Client client;
+    const char* page;
+    std::vector<SurfaceSpec> overlays;   // that must show
+    std::vector<SurfaceSpec> windows;    // that must show and take the pointer; whatever else shows is an overlay
+};
+
+void PrintTo(const OverlayCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// Without Qt's Wayland platform a client of a Wayland session cannot start at all.
+bool _qt_wayland_installed()
+{
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so");
+}
+
+class OverlaysOnWestonTest : public ::testing::TestWithParam<OverlayCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (const std::string missing = wl::WestonSession::missing(); !missing.empty())
+            GTEST_SKIP() << missing;
+        if (!_qt_wayland_installed())
+            GTEST_SKIP() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
+        ASSERT_EQ(_home.failure(), "");
+        _session = std::make_unique<wl::WestonSession>();
+        ASSERT_TRUE(_session->ready()) << _session->failure();
+        if (GetParam().client == Client::Configured) {
+            ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true"},
+                                              HEADLESS_SCREEN),
+                      "");
+        }
+    }
+
+    void TearDown() override
+    {
+        stop_program(_client);
+        _session.reset();
+    }
+
+    void _start()
+    {
+        QProcessEnvironment environment = _home.environment();
+        for (const auto& [name, value] : _session->environment()) {
+            if (value)
+                environment.insert(QString::fromStdString(name), QString::fromStdString(*value));
+            else
+                environment.remove(QString::fromStdString(name));
+        }
+        environment.insert("WAYLAND_DEBUG", "1");
+        _client.setProcessEnvironment(environment);
+        _client.setStandardErrorFile(QString::fromStdString(_stderr.string()));
+        _client.setStandardOutputFile(QProcess::nullDevice());
+        if (GetParam().client == Client::Gallery)
+            _client.start(ORVEL_WIDGET_GALLERY, {"--page", GetParam().page});
+        else if (GetParam().client == Client::Cycle)
+            _client.start(ORVEL_OVERLAY_CYCLE, {GetParam().page});
+        else
+            _client.start(ORVEL_PROGRAM, QStringList());
+        ASSERT_TRUE(_client.waitForStarted(orvel_test::load_scaled_ms(10000)));
+    }
+
+    // What the client sent so far: on its standard error, and once the program's log takes that over, in the log.
+    std::string _protocol() const
+    {
+        std::string text = orvel_test::ScratchFolder::read_file(_stderr);
+        if (GetParam().client == Client::FirstStart || GetParam().client == Client::Configured)
+            text += "\n" + _home.log();
+        return text;
+    }
+
+    enum class Kind
+    {
+        Unmatched,
+        Window,
+        Overlay,
+    };
+
+    // Which surface each window and overlay of the row is, each on a surface of its own: the specs with a size
+    // first, since one without may match the same title at another size. Whether every spec found its surface.
+    bool _assign(const std::vector<wl::ShownSurface>& surfaces, std::vector<Kind>& kinds) const
+    {
+        kinds.assign(surfaces.size(), Kind::Unmatched);
+        bool all_found = true;
+        for (const bool sized : {true, false}) {
+            for (const Kind kind : {Kind::Window, Kind::Overlay}) {
+                for (const SurfaceSpec& spec : kind == Kind::Window ? GetParam().windows : GetParam().overlays) {
+                    if ((spec.width != 0) != sized)
+                        continue;
+                    bool found = false;
+                    for (std::size_t i = 0; i < surfaces.size() && !found; ++i) {
+                        if (kinds[i] == Kind::Unmatched && spec.matches(surfaces[i])) {
+                            kinds[i] = kind;
+                            found = true;
+                        }
+                    }
+                    all_found = all_found && found;
+                }
+            }
+        }
+        return all_found;
+    }
+
+    bool _allShown(const std::vector<wl::ShownSurface>& surfaces) const
+    {
+        std::vector<Kind> kinds;
+        return _assign(surfaces, kinds);
+    }
+
+    std::vector<wl::ShownSurface> _waitUntilAllShown()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(60));
+        std::vector<wl::ShownSurface> surfaces = wl::shown_surfaces(_protocol());
+        while (!_allShown(surfaces) && std::chrono::steady_clock::now() < deadline
+               && _client.state() == QProcess::Running) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));   // polling the client's output
+            surfaces = wl::shown_surfaces(_protocol());
+        }
+        return surfaces;
+    }
+
+    ProgramHome _home;
+    orvel_test::ScratchFolder _scratch;
+    const std::filesystem::path _stderr = _scratch / "stderr.txt";
+    std::unique_ptr<wl::WestonSession> _session;
+    QProcess _client;
+};
+
+TEST_P(OverlaysOnWestonTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
+{
+    _start();
+    const std::vector<wl::ShownSurface> surfaces = _waitUntilAllShown();
+    ASSERT_TRUE(_allShown(surfaces)) << wl::describe(surfaces) << "\n" << _home.log();
+    std::vector<Kind> kinds;
+    _assign(surfaces, kinds);
+    for (std::size_t i = 0; i < surfaces.size(); ++i) {
+        const wl::ShownSurface& surface = surfaces[i];
+        if (surface.frames == 0)
+            continue;   // never drawn: takes nothing
+        if (kinds[i] == Kind::Window) {
+            EXPECT_GT(surface.frames_taking_input, 0) << surface.title << "\n" << wl::describe(surfaces);
+            continue;
+        }
+        // Whatever else shows is an overlay.
+        EXPECT_GT(surface.empty_input_regions, 0) << surface.title << "\n" << wl::describe(surfaces);
+        EXPECT_EQ(surface.frames_taking_input, 0) << surface.title << "\n" << wl::describe(surfaces);
+    }
+}
+
+const std::string PROGRAM = "Orvel Eye Zevarez";
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlays, OverlaysOnWestonTest,
+    ::testing::Values(
+        // The gaze bubble's overlay on the screen and the one off every screen for streaming.
+        OverlayCase{"GazeAndStreaming", Client::Gallery, "overlays",
+                    {{"Gallery: overlays gaze"}, {"Gallery: overlays streaming"}}, {{"Gallery: overlays"}}},
+        OverlayCase{"CalibrationTarget", Client::Gallery, "single-point-overlay", {{"Gallery: single-point-overlay"}},
+                    {}},
+        OverlayCase{"Toasts", Client::Gallery, "toasts",
+                    {{"Gallery: toasts privacy-on"}, {"Gallery: toasts privacy-off"}, {"Gallery: toasts presence"}},
+                    {{"Gallery: toasts"}}},
+        // Hidden and shown again, then shown with other flags.
+        OverlayCase{"GazeOverlayShownAgain", Client::Cycle, "gaze",
+                    {{"Cycle: gaze"}, {"Cycle: gaze"}, {"Cycle: gaze"}}, {}},
+        OverlayCase{"InfoWindowShownAgain", Client::Cycle, "info",
+                    {{"Cycle: info"}, {"Cycle: info"}, {"Cycle: info"}}, {}},
+        // The quick setup and the sign-in over it; the calibration overlay, made before a screen is chosen, at its
+        // default size.
+        OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {{PROGRAM}},
+                    {{PROGRAM + " - Quick Setup"}, {PROGRAM, 1200, 700}}},
+        // The gaze bubble's overlay and the calibration overlay over the whole screen; the quick-access window,
+        // since there is no tray.
+        OverlayCase{"ProgramConfiguredStart", Client::Configured, "",
+                    {{"Eye Tracking Overlay", 1920, 1080}, {PROGRAM, 1920, 1080}}, {{PROGRAM}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
