@@ -159,19 +159,18 @@ std::function<void()> _calibration_overlay_finished(MainWindow& window)
 using When = TeardownCase::When;
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainWindowTeardownTest,
-    ::testing::Values(
-        TeardownCase { "ShowRequestOfASecondStart", When::WithTheFirstChild, _show_request,
-            "MainWindow._onTrayIconClicked" },
+    ::testing::Values(TeardownCase { "ShowRequestOfASecondStart", When::WithTheFirstChild, _show_request,
+                          "MainWindow._onTrayIconClicked" },
         TeardownCase { "TrayIconClick", When::WithTheFirstChild, _tray_icon_click, "MainWindow._onTrayIconClicked" },
         TeardownCase { "TrayIconQuit", When::WithTheFirstChild, _tray_icon_quit, "MainWindow._onQuit: start" },
         TeardownCase { "TrayIconTrackerSwitch", When::WithTheFirstChild, _tray_icon_tracker_switch, nullptr },
         TeardownCase { "QuickSetupHidden", When::WithTheFirstChild, _quick_setup_hidden, nullptr },
         TeardownCase { "CalibrationOverlayFinished", When::WithTheFirstChild, _calibration_overlay_finished,
             "_onSinglePointCalibrationDialogFinished" },
-        TeardownCase { "ShowRequestWhileTheTrayMenuGoes", When::WithTheTrayMenu, _show_request,
-            "MainWindow._onTrayIconClicked" },
-        TeardownCase { "TrayIconQuitWhileTheTrayMenuGoes", When::WithTheTrayMenu, _tray_icon_quit,
-            "MainWindow._onQuit: start" }),
+        TeardownCase {
+            "ShowRequestWhileTheTrayMenuGoes", When::WithTheTrayMenu, _show_request, "MainWindow._onTrayIconClicked" },
+        TeardownCase {
+            "TrayIconQuitWhileTheTrayMenuGoes", When::WithTheTrayMenu, _tray_icon_quit, "MainWindow._onQuit: start" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DurationCase {
