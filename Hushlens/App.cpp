@@ -38,6 +38,7 @@
 #include <corvane/oculith/logs.h>
 #include <corvane/streaming/logs.h>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "Common/Updater/windows_update_notification_activation.h"
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
@@ -302,7 +303,7 @@ public:
     void start(const std::vector<std::string>& families)
     {
         _worker.start("FontDatabase", "FontDatabaseLoad.start: the font database thread did not start: ",
-                      [this, family_list = _font_family_list(families)] {
+                      [this, family_list = ApplicationFont::withEmoji(_font_family_list(families))] {
                           QFont font;
                           font.setFamilies(family_list);
                           _resolved_family = QFontInfo(font).family();
@@ -392,7 +393,7 @@ std::vector<std::string> App::set_platform_application_font(QApplication& app)
 {
     const std::vector<std::string> families = application_font_families(_system_name());
     QFont font;
-    font.setFamilies(_font_family_list(families));
+    font.setFamilies(ApplicationFont::withEmoji(_font_family_list(families)));
     app.setFont(font);
     return families;
 }
@@ -481,17 +482,19 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     configure_qt_application_identity(app);
     FontConfigPreload::process().finish();   // before Qt first asks fontconfig
     const std::vector<std::string> font_families = set_platform_application_font(app);
-    // The font database loads on a worker while this thread reads the style sheet and parses it into Qt's cache
-    // (the first widget polished under a sheet parses it); neither logs, so the lines below keep their order.
+    // The font database loads on a worker while this thread parses the style sheet into Qt's cache (the first widget
+    // polished under a sheet parses it); neither logs, so the lines below keep their order.
     const QString style_path = !_style_sheet_path_for_testing().isEmpty() ? _style_sheet_path_for_testing()
         : DEBUG_STYLESHEETS ? QString("Hushlens/Variant/Common/Assets/Stylesheets/stylesheet.qss")
                             : QString(":/Stylesheets/stylesheet");
     std::optional<QString> style_sheet;
     std::optional<QString> resolved_font_family;
     {
+        style_sheet = _read_application_style_sheet(style_path);
+        if (style_sheet)
+            ApplicationFont::coverStyleSheetFamilies(*style_sheet);
         FontDatabaseLoad font_database;
         font_database.start(font_families);
-        style_sheet = _read_application_style_sheet(style_path);
         if (style_sheet) {
             app.setStyleSheet(*style_sheet);
             QWidget parses_the_sheet;

@@ -126,6 +126,7 @@ MainWindow::MainWindow(const ConfigIni& config_ini, UserSettingsManager& user_se
 
 MainWindow::~MainWindow()
 {
+    _cutConnectionsIntoThisWindow();
     // The components below may still wait for threads of their own, as the quit did.
     _quitWaitsFor("the main window's teardown");
     if (_event_dispatcher != nullptr) {
@@ -137,6 +138,38 @@ MainWindow::~MainWindow()
     delete _tray_menu;
     // Top-level popups without a parent: a run may end while one is still open.
     delete _app_in_tray_popup.data();
+}
+
+void MainWindow::_cutConnectionsIntoThisWindow()
+{
+    // What the parts emit while they are torn down would reach a window whose members are partly gone, and once
+    // the base classes' destructors run, a slot of this class that Qt refuses to call on what is left.
+    const auto cut = [this](QObject* sender) {
+        if (sender == nullptr)
+            return;
+        sender->disconnect(this);
+        for (QObject* child : sender->findChildren<QObject*>())
+            child->disconnect(this);
+    };
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(this);
+        application->disconnect(this);
+    }
+    removeEventFilter(this);
+    cut(this);
+    // The windows without a parent (tray menu, settings dialog, popups, toasts) and everything inside them.
+    for (QWidget* widget : QApplication::allWidgets())
+        widget->disconnect(this);
+    cut(_backend_manager.get());
+    cut(_game_install_scope_manager.get());
+    cut(_game_connection_presence_process_manager.get());
+    cut(_freetrack_game_data_provider.get());
+    cut(_in_game_camera_profiles_manager.get());
+    cut(_backwards_compatibility_manager.get());
+    cut(_hotkeys_manager.get());
+    cut(_in_game_camera_profile_settings_debounce_timer.get());
+    cut(_game_install_scope_mode_change_debounce_timer.get());
+    cut(&_user_settings_manager);
 }
 
 void MainWindow::set_construction_step_hook_for_testing(std::function<void(int step)> hook)

@@ -361,6 +361,9 @@ public:
     // ends; in a test program, a bound of the window's own, up to its teardown.
     void _armQuitDeadline();
     void _quitWaitsFor(const std::string& what);
+    // First in the destructor of every window class: from then on nothing the window owns, nor the application or
+    // the settings store, calls into it, and its event filters are gone. Repeatable.
+    void _cutConnectionsIntoThisWindow();
 
     // ---- In-game camera profiles in the settings dialog ----
     virtual void _updateUIWithCurrentInGameCameraProfilesList();

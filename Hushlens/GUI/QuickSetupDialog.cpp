@@ -551,15 +551,6 @@ QuickSetupTitles::QuickSetupTitles(QuickSetupIndex* quick_setup_index, QWidget* 
     _subtitle_label->setAlignment(Qt::AlignCenter);
     _title_label->setObjectName("TitleLabel");
     _subtitle_label->setObjectName("SubtitleLabel");
-    // Named after the application's families, the emoji font is tried before the system's fallback list: Qt
-    // reads only the first 255 fonts of that list, and a desktop with many fonts puts the emoji font past them.
-    QStringList title_families = QApplication::font().families();
-    if (title_families.isEmpty())
-        title_families << QApplication::font().family();
-    title_families << QString::fromLatin1(EMOJI_FONT_FAMILY);
-    QFont title_font;
-    title_font.setFamilies(title_families);
-    _title_label->setFont(title_font);
     _subtitle_label->setTextFormat(Qt::RichText);
     _subtitle_label->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout();

@@ -279,9 +279,6 @@ class QuickSetupTitles : public QWidget
     Q_OBJECT
 
 public:
-    // Where the done title's check mark (a colour emoji) is drawn from.
-    static constexpr const char* EMOJI_FONT_FAMILY = "Noto Color Emoji";
-
     explicit QuickSetupTitles(QuickSetupIndex* quick_setup_index, QWidget* parent = nullptr);
 
     QLabel* titleLabel() const { return _title_label; }

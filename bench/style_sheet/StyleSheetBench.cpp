@@ -2,13 +2,13 @@
 // difference is what the sheet's selector matching and polishing cost the window.
 #include <QApplication>
 #include <QFile>
-#include <QFont>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "Hushlens/GUI/LocalizedUIStrings.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/Info.h"
@@ -83,9 +83,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     qInitResources();
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Ubuntu"), QStringLiteral("DejaVu Sans")});
-    QApplication::setFont(font);
+    ApplicationFont::set({QStringLiteral("Noto Sans"), QStringLiteral("Ubuntu"), QStringLiteral("DejaVu Sans")});
     if (!Info::is_initialized())
         Info::initialize({{"app_product_name", QStringLiteral("Orvel Eye Tracker")},
                           {"privacy_view_feature_name", QStringLiteral("Privacy View")},

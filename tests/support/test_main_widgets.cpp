@@ -2,12 +2,12 @@
 // with the application's resources, its real style sheet and its Linux font families, as start-up sets them.
 // A style-sheet parse warning fails the running test (or the whole program when no test runs).
 #include <QApplication>
-#include <QFont>
 #include <QWidget>
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "TestEnvironment.h"
 #include "tests/support_style/AppStyleSheet.h"
 
@@ -40,9 +40,7 @@ int main(int argc, char** argv)
     _previous_handler = qInstallMessageHandler(_failOnStyleSheetParseWarning);
     QApplication app(argc, argv);
 
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Ubuntu"), QStringLiteral("DejaVu Sans")});
-    QApplication::setFont(font);
+    ApplicationFont::set({QStringLiteral("Noto Sans"), QStringLiteral("Ubuntu"), QStringLiteral("DejaVu Sans")});
     if (!orvel_test::apply_app_style_sheet()) {
         std::fprintf(stderr, "test main: the application style sheet cannot be read\n");
         return 1;

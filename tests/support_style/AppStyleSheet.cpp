@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "Hushlens/Variant/Tandel/Resources/Resources.h"
 
 namespace orvel_test {
@@ -25,7 +26,7 @@ bool apply_app_style_sheet()
     const QString sheet = app_style_sheet();
     if (sheet.isEmpty() || qApp == nullptr)
         return false;
-    qApp->setStyleSheet(sheet);
+    ApplicationFont::setStyleSheet(sheet);
     return true;
 }
 

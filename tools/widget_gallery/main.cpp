@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QFile>
-#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +13,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "Common/Utils/OS/Logger.h"
 #include "GalleryPages.h"
 #include "GalleryVariantTexts.h"
@@ -162,15 +162,13 @@ int main(int argc, char** argv)
 
     Logger::ENABLE_DEBUG_LOG = true;
     qInitResources();
-    QFont font = QApplication::font();
-    font.setFamilies({"Noto Sans", "Ubuntu", "DejaVu Sans"});
-    QApplication::setFont(font);
+    ApplicationFont::set({"Noto Sans", "Ubuntu", "DejaVu Sans"});
     QFile sheet(":/Stylesheets/stylesheet");
     if (!sheet.open(QIODevice::ReadOnly)) {
         Logger::loge("widget_gallery - the style sheet cannot be read");
         return 2;
     }
-    app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    ApplicationFont::setStyleSheet(QString::fromUtf8(sheet.readAll()));
 
     // Installed before any page is built: windows translate their texts once, when they are made.
     QTranslator translator;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "tests/Hushlens/GUI/QuickSetupFixture.h"
 
 namespace {
@@ -77,8 +78,8 @@ TEST(QuickSetupTitlesBuildTest, ShowsTheCurrentStepBeforeAnySignalAndFollowsMove
 TEST(QuickSetupTitlesBuildTest, TheDoneTitlesCheckMarkIsDrawnFromTheEmojiFont)
 {
     orvel_test::ensure_thin_windows_info();
-    if (!QFontDatabase::families().contains(QString::fromLatin1(QuickSetupTitles::EMOJI_FONT_FAMILY)))
-        GTEST_SKIP() << "no " << QuickSetupTitles::EMOJI_FONT_FAMILY << " here";
+    if (!QFontDatabase::families().contains(QString::fromLatin1(ApplicationFont::EMOJI_FAMILY)))
+        GTEST_SKIP() << "no " << ApplicationFont::EMOJI_FAMILY << " here";
     QuickSetupIndex index;
     index.setPanelIndex(PanelIndex::DONE);
     QuickSetupTitles titles(&index);

@@ -57,7 +57,10 @@ OrvelWebcamMainWindow::OrvelWebcamMainWindow(const ConfigIni& config_ini,
     ++g_constructions;
 }
 
-OrvelWebcamMainWindow::~OrvelWebcamMainWindow() = default;
+OrvelWebcamMainWindow::~OrvelWebcamMainWindow()
+{
+    _cutConnectionsIntoThisWindow();
+}
 
 void OrvelWebcamMainWindow::initialize()
 {

@@ -29,6 +29,7 @@ OrvelWebcamMainWindowStandalone::OrvelWebcamMainWindowStandalone(const ConfigIni
 
 OrvelWebcamMainWindowStandalone::~OrvelWebcamMainWindowStandalone()
 {
+    _cutConnectionsIntoThisWindow();
     // The service's callbacks reach this window; they end before anything else goes.
     _user_authentication_manager.reset();
     // The start-up release notes are a window of their own, without a parent.

@@ -1,5 +1,9 @@
-// The quit order.
+// The quit order, and the window's teardown.
+#include <functional>
+
+#include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -69,6 +73,105 @@ TEST_F(MainWindowTest, APendingInstallScopeChangeIsAppliedBeforeTheManagerStops)
     EXPECT_LT(configure, stop);
     EXPECT_TRUE(window->_pending_game_install_scope_mode_changes.empty());
 }
+
+// Runs `emit_it` from its own teardown: a part that still emits while the window is destroyed.
+class EmitsWhenTornDown : public QObject
+{
+public:
+    using QObject::QObject;
+    ~EmitsWhenTornDown() override
+    {
+        if (emit_it)
+            emit_it();
+    }
+    std::function<void()> emit_it;
+};
+
+struct TeardownCase {
+    const char* name;
+    // When the emission comes: with the window's first child, once its own destructor has run and only the base
+    // classes' remain (every other part still whole), or with the tray menu, which the window's destructor deletes.
+    enum class When { WithTheFirstChild, WithTheTrayMenu } when;
+    // Reads the part while the window is whole; what it returns emits during the teardown.
+    std::function<std::function<void()>(MainWindow&)> arm;
+    const char* slot_line;   // what the slot logs if the emission reaches it; nullptr: it logs nothing
+};
+
+class MainWindowTeardownTest : public MainWindowTest, public ::testing::WithParamInterface<TeardownCase>
+{
+};
+
+TEST_P(MainWindowTeardownTest, WhatAPartEmitsWhileTheWindowIsDestroyedReachesNoSlot)
+{
+    configure_camera_and_screen();
+    window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store());
+    auto* first_child = new EmitsWhenTornDown(window.get());   // before every part the start builds
+    window->initialize();
+    ASSERT_TRUE(finish_configured_start());
+    ASSERT_NE(window->_single_point_calibration_dialog, nullptr);
+    ASSERT_NE(window->_trayMenu(), nullptr);
+    EmitsWhenTornDown* emitter = GetParam().when == TeardownCase::When::WithTheFirstChild
+        ? first_child
+        : new EmitsWhenTornDown(window->_trayMenu());
+    emitter->emit_it = GetParam().arm(*window);
+    const int before = GetParam().slot_line != nullptr ? log.count(GetParam().slot_line) : 0;
+    window.reset();
+    if (GetParam().slot_line != nullptr)
+        EXPECT_EQ(log.count(GetParam().slot_line), before) << log.text();
+}
+
+std::function<void()> _show_request(MainWindow& window)
+{
+    OsShowMessagesReceiver* receiver = window._os_show_messages_receiver;
+    return [receiver] { emit receiver->showMessageReceived(); };
+}
+
+std::function<void()> _tray_icon_click(MainWindow& window)
+{
+    TrayIcon* tray_icon = window._tray_icon;
+    return [tray_icon] { emit tray_icon->activated(QSystemTrayIcon::Trigger); };
+}
+
+std::function<void()> _tray_icon_quit(MainWindow& window)
+{
+    TrayIcon* tray_icon = window._tray_icon;
+    return [tray_icon] { emit tray_icon->QuitActionCalled(); };
+}
+
+std::function<void()> _tray_icon_tracker_switch(MainWindow& window)
+{
+    TrayIcon* tray_icon = window._tray_icon;
+    return [tray_icon] { emit tray_icon->ToggleTrackerRequested(); };
+}
+
+std::function<void()> _quick_setup_hidden(MainWindow& window)
+{
+    QuickSetupDialog* quick_setup = window._quickSetup();
+    return [quick_setup] { emit quick_setup->afterHiding(); };
+}
+
+std::function<void()> _calibration_overlay_finished(MainWindow& window)
+{
+    SinglePointCalibrationDialog* overlay = window._single_point_calibration_dialog;
+    return [overlay] { emit overlay->Finished(); };
+}
+
+using When = TeardownCase::When;
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowTeardownTest,
+    ::testing::Values(TeardownCase { "ShowRequestOfASecondStart", When::WithTheFirstChild, _show_request,
+                          "MainWindow._onTrayIconClicked" },
+        TeardownCase { "TrayIconClick", When::WithTheFirstChild, _tray_icon_click, "MainWindow._onTrayIconClicked" },
+        TeardownCase { "TrayIconQuit", When::WithTheFirstChild, _tray_icon_quit, "MainWindow._onQuit: start" },
+        TeardownCase { "TrayIconTrackerSwitch", When::WithTheFirstChild, _tray_icon_tracker_switch, nullptr },
+        TeardownCase { "QuickSetupHidden", When::WithTheFirstChild, _quick_setup_hidden, nullptr },
+        TeardownCase { "CalibrationOverlayFinished", When::WithTheFirstChild, _calibration_overlay_finished,
+            "_onSinglePointCalibrationDialogFinished" },
+        TeardownCase {
+            "ShowRequestWhileTheTrayMenuGoes", When::WithTheTrayMenu, _show_request, "MainWindow._onTrayIconClicked" },
+        TeardownCase {
+            "TrayIconQuitWhileTheTrayMenuGoes", When::WithTheTrayMenu, _tray_icon_quit, "MainWindow._onQuit: start" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DurationCase {
     const char* name;
