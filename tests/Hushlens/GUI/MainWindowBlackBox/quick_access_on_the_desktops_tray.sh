@@ -24,36 +24,32 @@ HOME="$home" "$probe" user-settings --user-folder "$folder" --analytics-id xvfb 
     --set CameraUid '"SYN-WEBCAM-0001"' --set MainScreenUid '"screen"' --set KeepSignedIn true >/dev/null \
     || fail "probe failed"
 
-# Waits 10 s (longer under load) until the other program has printed the key $1.
-key_reached_the_other() {
-    i=0
-    tries=$(load_scaled 100)
-    while [ $i -lt $tries ]; do
-        grep -q "(keysym 0x[0-9a-f]*, $1)" "$scratch/other.txt" && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
+other_shows() {
+    xdotool search --onlyvisible --name "^Event Tester$" >/dev/null 2>&1
 }
 
-# Waits 10 s (longer under load) for xev's window, which names no pid.
-other_window_shows() {
-    i=0
-    tries=$(load_scaled 100)
-    while [ $i -lt $tries ]; do
-        xdotool search --onlyvisible --name "^Event Tester$" >/dev/null 2>&1 && return 0
-        sleep 0.1
-        i=$((i + 1))
-    done
-    return 1
+other_has_the_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ]
+}
+
+other_printed() {
+    grep -q "(keysym 0x[0-9a-f]*, $1)" "$scratch/other.txt"
+}
+
+# Types the key $1 once the other program's window has the focus (or 5 s have passed, longer under load), and
+# waits 10 s (longer under load) until the other program has printed it.
+key_reached_the_other() {
+    poll_until 50 other_has_the_focus
+    xdotool key "$1"
+    poll_until 100 other_printed "$1"
 }
 
 xev -geometry 600x400+200+200 -event keyboard >"$scratch/other.txt" 2>&1 &
 other_pid=$!
-other_window_shows || { fail "xev shows no window"; exit 1; }
+poll_until 100 other_shows || { fail "xev shows no window"; exit 1; }
+other=$(xdotool search --onlyvisible --name "^Event Tester$" | head -n 1)
 # The user works in it: a click there makes it the active window.
 xdotool mousemove 240 260 click 1
-xdotool key a
 key_reached_the_other a || fail "the other program does not get the keys before the start"
 
 HOME="$home" "$program" >"$home/out.txt" 2>&1 &
@@ -69,7 +65,6 @@ if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
     [ $(($2 + $4)) -le 1060 ] || fail "the quick-access window covers the panel"
     xdotool mousemove 240 260 click 1
     gone "$quick" || fail "the quick-access window stays open after a click into another program's window"
-    xdotool key x
     key_reached_the_other x || fail "the key typed after the click did not reach the window clicked"
     grep -q "no system tray available" "$folder/log.txt" && fail "the program saw no tray host"
 else
