@@ -290,8 +290,16 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheStreamingOverlayListed()
     const std::vector<x11::TopLevelWindow> shown = _shownWindows();
     const x11::TopLevelWindow* overlay = _streamingOverlay(shown);
     ASSERT_NE(overlay, nullptr) << _windowsText();
-    EXPECT_FALSE(overlay->override_redirect) << _describe(*overlay) << " stands outside the window manager";
     EXPECT_TRUE(_offEveryScreen(overlay->frame)) << _describe(*overlay) << " or its frame is on a screen";
+    if (GetParam().desktop == Desktop::I3) {
+        // i3 puts every window it manages on a screen, a dock in its bar area: there the overlay stays a top-level
+        // window of the X server's own, outside the window manager, and takes no place in its bar.
+        EXPECT_TRUE(overlay->override_redirect) << _describe(*overlay) << " is managed";
+        EXPECT_EQ(overlay->frame, overlay->id) << _describe(*overlay) << " is framed";
+        EXPECT_NE(x11::active_window(), overlay->id) << "the overlay took the focus";
+        return;
+    }
+    EXPECT_FALSE(overlay->override_redirect) << _describe(*overlay) << " stands outside the window manager";
     const std::vector<std::uint32_t> listed = x11::managed_clients();
     EXPECT_NE(std::find(listed.begin(), listed.end(), overlay->id), listed.end())
         << _describe(*overlay) << " is not in _NET_CLIENT_LIST";
@@ -442,7 +450,10 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, StreamingOverlayOnDesktopsXvfbTest,
     ::testing::Values(DesktopCase{"OpenboxPicomStreaming", Desktop::OpenboxPicom, Start::Streaming},
                       DesktopCase{"Xfwm4Streaming", Desktop::Xfwm4, Start::Streaming},
-                      DesktopCase{"KWinStreaming", Desktop::KWin, Start::Streaming}),
+                      DesktopCase{"KWinStreaming", Desktop::KWin, Start::Streaming},
+                      DesktopCase{"IcewmStreaming", Desktop::Icewm, Start::Streaming},
+                      DesktopCase{"I3Streaming", Desktop::I3, Start::Streaming},
+                      DesktopCase{"LxqtPanelStreaming", Desktop::LxqtPanel, Start::Streaming}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
