@@ -76,6 +76,18 @@ void OverlayWidget::setVisible(bool visible)
         _logHiddenReasonOnce();
         return;
     }
+    // The compositor places a Wayland window on an output whatever it asks: off every screen is not to be had.
+    if (visible && _off_screen && _isWaylandPlatform(platformName())) {
+        if (!_off_screen_on_wayland_logged) {
+            _off_screen_on_wayland_logged = true;
+            Logger::logi(QString("OverlayWidget: ") + metaObject()->className()
+                         + " is not shown: it is meant for window capture only, and on Wayland a window cannot lie "
+                           "off every screen");
+        }
+        if (isVisible())
+            QDialog::setVisible(false);
+        return;
+    }
     // Mapped again, the window holds nothing yet: its first paint cuts it to what that draws.
     if (!visible)
         _shrinkShapeTo(QRegion());
@@ -164,8 +176,10 @@ void OverlayWidget::_applyPresentation()
         return;
     }
     _hidden_reason_logged = false;
+    // Through the whole show: a managed window is mapped again with its states, and one for capture only stays
+    // unmapped where it cannot lie off every screen.
     if (_wants_visible && !isVisible())
-        QDialog::setVisible(true);
+        setVisible(true);
 }
 
 void OverlayWidget::_applyShape()
@@ -280,6 +294,12 @@ bool OverlayWidget::_isCocoaPlatform(const QString& platform_name)
 bool OverlayWidget::_isX11Platform(const QString& platform_name)
 {
     return platform_name == "xcb";
+}
+
+bool OverlayWidget::_isWaylandPlatform(const QString& platform_name)
+{
+    // "wayland", "wayland-egl" and the other client buffer integrations Qt names so.
+    return platform_name.startsWith("wayland");
 }
 
 void OverlayWidget::_configure_macos_overlay_window()
