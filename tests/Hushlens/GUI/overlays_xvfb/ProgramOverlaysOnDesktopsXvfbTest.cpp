@@ -1,5 +1,5 @@
-// The program on the desktops users have: a window manager with its compositor (openbox with picom, xfwm4, KWin)
-// or none, on a 1920 x 1080 X server. Its overlays take no click anywhere, frame included, and stay out of the
+// The program on the desktops users have: a window manager with its compositor (openbox with picom, xfwm4, KWin),
+// one with a panel and its tray (icewm, i3 with i3bar, lxqt-panel) or none, on a 1920 x 1080 X server. Its overlays take no click anywhere, frame included, and stay out of the
 // window list; a window of another program beside the program's windows takes the click a user gives it, and the
 // program's own windows take theirs.
 #include <algorithm>
@@ -469,7 +469,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"Xfwm4Minimized", Desktop::Xfwm4, Start::Minimized},
                       DesktopCase{"KWinFirstStart", Desktop::KWin, Start::First},
                       DesktopCase{"KWinConfigured", Desktop::KWin, Start::Configured},
-                      DesktopCase{"KWinMinimized", Desktop::KWin, Start::Minimized}),
+                      DesktopCase{"KWinMinimized", Desktop::KWin, Start::Minimized},
+                      // With a tray a later start shows the quick-access window by it.
+                      DesktopCase{"IcewmConfigured", Desktop::Icewm, Start::Configured},
+                      DesktopCase{"I3Configured", Desktop::I3, Start::Configured},
+                      DesktopCase{"LxqtPanelConfigured", Desktop::LxqtPanel, Start::Configured}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
