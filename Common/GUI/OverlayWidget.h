@@ -20,10 +20,10 @@ class QScreen;
 // screen is managed, out of taskbars and pagers, so that window-capture sources list it; under a window manager that
 // puts every window it manages on a screen (i3) it stays outside it, off every screen, a top-level window of the X
 // server. On Wayland a window cannot ask to lie off every screen, so one meant for capture only is not mapped there:
-// it would cover the screen it is hidden from. It never shows, hides, raises or closes itself. On an X server without a compositing manager a translucent
-// window would paint its transparent parts black, so there the window is cut to what it paints (an X shape) or,
-// when the server cannot shape it, stays unmapped while shown; it follows a compositor starting and stopping.
-// GUI thread only.
+// it would cover the screen it is hidden from. It never shows, hides, raises or closes itself. On an X server
+// without a compositing manager a translucent window would paint its transparent parts black, so there the window is
+// cut to what it paints (an X shape) or, when the server cannot shape it, stays unmapped while shown; it follows a
+// compositor starting and stopping. GUI thread only.
 class OverlayWidget : public QDialog
 {
     Q_OBJECT

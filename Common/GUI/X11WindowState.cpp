@@ -86,7 +86,8 @@ QByteArray window_manager_name()
         return {};
     int number = 0;
     const xcb_screen_t* screen = x11_extensions::default_screen(connection, &number);
-    const std::vector<xcb_atom_t> atoms = _atoms(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
+    const std::vector<xcb_atom_t> atoms =
+        _atoms(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
     if (screen == nullptr || atoms.size() != 3)
         return {};
     const auto named_window = [&](xcb_window_t window) -> xcb_window_t {

@@ -1,7 +1,7 @@
 // The program on the desktops users have: a window manager with its compositor (openbox with picom, xfwm4, KWin),
-// one with a panel and its tray (icewm, i3 with i3bar, lxqt-panel) or none, on a 1920 x 1080 X server. Its overlays take no click anywhere, frame included, and stay out of the
-// window list; a window of another program beside the program's windows takes the click a user gives it, and the
-// program's own windows take theirs.
+// one with a panel and its tray (icewm, i3 with i3bar, lxqt-panel) or none, on a 1920 x 1080 X server. Its overlays
+// take no click anywhere, frame included, and stay out of the window list; a window of another program beside the
+// program's windows takes the click a user gives it, and the program's own windows take theirs.
 #include <algorithm>
 #include <optional>
 #include <ostream>
