@@ -78,6 +78,18 @@ void OverlayWidget::setVisible(bool visible)
         _logHiddenReasonOnce();
         return;
     }
+    // The compositor places a Wayland window on an output whatever it asks: off every screen is not to be had.
+    if (visible && _off_screen && _isWaylandPlatform(platformName())) {
+        if (!_off_screen_on_wayland_logged) {
+            _off_screen_on_wayland_logged = true;
+            Logger::logi(QString("OverlayWidget: ") + metaObject()->className()
+                         + " is not shown: it is meant for window capture only, and on Wayland a window cannot lie "
+                           "off every screen");
+        }
+        if (isVisible())
+            QDialog::setVisible(false);
+        return;
+    }
     // Mapped again, the window holds nothing yet: its first paint cuts it to what that draws.
     if (!visible)
         _shrinkShapeTo(QRegion());
@@ -166,8 +178,10 @@ void OverlayWidget::_applyPresentation()
         return;
     }
     _hidden_reason_logged = false;
+    // Through the whole show: a managed window is mapped again with its states, and one for capture only stays
+    // unmapped where it cannot lie off every screen.
     if (_wants_visible && !isVisible())
-        QDialog::setVisible(true);
+        setVisible(true);
 }
 
 void OverlayWidget::_applyShape()
@@ -237,16 +251,32 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
     // A window manager frames a managed window, and its frame takes the clicks the window lets through; it also
     // lists the window in taskbars and Alt+Tab. Unmanaged (override-redirect), an overlay on a screen has neither.
     // One off every screen stays managed: its frame lies off them too, and a capture source that offers the window
-    // manager's windows lists it; it must not take the focus a window manager gives a new window. Only on X11:
+    // manager's windows lists it; it must not take the focus a window manager gives a new window. Under a window
+    // manager that would put it on a screen, it stays outside it there too. Only on X11:
     // elsewhere the hint means something else or nothing.
     const bool x11 = _isX11Platform(platformName());
-    flags.setFlag(Qt::X11BypassWindowManagerHint, x11 && !_off_screen);
+    flags.setFlag(Qt::X11BypassWindowManagerHint, x11 && (!_off_screen || !_managedOffScreen()));
     flags.setFlag(Qt::WindowDoesNotAcceptFocus, x11 && _off_screen);
     setWindowFlags(flags);
     (void)winId();
     // A new native window is whole again; cut it before it is first mapped.
     if (presentation() == OverlayPresentation::Shaped)
         _applyShape();
+}
+
+bool OverlayWidget::_managedOffScreen()
+{
+    const QByteArray window_manager = x11_window_state::window_manager_name();
+    if (x11_window_state::keeps_managed_windows_off_screen(window_manager))
+        return true;
+    if (!_unmanaged_off_screen_logged) {
+        _unmanaged_off_screen_logged = true;
+        Logger::logi(QString("OverlayWidget: ") + window_manager
+                     + " puts every window it manages on a screen: the overlay for window capture stays off every "
+                       "screen outside it, where a capture source that lists only the window manager's windows does "
+                       "not see it");
+    }
+    return false;
 }
 
 QRect OverlayWidget::_overlayGeometryForScreen(QScreen* screen, bool render_offscreen)
@@ -266,6 +296,12 @@ bool OverlayWidget::_isCocoaPlatform(const QString& platform_name)
 bool OverlayWidget::_isX11Platform(const QString& platform_name)
 {
     return platform_name == "xcb";
+}
+
+bool OverlayWidget::_isWaylandPlatform(const QString& platform_name)
+{
+    // "wayland", "wayland-egl" and the other client buffer integrations Qt names so.
+    return platform_name.startsWith("wayland");
 }
 
 void OverlayWidget::_configure_macos_overlay_window()

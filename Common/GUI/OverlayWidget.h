@@ -17,11 +17,13 @@ class QScreen;
 // one screen (or lies outside every screen, for screen capture only) and by default stays above other windows.
 // On X11 no window manager frames or lists one on a screen (override-redirect), so nothing around it takes the
 // clicks it passes; while on top, X11StackingWatch puts it back over what a window manager raises. One off every
-// screen is managed, out of taskbars and pagers, so that window-capture sources list it. It never shows, hides, raises or
-// closes itself. On an X server without a compositing manager a translucent
-// window would paint its transparent parts black, so there the window is cut to what it paints (an X shape) or,
-// when the server cannot shape it, stays unmapped while shown; it follows a compositor starting and stopping.
-// GUI thread only.
+// screen is managed, out of taskbars and pagers, so that window-capture sources list it; under a window manager that
+// puts every window it manages on a screen (i3) it stays outside it, off every screen, a top-level window of the X
+// server. On Wayland a window cannot ask to lie off every screen, so one meant for capture only is not mapped there:
+// it would cover the screen it is hidden from. It never shows, hides, raises or closes itself. On an X server
+// without a compositing manager a translucent window would paint its transparent parts black, so there the window is
+// cut to what it paints (an X shape) or, when the server cannot shape it, stays unmapped while shown; it follows a
+// compositor starting and stopping. GUI thread only.
 class OverlayWidget : public QDialog
 {
     Q_OBJECT
@@ -61,6 +63,7 @@ protected:
 
     static bool _isCocoaPlatform(const QString& platform_name);
     static bool _isX11Platform(const QString& platform_name);
+    static bool _isWaylandPlatform(const QString& platform_name);
 
     // What the window paints, in its own coordinates; the X shape while shaped. Nothing by default.
     virtual QRegion _paintedRegion() const;
@@ -83,6 +86,8 @@ private:
 
     void _applyPresentation();
     bool _isManagedOnX11() const;
+    // Off every screen on X11: managed where the window manager leaves it there.
+    bool _managedOffScreen();
     // To the painted region at once: only where that cannot show undrawn pixels (the whole window was shown, or it
     // is not mapped yet).
     void _applyShape();
@@ -95,4 +100,6 @@ private:
     bool _wants_visible = false;
     bool _off_screen = false;   // placed off every screen, for capture only
     bool _hidden_reason_logged = false;
+    bool _unmanaged_off_screen_logged = false;
+    bool _off_screen_on_wayland_logged = false;
 };

@@ -1,5 +1,6 @@
 #include "Common/GUI/TrayWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,7 +9,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "Common/GUI/PanelStruts.h"
 #include "Common/GUI/Utils/ScreenSizeUtils.h"
+#include "Common/GUI/X11Extensions.h"
+#include "Common/GUI/X11OutsidePress.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 
@@ -33,6 +37,8 @@ TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent) : QDialog(pa
     // keep a program that waits in the tray from ever being idle.
 }
 
+TrayWidget::~TrayWidget() = default;
+
 void TrayWidget::show()
 {
     QDialog::show();   // the steps after showing run from setVisible
@@ -41,6 +47,7 @@ void TrayWidget::show()
 void TrayWidget::setVisible(bool visible)
 {
     QDialog::setVisible(visible);
+    _watchPressesElsewhere(visible && _signal_focus_out);
     if (!visible)
         return;
     _reposition();
@@ -101,6 +108,37 @@ void TrayWidget::setPen(Qt::PenStyle pen_style)
 void TrayWidget::setSignalFocusOut(bool value)
 {
     _signal_focus_out = value;
+    _watchPressesElsewhere(isVisible() && _signal_focus_out);
+}
+
+void TrayWidget::_watchPressesElsewhere(bool watch)
+{
+    if (watch && !_outside_press_made) {
+        _outside_press_made = true;
+        _outside_press = X11OutsidePress::make();
+        if (_outside_press)
+            connect(_outside_press.get(), &X11OutsidePress::pressedOutside, this, &TrayWidget::_onPressedOutside);
+    }
+    if (!_outside_press)
+        return;
+    if (!watch) {
+        _outside_press->stop();
+        return;
+    }
+    // The icon Qt embeds in a panel is the program's too: a click on it is the tray's to answer.
+    _outside_press->setOwnArea(_tray_icon != nullptr ? _tray_icon->geometry() : QRect());
+    _outside_press->start();
+}
+
+void TrayWidget::_onPressedOutside(std::uint32_t time)
+{
+    if (!isVisible() || !_signal_focus_out)
+        return;
+    Logger::logd("TrayWidget: a click outside the program's windows; hiding");
+    // Before the unmap: an unmanaged window's focus would fall back to the root, not to the window clicked.
+    _outside_press->giveFocusBack(time);
+    emit FocusOut();
+    hide();
 }
 
 void TrayWidget::setBoundPositionToTaskbar(bool value)
@@ -134,7 +172,8 @@ void TrayWidget::closeEvent(QCloseEvent* event)
 
 bool TrayWidget::eventFilter(QObject* source, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && source == this && event->isAccepted() && _signal_focus_out) {
+    if (event->type() == QEvent::FocusOut && source == this && _signal_focus_out
+        && _answerFocusLoss() == FocusLoss::Hide) {
         emit FocusOut();
         hide();
     }
@@ -167,15 +206,45 @@ void TrayWidget::_reposition()
                          .arg(QString::fromLatin1(py_text::bool_text(icon_rect.isEmpty()))));
         if (icon_rect.isValid() && !icon_rect.isEmpty()) {
             if (QScreen* screen = QGuiApplication::screenAt(icon_rect.center())) {
-                _repositionRelativeToIcon(icon_rect, screen);
-                return;
+                const QRect room = _roomOffPanels(screen);
+                if (_iconInAPanel(icon_rect, room)) {
+                    _repositionRelativeToIcon(icon_rect, screen, room);
+                    return;
+                }
+                Logger::logd("TrayWidget._reposition: the tray icon is in no panel, using fallback");
+            } else {
+                Logger::logd("TrayWidget._reposition: no screen at icon center, using fallback");
             }
-            Logger::logd("TrayWidget._reposition: no screen at icon center, using fallback");
         } else {
             Logger::logd("TrayWidget._reposition: icon geometry invalid, using fallback");
         }
     }
     _repositionFallback();
+}
+
+bool TrayWidget::_iconInAPanel(const QRect& icon_rect, const QRect& room)
+{
+    if (x11_extensions::application_connection() == nullptr)
+        return true;   // elsewhere the platform's geometry is the icon's place or nothing
+    // Before a panel takes it in, Qt's icon window stands at the root's origin, and its geometry says so; a panel
+    // that paints its icons itself (lxqt-panel) keeps the real window out of sight, somewhere in the open room.
+    if (room.contains(icon_rect.center()))
+        return false;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(x11_extensions::TRAY_ICON_WINDOW_NAME)
+            && window->internalWinId() != 0 && x11_extensions::reparented(window->internalWinId()))
+            return true;
+    return false;
+}
+
+QRect TrayWidget::_roomOffPanels(const QScreen* screen)
+{
+    const QRect available = screen->availableGeometry();
+    const QSize root_size = panel_struts::x11_root_size();
+    if (root_size.isEmpty())
+        return available;
+    // Qt's available area is the work area where the window manager publishes one, the whole screen where not.
+    return panel_struts::free_area(available, root_size, panel_struts::read_x11());
 }
 
 QPoint TrayWidget::cornerPoint(Corner corner, const QRect& available, QSize popup_size, int gap)
@@ -222,10 +291,10 @@ TrayWidget::Corner TrayWidget::fallbackCorner(double angle_degrees)
     return Corner::TopRight;
 }
 
-void TrayWidget::_repositionRelativeToIcon(const QRect& icon_rect, QScreen* screen)
+void TrayWidget::_repositionRelativeToIcon(const QRect& icon_rect, const QScreen* screen, const QRect& room)
 {
     const Corner corner = iconCorner(icon_rect.center(), screen->geometry().center());
-    move(cornerPoint(corner, screen->availableGeometry(), size(), padding_to_screen_border_in_pixels));
+    move(cornerPoint(corner, room, size(), padding_to_screen_border_in_pixels));
 }
 
 void TrayWidget::_repositionFallback()
@@ -233,7 +302,7 @@ void TrayWidget::_repositionFallback()
     QScreen* screen = QGuiApplication::screenAt(QPoint(0, 0));
     if (screen == nullptr)
         return;
-    const QRect available = screen->availableGeometry();
+    const QRect available = _roomOffPanels(screen);
     const Corner corner = fallbackCorner(fallbackAngleDegrees(screen->geometry(), available));
     move(cornerPoint(corner, available, size(), padding_to_screen_border_in_pixels));
 }

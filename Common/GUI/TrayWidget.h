@@ -3,15 +3,20 @@
 #include <QDialog>
 #include <QPen>
 #include <QPointer>
+#include <cstdint>
+#include <memory>
 #include <variant>
 
 class QScreen;
 class QSystemTrayIcon;
 class QTimer;
+class X11OutsidePress;
 
 // Base of the popups that open next to the tray icon: frameless, always on top, placed (once the owner
-// turns placement on) in the screen corner nearest the icon or beside the task bar, hidden on focus loss
-// and on close requests, and moved again when the primary screen's available area changes.
+// turns placement on) in the screen corner nearest the icon or beside the task bar, hidden on focus loss,
+// on a click outside the program's windows (on X11, where a window manager may keep the focus on the window it
+// counts as active and so take nothing from the popup) and on close requests, and moved again when the primary
+// screen's available area changes.
 // Owners call show() and deleteLater() through this type; a show through a QWidget pointer runs the
 // same steps from setVisible.
 class TrayWidget : public QDialog
@@ -22,6 +27,7 @@ public:
     enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
     TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent = nullptr);
+    ~TrayWidget() override;
 
     void show();
     void deleteLater();
@@ -48,6 +54,11 @@ signals:
     void showCalled();
 
 protected:
+    // Asked at a focus loss while the popup hides on one, before it hides: StayOpen keeps it open (a menu of its
+    // own is up, the focus went to a window of the program that it stands beside).
+    enum class FocusLoss { Hide, StayOpen };
+    virtual FocusLoss _answerFocusLoss() { return FocusLoss::Hide; }
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* source, QEvent* event) override;
@@ -57,10 +68,17 @@ private slots:
     void _detectAndRecoverFromFreezing();
 
 private:
-    void _repositionRelativeToIcon(const QRect& icon_rect, QScreen* screen);
+    void _repositionRelativeToIcon(const QRect& icon_rect, const QScreen* screen, const QRect& room);
+    // Whether the icon's geometry is where a user sees it: always off X11; on X11 once a panel has embedded it, in
+    // the band the panel keeps off the room it leaves (`room`).
+    static bool _iconInAPanel(const QRect& icon_rect, const QRect& room);
+    // The screen's available area less what every panel keeps (struts), where the window manager leaves that out.
+    static QRect _roomOffPanels(const QScreen* screen);
     void _repositionFallback();
     void _trackPrimaryScreen();
     void _dropPrimaryScreen(bool warn_when_vanished);
+    void _watchPressesElsewhere(bool watch);
+    void _onPressedOutside(std::uint32_t time);
 
     // A stored screen that Qt has since destroyed reads null with the flag still set.
     QPointer<QScreen> _primary_qt_screen;
@@ -73,4 +91,6 @@ private:
     int _border_radius = 5;
     std::variant<QPen, Qt::PenStyle> _border_pen = Qt::NoPen;
     QTimer* unfreeze_timer = nullptr;
+    std::unique_ptr<X11OutsidePress> _outside_press;   // made at the first showing that hides on focus loss
+    bool _outside_press_made = false;
 };

@@ -1,10 +1,24 @@
 #pragma once
+#include <cstdlib>
+#include <memory>
 
 struct xcb_connection_t;
 struct xcb_screen_t;
 
 // Whether an X extension can be used on a connection. GUI thread (Qt's connection).
 namespace x11_extensions {
+
+// The object name of the window Qt shows a tray icon in where a panel embeds it (XEmbed): a top-level widget of the
+// application that a panel, not the window manager, holds.
+inline constexpr const char* TRAY_ICON_WINDOW_NAME = "QSystemTrayIconSys";
+
+// An answer of xcb's, which the caller frees.
+struct FreeDeleter
+{
+    void operator()(void* pointer) const { std::free(pointer); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // The X server answers XFixes requests only after the client has named the version it speaks; the first call on a
 // connection does that.
@@ -15,5 +29,8 @@ xcb_connection_t* application_connection();
 // The screen a connection uses by default, as xcb_connect reads it from DISPLAY, and its number; null when the
 // server has no such screen.
 xcb_screen_t* default_screen(xcb_connection_t* connection, int* number);
+// Whether a window of the application stands inside another window than the root: a tray icon a panel has taken
+// in. False off X11 or where the window is gone.
+bool reparented(unsigned long window);
 
 }   // namespace x11_extensions

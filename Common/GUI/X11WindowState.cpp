@@ -79,4 +79,39 @@ bool set_type_before_map(QWindow* window, const QByteArray& type)
     return true;
 }
 
+QByteArray window_manager_name()
+{
+    xcb_connection_t* connection = x11_extensions::application_connection();
+    if (connection == nullptr)
+        return {};
+    int number = 0;
+    const xcb_screen_t* screen = x11_extensions::default_screen(connection, &number);
+    const std::vector<xcb_atom_t> atoms =
+        _atoms(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
+    if (screen == nullptr || atoms.size() != 3)
+        return {};
+    const auto named_window = [&](xcb_window_t window) -> xcb_window_t {
+        const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, atoms[0], XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+            return XCB_NONE;
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    };
+    // A check window left by a window manager that has ended does not name itself (or is gone).
+    const xcb_window_t check = named_window(screen->root);
+    if (check == XCB_NONE || named_window(check) != check)
+        return {};
+    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> name(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, check, atoms[1], atoms[2], 0, 256), nullptr));
+    if (!name || name->format != 8)
+        return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
+                      xcb_get_property_value_length(name.get()));
+}
+
+bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name)
+{
+    return window_manager_name != "i3";
+}
+
 }   // namespace x11_window_state

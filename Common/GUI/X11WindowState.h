@@ -13,4 +13,12 @@ bool add_before_map(QWindow* window, const QByteArrayList& states);
 // writes its own again at the next change of the window's flags. False without X11 or a native window.
 bool set_type_before_map(QWindow* window, const QByteArray& type);
 
+// The running window manager's name (_NET_WM_NAME of the window _NET_SUPPORTING_WM_CHECK names, as "i3"); empty
+// without X11 or a window manager that says it.
+QByteArray window_manager_name();
+// Whether the window manager of that name leaves a window it manages where the window asks to be, off every screen
+// included. i3 puts every window it manages on a screen: a dock in its bar area, any other tiled or floating on the
+// workspace.
+bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name);
+
 }   // namespace x11_window_state

@@ -24,8 +24,8 @@ AppInTrayPopupWidget::AppInTrayPopupWidget(QSystemTrayIcon* tray_icon, QWidget* 
     setWindowIcon(get_app_window_icon());
     setAttribute(Qt::WA_TranslucentBackground, true);
     setBoundPositionToTaskbar(true);
-    // Stays up when it loses focus: only its owner puts it away.
-    removeEventFilter(this);
+    // Stays up when it loses focus or the user clicks elsewhere: only its owner puts it away.
+    setSignalFocusOut(false);
 
     _close_button = new QToolButton(this);
     _close_button->setObjectName("CloseButton");

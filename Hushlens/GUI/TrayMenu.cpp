@@ -236,17 +236,20 @@ VisibleAreaMode TrayMenu::visibleAreaMode() const
 
 // ---- focus ----
 
+TrayWidget::FocusLoss TrayMenu::_answerFocusLoss()
+{
+    if (!isVisible())
+        return FocusLoss::Hide;
+    // Qt makes the new window active before the old one's focus goes, so a window of the program is known here.
+    QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || active == this)
+        return FocusLoss::Hide;
+    _keepOpenWhileShown(active);
+    return FocusLoss::StayOpen;
+}
+
 bool TrayMenu::eventFilter(QObject* source, QEvent* event)
 {
-    if (source == this && event->type() == QEvent::FocusOut && event->isAccepted() && signalsFocusOut()
-        && isVisible()) {
-        // Qt makes the new window active before the old one's focus goes, so a window of the program is known here.
-        QWidget* active = QApplication::activeWindow();
-        if (active != nullptr && active != this) {
-            event->ignore();
-            _keepOpenWhileShown(active);
-        }
-    }
     if (source == _focus_holder && _focus_holder != nullptr && event->type() == QEvent::Hide) {
         Logger::logd("TrayMenu: the window that took the focus hid; staying open");
         _forgetFocusHolder();

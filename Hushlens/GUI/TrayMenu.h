@@ -102,6 +102,7 @@ protected:
     // While it hides on focus loss: a loss to another of the program's windows keeps it open, for as long as that
     // window is shown, unless the program itself loses the focus meanwhile; once that window hides it stays as it
     // is (a window manager may hand the focus anywhere then, even outside the program).
+    FocusLoss _answerFocusLoss() override;
     bool eventFilter(QObject* source, QEvent* event) override;
 
     // One feature row: the label, a switch in the table's colours whose every change re-emits `signal`, and an

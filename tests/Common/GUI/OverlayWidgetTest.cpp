@@ -1,5 +1,7 @@
 #include "Common/GUI/OverlayWidget.h"
 
+#include <ostream>
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -227,6 +229,59 @@ TEST(OverlayWidgetTest, AWindowGoneBeforeTheEventLoopLogsNothing)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(log.text(), "");
 }
+struct CaptureOnlyCase
+{
+    const char* name;
+    const char* platform;
+    bool mapped_off_every_screen;
+};
+
+void PrintTo(const CaptureOnlyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OverlayWidgetCaptureOnlyTest : public ::testing::TestWithParam<CaptureOnlyCase>
+{
+};
+
+// A Wayland compositor puts every window on an output: the overlay meant for capture only would cover the screen it is
+// hidden from, so it is not mapped there, and says so once; moved back onto a screen it shows again.
+TEST_P(OverlayWidgetCaptureOnlyTest, IsMappedOffEveryScreenOnlyWhereAWindowCanLieThere)
+{
+    PlatformNameOverride platform(GetParam().platform);
+    DisplayOverride display({{true, false}, CompositorState::Present});
+    LogCapture log;
+    OverlayWidgetTestDerived overlay;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    overlay.changeScreen(screen, true);
+    overlay.show();
+    EXPECT_EQ(overlay.isVisible(), GetParam().mapped_off_every_screen);
+    overlay.hide();
+    overlay.show();
+    EXPECT_EQ(overlay.isVisible(), GetParam().mapped_off_every_screen);
+    // Shown on a screen, then moved off it while shown.
+    overlay.changeScreen(screen, false);
+    EXPECT_TRUE(overlay.isVisible());
+    overlay.changeScreen(screen, true);
+    EXPECT_EQ(overlay.isVisible(), GetParam().mapped_off_every_screen);
+    // A compositor's return maps what its owner showed, through the same rule.
+    overlay._followCompositor(CompositorState::Absent);
+    EXPECT_FALSE(overlay.isVisible());
+    overlay._followCompositor(CompositorState::Present);
+    EXPECT_EQ(overlay.isVisible(), GetParam().mapped_off_every_screen);
+    const QStringList said = QString::fromStdString(log.text()).split('\n').filter("cannot lie off every screen");
+    EXPECT_EQ(said.size(), GetParam().mapped_off_every_screen ? 0 : 1) << log.text();
+    if (!said.isEmpty())
+        EXPECT_TRUE(said.first().contains("OverlayWidgetTestDerived is not shown")) << said.first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlayWidgetCaptureOnlyTest,
+                         ::testing::Values(CaptureOnlyCase{"X11", "xcb", true},
+                                           CaptureOnlyCase{"Wayland", "wayland", false},
+                                           CaptureOnlyCase{"WaylandEgl", "wayland-egl", false},
+                                           CaptureOnlyCase{"Offscreen", "offscreen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- presentation on an X server ----
 

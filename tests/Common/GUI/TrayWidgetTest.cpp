@@ -229,4 +229,55 @@ TEST_F(TrayWidgetTest, IsAFramelessStayOnTopDialog)
     EXPECT_TRUE(_popup->isHidden());
 }
 
+// A popup whose subclass answers the focus loss: only that answer keeps it open, whatever another filter made of
+// the event.
+class AnsweringPopup : public TrayWidget
+{
+public:
+    using TrayWidget::FocusLoss;
+    explicit AnsweringPopup(FocusLoss answer) : TrayWidget(nullptr), _answer(answer) {}
+
+    int asked = 0;
+
+protected:
+    FocusLoss _answerFocusLoss() override
+    {
+        ++asked;
+        return _answer;
+    }
+
+private:
+    FocusLoss _answer;
+};
+
+struct FocusAnswerCase
+{
+    const char* name;
+    bool stay_open;
+    bool event_ignored_before;   // another filter ignored the event on its way
+    bool hides;
+};
+
+class TrayWidgetFocusAnswerTest : public ::testing::TestWithParam<FocusAnswerCase> {};
+
+TEST_P(TrayWidgetFocusAnswerTest, OnlyTheSubclassesAnswerKeepsItOpen)
+{
+    const FocusAnswerCase& row = GetParam();
+    AnsweringPopup popup(row.stay_open ? AnsweringPopup::FocusLoss::StayOpen : AnsweringPopup::FocusLoss::Hide);
+    popup.show();
+    QSignalSpy focus_out(&popup, &TrayWidget::FocusOut);
+    QFocusEvent event(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    event.setAccepted(!row.event_ignored_before);
+    QCoreApplication::sendEvent(&popup, &event);
+    EXPECT_EQ(popup.asked, 1);
+    EXPECT_EQ(popup.isVisible(), !row.hides);
+    EXPECT_EQ(focus_out.count(), row.hides ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrayWidgetFocusAnswerTest, ::testing::Values(
+    FocusAnswerCase{"HideAnswered", false, false, true},
+    FocusAnswerCase{"HideAnsweredAfterAnotherFilterIgnoredIt", false, true, true},
+    FocusAnswerCase{"StayOpenAnswered", true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace

@@ -114,7 +114,43 @@ std::string _tail(const std::string& text)
     return text.size() <= LOG_TAIL_CHARS ? text : "..." + text.substr(text.size() - LOG_TAIL_CHARS);
 }
 
+struct Needed
+{
+    const char* name;
+    const char* path;   // empty where the build found no such program
+};
+
+std::vector<Needed> _needed(Desktop desktop)
+{
+    switch (desktop) {
+    case Desktop::Bare:
+        return {};
+    case Desktop::OpenboxPicom:
+        return {{"openbox", ORVEL_OPENBOX}, {"picom", ORVEL_PICOM}};
+    case Desktop::Xfwm4:
+        return {{"xfwm4", ORVEL_XFWM4}};
+    case Desktop::KWin:
+        return {{"kwin_x11", ORVEL_KWIN_X11}};
+    case Desktop::Icewm:
+        return {{"icewm", ORVEL_ICEWM}};
+    case Desktop::I3:
+        return {{"i3", ORVEL_I3}, {"i3bar", ORVEL_I3BAR}};
+    case Desktop::LxqtPanel:
+        return {{"openbox", ORVEL_OPENBOX}, {"lxqt-panel", ORVEL_LXQT_PANEL}};
+    }
+    return {};
+}
+
 }   // namespace
+
+std::string missing_programs(Desktop desktop)
+{
+    std::string missing;
+    for (const Needed& needed : _needed(desktop))
+        if (needed.path[0] == '\0' || ::access(needed.path, X_OK) != 0)
+            missing += (missing.empty() ? "" : ", ") + std::string(needed.name);
+    return missing;
+}
 
 const char* desktop_name(Desktop desktop)
 {
@@ -127,12 +163,22 @@ const char* desktop_name(Desktop desktop)
         return "xfwm4";
     case Desktop::KWin:
         return "kwin";
+    case Desktop::Icewm:
+        return "icewm";
+    case Desktop::I3:
+        return "i3";
+    case Desktop::LxqtPanel:
+        return "lxqt_panel";
     }
     return "unknown";
 }
 
-WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop)
+WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop), _missing(missing_programs(desktop))
 {
+    if (!_missing.empty()) {
+        _fail("not installed: " + _missing);
+        return;
+    }
     const Display display = _open_display();
     if (!display.connection) {
         _fail("no X server at DISPLAY");
@@ -162,6 +208,15 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop)
     case Desktop::KWin:
         if (_start("kwin_x11", ORVEL_KWIN_X11, {}, {{"KWIN_COMPOSE", "O"}}) && _wait_for_window_manager("kwin_x11"))
             _wait_for_compositor("kwin_x11");
+        return;
+    case Desktop::Icewm:
+        _start_icewm();
+        return;
+    case Desktop::I3:
+        _start_i3();
+        return;
+    case Desktop::LxqtPanel:
+        _start_lxqt_panel();
         return;
     }
 }
@@ -244,6 +299,51 @@ bool WindowManagerSession::_wait_for_compositor(const std::string& name)
     if (display.connection && _wait_until([&] { return _compositor_runs(display); }, _started.back().pid))
         return true;
     _fail(name + " did not start compositing (no owner of _NET_WM_CM_S" + std::to_string(display.screen) + ")");
+    return false;
+}
+
+void WindowManagerSession::_start_icewm()
+{
+    // Its defaults put the taskbar, with a tray, along the bottom.
+    if (_start("icewm", ORVEL_ICEWM, {}) && _wait_for_window_manager("icewm"))
+        _wait_for_tray("icewm");
+}
+
+void WindowManagerSession::_start_i3()
+{
+    // i3 starts i3bar itself, from the PATH; without its version line it reads the file as an old one to migrate.
+    const std::filesystem::path config = _scratch.write_file(
+        "config/i3.conf",
+        "# i3 config file (v4)\nfont pango:monospace 8\nbar {\n    position bottom\n}\n");
+    if (_start("i3", ORVEL_I3, {"-c", config.string()}) && _wait_for_window_manager("i3"))
+        _wait_for_tray("i3bar");
+}
+
+void WindowManagerSession::_start_lxqt_panel()
+{
+    // The panel's default has no tray: one task bar and one tray, along the bottom, as LXQt's own default.
+    _scratch.write_file("config/lxqt/panel.conf",
+                        "[General]\n__userfile__=true\n\n[panel1]\nplugins=taskbar, tray\nposition=Bottom\n"
+                        "panelSize=32\n\n[taskbar]\ntype=taskbar\n\n[tray]\ntype=tray\n");
+    if (!_start("openbox", ORVEL_OPENBOX, {}) || !_wait_for_window_manager("openbox"))
+        return;
+    if (_start("lxqt-panel", ORVEL_LXQT_PANEL, {}))
+        _wait_for_tray("lxqt-panel");
+}
+
+bool WindowManagerSession::_wait_for_tray(const std::string& name)
+{
+    const Display display = _open_display();
+    const std::string selection_name = "_NET_SYSTEM_TRAY_S" + std::to_string(display.screen);
+    const auto tray_taken = [&] {
+        xcb_connection_t* connection = display.connection.get();
+        Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            connection, xcb_get_selection_owner(connection, _atom(connection, selection_name)), nullptr));
+        return owner && owner->owner != XCB_NONE;
+    };
+    if (display.connection && _wait_until(tray_taken, _started.back().pid))
+        return true;
+    _fail(name + " shows no tray (no owner of " + selection_name + ")");
     return false;
 }
 

@@ -19,10 +19,20 @@ enum class Desktop
     OpenboxPicom,   // openbox, then picom (LXQt's and many light desktops' pair)
     Xfwm4,          // xfwm4 --compositor=on (Xfce's default)
     KWin,           // kwin_x11, compositing with OpenGL (KWIN_COMPOSE=O)
+    Icewm,          // icewm with its taskbar along the bottom, a tray at its end; no compositor
+    I3,             // i3 with i3bar along the bottom, a tray at its end; no work area, no compositor
+    LxqtPanel,      // openbox with lxqt-panel along the bottom: a task bar and a tray (LXQt's desktop)
 };
 
-// "bare", "openbox_picom", "xfwm4", "kwin": usable in a test's name.
+// "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel": usable in a test's name.
 const char* desktop_name(Desktop desktop);
+
+// The programs the desktop needs that this machine lacks, by name ("xfwm4"), comma-separated; empty when all are
+// installed. A test of such a desktop skips, naming them.
+std::string missing_programs(Desktop desktop);
+
+// The exit status of orvel_desktop_session when the desktop's programs are missing: the tests' skip code.
+constexpr int DESKTOP_MISSING_EXIT_CODE = 77;
 
 class WindowManagerSession
 {
@@ -35,6 +45,8 @@ public:
     // Empty once everything runs; otherwise what did not come up, with the output of what was started.
     const std::string& failure() const { return _failure; }
     bool ready() const { return _failure.empty(); }
+    // Empty unless the desktop could not start for want of its programs (missing_programs()).
+    const std::string& missing() const { return _missing; }
     Desktop desktop() const { return _desktop; }
 
     // What a program started inside the session needs in its environment: the bus's address.
@@ -53,6 +65,11 @@ private:
                 const EnvironmentChanges& extra = {});
     bool _wait_for_window_manager(const std::string& name);
     bool _wait_for_compositor(const std::string& name);
+    // The desktops whose panel holds a tray: each waits until the tray's selection is taken.
+    void _start_icewm();
+    void _start_i3();
+    void _start_lxqt_panel();
+    bool _wait_for_tray(const std::string& name);
     void _fail(const std::string& what);
     EnvironmentChanges _own_environment() const;
 
@@ -61,6 +78,7 @@ private:
     std::string _bus_address;
     std::vector<Started> _started;   // in start order
     std::string _failure;
+    std::string _missing;
 };
 
 }   // namespace orvel_test::x11

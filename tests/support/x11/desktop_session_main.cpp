@@ -1,6 +1,7 @@
 // orvel_desktop_session DESKTOP PROGRAM [ARGUMENT...]: runs PROGRAM inside a desktop session (WindowManagerSession.h)
-// on the X server of DISPLAY, for the tests that are scripts: DESKTOP is bare, openbox_picom, xfwm4 or kwin. Answers
-// PROGRAM's exit status (128 + the signal that ended it), or 2 when the session did not come up.
+// on the X server of DISPLAY, for the tests that are scripts: DESKTOP is one of desktop_name()'s. Answers
+// PROGRAM's exit status (128 + the signal that ended it), 2 when the session did not come up, or 77 (the tests'
+// skip code) when the desktop's programs are not installed.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +24,11 @@ int main(int argc, char** argv)
 {
     using orvel_test::x11::Desktop;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s bare|openbox_picom|xfwm4|kwin PROGRAM [ARGUMENT...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s bare|openbox_picom|xfwm4|kwin|icewm|i3|lxqt_panel PROGRAM [ARGUMENT...]\n", argv[0]);
         return FAILED_TO_START;
     }
-    const Desktop desktops[] = {Desktop::Bare, Desktop::OpenboxPicom, Desktop::Xfwm4, Desktop::KWin};
+    const Desktop desktops[] = {Desktop::Bare,  Desktop::OpenboxPicom, Desktop::Xfwm4,    Desktop::KWin,
+                                Desktop::Icewm, Desktop::I3,           Desktop::LxqtPanel};
     const Desktop* desktop = nullptr;
     for (const Desktop& candidate : desktops)
         if (std::strcmp(argv[1], orvel_test::x11::desktop_name(candidate)) == 0)
@@ -36,6 +38,10 @@ int main(int argc, char** argv)
         return FAILED_TO_START;
     }
     orvel_test::x11::WindowManagerSession session(*desktop);
+    if (!session.missing().empty()) {
+        std::printf("SKIPPED: the %s desktop needs %s, not installed\n", argv[1], session.missing().c_str());
+        return orvel_test::x11::DESKTOP_MISSING_EXIT_CODE;
+    }
     if (!session.ready()) {
         std::fprintf(stderr, "%s\n", session.failure().c_str());
         return FAILED_TO_START;

@@ -313,10 +313,13 @@ bool VimraTrayMenu::eventFilter(QObject* source, QEvent* event)
 {
     if (event->type() == QEvent::ShowToParent && source == _features_category_selection_widget)
         _joinFeaturesStackToWindow();
-    if (event->type() == QEvent::FocusOut && source == this) {
-        if ((_user_menu != nullptr && _user_menu->isVisible())
-            || (_share_socials_menu != nullptr && _share_socials_menu->isVisible()))
-            event->ignore();
-    }
     return TrayMenu::eventFilter(source, event);
+}
+
+TrayWidget::FocusLoss VimraTrayMenu::_answerFocusLoss()
+{
+    if ((_user_menu != nullptr && _user_menu->isVisible())
+        || (_share_socials_menu != nullptr && _share_socials_menu->isVisible()))
+        return FocusLoss::StayOpen;
+    return TrayMenu::_answerFocusLoss();
 }

@@ -57,6 +57,8 @@ signals:
     void joinDiscordClicked();
 
 protected:
+    // Its own menus up, a focus loss to them keeps it open.
+    FocusLoss _answerFocusLoss() override;
     bool eventFilter(QObject* source, QEvent* event) override;
 
     // Where a menu opens under its button: the middle of the button's bottom edge, in the button's coordinates.

@@ -52,6 +52,18 @@ window_where() {
     return 1
 }
 
+# Runs the command every 0.1 s until it succeeds, at most $1 tries (more under load, as load_scaled gives).
+poll_until() {
+    tries_left=$(load_scaled "$1")
+    shift
+    while [ "$tries_left" -gt 0 ]; do
+        "$@" && return 0
+        sleep 0.1
+        tries_left=$((tries_left - 1))
+    done
+    return 1
+}
+
 # Waits 10 s (longer under load) for a window to be no longer viewable.
 gone() {
     i=0

@@ -1,8 +1,9 @@
-// The program on the desktops users have: a window manager with its compositor (openbox with picom, xfwm4, KWin)
-// or none, on a 1920 x 1080 X server. Its overlays take no click anywhere, frame included, and stay out of the
-// window list; a window of another program beside the program's windows takes the click a user gives it, and the
-// program's own windows take theirs.
+// The program on the desktops users have: a window manager with its compositor (openbox with picom, xfwm4, KWin),
+// one with a panel and its tray (icewm, i3 with i3bar, lxqt-panel) or none, on a 1920 x 1080 X server. Its overlays
+// take no click anywhere, frame included, and stay out of the window list; a window of another program beside the
+// program's windows takes the click a user gives it, and the program's own windows take theirs.
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,6 +101,8 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         ASSERT_EQ(_home.failure(), "");
         _session = std::make_unique<x11::WindowManagerSession>(GetParam().desktop);
+        if (!_session->missing().empty())
+            GTEST_SKIP() << "not installed: " << _session->missing();
         ASSERT_TRUE(_session->ready()) << _session->failure();
         for (const auto& [name, value] : _session->environment())
             _home.environment().insert(QString::fromStdString(name), QString::fromStdString(value.value_or("")));
@@ -181,6 +184,7 @@ protected:
     void _expectTheStreamingOverlayListed();
     const x11::TopLevelWindow* _streamingOverlay(const std::vector<x11::TopLevelWindow>& shown) const;
     static bool _offEveryScreen(std::uint32_t top_level);
+    std::string _windowListProblems() const;   // empty when the list is as _expectTheWindowList() wants it
     // Over each window a user works with, the pointer is on one of the program's own, not on an overlay.
     void _expectTheProgramsOwnWindowsTakeThePointer();
     // A window of another program beside the program's windows takes a click there, and the full-screen overlays
@@ -213,38 +217,53 @@ protected:
     QProcess _program;
 };
 
-void ProgramOverlaysOnDesktopsXvfbTest::_expectTheWindowList()
+std::string ProgramOverlaysOnDesktopsXvfbTest::_windowListProblems() const
 {
     const std::vector<x11::TopLevelWindow> shown = _shownWindows();
     const std::vector<std::uint32_t> listed = x11::managed_clients();
     const bool managed = GetParam().desktop != Desktop::Bare;
+    std::string problems;
 
     for (const x11::TopLevelWindow& window : shown) {
         const bool in_list = std::find(listed.begin(), listed.end(), window.id) != listed.end();
         const QStringList states = x11::net_wm_states(window.id);
         if (_isOverlay(window)) {
             // What holds it on the screen takes no click either: no frame of a window manager's around it there.
-            EXPECT_TRUE(x11::input_region(window.frame).isEmpty() || _offEveryScreen(window.frame))
-                << _describe(window) << " is framed";
-            EXPECT_FALSE(in_list && !states.contains("_NET_WM_STATE_SKIP_TASKBAR"))
-                << _describe(window) << " is in the taskbar";
-            EXPECT_FALSE(in_list && !states.contains("_NET_WM_STATE_SKIP_PAGER"))
-                << _describe(window) << " is in the pager and Alt+Tab";
-        } else if (managed && !window.override_redirect) {
+            if (!x11::input_region(window.frame).isEmpty() && !_offEveryScreen(window.frame))
+                problems += _describe(window) + " is framed\n";
+            if (in_list && !states.contains("_NET_WM_STATE_SKIP_TASKBAR"))
+                problems += _describe(window) + " is in the taskbar\n";
+            if (in_list && !states.contains("_NET_WM_STATE_SKIP_PAGER"))
+                problems += _describe(window) + " is in the pager and Alt+Tab\n";
+        } else if (managed && !window.override_redirect && !in_list) {
             // A window a user works with, as a window manager keeps it. A dialog over its window may stay out of
             // the taskbar (xfwm4 leaves it to the window it stands over).
-            EXPECT_TRUE(in_list) << _describe(window) << " is not in the window list";
+            problems += _describe(window) + " is not in the window list\n";
         }
     }
-    if (GetParam().start == Start::First) {
-        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const x11::TopLevelWindow& window) {
-            return window.name == QUICK_SETUP_TITLE
-                && (!managed
-                    || (std::find(listed.begin(), listed.end(), window.id) != listed.end()
-                        && !x11::net_wm_states(window.id).contains("_NET_WM_STATE_SKIP_TASKBAR")));
-        })) << "the quick setup is not in the taskbar\n"
-            << _windowsText();
-    }
+    if (GetParam().start == Start::First
+        && !std::any_of(shown.begin(), shown.end(), [&](const x11::TopLevelWindow& window) {
+               return window.name == QUICK_SETUP_TITLE
+                   && (!managed
+                       || (std::find(listed.begin(), listed.end(), window.id) != listed.end()
+                           && !x11::net_wm_states(window.id).contains("_NET_WM_STATE_SKIP_TASKBAR")));
+           }))
+        problems += "the quick setup is not in the taskbar\n";
+    return problems;
+}
+
+void ProgramOverlaysOnDesktopsXvfbTest::_expectTheWindowList()
+{
+    // A window mapped late in the start (the sign-in window) reaches the list, its frame and its states a moment
+    // after it shows, later on a busy machine: the list is judged once it holds or the bound has passed.
+    std::string problems;
+    QTest::qWaitFor(
+        [&] {
+            problems = _windowListProblems();
+            return problems.empty();
+        },
+        orvel_test::load_scaled_ms(10000));
+    EXPECT_EQ(problems, "") << _windowsText();
 }
 
 bool ProgramOverlaysOnDesktopsXvfbTest::_offEveryScreen(std::uint32_t top_level)
@@ -271,8 +290,16 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheStreamingOverlayListed()
     const std::vector<x11::TopLevelWindow> shown = _shownWindows();
     const x11::TopLevelWindow* overlay = _streamingOverlay(shown);
     ASSERT_NE(overlay, nullptr) << _windowsText();
-    EXPECT_FALSE(overlay->override_redirect) << _describe(*overlay) << " stands outside the window manager";
     EXPECT_TRUE(_offEveryScreen(overlay->frame)) << _describe(*overlay) << " or its frame is on a screen";
+    if (GetParam().desktop == Desktop::I3) {
+        // i3 puts every window it manages on a screen, a dock in its bar area: there the overlay stays a top-level
+        // window of the X server's own, outside the window manager, and takes no place in its bar.
+        EXPECT_TRUE(overlay->override_redirect) << _describe(*overlay) << " is managed";
+        EXPECT_EQ(overlay->frame, overlay->id) << _describe(*overlay) << " is framed";
+        EXPECT_NE(x11::active_window(), overlay->id) << "the overlay took the focus";
+        return;
+    }
+    EXPECT_FALSE(overlay->override_redirect) << _describe(*overlay) << " stands outside the window manager";
     const std::vector<std::uint32_t> listed = x11::managed_clients();
     EXPECT_NE(std::find(listed.begin(), listed.end(), overlay->id), listed.end())
         << _describe(*overlay) << " is not in _NET_CLIENT_LIST";
@@ -287,12 +314,6 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
     ClickTarget target;
     target.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&target, orvel_test::load_scaled_ms(10000)));
-    QRegion program_windows;
-    for (const x11::TopLevelWindow& window : _shownWindows())
-        if (!_isOverlay(window))
-            program_windows += window.geometry;
-    const QPoint point = target.mapToGlobal(target.rect().center());
-    ASSERT_FALSE(program_windows.contains(point)) << "the target is not beside the program's windows";
     // A user clicks a window once it shows; KWin can drop a click given before it has taken the window over.
     if (GetParam().desktop != Desktop::Bare) {
         ASSERT_TRUE(QTest::qWaitFor(
@@ -303,6 +324,25 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
             orvel_test::load_scaled_ms(10000)))
             << "the window manager does not manage the other program's window";
     }
+    // Where the window manager has put it, once framed: the frame moves the window by its title bar.
+    const auto target_frame = [&] {
+        for (const x11::TopLevelWindow& window : x11::client_windows())
+            if (window.id == target.winId() && window.viewable)
+                return window.frame;
+        return std::uint32_t{0};
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return target_frame() != 0; }, orvel_test::load_scaled_ms(10000)))
+        << "the other program's window is not on the screen\n" << _screenText();
+    QRegion program_windows;
+    for (const x11::TopLevelWindow& window : _shownWindows())
+        if (!_isOverlay(window))
+            program_windows += window.geometry;
+    const QPoint point = target.mapToGlobal(target.rect().center());
+    ASSERT_FALSE(program_windows.contains(point)) << "the target is not beside the program's windows";
+    // The click is given once the window stands under the pointer, as a user sees it before clicking.
+    ASSERT_TRUE(_pointer_at(point));
+    QTest::qWaitFor([&] { return x11::top_level_under_pointer() == target_frame(); },
+                    orvel_test::load_scaled_ms(10000));
     ASSERT_TRUE(_click_at(point));
     const bool reached = QTest::qWaitFor([&] { return target.presses() > 0; }, orvel_test::load_scaled_ms(10000));
     EXPECT_TRUE(reached)
@@ -335,22 +375,45 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
 
 void ProgramOverlaysOnDesktopsXvfbTest::_expectTheProgramsOwnWindowsTakeThePointer()
 {
-    std::vector<std::uint32_t> user_frames;
-    std::vector<x11::TopLevelWindow> user_windows;
-    for (const x11::TopLevelWindow& window : _shownWindows()) {
-        if (_isOverlay(window))
-            continue;
-        user_frames.push_back(window.frame);
-        user_windows.push_back(window);
-    }
+    std::vector<std::uint32_t> user_windows;
+    for (const x11::TopLevelWindow& window : _shownWindows())
+        if (!_isOverlay(window))
+            user_windows.push_back(window.id);
     ASSERT_FALSE(user_windows.empty()) << _windowsText();
-    for (const x11::TopLevelWindow& window : user_windows) {
-        ASSERT_TRUE(_pointer_at(window.geometry.center()));
-        const std::uint32_t under = x11::top_level_under_pointer();
-        // Windows of its own may overlap there (the sign-in window over the quick setup), none of its overlays.
-        EXPECT_NE(std::find(user_frames.begin(), user_frames.end(), under), user_frames.end())
-            << "over " << _describe(window) << " the pointer is on " << under << "\n"
-            << _windowsText();
+    // Read afresh at each look: a window of its own mapped meanwhile (the sign-in window over the quick setup) may
+    // stand there, and a window manager may still be placing one.
+    const auto user_frames = [&] {
+        std::vector<std::uint32_t> frames;
+        for (const x11::TopLevelWindow& window : _shownWindows())
+            if (!_isOverlay(window))
+                frames.push_back(window.frame);
+        return frames;
+    };
+    const auto current = [&](std::uint32_t id) {
+        for (const x11::TopLevelWindow& window : _shownWindows())
+            if (window.id == id)
+                return std::optional<x11::TopLevelWindow>(window);
+        return std::optional<x11::TopLevelWindow>();
+    };
+    for (const std::uint32_t id : user_windows) {
+        std::uint32_t under = 0;
+        std::string over;
+        const bool own = QTest::qWaitFor(
+            [&] {
+                const std::optional<x11::TopLevelWindow> window = current(id);
+                if (!window)
+                    return true;   // closed meanwhile: nothing of it to point at
+                over = _describe(*window);
+                if (!_pointer_at(window->geometry.center()))
+                    return false;
+                under = x11::top_level_under_pointer();
+                const std::vector<std::uint32_t> frames = user_frames();
+                // Windows of its own may overlap there (the sign-in window over the quick setup), none of its
+                // overlays.
+                return std::find(frames.begin(), frames.end(), under) != frames.end();
+            },
+            orvel_test::load_scaled_ms(10000));
+        EXPECT_TRUE(own) << "over " << over << " the pointer is on " << under << "\n" << _windowsText();
     }
 }
 
@@ -387,7 +450,10 @@ INSTANTIATE_TEST_SUITE_P(
     Desktops, StreamingOverlayOnDesktopsXvfbTest,
     ::testing::Values(DesktopCase{"OpenboxPicomStreaming", Desktop::OpenboxPicom, Start::Streaming},
                       DesktopCase{"Xfwm4Streaming", Desktop::Xfwm4, Start::Streaming},
-                      DesktopCase{"KWinStreaming", Desktop::KWin, Start::Streaming}),
+                      DesktopCase{"KWinStreaming", Desktop::KWin, Start::Streaming},
+                      DesktopCase{"IcewmStreaming", Desktop::Icewm, Start::Streaming},
+                      DesktopCase{"I3Streaming", Desktop::I3, Start::Streaming},
+                      DesktopCase{"LxqtPanelStreaming", Desktop::LxqtPanel, Start::Streaming}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -403,7 +469,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"Xfwm4Minimized", Desktop::Xfwm4, Start::Minimized},
                       DesktopCase{"KWinFirstStart", Desktop::KWin, Start::First},
                       DesktopCase{"KWinConfigured", Desktop::KWin, Start::Configured},
-                      DesktopCase{"KWinMinimized", Desktop::KWin, Start::Minimized}),
+                      DesktopCase{"KWinMinimized", Desktop::KWin, Start::Minimized},
+                      // With a tray a later start shows the quick-access window by it.
+                      DesktopCase{"IcewmConfigured", Desktop::Icewm, Start::Configured},
+                      DesktopCase{"I3Configured", Desktop::I3, Start::Configured},
+                      DesktopCase{"LxqtPanelConfigured", Desktop::LxqtPanel, Start::Configured}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

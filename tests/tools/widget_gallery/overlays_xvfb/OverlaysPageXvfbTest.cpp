@@ -105,11 +105,12 @@ TEST(OverlaysPageXvfbTest, TheGazeOverlayCoversTheScreenAndTheStreamingOneLiesOf
     EXPECT_EQ(streaming.y, 10800);
     EXPECT_EQ(streaming.width, 1920);
     EXPECT_EQ(streaming.height, 1080);
-    // The one off every screen is a dock, the one kind no window manager pulls back onto a screen.
-    EXPECT_NE(gaze.properties.find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos) << gaze.properties;
-    EXPECT_NE(streaming.properties.find("_NET_WM_WINDOW_TYPE_DOCK"), std::string::npos) << streaming.properties;
     for (const XWindowFacts* facts : {&gaze, &streaming})
         EXPECT_NE(facts->properties.find("_NET_WM_STATE_ABOVE"), std::string::npos) << facts->properties;
+    EXPECT_NE(gaze.properties.find("_NET_WM_WINDOW_TYPE_UTILITY"), std::string::npos) << gaze.properties;
+    // Managed off every screen: a dock, which no window manager pulls back onto a screen, out of taskbars and pagers.
+    for (const char* fact : {"_NET_WM_WINDOW_TYPE_DOCK", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_NE(streaming.properties.find(fact), std::string::npos) << fact << "\n" << streaming.properties;
 }
 
 }   // namespace

@@ -1,0 +1,154 @@
+#include "Common/GUI/PanelStruts.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <xcb/xcb.h>
+
+#include "Common/GUI/X11Extensions.h"
+
+namespace panel_struts {
+namespace {
+
+// Root, a window manager's frame, a wrapper some put inside it, the panel: no panel sits deeper.
+constexpr int MAX_TREE_DEPTH = 3;
+constexpr std::uint32_t PARTIAL_VALUES = 12;
+constexpr std::uint32_t EDGE_VALUES = 4;
+
+using x11_extensions::Reply;
+
+bool _spans_overlap(int start, int end, int low, int high)
+{
+    return start <= high && end >= low;
+}
+
+xcb_atom_t _atom(xcb_connection_t* connection, const char* name)
+{
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+xcb_screen_t* _screen(xcb_connection_t* connection)
+{
+    int number = 0;
+    return x11_extensions::default_screen(connection, &number);
+}
+
+// The strut a window sets, the partial form first; nothing where it sets neither.
+bool _strut_of(xcb_connection_t* connection, xcb_get_property_cookie_t partial, xcb_get_property_cookie_t edges,
+    const QSize& root_size, Strut* strut)
+{
+    Reply<xcb_get_property_reply_t> partial_reply(xcb_get_property_reply(connection, partial, nullptr));
+    Reply<xcb_get_property_reply_t> edges_reply(xcb_get_property_reply(connection, edges, nullptr));
+    if (partial_reply && partial_reply->format == 32 && partial_reply->value_len >= PARTIAL_VALUES) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(partial_reply.get()));
+        int fields[PARTIAL_VALUES];
+        for (std::uint32_t i = 0; i < PARTIAL_VALUES; ++i)
+            fields[i] = static_cast<int>(std::min<std::uint32_t>(values[i], 1U << 30));
+        *strut = Strut { fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7],
+            fields[8], fields[9], fields[10], fields[11] };
+        return true;
+    }
+    if (edges_reply && edges_reply->format == 32 && edges_reply->value_len >= EDGE_VALUES) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(edges_reply.get()));
+        const auto field = [&](int i) { return static_cast<int>(std::min<std::uint32_t>(values[i], 1U << 30)); };
+        const int last_x = root_size.width() - 1;
+        const int last_y = root_size.height() - 1;
+        *strut = Strut { field(0), field(1), field(2), field(3), 0, last_y, 0, last_y, 0, last_x, 0, last_x };
+        return true;
+    }
+    return false;
+}
+
+}   // namespace
+
+QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts)
+{
+    QRect area = screen;
+    for (const Strut& strut : struts) {
+        QRect cut = area;
+        if (strut.top > 0 && _spans_overlap(strut.top_start_x, strut.top_end_x, screen.left(), screen.right()))
+            cut.setTop(std::max(cut.top(), strut.top));
+        if (strut.bottom > 0 && _spans_overlap(strut.bottom_start_x, strut.bottom_end_x, screen.left(), screen.right()))
+            cut.setBottom(std::min(cut.bottom(), root_size.height() - strut.bottom - 1));
+        if (strut.left > 0 && _spans_overlap(strut.left_start_y, strut.left_end_y, screen.top(), screen.bottom()))
+            cut.setLeft(std::max(cut.left(), strut.left));
+        if (strut.right > 0 && _spans_overlap(strut.right_start_y, strut.right_end_y, screen.top(), screen.bottom()))
+            cut.setRight(std::min(cut.right(), root_size.width() - strut.right - 1));
+        // A panel that claims the whole screen keeps nothing from a popup: it would have nowhere to go.
+        if (cut.isValid() && !cut.isEmpty())
+            area = cut;
+    }
+    return area;
+}
+
+QSize x11_root_size()
+{
+    xcb_connection_t* connection = x11_extensions::application_connection();
+    xcb_screen_t* screen = connection != nullptr ? _screen(connection) : nullptr;
+    return screen != nullptr ? QSize(screen->width_in_pixels, screen->height_in_pixels) : QSize();
+}
+
+std::vector<Strut> read_x11()
+{
+    std::vector<Strut> struts;
+    xcb_connection_t* connection = x11_extensions::application_connection();
+    xcb_screen_t* screen = connection != nullptr ? _screen(connection) : nullptr;
+    if (screen == nullptr)
+        return struts;
+    const QSize root_size(screen->width_in_pixels, screen->height_in_pixels);
+    const xcb_atom_t partial_atom = _atom(connection, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t edges_atom = _atom(connection, "_NET_WM_STRUT");
+    if (partial_atom == XCB_ATOM_NONE && edges_atom == XCB_ATOM_NONE)
+        return struts;   // no client ever named either: nobody sets one
+
+    // One level of the tree at a time, each level's requests sent before any answer is read.
+    std::vector<xcb_window_t> level { screen->root };
+    for (int depth = 0; depth < MAX_TREE_DEPTH && !level.empty(); ++depth) {
+        std::vector<xcb_query_tree_cookie_t> trees;
+        trees.reserve(level.size());
+        for (xcb_window_t window : level)
+            trees.push_back(xcb_query_tree(connection, window));
+        std::vector<xcb_window_t> children;
+        for (xcb_query_tree_cookie_t cookie : trees) {
+            Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, cookie, nullptr));
+            if (!tree)
+                continue;   // gone meanwhile
+            const xcb_window_t* first = xcb_query_tree_children(tree.get());
+            children.insert(children.end(), first, first + xcb_query_tree_children_length(tree.get()));
+        }
+        struct Asked {
+            xcb_get_window_attributes_cookie_t attributes;
+            xcb_get_property_cookie_t partial;
+            xcb_get_property_cookie_t edges;
+        };
+        std::vector<Asked> asked;
+        asked.reserve(children.size());
+        for (xcb_window_t child : children)
+            asked.push_back({ xcb_get_window_attributes(connection, child),
+                xcb_get_property(connection, 0, child, partial_atom, XCB_ATOM_CARDINAL, 0, PARTIAL_VALUES),
+                xcb_get_property(connection, 0, child, edges_atom, XCB_ATOM_CARDINAL, 0, EDGE_VALUES) });
+        level.clear();
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            Reply<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(connection, asked[i].attributes, nullptr));
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            Strut strut;
+            // Both answers are read whatever the map state, so none is left queued on Qt's connection.
+            const bool has_strut = _strut_of(connection, asked[i].partial, asked[i].edges, root_size, &strut);
+            if (!viewable)
+                continue;   // an unmapped panel, or a frame's hidden child, keeps no room
+            if (has_strut)
+                struts.push_back(strut);
+            else
+                level.push_back(children[i]);
+        }
+    }
+    return struts;
+}
+
+}   // namespace panel_struts

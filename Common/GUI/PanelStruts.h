@@ -1,0 +1,38 @@
+#pragma once
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+// The room the panels leave on a screen: what each one keeps along an edge of the root window
+// (_NET_WM_STRUT_PARTIAL, or _NET_WM_STRUT for the whole edge). Window managers that publish no work area (i3)
+// still leave the panels' struts to them, so a popup that keeps off the panels reads these itself.
+namespace panel_struts {
+
+// In root pixels, as the property holds them: thickness from each edge of the root, then the span along it.
+struct Strut {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    int left_start_y = 0;
+    int left_end_y = 0;
+    int right_start_y = 0;
+    int right_end_y = 0;
+    int top_start_x = 0;
+    int top_end_x = 0;
+    int bottom_start_x = 0;
+    int bottom_end_x = 0;
+};
+
+// `screen` less every strut that reaches it; a strut whose span misses the screen, or that would leave it no room,
+// takes nothing.
+QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts);
+
+// The struts of the mapped windows on the X server (panels, docks), read on the application's own connection;
+// empty off X11. GUI thread.
+std::vector<Strut> read_x11();
+
+// The root window's size, or an empty size off X11. GUI thread.
+QSize x11_root_size();
+
+}   // namespace panel_struts

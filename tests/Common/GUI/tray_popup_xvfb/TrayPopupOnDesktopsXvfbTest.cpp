@@ -1,0 +1,239 @@
+// A tray popup on the desktops whose panels hold a tray: opened from the tray icon (or, as at a later start, by the
+// program itself) while another program's window has the keyboard, it takes the keyboard, stands off the panel and
+// by the icon; a click back into that window hides it and the keys typed next go there. The window managers here
+// (icewm, i3) leave the focus alone when the click lands in the window they already count as active.
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include "Common/GUI/TrayWidget.h"
+#include "Common/GUI/X11Extensions.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/x11/WindowManagerSession.h"
+#include "tests/support/x11/XWindows.h"
+
+namespace {
+
+namespace x11 = orvel_test::x11;
+using x11::Desktop;
+
+const QString OTHER_PROGRAM_TITLE = "Event Tester";   // xev's window
+
+enum class Opening {
+    FromTheIcon,   // the user clicks the tray icon
+    ByTheProgram,   // the program shows it with no icon geometry to go by, as at a later start
+};
+
+struct PopupCase {
+    const char* name;
+    Desktop desktop;
+    Opening opening;
+};
+
+void PrintTo(const PopupCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+using x11_extensions::Reply;
+
+xcb_connection_t* _connection()
+{
+    return x11_extensions::application_connection();
+}
+
+std::uint32_t _input_focus()
+{
+    Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(_connection(), xcb_get_input_focus(_connection()), nullptr));
+    return focus ? focus->focus : 0;
+}
+
+QWidget* _tray_icon_window()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(x11_extensions::TRAY_ICON_WINDOW_NAME))
+            return window;
+    return nullptr;
+}
+
+bool _xdotool(const std::vector<std::string>& arguments)
+{
+    return orvel_test::run_child(ORVEL_XDOTOOL, arguments).exit_code == 0;
+}
+
+bool _click_at(const QPoint& point)
+{
+    return _xdotool({ "mousemove", std::to_string(point.x()), std::to_string(point.y()) })
+        && QTest::qWaitFor([&] { return QCursor::pos() == point; }, orvel_test::load_scaled_ms(5000))
+        && _xdotool({ "click", "1" });
+}
+
+QIcon _icon()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::darkCyan);
+    return QIcon(pixmap);
+}
+
+class TrayPopupOnDesktopsXvfbTest : public ::testing::TestWithParam<PopupCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        _session = std::make_unique<x11::WindowManagerSession>(GetParam().desktop);
+        if (!_session->missing().empty())
+            GTEST_SKIP() << "not installed: " << _session->missing();
+        ASSERT_TRUE(_session->ready()) << _session->failure();
+        ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
+        _tray_icon.setIcon(_icon());
+        _tray_icon.show();
+        // Placed by the icon only once a panel holds it: before, Qt's icon window stands at the root's origin.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QWidget* icon_window = _tray_icon_window();
+                return icon_window != nullptr && x11_extensions::reparented(icon_window->winId())
+                    && !_tray_icon.geometry().isEmpty();
+            },
+            orvel_test::load_scaled_ms(20000)))
+            << "the panel did not take the tray icon in";
+        _startOtherProgram();
+    }
+
+    void TearDown() override
+    {
+        _popup.reset();
+        _tray_icon.hide();
+        if (_other.state() != QProcess::NotRunning) {
+            _other.kill();
+            _other.waitForFinished(orvel_test::load_scaled_ms(5000));
+        }
+        _session.reset();
+    }
+
+    // xev, with the keyboard: the key typed reaches it.
+    void _startOtherProgram()
+    {
+        _other.setProcessChannelMode(QProcess::MergedChannels);
+        _other.start(ORVEL_XEV, { "-geometry", "600x400+200+200", "-event", "keyboard" });
+        ASSERT_TRUE(_other.waitForStarted(orvel_test::load_scaled_ms(10000)));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const x11::TopLevelWindow& window : x11::client_windows())
+                    if (window.viewable && window.name == OTHER_PROGRAM_TITLE) {
+                        _other_window = window.geometry;
+                        return true;
+                    }
+                return false;
+            },
+            orvel_test::load_scaled_ms(10000)))
+            << "xev shows no window";
+        // A user's click makes it the active window, as the window managers count it.
+        ASSERT_TRUE(_click_at(_other_window.topLeft() + QPoint(40, 40)));
+        _expectKeyReachesTheOtherProgram("a");
+    }
+
+    void _expectKeyReachesTheOtherProgram(const std::string& key)
+    {
+        const std::string line = "(keysym 0x" + QString::number(key[0], 16).toStdString() + ", " + key + ")";
+        ASSERT_TRUE(_xdotool({ "key", key }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                _other_output += _other.readAll().toStdString();
+                return _other_output.find(line) != std::string::npos;
+            },
+            orvel_test::load_scaled_ms(10000)))
+            << "the key " << key << " did not reach the other program; the X focus is on " << _input_focus();
+    }
+
+    void _openPopup()
+    {
+        _popup = std::make_unique<TrayWidget>(GetParam().opening == Opening::FromTheIcon ? &_tray_icon : nullptr);
+        _popup->setFixedSize(320, 240);
+        _popup->setBoundPositionToTaskbar(true);
+        _popup->setSignalFocusOut(true);
+        _popup->setPaddingToScreenBorder(6);
+        if (GetParam().opening == Opening::ByTheProgram) {
+            _popup->show();
+        } else {
+            QObject::connect(&_tray_icon, &QSystemTrayIcon::activated, _popup.get(), [this] { _popup->show(); });
+            ASSERT_TRUE(_click_at(_tray_icon.geometry().center()));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return _popup->isVisible() && _input_focus() == _popup->winId(); },
+            orvel_test::load_scaled_ms(10000)))
+            << "the popup did not open with the keyboard; the X focus is on " << _input_focus();
+    }
+
+    // What the panels keep: their windows (docks) and what the work area leaves out.
+    static QRegion _panels()
+    {
+        QRegion panels = QRegion(QGuiApplication::primaryScreen()->geometry())
+                             .subtracted(QGuiApplication::primaryScreen()->availableGeometry());
+        for (const std::vector<x11::TopLevelWindow>& windows : {x11::top_level_windows(), x11::client_windows()})
+            for (const x11::TopLevelWindow& window : windows)
+                if (window.viewable && window.type == "_NET_WM_WINDOW_TYPE_DOCK")
+                    panels += window.geometry;
+        return panels;
+    }
+
+    std::unique_ptr<x11::WindowManagerSession> _session;
+    QSystemTrayIcon _tray_icon;
+    QProcess _other;
+    QRect _other_window;
+    std::string _other_output;
+    std::unique_ptr<TrayWidget> _popup;
+};
+
+TEST_P(TrayPopupOnDesktopsXvfbTest, StandsOffThePanelByTheIconAndAClickBackHandsTheKeysToTheWindowClicked)
+{
+    _openPopup();
+    if (HasFatalFailure())
+        return;
+
+    // To look at it as a user sees it: ORVEL_KEEP_SCREENSHOT=folder.
+    if (const char* folder = std::getenv("ORVEL_KEEP_SCREENSHOT"))
+        x11::grab_root().save(QString::fromLocal8Bit(folder) + "/" + GetParam().name + ".png");
+    const QRect popup = _popup->frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRegion panels = _panels();
+    ASSERT_FALSE(panels.isEmpty()) << "no panel found to keep off";
+    EXPECT_TRUE(screen.contains(popup)) << "popup " << popup.x() << "," << popup.y();
+    EXPECT_FALSE(panels.intersects(popup)) << "the popup at " << popup.x() << "," << popup.y() << " covers a panel";
+    // Each of these desktops has its tray at the right end of a panel along the bottom: the popup stands in that
+    // corner, whatever the icon's window tells (lxqt-panel paints the icon and keeps the window out of sight).
+    EXPECT_GT(popup.center().x(), screen.center().x()) << popup.x();
+    EXPECT_GT(popup.center().y(), screen.center().y()) << popup.y();
+
+    QPoint back = _other_window.center();
+    if (popup.contains(back))
+        back = _other_window.topLeft() + QPoint(40, 40);
+    ASSERT_TRUE(_click_at(back));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_popup->isVisible(); }, orvel_test::load_scaled_ms(10000)))
+        << "the popup stays open after a click into the other program's window";
+    _expectKeyReachesTheOtherProgram("x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
+    ::testing::Values(PopupCase { "IcewmFromTheIcon", Desktop::Icewm, Opening::FromTheIcon },
+        PopupCase { "IcewmByTheProgram", Desktop::Icewm, Opening::ByTheProgram },
+        PopupCase { "I3FromTheIcon", Desktop::I3, Opening::FromTheIcon },
+        PopupCase { "I3ByTheProgram", Desktop::I3, Opening::ByTheProgram },
+        PopupCase { "LxqtPanelFromTheIcon", Desktop::LxqtPanel, Opening::FromTheIcon },
+        PopupCase { "LxqtPanelByTheProgram", Desktop::LxqtPanel, Opening::ByTheProgram }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace

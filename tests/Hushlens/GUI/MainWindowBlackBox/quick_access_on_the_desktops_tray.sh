@@ -1,0 +1,76 @@
+#!/bin/sh
+# Under xvfb-run and orvel_desktop_session, on a desktop whose own panel holds the tray along the bottom (icewm,
+# i3 with i3bar, lxqt-panel): a signed-in user's later start, while another program's window (xev, which prints the
+# keys it gets) has the keyboard, shows the quick-access window by the tray, off the panel. A click back into the
+# other window hides it, and the key typed next goes there. Arguments: the program, the engine's resource root, the
+# probe. Every wait is bounded.
+set -u
+program="$1"
+export OCULITH_SDK_ROOT="$2"
+probe="$3"
+export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
+scratch=$(mktemp -d)
+. "$(dirname "$0")/window_tools.sh"
+other_pid=""
+trap '[ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+home="$scratch/home"
+folder="$home/.local/share/Orvel Eye Zevarez"
+mkdir -p "$folder"
+printf '{"current_user": {"email": "returning.user@example.invalid"}}' >"$home/user_auth.json"
+export CORVANE_USER_AUTH_SCENARIO="$home/user_auth.json"
+# Xvfb's one screen is named "screen".
+HOME="$home" "$probe" user-settings --user-folder "$folder" --analytics-id xvfb \
+    --set CameraUid '"SYN-WEBCAM-0001"' --set MainScreenUid '"screen"' --set KeepSignedIn true >/dev/null \
+    || fail "probe failed"
+
+other_shows() {
+    xdotool search --onlyvisible --name "^Event Tester$" >/dev/null 2>&1
+}
+
+other_has_the_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ]
+}
+
+other_printed() {
+    grep -q "(keysym 0x[0-9a-f]*, $1)" "$scratch/other.txt"
+}
+
+# Types the key $1 once the other program's window has the focus (or 5 s have passed, longer under load), and
+# waits 10 s (longer under load) until the other program has printed it.
+key_reached_the_other() {
+    poll_until 50 other_has_the_focus
+    xdotool key "$1"
+    poll_until 100 other_printed "$1"
+}
+
+xev -geometry 600x400+200+200 -event keyboard >"$scratch/other.txt" 2>&1 &
+other_pid=$!
+poll_until 100 other_shows || { fail "xev shows no window"; exit 1; }
+other=$(xdotool search --onlyvisible --name "^Event Tester$" | head -n 1)
+# The user works in it: a click there makes it the active window.
+xdotool mousemove 240 260 click 1
+key_reached_the_other a || fail "the other program does not get the keys before the start"
+
+HOME="$home" "$program" >"$home/out.txt" 2>&1 &
+pid=$!
+failures_before=$failures
+if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
+    set -- $(geometry_of "$quick")
+    echo "quick-access window at $1,$2 ${3}x$4"
+    import -window root "$scratch/shown.png" 2>/dev/null
+    [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/shown.png" "$ORVEL_KEEP_SCREENSHOT"
+    # Each panel here runs along the bottom with its tray at the right end, and is at least 20 pixels high.
+    [ $(($1 + $3 / 2)) -gt 960 ] && [ $(($2 + $4 / 2)) -gt 540 ] || fail "the quick-access window is far from the tray"
+    [ $(($2 + $4)) -le 1060 ] || fail "the quick-access window covers the panel"
+    xdotool mousemove 240 260 click 1
+    gone "$quick" || fail "the quick-access window stays open after a click into another program's window"
+    key_reached_the_other x || fail "the key typed after the click did not reach the window clicked"
+    grep -q "no system tray available" "$folder/log.txt" && fail "the program saw no tray host"
+else
+    fail "no quick-access window"
+fi
+end_program "$home/out.txt" "$folder/log.txt"
+
+[ $failures -eq 0 ] && echo "PASS" && exit 0
+exit 1
