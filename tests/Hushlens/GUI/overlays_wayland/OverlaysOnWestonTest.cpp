@@ -29,6 +29,7 @@ enum class Client
     Cycle,        // overlay_cycle PAGE: one overlay shown three times, each on a new surface
     FirstStart,   // the program, nothing stored
     Configured,   // the program, a camera and the screen stored, the gaze overlay on: tracking starts with its bubble
+    Streaming,    // as Configured, with the gaze overlay hidden for streaming: meant for capture only
 };
 
 // The name Qt gives weston's headless output.
@@ -56,6 +57,7 @@ struct OverlayCase
     const char* page;
     std::vector<SurfaceSpec> overlays;   // that must show
     std::vector<SurfaceSpec> windows;    // that must show and take the pointer; whatever else shows is an overlay
+    std::vector<std::string> never_drawn = {};   // titles no surface may draw a frame of
 };
 
 void PrintTo(const OverlayCase& row, std::ostream* out)
@@ -81,8 +83,10 @@ protected:
         ASSERT_EQ(_home.failure(), "");
         _session = std::make_unique<wl::WestonSession>();
         ASSERT_TRUE(_session->ready()) << _session->failure();
-        if (GetParam().client == Client::Configured) {
-            ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true"},
+        if (GetParam().client == Client::Configured || GetParam().client == Client::Streaming) {
+            const QString streaming = GetParam().client == Client::Streaming ? "true" : "false";
+            ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true",
+                                               "GazePointerForStreamingEnabled", streaming},
                                               HEADLESS_SCREEN),
                       "");
         }
@@ -120,7 +124,8 @@ protected:
     std::string _protocol() const
     {
         std::string text = orvel_test::ScratchFolder::read_file(_stderr);
-        if (GetParam().client == Client::FirstStart || GetParam().client == Client::Configured)
+        if (GetParam().client == Client::FirstStart || GetParam().client == Client::Configured
+            || GetParam().client == Client::Streaming)
             text += "\n" + _home.log();
         return text;
     }
@@ -191,6 +196,9 @@ TEST_P(OverlaysOnWestonTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
     _assign(surfaces, kinds);
     for (std::size_t i = 0; i < surfaces.size(); ++i) {
         const wl::ShownSurface& surface = surfaces[i];
+        for (const std::string& title : GetParam().never_drawn)
+            EXPECT_FALSE(surface.title == title && surface.frames > 0)
+                << title << " is drawn on the screen\n" << wl::describe(surfaces);
         if (surface.frames == 0)
             continue;   // never drawn: takes nothing
         if (kinds[i] == Kind::Window) {
@@ -208,9 +216,10 @@ const std::string PROGRAM = "Orvel Eye Zevarez";
 INSTANTIATE_TEST_SUITE_P(
     Overlays, OverlaysOnWestonTest,
     ::testing::Values(
-        // The gaze bubble's overlay on the screen and the one off every screen for streaming.
-        OverlayCase{"GazeAndStreaming", Client::Gallery, "overlays",
-                    {{"Gallery: overlays gaze"}, {"Gallery: overlays streaming"}}, {{"Gallery: overlays"}}},
+        // The gaze bubble's overlay on the screen; the one for streaming, which cannot lie off every screen here, is
+        // not drawn.
+        OverlayCase{"GazeAndStreaming", Client::Gallery, "overlays", {{"Gallery: overlays gaze"}},
+                    {{"Gallery: overlays"}}, {"Gallery: overlays streaming"}},
         OverlayCase{"CalibrationTarget", Client::Gallery, "single-point-overlay", {{"Gallery: single-point-overlay"}},
                     {}},
         OverlayCase{"Toasts", Client::Gallery, "toasts",
@@ -228,7 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The gaze bubble's overlay and the calibration overlay over the whole screen; the quick-access window,
         // since there is no tray.
         OverlayCase{"ProgramConfiguredStart", Client::Configured, "",
-                    {{"Eye Tracking Overlay", 1920, 1080}, {PROGRAM, 1920, 1080}}, {{PROGRAM}}}),
+                    {{"Eye Tracking Overlay", 1920, 1080}, {PROGRAM, 1920, 1080}}, {{PROGRAM}}},
+        // The gaze overlay hidden for streaming cannot lie off every screen here: it is not drawn at all, while the
+        // calibration overlay still shows and takes no pointer.
+        OverlayCase{"ProgramStreamingStart", Client::Streaming, "", {{PROGRAM, 1920, 1080}}, {{PROGRAM}},
+                    {"Eye Tracking Overlay"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
