@@ -49,10 +49,10 @@ int _copy_bytes_no_replace(const std::filesystem::path& from, const std::filesys
     if (source < 0)
         return errno;
     struct stat info {};
-    if (operations.fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISREG(info.st_mode) ? errno : EINVAL;   // swapped for another kind since the look
+    const int status_error = operations.fstat(source, &info) == 0 ? 0 : errno;
+    if (status_error != 0 || !S_ISREG(info.st_mode)) {
         operations.close(source);
-        return error;
+        return status_error != 0 ? status_error : EINVAL;   // EINVAL: swapped for another kind since the look
     }
     const mode_t mode = info.st_mode & 07777;
     const int target = operations.open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
