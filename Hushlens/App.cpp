@@ -378,9 +378,10 @@ void App::redirect_corvane_modules_log(const ConfigIni& config, const AuthLogMod
     UserFolderManager::removeFileIfTooBig(_join(folder, "auth.log"));
     if (corvane_auth_module_to_log != nullptr && corvane_auth_module_to_log->configure_logs
         && config.debug_auth_mode != DebugMode::Default) {
-        corvane_auth_module_to_log->configure_logs(
-            folder, config.debug_auth_mode == DebugMode::Verbose ? LogSeverity::DEBUG : LogSeverity::INFO);
-        Logger::log_startup("Done auth logs...");
+        const LogSeverity auth_severity =
+            config.debug_auth_mode == DebugMode::Verbose ? LogSeverity::DEBUG : LogSeverity::INFO;
+        _route_module_log(folder, "auth.log", "Auth", "auth",
+                          [&] { corvane_auth_module_to_log->configure_logs(folder, auth_severity); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -59,6 +60,8 @@ struct PrepareState {
     std::unique_ptr<AppInstanceChecker> instance_checker;
     std::optional<bool> instance_already_running;
     std::optional<std::string> user_folder_unwritable;
+    // Why config.ini stands there unread (a FIFO, a folder, one the user may not read), said once the log is set.
+    std::optional<std::string> config_ini_unread;
     std::string (*id_file_reader)(const fs::path&) = &read_regular_file_bytes;
 };
 
@@ -195,17 +198,38 @@ std::string _encode(const std::u32string& text)
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
+// Whether the file at `path`, its links followed, would lie on another file system than the folder holding the name.
+bool _lies_on_another_file_system(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(path, error);
+    struct stat folder {}, file_folder {};
+    return !error && ::stat(path.parent_path().c_str(), &folder) == 0
+        && ::stat(resolved.parent_path().c_str(), &file_folder) == 0 && folder.st_dev != file_folder.st_dev;
+}
+
 // A refusal that says nothing of the folder around the file: something stands at the path and the folder takes
-// files. A read-only or full disk, or a folder of another account, is the folder's.
+// files. A read-only folder or one of another account fails the access check; a read-only disk that passes it is
+// the file's, behind a link. A full disk is the folder's unless the link leads to another file system.
 bool _refusal_is_the_files_own(const std::error_code& error, const std::string& path)
 {
-    if (error.category() == std::generic_category()
-        && (error.value() == EROFS || error.value() == ENOSPC || error.value() == EDQUOT))
-        return false;
     std::error_code ignored;
     if (!fs::exists(fs::symlink_status(path, ignored)))
         return false;
-    return ::access(fs::path(path).parent_path().c_str(), W_OK | X_OK) == 0;
+    if (::access(fs::path(path).parent_path().c_str(), W_OK | X_OK) != 0)
+        return false;
+    if (error.category() == std::generic_category() && (error.value() == ENOSPC || error.value() == EDQUOT))
+        return _lies_on_another_file_system(path);
+    return true;
+}
+
+// A line for the user: on the standard error the program was started with, and in the log file when there is one.
+void _say_to_user(const std::string& line)
+{
+    logger_console::print_error(line);
+    // Redirected, the log has it too; otherwise the line above was the log.
+    if (logger_console::log_is_redirected())
+        Logger::logw(line);
 }
 
 std::string _resolved(const fs::path& path)
@@ -455,6 +479,11 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
         _report_unwritable_user_folder(*unwritable, "logging to standard error, without crash reports");
     else if (log_file_refused)
         _report_unwritable_user_folder(*log_file_refused, "logging to standard error", log_path);
+    if (state.config_ini_unread) {
+        _say_to_user(Info::app_product_name().toStdString() + ": cannot read "
+                     + UserFolderManager::globalConfigIniPath() + ": " + *state.config_ini_unread
+                     + "; the program runs on with the default configuration");
+    }
 
     const ConfigIni& config = state.config;
     Logger::ENABLE_DEBUG_LOG = enable_debug_logs || config.debug_execution_mode >= DebugMode::Standard;
@@ -620,12 +649,8 @@ void AppPrepare::_report_unwritable_user_folder(const std::string& reason, const
 {
     const std::string refused = file ? "cannot write " + *file
                                      : "cannot write in the user folder " + UserFolderManager::userFolderPath();
-    const std::string line = Info::app_product_name().toStdString() + ": " + refused + ": " + reason
-        + "; the program runs on, " + consequence;
-    logger_console::print_error(line);
-    // Redirected, the log has it too; otherwise the line above was the log.
-    if (logger_console::log_is_redirected())
-        Logger::logw(line);
+    _say_to_user(Info::app_product_name().toStdString() + ": " + refused + ": " + reason + "; the program runs on, "
+                 + consequence);
 }
 
 std::optional<std::string> AppPrepare::_get_or_create_anonymous_analytics_user_id(const std::string& base_dir)
@@ -697,11 +722,16 @@ void AppPrepare::_load_global_config_ini_file(const std::string& file_path)
 {
     std::optional<std::string> text;
     std::error_code error;
+    _state().config_ini_unread.reset();
     if (fs::exists(fs::symlink_status(file_path, error))) {
         try {
             text = read_regular_file_bytes(file_path);
-        } catch (const std::exception&) {
+        } catch (const fs::filesystem_error& refused) {
             text = std::string();   // exists but cannot be opened, or is no regular file: every key absent
+            _state().config_ini_unread = refused.code().message();
+        } catch (const std::exception& refused) {
+            text = std::string();
+            _state().config_ini_unread = refused.what();
         }
     }
     _state().config = config_from_ini_text(text);
@@ -710,6 +740,11 @@ void AppPrepare::_load_global_config_ini_file(const std::string& file_path)
 std::optional<bool> AppPrepare::instance_already_running_at_start()
 {
     return _state().instance_already_running;
+}
+
+const std::optional<std::string>& AppPrepare::config_ini_unread()
+{
+    return _state().config_ini_unread;
 }
 
 const std::optional<std::string>& AppPrepare::user_folder_unwritable()

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Common/Utils/FileRead.h"
+#include "Common/Utils/RegularFile.h"
 #include "Common/Utils/Network/HttpClient.h"
 #include "Common/Utils/OS/Logger.h"
 
@@ -69,9 +70,14 @@ void _write_through_temporary(const std::filesystem::path& target, const std::st
                               const std::string& bytes)
 {
     const std::filesystem::path temporary = target.parent_path() / temporary_name;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw std::filesystem::filesystem_error("Unable to write", temporary, std::error_code(errno, std::generic_category()));
+    // The state folder lies in the user folder: whatever stands at the name must not hold the write.
+    // Truncated once known to be a regular file's: O_TRUNC at the open would reach a device put there meanwhile.
+    const int fd = regular_file::open(temporary, O_WRONLY | O_CREAT, 0644, "Unable to write");
+    if (::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw std::filesystem::filesystem_error("Unable to write", temporary, std::error_code(error, std::generic_category()));
+    }
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -169,7 +175,7 @@ std::optional<ReleaseNotesDocument> SoftwareUpdateController::installed_release_
         std::error_code missing;
         if (!std::filesystem::exists(metadata_path, missing))
             return std::nullopt;
-        const UpdateJson metadata = orvel_json::parse(read_file_bytes(metadata_path));
+        const UpdateJson metadata = orvel_json::parse(read_regular_file_bytes(metadata_path));
         if (!metadata.is_object())
             throw std::runtime_error("The pending release notes are not a JSON object");
         const std::string build_id = _member_text(metadata, "build_id");
@@ -185,7 +191,7 @@ std::optional<ReleaseNotesDocument> SoftwareUpdateController::installed_release_
         const auto document = *_state_dir / _member_text(metadata, "file_name");
         if (!std::filesystem::exists(document, missing))
             return std::nullopt;
-        const std::string html = read_file_bytes(document);
+        const std::string html = read_regular_file_bytes(document);
         if (QString::fromUtf8(html).toUtf8().toStdString() != html)
             throw std::runtime_error("The pending release notes document is not valid UTF-8 text");
         return ReleaseNotesDocument(build_id, _member_text(metadata, "version"), channel_id, html);
@@ -201,7 +207,7 @@ void SoftwareUpdateController::mark_installed_release_notes_shown()
         return;
     try {
         const UpdateJson metadata =
-            orvel_json::parse(read_file_bytes(*_state_dir / std::string(updater::PENDING_RELEASE_NOTES_FILE_NAME)));
+            orvel_json::parse(read_regular_file_bytes(*_state_dir / std::string(updater::PENDING_RELEASE_NOTES_FILE_NAME)));
         if (!metadata.is_object())
             throw std::runtime_error("The pending release notes are not a JSON object");
         mark_release_notes_viewed(_member_text(metadata, "channel_id"), _member_text(metadata, "build_id"));
@@ -260,7 +266,7 @@ void SoftwareUpdateController::_migrate_pending_release_notes_document()
                     _remove_state_file(updater::PENDING_RELEASE_NOTES_FILE_NAME);
             } else if (old_document && std::filesystem::is_regular_file(*old_document, error)) {
                 _write_through_temporary(*_state_dir / document_name, document_name + ".tmp",
-                                         read_file_bytes(*old_document));
+                                         read_regular_file_bytes(*old_document));
                 (*metadata)["file_name"] = document_name;
                 _write_through_temporary(*_state_dir / std::string(updater::PENDING_RELEASE_NOTES_FILE_NAME),
                                          std::string(updater::PENDING_RELEASE_NOTES_FILE_NAME) + ".tmp",

@@ -33,7 +33,7 @@ std::optional<UpdateJson> SoftwareUpdateController::_read_state_json(std::string
     if (!path)
         return std::nullopt;
     try {
-        UpdateJson value = orvel_json::parse(read_file_bytes(*path));
+        UpdateJson value = orvel_json::parse(read_regular_file_bytes(*path));
         if (!value.is_object())
             return std::nullopt;
         return value;

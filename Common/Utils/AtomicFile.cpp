@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Common/Utils/RegularFile.h"
+
 int FileOperations::open(const char* path, int flags, mode_t mode)
 {
     return ::open(path, flags, mode);
@@ -88,10 +90,21 @@ namespace {
 
 constexpr int RANDOM_NAME_ATTEMPTS = 100;
 constexpr mode_t DEFAULT_NEW_FILE_MODE = 0666;   // reduced by the umask
+// A device's or a FIFO's bits (0666 for /dev/zero) say nothing of who may read what is written in its place.
+constexpr mode_t NOT_FROM_A_REGULAR_FILE_MODE = 0600;
 
 [[noreturn]] void _throw_errno(const std::string& what, const std::filesystem::path& path, int error)
 {
     throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+}
+
+// What stands at `path`, a link followed, when it is there and no regular file (RegularFile.h); none otherwise.
+std::error_code _refusal_at(const std::filesystem::path& path, FileOperations& operations)
+{
+    struct stat info {};
+    if (operations.stat(path.c_str(), &info) != 0)
+        return {};
+    return regular_file::refusal(info.st_mode);
 }
 
 std::string _random_characters(std::size_t count)
@@ -125,11 +138,24 @@ public:
     {
         if (options.temp_prefix.empty()) {
             const std::filesystem::path path = target.string() + ".tmp";
-            // A stale file of an interrupted earlier write is replaced; a link there is not followed.
-            _fd = _operations.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+            // A stale file of an interrupted earlier write is replaced; a link there is not followed, and what is
+            // no regular file is not ours to truncate (nor, for a FIFO, to wait on).
+            if (const std::error_code refused = _refusal_at(path, _operations))
+                throw std::filesystem::filesystem_error("cannot create temporary file", path, refused);
+            _fd = _operations.open(path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, mode);
             if (_fd < 0)
                 _throw_errno("cannot create temporary file", path, errno);
             _path = path;
+            struct stat info {};
+            if (_operations.fstat(_fd, &info) == 0) {
+                if (const std::error_code refused = regular_file::refusal(info.st_mode)) {
+                    _path.clear();   // put there by someone else between the look and the open
+                    throw std::filesystem::filesystem_error("cannot create temporary file", path, refused);
+                }
+            }
+            if (const int flags = ::fcntl(_fd, F_GETFL); flags >= 0)
+                ::fcntl(_fd, F_SETFL, flags & ~O_NONBLOCK);
             return;
         }
         for (int attempt = 0; attempt < RANDOM_NAME_ATTEMPTS; ++attempt) {
@@ -180,20 +206,30 @@ private:
     int _fd = -1;
 };
 
-// Mode bits of an existing target, checking it can be written when asked; none when there is no target.
+// Mode bits of an existing target, checking it can be written when asked; none when there is no target. Only a
+// regular file gives its bits: what else stands there (a FIFO, a socket, a device, a link to one) is never opened
+// to wait on and is replaced by an owner-only file; a folder, which the rename could not replace, is refused.
 std::optional<mode_t> _existing_target_mode(const std::filesystem::path& target, bool refuse_unwritable,
                                             FileOperations& operations)
 {
     struct stat info {};
-    if (!refuse_unwritable) {
-        if (operations.stat(target.c_str(), &info) != 0)
+    if (operations.stat(target.c_str(), &info) != 0) {
+        if (!refuse_unwritable || errno == ENOENT)
             return std::nullopt;
+    } else if (S_ISDIR(info.st_mode) && refuse_unwritable) {
+        _throw_errno("cannot open file for writing", target, EISDIR);
+    } else if (regular_file::refusal(info.st_mode)) {
+        return NOT_FROM_A_REGULAR_FILE_MODE;
+    } else if (!refuse_unwritable) {
         return info.st_mode & 07777;
     }
-    const int fd = operations.open(target.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    // Not waited on should it have become a FIFO since the look; the descriptor's own kind decides.
+    const int fd = operations.open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0) {
         if (errno == ENOENT)
             return std::nullopt;
+        if (errno == ENXIO)
+            return NOT_FROM_A_REGULAR_FILE_MODE;   // a FIFO without a reader, or a device without its hardware
         _throw_errno("cannot open file for writing", target, errno);
     }
     const int status = operations.fstat(fd, &info);
@@ -201,6 +237,8 @@ std::optional<mode_t> _existing_target_mode(const std::filesystem::path& target,
     operations.close(fd);
     if (status != 0)
         _throw_errno("cannot read file status", target, error);
+    if (regular_file::refusal(info.st_mode))
+        return NOT_FROM_A_REGULAR_FILE_MODE;
     return info.st_mode & 07777;
 }
 

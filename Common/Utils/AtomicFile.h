@@ -41,11 +41,13 @@ struct AtomicWriteOptions {
     // [a-z0-9_] and `temp_suffix`, created exclusively.
     std::string temp_prefix;
     std::string temp_suffix = ".json";
-    // Permission bits of the new file. None: those of the existing target, or the usual default under
-    // the umask when there is none.
+    // Permission bits of the new file. None: those of the existing target when it is a regular file (a link
+    // followed), 0600 when something else stands there (a FIFO, a socket, a device), or the usual default under
+    // the umask when there is nothing.
     std::optional<mode_t> mode;
-    // An existing target is first opened for writing, untruncated, so that a file the system refuses to
-    // write fails the call (a rename would replace it anyway), leaving it as it was.
+    // An existing target is first opened for writing, untruncated and without waiting, so that a file the system
+    // refuses to write fails the call (a rename would replace it anyway), leaving it as it was; so does a folder
+    // there. A FIFO, a socket or a device there is not opened to wait on (RegularFile.h) and is replaced.
     bool refuse_unwritable_target = false;
     // Whether the content and the rename are flushed to disk before the call returns. Off only for a file
     // made again when it is found missing or different (a copy checked at every start): readers see the whole

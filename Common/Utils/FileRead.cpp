@@ -51,5 +51,5 @@ std::string read_file_bytes(const std::filesystem::path& path)
 
 std::string read_regular_file_bytes(const std::filesystem::path& path)
 {
-    return _read_all(regular_file::open(path, O_RDONLY, 0, "cannot open file"), path);
+    return regular_file::read(path, "cannot open file");
 }

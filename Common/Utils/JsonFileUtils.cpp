@@ -235,7 +235,7 @@ Value& deep_merge_preserve_unknown(Value& dst, const Value& src)
 
 Value read_json_file(const std::filesystem::path& path)
 {
-    return orvel_json::parse(read_file_bytes(path));
+    return orvel_json::parse(read_regular_file_bytes(path));
 }
 
 void atomic_write_json_file(const std::filesystem::path& path, const Value& data, const std::string& temp_prefix,

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Common/Utils/RegularFile.h"
+
 namespace {
 
 constexpr int MAX_NUMBERED_NAMES = 1000;
@@ -43,14 +45,14 @@ int _rename_no_replace(const std::filesystem::path& from, const std::filesystem:
 int _copy_bytes_no_replace(const std::filesystem::path& from, const std::filesystem::path& to,
                            FileOperations& operations)
 {
-    const int source = operations.open(from.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const int source = operations.open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (source < 0)
         return errno;
     struct stat info {};
-    if (operations.fstat(source, &info) != 0) {
-        const int error = errno;
+    const int status_error = operations.fstat(source, &info) == 0 ? 0 : errno;
+    if (status_error != 0 || !S_ISREG(info.st_mode)) {
         operations.close(source);
-        return error;
+        return status_error != 0 ? status_error : EINVAL;   // EINVAL: swapped for another kind since the look
     }
     const mode_t mode = info.st_mode & 07777;
     const int target = operations.open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -85,9 +87,14 @@ int _copy_bytes_no_replace(const std::filesystem::path& from, const std::filesys
 // Flushes the content of `file` to disk; answers errno, 0 on success.
 int _sync_file(const std::filesystem::path& file, FileOperations& operations)
 {
-    const int fd = operations.open(file.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = operations.open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0)
         return errno;
+    struct stat info {};
+    if (operations.fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+        operations.close(fd);
+        return EINVAL;
+    }
     const int error = operations.fsync(fd) == 0 ? 0 : errno;
     operations.close(fd);
     return error;
@@ -140,6 +147,12 @@ std::filesystem::path move_aside(const std::filesystem::path& file, std::string_
 std::filesystem::path copy_aside(const std::filesystem::path& file, std::string_view tag,
                                  std::chrono::system_clock::time_point now, FileOperations& operations)
 {
+    // Only a regular file is copied: a FIFO's open would wait for a writer, a device's bytes never end.
+    struct stat info {};
+    if (operations.stat(file.c_str(), &info) == 0) {
+        if (const std::error_code refused = regular_file::refusal(info.st_mode))
+            throw std::filesystem::filesystem_error("cannot copy file aside", file, refused);
+    }
     const auto copy = [&operations](const std::filesystem::path& from, const std::filesystem::path& to) {
         return _copy_no_replace(from, to, operations);
     };

@@ -14,8 +14,8 @@ std::filesystem::path move_aside(const std::filesystem::path& file, std::string_
 // The same name for a copy that leaves the file in place: a hard link where the file system has them (the file's
 // replacement by a rename then leaves the copy alone), else a copy of the bytes with the file's permission bits.
 // The copy and its name are flushed to disk before it returns, so a replacement written next cannot outlive it.
-// Answers the copy's path. Throws std::filesystem::filesystem_error when neither can be made; a copy that fails
-// part-way, or cannot be flushed, is removed.
+// Answers the copy's path. Throws std::filesystem::filesystem_error when neither can be made, or when the file is no
+// regular file (RegularFile.h; nothing is opened then); a copy that fails part-way, or cannot be flushed, is removed.
 std::filesystem::path copy_aside(const std::filesystem::path& file, std::string_view tag,
                                  std::chrono::system_clock::time_point now = std::chrono::system_clock::now(),
                                  FileOperations& operations = FileOperations::system());

@@ -88,3 +88,53 @@ int regular_file::open(const std::filesystem::path& path, int flags, mode_t mode
     }
     return fd;
 }
+
+std::string regular_file::read(const std::filesystem::path& path, const char* what)
+{
+    const int fd = open(path, O_RDONLY, 0, what);
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const int error = errno;
+            ::close(fd);
+            _throw(what, path, std::error_code(error, std::generic_category()));
+        }
+        if (count == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return content;
+}
+
+std::error_code regular_file::write_all(int fd, std::string_view bytes) noexcept
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return std::error_code(written < 0 ? errno : EIO, std::generic_category());
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
+
+void regular_file::write(const std::filesystem::path& path, std::string_view bytes, mode_t mode, const char* what)
+{
+    // Truncated only once the descriptor is known to be a regular file's: O_TRUNC on a device is the device's.
+    const int fd = open(path, O_WRONLY | O_CREAT, mode, what);
+    std::error_code error;
+    if (::ftruncate(fd, 0) != 0)
+        error = std::error_code(errno, std::generic_category());
+    if (!error)
+        error = write_all(fd, bytes);
+    if (::close(fd) != 0 && !error)
+        error = std::error_code(errno, std::generic_category());
+    if (error)
+        _throw(what, path, error);
+}

@@ -2,6 +2,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 // Opening a file in a folder other programs can fill (the user folder): only a regular file is opened, and nothing
@@ -23,5 +25,16 @@ std::error_code refusal_at(const std::filesystem::path& path) noexcept;
 // to be a regular file and then taken off. Answers the descriptor, the caller's to close. Throws
 // std::filesystem::filesystem_error with `what`, the path and the open's errno or the refusal above.
 int open(const std::filesystem::path& path, int flags, mode_t mode, const char* what);
+
+// The whole of a regular file, opened as above. Throws std::filesystem::filesystem_error with `what`.
+std::string read(const std::filesystem::path& path, const char* what);
+
+// Writes all of `bytes` to a descriptor, again after EINTR or a short write; the write's errno when it fails.
+std::error_code write_all(int fd, std::string_view bytes) noexcept;
+
+// Replaces the content of a regular file (made with `mode` when missing) by `bytes`: for a file only the module that
+// writes it reads, where the atomic writer's library is out of reach. Throws as open() does, also when the write
+// fails (the file may then hold part of the bytes).
+void write(const std::filesystem::path& path, std::string_view bytes, mode_t mode, const char* what);
 
 }   // namespace regular_file

@@ -12,6 +12,7 @@
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/RegularFile.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 
 namespace fs = std::filesystem;
@@ -176,9 +177,12 @@ std::optional<std::string> _sha256(const fs::path& path)
 {
     if (sodium_init() < 0)
         return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    int fd = -1;
+    try {
+        fd = regular_file::open(path, O_RDONLY, 0, "LinuxInputSetup._sha256");
+    } catch (const fs::filesystem_error&) {
         return std::nullopt;
+    }
     crypto_hash_sha256_state state;
     crypto_hash_sha256_init(&state);
     std::array<unsigned char, DIGEST_CHUNK_BYTES> chunk{};

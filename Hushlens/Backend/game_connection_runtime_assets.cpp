@@ -17,6 +17,7 @@
 #include "Common/Utils/Network/HttpClient.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/RegularFile.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/Runtime/PackageTree.h"
 
@@ -721,15 +722,26 @@ std::string GameConnectionRuntimeAssetsManager::_sha256_of_file(const fs::path& 
 {
     if (sodium_init() < 0)
         throw std::runtime_error("SHA-256 not available");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw fs::filesystem_error("cannot open", path, std::error_code(errno, std::generic_category()));
+    // The staged copies lie in the user folder: only a regular file there is read, never waited on.
+    struct Descriptor {
+        int fd;
+        ~Descriptor() { ::close(fd); }
+    };
+    const Descriptor in{regular_file::open(path, O_RDONLY, 0, "cannot open")};
     crypto_hash_sha256_state hash;
     crypto_hash_sha256_init(&hash);
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    for (;;) {
+        const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw fs::filesystem_error("cannot read", path, std::error_code(errno, std::generic_category()));
+        if (got == 0)
+            break;
         crypto_hash_sha256_update(&hash, reinterpret_cast<const unsigned char*>(buffer),
-                                  static_cast<unsigned long long>(in.gcount()));
+                                  static_cast<unsigned long long>(got));
+    }
     unsigned char digest[crypto_hash_sha256_BYTES];
     crypto_hash_sha256_final(&hash, digest);
     return _hex(digest, sizeof digest);

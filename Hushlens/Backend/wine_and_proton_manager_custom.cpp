@@ -38,7 +38,7 @@ LoadedList _load(bool log)
         return loaded;
     orvel_json::Value document;
     try {
-        document = orvel_json::parse(read_file_bytes(path));
+        document = orvel_json::parse(read_regular_file_bytes(path));
     } catch (const std::exception& failure) {
         if (log)
             Logger::logw("WineCompat: failed to read custom prefixes file at " + path.string() + ": " + failure.what());

@@ -49,18 +49,41 @@ std::optional<json> _parse_root(const std::string& bytes)
     return root;
 }
 
+// The whole of an opened regular file that `accept` takes, then closed; none for anything else. Opened without
+// waiting (O_NONBLOCK), the kind is judged on the descriptor: a FIFO or a device in its place is never read.
+template <typename Accept>
+std::optional<std::string> _read_regular(int fd, Accept accept)
+{
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    struct stat info {};
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && accept(info);
+    if (read) {
+        char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                read = false;
+            if (got <= 0)
+                break;
+            bytes.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    ::close(fd);
+    if (!read)
+        return std::nullopt;
+    return bytes;
+}
+
 std::optional<std::string> _read_file(const fs::path& path)
 {
     if (path.empty())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return bytes.str();
+    return _read_regular(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK),
+                         [](const struct stat&) { return true; });
 }
 
 std::vector<SdkRuntimeVariant> _parse_runtime_variants(const json& root)
@@ -293,30 +316,14 @@ std::optional<SdkContract> read_trusted_sdk_contract(uid_t owner)
     if (path.empty())
         return std::nullopt;
     // The checks run on the opened file itself, so the file cannot be swapped between check and read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    const std::optional<std::string> bytes =
+        _read_regular(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK),
+                      [owner](const struct stat& info) {
+                          return info.st_uid == owner && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+                      });
+    if (!bytes)
         return std::nullopt;
-    std::string bytes;
-    struct stat info {};
-    bool trusted = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == owner
-                   && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    if (trusted) {
-        char buffer[8192];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                trusted = false;
-            if (got <= 0)
-                break;
-            bytes.append(buffer, static_cast<size_t>(got));
-        }
-    }
-    ::close(fd);
-    if (!trusted)
-        return std::nullopt;
-    return parse_sdk_contract(bytes);
+    return parse_sdk_contract(*bytes);
 }
 
 std::string serialize_sdk_contract(const SdkContract& contract)

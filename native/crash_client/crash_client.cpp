@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <pthread.h>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/FileRead.h"
 #include "Common/Utils/RandomHex.h"
 #include "Common/Utils/StripedRing.h"
 #include "Common/Utils/Network/HttpClient.h"
@@ -105,12 +104,14 @@ Dsn _parse_dsn(const std::string& text)
     return Dsn{scheme + "://" + host + prefix + "/api/" + project + "/envelope/", key};
 }
 
-std::string _read_file(const fs::path& path)
+// None for what cannot be read or is no regular file (a FIFO there would hold the upload thread for good).
+std::optional<std::string> _read_file(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    try {
+        return read_regular_file_bytes(path);
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;
+    }
 }
 
 // Oldest first; a file that fails stays, and the round ends there so an unreachable server costs one wait.
@@ -132,7 +133,10 @@ bool _upload_pending(const fs::path& folder, const Dsn& dsn)
         HttpClient::Request request;
         request.method = "POST";
         request.url = dsn.endpoint;
-        request.body = _read_file(file);
+        std::optional<std::string> body = _read_file(file);
+        if (!body)
+            continue;   // left where it is: not ours to remove
+        request.body = std::move(*body);
         request.timeout = UPLOAD_TIMEOUT_SEC;
         request.headers = {{"Content-Type", "application/x-sentry-envelope"},
                            {"X-Sentry-Auth", "Sentry sentry_version=7, sentry_client=orvel-crash-client/1.0, "

@@ -24,6 +24,7 @@
 #include "tests/Hushlens/StartupHarness.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/TextOrder.h"
 
@@ -523,6 +524,70 @@ TEST_F(AppStartTest, AReadOnlyUserFolderIsOneLineAndTheProgramRunsOn)
     EXPECT_EQ(ScratchFolder::read_file(user_folder() / "settings.bin"), settings);
     EXPECT_EQ(log(), log_before);
 }
+
+// log.txt a link to a file on a read-only disk while the user folder takes files: the line names log.txt, not the
+// folder, and crash reports stay on.
+TEST_F(AppStartTest, ALogLinkedIntoAReadOnlyDiskNamesTheLogAndKeepsCrashReports)
+{
+    write_config();
+    const fs::path elsewhere = home() / "read-only";
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "log.txt") << "kept\n";
+    fs::create_symlink(elsewhere / "log.txt", log_path());
+    const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(elsewhere);
+    if (read_only.failure())
+        GTEST_SKIP() << *read_only.failure();
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(occurrences(result.err, ": cannot write " + log_path().string()
+                                          + ": Read-only file system; the program runs on, logging to standard "
+                                            "error\n"),
+              1u)
+        << result.err;
+    EXPECT_EQ(occurrences(result.err, UNWRITABLE_LINE), 0u) << result.err;
+    EXPECT_EQ(occurrences(result.err, "crash reports"), 0u) << result.err;
+    EXPECT_TRUE(fs::is_regular_file(user_folder() / "crash-reports/.sentry_rid"));
+    EXPECT_EQ(ScratchFolder::read_file(elsewhere / "log.txt"), "kept\n");
+}
+
+// Every file the start opens in the user folder, each made the same odd kind at once: the start neither waits nor
+// fails, config.ini is named on standard error and in the log, and what stood there is left as it was (a settings
+// file the start saves replaces it with an owner-only file).
+class AppStartOddUserFilesTest : public AppStartTest, public ::testing::WithParamInterface<orvel_test::OddFile> {};
+
+TEST_P(AppStartOddUserFilesTest, TheStartRunsOnAndSaysWhatItCouldNotRead)
+{
+    const orvel_test::OddFile kind = GetParam();
+    fs::create_directories(user_folder());
+    const char* const files[] = {"config.ini", "settings.bin", "calibration.bin", "custom_wine_prefixes.json",
+                                 "core.log", "streaming.log", "input.log", "core_network.log", "auth.log"};
+    for (const char* file : files)
+        orvel_test::make_odd_file(user_folder() / file, kind);
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    const std::string line = "Orvel Eye Zevarez: cannot read " + (user_folder() / "config.ini").string() + ": "
+        + orvel_test::odd_file_refusal(kind).message() + "; the program runs on with the default configuration\n";
+    EXPECT_EQ(occurrences(result.err, line), 1u) << result.err;
+    EXPECT_EQ(occurrences(log(), line), 1u) << log();
+    for (const char* file : files) {
+        const fs::path path = user_folder() / file;
+        struct stat info {};
+        const bool replaced = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        if (replaced)
+            EXPECT_EQ(info.st_mode & 07777, 0600u) << file;
+        else
+            EXPECT_EQ(fs::symlink_status(path).type(), orvel_test::odd_file_is_link(kind) ? fs::file_type::symlink
+                                                       : orvel_test::odd_file_is_folder(kind) ? fs::file_type::directory
+                                                       : kind == orvel_test::OddFile::Fifo ? fs::file_type::fifo
+                                                                                           : fs::file_type::socket)
+                << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartOddUserFilesTest, ::testing::ValuesIn(orvel_test::EVERY_ODD_FILE),
+                         [](const auto& info) { return std::string(orvel_test::odd_file_name(info.param)); });
 
 // Without a runtime folder the single-instance lock lies in the user folder: a read-only one still locks the file
 // an earlier start left, and one without it says nothing beyond the folder's own line.

@@ -13,11 +13,46 @@
 
 namespace orvel_test {
 
-enum class OddFile { Folder, Fifo, Socket, DeviceLink };
+// The *Link kinds are a link at the path to that kind made beside it (`<path>.target`).
+enum class OddFile { Folder, Fifo, Socket, DeviceLink, FolderLink, FifoLink, SocketLink };
+
+inline constexpr OddFile EVERY_ODD_FILE[] = {OddFile::Folder,     OddFile::Fifo,     OddFile::Socket,
+                                             OddFile::DeviceLink, OddFile::FolderLink, OddFile::FifoLink,
+                                             OddFile::SocketLink};
+
+inline const char* odd_file_name(OddFile kind)
+{
+    switch (kind) {
+    case OddFile::Folder: return "Folder";
+    case OddFile::Fifo: return "Fifo";
+    case OddFile::Socket: return "Socket";
+    case OddFile::DeviceLink: return "DeviceLink";
+    case OddFile::FolderLink: return "FolderLink";
+    case OddFile::FifoLink: return "FifoLink";
+    case OddFile::SocketLink: return "SocketLink";
+    }
+    return "Unknown";
+}
+
+inline bool odd_file_is_link(OddFile kind)
+{
+    return kind == OddFile::DeviceLink || kind == OddFile::FolderLink || kind == OddFile::FifoLink
+        || kind == OddFile::SocketLink;
+}
+
+inline bool odd_file_is_folder(OddFile kind)
+{
+    return kind == OddFile::Folder || kind == OddFile::FolderLink;
+}
 
 // Makes it at `path` (a socket file no one listens on, a link to /dev/null); throws std::system_error.
 inline void make_odd_file(const std::filesystem::path& path, OddFile kind)
 {
+    const auto linked = [&path](OddFile target_kind) {
+        const std::filesystem::path target = path.string() + ".target";
+        make_odd_file(target, target_kind);
+        std::filesystem::create_symlink(target, path);
+    };
     const auto check = [&path](bool made) {
         if (!made)
             throw std::system_error(errno, std::generic_category(), "cannot make " + path.string());
@@ -43,6 +78,15 @@ inline void make_odd_file(const std::filesystem::path& path, OddFile kind)
     case OddFile::DeviceLink:
         std::filesystem::create_symlink("/dev/null", path);
         return;
+    case OddFile::FolderLink:
+        linked(OddFile::Folder);
+        return;
+    case OddFile::FifoLink:
+        linked(OddFile::Fifo);
+        return;
+    case OddFile::SocketLink:
+        linked(OddFile::Socket);
+        return;
     }
 }
 
@@ -53,9 +97,12 @@ inline std::error_code odd_file_refusal(OddFile kind)
         return std::error_code(static_cast<int>(why), regular_file::category());
     };
     switch (kind) {
-    case OddFile::Folder: return std::error_code(EISDIR, std::generic_category());
-    case OddFile::Fifo: return refused(regular_file::Refused::Fifo);
-    case OddFile::Socket: return refused(regular_file::Refused::Socket);
+    case OddFile::Folder:
+    case OddFile::FolderLink: return std::error_code(EISDIR, std::generic_category());
+    case OddFile::Fifo:
+    case OddFile::FifoLink: return refused(regular_file::Refused::Fifo);
+    case OddFile::Socket:
+    case OddFile::SocketLink: return refused(regular_file::Refused::Socket);
     case OddFile::DeviceLink: return refused(regular_file::Refused::CharacterDevice);
     }
     return {};

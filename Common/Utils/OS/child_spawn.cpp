@@ -1,6 +1,7 @@
 #include "Common/Utils/OS/child_spawn.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -29,6 +31,7 @@ namespace {
 
 constexpr std::size_t CHILD_STACK_BYTES = 64 * 1024;
 constexpr std::size_t KERNEL_SIGSET_BYTES = NSIG / 8;
+constexpr unsigned CLOSE_MARGIN = 64;
 
 // A descriptor closed with its owner.
 class Descriptor
@@ -117,6 +120,8 @@ struct ChildPlan
     bool close_other_descriptors = false;
     ChildSpawn::Group group = ChildSpawn::Group::Inherit;
     int report = -1;
+    bool use_close_range = true;
+    unsigned highest_descriptor = 0;   // the bound of the close loop where close_range is missing
     bool lower_open_file_limit = false;
     rlimit64 open_file_limit{};
 };
@@ -156,17 +161,14 @@ CHILD_SIDE int _set_stream(int source, int target) noexcept
     return _error_of(::syscall(SYS_dup3, source, target, 0));
 }
 
-CHILD_SIDE void _close_from(unsigned first, unsigned last) noexcept
+// Without close_range, one close per number up to `top`, the highest the parent saw open (ChildPlan).
+CHILD_SIDE void _close_from(unsigned first, unsigned last, bool use_close_range, unsigned top) noexcept
 {
     if (first > last)
         return;
-    if (::syscall(SYS_close_range, first, last, 0) == 0)
+    if (use_close_range && ::syscall(SYS_close_range, first, last, 0) == 0)
         return;
-    rlimit64 limit{};
-    const unsigned top = ::syscall(SYS_prlimit64, 0, RLIMIT_NOFILE, nullptr, &limit) == 0
-                                 && limit.rlim_max != RLIM64_INFINITY
-                             ? static_cast<unsigned>(limit.rlim_max) : 65536u;
-    for (unsigned fd = first; fd <= last && fd < top; ++fd)
+    for (unsigned fd = first; fd <= last && fd <= top; ++fd)
         ::syscall(SYS_close, fd);
 }
 
@@ -191,8 +193,9 @@ CHILD_SIDE int _run_child(void* argument) noexcept
         error = _error_of(::syscall(SYS_chdir, plan.working_directory));
     if (error == 0) {
         if (plan.close_other_descriptors) {
-            _close_from(STDERR_FILENO + 1, static_cast<unsigned>(plan.report) - 1);
-            _close_from(static_cast<unsigned>(plan.report) + 1, ~0u);
+            _close_from(STDERR_FILENO + 1, static_cast<unsigned>(plan.report) - 1, plan.use_close_range,
+                        plan.highest_descriptor);
+            _close_from(static_cast<unsigned>(plan.report) + 1, ~0u, plan.use_close_range, plan.highest_descriptor);
         }
         const unsigned long none[2] = {};
         ::syscall(SYS_rt_sigprocmask, SIG_SETMASK, none, nullptr, KERNEL_SIGSET_BYTES);
@@ -214,7 +217,41 @@ CHILD_SIDE int _run_child(void* argument) noexcept
         ::syscall(SYS_exit_group, 127);
 }
 
+std::atomic<bool> g_close_range_allowed{true};
+
+bool _kernel_has_close_range()
+{
+    // An empty range closes nothing; a kernel before 5.9 answers ENOSYS.
+    static const bool has = ::syscall(SYS_close_range, ~0u, ~0u, 0) == 0;
+    return has;
+}
+
 }   // namespace
+
+int highest_open_descriptor()
+{
+    int highest = -1;
+    if (DIR* listing = ::opendir("/proc/self/fd")) {
+        while (const dirent* entry = ::readdir(listing)) {
+            char* end = nullptr;
+            const long fd = std::strtol(entry->d_name, &end, 10);
+            if (end != entry->d_name && *end == '\0' && fd > highest)
+                highest = static_cast<int>(fd);
+        }
+        ::closedir(listing);   // its own descriptor is counted, and closed before the child is made
+        return highest;
+    }
+    // No /proc: the soft limit is the only bound there is.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return static_cast<int>(limit.rlim_cur) - 1;
+    return 65535;
+}
+
+void use_close_range_for_testing(bool use)
+{
+    g_close_range_allowed.store(use);
+}
 
 int spawn_child(const ChildSpawn& spawn, pid_t& pid)
 {
@@ -232,6 +269,7 @@ int spawn_child(const ChildSpawn& spawn, pid_t& pid)
     plan.envp = spawn.envp != nullptr ? spawn.envp : environ;
     plan.working_directory = spawn.working_directory;
     plan.close_other_descriptors = spawn.close_other_descriptors;
+    plan.use_close_range = g_close_range_allowed.load() && _kernel_has_close_range();
     plan.group = spawn.group;
     if (const std::optional<rlimit> limit = started_open_file_limit_for_child()) {
         plan.lower_open_file_limit = true;
@@ -268,6 +306,12 @@ int spawn_child(const ChildSpawn& spawn, pid_t& pid)
     ChildStack stack;
     if (!stack.ok())
         return errno;
+    if (plan.close_other_descriptors) {
+        // Read here, as the child may not open a folder; also where close_range is there, should it fail in the
+        // child. A descriptor another thread opens before the clone takes the lowest free number: the margin covers
+        // those, far below a raised limit's million.
+        plan.highest_descriptor = static_cast<unsigned>(std::max(highest_open_descriptor(), 0)) + CLOSE_MARGIN;
+    }
 
     // Shares this memory and suspends this thread until it execs or ends, so no page is copied and no fork handler
     // runs; no handler of the parent's runs in it before it has reset them.

@@ -20,9 +20,17 @@ struct ChildSpawn {
     int stdout_fd = INHERIT;
     int stderr_fd = INHERIT;
     const char* working_directory = nullptr;   // null: the caller's
-    bool close_other_descriptors = false;      // every one above standard error, close-on-exec or not
+    // Every one above standard error, close-on-exec or not: by close_range where the kernel has it, else one by
+    // one up to the highest open in the caller (highest_open_descriptor), never up to a raised limit.
+    bool close_other_descriptors = false;
     Group group = Group::Inherit;
 };
 
 // 0 with the child's id in `pid`, or the error of the step that failed, the exec's included (that child is reaped).
 int spawn_child(const ChildSpawn& spawn, pid_t& pid);
+
+// The highest descriptor this process holds, read from /proc/self/fd; without /proc, the soft limit less one.
+int highest_open_descriptor();
+
+// Test seam: false makes children close descriptors one by one, as on a kernel without close_range.
+void use_close_range_for_testing(bool use);

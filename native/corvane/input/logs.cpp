@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 
 #include <corvane/logging/module_logs.h>
@@ -45,8 +44,9 @@ try {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%H:%M:%S", &local);
-    std::ofstream file(target.path, std::ios::app | std::ios::binary);
-    file << stamp << ' ' << logging::log_severity_name(severity) << " corvane.input: " << text << '\n';
+    logging::append_to_module_log("corvane.input", target.path,
+                                  std::string(stamp) + ' ' + logging::log_severity_name(severity) + " corvane.input: "
+                                      + text + '\n');
 } catch (...) {
 }
 

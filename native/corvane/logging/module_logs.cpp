@@ -1,11 +1,17 @@
 #include "module_logs.h"
 
 #include <cerrno>
-#include <fstream>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Common/Utils/RegularFile.h"
 
 namespace corvane::logging {
 namespace {
@@ -15,6 +21,7 @@ struct ModuleLogState {
     std::vector<testing::ModuleLogCall> calls;
     std::set<std::string> unavailable;
     std::set<std::string> configure_throws;
+    std::set<std::string> refused_paths;   // said once until a write there goes through
 };
 
 ModuleLogState& _module_state()
@@ -55,13 +62,36 @@ void configure_module_log(const std::string& module, const std::string& folder, 
             throw std::runtime_error(module + ": cannot configure logs in " + folder);
     }
     const std::string path = folder + "/" + file_name;
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    file << module << ": logging to " << path;
+    std::string line = module + ": logging to " + path;
     if (severity)
-        file << " at " << log_severity_name(*severity);
-    file << '\n';
-    if (!file)
-        throw std::system_error(errno, std::generic_category(), module + ": cannot write " + path);
+        line += " at " + log_severity_name(*severity);
+    if (const std::error_code error = append_to_module_log(module, path, line + '\n'))
+        throw std::system_error(error, module + ": cannot write " + path);
+}
+
+std::error_code append_to_module_log(const std::string& module, const std::string& path, const std::string& text)
+{
+    std::error_code error;
+    try {
+        const int fd = regular_file::open(path, O_WRONLY | O_APPEND | O_CREAT, 0644, "cannot write");
+        error = regular_file::write_all(fd, text);
+        ::close(fd);
+    } catch (const std::filesystem::filesystem_error& refused) {
+        error = refused.code();
+    }
+    bool first_refusal = false;
+    {
+        ModuleLogState& state = _module_state();
+        std::lock_guard held(state.lock);
+        if (!error)
+            state.refused_paths.erase(path);
+        else
+            first_refusal = state.refused_paths.insert(path).second;
+    }
+    if (first_refusal)
+        std::fprintf(stderr, "%s: cannot write %s: %s; its lines are dropped until it can\n", module.c_str(),
+                     path.c_str(), error.message().c_str());
+    return error;
 }
 
 namespace testing {
@@ -104,6 +134,7 @@ void reset_module_logs()
     state.calls.clear();
     state.unavailable.clear();
     state.configure_throws.clear();
+    state.refused_paths.clear();
 }
 
 }   // namespace testing

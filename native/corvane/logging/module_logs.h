@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "logging.h"
@@ -18,6 +19,12 @@ void configure_module_log(const std::string& module, const std::string& folder, 
                           std::optional<LogSeverity> severity);
 
 std::string log_severity_name(LogSeverity severity);   // "DEBUG", "INFO", "WARN", "ERROR"
+
+// Appends `text` to the log file at `path`, made when missing: only to a regular file, opened without waiting
+// (Common/Utils/RegularFile.h), so a FIFO, a socket, a device or a folder put there while the module runs costs
+// its lines, never the module's thread. The first refusal of a path, and the first again after a write went
+// through, is one line on the standard error naming the file, from `module`. Any thread; none when written.
+std::error_code append_to_module_log(const std::string& module, const std::string& path, const std::string& text);
 
 namespace testing {
 struct ModuleLogCall {

@@ -1,7 +1,6 @@
 #include "corvane/network/network_tracker.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -11,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Utils/RegularFile.h"
 #include "corvane/oculith_utils/serial_worker.h"
 
 namespace corvane::network {
@@ -144,19 +144,13 @@ public:
             document = {{"format", "synthetic-phone-calibration"}, {"points", _stats.size()},
                         {"personal", _state == oculith::CalibrationState::COMPLETE}};
         }
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << document.dump() << '\n';
-        if (!out)
-            throw std::runtime_error("cannot write phone calibration: " + path);
+        regular_file::write(path, document.dump() + '\n', 0644, "cannot write phone calibration");
     }
 
     void load(const std::string& path)
     {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = regular_file::read(path, "cannot read phone calibration");
         const auto document = nlohmann::json::parse(text, nullptr, false);
-        if (!in.good() && !in.eof())
-            throw std::runtime_error("cannot read phone calibration: " + path);
         if (document.is_discarded() || !document.is_object()
             || document.value("format", "") != "synthetic-phone-calibration")
             throw std::runtime_error("phone calibration is invalid: " + path);

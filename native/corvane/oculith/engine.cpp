@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Utils/RegularFile.h"
 #include "corvane/oculith/frame_orientation.h"
 #include "corvane/oculith/head_gaze.h"
 #include "corvane/oculith/head_tracker_module.h"
@@ -245,19 +245,14 @@ public:
             if (!_correction.is_translation())
                 document["affine"] = {_correction.a11, _correction.a12, _correction.a21, _correction.a22};
         }
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << document.dump() << '\n';
-        if (!out)
-            throw std::runtime_error("cannot write calibration file: " + path);
+        // Only into a regular file, never waited on: the calibration lies in a folder other programs can fill.
+        regular_file::write(path, document.dump() + '\n', 0644, "cannot write calibration file");
     }
 
     void load(const std::string& path)
     {
         _check_files();
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot open calibration file: " + path);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = regular_file::read(path, "cannot open calibration file");
         if (text.size() < 16)
             throw std::runtime_error("calibration file is too short: " + path);
         const auto document = nlohmann::json::parse(text, nullptr, false);

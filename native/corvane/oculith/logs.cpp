@@ -1,7 +1,6 @@
 #include "logs.h"
 
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 
 #include <corvane/logging/module_logs.h>
@@ -39,10 +38,8 @@ void core_log(const std::string& line)
     std::lock_guard held(log.lock);
     log.lines.push_back(line);
     std::fprintf(stderr, "%s\n", line.c_str());
-    if (!log.folder.empty()) {
-        std::ofstream file(log.folder + "/core.log", std::ios::app | std::ios::binary);
-        file << line << '\n';
-    }
+    if (!log.folder.empty())
+        logging::append_to_module_log("corvane.oculith", log.folder + "/core.log", line + '\n');
 }
 
 namespace testing {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <mutex>
 
 #include <corvane/logging/module_logs.h>
@@ -51,8 +50,7 @@ void log_line(logging::LogSeverity severity, const std::string& text)
         std::fprintf(stderr, "corvane.streaming: %s\n", line.c_str());
         return;
     }
-    std::ofstream file(state.path, std::ios::app | std::ios::binary);
-    file << line << '\n';
+    logging::append_to_module_log("corvane.streaming", state.path, line + '\n');
 }
 
 namespace testing {

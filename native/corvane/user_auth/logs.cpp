@@ -1,6 +1,5 @@
 #include "logs.h"
 
-#include <fstream>
 #include <mutex>
 
 #include <corvane/logging/module_logs.h>
@@ -34,8 +33,7 @@ void write_log_line(const std::string& line)
     std::lock_guard held(target.lock);
     if (target.path.empty())
         return;
-    std::ofstream file(target.path, std::ios::app | std::ios::binary);
-    file << "corvane.user_auth: " << line << '\n';
+    logging::append_to_module_log("corvane.user_auth", target.path, "corvane.user_auth: " + line + '\n');
 }
 
 }   // namespace corvane::user_auth

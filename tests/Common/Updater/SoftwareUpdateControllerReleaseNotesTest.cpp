@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/OddFiles.h"
 
 using namespace updater_test;
 using orvel_test::ScratchFolder;
@@ -125,5 +126,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesMigrationTest, ::testing::Values(
     MigrationCase{"OldDocumentMissing", R"({"build_id": "1", "file_name": "release-notes-9.html"})", {}, false, ""},
     MigrationCase{"NameOutsideTheFolder", R"({"build_id": "1", "file_name": "../x.html"})", {}, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The state files lie in the user folder: a FIFO, a socket, a device or a folder at one, or a link to one, reads as
+// no state at once, from the start on, and is left as it was.
+struct OddStateCase {
+    const char* file;
+    orvel_test::OddFile kind;
+};
+
+class ReleaseNotesOddStateFileTest : public UpdaterTest, public ::testing::WithParamInterface<OddStateCase> {};
+
+TEST_P(ReleaseNotesOddStateFileTest, ReadsAsNoStateWithoutWaiting)
+{
+    fs::create_directories(state_dir());
+    const fs::path odd = state_dir() / GetParam().file;
+    orvel_test::make_odd_file(odd, GetParam().kind);
+    const fs::file_type kind = fs::symlink_status(odd).type();
+
+    TestController controller(config(), nullptr, state_dir());
+    EXPECT_EQ(controller._read_state_json(GetParam().file), std::nullopt);
+    EXPECT_EQ(controller.installed_release_notes(), std::nullopt);
+    EXPECT_FALSE(controller.release_notes_were_viewed("stable", "53113"));
+    EXPECT_EQ(fs::symlink_status(odd).type(), kind);
+}
+
+std::vector<OddStateCase> _odd_state_cases()
+{
+    std::vector<OddStateCase> cases;
+    for (const char* file : {"pending-release-notes.json", "viewed-release-notes.json"}) {
+        for (const orvel_test::OddFile kind : orvel_test::EVERY_ODD_FILE)
+            cases.push_back({file, kind});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesOddStateFileTest, ::testing::ValuesIn(_odd_state_cases()),
+                         [](const auto& info) {
+                             std::string name = info.param.file[0] == 'p' ? "Pending" : "Viewed";
+                             return name + orvel_test::odd_file_name(info.param.kind);
+                         });
 
 }   // namespace

@@ -12,6 +12,7 @@
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/api/system_name.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 using orvel_test::CapturedStdout;
@@ -368,3 +369,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkContractWriterFaultTest, ::testing::Values(
               [](SdkContractFileOps& ops) { ops.rename = [](const char*, const char*) { errno = EXDEV; return -1; }; },
               "SDK contract: rename failed: Invalid cross-device link"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a game reads from the user folder: a FIFO, a socket, a device or a folder at orv_comms.json, or a link to
+// one, reads as no contract at once, and is left as it was.
+class SdkContractOddFileTest : public SdkContractTest, public ::testing::WithParamInterface<orvel_test::OddFile> {};
+
+TEST_P(SdkContractOddFileTest, ReadsAsNoContractWithoutWaiting)
+{
+    fs::create_directories(user_contract().parent_path());
+    orvel_test::make_odd_file(user_contract(), GetParam());
+    ScopedEnv no_override("ORV_COMMS_FILE", std::nullopt);
+
+    EXPECT_EQ(read_sdk_contract(), std::nullopt);
+    EXPECT_TRUE(read_sdk_runtime_variants().empty());
+    EXPECT_EQ(read_trusted_sdk_contract(::geteuid()), std::nullopt);
+    EXPECT_EQ(fs::symlink_status(user_contract()).type() == fs::file_type::symlink,
+              orvel_test::odd_file_is_link(GetParam()));
+    EXPECT_FALSE(fs::is_regular_file(user_contract()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdkContractOddFileTest, ::testing::ValuesIn(orvel_test::EVERY_ODD_FILE),
+                         [](const auto& info) { return std::string(orvel_test::odd_file_name(info.param)); });

@@ -8,6 +8,7 @@
 #include <crash_client/crash_client.h>
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -173,6 +174,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrashClientUploadTest, ::testing::Values(
     UploadCase{"Accepted", 200, true, 0},
     UploadCase{"ServerError", 500, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO, a socket, a device or a folder among the pending reports, or a link to one, is passed over at once and
+// left as it was; the reports after it are still sent.
+class CrashClientOddPendingTest : public CrashClientTest, public ::testing::WithParamInterface<orvel_test::OddFile> {};
+
+TEST_P(CrashClientOddPendingTest, IsPassedOverAndLeftWhileTheOthersAreSent)
+{
+    LocalHttpServer server([](const orvel_test::HttpRequest&) { return orvel_test::HttpResponse{200, "OK", {}, "{}"}; });
+    fs::create_directories(_folder);
+    const fs::path odd = _folder / "00000000000000000000000000000000.envelope";
+    orvel_test::make_odd_file(odd, GetParam());
+    const fs::file_type kind = fs::symlink_status(odd).type();
+
+    crash_client::init(options("http://pubkey123@127.0.0.1:" + std::to_string(server.port()) + "/42"));
+    auto& client = crash_client::bind();
+    const std::string id = client.capture_message("uploaded", "error");
+    EXPECT_TRUE(client.flush(std::chrono::seconds(5)));
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(requests[0].body.substr(0, requests[0].body.find('\n')))["event_id"], id);
+    EXPECT_EQ(fs::symlink_status(odd).type(), kind);
+    EXPECT_FALSE(fs::exists(_folder / (id + ".envelope")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrashClientOddPendingTest, ::testing::ValuesIn(orvel_test::EVERY_ODD_FILE),
+                         [](const auto& info) { return std::string(orvel_test::odd_file_name(info.param)); });
 
 // The client's state outlives static destruction, so exiting while the worker waits on a silent server is safe.
 // The child is a fresh run of this test with a server of its own: forking while a server thread runs is unsound.

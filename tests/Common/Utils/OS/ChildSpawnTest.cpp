@@ -347,4 +347,35 @@ TEST(ChildSpawnTest, TheChildStartsWithDefaultSignalsAndOnlyTheDescriptorsItIsGi
     EXPECT_EQ(settable_signals_only(closed.out), "SigBlk: 0\nSigIgn: 0\nclosed\n");
 }
 
+// Where the kernel has no close_range the child closes one by one, up to the highest descriptor the parent held
+// before the spawn: a descriptor far above the low ones, and one below standard error's neighbours, are both gone.
+class ChildCloseDescriptorsTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ChildCloseDescriptorsTest, EveryDescriptorAboveTheStreamsIsClosed)
+{
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int low = ::open("/dev/null", O_RDONLY);   // no close-on-exec, as another thread might open one
+    ASSERT_GE(low, 0);
+    const int high_wanted = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 4096)) - 1;
+    const int high = ::dup2(low, high_wanted);
+    ASSERT_EQ(high, high_wanted);
+    EXPECT_GE(highest_open_descriptor(), high);
+
+    use_close_range_for_testing(GetParam());
+    ChildSpawn closing;
+    closing.close_other_descriptors = true;
+    const std::string script = "for fd in " + std::to_string(low) + " " + std::to_string(high)
+                               + "; do [ -e /proc/self/fd/$fd ] && echo open || echo closed; done";
+    const Ran ran = run_spawned(script, closing);
+    use_close_range_for_testing(true);
+    ::close(high);
+    ::close(low);
+    EXPECT_EQ(ran.error, 0);
+    EXPECT_EQ(ran.out, "closed\nclosed\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChildCloseDescriptorsTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "CloseRange" : "OneByOne"); });
+
 }   // namespace
