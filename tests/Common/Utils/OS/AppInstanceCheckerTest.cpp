@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <poll.h>
@@ -524,7 +527,9 @@ namespace {
 // channel and records it as the application's window does, then takes every show request, or none (as one whose
 // window hangs in its quit). `in_start` changes its environment first (its runtime folder). Given a socket file this
 // test bound, it listens and records its channel there instead, so that the test sees the backlog it fills.
-enum class Listens { Never, AndTakesEveryRequest, AndTakesNothing };
+// AndReadsTheFirstRequest reads the first request whole and keeps its connection, as a holder killed between its
+// read and its close would, and gives a sign once it has read it.
+enum class Listens { Never, AndTakesEveryRequest, AndTakesNothing, AndReadsTheFirstRequest };
 
 class SilentHolder
 {
@@ -534,11 +539,13 @@ public:
     {
         const bool listening = listens != Listens::Never;
         int ready[2];
-        if (::pipe(ready) != 0)
+        int signs[2];
+        if (::pipe(ready) != 0 || ::pipe(signs) != 0)
             return;
         _pid = ::fork();
         if (_pid == 0) {
             ::close(ready[0]);
+            ::close(signs[0]);
             if (in_start)
                 in_start();
             const AppInstanceChecker checker("a", "b", window);
@@ -559,16 +566,41 @@ public:
                 ::_exit(1);
             if (::write(ready[1], &answer, 1) != 1)
                 ::_exit(1);
-            while (server < 0 || listens == Listens::AndTakesNothing)
+            if (listens == Listens::AndReadsTheFirstRequest && server >= 0) {
+                const int connection = ::accept(server, nullptr, nullptr);
+                char request[4];
+                std::size_t got = 0;
+                ssize_t part = 0;
+                while (connection >= 0 && got < sizeof request
+                       && (part = ::read(connection, request + got, sizeof request - got)) > 0)
+                    got += static_cast<std::size_t>(part);
+                if (::write(signs[1], "r", 1) != 1)
+                    ::_exit(1);
+            }
+            while (server < 0 || listens != Listens::AndTakesEveryRequest)
                 ::pause();
             _take_every_connection(server);
         }
         ::close(ready[1]);
+        ::close(signs[1]);
+        _signs = signs[0];
         char answer = 0;
         _holds = ::read(ready[0], &answer, 1) == 1 && answer == 'F';
         ::close(ready[0]);
     }
-    ~SilentHolder() { end(); }
+    ~SilentHolder()
+    {
+        end();
+        if (_signs >= 0)
+            ::close(_signs);
+    }
+    // Whether it read a request within `limit`.
+    bool wait_for_a_read(std::chrono::milliseconds limit) const
+    {
+        pollfd entry{_signs, POLLIN, 0};
+        char sign = 0;
+        return ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 && ::read(_signs, &sign, 1) == 1;
+    }
     void end()
     {
         if (_pid <= 0)
@@ -583,6 +615,7 @@ public:
 private:
     pid_t _pid = -1;
     bool _holds = false;
+    int _signs = -1;
 };
 
 }   // namespace
@@ -806,6 +839,169 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedListenerTest, ::testing::
     EndedListenerCase{"TheSocketStaysHeldElsewhere", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// A socket file bound here, for a holder to listen on: this process keeps it open once the holder has ended, as the
+// files of a large process outlive its exit for a while, so that connections to it still succeed.
+class KeptSocket
+{
+public:
+    explicit KeptSocket(const fs::path& path)
+    {
+        sockaddr_un address;
+        socklen_t length = 0;
+        if (!single_instance_channel_address({SingleInstanceChannel::Kind::File, path.string()}, address, length))
+            return;
+        _fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(_fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+            ::close(_fd);
+            _fd = -1;
+        }
+    }
+    ~KeptSocket()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    KeptSocket(const KeptSocket&) = delete;
+    KeptSocket& operator=(const KeptSocket&) = delete;
+    int fd() const { return _fd; }
+
+private:
+    int _fd = -1;
+};
+
+// The waiting start's lines, for a thread that waits for the first.
+class SaidLines
+{
+public:
+    AppInstanceChecker::Callbacks callbacks()
+    {
+        AppInstanceChecker::Callbacks callbacks;
+        callbacks.on_waiting = [this](const std::string& line) {
+            {
+                const std::lock_guard held(_lock);
+                _lines.push_back(line);
+            }
+            _said.notify_all();
+        };
+        return callbacks;
+    }
+    void wait_for_a_line(std::chrono::milliseconds limit)
+    {
+        std::unique_lock held(_lock);
+        _said.wait_for(held, limit, [this] { return !_lines.empty(); });
+    }
+    std::vector<std::string> lines()
+    {
+        const std::lock_guard held(_lock);
+        return _lines;
+    }
+
+private:
+    std::mutex _lock;   // guards _lines
+    std::condition_variable _said;
+    std::vector<std::string> _lines;
+};
+
+}   // namespace
+
+// The holder ends at each step of the hand-over while its listening socket lives on: before the request reaches
+// it, after it has read the request but before it let the connection go, and with the request still queued. A
+// connection to an ended process is no answer at any of them: the start claims again and runs.
+enum class HolderEnds { BeforeTheRequest, WhileItIsRead, WhileTheRequestIsQueued };
+struct HandOverEndCase {
+    const char* name;
+    HolderEnds when;
+};
+class AppInstanceCheckerHandOverEndTest : public AppInstanceCheckerTest,
+                                          public ::testing::WithParamInterface<HandOverEndCase> {};
+
+TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
+{
+    // Bound aside, where the holder's own check does not take it for a stale socket, then moved to the channel.
+    const fs::path aside = home() / "run" / "held";
+    const KeptSocket kept(aside);
+    ASSERT_GE(kept.fd(), 0);
+    const HolderEnds when = GetParam().when;
+    SilentHolder holder(WINDOW, when == HolderEnds::WhileItIsRead ? Listens::AndReadsTheFirstRequest
+                                                                  : Listens::AndTakesNothing, {}, kept.fd());
+    ASSERT_TRUE(holder.holds());
+    fs::rename(aside, channel());
+    const SingleInstanceChannel at{SingleInstanceChannel::Kind::File, channel().string()};
+    ASSERT_EQ(write_single_instance_holder(WINDOW, {holder.pid(), at}), std::nullopt);
+    if (when == HolderEnds::BeforeTheRequest)
+        holder.end();
+    const std::chrono::milliseconds limit = orvel_test::load_scaled(std::chrono::milliseconds(
+        AppInstanceChecker::CLAIM_WAIT_MS));
+    std::thread ending([&holder, &kept, when, limit] {
+        if (when == HolderEnds::WhileItIsRead && holder.wait_for_a_read(limit))
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));   // the case's moment: read, kept a while
+        pollfd queued{kept.fd(), POLLIN, 0};
+        if (when == HolderEnds::WhileTheRequestIsQueued)
+            ::poll(&queued, 1, static_cast<int>(limit.count()));
+        holder.end();
+    });
+    SaidLines said;
+    const AppInstanceChecker checker("a", "b", WINDOW, {}, said.callbacks());
+    const bool running = checker.instance_already_running();
+    ending.join();
+    EXPECT_FALSE(running);
+    EXPECT_EQ(SingleInstanceLock(*single_instance_lock_path(WINDOW)).state(), SingleInstanceLock::State::HeldElsewhere);
+    EXPECT_EQ(said.lines(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerHandOverEndTest, ::testing::Values(
+    HandOverEndCase{"BeforeTheRequest", HolderEnds::BeforeTheRequest},
+    HandOverEndCase{"WhileItIsRead", HolderEnds::WhileItIsRead},
+    HandOverEndCase{"WhileTheRequestIsQueued", HolderEnds::WhileTheRequestIsQueued}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A holder that runs but takes nothing: once the show request's own bound has passed, the start says once what it
+// waits for, and runs as soon as the holder ends.
+TEST_F(AppInstanceCheckerTest, AStartBesideAHolderThatTakesNothingSaysOnceWhatItWaitsFor)
+{
+    SilentHolder holder(WINDOW, Listens::AndTakesNothing);
+    ASSERT_TRUE(holder.holds());
+    const pid_t pid = holder.pid();
+    SaidLines said;
+    std::thread ending([&holder, &said] {
+        said.wait_for_a_line(orvel_test::load_scaled(std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS)));
+        holder.end();
+    });
+    const AppInstanceChecker checker("a", "b", WINDOW, {}, said.callbacks());
+    const bool running = checker.instance_already_running();
+    ending.join();
+    EXPECT_FALSE(running);
+    EXPECT_EQ(said.lines(), std::vector<std::string>{"process " + std::to_string(pid)
+                                                     + " has not taken the request; waiting up to "
+                                                     + std::to_string(AppInstanceChecker::CLAIM_WAIT_MS / 1000)
+                                                     + " s for it or for its end"});
+}
+
+// A start waiting beside a holder reads the system's socket list once a round, however many names it looks at.
+TEST_F(AppInstanceCheckerTest, AWaitingStartReadsTheSocketListOnceARound)
+{
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    fs::create_directory(*single_instance_lock_path(WINDOW));   // the claim is a name, the channel too
+    SilentHolder holder(WINDOW);
+    ASSERT_TRUE(holder.holds());
+    const unsigned long before = single_instance_diagnostics_reads();
+    std::thread asking([] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));   // the case's moment: some rounds in
+        TerminationRequest::note_now();
+    });
+    const auto started = Clock::now();
+    const bool running = AppInstanceChecker("a", "b", WINDOW).instance_already_running();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    asking.join();
+    TerminationRequest::forget_for_testing();
+    EXPECT_TRUE(running);
+    // One for the first look, one for each round, and a round takes at least its pause.
+    const unsigned long reads = single_instance_diagnostics_reads() - before;
+    EXPECT_LE(reads, 2 + static_cast<unsigned long>(waited.count() / AppInstanceChecker::CLAIM_POLL_MS));
+}
+
 // A holder that is not stopped but takes nothing (its window hangs in its quit) gets the whole wait: once it ends,
 // however long after the show request's own bound, the start runs.
 TEST_F(AppInstanceCheckerTest, AHolderThatHangsPastTheShowRequestsBoundAndThenEndsLetsTheStartRun)
@@ -940,6 +1136,66 @@ TEST_P(AppInstanceCheckerSquattedChannelTest, TheStartsMeetAtTheNextName)
 INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerSquattedChannelTest, ::testing::Values(
     SquattedChannelCase{"ListeningAndTakingNothing", orvel_test::OtherAccountSocket::Mode::Listening},
     SquattedChannelCase{"WithItsBacklogFull", orvel_test::OtherAccountSocket::Mode::ListeningFull}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another account has bound every choice of the channel's abstract name, and where the lock file cannot be used every
+// choice of the claim's too: the starts meet at a socket in the user folder, which only this user can write in, so a
+// start made later still finds the first, and the line says so.
+struct AllNamesTakenCase {
+    const char* name;
+    bool lock_usable;
+    std::vector<std::string> sent;   // what the first's window gets from the later start
+    const char* said;
+};
+class AppInstanceCheckerAllNamesTakenTest : public AppInstanceCheckerTest,
+                                            public ::testing::WithParamInterface<AllNamesTakenCase> {};
+
+TEST_P(AppInstanceCheckerAllNamesTakenTest, ALaterStartStillFindsTheFirst)
+{
+    if (!orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to bind the names as another account";
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    if (!GetParam().lock_usable)
+        fs::create_directory(*single_instance_lock_path(WINDOW));
+    std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters;
+    for (const std::string& name : single_instance_name_choices(single_instance_abstract_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Listening));
+    for (const std::string& name : single_instance_name_choices(single_instance_claim_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Bound));
+    for (const auto& squatter : squatters)
+        ASSERT_TRUE(squatter->ready());
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::File,
+                                               (fs::path(UserFolderManager::userFolderPath()) / WINDOW).string()}));
+
+    const AppInstanceChecker first("a", "b", WINDOW);
+    EXPECT_FALSE(first.instance_already_running());
+    ASSERT_TRUE(first.names_of_another_account().has_value());
+    const std::string said = *first.names_of_another_account();
+    EXPECT_NE(said.find("another account (uid 65534) has bound the socket names @"), std::string::npos) << said;
+    EXPECT_NE(said.find("the starts meet at " + channel->name + " instead"), std::string::npos) << said;
+    EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+
+    // The first listens there as its window would.
+    const int server = listen_on_single_instance_channel(*channel, 4);
+    ASSERT_GE(server, 0);
+    _fds.push_back(server);
+    TakenConnections taken(server, static_cast<int>(GetParam().sent.size()));
+    const AppInstanceChecker later("a", "b", WINDOW);
+    EXPECT_TRUE(later.instance_already_running());
+    EXPECT_TRUE(later.try_activate_main_window_in_already_running_instance()) << *later.activation_failure();
+    EXPECT_EQ(taken.sent(), GetParam().sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerAllNamesTakenTest, ::testing::Values(
+    // The later start waits for the claim, and its request is the hand-over.
+    AllNamesTakenCase{"WithTheLock", true, {"show"}, "of this user's single instance; the starts meet at"},
+    // No claim: the later start's probe finds the first, and the activation asks it to show.
+    AllNamesTakenCase{"WithoutAnyClaim", false, {"", "show"},
+                      "with no name left to claim, two starts at once may both run; the starts meet at"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
