@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <memory>
+#include <utility>
 #include <sys/utsname.h>
 #include <unistd.h>
 
