@@ -275,7 +275,8 @@ ShowResult _show_at(const SingleInstanceChannel& channel, const SingleInstancePe
         const int error = errno;
         // A request taken and closed before its bytes arrive is one too, while its listener runs.
         if (error == EPIPE || error == ECONNRESET)
-            return _ended(listener) ? ShowResult{ShowOutcome::ListenerEnded, ended} : ShowResult{ShowOutcome::Taken, {}};
+            return _ended(listener) ? ShowResult{ShowOutcome::ListenerEnded, ended}
+                                    : ShowResult{ShowOutcome::Taken, {}};
         return {ShowOutcome::Failed, _instance_named(listener.pid()) + " did not take the show request at " + at + ": "
                                          + std::strerror(error)};
     }
@@ -580,7 +581,8 @@ bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel&
     for (;;) {
         // Every look of the round at the names' owners answers from one read of the system's sockets.
         const SingleInstanceNameOwnersRound round;
-        const std::optional<WrittenSingleInstanceHolder> record = read_written_single_instance_holder(_main_window_name);
+        const std::optional<WrittenSingleInstanceHolder> record
+            = read_written_single_instance_holder(_main_window_name);
         const SingleInstancePeer recorded = _recorded_peer(record);
         for (const SingleInstanceChannel& candidate : _holder_channels(channel, record)) {
             // The probe is the hand-over: its connection is a show request to the receiver anyway.

@@ -213,7 +213,8 @@ std::optional<NameOwners> _read_name_owners()
 #endif
 }
 
-std::vector<std::optional<uid_t>> _owners_of(const std::vector<std::string>& names, const std::optional<NameOwners>& read)
+std::vector<std::optional<uid_t>> _owners_of(const std::vector<std::string>& names,
+                                             const std::optional<NameOwners>& read)
 {
     std::vector<std::optional<uid_t>> owners(names.size());
     if (!read)

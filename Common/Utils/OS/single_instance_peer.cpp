@@ -46,9 +46,9 @@ unsigned long long _boot_ticks_now()
 {
     timespec now {};
     ::clock_gettime(CLOCK_BOOTTIME, &now);
-    const long ticks_per_sec = ::sysconf(_SC_CLK_TCK);
-    return static_cast<unsigned long long>(now.tv_sec) * static_cast<unsigned long long>(ticks_per_sec)
-        + static_cast<unsigned long long>(now.tv_nsec) / (1000000000ULL / static_cast<unsigned long long>(ticks_per_sec));
+    const auto ticks_per_sec = static_cast<unsigned long long>(::sysconf(_SC_CLK_TCK));
+    return static_cast<unsigned long long>(now.tv_sec) * ticks_per_sec
+        + static_cast<unsigned long long>(now.tv_nsec) / (1000000000ULL / ticks_per_sec);
 }
 #endif
 
