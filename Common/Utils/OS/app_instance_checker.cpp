@@ -229,6 +229,22 @@ ShowFate _wait_taken(int fd, const TakeWait& wait, const SingleInstancePeer& lis
 #endif
 }
 
+// Whether the listener still runs `duration_ms` from now: its pidfd says at once when it ends, otherwise its state
+// is read a few times.
+bool _lives_through(const SingleInstancePeer& listener, int duration_ms)
+{
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(duration_ms);
+    for (;;) {
+        if (_ended(listener))
+            return false;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0)
+            return true;
+        pollfd entry{listener.end_fd(), POLLIN, 0};
+        ::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
+    }
+}
+
 std::string _instance_named(pid_t pid)
 {
     return pid > 0 ? "the running instance (process " + std::to_string(pid) + ")" : "the running instance";
@@ -270,13 +286,20 @@ ShowResult _show_at(const SingleInstanceChannel& channel, const SingleInstancePe
         return {ShowOutcome::NoAnswer, {}};
     const std::string at = single_instance_channel_text(channel);
     const std::string ended = _instance_named(listener.pid()) + " ended before it took the show request at " + at;
+    // The window comes up a moment after the request is taken: a holder that ends meanwhile showed nothing.
+    const auto taken = [&listener, &at] {
+        if (_lives_through(listener, AppInstanceChecker::SHOWN_AFTER_TAKEN_MS))
+            return ShowResult{ShowOutcome::Taken, {}};
+        return ShowResult{ShowOutcome::ListenerEnded,
+                          _instance_named(listener.pid()) + " ended before it showed itself, after it took the show "
+                                                            "request at " + at};
+    };
     static constexpr char SHOW[] = "show";
     if (!_send_all(socket.fd(), SHOW, sizeof SHOW - 1, AppInstanceChecker::ACTIVATE_TIMEOUT_MS)) {
         const int error = errno;
         // A request taken and closed before its bytes arrive is one too, while its listener runs.
         if (error == EPIPE || error == ECONNRESET)
-            return _ended(listener) ? ShowResult{ShowOutcome::ListenerEnded, ended}
-                                    : ShowResult{ShowOutcome::Taken, {}};
+            return _ended(listener) ? ShowResult{ShowOutcome::ListenerEnded, ended} : taken();
         return {ShowOutcome::Failed, _instance_named(listener.pid()) + " did not take the show request at " + at + ": "
                                          + std::strerror(error)};
     }
@@ -287,7 +310,7 @@ ShowResult _show_at(const SingleInstanceChannel& channel, const SingleInstancePe
     wait.until = sent + std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS);
     switch (_wait_taken(socket.fd(), wait, listener)) {
     case ShowFate::Taken:
-        return {ShowOutcome::Taken, {}};
+        return taken();
     case ShowFate::Untaken: {
         const auto waited = std::chrono::round<std::chrono::seconds>(Clock::now() - sent);
         return {ShowOutcome::Failed, _instance_named(listener.pid()) + " has not taken the show request at " + at

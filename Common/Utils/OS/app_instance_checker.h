@@ -74,10 +74,10 @@ public:
     // whether it takes it or not: the activation that follows in this process says which), or to end (the claim
     // passes here), at most CLAIM_WAIT_MS and never past a termination request (true). A listener whose process has
     // ended or is ending is no answer at any step (its socket may outlive it for a while): one that ends with the
-    // request untaken, or read but with the connection not yet let go, is no hand-over, the wait goes on, and its
-    // claim passes here. One that is not stopped may leave it untaken for the whole wait, as one that hangs in its
-    // quit does until the quit's bound; once SHOW_TAKEN_TIMEOUT_MS has passed, Callbacks::on_waiting hears it. Without
-    // any claim to take, the probe alone decides.
+    // request untaken, read but with the connection not yet let go, or taken but within SHOWN_AFTER_TAKEN_MS, is no
+    // hand-over, the wait goes on, and its claim passes here. One that is not stopped may leave it untaken for the
+    // whole wait, as one that hangs in its quit does until the quit's bound; once SHOW_TAKEN_TIMEOUT_MS has passed,
+    // Callbacks::on_waiting hears it. Without any claim to take, the probe alone decides.
     bool instance_already_running() const;
     // Why the last check could not use the lock file (the file and the system's reason); none when it could.
     std::optional<std::string> claim_failure() const;
@@ -92,9 +92,9 @@ public:
     // outside Windows waits up to SHOW_TAKEN_TIMEOUT_MS for it to take them; the action message travels only on
     // Windows (where a non-empty one replaces the show request). false on any system error, or on Windows when no
     // window was found (a holder may not have made it yet); outside Windows, with activation_failure(), when nothing
-    // answers, the bytes stay untaken or the listener ends without taking them. Outside Windows, where a check of
-    // this process that still lives handed the request over while it waited, that hand-over's outcome, and nothing
-    // is sent again.
+    // answers, the bytes stay untaken or the listener ends without taking them or within SHOWN_AFTER_TAKEN_MS of it.
+    // Outside Windows, where a check of this process that still lives handed the request over while it waited, that
+    // hand-over's outcome, and nothing is sent again.
     bool try_activate_main_window_in_already_running_instance(const std::string& action_message = "") const;
     // Why the last activation outside Windows failed, naming the running instance's process id where it is known.
     std::optional<std::string> activation_failure() const { return _activation_failure; }
@@ -114,6 +114,9 @@ public:
     // takes connections within a turn. A stopped or hung one never does; a start that waits for the claim anyway
     // gives one that is not stopped until the end of that wait.
     static constexpr int SHOW_TAKEN_TIMEOUT_MS = 5000;
+    // How long after taking the show request the running instance has raised its window (the receiver's delay and
+    // a margin): a listener that ends within it showed nothing, and the hand-over did not happen.
+    static constexpr int SHOWN_AFTER_TAKEN_MS = 600;
     // How long a start waits for the holder of the claim: a start beside it reaches its window once that listens,
     // a start while it quits runs once it has ended. A quit ends at the latest at its bound with its report, which
     // this outlasts by the system's own ending of the process; longer than a start-up on a loaded machine too.

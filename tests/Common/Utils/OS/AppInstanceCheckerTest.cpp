@@ -528,8 +528,15 @@ namespace {
 // window hangs in its quit). `in_start` changes its environment first (its runtime folder). Given a socket file this
 // test bound, it listens and records its channel there instead, so that the test sees the backlog it fills.
 // AndReadsTheFirstRequest reads the first request whole and keeps its connection, as a holder killed between its
-// read and its close would, and gives a sign once it has read it.
-enum class Listens { Never, AndTakesEveryRequest, AndTakesNothing, AndReadsTheFirstRequest };
+// read and its close would, and gives a sign once it has read it; AndTakesOnlyTheFirstRequest takes it as the
+// receiver does (its connection closed unread), gives a sign and then hangs, before its window would come up.
+enum class Listens {
+    Never,
+    AndTakesEveryRequest,
+    AndTakesNothing,
+    AndReadsTheFirstRequest,
+    AndTakesOnlyTheFirstRequest,
+};
 
 class SilentHolder
 {
@@ -577,6 +584,11 @@ public:
                 if (::write(signs[1], "r", 1) != 1)
                     ::_exit(1);
             }
+            if (listens == Listens::AndTakesOnlyTheFirstRequest && server >= 0) {
+                ::close(::accept(server, nullptr, nullptr));
+                if (::write(signs[1], "t", 1) != 1)
+                    ::_exit(1);
+            }
             while (server < 0 || listens != Listens::AndTakesEveryRequest)
                 ::pause();
             _take_every_connection(server);
@@ -594,7 +606,7 @@ public:
         if (_signs >= 0)
             ::close(_signs);
     }
-    // Whether it read a request within `limit`.
+    // Whether it read or took a request within `limit`.
     bool wait_for_a_read(std::chrono::milliseconds limit) const
     {
         pollfd entry{_signs, POLLIN, 0};
@@ -907,9 +919,10 @@ private:
 }   // namespace
 
 // The holder ends at each step of the hand-over while its listening socket lives on: before the request reaches
-// it, after it has read the request but before it let the connection go, and with the request still queued. A
-// connection to an ended process is no answer at any of them: the start claims again and runs.
-enum class HolderEnds { BeforeTheRequest, WhileItIsRead, WhileTheRequestIsQueued };
+// it, after it has read the request but before it let the connection go, with the request still queued, and once it
+// has taken it but before its window comes up. A connection to an ended process is no answer at any of them: the
+// start claims again and runs.
+enum class HolderEnds { BeforeTheRequest, WhileItIsRead, WhileTheRequestIsQueued, BeforeItShows };
 struct HandOverEndCase {
     const char* name;
     HolderEnds when;
@@ -924,8 +937,10 @@ TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
     const KeptSocket kept(aside);
     ASSERT_GE(kept.fd(), 0);
     const HolderEnds when = GetParam().when;
-    SilentHolder holder(WINDOW, when == HolderEnds::WhileItIsRead ? Listens::AndReadsTheFirstRequest
-                                                                  : Listens::AndTakesNothing, {}, kept.fd());
+    const Listens listens = when == HolderEnds::WhileItIsRead ? Listens::AndReadsTheFirstRequest
+        : when == HolderEnds::BeforeItShows                   ? Listens::AndTakesOnlyTheFirstRequest
+                                                              : Listens::AndTakesNothing;
+    SilentHolder holder(WINDOW, listens, {}, kept.fd());
     ASSERT_TRUE(holder.holds());
     fs::rename(aside, channel());
     const SingleInstanceChannel at{SingleInstanceChannel::Kind::File, channel().string()};
@@ -937,6 +952,8 @@ TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
     std::thread ending([&holder, &kept, when, limit] {
         if (when == HolderEnds::WhileItIsRead && holder.wait_for_a_read(limit))
             std::this_thread::sleep_for(std::chrono::milliseconds(200));   // the case's moment: read, kept a while
+        if (when == HolderEnds::BeforeItShows)
+            holder.wait_for_a_read(limit);
         pollfd queued{kept.fd(), POLLIN, 0};
         if (when == HolderEnds::WhileTheRequestIsQueued)
             ::poll(&queued, 1, static_cast<int>(limit.count()));
@@ -954,7 +971,8 @@ TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
 INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerHandOverEndTest, ::testing::Values(
     HandOverEndCase{"BeforeTheRequest", HolderEnds::BeforeTheRequest},
     HandOverEndCase{"WhileItIsRead", HolderEnds::WhileItIsRead},
-    HandOverEndCase{"WhileTheRequestIsQueued", HolderEnds::WhileTheRequestIsQueued}),
+    HandOverEndCase{"WhileTheRequestIsQueued", HolderEnds::WhileTheRequestIsQueued},
+    HandOverEndCase{"BeforeItShows", HolderEnds::BeforeItShows}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A holder that runs but takes nothing: once the show request's own bound has passed, the start says once what it
