@@ -597,7 +597,8 @@ std::optional<std::string> AppInstanceChecker::fallback_claim() const
 
 bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel& channel) const
 {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CLAIM_WAIT_MS);
+    const Clock::time_point started = Clock::now();
+    const Clock::time_point deadline = started + std::chrono::milliseconds(CLAIM_WAIT_MS);
     TakeWait patience;
     patience.patient_until = deadline;
     patience.on_patient = [this](pid_t listener) { _say_waiting_for(listener); };
@@ -627,6 +628,10 @@ bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel&
         // a start asked to end hands over at once.
         if (TerminationRequest::noted_at() || Clock::now() >= deadline)
             return true;
+        // A holder that does not listen (yet) takes nothing either: the same line once the request's bound is past.
+        if (!_said_waiting && Clock::now() >= started + std::chrono::milliseconds(SHOW_TAKEN_TIMEOUT_MS)
+            && !_ended(recorded))
+            _say_waiting_for(recorded.pid());
         ::poll(nullptr, 0, CLAIM_POLL_MS);
     }
 }

@@ -55,8 +55,8 @@ class AppInstanceChecker
 {
 public:
     struct Callbacks {
-        // A line for the user while the check waits on a running instance that has not taken the show request
-        // within SHOW_TAKEN_TIMEOUT_MS, said once a checker; the checking thread.
+        // A line for the user while the check waits on a running instance that has not taken the show request, or
+        // not listened for it, within SHOW_TAKEN_TIMEOUT_MS, said once a checker; the checking thread.
         std::function<void(const std::string& line)> on_waiting;
     };
 
@@ -76,8 +76,8 @@ public:
     // ended or is ending is no answer at any step (its socket may outlive it for a while): one that ends with the
     // request untaken, read but with the connection not yet let go, or taken but within SHOWN_AFTER_TAKEN_MS, is no
     // hand-over, the wait goes on, and its claim passes here. One that is not stopped may leave it untaken for the
-    // whole wait, as one that hangs in its quit does until the quit's bound; once SHOW_TAKEN_TIMEOUT_MS has passed,
-    // Callbacks::on_waiting hears it. Without any claim to take, the probe alone decides.
+    // whole wait, as one that hangs in its quit does until the quit's bound; once SHOW_TAKEN_TIMEOUT_MS has passed
+    // with the request untaken, or with no listener while the holder has not ended, Callbacks::on_waiting hears it. Without any claim to take, the probe alone decides.
     bool instance_already_running() const;
     // Why the last check could not use the lock file (the file and the system's reason); none when it could.
     std::optional<std::string> claim_failure() const;

@@ -894,6 +894,8 @@ public:
             {
                 const std::lock_guard held(_lock);
                 _lines.push_back(line);
+                if (!_first_said_at)
+                    _first_said_at = std::chrono::steady_clock::now();
             }
             _said.notify_all();
         };
@@ -909,11 +911,17 @@ public:
         const std::lock_guard held(_lock);
         return _lines;
     }
+    std::optional<std::chrono::steady_clock::time_point> first_said_at()
+    {
+        const std::lock_guard held(_lock);
+        return _first_said_at;
+    }
 
 private:
-    std::mutex _lock;   // guards _lines
+    std::mutex _lock;   // guards everything below
     std::condition_variable _said;
     std::vector<std::string> _lines;
+    std::optional<std::chrono::steady_clock::time_point> _first_said_at;
 };
 
 }   // namespace
@@ -975,11 +983,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerHandOverEndTest, ::testing::Va
     HandOverEndCase{"BeforeItShows", HolderEnds::BeforeItShows}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A holder that runs but takes nothing: once the show request's own bound has passed, the start says once what it
-// waits for, and runs as soon as the holder ends.
-TEST_F(AppInstanceCheckerTest, AStartBesideAHolderThatTakesNothingSaysOnceWhatItWaitsFor)
+// A holder that runs but takes nothing, listening or not: once the show request's own bound has passed, the start
+// says once what it waits for, and runs as soon as the holder ends.
+struct WaitingLineCase {
+    const char* name;
+    Listens listens;
+};
+class AppInstanceCheckerWaitingLineTest : public AppInstanceCheckerTest,
+                                          public ::testing::WithParamInterface<WaitingLineCase> {};
+
+TEST_P(AppInstanceCheckerWaitingLineTest, AStartBesideAHolderThatTakesNothingSaysOnceWhatItWaitsFor)
 {
-    SilentHolder holder(WINDOW, Listens::AndTakesNothing);
+    SilentHolder holder(WINDOW, GetParam().listens);
     ASSERT_TRUE(holder.holds());
     const pid_t pid = holder.pid();
     SaidLines said;
@@ -987,6 +1002,7 @@ TEST_F(AppInstanceCheckerTest, AStartBesideAHolderThatTakesNothingSaysOnceWhatIt
         said.wait_for_a_line(orvel_test::load_scaled(std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS)));
         holder.end();
     });
+    const auto started = Clock::now();
     const AppInstanceChecker checker("a", "b", WINDOW, {}, said.callbacks());
     const bool running = checker.instance_already_running();
     ending.join();
@@ -995,7 +1011,15 @@ TEST_F(AppInstanceCheckerTest, AStartBesideAHolderThatTakesNothingSaysOnceWhatIt
                                                      + " has not taken the request; waiting up to "
                                                      + std::to_string(AppInstanceChecker::CLAIM_WAIT_MS / 1000)
                                                      + " s for it or for its end"});
+    // Not before the request's own bound: a holder still starting up takes it within that.
+    ASSERT_TRUE(said.first_said_at().has_value());
+    EXPECT_GE(*said.first_said_at() - started, std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerWaitingLineTest, ::testing::Values(
+    WaitingLineCase{"ListensAndTakesNothing", Listens::AndTakesNothing},
+    WaitingLineCase{"NeverListens", Listens::Never}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A start waiting beside a holder reads the system's socket list once a round, however many names it looks at.
 TEST_F(AppInstanceCheckerTest, AWaitingStartReadsTheSocketListOnceARound)
