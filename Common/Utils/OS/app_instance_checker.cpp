@@ -718,7 +718,12 @@ void AppInstanceChecker::_note_names_of_another_account(const SingleInstanceChan
     if (!channels.empty()) {
         const bool on_theirs = channel.kind == SingleInstanceChannel::Kind::Abstract
             && std::find(channels.begin(), channels.end(), "@" + channel.name) != channels.end();
-        instead.push_back(on_theirs ? "with no name left to meet at, a later start does not find this one and runs too"
+        // Without a place to meet, the claim still keeps a later start from running: it waits and gives up.
+        const std::string unmet = _claim_state() == SingleInstanceLock::State::Unavailable
+            ? "with no name left to meet at, a later start does not find this one and runs too"
+            : "with no name left to meet at, a later start cannot reach this one and ends after waiting up to "
+                + std::to_string(CLAIM_WAIT_MS / 1000) + " s";
+        instead.push_back(on_theirs ? unmet
                                     : "the starts meet at " + single_instance_channel_text(channel) + " instead");
     }
     if (names.empty())

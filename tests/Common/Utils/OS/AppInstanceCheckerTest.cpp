@@ -2,6 +2,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -14,11 +15,13 @@
 #include <set>
 #include <thread>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <linux/sockios.h>
 
 #include <gtest/gtest.h>
 
@@ -802,6 +805,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedHolderTest, ::testing::Va
     EndedHolderCase{"ASecondLater", std::chrono::milliseconds(1000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// Whether a local socket of this process (the checker's) has sent bytes its peer has not taken, within `limit`: the
+// sign that the show request is queued at a listener, which an ending may then follow.
+bool wait_for_a_queued_request(std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd", error)) {
+            const int fd = std::atoi(entry.path().filename().c_str());
+            sockaddr_storage address {};
+            socklen_t size = sizeof address;
+            int unread = 0;
+            if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.ss_family == AF_UNIX
+                && ::ioctl(fd, SIOCOUTQ, &unread) == 0 && unread > 0)
+                return true;
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+}   // namespace
+
 // The activation alone (no wait for the claim before it): a listener that ends with the request in its backlog
 // fails it, named, and says so; also where another process still holds the listening socket, so the request stays
 // queued with no hang-up (as while the kernel tears down an ending process).
@@ -827,8 +856,8 @@ TEST_P(AppInstanceCheckerEndedListenerTest, AnActivationWhoseListenerEndsWithThe
     const pid_t pid = holder.pid();
     const bool held_elsewhere = GetParam().socket_held_elsewhere;
     std::thread ending([bound, held_elsewhere, &holder] {
-        pollfd waiting{bound, POLLIN, 0};
-        ::poll(&waiting, 1, orvel_test::load_scaled_ms(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2));
+        // Sent, not only connected: a holder that ends before the request is sent is one that does not answer.
+        wait_for_a_queued_request(std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2));
         if (!held_elsewhere)
             ::close(bound);   // the holder's is then the last
         holder.end();
@@ -962,9 +991,8 @@ TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));   // the case's moment: read, kept a while
         if (when == HolderEnds::BeforeItShows)
             holder.wait_for_a_read(limit);
-        pollfd queued{kept.fd(), POLLIN, 0};
         if (when == HolderEnds::WhileTheRequestIsQueued)
-            ::poll(&queued, 1, static_cast<int>(limit.count()));
+            wait_for_a_queued_request(limit);
         holder.end();
     });
     SaidLines said;
@@ -1238,6 +1266,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerAllNamesTakenTest, ::testing::
     // No claim: the later start's probe finds the first, and the activation asks it to show.
     AllNamesTakenCase{"WithoutAnyClaim", false, {"", "show"},
                       "with no name left to claim, two starts at once may both run; the starts meet at"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same where the user folder's path is too long for a socket's address, so no place is left to meet at: the line
+// says what a later start then meets, and without any claim it runs too.
+struct NoPlaceToMeetCase {
+    const char* name;
+    bool lock_usable;
+    const char* said;
+    bool later_runs;
+};
+class AppInstanceCheckerNoPlaceToMeetTest : public AppInstanceCheckerTest,
+                                            public ::testing::WithParamInterface<NoPlaceToMeetCase> {};
+
+TEST_P(AppInstanceCheckerNoPlaceToMeetTest, TheLineSaysWhatALaterStartMeets)
+{
+    if (!orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to bind the names as another account";
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    const fs::path long_home = home() / std::string(120, 'h');
+    const orvel_test::ScopedEnv in_long_home("HOME", long_home.string());
+    UserFolderManager::reset_for_testing();
+    ASSERT_TRUE(UserFolderManager::setName(WINDOW));
+    UserFolderManager::createUserFolderIfNonExisting();
+    if (!GetParam().lock_usable)
+        fs::create_directory(*single_instance_lock_path(WINDOW));
+    std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters;
+    for (const std::string& name : single_instance_name_choices(single_instance_abstract_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Listening));
+    for (const std::string& name : single_instance_name_choices(single_instance_claim_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Bound));
+    for (const auto& squatter : squatters)
+        ASSERT_TRUE(squatter->ready());
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    ASSERT_EQ(channel->kind, SingleInstanceChannel::Kind::Abstract) << channel->name;
+
+    const AppInstanceChecker first("a", "b", WINDOW);
+    EXPECT_FALSE(first.instance_already_running());
+    ASSERT_TRUE(first.names_of_another_account().has_value());
+    const std::string said = *first.names_of_another_account();
+    EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+    if (GetParam().later_runs) {
+        EXPECT_FALSE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerNoPlaceToMeetTest, ::testing::Values(
+    NoPlaceToMeetCase{"WithTheLock", true,
+                      "with no name left to meet at, a later start cannot reach this one and ends after waiting up "
+                      "to 35 s", false},
+    NoPlaceToMeetCase{"WithoutAnyClaim", false,
+                      "with no name left to meet at, a later start does not find this one and runs too", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
