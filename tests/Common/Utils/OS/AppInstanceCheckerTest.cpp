@@ -532,7 +532,7 @@ namespace {
 // test bound, it listens and records its channel there instead, so that the test sees the backlog it fills.
 // AndReadsTheFirstRequest reads the first request whole and keeps its connection, as a holder killed between its
 // read and its close would, and gives a sign once it has read it; AndTakesOnlyTheFirstRequest takes it as the
-// receiver does (its connection closed unread), gives a sign and then hangs, before its window would come up.
+// receiver does (its connection closed unread), gives a sign and ends at once, before its window would come up.
 enum class Listens {
     Never,
     AndTakesEveryRequest,
@@ -589,8 +589,8 @@ public:
             }
             if (listens == Listens::AndTakesOnlyTheFirstRequest && server >= 0) {
                 ::close(::accept(server, nullptr, nullptr));
-                if (::write(signs[1], "t", 1) != 1)
-                    ::_exit(1);
+                (void)!::write(signs[1], "t", 1);
+                ::_exit(0);
             }
             while (server < 0 || listens != Listens::AndTakesEveryRequest)
                 ::pause();
