@@ -9,12 +9,15 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/syscall.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -533,12 +536,15 @@ namespace {
 // AndReadsTheFirstRequest reads the first request whole and keeps its connection, as a holder killed between its
 // read and its close would, and gives a sign once it has read it; AndTakesOnlyTheFirstRequest takes it as the
 // receiver does (its connection closed unread), gives a sign and ends at once, before its window would come up.
+// AndEndsItsMainThread takes nothing and ends its main thread alone, as an exiting process does first, while a
+// thread that lives on keeps its files (the claim, the socket) open.
 enum class Listens {
     Never,
     AndTakesEveryRequest,
     AndTakesNothing,
     AndReadsTheFirstRequest,
     AndTakesOnlyTheFirstRequest,
+    AndEndsItsMainThread,
 };
 
 class SilentHolder
@@ -591,6 +597,12 @@ public:
                 ::close(::accept(server, nullptr, nullptr));
                 (void)!::write(signs[1], "t", 1);
                 ::_exit(0);
+            }
+            if (listens == Listens::AndEndsItsMainThread) {
+                pthread_t rest {};
+                if (::pthread_create(&rest, nullptr, [](void*) -> void* { for (;;) ::pause(); }, nullptr) != 0)
+                    ::_exit(1);
+                ::syscall(SYS_exit, 0);   // this thread alone, unwinding nothing: the claim stays held
             }
             while (server < 0 || listens != Listens::AndTakesEveryRequest)
                 ::pause();
@@ -912,6 +924,22 @@ private:
     int _fd = -1;
 };
 
+// Whether the process's main thread has ended (its state in /proc is Z) within `limit`.
+bool wait_for_its_main_thread_to_end(pid_t pid, std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::size_t name_end = text.rfind(')');
+        if (name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'Z')
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // The waiting start's lines, for a thread that waits for the first.
 class SaidLines
 {
@@ -959,7 +987,8 @@ private:
 // it, after it has read the request but before it let the connection go, with the request still queued, and once it
 // has taken it but before its window comes up. A connection to an ended process is no answer at any of them: the
 // start claims again and runs.
-enum class HolderEnds { BeforeTheRequest, WhileItIsRead, WhileTheRequestIsQueued, BeforeItShows };
+// Its main thread gone while the rest of it still holds its files is the earliest moment of its exit.
+enum class HolderEnds { BeforeTheRequest, WhileItIsRead, WhileTheRequestIsQueued, BeforeItShows, WhileItExits };
 struct HandOverEndCase {
     const char* name;
     HolderEnds when;
@@ -976,9 +1005,13 @@ TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
     const HolderEnds when = GetParam().when;
     const Listens listens = when == HolderEnds::WhileItIsRead ? Listens::AndReadsTheFirstRequest
         : when == HolderEnds::BeforeItShows                   ? Listens::AndTakesOnlyTheFirstRequest
+        : when == HolderEnds::WhileItExits                    ? Listens::AndEndsItsMainThread
                                                               : Listens::AndTakesNothing;
     SilentHolder holder(WINDOW, listens, {}, kept.fd());
     ASSERT_TRUE(holder.holds());
+    if (when == HolderEnds::WhileItExits) {
+        ASSERT_TRUE(wait_for_its_main_thread_to_end(holder.pid(), orvel_test::load_scaled(std::chrono::seconds(10))));
+    }
     fs::rename(aside, channel());
     const SingleInstanceChannel at{SingleInstanceChannel::Kind::File, channel().string()};
     ASSERT_EQ(write_single_instance_holder(WINDOW, {holder.pid(), at}), std::nullopt);
@@ -986,7 +1019,16 @@ TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
         holder.end();
     const std::chrono::milliseconds limit = orvel_test::load_scaled(std::chrono::milliseconds(
         AppInstanceChecker::CLAIM_WAIT_MS));
-    std::thread ending([&holder, &kept, when, limit] {
+    bool sent_while_it_exits = false;
+    std::thread ending([&holder, &kept, &sent_while_it_exits, when, limit] {
+        // A while of the start's looks: the exiting holder is no answer, so none of them carries the request. Their
+        // connections are let go after, or the socket that outlives the holder would meet the claimed start's own
+        // probe with a full backlog.
+        if (when == HolderEnds::WhileItExits) {
+            sent_while_it_exits = wait_for_a_queued_request(std::chrono::seconds(1));
+            for (pollfd pending{kept.fd(), POLLIN, 0}; ::poll(&pending, 1, 0) == 1;)
+                ::close(::accept(kept.fd(), nullptr, nullptr));
+        }
         if (when == HolderEnds::WhileItIsRead && holder.wait_for_a_read(limit))
             std::this_thread::sleep_for(std::chrono::milliseconds(200));   // the case's moment: read, kept a while
         if (when == HolderEnds::BeforeItShows)
@@ -1002,13 +1044,15 @@ TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
     EXPECT_FALSE(running);
     EXPECT_EQ(SingleInstanceLock(*single_instance_lock_path(WINDOW)).state(), SingleInstanceLock::State::HeldElsewhere);
     EXPECT_EQ(said.lines(), std::vector<std::string>{});
+    EXPECT_FALSE(sent_while_it_exits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerHandOverEndTest, ::testing::Values(
     HandOverEndCase{"BeforeTheRequest", HolderEnds::BeforeTheRequest},
     HandOverEndCase{"WhileItIsRead", HolderEnds::WhileItIsRead},
     HandOverEndCase{"WhileTheRequestIsQueued", HolderEnds::WhileTheRequestIsQueued},
-    HandOverEndCase{"BeforeItShows", HolderEnds::BeforeItShows}),
+    HandOverEndCase{"BeforeItShows", HolderEnds::BeforeItShows},
+    HandOverEndCase{"WhileItExits", HolderEnds::WhileItExits}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A holder that runs but takes nothing, listening or not: once the show request's own bound has passed, the start
