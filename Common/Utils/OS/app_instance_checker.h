@@ -77,7 +77,8 @@ public:
     // request untaken, read but with the connection not yet let go, or taken but within SHOWN_AFTER_TAKEN_MS, is no
     // hand-over, the wait goes on, and its claim passes here. One that is not stopped may leave it untaken for the
     // whole wait, as one that hangs in its quit does until the quit's bound; once SHOW_TAKEN_TIMEOUT_MS has passed
-    // with the request untaken, or with no listener while the holder has not ended, Callbacks::on_waiting hears it. Without any claim to take, the probe alone decides.
+    // with the request untaken, or with no listener while the holder has not ended, Callbacks::on_waiting hears it.
+    // Without any claim to take, the probe alone decides.
     bool instance_already_running() const;
     // Why the last check could not use the lock file (the file and the system's reason); none when it could.
     std::optional<std::string> claim_failure() const;

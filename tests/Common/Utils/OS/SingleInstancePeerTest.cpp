@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleInstanceRecordedPeerTest, ::testing::Value
     RecordedPeerCase{"ItsWriterStillRuns", [](PausingChild&) { return ::getpid(); }, 0, State::Runs},
     // A pid is given again once its process is gone: a process started an hour after the record is another one.
     RecordedPeerCase{"ThePidNamesAProcessStartedSince", [](PausingChild& c) { return c.pid(); }, -3600, State::Ended},
-    RecordedPeerCase{"ItsProcessIsGone", [](PausingChild& c) { const pid_t p = c.pid(); c.kill_only(); c.reap(); return p; },
+    RecordedPeerCase{"ItsProcessIsGone",
+                     [](PausingChild& c) { const pid_t p = c.pid(); c.kill_only(); c.reap(); return p; },
                      0, State::Ended},
     RecordedPeerCase{"ItsProcessIsAZombie",
                      [](PausingChild& c) { c.kill_only(); c.wait_until_zombie(); return c.pid(); }, 0, State::Ended},
@@ -176,7 +177,8 @@ struct ListenerEndCase {
     bool connected_before_the_end;
     bool reaped;
 };
-class SingleInstanceListenerEndTest : public SingleInstancePeerTest, public ::testing::WithParamInterface<ListenerEndCase> {};
+class SingleInstanceListenerEndTest : public SingleInstancePeerTest,
+                                      public ::testing::WithParamInterface<ListenerEndCase> {};
 
 TEST_P(SingleInstanceListenerEndTest, AConnectionToAnEndedListenerIsNobodys)
 {
