@@ -10,6 +10,7 @@
 #include <locale.h>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -438,9 +439,15 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
 
     // A running instance keeps appending to log.txt: deleting it under its feet would lose everything it logs
     // from then on. So the channel is probed once here, before the trim, and the answer kept.
+    // Before the log has a file: a start that waits on a running instance says so on the standard error.
+    AppInstanceChecker::Callbacks instance_callbacks;
+    instance_callbacks.on_waiting = [](const std::string& line) {
+        logger_console::print_error(Info::app_product_name().toStdString() + ": " + line);
+    };
     state.instance_checker = std::make_unique<AppInstanceChecker>(
         Info::app_product_name().toStdString(), packaged_executable_name,
-        Info::os_show_messages_window_title_name().toStdString());
+        Info::os_show_messages_window_title_name().toStdString(), AppInstanceCheckerPlatform{},
+        std::move(instance_callbacks));
     state.instance_already_running = state.instance_checker->instance_already_running();
     if (!*state.instance_already_running)
         UserFolderManager::removeLogFileIfTooBig();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <poll.h>
@@ -32,6 +33,7 @@
 #include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_holder.h"
+#include "Common/Utils/OS/single_instance_peer.h"
 
 namespace {
 
@@ -126,6 +128,8 @@ bool _probe(const SingleInstanceChannel& channel, StaleSocket stale)
     const SocketHandle socket;
     switch (_connect(socket, channel, AppInstanceChecker::PROBE_TIMEOUT_MS)) {
     case ConnectOutcome::Connected:
+        // A listener whose process is ending still takes connections for a while: it is no instance.
+        return SingleInstancePeer::of_connection(socket.fd()).state() != SingleInstancePeer::State::Ended;
     case ConnectOutcome::TimedOut:
         return true;
     case ConnectOutcome::Refused:
@@ -156,99 +160,65 @@ bool _send_all(int fd, const char* data, std::size_t size, int timeout_ms)
     return true;
 }
 
-bool _process_exists(pid_t pid)
-{
-    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
-}
-
 enum class ShowFate { Taken, Untaken, ListenerEnded };
-
-enum class ListenerState { Runs, Stopped, Ended };
-
-// Whether a listener's process still runs, is stopped, or has ended or is ending: one killed during a hand-over
-// closes its connections as it ends, and a closed connection is no answer. Where the system cannot say, it runs.
-ListenerState _listener_state(pid_t pid)
-{
-    if (pid <= 0)
-        return ListenerState::Runs;
-#if defined(__linux__)
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT || !_process_exists(pid) ? ListenerState::Ended : ListenerState::Runs;
-    char buffer[1024];
-    ssize_t got = 0;
-    do {
-        got = ::read(fd, buffer, sizeof buffer);
-    } while (got < 0 && errno == EINTR);
-    ::close(fd);
-    if (got <= 0)
-        return _process_exists(pid) ? ListenerState::Runs : ListenerState::Ended;
-    const std::string_view stat(buffer, static_cast<std::size_t>(got));
-    // "pid (name) state ppid pgrp session tty_nr tpgid flags ...": the name may hold anything but ends at the last ')'.
-    const std::size_t name_end = stat.rfind(')');
-    if (name_end == std::string_view::npos || name_end + 2 >= stat.size())
-        return ListenerState::Runs;
-    const char state = stat[name_end + 2];
-    if (state == 'Z' || state == 'X' || state == 'x')
-        return ListenerState::Ended;
-    std::size_t field = name_end + 2;
-    for (int skipped = 0; skipped < 6 && field != std::string_view::npos; ++skipped)
-        field = stat.find(' ', field + 1);
-    unsigned long flags = 0;
-    if (field != std::string_view::npos)
-        std::from_chars(stat.data() + field + 1, stat.data() + stat.size(), flags);
-    constexpr unsigned long PF_EXITING = 0x4;
-    if ((flags & PF_EXITING) != 0)
-        return ListenerState::Ended;
-    return state == 'T' || state == 't' ? ListenerState::Stopped : ListenerState::Runs;
-#else
-    return _process_exists(pid) ? ListenerState::Runs : ListenerState::Ended;
-#endif
-}
 
 using Clock = std::chrono::steady_clock;
 
 // How long a show request may stay untaken: SHOW_TAKEN_TIMEOUT_MS; for a start that waits for the claim anyway, up
 // to `patient_until` while the listener is not stopped and no termination is asked, since one that hangs in its
-// quit ends within the quit's bound (and drops the request as it ends).
+// quit ends within the quit's bound (and drops the request as it ends). `on_patient` hears once that the longer wait
+// has begun.
 struct TakeWait {
     Clock::time_point until;
     std::optional<Clock::time_point> patient_until;
+    std::function<void(pid_t listener)> on_patient;
 };
 
-// Whether the listener has taken what was sent: the bytes left the socket's unread count, or it let the connection
-// go, while it still runs. The running instance never answers, so this is all a sender can see; a stopped one leaves
-// them where they are, and one that ends drops them with the connection.
-ShowFate _wait_taken(int fd, const TakeWait& wait, pid_t listener)
+bool _ended(const SingleInstancePeer& listener)
+{
+    return listener.state() == SingleInstancePeer::State::Ended;
+}
+
+// Whether the listener has taken what was sent: it let the connection go while it still runs, or it read the bytes
+// and still runs at the first bound. The running instance never answers, so this is all a sender can see; a stopped
+// one leaves them where they are, and one that ends drops them with the connection, which its end closes as a
+// taking would, also after it has read them.
+ShowFate _wait_taken(int fd, const TakeWait& wait, const SingleInstancePeer& listener)
 {
 #if defined(__linux__)
-    const auto judged = [listener] {
-        return _listener_state(listener) == ListenerState::Ended ? ShowFate::ListenerEnded : ShowFate::Taken;
-    };
+    const auto judged = [&listener] { return _ended(listener) ? ShowFate::ListenerEnded : ShowFate::Taken; };
+    bool patient = false;
     for (;;) {
         int unread = 0;
         if (::ioctl(fd, SIOCOUTQ, &unread) != 0)
-            return ShowFate::Taken;   // a socket that cannot say is not held against the peer
-        if (unread == 0)
-            return judged();
+            return judged();   // a socket that cannot say is not held against a peer that runs
         const Clock::time_point now = Clock::now();
+        if (unread == 0 && now >= wait.until)
+            return judged();
         Clock::time_point until = wait.until;
         // Read once the first bound has passed: a listener that is ending (its bytes still queued while the kernel
         // tears it down) has dropped the request, not left it untaken.
-        const std::optional<ListenerState> state
-            = now >= wait.until ? std::optional(_listener_state(listener)) : std::nullopt;
-        if (state == ListenerState::Ended)
+        const std::optional<SingleInstancePeer::State> state
+            = now >= wait.until ? std::optional(listener.state()) : std::nullopt;
+        if (state == SingleInstancePeer::State::Ended)
             return ShowFate::ListenerEnded;
-        if (state == ListenerState::Runs && wait.patient_until && !TerminationRequest::noted_at())
+        if (unread > 0 && state == SingleInstancePeer::State::Runs && wait.patient_until
+            && !TerminationRequest::noted_at()) {
             until = *wait.patient_until;
+            if (!patient && wait.on_patient)
+                wait.on_patient(listener.pid());
+            patient = true;
+        }
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now);
         if (left.count() <= 0)
             return ShowFate::Untaken;
-        // Only a hang-up or an error ends the sleep: a peer that writes or half-closes must not make this spin.
-        pollfd entry{fd, 0, 0};
-        const int ready = ::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
-        if (ready > 0 && (entry.revents & (POLLHUP | POLLERR)) != 0)
+        // Only a hang-up, an error or the process's end ends the sleep: a peer that writes or half-closes must not
+        // make this spin. A pidfd of -1 is left out by the poll.
+        pollfd entries[2] = {{fd, 0, 0}, {listener.end_fd(), POLLIN, 0}};
+        const int ready = ::poll(entries, 2, static_cast<int>(std::min<long long>(left.count(), 50)));
+        if (ready > 0 && (entries[1].revents & POLLIN) != 0)
+            return ShowFate::ListenerEnded;
+        if (ready > 0 && (entries[0].revents & (POLLHUP | POLLERR)) != 0)
             return judged();
     }
 #else
@@ -259,18 +229,20 @@ ShowFate _wait_taken(int fd, const TakeWait& wait, pid_t listener)
 #endif
 }
 
-// The process that listens at the other end of a connected local socket; 0 where the system does not say.
-pid_t _peer_pid(int fd)
+// Whether the listener still runs `duration_ms` from now: its pidfd says at once when it ends, otherwise its state
+// is read a few times.
+bool _lives_through(const SingleInstancePeer& listener, int duration_ms)
 {
-#if defined(__linux__)
-    ucred peer {};
-    socklen_t size = sizeof peer;
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer)
-        return peer.pid;
-#else
-    (void)fd;
-#endif
-    return 0;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(duration_ms);
+    for (;;) {
+        if (_ended(listener))
+            return false;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        if (left.count() <= 0)
+            return true;
+        pollfd entry{listener.end_fd(), POLLIN, 0};
+        ::poll(&entry, 1, static_cast<int>(std::min<long long>(left.count(), 50)));
+    }
 }
 
 std::string _instance_named(pid_t pid)
@@ -283,7 +255,7 @@ enum class ShowOutcome {
     Failed,          // refused, or left untaken past SHOW_TAKEN_TIMEOUT_MS
     ListenerEnded,   // dropped with the connection by a listener that ended meanwhile
     Busy,            // a listener of this user whose backlog is full
-    NoAnswer,        // nothing of this user's listens there
+    NoAnswer,        // nothing of this user's listens there, or only a process that has ended or is ending
 };
 
 struct ShowResult {
@@ -291,48 +263,69 @@ struct ShowResult {
     std::string failure;   // for Failed and ListenerEnded
 };
 
-// The show request at one channel, and what became of it.
-ShowResult _show_at(const SingleInstanceChannel& channel, pid_t recorded, int connect_timeout_ms,
-                    std::optional<Clock::time_point> patient_until = std::nullopt)
+// The show request at one channel, and what became of it. `recorded` is the holder its record names, for where the
+// connection cannot tell its listener.
+ShowResult _show_at(const SingleInstanceChannel& channel, const SingleInstancePeer& recorded, int connect_timeout_ms,
+                    const TakeWait& patience = {})
 {
     const SocketHandle socket;
     switch (_connect(socket, channel, connect_timeout_ms)) {
     case ConnectOutcome::Connected:
         break;
     case ConnectOutcome::TimedOut:
-        return {ShowOutcome::Busy, {}};
+        // A full backlog names no process: the record does, and an ended holder's queue is no answer.
+        return {_ended(recorded) ? ShowOutcome::NoAnswer : ShowOutcome::Busy, {}};
     case ConnectOutcome::Refused:
     case ConnectOutcome::Failed:
         return {ShowOutcome::NoAnswer, {}};
     }
-    const pid_t peer = _peer_pid(socket.fd());
-    const pid_t listener = peer > 0 ? peer : recorded;
+    const SingleInstancePeer connected = SingleInstancePeer::of_connection(socket.fd());
+    const SingleInstancePeer& listener = connected.pid() > 0 ? connected : recorded;
+    // Its socket outlives its process for a while (a large one takes time to exit): that connection is nobody's.
+    if (_ended(listener))
+        return {ShowOutcome::NoAnswer, {}};
     const std::string at = single_instance_channel_text(channel);
-    const std::string ended = _instance_named(listener) + " ended before it took the show request at " + at;
+    const std::string ended = _instance_named(listener.pid()) + " ended before it took the show request at " + at;
+    // The window comes up a moment after the request is taken: a holder that ends meanwhile showed nothing.
+    const auto taken = [&listener, &at] {
+        if (_lives_through(listener, AppInstanceChecker::SHOWN_AFTER_TAKEN_MS))
+            return ShowResult{ShowOutcome::Taken, {}};
+        return ShowResult{ShowOutcome::ListenerEnded,
+                          _instance_named(listener.pid()) + " ended before it showed itself, after it took the show "
+                                                            "request at " + at};
+    };
     static constexpr char SHOW[] = "show";
     if (!_send_all(socket.fd(), SHOW, sizeof SHOW - 1, AppInstanceChecker::ACTIVATE_TIMEOUT_MS)) {
         const int error = errno;
         // A request taken and closed before its bytes arrive is one too, while its listener runs.
         if (error == EPIPE || error == ECONNRESET)
-            return _listener_state(listener) == ListenerState::Ended ? ShowResult{ShowOutcome::ListenerEnded, ended}
-                                                                     : ShowResult{ShowOutcome::Taken, {}};
-        return {ShowOutcome::Failed,
-                _instance_named(listener) + " did not take the show request at " + at + ": " + std::strerror(error)};
+            return _ended(listener) ? ShowResult{ShowOutcome::ListenerEnded, ended} : taken();
+        return {ShowOutcome::Failed, _instance_named(listener.pid()) + " did not take the show request at " + at + ": "
+                                         + std::strerror(error)};
     }
+    // The end of the request, for a listener that reads it: it lets the connection go once it has all of it.
+    ::shutdown(socket.fd(), SHUT_WR);
     const Clock::time_point sent = Clock::now();
-    const TakeWait wait{sent + std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS), patient_until};
+    TakeWait wait = patience;
+    wait.until = sent + std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS);
     switch (_wait_taken(socket.fd(), wait, listener)) {
     case ShowFate::Taken:
-        return {ShowOutcome::Taken, {}};
+        return taken();
     case ShowFate::Untaken: {
         const auto waited = std::chrono::round<std::chrono::seconds>(Clock::now() - sent);
-        return {ShowOutcome::Failed, _instance_named(listener) + " has not taken the show request at " + at + " within "
-                                         + std::to_string(waited.count()) + " s"};
+        return {ShowOutcome::Failed, _instance_named(listener.pid()) + " has not taken the show request at " + at
+                                         + " within " + std::to_string(waited.count()) + " s"};
     }
     case ShowFate::ListenerEnded:
         return {ShowOutcome::ListenerEnded, ended};
     }
     return {ShowOutcome::Failed, ended};
+}
+
+// The holder the record names, pinned to the process that wrote it; nobody without a record.
+SingleInstancePeer _recorded_peer(const std::optional<WrittenSingleInstanceHolder>& record)
+{
+    return record ? SingleInstancePeer::recorded(record->holder.pid, record->written) : SingleInstancePeer();
 }
 
 // The hand-over a check made while it waited for the claim's holder, for the activation that follows in this
@@ -348,11 +341,11 @@ std::optional<MadeHandOver> g_made_hand_over;
 
 // Where the holder may listen: the channel it recorded, then this start's own (a holder that could not record it).
 std::vector<SingleInstanceChannel> _holder_channels(const SingleInstanceChannel& own,
-                                                    const std::optional<SingleInstanceHolder>& holder)
+                                                    const std::optional<WrittenSingleInstanceHolder>& record)
 {
     std::vector<SingleInstanceChannel> channels;
-    if (holder && holder->channel)
-        channels.push_back(*holder->channel);
+    if (record && record->holder.channel)
+        channels.push_back(*record->holder.channel);
     if (channels.empty() || channels.front() != own)
         channels.push_back(own);
     return channels;
@@ -493,11 +486,13 @@ CopyDataPayload copy_data_payload(const std::string& action_message)
 }
 
 AppInstanceChecker::AppInstanceChecker(std::string app_name, std::string executable_filename,
-                                       std::string main_window_name, AppInstanceCheckerPlatform platform)
+                                       std::string main_window_name, AppInstanceCheckerPlatform platform,
+                                       Callbacks callbacks)
     : _mutex_name("Global" + app_name)
     , _executable_filename(std::move(executable_filename))
     , _main_window_name(std::move(main_window_name))
     , _platform(std::move(platform))
+    , _callbacks(std::move(callbacks))
 {
 }
 
@@ -536,15 +531,19 @@ bool AppInstanceChecker::instance_already_running() const
         _mutex_open = true;
         return exists;
     }
-    const std::optional<SingleInstanceChannel> channel = single_instance_channel(_main_window_name);
-    if (!channel)
-        return false;
-    if (!_claim) {
-        _claim = std::make_unique<SingleInstanceLock>(single_instance_lock_path(_main_window_name).value_or(""));
-        // Still one step: the system gives a name to one socket at a time.
-        if (_claim->state() == SingleInstanceLock::State::Unavailable)
-            _name_claim = std::make_unique<SingleInstanceNameClaim>(single_instance_claim_name(_main_window_name));
-        _note_names_of_another_account(*channel);
+    std::optional<SingleInstanceChannel> channel;
+    {
+        const SingleInstanceNameOwnersRound round;
+        channel = single_instance_channel(_main_window_name);
+        if (!channel)
+            return false;
+        if (!_claim) {
+            _claim = std::make_unique<SingleInstanceLock>(single_instance_lock_path(_main_window_name).value_or(""));
+            // Still one step: the system gives a name to one socket at a time.
+            if (_claim->state() == SingleInstanceLock::State::Unavailable)
+                _name_claim = std::make_unique<SingleInstanceNameClaim>(single_instance_claim_name(_main_window_name));
+            _note_names_of_another_account(*channel);
+        }
     }
     if (_claim_state() == SingleInstanceLock::State::HeldElsewhere)
         return _wait_for_the_claim_holder(*channel);
@@ -598,40 +597,53 @@ std::optional<std::string> AppInstanceChecker::fallback_claim() const
 
 bool AppInstanceChecker::_wait_for_the_claim_holder(const SingleInstanceChannel& channel) const
 {
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CLAIM_WAIT_MS);
-    // Once a listener ended with a request, later rounds only probe: whatever answers then gets the activation's.
-    bool a_listener_ended = false;
+    const Clock::time_point started = Clock::now();
+    const Clock::time_point deadline = started + std::chrono::milliseconds(CLAIM_WAIT_MS);
+    TakeWait patience;
+    patience.patient_until = deadline;
+    patience.on_patient = [this](pid_t listener) { _say_waiting_for(listener); };
     for (;;) {
-        const std::optional<SingleInstanceHolder> holder = read_single_instance_holder(_main_window_name);
-        const pid_t recorded = holder && _process_exists(holder->pid) ? holder->pid : 0;
-        for (const SingleInstanceChannel& candidate : _holder_channels(channel, holder)) {
-            if (a_listener_ended) {
-                if (_probe(candidate, StaleSocket::Keep))
-                    return true;
-                continue;
-            }
+        // Every look of the round at the names' owners answers from one read of the system's sockets.
+        const SingleInstanceNameOwnersRound round;
+        const std::optional<WrittenSingleInstanceHolder> record
+            = read_written_single_instance_holder(_main_window_name);
+        const SingleInstancePeer recorded = _recorded_peer(record);
+        for (const SingleInstanceChannel& candidate : _holder_channels(channel, record)) {
             // The probe is the hand-over: its connection is a show request to the receiver anyway.
-            const ShowResult shown = _show_at(candidate, recorded, PROBE_TIMEOUT_MS, deadline);
+            const ShowResult shown = _show_at(candidate, recorded, PROBE_TIMEOUT_MS, patience);
             if (shown.outcome == ShowOutcome::Taken || shown.outcome == ShowOutcome::Failed) {
                 _note_hand_over(shown.outcome == ShowOutcome::Failed ? std::optional(shown.failure) : std::nullopt);
                 return true;
             }
             if (shown.outcome == ShowOutcome::Busy)
                 return true;
-            if (shown.outcome == ShowOutcome::ListenerEnded) {
-                // Its claim comes free as it ends: this start claims again and runs.
-                a_listener_ended = true;
+            // Its claim comes free as it ends: this start claims again and runs. Until then the ending listener
+            // meets later rounds as no answer.
+            if (shown.outcome == ShowOutcome::ListenerEnded)
                 break;
-            }
         }
         if (_retry_claim())
             return _probe_as_the_holder(channel);
         // A holder that never listens is still a running instance (the activation then says it does not answer);
         // a start asked to end hands over at once.
-        if (TerminationRequest::noted_at() || std::chrono::steady_clock::now() >= deadline)
+        if (TerminationRequest::noted_at() || Clock::now() >= deadline)
             return true;
+        // A holder that does not listen (yet) takes nothing either: the same line once the request's bound is past.
+        if (!_said_waiting && Clock::now() >= started + std::chrono::milliseconds(SHOW_TAKEN_TIMEOUT_MS)
+            && !_ended(recorded))
+            _say_waiting_for(recorded.pid());
         ::poll(nullptr, 0, CLAIM_POLL_MS);
     }
+}
+
+void AppInstanceChecker::_say_waiting_for(pid_t listener) const
+{
+    if (_said_waiting || !_callbacks.on_waiting)
+        return;
+    _said_waiting = true;
+    const std::string who = listener > 0 ? "process " + std::to_string(listener) : std::string("the running instance");
+    _callbacks.on_waiting(who + " has not taken the request; waiting up to " + std::to_string(CLAIM_WAIT_MS / 1000)
+                          + " s for it or for its end");
 }
 
 void AppInstanceChecker::_note_hand_over(std::optional<std::string> failure) const
@@ -651,33 +663,76 @@ std::optional<AppInstanceChecker::HandOver> AppInstanceChecker::_made_hand_over(
     return std::nullopt;
 }
 
+namespace {
+
+// The choices of `name` another account has bound, as "@" and the name, and that account.
+std::vector<std::string> _bound_by_another_account(const std::string& name, std::optional<uid_t>& account)
+{
+    std::vector<std::string> bound;
+    const std::vector<std::string> choices = single_instance_name_choices(name);
+    const std::vector<std::optional<uid_t>> owners = single_instance_abstract_name_owners(choices);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (owners[i] && *owners[i] != ::geteuid()) {
+            bound.push_back("@" + choices[i]);
+            account = account.value_or(*owners[i]);
+        }
+    }
+    return bound;
+}
+
+std::string _listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+}   // namespace
+
 void AppInstanceChecker::_note_names_of_another_account(const SingleInstanceChannel& channel) const
 {
-    // Passed by for names of this user's own; said, so that a refusal elsewhere can be traced to that account.
-    std::vector<std::string> names;
+    // Passed by for names of this user's own; said, so that a refusal elsewhere can be traced to that account, with
+    // what the starts do instead.
     std::optional<uid_t> account;
-    if (_name_claim && _name_claim->other_account()) {
-        names.push_back("@" + _name_claim->name());
-        account = _name_claim->other_account();
+    std::vector<std::string> names;
+    std::vector<std::string> instead;
+    if (_name_claim) {
+        const std::vector<std::string> claims = _bound_by_another_account(_name_claim->name(), account);
+        names.insert(names.end(), claims.begin(), claims.end());
+        if (!claims.empty())
+            instead.push_back(_name_claim->state() == SingleInstanceLock::State::Unavailable
+                                  ? "with no name left to claim, two starts at once may both run"
+                                  : _name_claim->state() == SingleInstanceLock::State::Held
+                                  ? "the claim is " + _name_claim->description() + " instead"
+                                  : "this user's starts claim the next of those names instead");
     }
-    if (channel.kind == SingleInstanceChannel::Kind::Abstract) {
-        const std::string primary = single_instance_abstract_name(_main_window_name);
-        const std::optional<uid_t> owner = single_instance_abstract_name_owners({primary}).front();
-        if (owner && *owner != ::geteuid()) {
-            names.push_back("@" + primary);
-            account = account.value_or(*owner);
-        }
+    // A socket file in the runtime folder carries the user folder's hash in its name; the abstract names do not
+    // matter there. The file named as the window is the user folder's, where the abstract names are all taken.
+    const bool abstract_tried = channel.kind == SingleInstanceChannel::Kind::Abstract
+        || std::filesystem::path(channel.name).filename() == _main_window_name;
+    const std::string primary = single_instance_abstract_name(_main_window_name);
+    const std::vector<std::string> channels
+        = abstract_tried ? _bound_by_another_account(primary, account) : std::vector<std::string>{};
+    names.insert(names.end(), channels.begin(), channels.end());
+    if (!channels.empty()) {
+        const bool on_theirs = channel.kind == SingleInstanceChannel::Kind::Abstract
+            && std::find(channels.begin(), channels.end(), "@" + channel.name) != channels.end();
+        // Without a place to meet, the claim still keeps a later start from running: it waits and gives up.
+        const std::string unmet = _claim_state() == SingleInstanceLock::State::Unavailable
+            ? "with no name left to meet at, a later start does not find this one and runs too"
+            : "with no name left to meet at, a later start cannot reach this one and ends after waiting up to "
+                + std::to_string(CLAIM_WAIT_MS / 1000) + " s";
+        instead.push_back(on_theirs ? unmet
+                                    : "the starts meet at " + single_instance_channel_text(channel) + " instead");
     }
     if (names.empty())
         return;
-    std::string listed;
-    for (const std::string& name : names)
-        listed += (listed.empty() ? "" : " and ") + name;
-    const bool no_claim = _name_claim && _name_claim->state() == SingleInstanceLock::State::Unavailable;
+    std::string then;
+    for (const std::string& part : instead)
+        then += (then.empty() ? "" : "; ") + part;
     _names_of_another_account = "another account (uid " + std::to_string(*account) + ") has bound the socket name"
-        + (names.size() > 1 ? "s " : " ") + listed + " of this user's single instance; "
-        + (no_claim ? "with no name left to claim, two starts at once may both run"
-                    : "this user's starts use names of their own instead");
+        + (names.size() > 1 ? "s " : " ") + _listed(names) + " of this user's single instance; " + then;
 }
 
 void remove_stale_single_instance_socket(const SingleInstanceChannel& channel)
@@ -719,9 +774,9 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
         _activation_failure = "no channel to reach the running instance";
         return false;
     }
-    const std::optional<SingleInstanceHolder> holder = read_single_instance_holder(_main_window_name);
-    const pid_t recorded = holder && _process_exists(holder->pid) ? holder->pid : 0;
-    const std::vector<SingleInstanceChannel> channels = _holder_channels(*channel, holder);
+    const std::optional<WrittenSingleInstanceHolder> record = read_written_single_instance_holder(_main_window_name);
+    const SingleInstancePeer recorded = _recorded_peer(record);
+    const std::vector<SingleInstanceChannel> channels = _holder_channels(*channel, record);
     for (const SingleInstanceChannel& candidate : channels) {
         const ShowResult shown = _show_at(candidate, recorded, ACTIVATE_TIMEOUT_MS);
         if (shown.outcome == ShowOutcome::Taken)
@@ -734,6 +789,6 @@ bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(
     std::string places;
     for (const SingleInstanceChannel& candidate : channels)
         places += (places.empty() ? "" : " or ") + single_instance_channel_text(candidate);
-    _activation_failure = _instance_named(recorded) + " does not answer at " + places;
+    _activation_failure = _instance_named(_ended(recorded) ? 0 : recorded.pid()) + " does not answer at " + places;
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,8 +54,15 @@ struct AppInstanceCheckerPlatform
 class AppInstanceChecker
 {
 public:
+    struct Callbacks {
+        // A line for the user while the check waits on a running instance that has not taken the show request, or
+        // not listened for it, within SHOW_TAKEN_TIMEOUT_MS, said once a checker; the checking thread.
+        std::function<void(const std::string& line)> on_waiting;
+    };
+
     explicit AppInstanceChecker(std::string app_name, std::string executable_filename = "",
-                                std::string main_window_name = "", AppInstanceCheckerPlatform platform = {});
+                                std::string main_window_name = "", AppInstanceCheckerPlatform platform = {},
+                                Callbacks callbacks = {});
     ~AppInstanceChecker();
     AppInstanceChecker(const AppInstanceChecker&) = delete;
     AppInstanceChecker& operator=(const AppInstanceChecker&) = delete;
@@ -64,10 +72,13 @@ public:
     // Outside Windows the claim is taken first: while another process holds it, the call waits for that instance
     // to listen, at its recorded channel or this start's own, and hands the show request over to it there (true,
     // whether it takes it or not: the activation that follows in this process says which), or to end (the claim
-    // passes here), at most CLAIM_WAIT_MS and never past a termination request (true). A listener that ends with the
-    // request untaken is no hand-over: the wait goes on, and its claim passes here; one that is not stopped may
-    // leave it untaken for the whole wait, as one that hangs in its quit does until the quit's bound. Without any
-    // claim to take, the probe alone decides.
+    // passes here), at most CLAIM_WAIT_MS and never past a termination request (true). A listener whose process has
+    // ended or is ending is no answer at any step (its socket may outlive it for a while): one that ends with the
+    // request untaken, read but with the connection not yet let go, or taken but within SHOWN_AFTER_TAKEN_MS, is no
+    // hand-over, the wait goes on, and its claim passes here. One that is not stopped may leave it untaken for the
+    // whole wait, as one that hangs in its quit does until the quit's bound; once SHOW_TAKEN_TIMEOUT_MS has passed
+    // with the request untaken, or with no listener while the holder has not ended, Callbacks::on_waiting hears it.
+    // Without any claim to take, the probe alone decides.
     bool instance_already_running() const;
     // Why the last check could not use the lock file (the file and the system's reason); none when it could.
     std::optional<std::string> claim_failure() const;
@@ -82,9 +93,9 @@ public:
     // outside Windows waits up to SHOW_TAKEN_TIMEOUT_MS for it to take them; the action message travels only on
     // Windows (where a non-empty one replaces the show request). false on any system error, or on Windows when no
     // window was found (a holder may not have made it yet); outside Windows, with activation_failure(), when nothing
-    // answers, the bytes stay untaken or the listener ends without taking them. Outside Windows, where a check of
-    // this process that still lives handed the request over while it waited, that hand-over's outcome, and nothing
-    // is sent again.
+    // answers, the bytes stay untaken or the listener ends without taking them or within SHOWN_AFTER_TAKEN_MS of it.
+    // Outside Windows, where a check of this process that still lives handed the request over while it waited, that
+    // hand-over's outcome, and nothing is sent again.
     bool try_activate_main_window_in_already_running_instance(const std::string& action_message = "") const;
     // Why the last activation outside Windows failed, naming the running instance's process id where it is known.
     std::optional<std::string> activation_failure() const { return _activation_failure; }
@@ -104,6 +115,9 @@ public:
     // takes connections within a turn. A stopped or hung one never does; a start that waits for the claim anyway
     // gives one that is not stopped until the end of that wait.
     static constexpr int SHOW_TAKEN_TIMEOUT_MS = 5000;
+    // How long after taking the show request the running instance has raised its window (the receiver's delay and
+    // a margin): a listener that ends within it showed nothing, and the hand-over did not happen.
+    static constexpr int SHOWN_AFTER_TAKEN_MS = 600;
     // How long a start waits for the holder of the claim: a start beside it reaches its window once that listens,
     // a start while it quits runs once it has ended. A quit ends at the latest at its bound with its report, which
     // this outlasts by the system's own ending of the process; longer than a start-up on a loaded machine too.
@@ -121,6 +135,7 @@ private:
     bool _retry_claim() const;
     void _record_holder() const;
     void _note_names_of_another_account(const SingleInstanceChannel& channel) const;
+    void _say_waiting_for(pid_t listener) const;
 
     struct HandOver {
         std::optional<std::string> failure;   // none: taken
@@ -132,6 +147,7 @@ private:
     std::string _executable_filename;
     std::string _main_window_name;
     AppInstanceCheckerPlatform _platform;
+    Callbacks _callbacks;
     mutable std::unique_ptr<InstanceCheckerWindowsCalls> _own_windows_calls;
     mutable bool _mutex_open = false;
     mutable std::unique_ptr<SingleInstanceLock> _claim;   // taken by the first check outside Windows
@@ -139,6 +155,7 @@ private:
     mutable std::optional<std::string> _activation_failure;
     mutable std::optional<HandOver> _hand_over;   // made by this checker's wait
     mutable std::optional<std::string> _names_of_another_account;
+    mutable bool _said_waiting = false;
     mutable std::vector<std::intptr_t> _main_window_handle_per_open_process;
 };
 

@@ -21,6 +21,9 @@
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_holder.h"
 
+// A start that handed the request over watches this process until the window should be up.
+static_assert(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS < AppInstanceChecker::SHOWN_AFTER_TAKEN_MS);
+
 namespace {
 
 constexpr int HIDE_TIMER_INTERVAL_MS = 100;

@@ -1,5 +1,6 @@
 #include "Common/Utils/OS/single_instance_channel.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +28,9 @@
 #include "Common/Utils/OS/private_folder.h"
 
 namespace {
+
+// Each abstract name bound on the system, and its account.
+using NameOwners = std::vector<std::pair<std::string, uid_t>>;
 
 bool _fits(const std::string& path)
 {
@@ -83,8 +89,7 @@ private:
 };
 
 // One socket of the dump: its abstract name (none for a file or no name) and its account.
-void _note_owner(const unix_diag_msg& socket, int attributes_length, const std::vector<std::string>& names,
-                 std::vector<std::optional<uid_t>>& owners)
+void _note_owner(const unix_diag_msg& socket, int attributes_length, NameOwners& owners)
 {
     std::optional<std::string_view> name;
     std::optional<uid_t> uid;
@@ -100,18 +105,13 @@ void _note_owner(const unix_diag_msg& socket, int attributes_length, const std::
             uid = static_cast<uid_t>(value);
         }
     }
-    if (!name || !uid)
-        return;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == *name)
-            owners[i] = uid;
-    }
+    if (name && uid)
+        owners.emplace_back(std::string(*name), *uid);
 }
 #endif
 
-// The first of the choices that no other account has bound; the name itself when every one is another's, so that
-// the start then meets that account's refusal rather than a name its peers never try.
-std::string _first_choice_of_this_user(const std::string& name)
+// The first of the choices that no other account has bound; none when every one is another's.
+std::optional<std::string> _first_choice_of_this_user(const std::string& name)
 {
     const std::vector<std::string> choices = single_instance_name_choices(name);
     const std::vector<std::optional<uid_t>> owners = single_instance_abstract_name_owners(choices);
@@ -119,10 +119,9 @@ std::string _first_choice_of_this_user(const std::string& name)
         if ((!owners[i] || *owners[i] == ::geteuid()) && 1 + choices[i].size() <= sizeof(sockaddr_un::sun_path))
             return choices[i];
     }
-    return name;
+    return std::nullopt;
 }
 
-#if !defined(__linux__)
 std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_window_name)
 {
     try {
@@ -131,7 +130,6 @@ std::optional<SingleInstanceChannel> _in_user_folder(const std::string& main_win
         return std::nullopt;   // the user folder is not known yet
     }
 }
-#endif
 
 }   // namespace
 
@@ -159,15 +157,21 @@ std::vector<std::string> single_instance_name_choices(const std::string& name)
     return choices;
 }
 
-std::vector<std::optional<uid_t>> single_instance_abstract_name_owners(const std::vector<std::string>& names)
+namespace {
+
+std::atomic<unsigned long> g_diagnostics_reads{0};
+// The read of the round open on this thread, taken at its first look.
+thread_local std::optional<NameOwners>* t_round_owners = nullptr;
+
+// Every abstract name bound on the system (listening or only bound) and its account; none where the system does not
+// say. One pass over the system's local sockets.
+std::optional<NameOwners> _read_name_owners()
 {
-    std::vector<std::optional<uid_t>> owners(names.size());
 #if defined(__linux__)
-    if (names.empty())
-        return owners;
+    g_diagnostics_reads.fetch_add(1, std::memory_order_relaxed);
     const OwnedFd diagnostics(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
     if (diagnostics.get() < 0)
-        return owners;
+        return std::nullopt;
     const timeval limit{DIAGNOSTICS_TIMEOUT_MS / 1000, (DIAGNOSTICS_TIMEOUT_MS % 1000) * 1000};
     ::setsockopt(diagnostics.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     struct {
@@ -184,7 +188,8 @@ std::vector<std::optional<uid_t>> single_instance_abstract_name_owners(const std
     kernel.nl_family = AF_NETLINK;
     if (::sendto(diagnostics.get(), &ask, sizeof ask, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel)
         != static_cast<ssize_t>(sizeof ask))
-        return owners;
+        return std::nullopt;
+    NameOwners owners;
     std::vector<char> buffer(32768);   // new's alignment serves the messages' headers
     for (;;) {
         const ssize_t got = ::recv(diagnostics.get(), buffer.data(), buffer.size(), 0);
@@ -200,12 +205,66 @@ std::vector<std::optional<uid_t>> single_instance_abstract_name_owners(const std
             if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY || message->nlmsg_len < NLMSG_LENGTH(sizeof(unix_diag_msg)))
                 continue;
             _note_owner(*static_cast<const unix_diag_msg*>(NLMSG_DATA(message)),
-                        static_cast<int>(message->nlmsg_len - NLMSG_LENGTH(sizeof(unix_diag_msg))), names, owners);
+                        static_cast<int>(message->nlmsg_len - NLMSG_LENGTH(sizeof(unix_diag_msg))), owners);
         }
     }
 #else
-    return owners;
+    return std::nullopt;
 #endif
+}
+
+std::vector<std::optional<uid_t>> _owners_of(const std::vector<std::string>& names,
+                                             const std::optional<NameOwners>& read)
+{
+    std::vector<std::optional<uid_t>> owners(names.size());
+    if (!read)
+        return owners;
+    for (const auto& [name, uid] : *read) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == name)
+                owners[i] = uid;
+        }
+    }
+    return owners;
+}
+
+}   // namespace
+
+SingleInstanceNameOwnersRound::SingleInstanceNameOwnersRound()
+{
+    if (t_round_owners == nullptr) {
+        t_round_owners = &_read;
+        _outermost = true;
+    }
+}
+
+SingleInstanceNameOwnersRound::~SingleInstanceNameOwnersRound()
+{
+    if (_outermost)
+        t_round_owners = nullptr;
+}
+
+std::vector<std::optional<uid_t>> single_instance_abstract_name_owners(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return {};
+    if (t_round_owners == nullptr)
+        return _owners_of(names, _read_name_owners());
+    if (!t_round_owners->has_value())
+        *t_round_owners = _read_name_owners().value_or(NameOwners{});
+    return _owners_of(names, *t_round_owners);
+}
+
+std::vector<std::optional<uid_t>> single_instance_abstract_name_owners_now(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return {};
+    return _owners_of(names, _read_name_owners());
+}
+
+unsigned long single_instance_diagnostics_reads()
+{
+    return g_diagnostics_reads.load(std::memory_order_relaxed);
 }
 
 std::optional<uid_t> single_instance_channel_owner(const SingleInstanceChannel& channel)
@@ -243,7 +302,12 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
     const std::string name = single_instance_abstract_name(main_window_name);
     if (1 + name.size() > sizeof(sockaddr_un::sun_path))
         return std::nullopt;
-    return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, _first_choice_of_this_user(name)};
+    if (const std::optional<std::string> choice = _first_choice_of_this_user(name))
+        return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, *choice};
+    // Every name is another account's: the user folder is this user's alone to write in, so the starts meet there.
+    if (const std::optional<SingleInstanceChannel> file = _in_user_folder(main_window_name))
+        return file;
+    return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, name};
 #elif defined(__APPLE__)
     char temporary[PATH_MAX] = {};
     const std::size_t size = ::confstr(_CS_DARWIN_USER_TEMP_DIR, temporary, sizeof temporary);

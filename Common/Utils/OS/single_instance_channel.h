@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/socket.h>
@@ -22,7 +23,8 @@ struct SingleInstanceChannel
 // One per user folder, whatever the runtime folder: Linux: "$XDG_RUNTIME_DIR/<main window name>.<hash of the user
 // folder's canonical path>" when that folder is this user's with mode 0700 and the path fits, otherwise the abstract
 // name "<main window name>.<user id>.<the same hash>", or the first of its choices another account has not bound
-// (single_instance_name_choices). macOS: the same file name in the per-user temporary folder.
+// (single_instance_name_choices), or where another account has bound every one, "<main window name>" in the user
+// folder (the name itself when that does not fit). macOS: the same file name in the per-user temporary folder.
 // Other systems, or when neither is usable: "<main window name>" in the user folder. None for an empty name or when
 // nothing fits. Starts that see other runtime folders find the holder's channel in its record
 // (single_instance_holder.h).
@@ -56,8 +58,30 @@ int listen_on_single_instance_channel(const SingleInstanceChannel& channel, int 
 
 // The accounts whose sockets are bound to each of the abstract `names` (listening or only bound), in their order;
 // none where nothing is bound to a name. Read from the system's socket diagnostics (Linux), in one pass over the
-// system's local sockets; none for every name where the system does not say.
+// system's local sockets, or from the read of the round open on this thread; none for every name where the system
+// does not say.
 std::vector<std::optional<uid_t>> single_instance_abstract_name_owners(const std::vector<std::string>& names);
+// The same, always read now: for the look that must follow a bind of this process's own.
+std::vector<std::optional<uid_t>> single_instance_abstract_name_owners_now(const std::vector<std::string>& names);
+
+// One round of a start's wait for the running instance: while it lives, every look at the abstract names' owners on
+// this thread answers from one read of the system's socket diagnostics, taken at the first look, so that a start
+// that waits reads them once a round. A round opened inside another leaves the outer one's read in place.
+class SingleInstanceNameOwnersRound
+{
+public:
+    SingleInstanceNameOwnersRound();
+    ~SingleInstanceNameOwnersRound();
+    SingleInstanceNameOwnersRound(const SingleInstanceNameOwnersRound&) = delete;
+    SingleInstanceNameOwnersRound& operator=(const SingleInstanceNameOwnersRound&) = delete;
+
+private:
+    std::optional<std::vector<std::pair<std::string, uid_t>>> _read;
+    bool _outermost = false;
+};
+
+// How many times this process has read the system's socket diagnostics.
+unsigned long single_instance_diagnostics_reads();
 
 // Who has bound a channel: the account of the socket bound to the abstract name, or the owner of the socket file.
 // None when nothing is bound there or the system does not say.

@@ -125,6 +125,12 @@ std::optional<std::string> write_single_instance_holder(const std::string& main_
 
 std::optional<SingleInstanceHolder> read_single_instance_holder(const std::string& main_window_name)
 {
+    std::optional<WrittenSingleInstanceHolder> read = read_written_single_instance_holder(main_window_name);
+    return read ? std::optional(read->holder) : std::nullopt;
+}
+
+std::optional<WrittenSingleInstanceHolder> read_written_single_instance_holder(const std::string& main_window_name)
+{
     const std::optional<std::string> path = single_instance_holder_path(main_window_name);
     if (!path)
         return std::nullopt;
@@ -144,5 +150,12 @@ std::optional<SingleInstanceHolder> read_single_instance_holder(const std::strin
         }
     }
     ::close(fd);
-    return parse_single_instance_holder(text);
+    const std::optional<SingleInstanceHolder> holder = parse_single_instance_holder(text);
+    if (!holder)
+        return std::nullopt;
+#if defined(__APPLE__)
+    return WrittenSingleInstanceHolder{*holder, info.st_mtimespec};
+#else
+    return WrittenSingleInstanceHolder{*holder, info.st_mtim};
+#endif
 }

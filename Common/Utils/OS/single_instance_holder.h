@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <ctime>
 #include <sys/types.h>
 
 #include "Common/Utils/OS/single_instance_channel.h"
@@ -33,3 +34,10 @@ std::optional<std::string> write_single_instance_holder(const std::string& main_
                                                         const SingleInstanceHolder& holder);
 // The record as last written: none when it is missing, not a regular file of this user, too long or malformed.
 std::optional<SingleInstanceHolder> read_single_instance_holder(const std::string& main_window_name);
+
+// The same with the record's modification time, which tells its process from a later one under the same pid.
+struct WrittenSingleInstanceHolder {
+    SingleInstanceHolder holder;
+    timespec written {};
+};
+std::optional<WrittenSingleInstanceHolder> read_written_single_instance_holder(const std::string& main_window_name);

@@ -54,7 +54,7 @@ void SingleInstanceNameClaim::_try_bind()
                 _other_account = owners[i];
             continue;
         }
-        if (_try_bind_choice(choices[i]))
+        if (_try_bind_choice(choices[i], owners[i]))
             return;
     }
     _failure = description() + " and its other choices are bound by another account"
@@ -62,7 +62,7 @@ void SingleInstanceNameClaim::_try_bind()
     _state = State::Unavailable;
 }
 
-bool SingleInstanceNameClaim::_try_bind_choice(const std::string& choice)
+bool SingleInstanceNameClaim::_try_bind_choice(const std::string& choice, std::optional<uid_t> seen_owner)
 {
     sockaddr_un address;
     socklen_t length = 0;
@@ -95,8 +95,13 @@ bool SingleInstanceNameClaim::_try_bind_choice(const std::string& choice)
     const int error = errno;
     ::close(fd);
     if (error == EADDRINUSE) {
-        // Bound since the look: by another account, a choice to pass; by this user (or no one can say), the claim.
-        const std::optional<uid_t> bound_by = single_instance_abstract_name_owners({choice}).front();
+        // Seen as this user's: the claim, held elsewhere. Bound since the look: by another account, a choice to pass;
+        // by this user (or no one can say), the claim.
+        if (seen_owner == ::geteuid()) {
+            _state = State::HeldElsewhere;
+            return true;
+        }
+        const std::optional<uid_t> bound_by = single_instance_abstract_name_owners_now({choice}).front();
         if (bound_by && *bound_by != ::geteuid()) {
             if (choice == _name)
                 _other_account = bound_by;
@@ -113,7 +118,8 @@ bool SingleInstanceNameClaim::_try_bind_choice(const std::string& choice)
 bool SingleInstanceNameClaim::_another_choice_is_this_users(const std::string& held) const
 {
     const std::vector<std::string> choices = single_instance_name_choices(_name);
-    const std::vector<std::optional<uid_t>> owners = single_instance_abstract_name_owners(choices);
+    // Read now, after this bind: a read of the round from before it could miss the other start's.
+    const std::vector<std::optional<uid_t>> owners = single_instance_abstract_name_owners_now(choices);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (choices[i] != held && owners[i] == ::geteuid())
             return true;

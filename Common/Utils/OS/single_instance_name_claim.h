@@ -38,8 +38,9 @@ public:
 
 private:
     void _try_bind();
-    // One choice: true when the try ends there (held here, held by this user elsewhere, or a failure).
-    bool _try_bind_choice(const std::string& choice);
+    // One choice, whose owner the look before saw: true when the try ends there (held here, held by this user
+    // elsewhere, or a failure).
+    bool _try_bind_choice(const std::string& choice, std::optional<uid_t> seen_owner);
     bool _another_choice_is_this_users(const std::string& held) const;
 
     std::string _name;

@@ -1,21 +1,30 @@
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/syscall.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <linux/sockios.h>
 
 #include <gtest/gtest.h>
 
@@ -524,7 +533,19 @@ namespace {
 // channel and records it as the application's window does, then takes every show request, or none (as one whose
 // window hangs in its quit). `in_start` changes its environment first (its runtime folder). Given a socket file this
 // test bound, it listens and records its channel there instead, so that the test sees the backlog it fills.
-enum class Listens { Never, AndTakesEveryRequest, AndTakesNothing };
+// AndReadsTheFirstRequest reads the first request whole and keeps its connection, as a holder killed between its
+// read and its close would, and gives a sign once it has read it; AndTakesOnlyTheFirstRequest takes it as the
+// receiver does (its connection closed unread), gives a sign and ends at once, before its window would come up.
+// AndEndsItsMainThread takes nothing and ends its main thread alone, as an exiting process does first, while a
+// thread that lives on keeps its files (the claim, the socket) open.
+enum class Listens {
+    Never,
+    AndTakesEveryRequest,
+    AndTakesNothing,
+    AndReadsTheFirstRequest,
+    AndTakesOnlyTheFirstRequest,
+    AndEndsItsMainThread,
+};
 
 class SilentHolder
 {
@@ -534,11 +555,13 @@ public:
     {
         const bool listening = listens != Listens::Never;
         int ready[2];
-        if (::pipe(ready) != 0)
+        int signs[2];
+        if (::pipe(ready) != 0 || ::pipe(signs) != 0)
             return;
         _pid = ::fork();
         if (_pid == 0) {
             ::close(ready[0]);
+            ::close(signs[0]);
             if (in_start)
                 in_start();
             const AppInstanceChecker checker("a", "b", window);
@@ -559,16 +582,52 @@ public:
                 ::_exit(1);
             if (::write(ready[1], &answer, 1) != 1)
                 ::_exit(1);
-            while (server < 0 || listens == Listens::AndTakesNothing)
+            if (listens == Listens::AndReadsTheFirstRequest && server >= 0) {
+                const int connection = ::accept(server, nullptr, nullptr);
+                char request[4];
+                std::size_t got = 0;
+                ssize_t part = 0;
+                while (connection >= 0 && got < sizeof request
+                       && (part = ::read(connection, request + got, sizeof request - got)) > 0)
+                    got += static_cast<std::size_t>(part);
+                if (::write(signs[1], "r", 1) != 1)
+                    ::_exit(1);
+            }
+            if (listens == Listens::AndTakesOnlyTheFirstRequest && server >= 0) {
+                ::close(::accept(server, nullptr, nullptr));
+                (void)!::write(signs[1], "t", 1);
+                ::_exit(0);
+            }
+            if (listens == Listens::AndEndsItsMainThread) {
+                pthread_t rest {};
+                if (::pthread_create(&rest, nullptr, [](void*) -> void* { for (;;) ::pause(); }, nullptr) != 0)
+                    ::_exit(1);
+                ::syscall(SYS_exit, 0);   // this thread alone, unwinding nothing: the claim stays held
+            }
+            while (server < 0 || listens != Listens::AndTakesEveryRequest)
                 ::pause();
             _take_every_connection(server);
         }
         ::close(ready[1]);
+        ::close(signs[1]);
+        _signs = signs[0];
         char answer = 0;
         _holds = ::read(ready[0], &answer, 1) == 1 && answer == 'F';
         ::close(ready[0]);
     }
-    ~SilentHolder() { end(); }
+    ~SilentHolder()
+    {
+        end();
+        if (_signs >= 0)
+            ::close(_signs);
+    }
+    // Whether it read or took a request within `limit`.
+    bool wait_for_a_read(std::chrono::milliseconds limit) const
+    {
+        pollfd entry{_signs, POLLIN, 0};
+        char sign = 0;
+        return ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 && ::read(_signs, &sign, 1) == 1;
+    }
     void end()
     {
         if (_pid <= 0)
@@ -583,6 +642,7 @@ public:
 private:
     pid_t _pid = -1;
     bool _holds = false;
+    int _signs = -1;
 };
 
 }   // namespace
@@ -757,6 +817,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedHolderTest, ::testing::Va
     EndedHolderCase{"ASecondLater", std::chrono::milliseconds(1000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// Whether a local socket of this process (the checker's) has sent bytes its peer has not taken, within `limit`: the
+// sign that the show request is queued at a listener, which an ending may then follow.
+bool wait_for_a_queued_request(std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd", error)) {
+            const int fd = std::atoi(entry.path().filename().c_str());
+            sockaddr_storage address {};
+            socklen_t size = sizeof address;
+            int unread = 0;
+            if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.ss_family == AF_UNIX
+                && ::ioctl(fd, SIOCOUTQ, &unread) == 0 && unread > 0)
+                return true;
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+}   // namespace
+
 // The activation alone (no wait for the claim before it): a listener that ends with the request in its backlog
 // fails it, named, and says so; also where another process still holds the listening socket, so the request stays
 // queued with no hang-up (as while the kernel tears down an ending process).
@@ -782,8 +868,8 @@ TEST_P(AppInstanceCheckerEndedListenerTest, AnActivationWhoseListenerEndsWithThe
     const pid_t pid = holder.pid();
     const bool held_elsewhere = GetParam().socket_held_elsewhere;
     std::thread ending([bound, held_elsewhere, &holder] {
-        pollfd waiting{bound, POLLIN, 0};
-        ::poll(&waiting, 1, orvel_test::load_scaled_ms(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2));
+        // Sent, not only connected: a holder that ends before the request is sent is one that does not answer.
+        wait_for_a_queued_request(std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS / 2));
         if (!held_elsewhere)
             ::close(bound);   // the holder's is then the last
         holder.end();
@@ -805,6 +891,230 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedListenerTest, ::testing::
     EndedListenerCase{"TheConnectionHangsUp", false},
     EndedListenerCase{"TheSocketStaysHeldElsewhere", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A socket file bound here, for a holder to listen on: this process keeps it open once the holder has ended, as the
+// files of a large process outlive its exit for a while, so that connections to it still succeed.
+class KeptSocket
+{
+public:
+    explicit KeptSocket(const fs::path& path)
+    {
+        sockaddr_un address;
+        socklen_t length = 0;
+        if (!single_instance_channel_address({SingleInstanceChannel::Kind::File, path.string()}, address, length))
+            return;
+        _fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::bind(_fd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+            ::close(_fd);
+            _fd = -1;
+        }
+    }
+    ~KeptSocket()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    KeptSocket(const KeptSocket&) = delete;
+    KeptSocket& operator=(const KeptSocket&) = delete;
+    int fd() const { return _fd; }
+
+private:
+    int _fd = -1;
+};
+
+// Whether the process's main thread has ended (its state in /proc is Z) within `limit`.
+bool wait_for_its_main_thread_to_end(pid_t pid, std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::size_t name_end = text.rfind(')');
+        if (name_end != std::string::npos && name_end + 2 < text.size() && text[name_end + 2] == 'Z')
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// The waiting start's lines, for a thread that waits for the first.
+class SaidLines
+{
+public:
+    AppInstanceChecker::Callbacks callbacks()
+    {
+        AppInstanceChecker::Callbacks callbacks;
+        callbacks.on_waiting = [this](const std::string& line) {
+            {
+                const std::lock_guard held(_lock);
+                _lines.push_back(line);
+                if (!_first_said_at)
+                    _first_said_at = std::chrono::steady_clock::now();
+            }
+            _said.notify_all();
+        };
+        return callbacks;
+    }
+    void wait_for_a_line(std::chrono::milliseconds limit)
+    {
+        std::unique_lock held(_lock);
+        _said.wait_for(held, limit, [this] { return !_lines.empty(); });
+    }
+    std::vector<std::string> lines()
+    {
+        const std::lock_guard held(_lock);
+        return _lines;
+    }
+    std::optional<std::chrono::steady_clock::time_point> first_said_at()
+    {
+        const std::lock_guard held(_lock);
+        return _first_said_at;
+    }
+
+private:
+    std::mutex _lock;   // guards everything below
+    std::condition_variable _said;
+    std::vector<std::string> _lines;
+    std::optional<std::chrono::steady_clock::time_point> _first_said_at;
+};
+
+}   // namespace
+
+// The holder ends at each step of the hand-over while its listening socket lives on: before the request reaches
+// it, after it has read the request but before it let the connection go, with the request still queued, and once it
+// has taken it but before its window comes up. A connection to an ended process is no answer at any of them: the
+// start claims again and runs.
+// Its main thread gone while the rest of it still holds its files is the earliest moment of its exit.
+enum class HolderEnds { BeforeTheRequest, WhileItIsRead, WhileTheRequestIsQueued, BeforeItShows, WhileItExits };
+struct HandOverEndCase {
+    const char* name;
+    HolderEnds when;
+};
+class AppInstanceCheckerHandOverEndTest : public AppInstanceCheckerTest,
+                                          public ::testing::WithParamInterface<HandOverEndCase> {};
+
+TEST_P(AppInstanceCheckerHandOverEndTest, TheStartRunsOnceTheHolderHasEnded)
+{
+    // Bound aside, where the holder's own check does not take it for a stale socket, then moved to the channel.
+    const fs::path aside = home() / "run" / "held";
+    const KeptSocket kept(aside);
+    ASSERT_GE(kept.fd(), 0);
+    const HolderEnds when = GetParam().when;
+    const Listens listens = when == HolderEnds::WhileItIsRead ? Listens::AndReadsTheFirstRequest
+        : when == HolderEnds::BeforeItShows                   ? Listens::AndTakesOnlyTheFirstRequest
+        : when == HolderEnds::WhileItExits                    ? Listens::AndEndsItsMainThread
+                                                              : Listens::AndTakesNothing;
+    SilentHolder holder(WINDOW, listens, {}, kept.fd());
+    ASSERT_TRUE(holder.holds());
+    if (when == HolderEnds::WhileItExits) {
+        ASSERT_TRUE(wait_for_its_main_thread_to_end(holder.pid(), orvel_test::load_scaled(std::chrono::seconds(10))));
+    }
+    fs::rename(aside, channel());
+    const SingleInstanceChannel at{SingleInstanceChannel::Kind::File, channel().string()};
+    ASSERT_EQ(write_single_instance_holder(WINDOW, {holder.pid(), at}), std::nullopt);
+    if (when == HolderEnds::BeforeTheRequest)
+        holder.end();
+    const std::chrono::milliseconds limit = orvel_test::load_scaled(std::chrono::milliseconds(
+        AppInstanceChecker::CLAIM_WAIT_MS));
+    bool sent_while_it_exits = false;
+    std::thread ending([&holder, &kept, &sent_while_it_exits, when, limit] {
+        // A while of the start's looks: the exiting holder is no answer, so none of them carries the request. Their
+        // connections are let go after, or the socket that outlives the holder would meet the claimed start's own
+        // probe with a full backlog.
+        if (when == HolderEnds::WhileItExits) {
+            sent_while_it_exits = wait_for_a_queued_request(std::chrono::seconds(1));
+            for (pollfd pending{kept.fd(), POLLIN, 0}; ::poll(&pending, 1, 0) == 1;)
+                ::close(::accept(kept.fd(), nullptr, nullptr));
+        }
+        if (when == HolderEnds::WhileItIsRead && holder.wait_for_a_read(limit))
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));   // the case's moment: read, kept a while
+        if (when == HolderEnds::BeforeItShows)
+            holder.wait_for_a_read(limit);
+        if (when == HolderEnds::WhileTheRequestIsQueued)
+            wait_for_a_queued_request(limit);
+        holder.end();
+    });
+    SaidLines said;
+    const AppInstanceChecker checker("a", "b", WINDOW, {}, said.callbacks());
+    const bool running = checker.instance_already_running();
+    ending.join();
+    EXPECT_FALSE(running);
+    EXPECT_EQ(SingleInstanceLock(*single_instance_lock_path(WINDOW)).state(), SingleInstanceLock::State::HeldElsewhere);
+    EXPECT_EQ(said.lines(), std::vector<std::string>{});
+    EXPECT_FALSE(sent_while_it_exits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerHandOverEndTest, ::testing::Values(
+    HandOverEndCase{"BeforeTheRequest", HolderEnds::BeforeTheRequest},
+    HandOverEndCase{"WhileItIsRead", HolderEnds::WhileItIsRead},
+    HandOverEndCase{"WhileTheRequestIsQueued", HolderEnds::WhileTheRequestIsQueued},
+    HandOverEndCase{"BeforeItShows", HolderEnds::BeforeItShows},
+    HandOverEndCase{"WhileItExits", HolderEnds::WhileItExits}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A holder that runs but takes nothing, listening or not: once the show request's own bound has passed, the start
+// says once what it waits for, and runs as soon as the holder ends.
+struct WaitingLineCase {
+    const char* name;
+    Listens listens;
+};
+class AppInstanceCheckerWaitingLineTest : public AppInstanceCheckerTest,
+                                          public ::testing::WithParamInterface<WaitingLineCase> {};
+
+TEST_P(AppInstanceCheckerWaitingLineTest, AStartBesideAHolderThatTakesNothingSaysOnceWhatItWaitsFor)
+{
+    SilentHolder holder(WINDOW, GetParam().listens);
+    ASSERT_TRUE(holder.holds());
+    const pid_t pid = holder.pid();
+    SaidLines said;
+    std::thread ending([&holder, &said] {
+        said.wait_for_a_line(orvel_test::load_scaled(std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS)));
+        holder.end();
+    });
+    const auto started = Clock::now();
+    const AppInstanceChecker checker("a", "b", WINDOW, {}, said.callbacks());
+    const bool running = checker.instance_already_running();
+    ending.join();
+    EXPECT_FALSE(running);
+    EXPECT_EQ(said.lines(), std::vector<std::string>{"process " + std::to_string(pid)
+                                                     + " has not taken the request; waiting up to "
+                                                     + std::to_string(AppInstanceChecker::CLAIM_WAIT_MS / 1000)
+                                                     + " s for it or for its end"});
+    // Not before the request's own bound: a holder still starting up takes it within that.
+    ASSERT_TRUE(said.first_said_at().has_value());
+    EXPECT_GE(*said.first_said_at() - started, std::chrono::milliseconds(AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerWaitingLineTest, ::testing::Values(
+    WaitingLineCase{"ListensAndTakesNothing", Listens::AndTakesNothing},
+    WaitingLineCase{"NeverListens", Listens::Never}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A start waiting beside a holder reads the system's socket list once a round, however many names it looks at.
+TEST_F(AppInstanceCheckerTest, AWaitingStartReadsTheSocketListOnceARound)
+{
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    fs::create_directory(*single_instance_lock_path(WINDOW));   // the claim is a name, the channel too
+    SilentHolder holder(WINDOW);
+    ASSERT_TRUE(holder.holds());
+    const unsigned long before = single_instance_diagnostics_reads();
+    std::thread asking([] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));   // the case's moment: some rounds in
+        TerminationRequest::note_now();
+    });
+    const auto started = Clock::now();
+    const bool running = AppInstanceChecker("a", "b", WINDOW).instance_already_running();
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+    asking.join();
+    TerminationRequest::forget_for_testing();
+    EXPECT_TRUE(running);
+    // One for the first look, one for each round, and a round takes at least its pause.
+    const unsigned long reads = single_instance_diagnostics_reads() - before;
+    EXPECT_LE(reads, 2 + static_cast<unsigned long>(waited.count() / AppInstanceChecker::CLAIM_POLL_MS));
+}
 
 // A holder that is not stopped but takes nothing (its window hangs in its quit) gets the whole wait: once it ends,
 // however long after the show request's own bound, the start runs.
@@ -940,6 +1250,120 @@ TEST_P(AppInstanceCheckerSquattedChannelTest, TheStartsMeetAtTheNextName)
 INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerSquattedChannelTest, ::testing::Values(
     SquattedChannelCase{"ListeningAndTakingNothing", orvel_test::OtherAccountSocket::Mode::Listening},
     SquattedChannelCase{"WithItsBacklogFull", orvel_test::OtherAccountSocket::Mode::ListeningFull}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another account has bound every choice of the channel's abstract name, and where the lock file cannot be used every
+// choice of the claim's too: the starts meet at a socket in the user folder, which only this user can write in, so a
+// start made later still finds the first, and the line says so.
+struct AllNamesTakenCase {
+    const char* name;
+    bool lock_usable;
+    std::vector<std::string> sent;   // what the first's window gets from the later start
+    const char* said;
+};
+class AppInstanceCheckerAllNamesTakenTest : public AppInstanceCheckerTest,
+                                            public ::testing::WithParamInterface<AllNamesTakenCase> {};
+
+TEST_P(AppInstanceCheckerAllNamesTakenTest, ALaterStartStillFindsTheFirst)
+{
+    if (!orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to bind the names as another account";
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    if (!GetParam().lock_usable)
+        fs::create_directory(*single_instance_lock_path(WINDOW));
+    std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters;
+    for (const std::string& name : single_instance_name_choices(single_instance_abstract_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Listening));
+    for (const std::string& name : single_instance_name_choices(single_instance_claim_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Bound));
+    for (const auto& squatter : squatters)
+        ASSERT_TRUE(squatter->ready());
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(*channel, (SingleInstanceChannel{SingleInstanceChannel::Kind::File,
+                                               (fs::path(UserFolderManager::userFolderPath()) / WINDOW).string()}));
+
+    const AppInstanceChecker first("a", "b", WINDOW);
+    EXPECT_FALSE(first.instance_already_running());
+    ASSERT_TRUE(first.names_of_another_account().has_value());
+    const std::string said = *first.names_of_another_account();
+    EXPECT_NE(said.find("another account (uid 65534) has bound the socket names @"), std::string::npos) << said;
+    EXPECT_NE(said.find("the starts meet at " + channel->name + " instead"), std::string::npos) << said;
+    EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+
+    // The first listens there as its window would.
+    const int server = listen_on_single_instance_channel(*channel, 4);
+    ASSERT_GE(server, 0);
+    _fds.push_back(server);
+    TakenConnections taken(server, static_cast<int>(GetParam().sent.size()));
+    const AppInstanceChecker later("a", "b", WINDOW);
+    EXPECT_TRUE(later.instance_already_running());
+    EXPECT_TRUE(later.try_activate_main_window_in_already_running_instance()) << *later.activation_failure();
+    EXPECT_EQ(taken.sent(), GetParam().sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerAllNamesTakenTest, ::testing::Values(
+    // The later start waits for the claim, and its request is the hand-over.
+    AllNamesTakenCase{"WithTheLock", true, {"show"}, "of this user's single instance; the starts meet at"},
+    // No claim: the later start's probe finds the first, and the activation asks it to show.
+    AllNamesTakenCase{"WithoutAnyClaim", false, {"", "show"},
+                      "with no name left to claim, two starts at once may both run; the starts meet at"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same where the user folder's path is too long for a socket's address, so no place is left to meet at: the line
+// says what a later start then meets, and without any claim it runs too.
+struct NoPlaceToMeetCase {
+    const char* name;
+    bool lock_usable;
+    const char* said;
+    bool later_runs;
+};
+class AppInstanceCheckerNoPlaceToMeetTest : public AppInstanceCheckerTest,
+                                            public ::testing::WithParamInterface<NoPlaceToMeetCase> {};
+
+TEST_P(AppInstanceCheckerNoPlaceToMeetTest, TheLineSaysWhatALaterStartMeets)
+{
+    if (!orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to bind the names as another account";
+    const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
+    const fs::path long_home = home() / std::string(120, 'h');
+    const orvel_test::ScopedEnv in_long_home("HOME", long_home.string());
+    UserFolderManager::reset_for_testing();
+    ASSERT_TRUE(UserFolderManager::setName(WINDOW));
+    UserFolderManager::createUserFolderIfNonExisting();
+    if (!GetParam().lock_usable)
+        fs::create_directory(*single_instance_lock_path(WINDOW));
+    std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters;
+    for (const std::string& name : single_instance_name_choices(single_instance_abstract_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Listening));
+    for (const std::string& name : single_instance_name_choices(single_instance_claim_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Bound));
+    for (const auto& squatter : squatters)
+        ASSERT_TRUE(squatter->ready());
+    const std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    ASSERT_EQ(channel->kind, SingleInstanceChannel::Kind::Abstract) << channel->name;
+
+    const AppInstanceChecker first("a", "b", WINDOW);
+    EXPECT_FALSE(first.instance_already_running());
+    ASSERT_TRUE(first.names_of_another_account().has_value());
+    const std::string said = *first.names_of_another_account();
+    EXPECT_NE(said.find(GetParam().said), std::string::npos) << said;
+    if (GetParam().later_runs) {
+        EXPECT_FALSE(AppInstanceChecker("a", "b", WINDOW).instance_already_running());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerNoPlaceToMeetTest, ::testing::Values(
+    NoPlaceToMeetCase{"WithTheLock", true,
+                      "with no name left to meet at, a later start cannot reach this one and ends after waiting up "
+                      "to 35 s", false},
+    NoPlaceToMeetCase{"WithoutAnyClaim", false,
+                      "with no name left to meet at, a later start does not find this one and runs too", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
