@@ -186,7 +186,7 @@ private:
 };
 
 // CPU seconds (user and system, all threads, ended ones too) of a child process, to the nanosecond: the tick count
-// of /proc/PID/stat is in steps of 10 ms, a fifth of the bare program's figure.
+// of /proc/PID/stat is in steps of 10 ms, a third of the bare program's figure.
 double _cpu_seconds(pid_t pid)
 {
     clockid_t clock = 0;
