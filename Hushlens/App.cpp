@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -293,31 +294,22 @@ private:
 };
 
 // Qt's font database (fontconfig's font list and Qt's record of every installed font) loads on the thread
-// "FontDatabase" while the GUI thread parses the style sheet. The worker resolves a font of its own with the
-// application's families: the database, the family's styles and its fallbacks are kept for every thread, the
-// worker's font engine is not. Qt guards the database with a lock of its own. The worker's font is the application
-// font, so the family it resolves is the one the font line names: the line makes no engine on the GUI thread.
+// "FontDatabase" while the GUI thread parses the style sheet; Qt guards it with a lock of its own and keeps it for
+// every thread. Font engines are kept per thread: one made here would be made again for the GUI thread, whose first
+// widgets use the application font, so the family the font line names is resolved there.
 class FontDatabaseLoad
 {
 public:
-    void start(const std::vector<std::string>& families)
+    void start()
     {
         _worker.start("FontDatabase", "FontDatabaseLoad.start: the font database thread did not start: ",
-                      [this, family_list = ApplicationFont::withEmoji(_font_family_list(families))] {
-                          QFont font;
-                          font.setFamilies(family_list);
-                          _resolved_family = QFontInfo(font).family();
-                      });
+                      [] { (void)QFontDatabase::families(); });
     }
 
     void finish() { _worker.finish(); }
 
-    // After finish(): what the worker resolved, none when it did not run.
-    const std::optional<QString>& resolvedFamily() const { return _resolved_family; }
-
 private:
-    std::optional<QString> _resolved_family;   // written by the worker only, read after the join
-    StartupWorker _worker;                     // declared last: joined before the family goes
+    StartupWorker _worker;
 };
 
 // The application's style sheet, or nothing when its file cannot be read.
@@ -399,11 +391,9 @@ std::vector<std::string> App::set_platform_application_font(QApplication& app)
     return families;
 }
 
-void App::log_platform_application_font(const std::vector<std::string>& families,
-                                        const std::optional<QString>& resolved_family)
+void App::log_platform_application_font(const std::vector<std::string>& families)
 {
-    const QString resolved_font_family =
-        resolved_family.has_value() ? *resolved_family : QFontInfo(QApplication::font()).family();
+    const QString resolved_font_family = QFontInfo(QApplication::font()).family();
     Logger::log_startup("Application font requested=" + _families_text(families) + "; resolved="
                         + resolved_font_family.toStdString());
 }
@@ -489,22 +479,20 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         : DEBUG_STYLESHEETS ? QString("Hushlens/Variant/Common/Assets/Stylesheets/stylesheet.qss")
                             : QString(":/Stylesheets/stylesheet");
     std::optional<QString> style_sheet;
-    std::optional<QString> resolved_font_family;
     {
         style_sheet = _read_application_style_sheet(style_path);
         if (style_sheet)
             ApplicationFont::coverStyleSheetFamilies(*style_sheet);
         FontDatabaseLoad font_database;
-        font_database.start(font_families);
+        font_database.start();
         if (style_sheet) {
             app.setStyleSheet(*style_sheet);
             QWidget parses_the_sheet;
             parses_the_sheet.ensurePolished();
         }
         font_database.finish();
-        resolved_font_family = font_database.resolvedFamily();
     }
-    log_platform_application_font(font_families, resolved_font_family);
+    log_platform_application_font(font_families);
     if (_system_name() == "Linux")
         prewarm_keyboard_display_keymap();
 

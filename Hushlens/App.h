@@ -42,10 +42,9 @@ public:
 
     static void apply_platform_application_font(QApplication& app);
     // The two halves of apply_platform_application_font: sets the application font and answers its families;
-    // logs what it resolves to: `resolved_family` when another thread resolved it already, else resolved here.
+    // logs what it resolves to.
     static std::vector<std::string> set_platform_application_font(QApplication& app);
-    static void log_platform_application_font(const std::vector<std::string>& families,
-                                              const std::optional<QString>& resolved_family = std::nullopt);
+    static void log_platform_application_font(const std::vector<std::string>& families);
 
     // The process name and the desktop file name, which Qt's X11 layer reads while the application is created.
     static void configure_linux_process_identity_before_qt_application();

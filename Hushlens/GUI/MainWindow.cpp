@@ -379,6 +379,8 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
     // In construction order.
     const auto build = [this] {
+        if (!_is_quitting)
+            _startOnceFirstWindowIsOnScreen();
         _requestPolishOfWidgetsNotPolishedYet();
         _releaseGameConnectionNetworkStep();
         _setTrayIconPictureIfDue();

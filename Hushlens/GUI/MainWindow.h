@@ -191,6 +191,9 @@ public:
     virtual GameConnectionRuntimeAssetsManager* _initOpentrackAndGameInstallScopeManagers();
     // The assets worker's downloads wait for this, so the HTTP library never loads before the first window maps.
     void _releaseGameConnectionNetworkStep();
+    // What needs no window but waits for the first one to be on screen (or for the start without one); run once,
+    // first in the deferred build, never during a quit.
+    virtual void _startOnceFirstWindowIsOnScreen() { }
     virtual void _checkForDeregistrationOfFreetrackInSystemOnTrackingStart();
     virtual std::string _get_freetrack_game_table(int game_id);
     virtual void _createAndShowCustomOpentrackDeregisteredWindow();

@@ -4,7 +4,9 @@
 // program's own that a user can see (the X server's MapNotify), for a first start (fresh user folder: the quick
 // setup) and a second start (camera and main screen stored: the quick-access window), against a bare Qt program
 // showing one QWidget under the same style sheet, started before each start of the program. Budgets: first window
-// median at most 400 ms and at most 3 times the bare program's, resident memory 5 s after start at most 120 MB;
+// median at most 400 ms; the processor time (all threads) until then at most 2.5 times the bare program's, a figure
+// that holds still from run to run where the clock moves with the load and with the bare program's own spread;
+// resident memory 5 s after start at most 120 MB;
 // started with --minimized and the tracker off, under 0.2 % of one core and at most 10 wake-ups a second over 60 s.
 // The first start with the webcam that plays the sample clip (what a machine without a webcam gets) is timed beside
 // the first start with the synthetic webcam, each round one of each: its median at most 1.2 times the synthetic's.
@@ -18,6 +20,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +59,7 @@ constexpr int VISIBLE_MIN_WIDTH = 200;
 constexpr int VISIBLE_MIN_HEIGHT = 100;
 
 constexpr double BUDGET_FIRST_WINDOW_MS = 400.0;
-constexpr double BUDGET_RATIO_TO_BARE = 3.0;
+constexpr double BUDGET_CPU_RATIO_TO_BARE = 2.5;
 constexpr double BUDGET_RSS_MB = 120.0;
 constexpr double BUDGET_IDLE_CPU_PERCENT = 0.2;
 constexpr double BUDGET_IDLE_WAKEUPS_PER_SEC = 10.0;
@@ -182,6 +185,34 @@ private:
     std::unique_ptr<Child> _server;
 };
 
+// CPU seconds (user and system, all threads, ended ones too) of a child process, to the nanosecond: the tick count
+// of /proc/PID/stat is in steps of 10 ms, a third of the bare program's figure.
+double _cpu_seconds(pid_t pid)
+{
+    clockid_t clock = 0;
+    timespec spent{};
+    if (::clock_getcpuclockid(pid, &clock) == 0 && ::clock_gettime(clock, &spent) == 0)
+        return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+    std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat_file)), std::istreambuf_iterator<char>());
+    const std::size_t after_name = text.rfind(')');
+    if (after_name == std::string::npos)
+        return 0.0;
+    std::istringstream fields(text.substr(after_name + 2));
+    std::string field;
+    unsigned long long utime = 0;
+    unsigned long long stime = 0;
+    for (int i = 3; fields >> field; ++i) {   // field 3 is the state
+        if (i == 14)
+            utime = std::stoull(field);
+        if (i == 15) {
+            stime = std::stoull(field);
+            break;
+        }
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
 // Watches the X server for the first map of a top-level window of one process.
 class MapWatcher
 {
@@ -216,9 +247,14 @@ public:
             std::free(event);
     }
 
-    // Seconds from `start` to the first map of a window of the child at least the visible size; empty on time-out
-    // or when the child ends first.
-    std::optional<double> wait_for_visible_window(Child& child, Clock::time_point start)
+    struct Mapped {
+        double seconds = 0.0;       // from the start
+        double cpu_seconds = 0.0;   // the child's, read as the map was seen, before the checks of whose it is
+    };
+
+    // The first map of a window of the child at least the visible size; empty on time-out or when the child ends
+    // first. The processor time is read at once: what the child does once its window is up is not counted.
+    std::optional<Mapped> wait_for_visible_window(Child& child, Clock::time_point start)
     {
         const pid_t pid = child.pid();
         const int fd = xcb_get_file_descriptor(_connection);
@@ -233,11 +269,12 @@ public:
             }
             const Clock::time_point seen = Clock::now();
             const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            const double cpu_seconds = mapped ? _cpu_seconds(pid) : 0.0;
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
             const bool ours = mapped && map->event == _root && _is_visible_window_of(map->window, pid);
             std::free(event);
             if (ours)
-                return std::chrono::duration<double>(seen - start).count();
+                return Mapped{std::chrono::duration<double>(seen - start).count(), cpu_seconds};
         }
         return std::nullopt;
     }
@@ -281,29 +318,6 @@ std::optional<double> _rss_mb(pid_t pid)
             return std::stod(line.substr(6)) / 1024.0;
     }
     return std::nullopt;
-}
-
-// CPU seconds (user and system, all threads) of a process.
-double _cpu_seconds(pid_t pid)
-{
-    std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat_file)), std::istreambuf_iterator<char>());
-    const std::size_t after_name = text.rfind(')');
-    if (after_name == std::string::npos)
-        return 0.0;
-    std::istringstream fields(text.substr(after_name + 2));
-    std::string field;
-    unsigned long long utime = 0;
-    unsigned long long stime = 0;
-    for (int i = 3; fields >> field; ++i) {   // field 3 is the state
-        if (i == 14)
-            utime = std::stoull(field);
-        if (i == 15) {
-            stime = std::stoull(field);
-            break;
-        }
-    }
-    return static_cast<double>(utime + stime) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 std::string _thread_name(const fs::path& task)
@@ -352,15 +366,15 @@ void _time_one_start(MapWatcher& watcher, const XServer& server, Program run, in
     watcher.drain();
     const Clock::time_point start = Clock::now();
     Child child(run.argv, run.environment);
-    const std::optional<double> mapped = child.started() ? watcher.wait_for_visible_window(child, start)
-                                                         : std::nullopt;
+    const std::optional<MapWatcher::Mapped> mapped = child.started() ? watcher.wait_for_visible_window(child, start)
+                                                                     : std::nullopt;
     if (!mapped) {
         ++figures.failed;
         std::fprintf(stderr, "start %d of %s: no window; exit status %d\n", index + 1, run.argv[0].c_str(), child.stop());
         return;
     }
-    figures.first_window_ms.push_back(*mapped * 1000.0);
-    figures.cpu_ms.push_back(_cpu_seconds(child.pid()) * 1000.0);
+    figures.first_window_ms.push_back(mapped->seconds * 1000.0);
+    figures.cpu_ms.push_back(mapped->cpu_seconds * 1000.0);
     if (index < (_smoke() ? SMOKE_RSS_SAMPLES : RSS_SAMPLES)) {
         std::this_thread::sleep_for(std::chrono::duration<double>(RSS_AFTER_SEC - _seconds_since(start)));
         if (const auto rss = _rss_mb(child.pid()))
@@ -521,24 +535,31 @@ void _report_starts(benchmark::State& state, const char* kind, const PairedFigur
     const double median_ms = orvel_bench::percentile(figures.first_window_ms, 0.5);
     const double bare_ms = orvel_bench::percentile(bare.first_window_ms, 0.5);
     const double ratio = median_ms / bare_ms;
+    const double cpu_ms = orvel_bench::percentile(figures.cpu_ms, 0.5);
+    const double bare_cpu_ms = orvel_bench::percentile(bare.cpu_ms, 0.5);
+    const double cpu_ratio = cpu_ms / bare_cpu_ms;
     const double rss = figures.rss_mb.empty() ? 0.0 : orvel_bench::percentile(figures.rss_mb, 0.5);
     const double bare_rss = bare.rss_mb.empty() ? 0.0 : orvel_bench::percentile(bare.rss_mb, 0.5);
-    std::printf("%s: first window median %.0f ms of %zu starts (budget %.0f ms; fastest %.0f, slowest %.0f; CPU until "
-                "then %.0f ms, bare %.0f ms); bare Qt "
-                "window %.0f ms: ratio %.2f (budget %.1f); resident memory %.0f s after start %.0f MB (budget %.0f MB), "
-                "bare %.0f MB%s\n",
+    std::printf("%s: first window median %.0f ms of %zu starts (budget %.0f ms; fastest %.0f, slowest %.0f); bare Qt "
+                "window %.0f ms: ratio %.2f; processor time until then %.1f ms (fastest %.1f, slowest %.1f), bare "
+                "%.1f ms (fastest %.1f, slowest %.1f): ratio %.2f (budget %.1f); resident memory %.0f s after start "
+                "%.0f MB (budget %.0f MB), bare %.0f MB%s\n",
                 kind, median_ms, figures.first_window_ms.size(), BUDGET_FIRST_WINDOW_MS,
                 orvel_bench::percentile(figures.first_window_ms, 0.0),
-                orvel_bench::percentile(figures.first_window_ms, 1.0), orvel_bench::percentile(figures.cpu_ms, 0.5),
-                orvel_bench::percentile(bare.cpu_ms, 0.5), bare_ms, ratio, BUDGET_RATIO_TO_BARE,
-                RSS_AFTER_SEC, rss, BUDGET_RSS_MB, bare_rss,
+                orvel_bench::percentile(figures.first_window_ms, 1.0), bare_ms, ratio, cpu_ms,
+                orvel_bench::percentile(figures.cpu_ms, 0.0), orvel_bench::percentile(figures.cpu_ms, 1.0),
+                bare_cpu_ms, orvel_bench::percentile(bare.cpu_ms, 0.0), orvel_bench::percentile(bare.cpu_ms, 1.0),
+                cpu_ratio, BUDGET_CPU_RATIO_TO_BARE, RSS_AFTER_SEC, rss, BUDGET_RSS_MB, bare_rss,
                 figures.failed > 0 ? (", " + std::to_string(figures.failed) + " starts without a window").c_str() : "");
     std::fflush(stdout);
     state.counters["first_window_ms"] = median_ms;
     state.counters["bare_ms"] = bare_ms;
     state.counters["ratio"] = ratio;
+    state.counters["cpu_ms"] = cpu_ms;
+    state.counters["bare_cpu_ms"] = bare_cpu_ms;
+    state.counters["cpu_ratio"] = cpu_ratio;
     state.counters["rss_mb"] = rss;
-    if (median_ms > BUDGET_FIRST_WINDOW_MS || ratio > BUDGET_RATIO_TO_BARE || rss > BUDGET_RSS_MB
+    if (median_ms > BUDGET_FIRST_WINDOW_MS || cpu_ratio > BUDGET_CPU_RATIO_TO_BARE || rss > BUDGET_RSS_MB
         || figures.failed > 0) {
         g_within_budget = false;
         state.SkipWithError("start-up over budget");

@@ -374,7 +374,7 @@ TEST_F(AppStartTest, FontLineOnLinux)
 
 TEST_F(AppStartTest, FontLineNamesTheFamilyTheApplicationFontResolvesTo)
 {
-    // The line's family is resolved on the font database's worker; the GUI thread resolves the same font later.
+    // The line's family is the one the GUI thread's widgets get for the application font.
     write_config();
     ASSERT_EQ(start().exit_code, 0);
     const std::string text = log();

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include <dlfcn.h>
+#include <link.h>
 #include <pthread.h>
 
 #include <QGuiApplication>
@@ -52,12 +54,44 @@ std::string _env(const char* name)
     return value != nullptr ? value : "";
 }
 
-// The file a short name stands for: the library folders' "lib<name>.so.<N>" (the run-time name), else the name.
+// The shortest "<prefix>..." file name among the libraries the process has loaded; empty when none is.
+std::string _loaded_library_file_with(const std::string& prefix)
+{
+    struct Search {
+        const std::string& prefix;
+        std::string best;
+    } search{prefix, {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) noexcept -> int {
+            auto& found = *static_cast<Search*>(data);
+            if (info->dlpi_name == nullptr)
+                return 0;
+            const std::string_view path(info->dlpi_name);
+            const std::string_view file = path.substr(path.rfind('/') + 1);
+            if (!file.starts_with(found.prefix) || (!found.best.empty() && file.size() >= found.best.size()))
+                return 0;
+            try {
+                found.best.assign(file);
+            } catch (...) {
+                found.best.clear();
+                return 1;
+            }
+            return 0;
+        },
+        &search);
+    return search.best;
+}
+
+// The file a short name stands for: "lib<name>.so.<N>" (the run-time name) of the copy the process has loaded
+// already (dlopen hands that copy back), else of the library folders, else the name. The folders hold thousands
+// of files: reading them costs more than all the rest of a keymap's start.
 std::string _library_file_for(const std::string& name)
 {
     if (name.find('/') != std::string::npos || name.find(".so") != std::string::npos)
         return name;
     const std::string prefix = "lib" + name + ".so.";
+    if (std::string loaded = _loaded_library_file_with(prefix); !loaded.empty())
+        return loaded;
     std::vector<std::string> folders;
     const std::string extra = _env("LD_LIBRARY_PATH");
     for (std::size_t start = 0; start <= extra.size();) {

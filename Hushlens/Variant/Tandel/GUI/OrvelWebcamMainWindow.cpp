@@ -88,9 +88,11 @@ int OrvelWebcamMainWindow::constructions()
     return g_constructions.load();
 }
 
-void OrvelWebcamMainWindow::_init_functionality()
+void OrvelWebcamMainWindow::_startOnceFirstWindowIsOnScreen()
 {
-    MainWindow::_init_functionality();
+    // The game clients' channel loads the messaging library, starts its threads and writes the contract file: none
+    // of it is for the first window, which it would otherwise wait for. The lines keep the deferred start's name:
+    // readers of the log wait for them.
     Logger::logd("OrvelWebcamMainWindow._init_functionality: starting listening api requests");
     if (_backend_manager)
         _backend_manager->start_listening_api_requests(

@@ -80,7 +80,7 @@ public:
     void _onFreetrackGameInfoQueried(int game_id, const QString& game_name);
 
     // ---- Lifecycle ----
-    void _init_functionality() override;
+    void _startOnceFirstWindowIsOnScreen() override;
     std::optional<QString> _createBackendManager() override;
     // The client API server's thread: a client's recentre is a press (true) or release of the recentre hotkey.
     bool _onClientSimGameCameraRecenterRequested(bool start);

@@ -1,5 +1,7 @@
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 
+#include <dlfcn.h>
+
 #include <barrier>
 #include <stdexcept>
 #include <thread>
@@ -137,6 +139,36 @@ TEST(LoadCdllTest, TriesNamesInOrderAndNamesThemAllOnFailure)
         EXPECT_STREQ(error.what(), "Unable to load any of: no-such-a, /nowhere/libb.so");
     }
 }
+
+// A short name of a library the process has loaded: that copy, whatever file of the same prefix a library folder
+// read first holds (here a decoy no dlopen can open).
+struct LoadedLibraryCase {
+    const char* name;
+    const char* loaded_file;
+    const char* decoy_file;
+};
+
+class LoadCdllLoadedLibraryTest : public ::testing::TestWithParam<LoadedLibraryCase>
+{
+};
+
+TEST_P(LoadCdllLoadedLibraryTest, ShortNameTakesTheLoadedCopy)
+{
+    const LoadedLibraryCase& c = GetParam();
+    ASSERT_NE(dlopen(c.loaded_file, RTLD_NOW | RTLD_NOLOAD), nullptr) << c.loaded_file << " is not loaded";
+    const orvel_test::ScratchFolder folder;
+    folder.write_file(c.decoy_file, "not a library");
+    const orvel_test::ScopedEnv library_path("LD_LIBRARY_PATH", folder.path().string());
+    const std::shared_ptr<_CLibrary> library = _load_cdll({c.name});
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->file_name(), c.loaded_file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, LoadCdllLoadedLibraryTest,
+                         ::testing::Values(LoadedLibraryCase{"c", "libc.so.6", "libc.so.1"},
+                                           LoadedLibraryCase{"m", "libm.so.6", "libm.so.0"},
+                                           LoadedLibraryCase{"stdc++", "libstdc++.so.6", "libstdc++.so.5"},
+                                           LoadedLibraryCase{"gcc_s", "libgcc_s.so.1", "libgcc_s.so.0"}));
 
 TEST(DecodeUtf8Test, ReplacesInvalidSequences)
 {

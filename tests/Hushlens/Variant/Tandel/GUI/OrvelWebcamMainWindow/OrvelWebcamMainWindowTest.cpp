@@ -1,6 +1,8 @@
 // The product's variant window: client auto-start marker, the client API server's configuration, clients'
 // tracking requests and analytics, over the real backend manager and its stand-ins.
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "Common/Utils/PyText.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
@@ -128,11 +131,18 @@ public:
     std::optional<InGameCameraSensitivities> sensitivities;
     int starts = 0;
     int stops = 0;
+    int listens = 0;
+    std::function<void()> on_listen;
     bool start_result = true;
 
     void set_sdk_launch_methods(const std::vector<corvane::network::SdkLaunchMethod>&) override { }
     void set_sdk_runtime_variants(const std::vector<corvane::network::SdkRuntimeVariant>&) override { }
-    void start_listening_api_requests(AutoStartClientRequestCallback, RecenterRequestedCallback) override { }
+    void start_listening_api_requests(AutoStartClientRequestCallback, RecenterRequestedCallback) override
+    {
+        ++listens;
+        if (on_listen)
+            on_listen();
+    }
     void set_game_camera_output_configuration(bool freetrack, bool udp, int port) override
     {
         outputs = std::make_tuple(freetrack, udp, port);
@@ -439,6 +449,47 @@ INSTANTIATE_TEST_SUITE_P(Modes, OrvelWebcamMainWindowOutputTest,
     ::testing::Values(OutputModeCase{"ThroughOpentrack", GameCameraOutputMode::THROUGH_OPENTRACK_APPLICATION, false, false},
         OutputModeCase{"DeviceInterface", GameCameraOutputMode::DEVICE_INTERFACE, true, false},
         OutputModeCase{"OpentrackUdp", GameCameraOutputMode::OPENTRACK_UDP, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ListenCase {
+    const char* name;
+    bool configured;
+    bool start_minimized;
+};
+
+class OrvelWebcamMainWindowListenTest : public OrvelWebcamMainWindowTest,
+                                        public ::testing::WithParamInterface<ListenCase>
+{
+};
+
+// The game clients' channel (its library, threads and contract file) opens once, after the window the user meets
+// first is on screen; with no first window, in the deferred start's next turn.
+TEST_P(OrvelWebcamMainWindowListenTest, TheGameClientsChannelOpensOnceTheFirstWindowIsOnScreen)
+{
+    if (GetParam().configured)
+        configure_camera_and_screen();
+    variant = std::make_unique<OrvelWebcamMainWindow>(ConfigIni{}, store(), GetParam().start_minimized);
+    variant->initialize();
+    server = std::make_shared<RecordingResultServerForVariantTest>();
+    variant->_backend_manager->set_tracking_result_server_for_testing(server);
+    std::optional<bool> first_window_exposed;
+    server->on_listen = [&] {
+        QWidget* first = variant->_quickSetupShown() ? static_cast<QWidget*>(variant->_quick_setup)
+            : variant->_tray_menu != nullptr && variant->_tray_menu->isVisible() ? static_cast<QWidget*>(variant->_tray_menu)
+                                                                                 : nullptr;
+        first_window_exposed = first == nullptr || first->windowHandle()->isExposed();
+    };
+    ASSERT_TRUE(process_until([&] { return server->listens > 0; }));
+    server->on_listen = nullptr;
+    EXPECT_EQ(first_window_exposed, std::optional<bool>(true));
+    process_posted();
+    EXPECT_EQ(server->listens, 1);
+    EXPECT_TRUE(has_line("OrvelWebcamMainWindow._init_functionality: done starting listening api requests"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, OrvelWebcamMainWindowListenTest,
+    ::testing::Values(ListenCase{"FirstStartQuickSetup", false, false},
+        ListenCase{"ConfiguredQuickAccessWindow", true, false}, ListenCase{"ConfiguredMinimized", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrvelWebcamMainWindowTest, AServerThatCannotStartAsksForTheReconfigurationPrompt)
