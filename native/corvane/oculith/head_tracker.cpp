@@ -44,11 +44,15 @@ constexpr float HALF_TURN_LEAD = 0.4F;
 // mounted turned shows a leaning head now just inside, now just outside the reach, and the roll read is noisy by about
 // as much (off by 8 degrees or less in nine of ten small faces).
 constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
-// A face refused as turned that two searches in a row read as upright (within 30 degrees, as the search reads upright
-// faces), and this much nearer upright than at its check, is checked again: a head that straightens up where it was.
-// On a camera on its side the search's reading of one face comes so near upright only now and then, and seldom twice.
+// A face refused as turned stays refused only while a glance (one network run: its square, twice its box, at each
+// quarter turn) still reads it beyond the reach: the search alone cannot tell, since it reads a face turned a quarter
+// anywhere from 40 to 80 degrees from upright on the sample clip turned on its side, and one tilted 60 degrees as 50
+// to 70 (face_turn_probe --leans). A face turned back within the reach is checked again at once. The glance is spared
+// where the search reads the face no nearer upright than where it was found turned: a still face reads the same to a
+// degree or two, and a face turned back toward upright, by a camera in the hand, reads nearer within a step or two.
+constexpr float SAME_READ_RAD = 5.0F * std::numbers::pi_v<float> / 180.0F;
+// How near upright the search reads upright faces.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
-constexpr float NEARER_UPRIGHT_RAD = 20.0F * std::numbers::pi_v<float> / 180.0F;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
 // tilted 60 or 70 degrees); nearer upright it is checked at once, at a glance where that leaves no doubt.
 constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
@@ -56,6 +60,9 @@ constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
 // the four side by side in one network run, at twice the box and, where that leaves only the quarter turns in doubt,
 // at three times. Sizes and thresholds: glance_verdict. Any other doubt is left to the whole check.
 constexpr std::array<float, 2> GLANCE_SCALES = {2.0F, 3.0F};
+// The network runs one picture spends on a new face, the search's included: five stay within a 30 fps camera's frame
+// time on a loaded machine (head_tracker_bench), the whole check's eight and a search do not.
+constexpr int RUNS_PER_PICTURE = 3;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -129,11 +136,15 @@ float _view_logit(const FaceDetection* view)
     return std::log(score / (1.0F - score));
 }
 
-// Whether a face refused as turned, read `refused_lean_rad` from upright at its check, now stands upright.
-bool _straightened(const FaceDetection& face, float refused_lean_rad)
+// The quarter turn, of the views' log-odds summed over sizes, that stands a face upright: the best, the half turn only
+// where it leads the picture as it is by HALF_TURN_LEAD.
+int _upright_turn(const std::array<float, 4>& logits)
 {
-    const float lean = _lean(face);
-    return lean < UPRIGHT_READ_RAD && lean <= refused_lean_rad - NEARER_UPRIGHT_RAD;
+    int upright_turn = 0;
+    for (int turns = 1; turns < 4; ++turns)
+        if (logits[turns] > logits[upright_turn] && (turns != 2 || logits[2] >= logits[0] + HALF_TURN_LEAD))
+            upright_turn = turns;
+    return upright_turn;
 }
 
 }   // namespace
@@ -231,21 +242,30 @@ void HeadTracker::_score_views(const cv::Mat& picture, const FaceDetection& face
     // the face's roll in the picture. A small or soft face's scores are close and noisy at any one size, so the
     // square is shown at two sizes and the scores are compared with each other, not with the threshold.
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
-    for (; views.scored < std::min(until, UPRIGHT_CHECK_VIEWS); ++views.scored) {
-        const int turns = views.scored % 4;
+    until = std::min(until, UPRIGHT_CHECK_VIEWS);
+    while (views.scored < until) {
+        // The views of one size left for now, from one sampling of the square.
+        const int first_turn = views.scored % 4;
+        const int count = std::min(4 - first_turn, until - views.scored);
         const float side = UPRIGHT_CHECK_SCALES[static_cast<std::size_t>(views.scored / 4)] * _face_side(face);
         const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
-        const auto seen = _detector.detect(picture, square, UPRIGHT_CHECK_FLOOR, turns);
-        if (const FaceDetection* view = _covering(seen, centre)) {
-            views.rolls[turns] += _roll_vector(*view);
-            views.best_score = std::max(views.best_score, std::min(view->score, 1.0F - UPRIGHT_CHECK_FLOOR));
+        const auto seen = _detector.detect_turned(picture, square, UPRIGHT_CHECK_FLOOR, first_turn, count);
+        for (int i = 0; i < count; ++i) {
+            const auto turns = static_cast<std::size_t>(first_turn + i);
+            const FaceDetection* view = _covering(seen[static_cast<std::size_t>(i)], centre);
+            if (view != nullptr) {
+                views.rolls[turns] += _roll_vector(*view);
+                views.best_score = std::max(views.best_score, std::min(view->score, 1.0F - UPRIGHT_CHECK_FLOOR));
+            }
+            views.logits[turns] += _view_logit(view);
         }
-        views.logits[turns] += _view_logit(_covering(seen, centre));
+        views.scored += count;
     }
 }
 
-bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& face)
+bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& face, int& runs)
 {
+    runs = 0;
     if (_lean(face) >= UPRIGHT_READ_RAD)
         return false;
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
@@ -256,6 +276,7 @@ bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& f
         const float side = GLANCE_SCALES[size] * _face_side(face);
         const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
         const auto seen = _detector.detect_turns(picture, square, UPRIGHT_CHECK_FLOOR);
+        ++runs;
         for (std::size_t turns = 0; turns < 4; ++turns)
             logits[turns] += _view_logit(_covering(seen[turns], centre));
         if (const FaceDetection* upright = _covering(seen[0], centre)) {
@@ -278,14 +299,9 @@ HeadTracker::Verdict HeadTracker::_upright(const FaceDetection& face, const Upri
     // face).
     if (views.best_score < UPRIGHT_CHECK_MIN_SCORE)
         return Verdict::NO_HEAD;
-    const auto& logits = views.logits;
-    int upright_turn = 0;
-    for (int turns = 1; turns < 4; ++turns)
-        if (logits[turns] > logits[upright_turn] && (turns != 2 || logits[2] >= logits[0] + HALF_TURN_LEAD))
-            upright_turn = turns;
-    const cv::Point2f line = views.rolls[upright_turn];
+    const cv::Point2f line = views.rolls[static_cast<std::size_t>(_upright_turn(views.logits))];
     const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
-    if (std::abs(roll) <= _limits.max_roll_rad - (_seems_turned ? TURNED_MARGIN_RAD : 0.0)) {
+    if (std::abs(roll) <= _reach()) {
         _seems_turned = false;
         return Verdict::HEAD;
     }
@@ -308,7 +324,8 @@ HeadTracker::Verdict HeadTracker::_judge(const cv::Mat& picture, const FaceDetec
         return Verdict::NO_HEAD;
     if (!fresh)
         return Verdict::HEAD;
-    if (!_seems_turned && _glance_upright(picture, face))
+    int runs = 0;
+    if (!_seems_turned && _glance_upright(picture, face, runs))
         return Verdict::HEAD;
     UprightViews views;
     _score_views(picture, face, views, UPRIGHT_CHECK_VIEWS);
@@ -329,7 +346,38 @@ bool HeadTracker::_head_pose(const FaceDetection& face, const PinholeIntrinsics&
                                   limits);
 }
 
-bool HeadTracker::_still_refused(const FaceDetection& face, double timestamp)
+bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused)
+{
+    const float lean = _lean(face);
+    if (lean > refused.turned_lean_rad - SAME_READ_RAD)
+        return true;
+    if (!_glance_turned(picture, face))
+        return false;
+    refused.turned_lean_rad = lean;
+    return true;
+}
+
+bool HeadTracker::_glance_turned(const cv::Mat& picture, const FaceDetection& face)
+{
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const float side = GLANCE_SCALES[0] * _face_side(face);
+    const auto seen =
+        _detector.detect_turns(picture, cv::Rect2f(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side),
+                               UPRIGHT_CHECK_FLOOR);
+    std::array<float, 4> logits{};
+    for (std::size_t turns = 0; turns < 4; ++turns)
+        logits[turns] = _view_logit(_covering(seen[turns], centre));
+    const FaceDetection* upright = _covering(seen[static_cast<std::size_t>(_upright_turn(logits))], centre);
+    // Seen in no view, it is no face to check either.
+    return upright == nullptr || std::abs(_roll_angle(*upright)) > _reach();
+}
+
+double HeadTracker::_reach() const
+{
+    return _limits.max_roll_rad - (_seems_turned ? TURNED_MARGIN_RAD : 0.0);
+}
+
+bool HeadTracker::_still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp)
 {
     if (!_refused)
         return false;
@@ -346,12 +394,10 @@ bool HeadTracker::_still_refused(const FaceDetection& face, double timestamp)
                           was.y + was.height / 2.0F - CROP_SCALE * side / 2.0F, CROP_SCALE * side, CROP_SCALE * side);
     if (!crop.contains(centre) || now > CROP_SCALE * side || side > CROP_SCALE * now)
         return false;
-    const bool straightened = _straightened(face, _refused->lean_rad);
-    if (straightened && _refused->straightened)
+    if (!_reads_turned(picture, face, *_refused))
         return false;
     // Followed as a kept face is, so that a head moving a little keeps its verdict.
     _refused->box = face.box;
-    _refused->straightened = straightened;
     return true;
 }
 
@@ -441,8 +487,8 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     _last_timestamp = timestamp;
     bool just_checked = false;
     if (_pending) {
-        const CheckEnd end = _finish_check(picture, timestamp);
-        if (end == CheckEnd::REFUSED)
+        const CheckEnd end = _continue_check(picture, timestamp);
+        if (end == CheckEnd::REFUSED || end == CheckEnd::PENDING)
             return {};
         just_checked = end == CheckEnd::KEPT;
     }
@@ -458,38 +504,36 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         return {};
     }
     bool fresh = !_last_raw_pose;
-    if (fresh && _still_refused(*face, timestamp)) {
+    if (fresh && _still_refused(picture, *face, timestamp)) {
         _lose(timestamp);
         return {};
     }
-    if (fresh && (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD)) {
-        // Perhaps turned, as a camera mounted on its side shows faces: the check is spread over this picture and the
-        // next, so that neither pays the whole of it, and the face is reported from the next on.
-        const auto pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
-        if (_head_pose(*face, intrinsics, pose, true))
-            _begin_check(picture, *face, *pose, timestamp);
-        _lose(timestamp);
-        return {};
-    }
-    _follow(face->box);
-
     auto pose = solve_head_pose(face->keypoints, intrinsics, _last_raw_pose);
     if (pose && _last_raw_pose && _angle_between(pose->rotation, _last_raw_pose->rotation) > RESTART_ANGLE_RAD) {
         pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
         _filter.reset();
         fresh = true;
     }
-    // A face kept by the check just finished had its roll read there, as a face checked at once has.
-    const Verdict verdict = just_checked && !fresh
-                                ? (_head_pose(*face, intrinsics, pose, true) ? Verdict::HEAD : Verdict::NO_HEAD)
-                                : _judge(picture, *face, intrinsics, pose, fresh);
-    if (verdict != Verdict::HEAD) {
-        if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{face->box, _lean(*face), false, picture.size(), timestamp, 0};
-        // Not a head: the next search starts afresh, not around this.
+    if (fresh) {
+        if (!_head_pose(*face, intrinsics, pose, true)) {
+            _lose(timestamp);
+            return {};
+        }
+        // Perhaps turned, as a camera mounted on its side shows faces, or left in doubt by the glance: the whole
+        // check is spread over this picture and the next ones, so that none pays all of it, and the face is
+        // reported once it is kept.
+        int runs = 0;
+        if (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD || !_glance_upright(picture, *face, runs)) {
+            _begin_check(picture, *face, *pose, timestamp, 1 + runs);
+            _lose(timestamp);
+            return {};
+        }
+    } else if (!_head_pose(*face, intrinsics, pose, just_checked)) {
+        // A face kept by the check just finished had its roll read there, as a new face has.
         _lose(timestamp);
         return {};
     }
+    _follow(face->box);
     if (detected)
         _flow.start(picture, *_crop, *face);
     if (!_last_raw_pose)
@@ -504,25 +548,29 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
 }
 
 void HeadTracker::_begin_check(const cv::Mat& picture, const FaceDetection& face, const AffineTransform3D& pose,
-                               double timestamp)
+                               double timestamp, int runs_taken)
 {
     // A copy: the caller's picture is gone by the next call.
     PendingCheck pending{picture.clone(), face, pose, timestamp, {}};
-    _score_views(pending.picture, face, pending.views, UPRIGHT_CHECK_VIEWS / 2);
+    _score_views(pending.picture, face, pending.views, std::max(0, RUNS_PER_PICTURE - runs_taken));
     _pending = std::move(pending);
 }
 
-HeadTracker::CheckEnd HeadTracker::_finish_check(const cv::Mat& picture, double timestamp)
+HeadTracker::CheckEnd HeadTracker::_continue_check(const cv::Mat& picture, double timestamp)
 {
     PendingCheck pending = std::move(*_pending);
     _pending.reset();
     // A clock that goes back, or a picture of another size, is a new stream, searched afresh.
     if (timestamp < pending.timestamp || picture.size() != pending.picture.size())
         return CheckEnd::STALE;
-    _score_views(pending.picture, pending.face, pending.views, UPRIGHT_CHECK_VIEWS);
+    _score_views(pending.picture, pending.face, pending.views, pending.views.scored + RUNS_PER_PICTURE - 1);
+    if (pending.views.scored < UPRIGHT_CHECK_VIEWS) {
+        _pending = std::move(pending);
+        return CheckEnd::PENDING;
+    }
     if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{pending.face.box, _lean(pending.face), false, picture.size(), pending.timestamp, 0};
+            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, _lean(pending.face)};
         _lose(timestamp);
         return CheckEnd::REFUSED;
     }
@@ -559,12 +607,11 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
             continue;
         // The upright check costs eight network runs: once a face, not in every picture.
         const auto was_refused = std::find_if(_refused_found.begin(), _refused_found.end(), [&](const RefusedFace& r) {
-            return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box)
-               && !(r.straightened && _straightened(face, r.lean_rad));
+            return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box);
         });
-        if (was_refused != _refused_found.end()) {
-            refused.push_back({face.box, was_refused->lean_rad, _straightened(face, was_refused->lean_rad),
-                               picture.size(), 0.0, was_refused->pictures + 1});
+        if (was_refused != _refused_found.end() && _reads_turned(picture, face, *was_refused)) {
+            refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1,
+                               was_refused->turned_lean_rad});
             continue;
         }
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
@@ -572,7 +619,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
                                           [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
         const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
         if (verdict == Verdict::TURNED)
-            refused.push_back({face.box, _lean(face), false, picture.size(), 0.0, 0});
+            refused.push_back({face.box, picture.size(), 0.0, 0, _lean(face)});
         if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);
