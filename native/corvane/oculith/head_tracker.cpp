@@ -60,9 +60,10 @@ constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
 // the four side by side in one network run, at twice the box and, where that leaves only the quarter turns in doubt,
 // at three times. Sizes and thresholds: glance_verdict. Any other doubt is left to the whole check.
 constexpr std::array<float, 2> GLANCE_SCALES = {2.0F, 3.0F};
-// The network runs one picture spends on a new face, the search's included: five stay within a 30 fps camera's frame
-// time on a loaded machine (head_tracker_bench), the whole check's eight and a search do not.
-constexpr int RUNS_PER_PICTURE = 3;
+// The network runs one picture spends on a new face, the search's and the glance's included: four stay within a 30 fps
+// camera's frame time (head_tracker_bench), the whole check's eight and a search do not. Each later picture of the
+// check keeps one for finding the face again in it, should the check end there.
+constexpr int RUNS_PER_PICTURE = 4;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -427,14 +428,18 @@ std::optional<FaceDetection> HeadTracker::_flow_on(const cv::Mat& picture)
     return flowed->face;
 }
 
-std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const DetectionRectangle& search)
+std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const DetectionRectangle& search, int& runs)
 {
     std::optional<FaceDetection> face;
-    if (_crop)
+    runs = 0;
+    if (_crop) {
         face = _best(picture, *_crop);
+        ++runs;
+    }
     if (!face) {
         _last_raw_pose.reset();
         face = _best(picture, _search_square(picture, search));
+        ++runs;
     }
     _flowed = 0;
     _detect_next = false;
@@ -494,10 +499,22 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     }
     if (!_crop && !_search_due(timestamp))
         return {};
-    std::optional<FaceDetection> face = _flow_on(picture);
-    const bool detected = !face;
-    if (detected)
-        face = _detect(picture, search);
+    std::optional<FaceDetection> face;
+    bool detected = false;
+    int runs = 0;   // of the network on this picture
+    if (just_checked) {
+        // Found again in this picture where it can be: the flow carries it over the pictures the check took less
+        // surely than over one, and only where the detector no longer finds it.
+        face = _best(picture, *_crop);
+        detected = face.has_value();
+        runs = 1;
+    }
+    if (!face) {
+        face = _flow_on(picture);
+        detected = !face;
+        if (detected)
+            face = _detect(picture, search, runs);
+    }
 
     if (!face) {
         _lose(timestamp);
@@ -522,9 +539,9 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         // Perhaps turned, as a camera mounted on its side shows faces, or left in doubt by the glance: the whole
         // check is spread over this picture and the next ones, so that none pays all of it, and the face is
         // reported once it is kept.
-        int runs = 0;
-        if (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD || !_glance_upright(picture, *face, runs)) {
-            _begin_check(picture, *face, *pose, timestamp, 1 + runs);
+        int glance_runs = 0;
+        if (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD || !_glance_upright(picture, *face, glance_runs)) {
+            _begin_check(picture, *face, *pose, timestamp, runs + glance_runs);
             _lose(timestamp);
             return {};
         }

@@ -147,7 +147,8 @@ private:
     };
 
     std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
-    std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search);
+    // `runs`: the network runs it took (the crop's, then the search's where the crop shows no face).
+    std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search, int& runs);
     std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
     static cv::Rect2f _search_square(const cv::Mat& picture, const DetectionRectangle& search);
     // The upright check of a face not followed yet: its views up to the `until`th, then the verdict on them.

@@ -204,7 +204,7 @@ class HeadTrackerTurnTest : public ::testing::TestWithParam<TurnCase>
 // Stills of the clip that the network finds a face in when they are turned a quarter, a half and three quarters.
 constexpr int TURN_STILLS[] = {42, 92, 212};
 constexpr int STILL_FRAMES = 12;   // four searches of a still camera at 30 fps
-constexpr int CHECK_PICTURES = 4;   // a new face's whole check is spread over this many pictures at the most
+constexpr int CHECK_PICTURES = 3;   // a new face's whole check is spread over this many pictures at the most
 
 // The roll of every face `tracker` reports while it is shown `picture`, degrees.
 std::vector<double> reported_rolls(HeadTracker& tracker, const cv::Mat& picture)
@@ -429,8 +429,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerFirstReportTest,
                          ::testing::Values(FirstReportCase{"Upright", 42, 0, 0},
                                            FirstReportCase{"UprightLeaningOfItsOwn", 62, 0, 0},
                                            FirstReportCase{"UprightElsewhere", 212, 0, 0},
-                                           FirstReportCase{"Tilted", 42, 45, 3},
-                                           FirstReportCase{"TiltedFarther", 42, 60, 3},
+                                           FirstReportCase{"Tilted", 42, 45, 2},
+                                           FirstReportCase{"TiltedFarther", 42, 60, 2},
                                            FirstReportCase{"TurnedOver", 92, 180, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
