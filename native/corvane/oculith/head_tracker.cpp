@@ -40,6 +40,12 @@ constexpr float UPRIGHT_CHECK_MIN_SCORE = 0.65F;
 // a face turned over by 0.5 and more wherever it leads; a quarter view gets none, since a face tilted 60 degrees and
 // one turned a quarter lead their quarter view alike.
 constexpr float HALF_TURN_LEAD = 0.4F;
+// A face turned over can lead its half view by less (0.37 for one of scikit-image's LFW faces, made eight times larger
+// with cubic sampling), while the glance's view leads it too (0.58 there). Where the half view leads at the check's
+// sizes by less than HALF_TURN_LEAD and also leads the glance, the three samplings' leads added decide: the faces
+// kept upright or tilted reach 0.7 at the most there (a small soft face of the clip tilted 45 degrees; 0 on the LFW
+// faces at every tilt to 40 degrees), that face turned over 0.95.
+constexpr float HALF_TURN_LEAD_WITH_GLANCE = 0.8F;
 // Once a new face was refused as turned, new faces must stand this far inside the reach until one is kept: a camera
 // mounted turned shows a leaning head now just inside, now just outside the reach, and the roll read is noisy by about
 // as much (off by 8 degrees or less in nine of ten small faces).
@@ -48,9 +54,11 @@ constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
 // quarter turn) still reads it beyond the reach: the search alone cannot tell, since it reads a face turned a quarter
 // anywhere from 40 to 80 degrees from upright on the sample clip turned on its side, and one tilted 60 degrees as 50
 // to 70 (face_turn_probe --leans). A face turned back within the reach is checked again at once. The glance is spared
-// where the search reads the face no nearer upright than where it was found turned: a still face reads the same to a
-// degree or two, and a face turned back toward upright, by a camera in the hand, reads nearer within a step or two.
-constexpr float SAME_READ_RAD = 5.0F * std::numbers::pi_v<float> / 180.0F;
+// only where the search finds the face's points where they were when a check or a glance last read it turned (their
+// mean distance within this share of the face's side): a still face. Its lean alone does not tell: the search reads
+// some of scikit-image's LFW faces turned a quarter 10 to 35 degrees from upright, so a face tilted 45 or 60 there
+// reads no nearer upright. A face turning moves its points by about a tenth of its side every 20 degrees.
+constexpr float SAME_POINTS_SHARE = 0.04F;
 // How near upright the search reads upright faces.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
@@ -138,12 +146,12 @@ float _view_logit(const FaceDetection* view)
 }
 
 // The quarter turn, of the views' log-odds summed over sizes, that stands a face upright: the best, the half turn only
-// where it leads the picture as it is by HALF_TURN_LEAD.
-int _upright_turn(const std::array<float, 4>& logits)
+// where it leads the picture as it is (half_turn_upright).
+int _upright_turn(const std::array<float, 4>& logits, const std::optional<std::array<float, 4>>& glance = std::nullopt)
 {
     int upright_turn = 0;
     for (int turns = 1; turns < 4; ++turns)
-        if (logits[turns] > logits[upright_turn] && (turns != 2 || logits[2] >= logits[0] + HALF_TURN_LEAD))
+        if (logits[turns] > logits[upright_turn] && (turns != 2 || half_turn_upright(logits, glance)))
             upright_turn = turns;
     return upright_turn;
 }
@@ -157,15 +165,28 @@ std::string default_face_model_path()
     return (base / "models" / FACE_MODEL_FILE_NAME).string();
 }
 
+bool half_turn_upright(const std::array<float, 4>& check, const std::optional<std::array<float, 4>>& glance)
+{
+    const float lead = check[2] - check[0];
+    if (lead >= HALF_TURN_LEAD)
+        return true;
+    if (!glance || lead <= 0.0F)
+        return false;
+    const float glance_lead = (*glance)[2] - (*glance)[0];
+    return glance_lead > 0.0F && lead + glance_lead >= HALF_TURN_LEAD_WITH_GLANCE;
+}
+
 GlanceVerdict glance_verdict(const UprightGlance& glance)
 {
     // From the views face_turn_probe --views records (the sharp clip and its stills, the small soft faces, at every
     // tilt and turn): of the faces turned a quarter or over that the search and the glance read near upright, none
     // comes within 0.2 of the first size's leads, nor within 0.8 of both sizes'; 93 % of upright faces pass, the
     // first size alone deciding for nine of ten of them. The quarter turns are the close call: a face leaning 20
-    // degrees of its own leads its nearer quarter view by as little as 0.1 at one size.
+    // degrees of its own leads its nearer quarter view by as little as 0.1 at one size. The half turn's first lead is
+    // 0.7: a small soft face of a clip frame those views left out (frame 23 at 25 pixels) turned over leads it by
+    // 0.54, while 97 % of the faces kept, there and on scikit-image's LFW faces, lead it by 0.7 or more.
     constexpr float ROLL_RAD = 25.0F * std::numbers::pi_v<float> / 180.0F;
-    constexpr float HALF_LEAD[2] = {0.5F, 1.0F};
+    constexpr float HALF_LEAD[2] = {0.7F, 1.0F};
     constexpr float QUARTER_LEAD[2] = {0.4F, 0.5F};
     if (glance.sizes < 1 || glance.sizes > 2 || glance.score < UPRIGHT_CHECK_MIN_SCORE || glance.lean_rad > ROLL_RAD)
         return GlanceVerdict::DOUBT;
@@ -264,7 +285,7 @@ void HeadTracker::_score_views(const cv::Mat& picture, const FaceDetection& face
     }
 }
 
-bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& face, int& runs)
+bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int& runs)
 {
     runs = 0;
     if (_lean(face) >= UPRIGHT_READ_RAD)
@@ -280,6 +301,8 @@ bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& f
         ++runs;
         for (std::size_t turns = 0; turns < 4; ++turns)
             logits[turns] += _view_logit(_covering(seen[turns], centre));
+        if (size == 0)
+            views.glance = logits;
         if (const FaceDetection* upright = _covering(seen[0], centre)) {
             line += _roll_vector(*upright);
             score = std::max(score, upright->score);
@@ -300,7 +323,7 @@ HeadTracker::Verdict HeadTracker::_upright(const FaceDetection& face, const Upri
     // face).
     if (views.best_score < UPRIGHT_CHECK_MIN_SCORE)
         return Verdict::NO_HEAD;
-    const cv::Point2f line = views.rolls[static_cast<std::size_t>(_upright_turn(views.logits))];
+    const cv::Point2f line = views.rolls[static_cast<std::size_t>(_upright_turn(views.logits, views.glance))];
     const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
     if (std::abs(roll) <= _reach()) {
         _seems_turned = false;
@@ -326,9 +349,9 @@ HeadTracker::Verdict HeadTracker::_judge(const cv::Mat& picture, const FaceDetec
     if (!fresh)
         return Verdict::HEAD;
     int runs = 0;
-    if (!_seems_turned && _glance_upright(picture, face, runs))
-        return Verdict::HEAD;
     UprightViews views;
+    if (!_seems_turned && _glance_upright(picture, face, views, runs))
+        return Verdict::HEAD;
     _score_views(picture, face, views, UPRIGHT_CHECK_VIEWS);
     return _upright(face, views);
 }
@@ -349,12 +372,16 @@ bool HeadTracker::_head_pose(const FaceDetection& face, const PinholeIntrinsics&
 
 bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused)
 {
-    const float lean = _lean(face);
-    if (lean > refused.turned_lean_rad - SAME_READ_RAD)
+    float moved = 0.0F;
+    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k) {
+        const cv::Point2f d = face.keypoints[k] - refused.keypoints[k];
+        moved += std::hypot(d.x, d.y);
+    }
+    if (moved / FACE_KEYPOINT_COUNT <= SAME_POINTS_SHARE * _face_side(face))
         return true;
     if (!_glance_turned(picture, face))
         return false;
-    refused.turned_lean_rad = lean;
+    refused.keypoints = face.keypoints;
     return true;
 }
 
@@ -540,8 +567,10 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         // check is spread over this picture and the next ones, so that none pays all of it, and the face is
         // reported once it is kept.
         int glance_runs = 0;
-        if (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD || !_glance_upright(picture, *face, glance_runs)) {
-            _begin_check(picture, *face, *pose, timestamp, runs + glance_runs);
+        UprightViews views;
+        if (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD
+            || !_glance_upright(picture, *face, views, glance_runs)) {
+            _begin_check(picture, *face, *pose, timestamp, views, runs + glance_runs);
             _lose(timestamp);
             return {};
         }
@@ -565,10 +594,10 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
 }
 
 void HeadTracker::_begin_check(const cv::Mat& picture, const FaceDetection& face, const AffineTransform3D& pose,
-                               double timestamp, int runs_taken)
+                               double timestamp, const UprightViews& glanced, int runs_taken)
 {
     // A copy: the caller's picture is gone by the next call.
-    PendingCheck pending{picture.clone(), face, pose, timestamp, {}};
+    PendingCheck pending{picture.clone(), face, pose, timestamp, glanced};
     _score_views(pending.picture, face, pending.views, std::max(0, RUNS_PER_PICTURE - runs_taken));
     _pending = std::move(pending);
 }
@@ -587,7 +616,7 @@ HeadTracker::CheckEnd HeadTracker::_continue_check(const cv::Mat& picture, doubl
     }
     if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, _lean(pending.face)};
+            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, pending.face.keypoints};
         _lose(timestamp);
         return CheckEnd::REFUSED;
     }
@@ -628,7 +657,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
         });
         if (was_refused != _refused_found.end() && _reads_turned(picture, face, *was_refused)) {
             refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1,
-                               was_refused->turned_lean_rad});
+                               was_refused->keypoints});
             continue;
         }
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
@@ -636,7 +665,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
                                           [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
         const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
         if (verdict == Verdict::TURNED)
-            refused.push_back({face.box, picture.size(), 0.0, 0, _lean(face)});
+            refused.push_back({face.box, picture.size(), 0.0, 0, face.keypoints});
         if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);

@@ -50,6 +50,12 @@ enum class GlanceVerdict
 
 GlanceVerdict glance_verdict(const UprightGlance& glance);
 
+// Whether the half turn stands a new face upright, from the whole check's log-odds by quarter turn (summed over its
+// two sizes) and, where one was taken, the glance's at its first size, a sampling that errs apart from theirs: the
+// half turn leads the picture as it is by 0.4 at the check, or leads by less there and also leads the glance, the
+// leads added reaching 0.8.
+bool half_turn_upright(const std::array<float, 4>& check, const std::optional<std::array<float, 4>>& glance);
+
 struct HeadObservation
 {
     bool face = false;
@@ -119,7 +125,8 @@ private:
         cv::Size picture;          // of the stream it was found in
         double checked_at = 0.0;   // track's clock at its check
         int pictures = 0;          // find_all's pictures since its check
-        float turned_lean_rad = 0.0F;   // the nearest upright the search read it where it was found turned
+        // Where its points were when a check or a glance last read it turned.
+        std::array<cv::Point2f, FACE_KEYPOINT_COUNT> keypoints{};
     };
     // What the views of a new face's square have scored so far, at each quarter turn.
     struct UprightViews
@@ -128,6 +135,9 @@ private:
         std::array<cv::Point2f, 4> rolls{};
         float best_score = 0.0F;
         int scored = 0;   // views, size by size and turn by turn
+        // The glance's views at its first size, where one was taken, a sampling of their own: what they add decides
+        // a half turn the views above leave close.
+        std::optional<std::array<float, 4>> glance;
     };
     enum class CheckEnd
     {
@@ -155,8 +165,9 @@ private:
     void _score_views(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int until);
     Verdict _upright(const FaceDetection& face, const UprightViews& views);
     // Whether a glance (a network run or two, the face's square at each quarter turn side by side) keeps a face the
-    // search read near upright; false leaves it to the whole check. `runs`: the network runs it took.
-    bool _glance_upright(const cv::Mat& picture, const FaceDetection& face, int& runs);
+    // search read near upright; false leaves it to the whole check, with what the glance saw in `views`. `runs`: the
+    // network runs it took.
+    bool _glance_upright(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int& runs);
     // What `face`, with `pose` solved from it, is; `fresh` for a face not followed from the last picture.
     Verdict _judge(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
                    const std::optional<AffineTransform3D>& pose, bool fresh);
@@ -164,13 +175,13 @@ private:
                     const std::optional<AffineTransform3D>& pose, bool fresh) const;
     // The whole check of a new face, `runs_taken` network runs into this picture's share, the rest in the next ones.
     void _begin_check(const cv::Mat& picture, const FaceDetection& face, const AffineTransform3D& pose,
-                      double timestamp, int runs_taken);
+                      double timestamp, const UprightViews& glanced, int runs_taken);
     CheckEnd _continue_check(const cv::Mat& picture, double timestamp);
     // Whether a face the search found is the one refused as turned, still where it was and checked not long ago,
     // which a glance still reads as turned beyond the reach.
     bool _still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp);
-    // Whether `face`, found where `refused` was, still reads as turned: read by the search no nearer upright than
-    // where it was found turned, or else at a glance.
+    // Whether `face`, found where `refused` was, still reads as turned: found by the search with its points where they
+    // were when last read turned (a still face), or else at a glance.
     bool _reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused);
     bool _glance_turned(const cv::Mat& picture, const FaceDetection& face);
     // The roll a new face may stand at: the pose limits', less a margin while faces seem turned.

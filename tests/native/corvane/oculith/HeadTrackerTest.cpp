@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -283,8 +284,9 @@ class HeadTrackerSmallFaceTurnTest : public ::testing::TestWithParam<TurnCase>
 {
 };
 
-// Stills of the clip whose faces, made small and soft, the whole-picture search also finds turned by quarters.
-constexpr int SMALL_STILLS[] = {36, 45, 90, 93, 219, 249, 252};
+// Stills of the clip whose faces, made small and soft, the whole-picture search also finds turned by quarters; frame
+// 23's turned over scores nearly as well as upright at a glance.
+constexpr int SMALL_STILLS[] = {23, 36, 45, 90, 93, 219, 249, 252};
 constexpr int SMALL_SIDE_PX = 25;
 
 // Whether the tracker's whole-picture search, without any check of which way up the face stands, finds a face.
@@ -394,6 +396,39 @@ INSTANTIATE_TEST_SUITE_P(
                       GlanceCase{"CloserQuarterTurnsStillClose", {2, 0.9F, 1.5F, 0.4F, 0.1F}, GlanceVerdict::DOUBT},
                       GlanceCase{"CloserHalfTurnClose", {2, 0.9F, 0.8F, 0.6F, 0.1F}, GlanceVerdict::DOUBT},
                       GlanceCase{"NoSizeSeen", {0, 0.9F, 1.5F, 0.8F, 0.1F}, GlanceVerdict::DOUBT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HalfTurnCase
+{
+    const char* name;
+    float check_lead;                    // of the half turn over the picture as it is, at the check's two sizes
+    std::optional<float> glance_lead;    // the same at the glance's first size, where one was taken
+    bool upright;
+};
+
+class HalfTurnUprightTest : public ::testing::TestWithParam<HalfTurnCase>
+{
+};
+
+TEST_P(HalfTurnUprightTest, TheHalfTurnWinsByItsLeadAtTheCheckOrByTheLeadsAddedWhereItLeadsTheGlanceToo)
+{
+    // Log-odds by quarter turn; the quarter turns trail far behind.
+    const std::array<float, 4> check = {1.0F, -3.0F, 1.0F + GetParam().check_lead, -3.0F};
+    std::optional<std::array<float, 4>> glance;
+    if (GetParam().glance_lead)
+        glance = std::array<float, 4>{0.5F, -3.0F, 0.5F + *GetParam().glance_lead, -3.0F};
+    EXPECT_EQ(half_turn_upright(check, glance), GetParam().upright);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HalfTurnUprightTest,
+    ::testing::Values(HalfTurnCase{"LeadsAtTheCheck", 0.5F, std::nullopt, true},
+                      HalfTurnCase{"LeadsAtTheCheckWhateverTheGlance", 0.5F, -1.5F, true},
+                      HalfTurnCase{"CloseWithoutAGlance", 0.37F, std::nullopt, false},
+                      HalfTurnCase{"CloseAndLeadingTheGlanceToo", 0.37F, 0.58F, true},
+                      HalfTurnCase{"CloseAndTrailingAtTheGlance", 0.37F, -0.6F, false},
+                      HalfTurnCase{"CloseAndLeadingTheGlanceByLittle", 0.25F, 0.45F, false},
+                      HalfTurnCase{"TrailingAtTheCheckWhateverTheGlance", -0.1F, 1.5F, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FirstReportCase
