@@ -54,11 +54,12 @@ constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
 // quarter turn) still reads it beyond the reach: the search alone cannot tell, since it reads a face turned a quarter
 // anywhere from 40 to 80 degrees from upright on the sample clip turned on its side, and one tilted 60 degrees as 50
 // to 70 (face_turn_probe --leans). A face turned back within the reach is checked again at once. The glance is spared
-// only where the search finds the face's points where they were when a check or a glance last read it turned (their
-// mean distance within this share of the face's side): a still face. Its lean alone does not tell: the search reads
-// some of scikit-image's LFW faces turned a quarter 10 to 35 degrees from upright, so a face tilted 45 or 60 there
-// reads no nearer upright. A face turning moves its points by about a tenth of its side every 20 degrees.
-constexpr float SAME_POINTS_SHARE = 0.04F;
+// only where the search finds the face's points laid out in its box as when a check or a glance last read it turned
+// (their mean distance, each from its box's centre over its side, within this): a face that has not turned since,
+// moved or not. Its roll does not tell: the search reads some of scikit-image's LFW faces turned a quarter 10 to 35
+// degrees from upright, and many as it reads them tilted 60 degrees. A turn of 30 degrees moves the eyes by about a
+// sixth of the side.
+constexpr float SAME_LAYOUT = 0.05F;
 // How near upright the search reads upright faces.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
@@ -122,6 +123,17 @@ float _roll_angle(const FaceDetection& face)
 {
     const cv::Point2f line = _roll_vector(face);
     return line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
+}
+
+// The face's points from its box's centre, over its side: how they lie, wherever the face is and at any size.
+std::array<cv::Point2f, FACE_KEYPOINT_COUNT> _layout(const FaceDetection& face)
+{
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const float side = _face_side(face);
+    std::array<cv::Point2f, FACE_KEYPOINT_COUNT> layout{};
+    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k)
+        layout[static_cast<std::size_t>(k)] = (face.keypoints[k] - centre) / side;
+    return layout;
 }
 
 float _lean(const FaceDetection& face)
@@ -372,16 +384,17 @@ bool HeadTracker::_head_pose(const FaceDetection& face, const PinholeIntrinsics&
 
 bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused)
 {
+    const auto layout = _layout(face);
     float moved = 0.0F;
-    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k) {
-        const cv::Point2f d = face.keypoints[k] - refused.keypoints[k];
+    for (std::size_t k = 0; k < layout.size(); ++k) {
+        const cv::Point2f d = layout[k] - refused.layout[k];
         moved += std::hypot(d.x, d.y);
     }
-    if (moved / FACE_KEYPOINT_COUNT <= SAME_POINTS_SHARE * _face_side(face))
+    if (moved / static_cast<float>(layout.size()) <= SAME_LAYOUT)
         return true;
     if (!_glance_turned(picture, face))
         return false;
-    refused.keypoints = face.keypoints;
+    refused.layout = layout;
     return true;
 }
 
@@ -616,7 +629,7 @@ HeadTracker::CheckEnd HeadTracker::_continue_check(const cv::Mat& picture, doubl
     }
     if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, pending.face.keypoints};
+            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, _layout(pending.face)};
         _lose(timestamp);
         return CheckEnd::REFUSED;
     }
@@ -657,7 +670,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
         });
         if (was_refused != _refused_found.end() && _reads_turned(picture, face, *was_refused)) {
             refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1,
-                               was_refused->keypoints});
+                               was_refused->layout});
             continue;
         }
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
@@ -665,7 +678,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
                                           [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
         const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
         if (verdict == Verdict::TURNED)
-            refused.push_back({face.box, picture.size(), 0.0, 0, face.keypoints});
+            refused.push_back({face.box, picture.size(), 0.0, 0, _layout(face)});
         if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);

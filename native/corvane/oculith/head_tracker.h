@@ -125,8 +125,8 @@ private:
         cv::Size picture;          // of the stream it was found in
         double checked_at = 0.0;   // track's clock at its check
         int pictures = 0;          // find_all's pictures since its check
-        // Where its points were when a check or a glance last read it turned.
-        std::array<cv::Point2f, FACE_KEYPOINT_COUNT> keypoints{};
+        // Its points from its box's centre, over its side, when a check or a glance last read it turned.
+        std::array<cv::Point2f, FACE_KEYPOINT_COUNT> layout{};
     };
     // What the views of a new face's square have scored so far, at each quarter turn.
     struct UprightViews
@@ -180,8 +180,8 @@ private:
     // Whether a face the search found is the one refused as turned, still where it was and checked not long ago,
     // which a glance still reads as turned beyond the reach.
     bool _still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp);
-    // Whether `face`, found where `refused` was, still reads as turned: found by the search with its points where they
-    // were when last read turned (a still face), or else at a glance.
+    // Whether `face`, found where `refused` was, still reads as turned: its points laid out in its box as when it was
+    // last read turned (a face that has not turned since), or else at a glance.
     bool _reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused);
     bool _glance_turned(const cv::Mat& picture, const FaceDetection& face);
     // The roll a new face may stand at: the pose limits', less a margin while faces seem turned.

@@ -592,6 +592,51 @@ INSTANTIATE_TEST_SUITE_P(
                       TiltCase{"Half", false, 180, false}, TiltCase{"HalfAfterAQuarter", true, 180, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ReadNearUprightCase
+{
+    const char* name;
+    int still;
+    int turn_deg;   // of the face shown where the one turned a quarter was refused
+};
+
+class HeadTrackerRefusedReadNearUprightTest : public ::testing::TestWithParam<ReadNearUprightCase>
+{
+};
+
+TEST_P(HeadTrackerRefusedReadNearUprightTest, AFaceTiltedWhereOneTurnedAQuarterWasRefusedIsReportedAtOnce)
+{
+    // The search reads these faces turned a quarter 11 to 21 degrees from upright and tilted 45 or 60 degrees farther
+    // from it, so no nearness to upright tells that the face has turned since it was refused.
+    const cv::Mat still = orvel_test::clip_picture(GetParam().still);
+    const cv::Mat quarter = face_on_grey(still, {0.5F, 0.5F}, 90);
+    const cv::Mat tilted = face_on_grey(still, {0.5F, 0.5F}, GetParam().turn_deg);
+    ASSERT_FALSE(quarter.empty());
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker fresh;
+    ASSERT_TRUE(fresh.ensure_loaded());
+    ASSERT_FALSE(reported_rolls(fresh, tilted).empty()) << "the tilted face, to a new tracker";
+
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    double t = 0.0;
+    for (int n = 0; n < 15; ++n, t += 1.0 / 30.0)
+        ASSERT_FALSE(tracker.track(quarter, t, intrinsics, {}).face);
+    const int allowed = static_cast<int>(0.2 * 30.0) + CHECK_PICTURES;
+    std::optional<int> reported_after;
+    for (int n = 0; n <= allowed && !reported_after; ++n, t += 1.0 / 30.0)
+        if (tracker.track(tilted, t, intrinsics, {}).face)
+            reported_after = n;
+    EXPECT_TRUE(reported_after) << "not within " << allowed << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerRefusedReadNearUprightTest,
+                         ::testing::Values(ReadNearUprightCase{"Frame9Tilted45", 9, 45},
+                                           ReadNearUprightCase{"Frame111Tilted45", 111, 45},
+                                           ReadNearUprightCase{"Frame111Tilted60", 111, 60},
+                                           ReadNearUprightCase{"Frame126Tilted45", 126, 45},
+                                           ReadNearUprightCase{"Frame150Tilted45", 150, 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasOnlyWhileItStaysTurned)
 {
     // The multi-person search, which has no clock, counts its pictures; a face elsewhere, or turned back within the
