@@ -43,8 +43,8 @@ constexpr float HALF_TURN_LEAD = 0.4F;
 // A face turned over can lead its half view by less (0.37 for one of scikit-image's LFW faces, made eight times larger
 // with cubic sampling), while the glance's view leads it too (0.58 there). Where the half view leads at the check's
 // sizes by less than HALF_TURN_LEAD and also leads the glance, the three samplings' leads added decide: the faces
-// kept upright or tilted reach 0.7 at the most there (a small soft face of the clip tilted 45 degrees; 0 on the LFW
-// faces at every tilt to 40 degrees), that face turned over 0.95.
+// kept upright or tilted reach 0.7 at the most there (a small soft face of the clip tilted 45 degrees; none of the LFW
+// faces tilted up to 40 degrees leads both), that face turned over 0.95.
 constexpr float HALF_TURN_LEAD_WITH_GLANCE = 0.8F;
 // Once a new face was refused as turned, new faces must stand this far inside the reach until one is kept: a camera
 // mounted turned shows a leaning head now just inside, now just outside the reach, and the roll read is noisy by about
@@ -58,8 +58,13 @@ constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
 // (their mean distance, each from its box's centre over its side, within this): a face that has not turned since,
 // moved or not. Its roll does not tell: the search reads some of scikit-image's LFW faces turned a quarter 10 to 35
 // degrees from upright, and many as it reads them tilted 60 degrees. A turn of 30 degrees moves the eyes by about a
-// sixth of the side.
+// sixth of the side. A face moving and speaking changes its layout by more from search to search, so below a turn of
+// about 30 degrees the glance is taken once in GLANCE_EVERY_S at the most (find_all: GLANCE_EVERY_PICTURES): a camera
+// on its side then costs little more than before, and a face turned back by less is looked at within that time.
 constexpr float SAME_LAYOUT = 0.05F;
+constexpr float TURNED_LAYOUT = 0.15F;
+constexpr double GLANCE_EVERY_S = 0.4;
+constexpr int GLANCE_EVERY_PICTURES = 12;
 // How near upright the search reads upright faces.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
@@ -382,7 +387,8 @@ bool HeadTracker::_head_pose(const FaceDetection& face, const PinholeIntrinsics&
                                   limits);
 }
 
-bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused)
+bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused, double now,
+                                double glance_every)
 {
     const auto layout = _layout(face);
     float moved = 0.0F;
@@ -390,11 +396,13 @@ bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& fac
         const cv::Point2f d = layout[k] - refused.layout[k];
         moved += std::hypot(d.x, d.y);
     }
-    if (moved / static_cast<float>(layout.size()) <= SAME_LAYOUT)
+    moved /= static_cast<float>(layout.size());
+    if (moved <= SAME_LAYOUT || (moved <= TURNED_LAYOUT && now - refused.glanced_at < glance_every))
         return true;
     if (!_glance_turned(picture, face))
         return false;
     refused.layout = layout;
+    refused.glanced_at = now;
     return true;
 }
 
@@ -435,7 +443,7 @@ bool HeadTracker::_still_refused(const cv::Mat& picture, const FaceDetection& fa
                           was.y + was.height / 2.0F - CROP_SCALE * side / 2.0F, CROP_SCALE * side, CROP_SCALE * side);
     if (!crop.contains(centre) || now > CROP_SCALE * side || side > CROP_SCALE * now)
         return false;
-    if (!_reads_turned(picture, face, *_refused))
+    if (!_reads_turned(picture, face, *_refused, timestamp, GLANCE_EVERY_S))
         return false;
     // Followed as a kept face is, so that a head moving a little keeps its verdict.
     _refused->box = face.box;
@@ -629,7 +637,8 @@ HeadTracker::CheckEnd HeadTracker::_continue_check(const cv::Mat& picture, doubl
     }
     if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, _layout(pending.face)};
+            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, _layout(pending.face),
+                                       pending.timestamp};
         _lose(timestamp);
         return CheckEnd::REFUSED;
     }
@@ -668,9 +677,10 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
         const auto was_refused = std::find_if(_refused_found.begin(), _refused_found.end(), [&](const RefusedFace& r) {
             return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box);
         });
-        if (was_refused != _refused_found.end() && _reads_turned(picture, face, *was_refused)) {
-            refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1,
-                               was_refused->layout});
+        if (was_refused != _refused_found.end()
+            && _reads_turned(picture, face, *was_refused, was_refused->pictures + 1, GLANCE_EVERY_PICTURES)) {
+            refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1, was_refused->layout,
+                               was_refused->glanced_at});
             continue;
         }
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
@@ -678,7 +688,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
                                           [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
         const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
         if (verdict == Verdict::TURNED)
-            refused.push_back({face.box, picture.size(), 0.0, 0, _layout(face)});
+            refused.push_back({face.box, picture.size(), 0.0, 0, _layout(face), 0.0});
         if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);

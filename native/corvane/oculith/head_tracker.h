@@ -127,6 +127,7 @@ private:
         int pictures = 0;          // find_all's pictures since its check
         // Its points from its box's centre, over its side, when a check or a glance last read it turned.
         std::array<cv::Point2f, FACE_KEYPOINT_COUNT> layout{};
+        double glanced_at = 0.0;   // when a check or a glance last read it turned: track's clock, find_all's pictures
     };
     // What the views of a new face's square have scored so far, at each quarter turn.
     struct UprightViews
@@ -181,8 +182,10 @@ private:
     // which a glance still reads as turned beyond the reach.
     bool _still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp);
     // Whether `face`, found where `refused` was, still reads as turned: its points laid out in its box as when it was
-    // last read turned (a face that has not turned since), or else at a glance.
-    bool _reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused);
+    // last read turned (a face that has not turned since; turned by less than a big turn, while `now` is within
+    // `glance_every` of that reading), or else at a glance.
+    bool _reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused, double now,
+                       double glance_every);
     bool _glance_turned(const cv::Mat& picture, const FaceDetection& face);
     // The roll a new face may stand at: the pose limits', less a margin while faces seem turned.
     double _reach() const;
