@@ -6,7 +6,8 @@
 // per second at the camera's 30 fps must not pass the cost with a face.
 //
 // A camera mounted on its side (the clip turned a quarter) shows a face the tracker refuses: its mean must stay
-// within 1.5 times the empty desk's, and no frame may take longer than the camera's frame time. A face that comes
+// within 1.5 times the empty desk's. On the clip as it is, tilted 30 degrees (a head leaning, which the tracker checks
+// in full), on its side and upside down, no frame may take longer than the camera's frame time. A face that comes
 // into view, once found and kept, costs its first detection at most twice the search alone, median and mean over
 // the stills: the whole picture's detection, the pose solved from it and the flow started on it, as the tracker's
 // first detection does without telling which way up the face stands. The mean counts the faces the glance leaves
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -44,6 +46,7 @@ constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 constexpr double FPS = 30.0;
 constexpr double FRAME_MS = 1000.0 / FPS;
+constexpr double TILT_DEG = 30.0;
 constexpr int EMPTY_FRAMES = 30;
 constexpr double TURNED_OVER_EMPTY = 1.5;
 constexpr double FIRST_OVER_SEARCH = 2.0;
@@ -63,6 +66,8 @@ struct Run
 std::optional<Run> g_clip;
 std::optional<Run> g_empty;
 std::optional<Run> g_turned;
+std::optional<Run> g_tilted;
+std::optional<Run> g_upside_down;
 double g_first_ms = -1.0;
 double g_search_ms = -1.0;
 double g_first_mean_ms = -1.0;
@@ -111,12 +116,31 @@ std::vector<Image2d> _clip_images(std::optional<cv::RotateFlags> turn)
 {
     std::vector<Image2d> list;
     for (const cv::Mat& rgb : _clip_rgb()) {
-        cv::Mat turned = rgb;
+        // Into a picture of its own: a half turn keeps the size, and would turn the shared frame in place.
+        cv::Mat turned;
         if (turn)
             cv::rotate(rgb, turned, *turn);
+        else
+            turned = rgb;
         list.push_back(_as_image(turned));
     }
     return list;
+}
+
+// The clip as a camera tilted by TILT_DEG clockwise gives it, each frame turned about its centre.
+const std::vector<Image2d>& _tilted_clip()
+{
+    static const std::vector<Image2d> frames = [] {
+        std::vector<Image2d> list;
+        const cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(WIDTH / 2.0F, HEIGHT / 2.0F), -TILT_DEG, 1.0);
+        for (const cv::Mat& rgb : _clip_rgb()) {
+            cv::Mat tilted;
+            cv::warpAffine(rgb, tilted, turn, rgb.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+            list.push_back(_as_image(tilted));
+        }
+        return list;
+    }();
+    return frames;
 }
 
 const std::vector<Image2d>& _clip()
@@ -129,6 +153,12 @@ const std::vector<Image2d>& _clip()
 const std::vector<Image2d>& _turned_clip()
 {
     static const std::vector<Image2d> frames = _clip_images(cv::ROTATE_90_CLOCKWISE);
+    return frames;
+}
+
+const std::vector<Image2d>& _upside_down_clip()
+{
+    static const std::vector<Image2d> frames = _clip_images(cv::ROTATE_180);
     return frames;
 }
 
@@ -235,6 +265,16 @@ void _track_turned_camera(benchmark::State& state)
     g_turned = _track(state, _turned_clip(), "the clip cannot be read: " ORVEL_BENCH_CLIP);
 }
 
+void _track_tilted_camera(benchmark::State& state)
+{
+    g_tilted = _track(state, _tilted_clip(), "the clip cannot be read: " ORVEL_BENCH_CLIP);
+}
+
+void _track_upside_down_camera(benchmark::State& state)
+{
+    g_upside_down = _track(state, _upside_down_clip(), "the clip cannot be read: " ORVEL_BENCH_CLIP);
+}
+
 // What the tracker's first detection of `picture` costs without its check of the face's way up: the whole
 // picture searched, the pose solved from the face found and the flow started on it.
 double _search_alone_ms(oc::FaceDetector& detector, const cv::Mat& picture)
@@ -330,6 +370,8 @@ void _first_detection(benchmark::State& state)
 BENCHMARK(_track_clip)->Iterations(2 * CLIP_FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK(_track_nobody)->Iterations(2 * CLIP_FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK(_track_turned_camera)->Iterations(2 * CLIP_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(_track_tilted_camera)->Iterations(2 * CLIP_FRAMES)->Unit(benchmark::kMillisecond);
+BENCHMARK(_track_upside_down_camera)->Iterations(2 * CLIP_FRAMES)->Unit(benchmark::kMillisecond);
 BENCHMARK(_first_detection)
     ->Iterations(FIRST_ROUNDS * ((CLIP_FRAMES - FIRST_FROM + FIRST_STEP - 1) / FIRST_STEP))
     ->Unit(benchmark::kMillisecond);
@@ -361,9 +403,18 @@ int main(int argc, char** argv)
     }
     if (g_turned && g_empty) {
         std::printf("head tracker with the camera on its side: %.2f ms mean per frame against %.2f with nobody in "
-                    "view (budget %.1f times), %.1f ms at the most (budget one frame, %.1f)\n",
-                    g_turned->mean, g_empty->mean, TURNED_OVER_EMPTY, g_turned->max, FRAME_MS);
-        within = within && g_turned->mean <= TURNED_OVER_EMPTY * g_empty->mean && g_turned->max <= FRAME_MS;
+                    "view (budget %.1f times)\n",
+                    g_turned->mean, g_empty->mean, TURNED_OVER_EMPTY);
+        within = within && g_turned->mean <= TURNED_OVER_EMPTY * g_empty->mean;
+    }
+    const std::pair<const char*, const std::optional<Run>*> cameras[] = {
+        {"as it is", &g_clip}, {"tilted", &g_tilted}, {"on its side", &g_turned}, {"upside down", &g_upside_down}};
+    for (const auto& [name, run] : cameras) {
+        if (!*run)
+            continue;
+        std::printf("head tracker with the camera %s: %.1f ms at the most per frame (budget one frame, %.1f)\n", name,
+                    (*run)->max, FRAME_MS);
+        within = within && (*run)->max <= FRAME_MS;
     }
     if (g_first_ms >= 0.0) {
         std::printf("head tracker's first detection of a face it keeps: %.1f ms median, %.1f mean, against %.1f and "

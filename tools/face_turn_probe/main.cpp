@@ -10,7 +10,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <numbers>
@@ -555,11 +557,243 @@ void _small(const Material& m, const std::vector<int>& sides, const std::string&
     }
 }
 
+// A refused face's memory, on scikit-image's LFW faces (lfw_subset, 25 x 25 greyscale, faces first): each face
+// enlarged eight times on a grey 640 x 480 picture, turned about its centre there.
+constexpr const char* LFW_SUBSET = "/usr/lib/python3/dist-packages/skimage/data/lfw_subset.npy";
+constexpr int LFW_FACES = 100;
+constexpr int LFW_SCALE = 8;
+constexpr double PROBE_FPS = 30.0;
+constexpr int REFUSED_FRAMES = 15;      // the face turned a quarter is shown this long first
+constexpr double THEN_FOR_S = 6.0;      // the face shown after it, at most
+constexpr double AT_ONCE_S = 0.2 + 4.0 / PROBE_FPS;   // a search and the check, spread over four pictures
+constexpr std::array<int, 7> THEN_TURNS = {0, 30, -30, 45, -45, 60, -60};
+constexpr int BACK_STEP_DEG = 3;        // the camera turned back in the hand: this much
+constexpr int BACK_STEP_FRAMES = 10;    // every third of a second
+constexpr double STAYS_FOR_S = 10.0;
+
+// The faces of an .npy array of float64 [n][25][25] in 0..1, as 8-bit greyscale.
+std::vector<cv::Mat> _lfw_faces(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string magic(6, '\0');
+    if (!in.read(magic.data(), 6) || magic != "\x93NUMPY")
+        throw std::runtime_error("not a NumPy file: " + path);
+    unsigned char version[2] = {};
+    in.read(reinterpret_cast<char*>(version), 2);
+    std::uint32_t header_size = 0;
+    unsigned char size_bytes[4] = {};
+    in.read(reinterpret_cast<char*>(size_bytes), version[0] == 1 ? 2 : 4);
+    for (int i = version[0] == 1 ? 1 : 3; i >= 0; --i)
+        header_size = header_size << 8 | size_bytes[i];
+    std::string header(header_size, '\0');
+    if (!in.read(header.data(), header_size) || header.find("'<f8'") == std::string::npos
+        || header.find("'fortran_order': False") == std::string::npos)
+        throw std::runtime_error("not little-endian float64 in C order: " + path);
+    const std::size_t shape = header.find("'shape': (");
+    if (shape == std::string::npos)
+        throw std::runtime_error("no shape in " + path);
+    int n = 0, rows = 0, cols = 0;
+    if (std::sscanf(header.c_str() + shape, "'shape': (%d, %d, %d)", &n, &rows, &cols) != 3 || n < LFW_FACES
+        || rows <= 0 || cols <= 0 || rows > 4096 || cols > 4096)
+        throw std::runtime_error("not an array of pictures: " + path);
+    std::vector<cv::Mat> faces;
+    std::vector<double> values(static_cast<std::size_t>(rows * cols));
+    for (int i = 0; i < LFW_FACES; ++i) {
+        if (!in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(values.size() * 8)))
+            throw std::runtime_error("cut short: " + path);
+        cv::Mat grey(rows, cols, CV_8UC1);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < cols; ++x)
+                grey.at<std::uint8_t>(y, x) = cv::saturate_cast<std::uint8_t>(values[y * cols + x] * 255.0);
+        faces.push_back(grey);
+    }
+    return faces;
+}
+
+cv::Mat _lfw_picture(const cv::Mat& face, int turn)
+{
+    cv::Mat big;
+    cv::resize(face, big, cv::Size(), LFW_SCALE, LFW_SCALE, cv::INTER_LINEAR);
+    cv::Mat canvas(480, 640, CV_8UC1, cv::Scalar(GREY));
+    const cv::Point centre(320, 240);
+    big.copyTo(canvas(cv::Rect(centre.x - big.cols / 2, centre.y - big.rows / 2, big.cols, big.rows)));
+    cv::Mat turned = canvas;
+    if (turn != 0) {
+        const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(centre), -turn, 1.0);
+        cv::warpAffine(canvas, turned, m, canvas.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(GREY));
+    }
+    cv::Mat rgb;
+    cv::cvtColor(turned, rgb, cv::COLOR_GRAY2RGB);
+    return rgb;
+}
+
+// The seconds from the first picture until `picture` is reported, shown from `t` at the probe's rate for at most
+// `for_s`; empty when it is not.
+std::optional<double> _reported_after(oc::HeadTracker& tracker, const cv::Mat& picture, double& t, double for_s)
+{
+    const double from = t;
+    for (; t < from + for_s; t += 1.0 / PROBE_FPS)
+        if (_track(tracker, picture, t)) {
+            const double after = t - from;
+            t += 1.0 / PROBE_FPS;
+            return after;
+        }
+    return std::nullopt;
+}
+
+double _median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double _cpu_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void _refused(const std::string& lfw, double reach_deg, bool pictures)
+{
+    const std::vector<cv::Mat> faces = _lfw_faces(lfw);
+    // Refused at a quarter turn, then the face at each turn where it was: reported at once, later or not at all.
+    for (const int then : THEN_TURNS) {
+        int fresh = 0, turned_reported = 0, cases = 0, at_once = 0, later = 0, never = 0;
+        std::vector<double> delays;
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const cv::Mat shown = _lfw_picture(faces[i], then);
+            double t = 0.0;
+            const bool found = _reported_after(*_tracker(reach_deg), shown, t, STILL_FRAMES / PROBE_FPS).has_value();
+            fresh += found ? 1 : 0;
+            const auto tracker = _tracker(reach_deg);
+            t = 0.0;
+            const bool turned = _reported_after(*tracker, _lfw_picture(faces[i], 90), t,
+                                                REFUSED_FRAMES / PROBE_FPS).has_value();
+            turned_reported += turned ? 1 : 0;
+            if (!found || turned)
+                continue;
+            ++cases;
+            t = REFUSED_FRAMES / PROBE_FPS;
+            const auto after = _reported_after(*tracker, shown, t, THEN_FOR_S);
+            at_once += after && *after <= AT_ONCE_S ? 1 : 0;
+            later += after && *after > AT_ONCE_S ? 1 : 0;
+            never += after ? 0 : 1;
+            if (after && *after > AT_ONCE_S)
+                delays.push_back(*after);
+            if (pictures)
+                std::cout << Json{{"copy", "refused_then"}, {"turn", then}, {"face", i},
+                                  {"after_s", after ? Json(*after) : Json(nullptr)}}.dump()
+                          << '\n';
+        }
+        std::cout << Json{{"copy", "refused_then"}, {"reach_deg", reach_deg}, {"refused_turn", 90}, {"turn", then},
+                          {"faces", faces.size()}, {"found_fresh", fresh}, {"turned_reported", turned_reported},
+                          {"cases", cases}, {"at_once", at_once}, {"later", later}, {"never", never},
+                          {"later_median_s", _median(delays)}}.dump()
+                  << std::endl;
+    }
+    // A camera turned back in the hand from a quarter either way: the turn from upright at which the face is
+    // followed again, against the farthest turn of the steps a new tracker follows it at.
+    for (const int from : {90, -90}) {
+        std::vector<double> again, fresh_reach;
+        int never = 0;
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            std::optional<int> reach;
+            for (int turn = from; turn != 0 && !reach; turn -= from > 0 ? BACK_STEP_DEG : -BACK_STEP_DEG) {
+                double t = 0.0;
+                if (_reported_after(*_tracker(reach_deg), _lfw_picture(faces[i], turn), t, STILL_FRAMES / PROBE_FPS))
+                    reach = turn;
+            }
+            const auto tracker = _tracker(reach_deg);
+            double t = 0.0;
+            std::optional<int> followed;
+            for (int turn = from; !followed; turn -= from > 0 ? BACK_STEP_DEG : -BACK_STEP_DEG) {
+                if (_reported_after(*tracker, _lfw_picture(faces[i], turn), t, BACK_STEP_FRAMES / PROBE_FPS))
+                    followed = turn;
+                if (turn == 0)
+                    break;
+            }
+            if (!reach)
+                continue;
+            fresh_reach.push_back(std::abs(*reach));
+            if (followed)
+                again.push_back(std::abs(*followed));
+            else
+                ++never;
+            if (pictures)
+                std::cout << Json{{"copy", "turned_back"}, {"from", from}, {"face", i}, {"fresh_reach", *reach},
+                                  {"followed_at", followed ? Json(*followed) : Json(nullptr)}}.dump()
+                          << '\n';
+        }
+        std::cout << Json{{"copy", "turned_back"}, {"reach_deg", reach_deg}, {"from", from},
+                          {"step_deg", BACK_STEP_DEG}, {"step_s", BACK_STEP_FRAMES / PROBE_FPS},
+                          {"faces", fresh_reach.size()}, {"fresh_reach_median", _median(fresh_reach)},
+                          {"followed_again", again.size()}, {"followed_at_median", _median(again)},
+                          {"never", never}}.dump()
+                  << std::endl;
+    }
+    // A face that stays turned a quarter: what each picture costs, after the first second.
+    std::vector<double> costs;
+    int reported = 0;
+    for (std::size_t i = 0; i < faces.size(); i += 10) {
+        const cv::Mat turned = _lfw_picture(faces[i], 90);
+        const auto tracker = _tracker(reach_deg);
+        for (int n = 0; n < static_cast<int>(STAYS_FOR_S * PROBE_FPS); ++n) {
+            const double start = _cpu_ms();
+            reported += _track(*tracker, turned, n / PROBE_FPS) ? 1 : 0;
+            if (n >= PROBE_FPS)
+                costs.push_back(_cpu_ms() - start);
+        }
+    }
+    double sum = 0.0;
+    for (const double c : costs)
+        sum += c;
+    std::cout << Json{{"copy", "stays_turned"}, {"reach_deg", reach_deg}, {"faces", (faces.size() + 9) / 10},
+                      {"seconds", STAYS_FOR_S}, {"reported", reported},
+                      {"ms_mean", costs.empty() ? 0.0 : sum / static_cast<double>(costs.size())},
+                      {"ms_max", costs.empty() ? 0.0 : *std::max_element(costs.begin(), costs.end())}}.dump()
+              << std::endl;
+}
+
+// How the search reads each LFW face's roll at every 5 degrees from upright to a quarter turn (null: not found).
+void _leans(const std::string& lfw)
+{
+    const std::vector<cv::Mat> faces = _lfw_faces(lfw);
+    oc::FaceDetector detector;
+    _load(detector);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        Json row = Json::array();
+        for (int turn = 0; turn <= 90; turn += 5) {
+            const cv::Mat picture = _lfw_picture(faces[i], turn);
+            const auto face = _searched_face(detector, picture);
+            if (!face || face->score < oc::FaceDetector::MIN_SCORE) {
+                row.push_back(nullptr);
+                continue;
+            }
+            // As the tracker reads a found face's roll: its eye line and its line down to the mouth, averaged.
+            const auto& k = face->keypoints;
+            const auto unit = [](const cv::Point2f& v) {
+                const float length = std::hypot(v.x, v.y);
+                return length > 0.0F ? v / length : cv::Point2f();
+            };
+            const cv::Point2f across = k[oc::LEFT_EYE] - k[oc::RIGHT_EYE];
+            const cv::Point2f down = k[oc::MOUTH] - (k[oc::LEFT_EYE] + k[oc::RIGHT_EYE]) * 0.5F;
+            const cv::Point2f line = unit(unit(across) + unit(cv::Point2f(down.y, -down.x)));
+            row.push_back(std::lround(_degrees(std::atan2(line.y, line.x))));
+        }
+        std::cout << Json{{"face", i}, {"leans", row}}.dump() << '\n';
+    }
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
 try {
-    bool frames = false, small = false, pictures = false, views = false, face_angle = false;
+    bool frames = false, small = false, pictures = false, views = false, face_angle = false, refused = false,
+         leans = false;
+    std::string lfw = LFW_SUBSET;
     double reach_deg = _degrees(oc::HeadPoseLimits{}.max_roll_rad);
     std::vector<int> sides(SMALL_SIDES.begin(), SMALL_SIDES.end());
     std::string only_set;
@@ -581,14 +815,29 @@ try {
             sides = {std::stoi(argv[++i])};
         else if (arg == "--set" && i + 1 < argc)
             only_set = argv[++i];
+        else if (arg == "--leans")
+            leans = true;
+        else if (arg == "--refused")
+            refused = true;
+        else if (arg == "--lfw" && i + 1 < argc)
+            lfw = argv[++i];
         else {
             std::fprintf(stderr, "usage: face_turn_probe [--frames] [--small [--side PX] [--set clip|people] "
-                                 "[--reach DEG] [--pictures] [--face-angle]] [--views]\n");
+                                 "[--reach DEG] [--pictures] [--face-angle]] [--views] "
+                                 "[--refused [--lfw FILE] [--reach DEG] [--pictures]] [--leans [--lfw FILE]]\n");
             return 2;
         }
     }
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
     cv::setNumThreads(1);
+    if (refused) {
+        _refused(lfw, reach_deg, pictures);
+        return 0;
+    }
+    if (leans) {
+        _leans(lfw);
+        return 0;
+    }
     const Material m = _read();
     if (small) {
         _small(m, sides, only_set, reach_deg, pictures, views, face_angle);

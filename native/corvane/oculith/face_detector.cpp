@@ -299,15 +299,26 @@ cv::Point2f _in_region(const cv::Rect2f& region, const cv::Point2f& p)
 std::vector<FaceDetection> FaceDetector::detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score,
                                                 int quarter_turns)
 {
-    if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
+    auto found = detect_turned(rgb, region, min_score, quarter_turns, 1);
+    return found.empty() ? std::vector<FaceDetection>{} : std::move(found[0]);
+}
+
+std::vector<std::vector<FaceDetection>> FaceDetector::detect_turned(const cv::Mat& rgb, const cv::Rect2f& region,
+                                                                    float min_score, int first_turn, int count)
+{
+    if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F || count <= 0)
         return {};
     sample_square(rgb, region, INPUT_SIZE, _input);
-    quarter_turns = ((quarter_turns % 4) + 4) % 4;
-    _forward(_turned_input(_input, quarter_turns, _turned));
-    std::vector<std::vector<FaceDetection>> found(1);
-    _decode(min_score, 1, [&](const cv::Point2f& p, int) { return _in_region(region, _turned_back(p, quarter_turns)); },
-            found);
-    return std::move(found[0]);
+    std::vector<std::vector<FaceDetection>> seen;
+    for (int i = 0; i < count; ++i) {
+        const int quarter_turns = (((first_turn + i) % 4) + 4) % 4;
+        _forward(_turned_input(_input, quarter_turns, _turned));
+        std::vector<std::vector<FaceDetection>> found(1);
+        _decode(min_score, 1,
+                [&](const cv::Point2f& p, int) { return _in_region(region, _turned_back(p, quarter_turns)); }, found);
+        seen.push_back(std::move(found[0]));
+    }
+    return seen;
 }
 
 std::array<std::vector<FaceDetection>, 4> FaceDetector::detect_turns(const cv::Mat& rgb, const cv::Rect2f& region,

@@ -87,6 +87,9 @@ public:
     // `quarter_turns`; boxes and keypoints are given in the image all the same.
     std::vector<FaceDetection> detect(const cv::Mat& rgb, const cv::Rect2f& region, float min_score = MIN_SCORE,
                                       int quarter_turns = 0);
+    // As detect at `count` quarter turns from `first_turn` on, the square sampled once: each turn's faces.
+    std::vector<std::vector<FaceDetection>> detect_turned(const cv::Mat& rgb, const cv::Rect2f& region,
+                                                          float min_score, int first_turn, int count);
     // The square `region` at each quarter turn (as detect's `quarter_turns`), the four views side by side at half
     // the input's side, in one network run: a glance at which way up a face stands for the cost of one detection.
     // The faces of each view scoring at least `min_score`, best first, given in the image.

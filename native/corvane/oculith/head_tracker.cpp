@@ -40,15 +40,33 @@ constexpr float UPRIGHT_CHECK_MIN_SCORE = 0.65F;
 // a face turned over by 0.5 and more wherever it leads; a quarter view gets none, since a face tilted 60 degrees and
 // one turned a quarter lead their quarter view alike.
 constexpr float HALF_TURN_LEAD = 0.4F;
+// A face turned over can lead its half view by less (0.37 for one of scikit-image's LFW faces, made eight times larger
+// with cubic sampling), while the glance's view leads it too (0.58 there). Where the half view leads at the check's
+// sizes by less than HALF_TURN_LEAD and also leads the glance, the three samplings' leads added decide: the faces
+// kept upright or tilted reach 0.7 at the most there (a small soft face of the clip tilted 45 degrees; none of the LFW
+// faces tilted up to 40 degrees leads both), that face turned over 0.95.
+constexpr float HALF_TURN_LEAD_WITH_GLANCE = 0.8F;
 // Once a new face was refused as turned, new faces must stand this far inside the reach until one is kept: a camera
 // mounted turned shows a leaning head now just inside, now just outside the reach, and the roll read is noisy by about
 // as much (off by 8 degrees or less in nine of ten small faces).
 constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
-// A face refused as turned that two searches in a row read as upright (within 30 degrees, as the search reads upright
-// faces), and this much nearer upright than at its check, is checked again: a head that straightens up where it was.
-// On a camera on its side the search's reading of one face comes so near upright only now and then, and seldom twice.
+// A face refused as turned stays refused only while a glance (one network run: its square, twice its box, at each
+// quarter turn) still reads it beyond the reach: the search alone cannot tell, since it reads a face turned a quarter
+// anywhere from 40 to 80 degrees from upright on the sample clip turned on its side, and one tilted 60 degrees as 50
+// to 70 (face_turn_probe --leans). A face turned back within the reach is checked again at once. The glance is spared
+// only where the search finds the face's points laid out in its box as when a check or a glance last read it turned
+// (their mean distance, each from its box's centre over its side, within this): a face that has not turned since,
+// moved or not. Its roll does not tell: the search reads some of scikit-image's LFW faces turned a quarter 10 to 35
+// degrees from upright, and many as it reads them tilted 60 degrees. A turn of 30 degrees moves the eyes by about a
+// sixth of the side. A face moving and speaking changes its layout by more from search to search, so below a turn of
+// about 30 degrees the glance is taken once in GLANCE_EVERY_S at the most (find_all: GLANCE_EVERY_PICTURES): a camera
+// on its side then costs little more than before, and a face turned back by less is looked at within that time.
+constexpr float SAME_LAYOUT = 0.05F;
+constexpr float TURNED_LAYOUT = 0.15F;
+constexpr double GLANCE_EVERY_S = 0.4;
+constexpr int GLANCE_EVERY_PICTURES = 12;
+// How near upright the search reads upright faces.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
-constexpr float NEARER_UPRIGHT_RAD = 20.0F * std::numbers::pi_v<float> / 180.0F;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
 // tilted 60 or 70 degrees); nearer upright it is checked at once, at a glance where that leaves no doubt.
 constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
@@ -56,6 +74,10 @@ constexpr double DOUBTFUL_ROLL_RAD = 45.0 * std::numbers::pi / 180.0;
 // the four side by side in one network run, at twice the box and, where that leaves only the quarter turns in doubt,
 // at three times. Sizes and thresholds: glance_verdict. Any other doubt is left to the whole check.
 constexpr std::array<float, 2> GLANCE_SCALES = {2.0F, 3.0F};
+// The network runs one picture spends on a new face, the search's and the glance's included: four stay within a 30 fps
+// camera's frame time (head_tracker_bench), the whole check's eight and a search do not. Each later picture of the
+// check keeps one for finding the face again in it, should the check end there.
+constexpr int RUNS_PER_PICTURE = 4;
 // Of a face box's union with the box of a face found in the last picture: the same face, moved.
 constexpr float FOLLOWED_OVERLAP = 0.5F;
 // A change beyond these between two pictures is a new scene or a new person: start again.
@@ -108,6 +130,17 @@ float _roll_angle(const FaceDetection& face)
     return line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
 }
 
+// The face's points from its box's centre, over its side: how they lie, wherever the face is and at any size.
+std::array<cv::Point2f, FACE_KEYPOINT_COUNT> _layout(const FaceDetection& face)
+{
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const float side = _face_side(face);
+    std::array<cv::Point2f, FACE_KEYPOINT_COUNT> layout{};
+    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k)
+        layout[static_cast<std::size_t>(k)] = (face.keypoints[k] - centre) / side;
+    return layout;
+}
+
 float _lean(const FaceDetection& face)
 {
     return std::abs(_roll_angle(face));
@@ -129,11 +162,15 @@ float _view_logit(const FaceDetection* view)
     return std::log(score / (1.0F - score));
 }
 
-// Whether a face refused as turned, read `refused_lean_rad` from upright at its check, now stands upright.
-bool _straightened(const FaceDetection& face, float refused_lean_rad)
+// The quarter turn, of the views' log-odds summed over sizes, that stands a face upright: the best, the half turn only
+// where it leads the picture as it is (half_turn_upright).
+int _upright_turn(const std::array<float, 4>& logits, const std::optional<std::array<float, 4>>& glance = std::nullopt)
 {
-    const float lean = _lean(face);
-    return lean < UPRIGHT_READ_RAD && lean <= refused_lean_rad - NEARER_UPRIGHT_RAD;
+    int upright_turn = 0;
+    for (int turns = 1; turns < 4; ++turns)
+        if (logits[turns] > logits[upright_turn] && (turns != 2 || half_turn_upright(logits, glance)))
+            upright_turn = turns;
+    return upright_turn;
 }
 
 }   // namespace
@@ -145,15 +182,28 @@ std::string default_face_model_path()
     return (base / "models" / FACE_MODEL_FILE_NAME).string();
 }
 
+bool half_turn_upright(const std::array<float, 4>& check, const std::optional<std::array<float, 4>>& glance)
+{
+    const float lead = check[2] - check[0];
+    if (lead >= HALF_TURN_LEAD)
+        return true;
+    if (!glance || lead <= 0.0F)
+        return false;
+    const float glance_lead = (*glance)[2] - (*glance)[0];
+    return glance_lead > 0.0F && lead + glance_lead >= HALF_TURN_LEAD_WITH_GLANCE;
+}
+
 GlanceVerdict glance_verdict(const UprightGlance& glance)
 {
     // From the views face_turn_probe --views records (the sharp clip and its stills, the small soft faces, at every
     // tilt and turn): of the faces turned a quarter or over that the search and the glance read near upright, none
     // comes within 0.2 of the first size's leads, nor within 0.8 of both sizes'; 93 % of upright faces pass, the
     // first size alone deciding for nine of ten of them. The quarter turns are the close call: a face leaning 20
-    // degrees of its own leads its nearer quarter view by as little as 0.1 at one size.
+    // degrees of its own leads its nearer quarter view by as little as 0.1 at one size. The half turn's first lead is
+    // 0.7: a small soft face of a clip frame those views left out (frame 23 at 25 pixels) turned over leads it by
+    // 0.54, while 97 % of the faces kept, there and on scikit-image's LFW faces, lead it by 0.7 or more.
     constexpr float ROLL_RAD = 25.0F * std::numbers::pi_v<float> / 180.0F;
-    constexpr float HALF_LEAD[2] = {0.5F, 1.0F};
+    constexpr float HALF_LEAD[2] = {0.7F, 1.0F};
     constexpr float QUARTER_LEAD[2] = {0.4F, 0.5F};
     if (glance.sizes < 1 || glance.sizes > 2 || glance.score < UPRIGHT_CHECK_MIN_SCORE || glance.lean_rad > ROLL_RAD)
         return GlanceVerdict::DOUBT;
@@ -231,21 +281,30 @@ void HeadTracker::_score_views(const cv::Mat& picture, const FaceDetection& face
     // the face's roll in the picture. A small or soft face's scores are close and noisy at any one size, so the
     // square is shown at two sizes and the scores are compared with each other, not with the threshold.
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
-    for (; views.scored < std::min(until, UPRIGHT_CHECK_VIEWS); ++views.scored) {
-        const int turns = views.scored % 4;
+    until = std::min(until, UPRIGHT_CHECK_VIEWS);
+    while (views.scored < until) {
+        // The views of one size left for now, from one sampling of the square.
+        const int first_turn = views.scored % 4;
+        const int count = std::min(4 - first_turn, until - views.scored);
         const float side = UPRIGHT_CHECK_SCALES[static_cast<std::size_t>(views.scored / 4)] * _face_side(face);
         const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
-        const auto seen = _detector.detect(picture, square, UPRIGHT_CHECK_FLOOR, turns);
-        if (const FaceDetection* view = _covering(seen, centre)) {
-            views.rolls[turns] += _roll_vector(*view);
-            views.best_score = std::max(views.best_score, std::min(view->score, 1.0F - UPRIGHT_CHECK_FLOOR));
+        const auto seen = _detector.detect_turned(picture, square, UPRIGHT_CHECK_FLOOR, first_turn, count);
+        for (int i = 0; i < count; ++i) {
+            const auto turns = static_cast<std::size_t>(first_turn + i);
+            const FaceDetection* view = _covering(seen[static_cast<std::size_t>(i)], centre);
+            if (view != nullptr) {
+                views.rolls[turns] += _roll_vector(*view);
+                views.best_score = std::max(views.best_score, std::min(view->score, 1.0F - UPRIGHT_CHECK_FLOOR));
+            }
+            views.logits[turns] += _view_logit(view);
         }
-        views.logits[turns] += _view_logit(_covering(seen, centre));
+        views.scored += count;
     }
 }
 
-bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& face)
+bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int& runs)
 {
+    runs = 0;
     if (_lean(face) >= UPRIGHT_READ_RAD)
         return false;
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
@@ -256,8 +315,11 @@ bool HeadTracker::_glance_upright(const cv::Mat& picture, const FaceDetection& f
         const float side = GLANCE_SCALES[size] * _face_side(face);
         const cv::Rect2f square(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side);
         const auto seen = _detector.detect_turns(picture, square, UPRIGHT_CHECK_FLOOR);
+        ++runs;
         for (std::size_t turns = 0; turns < 4; ++turns)
             logits[turns] += _view_logit(_covering(seen[turns], centre));
+        if (size == 0)
+            views.glance = logits;
         if (const FaceDetection* upright = _covering(seen[0], centre)) {
             line += _roll_vector(*upright);
             score = std::max(score, upright->score);
@@ -278,14 +340,9 @@ HeadTracker::Verdict HeadTracker::_upright(const FaceDetection& face, const Upri
     // face).
     if (views.best_score < UPRIGHT_CHECK_MIN_SCORE)
         return Verdict::NO_HEAD;
-    const auto& logits = views.logits;
-    int upright_turn = 0;
-    for (int turns = 1; turns < 4; ++turns)
-        if (logits[turns] > logits[upright_turn] && (turns != 2 || logits[2] >= logits[0] + HALF_TURN_LEAD))
-            upright_turn = turns;
-    const cv::Point2f line = views.rolls[upright_turn];
+    const cv::Point2f line = views.rolls[static_cast<std::size_t>(_upright_turn(views.logits, views.glance))];
     const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
-    if (std::abs(roll) <= _limits.max_roll_rad - (_seems_turned ? TURNED_MARGIN_RAD : 0.0)) {
+    if (std::abs(roll) <= _reach()) {
         _seems_turned = false;
         return Verdict::HEAD;
     }
@@ -308,9 +365,10 @@ HeadTracker::Verdict HeadTracker::_judge(const cv::Mat& picture, const FaceDetec
         return Verdict::NO_HEAD;
     if (!fresh)
         return Verdict::HEAD;
-    if (!_seems_turned && _glance_upright(picture, face))
-        return Verdict::HEAD;
+    int runs = 0;
     UprightViews views;
+    if (!_seems_turned && _glance_upright(picture, face, views, runs))
+        return Verdict::HEAD;
     _score_views(picture, face, views, UPRIGHT_CHECK_VIEWS);
     return _upright(face, views);
 }
@@ -329,7 +387,46 @@ bool HeadTracker::_head_pose(const FaceDetection& face, const PinholeIntrinsics&
                                   limits);
 }
 
-bool HeadTracker::_still_refused(const FaceDetection& face, double timestamp)
+bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused, double now,
+                                double glance_every)
+{
+    const auto layout = _layout(face);
+    float moved = 0.0F;
+    for (std::size_t k = 0; k < layout.size(); ++k) {
+        const cv::Point2f d = layout[k] - refused.layout[k];
+        moved += std::hypot(d.x, d.y);
+    }
+    moved /= static_cast<float>(layout.size());
+    if (moved <= SAME_LAYOUT || (moved <= TURNED_LAYOUT && now - refused.glanced_at < glance_every))
+        return true;
+    if (!_glance_turned(picture, face))
+        return false;
+    refused.layout = layout;
+    refused.glanced_at = now;
+    return true;
+}
+
+bool HeadTracker::_glance_turned(const cv::Mat& picture, const FaceDetection& face)
+{
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const float side = GLANCE_SCALES[0] * _face_side(face);
+    const auto seen =
+        _detector.detect_turns(picture, cv::Rect2f(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side),
+                               UPRIGHT_CHECK_FLOOR);
+    std::array<float, 4> logits{};
+    for (std::size_t turns = 0; turns < 4; ++turns)
+        logits[turns] = _view_logit(_covering(seen[turns], centre));
+    const FaceDetection* upright = _covering(seen[static_cast<std::size_t>(_upright_turn(logits))], centre);
+    // Seen in no view, it is no face to check either.
+    return upright == nullptr || std::abs(_roll_angle(*upright)) > _reach();
+}
+
+double HeadTracker::_reach() const
+{
+    return _limits.max_roll_rad - (_seems_turned ? TURNED_MARGIN_RAD : 0.0);
+}
+
+bool HeadTracker::_still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp)
 {
     if (!_refused)
         return false;
@@ -346,12 +443,10 @@ bool HeadTracker::_still_refused(const FaceDetection& face, double timestamp)
                           was.y + was.height / 2.0F - CROP_SCALE * side / 2.0F, CROP_SCALE * side, CROP_SCALE * side);
     if (!crop.contains(centre) || now > CROP_SCALE * side || side > CROP_SCALE * now)
         return false;
-    const bool straightened = _straightened(face, _refused->lean_rad);
-    if (straightened && _refused->straightened)
+    if (!_reads_turned(picture, face, *_refused, timestamp, GLANCE_EVERY_S))
         return false;
     // Followed as a kept face is, so that a head moving a little keeps its verdict.
     _refused->box = face.box;
-    _refused->straightened = straightened;
     return true;
 }
 
@@ -381,14 +476,18 @@ std::optional<FaceDetection> HeadTracker::_flow_on(const cv::Mat& picture)
     return flowed->face;
 }
 
-std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const DetectionRectangle& search)
+std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const DetectionRectangle& search, int& runs)
 {
     std::optional<FaceDetection> face;
-    if (_crop)
+    runs = 0;
+    if (_crop) {
         face = _best(picture, *_crop);
+        ++runs;
+    }
     if (!face) {
         _last_raw_pose.reset();
         face = _best(picture, _search_square(picture, search));
+        ++runs;
     }
     _flowed = 0;
     _detect_next = false;
@@ -441,55 +540,67 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     _last_timestamp = timestamp;
     bool just_checked = false;
     if (_pending) {
-        const CheckEnd end = _finish_check(picture, timestamp);
-        if (end == CheckEnd::REFUSED)
+        const CheckEnd end = _continue_check(picture, timestamp);
+        if (end == CheckEnd::REFUSED || end == CheckEnd::PENDING)
             return {};
         just_checked = end == CheckEnd::KEPT;
     }
     if (!_crop && !_search_due(timestamp))
         return {};
-    std::optional<FaceDetection> face = _flow_on(picture);
-    const bool detected = !face;
-    if (detected)
-        face = _detect(picture, search);
+    std::optional<FaceDetection> face;
+    bool detected = false;
+    int runs = 0;   // of the network on this picture
+    if (just_checked) {
+        // Found again in this picture where it can be: the flow carries it over the pictures the check took less
+        // surely than over one, and only where the detector no longer finds it.
+        face = _best(picture, *_crop);
+        detected = face.has_value();
+        runs = 1;
+    }
+    if (!face) {
+        face = _flow_on(picture);
+        detected = !face;
+        if (detected)
+            face = _detect(picture, search, runs);
+    }
 
     if (!face) {
         _lose(timestamp);
         return {};
     }
     bool fresh = !_last_raw_pose;
-    if (fresh && _still_refused(*face, timestamp)) {
+    if (fresh && _still_refused(picture, *face, timestamp)) {
         _lose(timestamp);
         return {};
     }
-    if (fresh && (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD)) {
-        // Perhaps turned, as a camera mounted on its side shows faces: the check is spread over this picture and the
-        // next, so that neither pays the whole of it, and the face is reported from the next on.
-        const auto pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
-        if (_head_pose(*face, intrinsics, pose, true))
-            _begin_check(picture, *face, *pose, timestamp);
-        _lose(timestamp);
-        return {};
-    }
-    _follow(face->box);
-
     auto pose = solve_head_pose(face->keypoints, intrinsics, _last_raw_pose);
     if (pose && _last_raw_pose && _angle_between(pose->rotation, _last_raw_pose->rotation) > RESTART_ANGLE_RAD) {
         pose = solve_head_pose(face->keypoints, intrinsics, std::nullopt);
         _filter.reset();
         fresh = true;
     }
-    // A face kept by the check just finished had its roll read there, as a face checked at once has.
-    const Verdict verdict = just_checked && !fresh
-                                ? (_head_pose(*face, intrinsics, pose, true) ? Verdict::HEAD : Verdict::NO_HEAD)
-                                : _judge(picture, *face, intrinsics, pose, fresh);
-    if (verdict != Verdict::HEAD) {
-        if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{face->box, _lean(*face), false, picture.size(), timestamp, 0};
-        // Not a head: the next search starts afresh, not around this.
+    if (fresh) {
+        if (!_head_pose(*face, intrinsics, pose, true)) {
+            _lose(timestamp);
+            return {};
+        }
+        // Perhaps turned, as a camera mounted on its side shows faces, or left in doubt by the glance: the whole
+        // check is spread over this picture and the next ones, so that none pays all of it, and the face is
+        // reported once it is kept.
+        int glance_runs = 0;
+        UprightViews views;
+        if (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD
+            || !_glance_upright(picture, *face, views, glance_runs)) {
+            _begin_check(picture, *face, *pose, timestamp, views, runs + glance_runs);
+            _lose(timestamp);
+            return {};
+        }
+    } else if (!_head_pose(*face, intrinsics, pose, just_checked)) {
+        // A face kept by the check just finished had its roll read there, as a new face has.
         _lose(timestamp);
         return {};
     }
+    _follow(face->box);
     if (detected)
         _flow.start(picture, *_crop, *face);
     if (!_last_raw_pose)
@@ -504,25 +615,30 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
 }
 
 void HeadTracker::_begin_check(const cv::Mat& picture, const FaceDetection& face, const AffineTransform3D& pose,
-                               double timestamp)
+                               double timestamp, const UprightViews& glanced, int runs_taken)
 {
     // A copy: the caller's picture is gone by the next call.
-    PendingCheck pending{picture.clone(), face, pose, timestamp, {}};
-    _score_views(pending.picture, face, pending.views, UPRIGHT_CHECK_VIEWS / 2);
+    PendingCheck pending{picture.clone(), face, pose, timestamp, glanced};
+    _score_views(pending.picture, face, pending.views, std::max(0, RUNS_PER_PICTURE - runs_taken));
     _pending = std::move(pending);
 }
 
-HeadTracker::CheckEnd HeadTracker::_finish_check(const cv::Mat& picture, double timestamp)
+HeadTracker::CheckEnd HeadTracker::_continue_check(const cv::Mat& picture, double timestamp)
 {
     PendingCheck pending = std::move(*_pending);
     _pending.reset();
     // A clock that goes back, or a picture of another size, is a new stream, searched afresh.
     if (timestamp < pending.timestamp || picture.size() != pending.picture.size())
         return CheckEnd::STALE;
-    _score_views(pending.picture, pending.face, pending.views, UPRIGHT_CHECK_VIEWS);
+    _score_views(pending.picture, pending.face, pending.views, pending.views.scored + RUNS_PER_PICTURE - 1);
+    if (pending.views.scored < UPRIGHT_CHECK_VIEWS) {
+        _pending = std::move(pending);
+        return CheckEnd::PENDING;
+    }
     if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{pending.face.box, _lean(pending.face), false, picture.size(), pending.timestamp, 0};
+            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, _layout(pending.face),
+                                       pending.timestamp};
         _lose(timestamp);
         return CheckEnd::REFUSED;
     }
@@ -559,12 +675,12 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
             continue;
         // The upright check costs eight network runs: once a face, not in every picture.
         const auto was_refused = std::find_if(_refused_found.begin(), _refused_found.end(), [&](const RefusedFace& r) {
-            return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box)
-               && !(r.straightened && _straightened(face, r.lean_rad));
+            return r.pictures + 1 < REFUSED_FOR_PICTURES && r.picture == picture.size() && _same_face(r.box, face.box);
         });
-        if (was_refused != _refused_found.end()) {
-            refused.push_back({face.box, was_refused->lean_rad, _straightened(face, was_refused->lean_rad),
-                               picture.size(), 0.0, was_refused->pictures + 1});
+        if (was_refused != _refused_found.end()
+            && _reads_turned(picture, face, *was_refused, was_refused->pictures + 1, GLANCE_EVERY_PICTURES)) {
+            refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1, was_refused->layout,
+                               was_refused->glanced_at});
             continue;
         }
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
@@ -572,7 +688,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
                                           [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
         const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
         if (verdict == Verdict::TURNED)
-            refused.push_back({face.box, _lean(face), false, picture.size(), 0.0, 0});
+            refused.push_back({face.box, picture.size(), 0.0, 0, _layout(face), 0.0});
         if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);

@@ -19,9 +19,9 @@
 // flow, which costs a fraction of the network: the network runs again every few pictures, when the flow loses the
 // face or when the face moves far. While nobody is in view the whole picture is searched only every few pictures,
 // so an empty chair costs less than a face. A new face is checked for which way up it stands: at a glance (a network
-// run or two) where the search reads it near upright and the glance leaves no doubt, else in full; one that may be
-// turned is checked over the picture it was found in and the next, so that no picture pays the whole check, and one
-// refused as turned is remembered where it was found. Not thread-safe: one per engine tracker.
+// run or two) where the search reads it near upright and the glance leaves no doubt, else in full over the picture it
+// was found in and the next, so that no picture pays the whole check; one refused as turned is remembered where it
+// was found while a glance still reads it as turned. Not thread-safe: one per engine tracker.
 namespace corvane::oculith {
 
 inline constexpr const char* FACE_MODEL_FILE_NAME = "face_detection_front_128x128_barracuda.onnx";
@@ -50,6 +50,12 @@ enum class GlanceVerdict
 
 GlanceVerdict glance_verdict(const UprightGlance& glance);
 
+// Whether the half turn stands a new face upright, from the whole check's log-odds by quarter turn (summed over its
+// two sizes) and, where one was taken, the glance's at its first size, a sampling that errs apart from theirs: the
+// half turn leads the picture as it is by 0.4 at the check, or leads by less there and also leads the glance, the
+// leads added reaching 0.8.
+bool half_turn_upright(const std::array<float, 4>& check, const std::optional<std::array<float, 4>>& glance);
+
 struct HeadObservation
 {
     bool face = false;
@@ -66,10 +72,10 @@ public:
     // so that at any frame rate a face that comes into view is reported within 200 ms.
     static constexpr int SEARCH_EVERY = 3;
     static constexpr double SEARCH_INTERVAL_S = 0.15;
-    // A face refused as turned stays refused where it was found for this long, so that the searches that find it
-    // again do not pay its check again; moved from there, read much nearer upright, or after that, it is checked
-    // again. The multi-person
-    // search, which has no clock, counts its pictures: five seconds of a 30 fps camera.
+    // A face refused as turned stays refused where it was found, while a glance still reads it as turned, for this
+    // long at the most, so that the searches that find it again do not pay its whole check again; moved from there,
+    // turned back within the reach, or after that, it is checked again. The multi-person search, which has
+    // no clock, counts its pictures: five seconds of a 30 fps camera.
     static constexpr double REFUSED_FOR_S = 5.0;
     static constexpr int REFUSED_FOR_PICTURES = 150;
 
@@ -97,7 +103,8 @@ public:
 
     // Every face of the whole picture, best first, at most `max_people`; nothing is smoothed. A face overlapping
     // one found in the last picture is that face, whose up was checked when it was first found; one overlapping a
-    // face refused as turned in the last picture is refused again, until REFUSED_FOR_PICTURES since its check.
+    // face refused as turned in the last picture, that a glance still reads as turned, is refused again, until
+    // REFUSED_FOR_PICTURES since its check.
     std::vector<HeadObservation> find_all(const oculith_utils::Image2d& rgb, const PinholeIntrinsics& intrinsics,
                                           int max_people, const DetectionRectangle& search);
     std::vector<HeadObservation> find_all(const cv::Mat& rgb, const PinholeIntrinsics& intrinsics, int max_people,
@@ -115,11 +122,12 @@ private:
     struct RefusedFace
     {
         cv::Rect2f box;            // where it was found last
-        float lean_rad = 0.0F;     // from upright, as the search read it at the check
-        bool straightened = false;   // the last search read it upright
         cv::Size picture;          // of the stream it was found in
         double checked_at = 0.0;   // track's clock at its check
         int pictures = 0;          // find_all's pictures since its check
+        // Its points from its box's centre, over its side, when a check or a glance last read it turned.
+        std::array<cv::Point2f, FACE_KEYPOINT_COUNT> layout{};
+        double glanced_at = 0.0;   // when a check or a glance last read it turned: track's clock, find_all's pictures
     };
     // What the views of a new face's square have scored so far, at each quarter turn.
     struct UprightViews
@@ -128,14 +136,18 @@ private:
         std::array<cv::Point2f, 4> rolls{};
         float best_score = 0.0F;
         int scored = 0;   // views, size by size and turn by turn
+        // The glance's views at its first size, where one was taken, a sampling of their own: what they add decides
+        // a half turn the views above leave close.
+        std::optional<std::array<float, 4>> glance;
     };
     enum class CheckEnd
     {
         KEPT,      // followed from the picture it was found in
         REFUSED,
         STALE,     // the next picture is of a new stream
+        PENDING,   // views are left for the next picture
     };
-    // A face the search found, whose check is spread over the picture it was found in and the next.
+    // A face the search found, whose check is spread over the picture it was found in and the next ones.
     struct PendingCheck
     {
         cv::Mat picture;   // the picture it was found in, copied
@@ -146,25 +158,37 @@ private:
     };
 
     std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
-    std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search);
+    // `runs`: the network runs it took (the crop's, then the search's where the crop shows no face).
+    std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search, int& runs);
     std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
     static cv::Rect2f _search_square(const cv::Mat& picture, const DetectionRectangle& search);
     // The upright check of a face not followed yet: its views up to the `until`th, then the verdict on them.
     void _score_views(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int until);
     Verdict _upright(const FaceDetection& face, const UprightViews& views);
     // Whether a glance (a network run or two, the face's square at each quarter turn side by side) keeps a face the
-    // search read near upright; false leaves it to the whole check.
-    bool _glance_upright(const cv::Mat& picture, const FaceDetection& face);
+    // search read near upright; false leaves it to the whole check, with what the glance saw in `views`. `runs`: the
+    // network runs it took.
+    bool _glance_upright(const cv::Mat& picture, const FaceDetection& face, UprightViews& views, int& runs);
     // What `face`, with `pose` solved from it, is; `fresh` for a face not followed from the last picture.
     Verdict _judge(const cv::Mat& picture, const FaceDetection& face, const PinholeIntrinsics& intrinsics,
                    const std::optional<AffineTransform3D>& pose, bool fresh);
     bool _head_pose(const FaceDetection& face, const PinholeIntrinsics& intrinsics,
                     const std::optional<AffineTransform3D>& pose, bool fresh) const;
+    // The whole check of a new face, `runs_taken` network runs into this picture's share, the rest in the next ones.
     void _begin_check(const cv::Mat& picture, const FaceDetection& face, const AffineTransform3D& pose,
-                      double timestamp);
-    CheckEnd _finish_check(const cv::Mat& picture, double timestamp);
-    // Whether a face the search found is the one refused as turned, still where it was and checked not long ago.
-    bool _still_refused(const FaceDetection& face, double timestamp);
+                      double timestamp, const UprightViews& glanced, int runs_taken);
+    CheckEnd _continue_check(const cv::Mat& picture, double timestamp);
+    // Whether a face the search found is the one refused as turned, still where it was and checked not long ago,
+    // which a glance still reads as turned beyond the reach.
+    bool _still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp);
+    // Whether `face`, found where `refused` was, still reads as turned: its points laid out in its box as when it was
+    // last read turned (a face that has not turned since; turned by less than a big turn, while `now` is within
+    // `glance_every` of that reading), or else at a glance.
+    bool _reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused, double now,
+                       double glance_every);
+    bool _glance_turned(const cv::Mat& picture, const FaceDetection& face);
+    // The roll a new face may stand at: the pose limits', less a margin while faces seem turned.
+    double _reach() const;
     void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
     bool _search_due(double timestamp);    // while no face is followed
     void _lose(double timestamp);          // forgets the face: the next search starts afresh
@@ -186,7 +210,7 @@ private:
     std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
     std::vector<cv::Rect2f> _found_boxes;   // of the faces find_all reported last
     bool _turned_face_logged = false;       // a face refused as turned is logged once a tracker
-    std::optional<PendingCheck> _pending;   // finished by the next picture
+    std::optional<PendingCheck> _pending;   // carried on by the next pictures
     std::optional<RefusedFace> _refused;    // by track
     std::optional<double> _last_timestamp;  // of track's last picture
     std::vector<RefusedFace> _refused_found;   // by find_all in the last picture

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -204,6 +205,7 @@ class HeadTrackerTurnTest : public ::testing::TestWithParam<TurnCase>
 // Stills of the clip that the network finds a face in when they are turned a quarter, a half and three quarters.
 constexpr int TURN_STILLS[] = {42, 92, 212};
 constexpr int STILL_FRAMES = 12;   // four searches of a still camera at 30 fps
+constexpr int CHECK_PICTURES = 3;   // a new face's whole check is spread over this many pictures at the most
 
 // The roll of every face `tracker` reports while it is shown `picture`, degrees.
 std::vector<double> reported_rolls(HeadTracker& tracker, const cv::Mat& picture)
@@ -282,8 +284,9 @@ class HeadTrackerSmallFaceTurnTest : public ::testing::TestWithParam<TurnCase>
 {
 };
 
-// Stills of the clip whose faces, made small and soft, the whole-picture search also finds turned by quarters.
-constexpr int SMALL_STILLS[] = {36, 45, 90, 93, 219, 249, 252};
+// Stills of the clip whose faces, made small and soft, the whole-picture search also finds turned by quarters; frame
+// 23's turned over scores nearly as well as upright at a glance.
+constexpr int SMALL_STILLS[] = {23, 36, 45, 90, 93, 219, 249, 252};
 constexpr int SMALL_SIDE_PX = 25;
 
 // Whether the tracker's whole-picture search, without any check of which way up the face stands, finds a face.
@@ -395,6 +398,39 @@ INSTANTIATE_TEST_SUITE_P(
                       GlanceCase{"NoSizeSeen", {0, 0.9F, 1.5F, 0.8F, 0.1F}, GlanceVerdict::DOUBT}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct HalfTurnCase
+{
+    const char* name;
+    float check_lead;                    // of the half turn over the picture as it is, at the check's two sizes
+    std::optional<float> glance_lead;    // the same at the glance's first size, where one was taken
+    bool upright;
+};
+
+class HalfTurnUprightTest : public ::testing::TestWithParam<HalfTurnCase>
+{
+};
+
+TEST_P(HalfTurnUprightTest, TheHalfTurnWinsByItsLeadAtTheCheckOrByTheLeadsAddedWhereItLeadsTheGlanceToo)
+{
+    // Log-odds by quarter turn; the quarter turns trail far behind.
+    const std::array<float, 4> check = {1.0F, -3.0F, 1.0F + GetParam().check_lead, -3.0F};
+    std::optional<std::array<float, 4>> glance;
+    if (GetParam().glance_lead)
+        glance = std::array<float, 4>{0.5F, -3.0F, 0.5F + *GetParam().glance_lead, -3.0F};
+    EXPECT_EQ(half_turn_upright(check, glance), GetParam().upright);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HalfTurnUprightTest,
+    ::testing::Values(HalfTurnCase{"LeadsAtTheCheck", 0.5F, std::nullopt, true},
+                      HalfTurnCase{"LeadsAtTheCheckWhateverTheGlance", 0.5F, -1.5F, true},
+                      HalfTurnCase{"CloseWithoutAGlance", 0.37F, std::nullopt, false},
+                      HalfTurnCase{"CloseAndLeadingTheGlanceToo", 0.37F, 0.58F, true},
+                      HalfTurnCase{"CloseAndTrailingAtTheGlance", 0.37F, -0.6F, false},
+                      HalfTurnCase{"CloseAndLeadingTheGlanceByLittle", 0.25F, 0.45F, false},
+                      HalfTurnCase{"TrailingAtTheCheckWhateverTheGlance", -0.1F, 1.5F, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct FirstReportCase
 {
     const char* name;
@@ -407,10 +443,11 @@ class HeadTrackerFirstReportTest : public ::testing::TestWithParam<FirstReportCa
 {
 };
 
-TEST_P(HeadTrackerFirstReportTest, AFaceReadNearUprightIsReportedWhereItIsFoundOneReadLeaningFromTheNextPicture)
+TEST_P(HeadTrackerFirstReportTest, AFaceKeptAtAGlanceIsReportedWhereItIsFoundOneCheckedInFullOnceItsCheckEnds)
 {
-    // A face the search reads near upright is kept on the picture it is found in, at a glance or by the whole check;
-    // one it reads leaning far is checked over that picture and the next and reported from the next if kept.
+    // A face the search reads near upright and the glance keeps is reported on the picture it is found in; one the
+    // search reads leaning far, or the glance leaves in doubt, is checked over that picture and the next few, so
+    // that no picture pays the whole check, and reported from the last of them if kept.
     const cv::Mat picture =
         orvel_test::turned_clockwise(orvel_test::clip_picture(GetParam().still), GetParam().turn_deg);
     const PinholeIntrinsics intrinsics = nominal_intrinsics(picture.cols, picture.rows);
@@ -427,8 +464,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerFirstReportTest,
                          ::testing::Values(FirstReportCase{"Upright", 42, 0, 0},
                                            FirstReportCase{"UprightLeaningOfItsOwn", 62, 0, 0},
                                            FirstReportCase{"UprightElsewhere", 212, 0, 0},
-                                           FirstReportCase{"Tilted", 42, 45, 0},
-                                           FirstReportCase{"TiltedFarther", 42, 60, 1},
+                                           FirstReportCase{"Tilted", 42, 45, 2},
+                                           FirstReportCase{"TiltedFarther", 42, 60, 2},
                                            FirstReportCase{"TurnedOver", 92, 180, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -439,18 +476,18 @@ struct RefusedCase
     float at_x;           // where it is shown, of the picture's width (the one turned a quarter: 0.3)
     double after_s;       // from the check of the one turned a quarter
     bool new_stream;      // in a stream whose clock starts again
-    bool reported;        // within 200 ms and the check's next picture
+    bool reported;        // within 200 ms and the check's next pictures
 };
 
 class HeadTrackerRefusedFaceTest : public ::testing::TestWithParam<RefusedCase>
 {
 };
 
-TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMovedStraightenedOrAfterAWhile)
+TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedStaysRefusedOnlyWhileItStillReadsAsTurned)
 {
-    // A face turned a quarter, as a camera on its side shows one, is refused; then the face leans less. Where the
-    // refused face was, while its verdict holds, the tracker does not check it again, and reports nobody, unless the
-    // face stands upright now; elsewhere, later, or in a new stream it checks the face and reports it.
+    // A face turned a quarter, as a camera on its side shows one, is refused; then the face is shown again. Where the
+    // refused face was, while it stays turned, the tracker reports nobody; turned back within the reach, elsewhere,
+    // later, or in a new stream it checks the face again at the next search and reports it.
     const cv::Mat still = orvel_test::clip_picture(42);
     const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 90);
     const cv::Mat then = face_on_grey(still, {GetParam().at_x, 0.5F}, GetParam().turn_deg);
@@ -458,7 +495,7 @@ TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMov
     const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
     HeadTracker fresh;
     ASSERT_TRUE(fresh.ensure_loaded());
-    ASSERT_FALSE(reported_rolls(fresh, then).empty()) << "the face shown then is one the check keeps";
+    ASSERT_EQ(!reported_rolls(fresh, then).empty(), GetParam().reported) << "the face shown then, to a new tracker";
 
     HeadTracker tracker;
     ASSERT_TRUE(tracker.ensure_loaded());
@@ -467,7 +504,7 @@ TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMov
         ASSERT_FALSE(tracker.track(turned, t, intrinsics, {}).face);
     // The turned face was checked at the first search, at the clock's start.
     t = GetParam().new_stream ? 0.0 : GetParam().after_s;
-    const int allowed = static_cast<int>(0.2 * 30.0) + 1;
+    const int allowed = static_cast<int>(0.2 * 30.0) + CHECK_PICTURES;
     std::optional<int> reported_after;
     for (int n = 0; n < 30 && !reported_after; ++n, t += 1.0 / 30.0)
         if (tracker.track(then, t, intrinsics, {}).face)
@@ -482,9 +519,10 @@ TEST_P(HeadTrackerRefusedFaceTest, AFaceRefusedAsTurnedIsCheckedAgainOnlyOnceMov
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadTrackerRefusedFaceTest,
-    ::testing::Values(RefusedCase{"StaysPut", 55, 0.3F, 1.0, false, false},
-                      RefusedCase{"StaysPutAlmostAsLongAsItsVerdictHolds", 55, 0.3F, HeadTracker::REFUSED_FOR_S - 1.5,
-                                  false, false},
+    ::testing::Values(RefusedCase{"StaysTurned", 90, 0.3F, 1.0, false, false},
+                      RefusedCase{"StaysTurnedAlmostAsLongAsItsVerdictHolds", 90, 0.3F,
+                                  HeadTracker::REFUSED_FOR_S - 1.5, false, false},
+                      RefusedCase{"TurnsBackWithinTheReachWhereItWas", 55, 0.3F, 1.0, false, true},
                       RefusedCase{"StandsUprightWhereItWas", 0, 0.3F, 1.0, false, true},
                       RefusedCase{"Moved", 55, 0.7F, 1.0, false, true},
                       RefusedCase{"StaysPutLongerThanItsVerdictHolds", 55, 0.3F, HeadTracker::REFUSED_FOR_S + 0.1,
@@ -492,9 +530,117 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"InANewStream", 55, 0.3F, 0.0, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasUntilItsVerdictIsOld)
+struct TiltCase
 {
-    // The multi-person search, which has no clock, counts its pictures; a face elsewhere is checked at once.
+    const char* name;
+    bool after_quarter;   // shown where a face turned a quarter was just refused
+    int turn_deg;         // clockwise, of the face about its centre
+    bool reported;        // within 200 ms and the check's next pictures, with the upright roll plus the turn
+};
+
+class HeadTrackerTiltTest : public ::testing::TestWithParam<TiltCase>
+{
+};
+
+TEST_P(HeadTrackerTiltTest, AFaceIsFoundWithItsRollWithinTheReachAndRefusedBeyondItWhateverWasRefusedBefore)
+{
+    const cv::Mat still = orvel_test::clip_picture(42);
+    const cv::Mat upright = face_on_grey(still, {0.5F, 0.5F}, 0);
+    ASSERT_FALSE(upright.empty());
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker reference;
+    ASSERT_TRUE(reference.ensure_loaded());
+    const std::vector<double> upright_rolls = reported_rolls(reference, upright);
+    ASSERT_FALSE(upright_rolls.empty());
+
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    double t = 0.0;
+    if (GetParam().after_quarter) {
+        const cv::Mat quarter = face_on_grey(still, {0.5F, 0.5F}, 90);
+        for (int n = 0; n < 15; ++n, t += 1.0 / 30.0)
+            ASSERT_FALSE(tracker.track(quarter, t, intrinsics, {}).face);
+    }
+    const cv::Mat shown = face_on_grey(still, {0.5F, 0.5F}, GetParam().turn_deg);
+    const int allowed = static_cast<int>(0.2 * 30.0) + CHECK_PICTURES;
+    std::optional<int> first;
+    std::vector<double> rolls;
+    for (int n = 0; n < allowed + STILL_FRAMES; ++n, t += 1.0 / 30.0) {
+        const HeadObservation seen = tracker.track(shown, t, intrinsics, {});
+        if (!seen.face)
+            continue;
+        first = first.value_or(n);
+        rolls.push_back(euler_from_rotation(seen.head_to_camera.rotation).roll / DEG);
+    }
+    if (!GetParam().reported) {
+        EXPECT_TRUE(rolls.empty()) << rolls.size() << " faces, the first with a roll of " << rolls.front();
+        return;
+    }
+    ASSERT_TRUE(first);
+    EXPECT_LE(*first, allowed);
+    for (const double roll : rolls)
+        EXPECT_NEAR(std::remainder(roll - (upright_rolls.back() + GetParam().turn_deg), 360.0), 0.0, 15.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tilts, HeadTrackerTiltTest,
+    ::testing::Values(TiltCase{"Upright", false, 0, true}, TiltCase{"Tilted30", false, 30, true},
+                      TiltCase{"Tilted30TheOtherWay", false, -30, true}, TiltCase{"Tilted45", false, 45, true},
+                      TiltCase{"Tilted60", false, 60, true}, TiltCase{"Quarter", false, 90, false},
+                      TiltCase{"QuarterAgain", true, 90, false}, TiltCase{"BackTo60", true, 60, true},
+                      TiltCase{"BackTo45", true, 45, true}, TiltCase{"BackTo45TheOtherWay", true, -45, true},
+                      TiltCase{"Half", false, 180, false}, TiltCase{"HalfAfterAQuarter", true, 180, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ReadNearUprightCase
+{
+    const char* name;
+    int still;
+    int turn_deg;   // of the face shown where the one turned a quarter was refused
+};
+
+class HeadTrackerRefusedReadNearUprightTest : public ::testing::TestWithParam<ReadNearUprightCase>
+{
+};
+
+TEST_P(HeadTrackerRefusedReadNearUprightTest, AFaceTiltedWhereOneTurnedAQuarterWasRefusedIsReportedAtOnce)
+{
+    // The search reads these faces turned a quarter 11 to 21 degrees from upright and tilted 45 or 60 degrees farther
+    // from it, so no nearness to upright tells that the face has turned since it was refused.
+    const cv::Mat still = orvel_test::clip_picture(GetParam().still);
+    const cv::Mat quarter = face_on_grey(still, {0.5F, 0.5F}, 90);
+    const cv::Mat tilted = face_on_grey(still, {0.5F, 0.5F}, GetParam().turn_deg);
+    ASSERT_FALSE(quarter.empty());
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker fresh;
+    ASSERT_TRUE(fresh.ensure_loaded());
+    ASSERT_FALSE(reported_rolls(fresh, tilted).empty()) << "the tilted face, to a new tracker";
+
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    double t = 0.0;
+    for (int n = 0; n < 15; ++n, t += 1.0 / 30.0)
+        ASSERT_FALSE(tracker.track(quarter, t, intrinsics, {}).face);
+    const int allowed = static_cast<int>(0.2 * 30.0) + CHECK_PICTURES;
+    std::optional<int> reported_after;
+    for (int n = 0; n <= allowed && !reported_after; ++n, t += 1.0 / 30.0)
+        if (tracker.track(tilted, t, intrinsics, {}).face)
+            reported_after = n;
+    EXPECT_TRUE(reported_after) << "not within " << allowed << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerRefusedReadNearUprightTest,
+                         ::testing::Values(ReadNearUprightCase{"Frame9Tilted45", 9, 45},
+                                           ReadNearUprightCase{"Frame111Tilted45", 111, 45},
+                                           ReadNearUprightCase{"Frame111Tilted60", 111, 60},
+                                           ReadNearUprightCase{"Frame126Tilted45", 126, 45},
+                                           ReadNearUprightCase{"Frame150Tilted45", 150, 45}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasOnlyWhileItStaysTurned)
+{
+    // The multi-person search, which has no clock, counts its pictures; a face elsewhere, or turned back within the
+    // reach where it was, is checked at once.
     const cv::Mat still = orvel_test::clip_picture(42);
     const cv::Mat turned = face_on_grey(still, {0.3F, 0.5F}, 90);
     const cv::Mat tilted = face_on_grey(still, {0.3F, 0.5F}, 55);
@@ -506,9 +652,8 @@ TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereI
     ASSERT_TRUE(finder.find_all(turned, intrinsics, 4, {}).empty());
     EXPECT_EQ(finder.find_all(moved, intrinsics, 4, {}).size(), 1u);
 
-    ASSERT_TRUE(finder.find_all(turned, intrinsics, 4, {}).empty());
-    for (int n = 1; n < HeadTracker::REFUSED_FOR_PICTURES; ++n)
-        ASSERT_TRUE(finder.find_all(tilted, intrinsics, 4, {}).empty()) << "picture " << n;
+    for (int n = 0; n < HeadTracker::REFUSED_FOR_PICTURES + 2; ++n)
+        ASSERT_TRUE(finder.find_all(turned, intrinsics, 4, {}).empty()) << "picture " << n;
     EXPECT_EQ(finder.find_all(tilted, intrinsics, 4, {}).size(), 1u);
 }
 
