@@ -136,6 +136,7 @@ protected:
                 for (const x11::TopLevelWindow& window : x11::client_windows())
                     if (window.viewable && window.name == OTHER_PROGRAM_TITLE) {
                         _other_window = window.geometry;
+                        _other_id = window.id;
                         return true;
                     }
                 return false;
@@ -150,6 +151,8 @@ protected:
     void _expectKeyReachesTheOtherProgram(const std::string& key)
     {
         const std::string line = "(keysym 0x" + QString::number(key[0], 16).toStdString() + ", " + key + ")";
+        // Typed once the focus has moved there, as a user sees the window take it; the key's arrival is the test.
+        QTest::qWaitFor([&] { return _input_focus() == _other_id; }, orvel_test::load_scaled_ms(5000));
         ASSERT_TRUE(_xdotool({ "key", key }));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
@@ -194,6 +197,7 @@ protected:
     QSystemTrayIcon _tray_icon;
     QProcess _other;
     QRect _other_window;
+    std::uint32_t _other_id = 0;
     std::string _other_output;
     std::unique_ptr<TrayWidget> _popup;
 };
