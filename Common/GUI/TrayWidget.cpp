@@ -47,7 +47,7 @@ void TrayWidget::show()
 void TrayWidget::setVisible(bool visible)
 {
     QDialog::setVisible(visible);
-    _watchPressesElsewhere(visible && _signal_focus_out);
+    _watchPressesElsewhere(visible);
     if (!visible)
         return;
     _reposition();
@@ -108,7 +108,6 @@ void TrayWidget::setPen(Qt::PenStyle pen_style)
 void TrayWidget::setSignalFocusOut(bool value)
 {
     _signal_focus_out = value;
-    _watchPressesElsewhere(isVisible() && _signal_focus_out);
 }
 
 void TrayWidget::_watchPressesElsewhere(bool watch)
@@ -132,11 +131,14 @@ void TrayWidget::_watchPressesElsewhere(bool watch)
 
 void TrayWidget::_onPressedOutside(std::uint32_t time)
 {
-    if (!isVisible() || !_signal_focus_out)
+    if (!isVisible())
+        return;
+    // Before any unmap: an unmanaged window's focus would fall back to the root, not to the window clicked. A popup
+    // that stays open (the note that the program runs on in the tray) gives the keys back all the same.
+    _outside_press->giveFocusBack(time);
+    if (!_signal_focus_out)
         return;
     Logger::logd("TrayWidget: a click outside the program's windows; hiding");
-    // Before the unmap: an unmanaged window's focus would fall back to the root, not to the window clicked.
-    _outside_press->giveFocusBack(time);
     emit FocusOut();
     hide();
 }

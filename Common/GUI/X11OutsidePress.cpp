@@ -192,8 +192,11 @@ void X11OutsidePress::giveFocusBack(std::uint32_t time)
         if (property && xcb_get_property_value_length(property.get()) >= 4)
             active = *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
     }
+    // The window manager's active window (a managed one of the program's) holds it: that is the manager's to move.
+    if (active != XCB_NONE && _rootChildOf(active) == focus_root_child)
+        return;
     // The press's own time: the window manager's answer to the same press, if it comes later, still wins.
-    if (active != XCB_NONE && active != focus->focus) {
+    if (active != XCB_NONE) {
         Logger::logd("X11OutsidePress: the focus goes back to the active window ", active);
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, active, time);
     } else {

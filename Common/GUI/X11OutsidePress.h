@@ -33,9 +33,9 @@ public:
     // the application's own.
     void setOwnArea(const QRect& area) { _own_area = area; }
 
-    // Where the X input focus is in one of the application's windows, hands it to the window the window manager
-    // counts as active (_NET_ACTIVE_WINDOW), or to the pointer's window where none is named: an unmanaged window
-    // that took the focus gives it back as it hides. `time` is the press's server time.
+    // Where the X input focus is in one of the application's windows other than the one the window manager counts
+    // as active (_NET_ACTIVE_WINDOW), hands it to that active window, or to the pointer's window where none is
+    // named: an unmanaged window that took the focus gives it back. `time` is the press's server time.
     void giveFocusBack(std::uint32_t time);
 
 signals:
