@@ -42,6 +42,10 @@ signals:
     // A press of a button (not a wheel step) outside every visible window of the application; time: the server's.
     void pressedOutside(std::uint32_t time);
 
+protected:
+    // Notes the server time of each press Qt hands to a window of the application while listening.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     X11OutsidePress(xcb_connection_t* connection, std::uint32_t root, std::uint8_t xinput_opcode, QObject* parent);
 
@@ -62,4 +66,8 @@ private:
     std::unique_ptr<QSocketNotifier> _notifier;
     QRect _own_area;
     bool _listening = false;
+    // The press Qt delivered last to one of the application's windows: that window may be gone by the time the raw
+    // event is read here (a close button closes at the release), so the pointer no longer tells.
+    std::uint32_t _last_own_press_time = 0;
+    bool _seen_own_press = false;
 };
