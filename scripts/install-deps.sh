@@ -17,8 +17,9 @@ PACKAGES=(
     fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
     clang-14 libclang-rt-14-dev
     libopencv-dev opencv-doc libjpeg-dev
-    # The desktops the window tests run the program under: window managers with their compositors, a panel with a tray.
-    openbox picom xfwm4 kwin-x11 dbus-x11 xfce4-panel
+    # The desktops the window tests run the program under: window managers with their compositors, a panel with a tray,
+    # and the desktops whose own panel holds the tray (icewm's taskbar, i3 with i3bar, lxqt-panel).
+    openbox picom xfwm4 kwin-x11 dbus-x11 xfce4-panel icewm i3-wm lxqt-panel
 )
 
 if [ "$(id -u)" -eq 0 ]; then
