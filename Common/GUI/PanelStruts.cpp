@@ -162,6 +162,11 @@ QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<S
     return area;
 }
 
+bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room)
+{
+    return screen.contains(point) && !room.contains(point);
+}
+
 QSize x11_root_size()
 {
     xcb_connection_t* connection = x11_extensions::application_connection();

@@ -34,6 +34,9 @@ std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size);
 // takes nothing.
 QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts);
 
+// Whether a point of `screen` lies on a panel: outside the room the panels leave there (`room`, free_area's).
+bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room);
+
 // The struts of the mapped windows on the X server (panels, docks), read on the application's own connection, and
 // for a dock that sets none, the one its place gives (strut_of_dock); empty off X11. GUI thread.
 std::vector<Strut> read_x11();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -219,6 +220,19 @@ void TrayWidget::_reposition()
             }
         } else {
             Logger::logd("TrayWidget._reposition: icon geometry invalid, using fallback");
+        }
+        // A tray that draws the icon itself (a StatusNotifier host) tells nothing of where it stands; shown while the
+        // pointer rests on a panel, as at a click on the icon, the popup stands by the pointer.
+        if (x11_extensions::application_connection() != nullptr) {
+            const QPoint pointer = QCursor::pos();
+            if (QScreen* screen = QGuiApplication::screenAt(pointer)) {
+                const QRect room = _roomOffPanels(screen);
+                if (panel_struts::on_a_panel(pointer, screen->geometry(), room)) {
+                    Logger::logd("TrayWidget._reposition: by the pointer, which rests on a panel");
+                    _repositionRelativeToIcon(QRect(pointer, QSize(1, 1)), screen, room);
+                    return;
+                }
+            }
         }
     }
     _repositionFallback();

@@ -103,6 +103,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsDockTest,
         DockCase { "EmptyKeepsNothing", { 0, 1080, 0, 0 }, std::nullopt }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct PointCase {
+    const char* name;
+    QPoint point;
+    bool on_a_panel;
+};
+
+class PanelStrutsPointTest : public ::testing::TestWithParam<PointCase>
+{
+};
+
+// A 1920 x 1080 screen with a 30-pixel panel along the top and a 40-pixel one along the right edge.
+TEST_P(PanelStrutsPointTest, APointOnTheScreenOutsideTheRoomIsOnAPanel)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect room(0, 30, 1880, 1050);
+    EXPECT_EQ(panel_struts::on_a_panel(GetParam().point, screen, room), GetParam().on_a_panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsPointTest,
+    ::testing::Values(PointCase { "OnTheTopPanel", { 12, 14 }, true }, PointCase { "OnTheRightPanel", { 1900, 500 }, true },
+        PointCase { "LastRowOfTheTopPanel", { 960, 29 }, true }, PointCase { "FirstRowOfTheRoom", { 960, 30 }, false },
+        PointCase { "InTheRoom", { 960, 540 }, false }, PointCase { "OffTheScreen", { 2000, 10 }, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PanelStrutsTest, ReadsNothingOffX11)
 {
     // The tests run offscreen: no X server, so no panel and no root.
