@@ -17,6 +17,8 @@ namespace {
 constexpr int MAX_TREE_DEPTH = 3;
 constexpr std::uint32_t PARTIAL_VALUES = 12;
 constexpr std::uint32_t EDGE_VALUES = 4;
+// A window names few types, the most specific first.
+constexpr std::uint32_t MAX_WINDOW_TYPES = 8;
 
 using x11_extensions::Reply;
 
@@ -64,7 +66,81 @@ bool _strut_of(xcb_connection_t* connection, xcb_get_property_cookie_t partial, 
     return false;
 }
 
+// `types`: the answer to a request for the window's types, or none asked (sequence 0).
+bool _is_dock(xcb_connection_t* connection, xcb_get_property_cookie_t types, xcb_atom_t dock_atom)
+{
+    if (types.sequence == 0)
+        return false;
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, types, nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    for (std::uint32_t i = 0; i < reply->value_len; ++i)
+        if (values[i] == dock_atom)
+            return true;
+    return false;
+}
+
+// Where each dock stands on the root, each request sent before any answer is read; a dock gone meanwhile is left out.
+std::vector<QRect> _root_rects(xcb_connection_t* connection, xcb_window_t root, const std::vector<xcb_window_t>& docks)
+{
+    struct Asked {
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t origin;
+    };
+    std::vector<Asked> asked;
+    asked.reserve(docks.size());
+    for (xcb_window_t dock : docks)
+        asked.push_back({ xcb_get_geometry(connection, dock), xcb_translate_coordinates(connection, dock, root, 0, 0) });
+    std::vector<QRect> rects;
+    for (const Asked& one : asked) {
+        Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, one.geometry, nullptr));
+        Reply<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(connection, one.origin, nullptr));
+        if (geometry && origin)
+            rects.emplace_back(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    }
+    return rects;
+}
+
 }   // namespace
+
+std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size)
+{
+    const QRect root(QPoint(0, 0), root_size);
+    const QRect on_root = dock.intersected(root);
+    if (on_root.isEmpty())
+        return std::nullopt;
+    Strut strut;
+    if (on_root.width() >= on_root.height()) {
+        if (on_root.bottom() == root.bottom()) {
+            strut.bottom = root_size.height() - on_root.top();
+            strut.bottom_start_x = on_root.left();
+            strut.bottom_end_x = on_root.right();
+            return strut;
+        }
+        if (on_root.top() == root.top()) {
+            strut.top = on_root.bottom() + 1;
+            strut.top_start_x = on_root.left();
+            strut.top_end_x = on_root.right();
+            return strut;
+        }
+        return std::nullopt;
+    }
+    if (on_root.left() == root.left()) {
+        strut.left = on_root.right() + 1;
+        strut.left_start_y = on_root.top();
+        strut.left_end_y = on_root.bottom();
+        return strut;
+    }
+    if (on_root.right() == root.right()) {
+        strut.right = root_size.width() - on_root.left();
+        strut.right_start_y = on_root.top();
+        strut.right_end_y = on_root.bottom();
+        return strut;
+    }
+    return std::nullopt;
+}
 
 QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts)
 {
@@ -86,6 +162,11 @@ QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<S
     return area;
 }
 
+bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room)
+{
+    return screen.contains(point) && !room.contains(point);
+}
+
 QSize x11_root_size()
 {
     xcb_connection_t* connection = x11_extensions::application_connection();
@@ -103,8 +184,13 @@ std::vector<Strut> read_x11()
     const QSize root_size(screen->width_in_pixels, screen->height_in_pixels);
     const xcb_atom_t partial_atom = _atom(connection, "_NET_WM_STRUT_PARTIAL");
     const xcb_atom_t edges_atom = _atom(connection, "_NET_WM_STRUT");
-    if (partial_atom == XCB_ATOM_NONE && edges_atom == XCB_ATOM_NONE)
-        return struts;   // no client ever named either: nobody sets one
+    const xcb_atom_t type_atom = _atom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t dock_atom = _atom(connection, "_NET_WM_WINDOW_TYPE_DOCK");
+    if (partial_atom == XCB_ATOM_NONE && edges_atom == XCB_ATOM_NONE && dock_atom == XCB_ATOM_NONE)
+        return struts;   // no client ever named any: no panel says where it stands
+    // Asked only where both names exist: a request about a name never made would come back as an error.
+    const bool ask_types = type_atom != XCB_ATOM_NONE && dock_atom != XCB_ATOM_NONE;
+    std::vector<xcb_window_t> docks_without_strut;
 
     // One level of the tree at a time, each level's requests sent before any answer is read.
     std::vector<xcb_window_t> level { screen->root };
@@ -125,13 +211,16 @@ std::vector<Strut> read_x11()
             xcb_get_window_attributes_cookie_t attributes;
             xcb_get_property_cookie_t partial;
             xcb_get_property_cookie_t edges;
+            xcb_get_property_cookie_t types;
         };
         std::vector<Asked> asked;
         asked.reserve(children.size());
         for (xcb_window_t child : children)
             asked.push_back({ xcb_get_window_attributes(connection, child),
                 xcb_get_property(connection, 0, child, partial_atom, XCB_ATOM_CARDINAL, 0, PARTIAL_VALUES),
-                xcb_get_property(connection, 0, child, edges_atom, XCB_ATOM_CARDINAL, 0, EDGE_VALUES) });
+                xcb_get_property(connection, 0, child, edges_atom, XCB_ATOM_CARDINAL, 0, EDGE_VALUES),
+                ask_types ? xcb_get_property(connection, 0, child, type_atom, XCB_ATOM_ATOM, 0, MAX_WINDOW_TYPES)
+                          : xcb_get_property_cookie_t { 0 } });
         level.clear();
         for (std::size_t i = 0; i < asked.size(); ++i) {
             Reply<xcb_get_window_attributes_reply_t> attributes(
@@ -140,14 +229,20 @@ std::vector<Strut> read_x11()
             Strut strut;
             // Both answers are read whatever the map state, so none is left queued on Qt's connection.
             const bool has_strut = _strut_of(connection, asked[i].partial, asked[i].edges, root_size, &strut);
+            const bool dock = _is_dock(connection, asked[i].types, dock_atom);
             if (!viewable)
                 continue;   // an unmapped panel, or a frame's hidden child, keeps no room
             if (has_strut)
                 struts.push_back(strut);
+            else if (dock)
+                docks_without_strut.push_back(children[i]);
             else
                 level.push_back(children[i]);
         }
     }
+    for (const QRect& dock : _root_rects(connection, screen->root, docks_without_strut))
+        if (const std::optional<Strut> strut = strut_of_dock(dock, root_size))
+            struts.push_back(*strut);
     return struts;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 // The room the panels leave on a screen: what each one keeps along an edge of the root window
@@ -24,12 +25,20 @@ struct Strut {
     int bottom_end_x = 0;
 };
 
+// What a panel that sets no strut keeps, read from where it stands (`dock`, in root pixels): the band from the
+// root's edge it lies along (it touches that edge and is longer along it than across) to its far side, over its
+// span. Nothing for a window that lies along no edge.
+std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size);
+
 // `screen` less every strut that reaches it; a strut whose span misses the screen, or that would leave it no room,
 // takes nothing.
 QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts);
 
-// The struts of the mapped windows on the X server (panels, docks), read on the application's own connection;
-// empty off X11. GUI thread.
+// Whether a point of `screen` lies on a panel: outside the room the panels leave there (`room`, free_area's).
+bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room);
+
+// The struts of the mapped windows on the X server (panels, docks), read on the application's own connection, and
+// for a dock that sets none, the one its place gives (strut_of_dock); empty off X11. GUI thread.
 std::vector<Strut> read_x11();
 
 // The root window's size, or an empty size off X11. GUI thread.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -47,7 +48,7 @@ void TrayWidget::show()
 void TrayWidget::setVisible(bool visible)
 {
     QDialog::setVisible(visible);
-    _watchPressesElsewhere(visible && _signal_focus_out);
+    _watchPressesElsewhere(visible);
     if (!visible)
         return;
     _reposition();
@@ -108,7 +109,6 @@ void TrayWidget::setPen(Qt::PenStyle pen_style)
 void TrayWidget::setSignalFocusOut(bool value)
 {
     _signal_focus_out = value;
-    _watchPressesElsewhere(isVisible() && _signal_focus_out);
 }
 
 void TrayWidget::_watchPressesElsewhere(bool watch)
@@ -132,11 +132,14 @@ void TrayWidget::_watchPressesElsewhere(bool watch)
 
 void TrayWidget::_onPressedOutside(std::uint32_t time)
 {
-    if (!isVisible() || !_signal_focus_out)
+    if (!isVisible())
+        return;
+    // Before any unmap: an unmanaged window's focus would fall back to the root, not to the window clicked. A popup
+    // that stays open (the note that the program runs on in the tray) gives the keys back all the same.
+    _outside_press->giveFocusBack(time);
+    if (!_signal_focus_out)
         return;
     Logger::logd("TrayWidget: a click outside the program's windows; hiding");
-    // Before the unmap: an unmanaged window's focus would fall back to the root, not to the window clicked.
-    _outside_press->giveFocusBack(time);
     emit FocusOut();
     hide();
 }
@@ -217,6 +220,19 @@ void TrayWidget::_reposition()
             }
         } else {
             Logger::logd("TrayWidget._reposition: icon geometry invalid, using fallback");
+        }
+        // A tray that draws the icon itself (a StatusNotifier host) tells nothing of where it stands; shown while the
+        // pointer rests on a panel, as at a click on the icon, the popup stands by the pointer.
+        if (x11_extensions::application_connection() != nullptr) {
+            const QPoint pointer = QCursor::pos();
+            if (QScreen* screen = QGuiApplication::screenAt(pointer)) {
+                const QRect room = _roomOffPanels(screen);
+                if (panel_struts::on_a_panel(pointer, screen->geometry(), room)) {
+                    Logger::logd("TrayWidget._reposition: by the pointer, which rests on a panel");
+                    _repositionRelativeToIcon(QRect(pointer, QSize(1, 1)), screen, room);
+                    return;
+                }
+            }
         }
     }
     _repositionFallback();

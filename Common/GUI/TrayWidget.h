@@ -16,7 +16,8 @@ class X11OutsidePress;
 // turns placement on) in the screen corner nearest the icon or beside the task bar, hidden on focus loss,
 // on a click outside the program's windows (on X11, where a window manager may keep the focus on the window it
 // counts as active and so take nothing from the popup) and on close requests, and moved again when the primary
-// screen's available area changes.
+// screen's available area changes. One that stays open on those (setSignalFocusOut(false)) still hands the
+// keyboard back at a click outside.
 // Owners call show() and deleteLater() through this type; a show through a QWidget pointer runs the
 // same steps from setVisible.
 class TrayWidget : public QDialog
@@ -91,6 +92,6 @@ private:
     int _border_radius = 5;
     std::variant<QPen, Qt::PenStyle> _border_pen = Qt::NoPen;
     QTimer* unfreeze_timer = nullptr;
-    std::unique_ptr<X11OutsidePress> _outside_press;   // made at the first showing that hides on focus loss
+    std::unique_ptr<X11OutsidePress> _outside_press;   // made at the first showing
     bool _outside_press_made = false;
 };

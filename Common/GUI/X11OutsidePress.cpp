@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -74,6 +75,8 @@ void X11OutsidePress::start()
     if (_listening)
         return;
     _listening = true;
+    _seen_own_press = false;
+    qApp->installEventFilter(this);
     _select(true);
 }
 
@@ -82,7 +85,19 @@ void X11OutsidePress::stop()
     if (!_listening)
         return;
     _listening = false;
+    qApp->removeEventFilter(this);
     _select(false);
+}
+
+bool X11OutsidePress::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && watched->isWidgetType()) {
+        // On X11 a mouse event's timestamp is the server's time of the press, as in the raw event.
+        _last_own_press_time = static_cast<std::uint32_t>(static_cast<QMouseEvent*>(event)->timestamp());
+        _seen_own_press = true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void X11OutsidePress::_select(bool presses)
@@ -123,7 +138,11 @@ void X11OutsidePress::_readEvents()
         _listening = false;
         return;
     }
-    if (pressed && _listening && !_pointerOnOwnWindow())
+    if (!pressed || !_listening)
+        return;
+    if (_seen_own_press && _last_own_press_time == time)
+        return;   // Qt handed that press to a window of the application already
+    if (!_pointerOnOwnWindow())
         emit pressedOutside(time);
 }
 
@@ -192,8 +211,11 @@ void X11OutsidePress::giveFocusBack(std::uint32_t time)
         if (property && xcb_get_property_value_length(property.get()) >= 4)
             active = *static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
     }
+    // The window manager's active window (a managed one of the program's) holds it: that is the manager's to move.
+    if (active != XCB_NONE && _rootChildOf(active) == focus_root_child)
+        return;
     // The press's own time: the window manager's answer to the same press, if it comes later, still wins.
-    if (active != XCB_NONE && active != focus->focus) {
+    if (active != XCB_NONE) {
         Logger::logd("X11OutsidePress: the focus goes back to the active window ", active);
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, active, time);
     } else {

@@ -33,14 +33,18 @@ public:
     // the application's own.
     void setOwnArea(const QRect& area) { _own_area = area; }
 
-    // Where the X input focus is in one of the application's windows, hands it to the window the window manager
-    // counts as active (_NET_ACTIVE_WINDOW), or to the pointer's window where none is named: an unmanaged window
-    // that took the focus gives it back as it hides. `time` is the press's server time.
+    // Where the X input focus is in one of the application's windows other than the one the window manager counts
+    // as active (_NET_ACTIVE_WINDOW), hands it to that active window, or to the pointer's window where none is
+    // named: an unmanaged window that took the focus gives it back. `time` is the press's server time.
     void giveFocusBack(std::uint32_t time);
 
 signals:
     // A press of a button (not a wheel step) outside every visible window of the application; time: the server's.
     void pressedOutside(std::uint32_t time);
+
+protected:
+    // Notes the server time of each press Qt hands to a window of the application while listening.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     X11OutsidePress(xcb_connection_t* connection, std::uint32_t root, std::uint8_t xinput_opcode, QObject* parent);
@@ -62,4 +66,8 @@ private:
     std::unique_ptr<QSocketNotifier> _notifier;
     QRect _own_area;
     bool _listening = false;
+    // The press Qt delivered last to one of the application's windows: that window may be gone by the time the raw
+    // event is read here (a close button closes at the release), so the pointer no longer tells.
+    std::uint32_t _last_own_press_time = 0;
+    bool _seen_own_press = false;
 };

@@ -1,6 +1,7 @@
 #include "Common/GUI/PanelStruts.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,75 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsFreeAreaTest,
             { Strut { .bottom = 20, .bottom_start_x = 0, .bottom_end_x = 1919 },
                 Strut { .top = 1080, .top_start_x = 0, .top_end_x = 1919 } },
             { 0, 0, 1920, 1060 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DockCase {
+    const char* name;
+    QRect dock;
+    std::optional<Strut> expected;
+};
+
+class PanelStrutsDockTest : public ::testing::TestWithParam<DockCase>
+{
+};
+
+// A panel that sets no strut keeps the band from the edge it lies along; the free area then leaves it out.
+TEST_P(PanelStrutsDockTest, KeepsTheBandFromTheEdgeItLiesAlong)
+{
+    const DockCase& row = GetParam();
+    const QSize root(1920, 1080);
+    const std::optional<Strut> strut = panel_struts::strut_of_dock(row.dock, root);
+    ASSERT_EQ(strut.has_value(), row.expected.has_value());
+    if (!strut)
+        return;
+    const auto fields = [](const Strut& s) {
+        return std::vector<int> { s.left, s.right, s.top, s.bottom, s.left_start_y, s.left_end_y, s.right_start_y,
+            s.right_end_y, s.top_start_x, s.top_end_x, s.bottom_start_x, s.bottom_end_x };
+    };
+    EXPECT_EQ(fields(*strut), fields(*row.expected));
+    const QRect free = panel_struts::free_area(QRect(QPoint(0, 0), root), root, { *strut });
+    EXPECT_FALSE(free.intersects(row.dock)) << "the free area still reaches the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsDockTest,
+    ::testing::Values(DockCase { "BarAlongTheBottom", { 0, 1058, 1920, 22 },
+                          Strut { .bottom = 22, .bottom_start_x = 0, .bottom_end_x = 1919 } },
+        DockCase { "ShortBarAtTheTopRight", { 1500, 0, 420, 30 },
+            Strut { .top = 30, .top_start_x = 1500, .top_end_x = 1919 } },
+        DockCase { "DockOnTheLeft", { 0, 100, 48, 800 }, Strut { .left = 48, .left_start_y = 100, .left_end_y = 899 } },
+        DockCase { "DockOnTheRight", { 1880, 0, 40, 1080 },
+            Strut { .right = 40, .right_start_y = 0, .right_end_y = 1079 } },
+        DockCase { "PartlyOffTheRootCountsWhatIsOnIt", { -10, 1050, 1940, 40 },
+            Strut { .bottom = 30, .bottom_start_x = 0, .bottom_end_x = 1919 } },
+        DockCase { "FloatingInTheMiddleKeepsNothing", { 600, 500, 700, 40 }, std::nullopt },
+        DockCase { "WideButAwayFromTheEdgesKeepsNothing", { 0, 500, 1920, 40 }, std::nullopt },
+        DockCase { "TallAgainstTheBottomIsNoBottomBar", { 900, 700, 40, 380 }, std::nullopt },
+        DockCase { "OffTheRootKeepsNothing", { 2000, 1100, 100, 20 }, std::nullopt },
+        DockCase { "EmptyKeepsNothing", { 0, 1080, 0, 0 }, std::nullopt }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PointCase {
+    const char* name;
+    QPoint point;
+    bool on_a_panel;
+};
+
+class PanelStrutsPointTest : public ::testing::TestWithParam<PointCase>
+{
+};
+
+// A 1920 x 1080 screen with a 30-pixel panel along the top and a 40-pixel one along the right edge.
+TEST_P(PanelStrutsPointTest, APointOnTheScreenOutsideTheRoomIsOnAPanel)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect room(0, 30, 1880, 1050);
+    EXPECT_EQ(panel_struts::on_a_panel(GetParam().point, screen, room), GetParam().on_a_panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsPointTest,
+    ::testing::Values(PointCase { "OnTheTopPanel", { 12, 14 }, true }, PointCase { "OnTheRightPanel", { 1900, 500 }, true },
+        PointCase { "LastRowOfTheTopPanel", { 960, 29 }, true }, PointCase { "FirstRowOfTheRoom", { 960, 30 }, false },
+        PointCase { "InTheRoom", { 960, 540 }, false }, PointCase { "OffTheScreen", { 2000, 10 }, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelStrutsTest, ReadsNothingOffX11)

@@ -1,6 +1,7 @@
 // A tray popup on the desktops whose panels hold a tray: opened from the tray icon (or, as at a later start, by the
 // program itself) while another program's window has the keyboard, it takes the keyboard, stands off the panel and
-// by the icon; a click back into that window hides it and the keys typed next go there. The window managers here
+// by the icon; a click back into that window hides it and the keys typed next go there. A note that stays open until
+// its owner puts it away stands there too and gives the keys back alike. The window managers here
 // (icewm, i3) leave the focus alone when the click lands in the window they already count as active.
 #include <cstdlib>
 #include <memory>
@@ -35,12 +36,19 @@ const QString OTHER_PROGRAM_TITLE = "Event Tester";   // xev's window
 enum class Opening {
     FromTheIcon,   // the user clicks the tray icon
     ByTheProgram,   // the program shows it with no icon geometry to go by, as at a later start
+    ByTheProgramBesideTheIcon,   // the program shows it once the icon is in the panel
+};
+
+enum class Kind {
+    HidesOnAClickElsewhere,   // the quick-access window
+    StaysOpen,   // the note that the program runs on in the tray: only its owner puts it away
 };
 
 struct PopupCase {
     const char* name;
     Desktop desktop;
     Opening opening;
+    Kind kind = Kind::HidesOnAClickElsewhere;
 };
 
 void PrintTo(const PopupCase& row, std::ostream* out)
@@ -136,6 +144,7 @@ protected:
                 for (const x11::TopLevelWindow& window : x11::client_windows())
                     if (window.viewable && window.name == OTHER_PROGRAM_TITLE) {
                         _other_window = window.geometry;
+                        _other_id = window.id;
                         return true;
                     }
                 return false;
@@ -150,6 +159,8 @@ protected:
     void _expectKeyReachesTheOtherProgram(const std::string& key)
     {
         const std::string line = "(keysym 0x" + QString::number(key[0], 16).toStdString() + ", " + key + ")";
+        // Typed once the focus has moved there, as a user sees the window take it; the key's arrival is the test.
+        QTest::qWaitFor([&] { return _input_focus() == _other_id; }, orvel_test::load_scaled_ms(5000));
         ASSERT_TRUE(_xdotool({ "key", key }));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
@@ -162,12 +173,12 @@ protected:
 
     void _openPopup()
     {
-        _popup = std::make_unique<TrayWidget>(GetParam().opening == Opening::FromTheIcon ? &_tray_icon : nullptr);
+        _popup = std::make_unique<TrayWidget>(GetParam().opening == Opening::ByTheProgram ? nullptr : &_tray_icon);
         _popup->setFixedSize(320, 240);
         _popup->setBoundPositionToTaskbar(true);
-        _popup->setSignalFocusOut(true);
+        _popup->setSignalFocusOut(GetParam().kind == Kind::HidesOnAClickElsewhere);
         _popup->setPaddingToScreenBorder(6);
-        if (GetParam().opening == Opening::ByTheProgram) {
+        if (GetParam().opening != Opening::FromTheIcon) {
             _popup->show();
         } else {
             QObject::connect(&_tray_icon, &QSystemTrayIcon::activated, _popup.get(), [this] { _popup->show(); });
@@ -194,6 +205,7 @@ protected:
     QSystemTrayIcon _tray_icon;
     QProcess _other;
     QRect _other_window;
+    std::uint32_t _other_id = 0;
     std::string _other_output;
     std::unique_ptr<TrayWidget> _popup;
 };
@@ -222,9 +234,14 @@ TEST_P(TrayPopupOnDesktopsXvfbTest, StandsOffThePanelByTheIconAndAClickBackHands
     if (popup.contains(back))
         back = _other_window.topLeft() + QPoint(40, 40);
     ASSERT_TRUE(_click_at(back));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !_popup->isVisible(); }, orvel_test::load_scaled_ms(10000)))
-        << "the popup stays open after a click into the other program's window";
+    if (GetParam().kind == Kind::HidesOnAClickElsewhere) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !_popup->isVisible(); }, orvel_test::load_scaled_ms(10000)))
+            << "the popup stays open after a click into the other program's window";
+    }
     _expectKeyReachesTheOtherProgram("x");
+    if (GetParam().kind == Kind::StaysOpen) {
+        EXPECT_TRUE(_popup->isVisible()) << "the note went away at a click elsewhere";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
@@ -233,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
         PopupCase { "I3FromTheIcon", Desktop::I3, Opening::FromTheIcon },
         PopupCase { "I3ByTheProgram", Desktop::I3, Opening::ByTheProgram },
         PopupCase { "LxqtPanelFromTheIcon", Desktop::LxqtPanel, Opening::FromTheIcon },
-        PopupCase { "LxqtPanelByTheProgram", Desktop::LxqtPanel, Opening::ByTheProgram }),
+        PopupCase { "LxqtPanelByTheProgram", Desktop::LxqtPanel, Opening::ByTheProgram },
+        PopupCase { "IcewmNote", Desktop::Icewm, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "I3Note", Desktop::I3, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "LxqtPanelNote", Desktop::LxqtPanel, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

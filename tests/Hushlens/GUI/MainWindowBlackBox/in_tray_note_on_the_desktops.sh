@@ -1,0 +1,95 @@
+#!/bin/sh
+# Under xvfb-run and orvel_desktop_session, on a desktop whose panel holds the tray: a first start, while another
+# program's window (xev, which prints the keys it gets) is the one the user works in, walks the sign-in window, the
+# quick setup and the settings window, each closed by its own close button. Then the note that the program runs on in
+# the tray shows by the tray, off the panel; a click back into the other window leaves the note open and the key
+# typed next goes there. Arguments: the program, the engine's resource root, where the panel runs ("bottom": the
+# desktop's own, with its tray at the right end; "top": xfce4-panel's tray, started here). Every wait is bounded.
+set -u
+program="$1"
+export OCULITH_SDK_ROOT="$2"
+panel="$3"
+export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
+scratch=$(mktemp -d)
+. "$(dirname "$0")/window_tools.sh"
+. "$(dirname "$0")/tray_panel.sh"
+other_pid=""
+trap 'stop_tray_panel; [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+home="$scratch/home"
+folder="$home/.local/share/Orvel Eye Zevarez"
+mkdir -p "$folder"
+
+other_shows() {
+    xdotool search --onlyvisible --name "^Event Tester$" >/dev/null 2>&1
+}
+
+other_has_the_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ]
+}
+
+other_printed() {
+    grep -q "(keysym 0x[0-9a-f]*, $1)" "$scratch/other.txt"
+}
+
+viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
+}
+
+# Clicks the point (dx, dy) of a window, then waits for the window to go.
+close_at() {
+    set -- "$1" "$2" "$3" "$4" $(geometry_of "$1")
+    xdotool mousemove $(($5 + $2)) $(($6 + $3)) click 1
+    gone "$1" || fail "the $4 stays open after its close button"
+}
+
+if [ "$panel" = "top" ]; then
+    start_tray_panel || exit 1
+fi
+xev -geometry 600x400+700+300 -event keyboard >"$scratch/other.txt" 2>&1 &
+other_pid=$!
+poll_until 100 other_shows || { fail "xev shows no window"; exit 1; }
+other=$(xdotool search --onlyvisible --name "^Event Tester$" | head -n 1)
+xdotool mousemove 1000 500 click 1
+
+HOME="$home" "$program" >"$home/out.txt" 2>&1 &
+pid=$!
+failures_before=$failures
+if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup"); then
+    sign_in=$(window_where size 1200 700) && close_at "$sign_in" 1175 24 "sign-in window" || fail "no sign-in window"
+    close_at "$setup" 1254 24 "quick setup"
+    if settings=$(window_where name "Orvel Eye Zevarez - Settings"); then
+        close_at "$settings" 1254 24 "settings window"
+        # The note is wider than the quick-access window (275 px), which a tray keeps hidden here.
+        if note=$(window_where larger_named "Orvel Eye Zevarez" 400 300); then
+            set -- $(geometry_of "$note")
+            echo "note at $1,$2 ${3}x$4"
+            import -window root "$scratch/note.png" 2>/dev/null
+            [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/note.png" "$ORVEL_KEEP_SCREENSHOT"
+            # Each panel is at least 20 pixels high (xfce4-panel's here, 30).
+            if [ "$panel" = "top" ]; then
+                [ $(($2 + $4 / 2)) -lt 540 ] || fail "the note is far from the tray along the top"
+                [ "$2" -ge 30 ] || fail "the note covers the panel"
+            else
+                [ $(($1 + $3 / 2)) -gt 960 ] && [ $(($2 + $4 / 2)) -gt 540 ] || fail "the note is far from the tray"
+                [ $(($2 + $4)) -le 1060 ] || fail "the note covers the panel"
+            fi
+            xdotool mousemove 1000 500 click 1
+            poll_until 50 other_has_the_focus
+            xdotool key x
+            poll_until 100 other_printed x || fail "the key typed after a click elsewhere did not reach the window clicked"
+            viewable "$note" || fail "the note went away at a click elsewhere"
+        else
+            fail "no note that the program runs on in the tray"
+        fi
+    else
+        fail "no settings window after the quick setup closed"
+    fi
+    grep -q "no system tray available" "$folder/log.txt" && fail "the program saw no tray host"
+else
+    fail "no quick setup window"
+fi
+end_program "$home/out.txt" "$folder/log.txt"
+
+[ $failures -eq 0 ] && echo "PASS" && exit 0
+exit 1
