@@ -1252,6 +1252,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerSquattedChannelTest, ::testing
     SquattedChannelCase{"WithItsBacklogFull", orvel_test::OtherAccountSocket::Mode::ListeningFull}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Another account's sockets on every channel name (listening) and every claim name (bound) of the window.
+static std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> _squatEveryName()
+{
+    std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters;
+    for (const std::string& name : single_instance_name_choices(single_instance_abstract_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Listening));
+    for (const std::string& name : single_instance_name_choices(single_instance_claim_name(WINDOW)))
+        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
+            name, orvel_test::OtherAccountSocket::Mode::Bound));
+    return squatters;
+}
+
 // Another account has bound every choice of the channel's abstract name, and where the lock file cannot be used every
 // choice of the claim's too: the starts meet at a socket in the user folder, which only this user can write in, so a
 // start made later still finds the first, and the line says so.
@@ -1271,13 +1284,7 @@ TEST_P(AppInstanceCheckerAllNamesTakenTest, ALaterStartStillFindsTheFirst)
     const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);
     if (!GetParam().lock_usable)
         fs::create_directory(*single_instance_lock_path(WINDOW));
-    std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters;
-    for (const std::string& name : single_instance_name_choices(single_instance_abstract_name(WINDOW)))
-        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
-            name, orvel_test::OtherAccountSocket::Mode::Listening));
-    for (const std::string& name : single_instance_name_choices(single_instance_claim_name(WINDOW)))
-        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
-            name, orvel_test::OtherAccountSocket::Mode::Bound));
+    const std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters = _squatEveryName();
     for (const auto& squatter : squatters)
         ASSERT_TRUE(squatter->ready());
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
@@ -1335,13 +1342,7 @@ TEST_P(AppInstanceCheckerNoPlaceToMeetTest, TheLineSaysWhatALaterStartMeets)
     UserFolderManager::createUserFolderIfNonExisting();
     if (!GetParam().lock_usable)
         fs::create_directory(*single_instance_lock_path(WINDOW));
-    std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters;
-    for (const std::string& name : single_instance_name_choices(single_instance_abstract_name(WINDOW)))
-        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
-            name, orvel_test::OtherAccountSocket::Mode::Listening));
-    for (const std::string& name : single_instance_name_choices(single_instance_claim_name(WINDOW)))
-        squatters.push_back(std::make_unique<orvel_test::OtherAccountSocket>(
-            name, orvel_test::OtherAccountSocket::Mode::Bound));
+    const std::vector<std::unique_ptr<orvel_test::OtherAccountSocket>> squatters = _squatEveryName();
     for (const auto& squatter : squatters)
         ASSERT_TRUE(squatter->ready());
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(WINDOW);
