@@ -891,7 +891,10 @@ TEST_F(AppStartTest, SecondStartShowsTheFirstAndEnds)
     // Far below the child time-out: the second start hands over instead of waiting for the first.
     EXPECT_LT(elapsed, std::chrono::seconds(10));
     ASSERT_TRUE(first.wait_for_log("harness: show request")) << log();
-    EXPECT_TRUE(occur_in_order(log(), {"harness: window created", "qqqq", "-> Version:", "harness: show request"}));
+    // The second start's request is taken while it still watches the first bring its window up, before or after
+    // it appends its own preparation: both come after what the log held.
+    EXPECT_TRUE(occur_in_order(log(), {"harness: window created", "qqqq", "harness: show request"}));
+    EXPECT_TRUE(occur_in_order(log(), {"harness: window created", "qqqq", "-> Version:"}));
     EXPECT_EQ(occurrences(log(), "App.run start"), 1u);   // the second created no Qt application
     EXPECT_EQ(occurrences(log(), "-> Version:"), 2u);     // but appended its preparation
 

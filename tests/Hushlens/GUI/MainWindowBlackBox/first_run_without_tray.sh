@@ -14,22 +14,16 @@ trap 'rm -rf "$scratch"' EXIT
 folder="$scratch/.local/share/Orvel Eye Zevarez"
 . "$(dirname "$0")/window_tools.sh"
 
-# Clicks the point (dx, dy) of a window, then waits for the window to go.
-close_at() {
-    set -- "$1" "$2" "$3" "$4" $(geometry_of "$1")
-    xdotool mousemove $(($5 + $2)) $(($6 + $3)) click 1
-    gone "$1" || fail "the $4 stays open after its close button"
-}
 
 HOME="$scratch" "$program" >"$scratch/out.txt" 2>&1 &
 pid=$!
 
 if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup"); then
     # Nobody is signed in on a first start: the sign-in window (1200 x 700) opens over the quick setup.
-    sign_in=$(window_where size 1200 700) && close_at "$sign_in" 1175 24 "sign-in window" || fail "no sign-in window"
-    close_at "$setup" 1254 24 "quick setup"
+    sign_in=$(window_where size 1200 700) && close_at "$sign_in" 25 24 "sign-in window" || fail "no sign-in window"
+    close_at "$setup" 26 24 "quick setup"
     if settings=$(window_where name "Orvel Eye Zevarez - Settings"); then
-        close_at "$settings" 1254 24 "settings window"
+        close_at "$settings" 26 24 "settings window"
         # The quick-access window is 275 px wide; the in-tray popup, 434 x 364, would come alone before it.
         if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
             set -- $(geometry_of "$quick")

@@ -36,12 +36,6 @@ viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
 }
 
-# Clicks the point (dx, dy) of a window, then waits for the window to go.
-close_at() {
-    set -- "$1" "$2" "$3" "$4" $(geometry_of "$1")
-    xdotool mousemove $(($5 + $2)) $(($6 + $3)) click 1
-    gone "$1" || fail "the $4 stays open after its close button"
-}
 
 if [ "$panel" = "top" ]; then
     start_tray_panel || exit 1
@@ -56,10 +50,10 @@ HOME="$home" "$program" >"$home/out.txt" 2>&1 &
 pid=$!
 failures_before=$failures
 if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup"); then
-    sign_in=$(window_where size 1200 700) && close_at "$sign_in" 1175 24 "sign-in window" || fail "no sign-in window"
-    close_at "$setup" 1254 24 "quick setup"
+    sign_in=$(window_where size 1200 700) && close_at "$sign_in" 25 24 "sign-in window" || fail "no sign-in window"
+    close_at "$setup" 26 24 "quick setup"
     if settings=$(window_where name "Orvel Eye Zevarez - Settings"); then
-        close_at "$settings" 1254 24 "settings window"
+        close_at "$settings" 26 24 "settings window"
         # The note is wider than the quick-access window (275 px), which a tray keeps hidden here.
         if note=$(window_where larger_named "Orvel Eye Zevarez" 400 300); then
             set -- $(geometry_of "$note")

@@ -104,3 +104,11 @@ end_program() {
         fi
     fi
 }
+
+# Clicks the point dx from the right edge and dy below the top of a window (its own close button: a window manager
+# that tiles it, i3's, gives it another width), then waits for the window to go.
+close_at() {
+    set -- "$1" "$2" "$3" "$4" $(geometry_of "$1")
+    xdotool mousemove $(($5 + $7 - $2)) $(($6 + $3)) click 1
+    gone "$1" || fail "the $4 stays open after its close button"
+}
