@@ -3,6 +3,7 @@
 // take no click anywhere, frame included, and stay out of the window list; a window of another program beside the
 // program's windows takes the click a user gives it, and the program's own windows take theirs.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,7 +34,7 @@ enum class Start
 {
     First,        // nothing stored: the quick setup opens
     Configured,   // a camera and a main screen stored, the gaze overlay on: tracking starts with its bubble
-    Minimized,    // the same, started with --minimized: the tracker waits for the user
+    Minimized,    // the same, started with --minimized: the tracker waits for the user, in the tray where one is
     Streaming,    // as Configured, with the gaze overlay hidden for streaming: off every screen
 };
 
@@ -49,6 +50,12 @@ void PrintTo(const DesktopCase& row, std::ostream* out)
     *out << row.name;
 }
 
+// The desktops whose own panel holds a tray: there a start with --minimized shows no window but its overlays.
+bool _hasTray(Desktop desktop)
+{
+    return desktop == Desktop::Icewm || desktop == Desktop::I3 || desktop == Desktop::LxqtPanel;
+}
+
 // A window of another program: it counts the presses that reach it.
 class ClickTarget : public QWidget
 {
@@ -56,8 +63,10 @@ public:
     ClickTarget()
     {
         setWindowTitle("Another Program");
-        // Top left, clear of the program's windows; the window managers keep a position a program sets.
+        // Top left, clear of the program's windows; the window managers keep a position a program sets. Of a fixed
+        // size, so that i3 floats it there rather than tiling it beside the quick setup, under the sign-in window.
         setGeometry(40, 40, 240, 120);
+        setFixedSize(240, 120);
     }
 
     int presses() const { return _presses; }
@@ -134,8 +143,9 @@ protected:
     static bool _isOverlay(const x11::TopLevelWindow& window) { return x11::input_region(window.id).isEmpty(); }
 
     // Starts the program and waits until its start is over and what a user meets first is mapped: the quick setup
-    // and the calibration overlay at the first start, the quick-access window (there is no tray here) and the
-    // calibration overlay over the screen later, and the gaze bubble's overlay while tracking.
+    // and the calibration overlay at the first start, the quick-access window (by the tray, or alone without one;
+    // none at a start with --minimized beside a tray) and the calibration overlay over the screen later, and the
+    // gaze bubble's overlay while tracking.
     void _startAndSettle()
     {
         QStringList arguments;
@@ -160,7 +170,9 @@ protected:
                 quick_setup = quick_setup || shown.name == QUICK_SETUP_TITLE;
                 user_window = user_window || !overlay;
             }
-            if (_home.log().find("UI watchdog started") == std::string::npos || !user_window)
+            if (_home.log().find("UI watchdog started") == std::string::npos)
+                return false;
+            if (!user_window && !_startsHiddenInTheTray())
                 return false;
             switch (GetParam().start) {
             case Start::First:
@@ -175,6 +187,11 @@ protected:
             return false;
         };
         ASSERT_TRUE(QTest::qWaitFor(settled, orvel_test::load_scaled_ms(60000))) << _windowsText() << _home.log();
+    }
+
+    static bool _startsHiddenInTheTray()
+    {
+        return GetParam().start == Start::Minimized && _hasTray(GetParam().desktop);
     }
 
     // No overlay is framed or in the taskbar, the pager or Alt+Tab; the windows a user works with are listed.
@@ -333,12 +350,21 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return target_frame() != 0; }, orvel_test::load_scaled_ms(10000)))
         << "the other program's window is not on the screen\n" << _screenText();
-    QRegion program_windows;
+    // Beside the program's windows, or above them: i3 tiles the quick setup over the whole screen, and floats the
+    // other program's window over it.
+    const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
+    const auto level_of = [&](std::uint32_t frame) {
+        return std::find_if(stacking.begin(), stacking.end(),
+                            [&](const x11::TopLevelWindow& window) { return window.id == frame; })
+            - stacking.begin();
+    };
+    QRegion program_windows_above;
     for (const x11::TopLevelWindow& window : _shownWindows())
-        if (!_isOverlay(window))
-            program_windows += window.geometry;
+        if (!_isOverlay(window) && level_of(window.frame) > level_of(target_frame()))
+            program_windows_above += window.geometry;
     const QPoint point = target.mapToGlobal(target.rect().center());
-    ASSERT_FALSE(program_windows.contains(point)) << "the target is not beside the program's windows";
+    ASSERT_FALSE(program_windows_above.contains(point))
+        << "a window of the program stands over the target\n" << _screenText();
     // The click is given once the window stands under the pointer, as a user sees it before clicking.
     ASSERT_TRUE(_pointer_at(point));
     QTest::qWaitFor([&] { return x11::top_level_under_pointer() == target_frame(); },
@@ -423,8 +449,16 @@ TEST_P(ProgramOverlaysOnDesktopsXvfbTest, NoOverlayTakesAClickOrIsListedWhileThe
     _startAndSettle();
     if (HasFatalFailure())
         return;
+    // To look at it as a user sees it: ORVEL_KEEP_SCREENSHOT=folder.
+    if (const char* folder = std::getenv("ORVEL_KEEP_SCREENSHOT"))
+        x11::grab_root().save(QString::fromLocal8Bit(folder) + "/" + GetParam().name + ".png");
     _expectTheWindowList();
-    _expectTheProgramsOwnWindowsTakeThePointer();
+    if (_startsHiddenInTheTray()) {
+        for (const x11::TopLevelWindow& shown : _shownWindows())
+            EXPECT_TRUE(_isOverlay(shown)) << _describe(shown) << " shows at a start hidden in the tray";
+    } else {
+        _expectTheProgramsOwnWindowsTakeThePointer();
+    }
     _expectAnotherProgramsWindowTakesItsClick();
 }
 
@@ -470,10 +504,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"KWinFirstStart", Desktop::KWin, Start::First},
                       DesktopCase{"KWinConfigured", Desktop::KWin, Start::Configured},
                       DesktopCase{"KWinMinimized", Desktop::KWin, Start::Minimized},
-                      // With a tray a later start shows the quick-access window by it.
+                      // With a tray a later start shows the quick-access window by it, and one with --minimized
+                      // shows none.
+                      DesktopCase{"IcewmFirstStart", Desktop::Icewm, Start::First},
                       DesktopCase{"IcewmConfigured", Desktop::Icewm, Start::Configured},
+                      DesktopCase{"IcewmMinimized", Desktop::Icewm, Start::Minimized},
+                      DesktopCase{"I3FirstStart", Desktop::I3, Start::First},
                       DesktopCase{"I3Configured", Desktop::I3, Start::Configured},
-                      DesktopCase{"LxqtPanelConfigured", Desktop::LxqtPanel, Start::Configured}),
+                      DesktopCase{"I3Minimized", Desktop::I3, Start::Minimized},
+                      DesktopCase{"LxqtPanelFirstStart", Desktop::LxqtPanel, Start::First},
+                      DesktopCase{"LxqtPanelConfigured", Desktop::LxqtPanel, Start::Configured},
+                      DesktopCase{"LxqtPanelMinimized", Desktop::LxqtPanel, Start::Minimized}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
