@@ -16,34 +16,12 @@ scratch=$(mktemp -d)
 other_pid=""
 trap 'stop_tray_panel; [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-home="$scratch/home"
-folder="$home/.local/share/Orvel Eye Zevarez"
-mkdir -p "$folder"
-
-other_shows() {
-    xdotool search --onlyvisible --name "^Event Tester$" >/dev/null 2>&1
-}
-
-other_has_the_focus() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ]
-}
-
-other_printed() {
-    grep -q "(keysym 0x[0-9a-f]*, $1)" "$scratch/other.txt"
-}
-
-viewable() {
-    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
-}
-
+make_home
 
 if [ "$panel" = "top" ]; then
     start_tray_panel || exit 1
 fi
-xev -geometry 600x400+700+300 -event keyboard >"$scratch/other.txt" 2>&1 &
-other_pid=$!
-poll_until 100 other_shows || { fail "xev shows no window"; exit 1; }
-other=$(xdotool search --onlyvisible --name "^Event Tester$" | head -n 1)
+start_other_program 600x400+700+300 || exit 1
 xdotool mousemove 1000 500 click 1
 
 HOME="$home" "$program" >"$home/out.txt" 2>&1 &
@@ -69,9 +47,7 @@ if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup"); then
                 [ $(($2 + $4)) -le 1060 ] || fail "the note covers the panel"
             fi
             xdotool mousemove 1000 500 click 1
-            poll_until 50 other_has_the_focus
-            xdotool key x
-            poll_until 100 other_printed x || fail "the key typed after a click elsewhere did not reach the window clicked"
+            key_reached_the_other x || fail "the key typed after a click elsewhere did not reach the window clicked"
             viewable "$note" || fail "the note went away at a click elsewhere"
         else
             fail "no note that the program runs on in the tray"
@@ -85,5 +61,4 @@ else
 fi
 end_program "$home/out.txt" "$folder/log.txt"
 
-[ $failures -eq 0 ] && echo "PASS" && exit 0
-exit 1
+finish

@@ -13,19 +13,8 @@ scratch=$(mktemp -d)
 . "$(dirname "$0")/tray_panel.sh"
 trap 'stop_tray_panel; rm -rf "$scratch"' EXIT
 
-home="$scratch/home"
-folder="$home/.local/share/Orvel Eye Zevarez"
-mkdir -p "$folder"
-printf '{"current_user": {"email": "returning.user@example.invalid"}}' >"$home/user_auth.json"
-export CORVANE_USER_AUTH_SCENARIO="$home/user_auth.json"
-# Xvfb's one screen is named "screen".
-HOME="$home" "$probe" user-settings --user-folder "$folder" --analytics-id xvfb \
-    --set CameraUid '"SYN-WEBCAM-0001"' --set MainScreenUid '"screen"' --set KeepSignedIn true >/dev/null \
-    || fail "probe failed"
-
-viewable() {
-    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
-}
+make_home
+configure_signed_in_user "$probe"
 
 start_tray_panel || exit 1
 HOME="$home" "$program" >"$home/out.txt" 2>&1 &
@@ -52,5 +41,4 @@ else
 fi
 end_program "$home/out.txt" "$folder/log.txt"
 
-[ $failures -eq 0 ] && echo "PASS" && exit 0
-exit 1
+finish

@@ -14,40 +14,10 @@ scratch=$(mktemp -d)
 other_pid=""
 trap '[ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 
-home="$scratch/home"
-folder="$home/.local/share/Orvel Eye Zevarez"
-mkdir -p "$folder"
-printf '{"current_user": {"email": "returning.user@example.invalid"}}' >"$home/user_auth.json"
-export CORVANE_USER_AUTH_SCENARIO="$home/user_auth.json"
-# Xvfb's one screen is named "screen".
-HOME="$home" "$probe" user-settings --user-folder "$folder" --analytics-id xvfb \
-    --set CameraUid '"SYN-WEBCAM-0001"' --set MainScreenUid '"screen"' --set KeepSignedIn true >/dev/null \
-    || fail "probe failed"
+make_home
+configure_signed_in_user "$probe"
 
-other_shows() {
-    xdotool search --onlyvisible --name "^Event Tester$" >/dev/null 2>&1
-}
-
-other_has_the_focus() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ]
-}
-
-other_printed() {
-    grep -q "(keysym 0x[0-9a-f]*, $1)" "$scratch/other.txt"
-}
-
-# Types the key $1 once the other program's window has the focus (or 5 s have passed, longer under load), and
-# waits 10 s (longer under load) until the other program has printed it.
-key_reached_the_other() {
-    poll_until 50 other_has_the_focus
-    xdotool key "$1"
-    poll_until 100 other_printed "$1"
-}
-
-xev -geometry 600x400+200+200 -event keyboard >"$scratch/other.txt" 2>&1 &
-other_pid=$!
-poll_until 100 other_shows || { fail "xev shows no window"; exit 1; }
-other=$(xdotool search --onlyvisible --name "^Event Tester$" | head -n 1)
+start_other_program 600x400+200+200 || exit 1
 # The user works in it: a click there makes it the active window.
 xdotool mousemove 240 260 click 1
 key_reached_the_other a || fail "the other program does not get the keys before the start"
@@ -72,5 +42,4 @@ else
 fi
 end_program "$home/out.txt" "$folder/log.txt"
 
-[ $failures -eq 0 ] && echo "PASS" && exit 0
-exit 1
+finish

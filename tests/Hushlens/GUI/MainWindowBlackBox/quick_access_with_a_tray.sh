@@ -12,9 +12,7 @@ scratch=$(mktemp -d)
 . "$(dirname "$0")/tray_panel.sh"
 trap 'stop_tray_panel; rm -rf "$scratch"' EXIT
 
-home="$scratch/home"
-folder="$home/.local/share/Orvel Eye Zevarez"
-mkdir -p "$folder"
+make_home
 HOME="$home" "$probe" user-settings --user-folder "$folder" --analytics-id xvfb \
     --set CameraUid '"SYN-WEBCAM-0001"' --set MainScreenUid '"configured-screen"' >/dev/null || fail "probe failed"
 # The debug lines say when the program has seen the focus move.
@@ -22,10 +20,6 @@ printf '[Debug]\nExecution = Standard\n' >"$folder/config.ini"
 
 logged() {
     wait_for_line "$1" "$folder/log.txt"
-}
-
-viewable() {
-    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
 }
 
 start_tray_panel || exit 1
@@ -62,5 +56,4 @@ import -window root "$scratch/end.png" 2>/dev/null
 [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/end.png" "$ORVEL_KEEP_SCREENSHOT"
 end_program "$home/out.txt" "$folder/log.txt"
 
-[ $failures -eq 0 ] && echo "PASS" && exit 0
-exit 1
+finish

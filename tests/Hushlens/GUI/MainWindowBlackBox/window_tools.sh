@@ -1,5 +1,5 @@
 # Sourced by the xvfb scripts of this folder: failure counting, window geometry and bounded waits for windows, over
-# xdotool and xwininfo.
+# xdotool and xwininfo; the scratch home of a start, and another program's window that prints the keys it gets.
 failures=0
 
 # The program reaches no service outside the test: analytics and the OpenTrack files go to a closed local port.
@@ -111,4 +111,61 @@ close_at() {
     set -- "$1" "$2" "$3" "$4" $(geometry_of "$1")
     xdotool mousemove $(($5 + $7 - $2)) $(($6 + $3)) click 1
     gone "$1" || fail "the $4 stays open after its close button"
+}
+
+# Whether the window $1 is mapped and viewable.
+viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
+}
+
+# The home the program starts with ($home) and its user folder ($folder), under $scratch.
+make_home() {
+    home="$scratch/home"
+    folder="$home/.local/share/Orvel Eye Zevarez"
+    mkdir -p "$folder"
+}
+
+# A signed-in user's later start in $home: kept signed in, the synthetic webcam and Xvfb's one screen, named
+# "screen", stored through the probe $1.
+configure_signed_in_user() {
+    printf '{"current_user": {"email": "returning.user@example.invalid"}}' >"$home/user_auth.json"
+    export CORVANE_USER_AUTH_SCENARIO="$home/user_auth.json"
+    HOME="$home" "$1" user-settings --user-folder "$folder" --analytics-id xvfb \
+        --set CameraUid '"SYN-WEBCAM-0001"' --set MainScreenUid '"screen"' --set KeepSignedIn true >/dev/null \
+        || fail "probe failed"
+}
+
+# Another program's window, the one the user works in: xev at the geometry $1, printing the keys it gets to
+# $scratch/other.txt. Sets $other_pid and, once it shows, $other, its window; fails when it shows none.
+start_other_program() {
+    xev -geometry "$1" -event keyboard >"$scratch/other.txt" 2>&1 &
+    other_pid=$!
+    poll_until 100 other_shows || { fail "xev shows no window"; return 1; }
+    other=$(xdotool search --onlyvisible --name "^Event Tester$" | head -n 1)
+}
+
+other_shows() {
+    xdotool search --onlyvisible --name "^Event Tester$" >/dev/null 2>&1
+}
+
+other_has_the_focus() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$other" ]
+}
+
+other_printed() {
+    grep -q "(keysym 0x[0-9a-f]*, $1)" "$scratch/other.txt"
+}
+
+# Types the key $1 once the other program's window has the focus (or 5 s have passed, longer under load), and
+# waits 10 s (longer under load) until the other program has printed it.
+key_reached_the_other() {
+    poll_until 50 other_has_the_focus
+    xdotool key "$1"
+    poll_until 100 other_printed "$1"
+}
+
+# Ends the script: status 0 and "PASS" when no check failed, 1 otherwise.
+finish() {
+    [ $failures -eq 0 ] && echo "PASS" && exit 0
+    exit 1
 }
