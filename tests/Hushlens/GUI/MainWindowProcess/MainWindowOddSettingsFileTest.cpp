@@ -87,14 +87,18 @@ protected:
         ASSERT_EQ(bound["values"][PRIVACY_VIEW], Json(false));
     }
 
-    // The `run`th start's loop runs (the log keeps every run's lines) and its hotkeys are registered.
+    // The `run`th start's loop runs and its hotkeys are registered, by the lines it logs after its first one (the log
+    // keeps every run's lines; a start that hands over logs none of them).
     bool settled(pid_t pid, std::size_t run) const
     {
         const auto deadline = std::chrono::steady_clock::now() + load_scaled(60s);
         while (std::chrono::steady_clock::now() < deadline && still_running(pid)) {
             const std::string text = log();
-            if (occurrences(text, "UI watchdog started") >= run
-                && occurrences(text, "MainWindow._updateHotkeys: done") >= run)
+            std::size_t from = 0;
+            for (std::size_t seen = 0; seen < run && from != std::string::npos; ++seen)
+                from = text.find("App.run start", seen == 0 ? 0 : from + 1);
+            if (from != std::string::npos && text.find("MainWindow._updateHotkeys: done", from) != std::string::npos
+                && text.find("UI watchdog started", from) != std::string::npos)
                 return true;
             std::this_thread::sleep_for(50ms);   // polling the program's log
         }
