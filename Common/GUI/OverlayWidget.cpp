@@ -78,6 +78,16 @@ void OverlayWidget::setVisible(bool visible)
         _logHiddenReasonOnce();
         return;
     }
+    // Without a screen it would be mapped at Qt's default size, a small box over whatever lies there; it is mapped
+    // once its owner gives it one.
+    if (visible && !_has_screen) {
+        if (!_no_screen_logged) {
+            _no_screen_logged = true;
+            Logger::logd(QString("OverlayWidget: ") + metaObject()->className()
+                         + " waits for a screen before it is shown");
+        }
+        return;
+    }
     // The compositor places a Wayland window on an output whatever it asks: off every screen is not to be had.
     if (visible && _off_screen && _isWaylandPlatform(platformName())) {
         if (!_off_screen_on_wayland_logged) {
@@ -218,6 +228,11 @@ void OverlayWidget::setShowOnTop(bool show_on_top)
 
 void OverlayWidget::changeScreen(QScreen* screen, bool render_offscreen)
 {
+    if (screen == nullptr) {
+        Logger::logw(QString("OverlayWidget: ") + metaObject()->className()
+                     + " was given no screen; it stays where it is");
+        return;
+    }
     const bool shown = _wants_visible;
     const bool flags_change = render_offscreen != _off_screen;
     _off_screen = render_offscreen;
@@ -226,7 +241,8 @@ void OverlayWidget::changeScreen(QScreen* screen, bool render_offscreen)
         _setOverlayWindowFlags(windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     setScreen(screen);
     setGeometry(_overlayGeometryForScreen(screen, render_offscreen));
-    if (flags_change && shown)
+    _has_screen = true;
+    if (shown && (flags_change || !isVisible()))
         setVisible(true);
 }
 

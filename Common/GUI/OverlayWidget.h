@@ -34,7 +34,8 @@ public:
 
     void setShowOnTop(bool show_on_top);
     // Screen first, then the geometry: a window placed before its screen is known may be moved back by Qt. Off
-    // every screen (render_offscreen) it is managed on X11: a shown window is mapped again as it changes.
+    // every screen (render_offscreen) it is managed on X11: a shown window is mapped again as it changes. An overlay
+    // shown before its first screen is mapped here.
     void changeScreen(QScreen* screen, bool render_offscreen = false);
 
     const LayerShellQtOverlayBackend* layerShellQtBackend() const { return _layer_shell_qt_backend.get(); }
@@ -98,6 +99,8 @@ private:
     OverlayPresentationPolicy _presentation_policy;
     QRegion _shape;   // the last bounding region set, while shaped
     bool _wants_visible = false;
+    bool _has_screen = false;   // a shown overlay is held unmapped until it has one
+    bool _no_screen_logged = false;
     bool _off_screen = false;   // placed off every screen, for capture only
     bool _hidden_reason_logged = false;
     bool _unmanaged_off_screen_logged = false;

@@ -222,6 +222,26 @@ TEST(OverlayWidgetTest, LogsTheFallbackOnceConstructedNamingTheMostDerivedClass)
                   " requested=layer-shell-qt effective=qt-window-fallback status=not-wayland\n");
 }
 
+TEST(OverlayWidgetTest, ShownBeforeItHasAScreenItWaitsUnmappedAndIsMappedOnTheFirstOneOnly)
+{
+    LogCapture log;
+    OverlayWidgetTestDerived overlay;
+    overlay.show();
+    EXPECT_FALSE(overlay.isVisible()) << "mapped without a screen, it would be a small box at Qt's default size";
+    overlay.changeScreen(nullptr);
+    EXPECT_FALSE(overlay.isVisible());
+    overlay.changeScreen(QGuiApplication::primaryScreen());
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(overlay.geometry(), QGuiApplication::primaryScreen()->geometry());
+    overlay.hide();
+    overlay.changeScreen(QGuiApplication::primaryScreen());
+    EXPECT_FALSE(overlay.isVisible()) << "a screen change maps only what its owner showed";
+    overlay.changeScreen(nullptr);
+    overlay.show();
+    EXPECT_TRUE(overlay.isVisible()) << "no screen given later keeps the one it has";
+    EXPECT_EQ(QString::fromStdString(log.text()).count("waits for a screen"), 1) << log.text();
+}
+
 TEST(OverlayWidgetTest, AWindowGoneBeforeTheEventLoopLogsNothing)
 {
     LogCapture log;
@@ -308,6 +328,7 @@ TEST(OverlayWidgetTest, ACompositorStartingMapsWhatItsOwnerShowedAndItsStopUnmap
     DisplayOverride display({{true, false}, CompositorState::Absent});
     LogCapture log;
     OverlayWidgetTestDerived overlay;
+    overlay.changeScreen(QGuiApplication::primaryScreen());
     overlay.show();
     overlay._followCompositor(CompositorState::Present);
     EXPECT_EQ(overlay.presentation(), OverlayPresentation::Translucent);
@@ -328,6 +349,7 @@ TEST(OverlayWidgetTest, OnAnXServerWithoutACompositorAnOverlayIsShapedAndShows)
 {
     DisplayOverride display({{true, true}, CompositorState::Absent});
     OverlayWidgetTestDerived overlay;
+    overlay.changeScreen(QGuiApplication::primaryScreen());
     EXPECT_EQ(overlay.presentation(), OverlayPresentation::Shaped);
     overlay.show();
     EXPECT_TRUE(overlay.isVisible());

@@ -96,6 +96,7 @@ TEST(SinglePointCalibrationDialogTest, CoversTheScreenItIsGiven)
 
 TEST_F(CalibrationOverlayFixture, AWindowSystemCloseIsRefusedButTheApplicationsQuitClosesIt)
 {
+    dialog->changeScreen(QGuiApplication::primaryScreen());   // an overlay is mapped on a screen only
     dialog->preparePassiveOverlay();
     dialog->beginCalibrationOverlay();
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(dialog->windowHandle());
@@ -120,6 +121,7 @@ TEST_F(CalibrationOverlayFixture, NoScreenLeavesTheWindowWhereItIs)
 
 TEST_F(CalibrationOverlayFixture, PreparingMapsAHiddenWindowIdleAndWipesAVisibleOne)
 {
+    dialog->changeScreen(QGuiApplication::primaryScreen());   // an overlay is mapped on a screen only
     dialog->preparePassiveOverlay();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isCalibrationOverlayActive());
@@ -131,6 +133,19 @@ TEST_F(CalibrationOverlayFixture, PreparingMapsAHiddenWindowIdleAndWipesAVisible
     EXPECT_EQ(dialog->visualOpacity(), 0.0);
     EXPECT_TRUE(dialog->isClearScreenPending());
     EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(CalibrationOverlayFixture, WithoutAScreenThePassiveOverlayWaitsUnmappedAndIsMappedIdleOnItsFirstScreen)
+{
+    // A first start knows no main screen yet: the overlay would be mapped as a small box at Qt's default size.
+    dialog->preparePassiveOverlay();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog->testAttribute(Qt::WA_Mapped));
+    dialog->changeScreen(QGuiApplication::primaryScreen());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_FALSE(dialog->isCalibrationOverlayActive());
+    EXPECT_EQ(dialog->visualOpacity(), 0.0);
 }
 
 // Counts how often the window is shown.
@@ -148,6 +163,7 @@ public:
 
 TEST_F(CalibrationOverlayFixture, ShowStartsARunAndMapsOnlyAHiddenWindow)
 {
+    dialog->changeScreen(QGuiApplication::primaryScreen());   // an overlay is mapped on a screen only
     ShowCounter counter;
     dialog->installEventFilter(&counter);
     dialog->show();
@@ -195,6 +211,7 @@ TEST_F(CalibrationOverlayFixture, IdleOnAHiddenWindowDropsTheValuesWithoutAWipe)
 
 TEST_F(CalibrationOverlayFixture, PropertyWritesClampAndRepaint)
 {
+    dialog->changeScreen(QGuiApplication::primaryScreen());   // an overlay is mapped on a screen only
     dialog->preparePassiveOverlay();
     QCoreApplication::processEvents();
     PaintCounter counter;
@@ -759,6 +776,7 @@ TEST(SinglePointCalibrationShapeTest, WithoutACompositorTheTargetIsCutOnlyInItsP
     auto* dialog = new ShapeRecordingDialog(nullptr, true, QColor(255, 255, 255), QColor(155, 255, 155),
                                             QColor(155, 155, 155), &parent);
     ASSERT_EQ(dialog->presentation(), OverlayPresentation::Shaped);
+    dialog->changeScreen(QGuiApplication::primaryScreen());
     dialog->setGeometry(0, 0, 1920, 1080);
     dialog->show();   // the target grows in
     int ahead = 0;

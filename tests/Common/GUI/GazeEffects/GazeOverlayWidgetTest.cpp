@@ -119,6 +119,7 @@ TEST_F(GazeOverlayWidgetFixture, StreamingPlacesTheWindowOffEveryScreenWhileTheB
 
 TEST_F(GazeOverlayWidgetFixture, ACloseRequestOfTheSystemIsIgnored)
 {
+    overlay.changeScreen(added.screen());
     overlay.show();
     ASSERT_NE(overlay.windowHandle(), nullptr);
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(overlay.windowHandle());

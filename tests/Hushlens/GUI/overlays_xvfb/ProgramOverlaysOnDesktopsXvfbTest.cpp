@@ -176,8 +176,11 @@ protected:
                 return false;
             switch (GetParam().start) {
             case Start::First:
-                // The calibration overlay is made before a screen is chosen: it maps at its default size.
-                return quick_setup && overlay_shown;
+                // The calibration overlay is made once the quick setup is on screen. No screen is chosen yet, so
+                // it waits for one unmapped; mapped, the window list judges it.
+                return quick_setup
+                    && (overlay_shown
+                        || _home.log().find("SinglePointCalibrationDialog waits for a screen") != std::string::npos);
             case Start::Configured:
             case Start::Streaming:
                 return full_screen_overlay && gaze_overlay;
@@ -239,6 +242,7 @@ std::string ProgramOverlaysOnDesktopsXvfbTest::_windowListProblems() const
     const std::vector<x11::TopLevelWindow> shown = _shownWindows();
     const std::vector<std::uint32_t> listed = x11::managed_clients();
     const bool managed = GetParam().desktop != Desktop::Bare;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     std::string problems;
 
     for (const x11::TopLevelWindow& window : shown) {
@@ -248,6 +252,10 @@ std::string ProgramOverlaysOnDesktopsXvfbTest::_windowListProblems() const
             // What holds it on the screen takes no click either: no frame of a window manager's around it there.
             if (!x11::input_region(window.frame).isEmpty() && !_offEveryScreen(window.frame))
                 problems += _describe(window) + " is framed\n";
+            // Nothing at start shows a toast or a pointer clone: a smaller overlay is one mapped before its screen
+            // was known, a box at Qt's default size over whatever lies there.
+            if (window.geometry != screen && !_offEveryScreen(window.frame))
+                problems += _describe(window) + " covers no screen\n";
             if (in_list && !states.contains("_NET_WM_STATE_SKIP_TASKBAR"))
                 problems += _describe(window) + " is in the taskbar\n";
             if (in_list && !states.contains("_NET_WM_STATE_SKIP_PAGER"))
