@@ -230,9 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Cycle: gaze"}, {"Cycle: gaze"}, {"Cycle: gaze"}}, {}},
         OverlayCase{"InfoWindowShownAgain", Client::Cycle, "info",
                     {{"Cycle: info"}, {"Cycle: info"}, {"Cycle: info"}}, {}},
-        // The quick setup and the sign-in over it; the calibration overlay, made before a screen is chosen, at its
-        // default size.
-        OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {{PROGRAM}},
+        // The quick setup and the sign-in over it; no screen is chosen yet, so the calibration overlay waits for one
+        // unmapped.
+        OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {},
                     {{PROGRAM + " - Quick Setup"}, {PROGRAM, 1200, 700}}},
         // The gaze bubble's overlay and the calibration overlay over the whole screen; the quick-access window,
         // since there is no tray.
