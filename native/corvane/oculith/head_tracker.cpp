@@ -25,6 +25,12 @@ constexpr float CROP_SCALE = 2.0F;   // crop side over face box side
 // detection's noise would feed that noise back into the next picture.
 constexpr float CROP_SHIFT = 0.08F;
 constexpr float CROP_RESIZE = 0.15F;
+// The network reads a face's points leaning toward the up of the square it is shown, the more the farther the face is
+// tilted there: of scikit-image's LFW faces tilted 30 to 60 degrees either way, 43 of 549 were reported more than 10
+// degrees short of the upright face's roll plus the tilt, or past it. So the crop is shown turned by the followed
+// face's roll (7 of 549 then, all one face turned far aside, whose points the network reads level in any view:
+// face_turn_probe --lfw-rolls). It turns only once the roll read has moved this far from it, as the crop moves.
+constexpr float CROP_TURN_RAD = 5.0F * std::numbers::pi_v<float> / 180.0F;
 // The sides, over the face box's side, of the squares a new face is shown in at each quarter turn: two sizes, whose
 // samplings differ, so that one view's chance score does not decide (docs/architecture.md, "The head tracker").
 // Scores are compared with each other above a floor low enough that a soft face scores in every view.
@@ -265,9 +271,11 @@ cv::Rect2f HeadTracker::_search_square(const cv::Mat& picture, const DetectionRe
     return {area.x + (area.width - side) / 2.0F, area.y + (area.height - side) / 2.0F, side, side};
 }
 
-std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv::Rect2f& region)
+std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv::Rect2f& region, float roll_rad)
 {
-    for (const FaceDetection& face : _detector.detect(picture, region, _min_score))
+    const auto found = roll_rad == 0.0F ? _detector.detect(picture, region, _min_score)
+                                        : _detector.detect_at_roll(picture, region, roll_rad, _min_score);
+    for (const FaceDetection& face : found)
         if (plausible_face_layout(face))
             return face;
     return std::nullopt;
@@ -450,8 +458,12 @@ bool HeadTracker::_still_refused(const cv::Mat& picture, const FaceDetection& fa
     return true;
 }
 
-void HeadTracker::_follow(const cv::Rect2f& box)
+void HeadTracker::_follow(const FaceDetection& face)
 {
+    if (const float roll = _roll_angle(face);
+        std::abs(std::remainder(roll - _crop_roll, 2.0F * std::numbers::pi_v<float>)) >= CROP_TURN_RAD)
+        _crop_roll = roll;
+    const cv::Rect2f& box = face.box;
     const float side = CROP_SCALE * std::max(box.width, box.height);
     const cv::Point2f centre(box.x + box.width / 2.0F, box.y + box.height / 2.0F);
     if (_crop) {
@@ -481,7 +493,7 @@ std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const 
     std::optional<FaceDetection> face;
     runs = 0;
     if (_crop) {
-        face = _best(picture, *_crop);
+        face = _best(picture, *_crop, _crop_roll);
         ++runs;
     }
     if (!face) {
@@ -518,6 +530,7 @@ void HeadTracker::_lose(double timestamp)
     _skipped = 0;
     _last_search = timestamp;
     _crop.reset();
+    _crop_roll = 0.0F;
     _flow.stop();
     _filter.reset();
     _last_raw_pose.reset();
@@ -553,7 +566,7 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     if (just_checked) {
         // Found again in this picture where it can be: the flow carries it over the pictures the check took less
         // surely than over one, and only where the detector no longer finds it.
-        face = _best(picture, *_crop);
+        face = _best(picture, *_crop, _crop_roll);
         detected = face.has_value();
         runs = 1;
     }
@@ -600,7 +613,7 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         _lose(timestamp);
         return {};
     }
-    _follow(face->box);
+    _follow(*face);
     if (detected)
         _flow.start(picture, *_crop, *face);
     if (!_last_raw_pose)
@@ -643,7 +656,7 @@ HeadTracker::CheckEnd HeadTracker::_continue_check(const cv::Mat& picture, doubl
         return CheckEnd::REFUSED;
     }
     // Kept: followed from the picture it was found in into this one, as after any detection.
-    _follow(pending.face.box);
+    _follow(pending.face);
     _flow.start(pending.picture, *_crop, pending.face);
     _filter.reset();
     _last_raw_pose = pending.pose;

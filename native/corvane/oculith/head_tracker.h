@@ -157,7 +157,8 @@ private:
         UprightViews views;
     };
 
-    std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
+    // The best face of the square `region`, shown to the network turned by `roll_rad` (its up's roll, clockwise).
+    std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region, float roll_rad = 0.0F);
     // `runs`: the network runs it took (the crop's, then the search's where the crop shows no face).
     std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search, int& runs);
     std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
@@ -189,7 +190,8 @@ private:
     bool _glance_turned(const cv::Mat& picture, const FaceDetection& face);
     // The roll a new face may stand at: the pose limits', less a margin while faces seem turned.
     double _reach() const;
-    void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
+    // Moves the crop when the face has left its middle, and turns it when the face's roll has turned from it.
+    void _follow(const FaceDetection& face);
     bool _search_due(double timestamp);    // while no face is followed
     void _lose(double timestamp);          // forgets the face: the next search starts afresh
 
@@ -202,6 +204,7 @@ private:
     int _flowed = 0;              // pictures carried by the flow since the last detection
     bool _detect_next = false;    // the flow asks for a detection
     std::optional<cv::Rect2f> _crop;   // where the next picture is searched first
+    float _crop_roll = 0.0F;   // and turned by, radians clockwise: the followed face's roll
     std::optional<AffineTransform3D> _last_raw_pose;
     float _min_score = FaceDetector::MIN_SCORE;
     HeadPoseLimits _limits;

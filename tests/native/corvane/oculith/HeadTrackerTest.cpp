@@ -592,6 +592,49 @@ INSTANTIATE_TEST_SUITE_P(
                       TiltCase{"Half", false, 180, false}, TiltCase{"HalfAfterAQuarter", true, 180, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct TiltedRollCase {
+    const char* name;
+    int still;
+    int turn_deg;   // clockwise, of the face about its centre
+};
+
+class HeadTrackerTiltedRollTest : public ::testing::TestWithParam<TiltedRollCase>
+{
+};
+
+TEST_P(HeadTrackerTiltedRollTest, AFollowedFaceTiltedAsFarAsANeckBendsIsReportedWithItsRoll)
+{
+    // The network reads a tilted face's points leaning toward the up of the square it is shown: followed for a
+    // second, the face is reported with the upright face's roll plus the tilt, not short of it or past it.
+    const cv::Mat still = orvel_test::clip_picture(GetParam().still);
+    const cv::Mat upright = face_on_grey(still, { 0.5F, 0.5F }, 0);
+    const cv::Mat tilted = face_on_grey(still, { 0.5F, 0.5F }, GetParam().turn_deg);
+    ASSERT_FALSE(upright.empty());
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker reference;
+    ASSERT_TRUE(reference.ensure_loaded());
+    const std::vector<double> upright_rolls = reported_rolls(reference, upright);
+    ASSERT_FALSE(upright_rolls.empty());
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    std::vector<double> rolls;
+    for (int n = 0; n < 30; ++n) {
+        const HeadObservation seen = tracker.track(tilted, n / 30.0, intrinsics, {});
+        if (seen.face && n >= 15)
+            rolls.push_back(euler_from_rotation(seen.head_to_camera.rotation).roll / DEG);
+    }
+    ASSERT_FALSE(rolls.empty());
+    for (const double roll : rolls)
+        EXPECT_NEAR(std::remainder(roll - (upright_rolls.back() + GetParam().turn_deg), 360.0), 0.0, 8.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerTiltedRollTest,
+    ::testing::Values(TiltedRollCase { "Frame42Tilted45", 42, 45 },
+        TiltedRollCase { "Frame42Tilted60TheOtherWay", 42, -60 }, TiltedRollCase { "Frame92Tilted30", 92, 30 },
+        TiltedRollCase { "Frame92Tilted60", 92, 60 }, TiltedRollCase { "Frame150Tilted45TheOtherWay", 150, -45 },
+        TiltedRollCase { "Frame111Tilted60", 111, 60 }, TiltedRollCase { "Frame111Tilted30TheOtherWay", 111, -30 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ReadNearUprightCase
 {
     const char* name;
