@@ -680,6 +680,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerRefusedReadNearUprightTest,
                                            ReadNearUprightCase{"Frame150Tilted45", 150, 45}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct TurnedBackCase {
+    const char* name;
+    int still;
+    int from_deg;   // the camera's turn at first, a quarter either way
+};
+
+class HeadTrackerTurnedBackTest : public ::testing::TestWithParam<TurnedBackCase>
+{
+};
+
+TEST_P(HeadTrackerTurnedBackTest, ACameraTurnedBackSlowlyFollowsTheFaceAgainNearWhereANewTrackerWould)
+{
+    // A camera on its side turned back in the hand, 3 degrees every third of a second: the face refused at first is
+    // followed again within the margin a refused face leaves (10 degrees) and a step or two of the farthest turn a
+    // new tracker reports it at, and it is reported at no turn a new tracker refuses.
+    constexpr int STEP_DEG = 3;
+    constexpr int STEP_FRAMES = 10;
+    const cv::Mat still = orvel_test::clip_picture(GetParam().still);
+    const int from = GetParam().from_deg;
+    const int step = from > 0 ? -STEP_DEG : STEP_DEG;
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    std::vector<bool> fresh;
+    for (int turn = from; turn != 0; turn += step) {
+        HeadTracker tracker;
+        ASSERT_TRUE(tracker.ensure_loaded());
+        fresh.push_back(!reported_rolls(tracker, face_on_grey(still, { 0.5F, 0.5F }, turn)).empty());
+    }
+    const auto reach = std::find(fresh.begin(), fresh.end(), true);
+    ASSERT_NE(reach, fresh.end());
+    ASSERT_FALSE(fresh.front()) << "a quarter turn, to a new tracker";
+
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    std::optional<std::size_t> followed;
+    double t = 0.0;
+    for (std::size_t i = 0; i < fresh.size() && !followed; ++i) {
+        const cv::Mat shown = face_on_grey(still, { 0.5F, 0.5F }, from + static_cast<int>(i) * step);
+        for (int n = 0; n < STEP_FRAMES && !followed; ++n, t += 1.0 / 30.0)
+            if (tracker.track(shown, t, intrinsics, {}).face)
+                followed = i;
+    }
+    ASSERT_TRUE(followed) << "never followed again";
+    const auto fresh_at = static_cast<std::size_t>(reach - fresh.begin());
+    EXPECT_TRUE(fresh[*followed]) << "reported at " << from + static_cast<int>(*followed) * step << " degrees";
+    EXPECT_LE(*followed, fresh_at + (10 + 2 * STEP_DEG) / STEP_DEG)
+        << "followed again at " << from + static_cast<int>(*followed) * step << " degrees, a new tracker at "
+        << from + static_cast<int>(fresh_at) * step;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerTurnedBackTest,
+    ::testing::Values(TurnedBackCase { "Frame42FromAQuarterClockwise", 42, 90 },
+        TurnedBackCase { "Frame42FromAQuarterTheOtherWay", 42, -90 },
+        TurnedBackCase { "Frame92FromAQuarterClockwise", 92, 90 },
+        TurnedBackCase { "Frame150FromAQuarterTheOtherWay", 150, -90 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasOnlyWhileItStaysTurned)
 {
     // The multi-person search, which has no clock, counts its pictures; a face elsewhere, or turned back within the
