@@ -787,12 +787,106 @@ void _leans(const std::string& lfw)
     }
 }
 
+// Each LFW face at every tilt a neck gives and once turned over, shown to a new tracker for a third of a second: the
+// roll reported against the upright copy's plus the tilt. With --pictures, one line per face and tilt, with how each
+// stage reads the roll: the search's points, the glance's upright view (twice the box), the whole check's views at
+// each size and quarter turn (the roll there turned back into the picture) and the pose solved from the search.
+constexpr std::array<int, 9> LFW_TILTS = { 0, 15, -15, 30, -30, 45, -45, 60, -60 };
+
+double _line_deg(const oc::FaceDetection& face)
+{
+    const auto& k = face.keypoints;
+    const auto unit = [](const cv::Point2f& v) {
+        const float length = std::hypot(v.x, v.y);
+        return length > 0.0F ? v / length : cv::Point2f();
+    };
+    const cv::Point2f across = k[oc::LEFT_EYE] - k[oc::RIGHT_EYE];
+    const cv::Point2f down = k[oc::MOUTH] - (k[oc::LEFT_EYE] + k[oc::RIGHT_EYE]) * 0.5F;
+    const cv::Point2f line = unit(unit(across) + unit(cv::Point2f(down.y, -down.x)));
+    return _degrees(std::atan2(line.y, line.x));
+}
+
+Json _lfw_stages(oc::FaceDetector& detector, const cv::Mat& picture)
+{
+    const auto face = _searched_face(detector, picture);
+    if (!face)
+        return nullptr;
+    Json out { { "score", face->score }, { "search", _line_deg(*face) } };
+    const auto [pose, holds] = _any_roll_pose(*face, picture);
+    if (pose)
+        out["pose"] = _degrees(oc::euler_from_rotation(pose->rotation).roll);
+    const cv::Point2f centre(face->box.x + face->box.width / 2.0F, face->box.y + face->box.height / 2.0F);
+    const auto square = [&](float scale) {
+        const float s = scale * std::max({ face->box.width, face->box.height, 1.0F });
+        return cv::Rect2f(centre.x - s / 2.0F, centre.y - s / 2.0F, s, s);
+    };
+    const auto view = [&](const std::vector<oc::FaceDetection>& seen) {
+        for (const oc::FaceDetection& f : seen)
+            if (f.box.contains(centre))
+                return Json { { "score", std::round(f.score * 1000.0F) / 1000.0F },
+                    { "roll", std::lround(_line_deg(f)) } };
+        return Json(nullptr);
+    };
+    Json glances = Json::array();
+    for (const auto& seen : detector.detect_turns(picture, square(2.0F), 0.01F))
+        glances.push_back(view(seen));
+    out["glance"] = glances;
+    Json checks = Json::array();
+    for (const float scale : { 2.0F, 4.0F }) {
+        Json row = Json::array();
+        for (int turns = 0; turns < 4; ++turns)
+            row.push_back(view(detector.detect(picture, square(scale), 0.01F, turns)));
+        checks.push_back(row);
+    }
+    out["check"] = checks;
+    return out;
+}
+
+void _lfw_rolls(const std::string& lfw, double reach_deg, bool pictures)
+{
+    const std::vector<cv::Mat> faces = _lfw_faces(lfw);
+    oc::FaceDetector detector;
+    _load(detector);
+    Rolls upright;
+    for (const cv::Mat& face : faces)
+        upright.push_back(_still_roll(_lfw_picture(face, 0), reach_deg));
+    std::vector<int> turns(LFW_TILTS.begin(), LFW_TILTS.end());
+    turns.push_back(180);
+    for (const int turn : turns) {
+        int found = 0, within_10 = 0, within_30 = 0;
+        Json off = Json::array();
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const cv::Mat picture = _lfw_picture(faces[i], turn);
+            const auto roll = turn == 0 ? upright[i] : _still_roll(picture, reach_deg);
+            found += roll ? 1 : 0;
+            const std::optional<double> error
+                = roll && upright[i] ? std::optional<double>(_wrapped(*roll - (*upright[i] + turn))) : std::nullopt;
+            within_10 += error && std::abs(*error) <= 10.0 ? 1 : 0;
+            within_30 += error && std::abs(*error) <= WITHIN_DEG ? 1 : 0;
+            if (error && std::abs(*error) > 15.0)
+                off.push_back(
+                    Json { { "face", i }, { "roll", std::lround(*roll) }, { "upright", std::lround(*upright[i]) } });
+            if (pictures)
+                std::cout << Json {
+                    { "copy", "lfw_roll" }, { "turn", turn }, { "face", i },
+                    { "roll", roll ? Json(*roll) : Json(nullptr) },
+                    { "upright", upright[i] ? Json(*upright[i]) : Json(nullptr) },
+                    { "stages", _lfw_stages(detector, picture) }
+                }.dump() << '\n';
+        }
+        std::cout << Json {
+            { "copy", "lfw_roll" }, { "reach_deg", reach_deg }, { "turn", turn }, { "faces", faces.size() },
+            { "found", found }, { "roll_within_10", within_10 }, { "roll_within_30", within_30 }, { "off_by_15", off }
+        }.dump() << std::endl;
+    }
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
 try {
     bool frames = false, small = false, pictures = false, views = false, face_angle = false, refused = false,
-         leans = false;
+         leans = false, lfw_rolls = false;
     std::string lfw = LFW_SUBSET;
     double reach_deg = _degrees(oc::HeadPoseLimits{}.max_roll_rad);
     std::vector<int> sides(SMALL_SIDES.begin(), SMALL_SIDES.end());
@@ -819,12 +913,16 @@ try {
             leans = true;
         else if (arg == "--refused")
             refused = true;
+        else if (arg == "--lfw-rolls")
+            lfw_rolls = true;
         else if (arg == "--lfw" && i + 1 < argc)
             lfw = argv[++i];
         else {
-            std::fprintf(stderr, "usage: face_turn_probe [--frames] [--small [--side PX] [--set clip|people] "
-                                 "[--reach DEG] [--pictures] [--face-angle]] [--views] "
-                                 "[--refused [--lfw FILE] [--reach DEG] [--pictures]] [--leans [--lfw FILE]]\n");
+            std::fprintf(stderr,
+                "usage: face_turn_probe [--frames] [--small [--side PX] [--set clip|people] "
+                "[--reach DEG] [--pictures] [--face-angle]] [--views] "
+                "[--refused [--lfw FILE] [--reach DEG] [--pictures]] [--leans [--lfw FILE]] "
+                "[--lfw-rolls [--lfw FILE] [--reach DEG] [--pictures]]\n");
             return 2;
         }
     }
@@ -836,6 +934,10 @@ try {
     }
     if (leans) {
         _leans(lfw);
+        return 0;
+    }
+    if (lfw_rolls) {
+        _lfw_rolls(lfw, reach_deg, pictures);
         return 0;
     }
     const Material m = _read();

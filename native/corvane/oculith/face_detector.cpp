@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 
 #include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
@@ -319,6 +320,46 @@ std::vector<std::vector<FaceDetection>> FaceDetector::detect_turned(const cv::Ma
         seen.push_back(std::move(found[0]));
     }
     return seen;
+}
+
+std::vector<FaceDetection> FaceDetector::detect_at_roll(
+    const cv::Mat& rgb, const cv::Rect2f& region, float roll_rad, float min_score)
+{
+    if (!_net || rgb.empty() || rgb.type() != CV_8UC3 || region.width <= 0.0F)
+        return {};
+    // Sampled wider first, so that the turned square's corners show the picture, not black, and turned from there at
+    // the same scale.
+    const int wide = static_cast<int>(std::ceil(INPUT_SIZE * std::numbers::sqrt2));
+    const float scale = region.width / static_cast<float>(INPUT_SIZE);   // image pixels per input pixel
+    const cv::Point2f centre(region.x + region.width / 2.0F, region.y + region.height / 2.0F);
+    const float wide_side = scale * static_cast<float>(wide);
+    sample_square(
+        rgb, cv::Rect2f(centre.x - wide_side / 2.0F, centre.y - wide_side / 2.0F, wide_side, wide_side), wide, _wide);
+    // OpenCV's positive angle turns counter-clockwise on the screen: by the roll, the face's up comes upright.
+    cv::Mat to_input = cv::getRotationMatrix2D(
+        cv::Point2f(wide / 2.0F, wide / 2.0F), roll_rad * 180.0F / std::numbers::pi_v<float>, 1.0);
+    to_input.at<double>(0, 2) -= (wide - INPUT_SIZE) / 2.0;
+    to_input.at<double>(1, 2) -= (wide - INPUT_SIZE) / 2.0;
+    cv::warpAffine(_wide, _input, to_input, cv::Size(INPUT_SIZE, INPUT_SIZE), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+        cv::Scalar::all(0));
+    _forward(_input);
+    // A point of the input, 0 to 1 across, turned back into the picture about the region's centre.
+    const float c = std::cos(roll_rad);
+    const float s = std::sin(roll_rad);
+    const auto to_image = [&](const cv::Point2f& p, int) {
+        const cv::Point2f d((p.x - 0.5F) * region.width, (p.y - 0.5F) * region.height);
+        return cv::Point2f(centre.x + c * d.x - s * d.y, centre.y + s * d.x + c * d.y);
+    };
+    std::vector<std::vector<FaceDetection>> found(1);
+    _decode(min_score, 1, to_image, found);
+    // _decode's box spans two opposite corners turned into the picture, whose distance the turn keeps: the network's
+    // boxes are square, so the side is that distance over the square root of two, about the corners' middle.
+    for (FaceDetection& face : found[0]) {
+        const cv::Point2f at(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+        const float side = std::hypot(face.box.width, face.box.height) / std::numbers::sqrt2_v<float>;
+        face.box = cv::Rect2f(at.x - side / 2.0F, at.y - side / 2.0F, side, side);
+    }
+    return std::move(found[0]);
 }
 
 std::array<std::vector<FaceDetection>, 4> FaceDetector::detect_turns(const cv::Mat& rgb, const cv::Rect2f& region,

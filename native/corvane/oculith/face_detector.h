@@ -90,6 +90,11 @@ public:
     // As detect at `count` quarter turns from `first_turn` on, the square sampled once: each turn's faces.
     std::vector<std::vector<FaceDetection>> detect_turned(const cv::Mat& rgb, const cv::Rect2f& region,
                                                           float min_score, int first_turn, int count);
+    // As detect, the network shown the square `region` turned about its centre by `roll_rad` the other way, so that a
+    // face whose up is turned `roll_rad` clockwise in the picture stands upright there; boxes (their size as seen
+    // there, square, about the centre they map to) and keypoints are given in the image.
+    std::vector<FaceDetection> detect_at_roll(
+        const cv::Mat& rgb, const cv::Rect2f& region, float roll_rad, float min_score = MIN_SCORE);
     // The square `region` at each quarter turn (as detect's `quarter_turns`), the four views side by side at half
     // the input's side, in one network run: a glance at which way up a face stands for the cost of one detection.
     // The faces of each view scoring at least `min_score`, best first, given in the image.
@@ -108,6 +113,7 @@ private:
     cv::Mat _input;   // the region sampled for the network (RGB), reused
     cv::Mat _turned;  // the input turned, reused
     cv::Mat _tiles;   // detect_turns' four views, reused
+    cv::Mat _wide;   // detect_at_roll's square with its corners' reach, reused
     cv::Mat _blob;    // float NHWC, reused
 };
 

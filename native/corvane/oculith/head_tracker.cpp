@@ -25,6 +25,12 @@ constexpr float CROP_SCALE = 2.0F;   // crop side over face box side
 // detection's noise would feed that noise back into the next picture.
 constexpr float CROP_SHIFT = 0.08F;
 constexpr float CROP_RESIZE = 0.15F;
+// The network reads a face's points leaning toward the up of the square it is shown, the more the farther the face is
+// tilted there: of scikit-image's LFW faces tilted 30 to 60 degrees either way, 43 of 549 were reported more than 10
+// degrees short of the upright face's roll plus the tilt, or past it. So the crop is shown turned by the followed
+// face's roll (7 of 549 then, all one face turned far aside, whose points the network reads level in any view:
+// face_turn_probe --lfw-rolls). It turns only once the roll read has moved this far from it, as the crop moves.
+constexpr float CROP_TURN_RAD = 5.0F * std::numbers::pi_v<float> / 180.0F;
 // The sides, over the face box's side, of the squares a new face is shown in at each quarter turn: two sizes, whose
 // samplings differ, so that one view's chance score does not decide (docs/architecture.md, "The head tracker").
 // Scores are compared with each other above a floor low enough that a soft face scores in every view.
@@ -60,11 +66,16 @@ constexpr double TURNED_MARGIN_RAD = 10.0 * std::numbers::pi / 180.0;
 // degrees from upright, and many as it reads them tilted 60 degrees. A turn of 30 degrees moves the eyes by about a
 // sixth of the side. A face moving and speaking changes its layout by more from search to search, so below a turn of
 // about 30 degrees the glance is taken once in GLANCE_EVERY_S at the most (find_all: GLANCE_EVERY_PICTURES): a camera
-// on its side then costs little more than before, and a face turned back by less is looked at within that time.
+// on its side then costs little more than before, and a face turned back by less is looked at within that time; one
+// last read near the reach is glanced at every search (NEAR_REACH_RAD).
 constexpr float SAME_LAYOUT = 0.05F;
 constexpr float TURNED_LAYOUT = 0.15F;
 constexpr double GLANCE_EVERY_S = 0.4;
 constexpr int GLANCE_EVERY_PICTURES = 12;
+// A refused face last read less than this beyond the reach is glanced at every search whatever its layout: a camera
+// turned back slowly in the hand brings it within the reach by a few degrees, which its layout barely shows, and it is
+// followed again as soon as a search of every picture would follow it.
+constexpr float NEAR_REACH_RAD = 10.0F * std::numbers::pi_v<float> / 180.0F;
 // How near upright the search reads upright faces.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
@@ -265,9 +276,11 @@ cv::Rect2f HeadTracker::_search_square(const cv::Mat& picture, const DetectionRe
     return {area.x + (area.width - side) / 2.0F, area.y + (area.height - side) / 2.0F, side, side};
 }
 
-std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv::Rect2f& region)
+std::optional<FaceDetection> HeadTracker::_best(const cv::Mat& picture, const cv::Rect2f& region, float roll_rad)
 {
-    for (const FaceDetection& face : _detector.detect(picture, region, _min_score))
+    const auto found = roll_rad == 0.0F ? _detector.detect(picture, region, _min_score)
+                                        : _detector.detect_at_roll(picture, region, roll_rad, _min_score);
+    for (const FaceDetection& face : found)
         if (plausible_face_layout(face))
             return face;
     return std::nullopt;
@@ -342,11 +355,13 @@ HeadTracker::Verdict HeadTracker::_upright(const FaceDetection& face, const Upri
         return Verdict::NO_HEAD;
     const cv::Point2f line = views.rolls[static_cast<std::size_t>(_upright_turn(views.logits, views.glance))];
     const float roll = line == cv::Point2f() ? face_roll_in_picture(face) : std::atan2(line.y, line.x);
-    if (std::abs(roll) <= _reach()) {
+    const double reach = _reach();
+    if (std::abs(roll) <= reach) {
         _seems_turned = false;
         return Verdict::HEAD;
     }
     _seems_turned = true;
+    _turned_beyond_rad = static_cast<float>(std::abs(roll) - reach);
     if (!_turned_face_logged) {
         _turned_face_logged = true;
         const long degrees = std::lround(roll * 180.0F / std::numbers::pi_v<float>);
@@ -397,33 +412,68 @@ bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& fac
         moved += std::hypot(d.x, d.y);
     }
     moved /= static_cast<float>(layout.size());
-    if (moved <= SAME_LAYOUT || (moved <= TURNED_LAYOUT && now - refused.glanced_at < glance_every))
+    if (refused.beyond_rad >= NEAR_REACH_RAD
+        && (moved <= SAME_LAYOUT || (moved <= TURNED_LAYOUT && now - refused.glanced_at < glance_every)))
         return true;
-    if (!_glance_turned(picture, face))
+    const std::optional<float> beyond = _glance_beyond(picture, face);
+    // Seen in no view, it is no face to check either.
+    if (beyond && *beyond <= 0.0F)
         return false;
     refused.layout = layout;
     refused.glanced_at = now;
+    refused.beyond_rad = beyond.value_or(std::numbers::pi_v<float>);
     return true;
 }
 
-bool HeadTracker::_glance_turned(const cv::Mat& picture, const FaceDetection& face)
+std::optional<float> HeadTracker::_glance_beyond(const cv::Mat& picture, const FaceDetection& face)
 {
     const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
     const float side = GLANCE_SCALES[0] * _face_side(face);
     const auto seen =
         _detector.detect_turns(picture, cv::Rect2f(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side),
                                UPRIGHT_CHECK_FLOOR);
+    ++_turned_glances;
     std::array<float, 4> logits{};
     for (std::size_t turns = 0; turns < 4; ++turns)
         logits[turns] = _view_logit(_covering(seen[turns], centre));
     const FaceDetection* upright = _covering(seen[static_cast<std::size_t>(_upright_turn(logits))], centre);
-    // Seen in no view, it is no face to check either.
-    return upright == nullptr || std::abs(_roll_angle(*upright)) > _reach();
+    if (upright == nullptr)
+        return std::nullopt;
+    return static_cast<float>(std::abs(_roll_angle(*upright)) - _reach());
+}
+
+bool HeadTracker::_refused_at_a_glance(const cv::Mat& picture, const FaceDetection& face, double timestamp)
+{
+    // Only while the face refused last was checked in full not long ago: the camera seems turned, and the whole check
+    // still comes back at that refusal's end. Found where that one was, it was glanced at as that one.
+    if (!_seems_turned || !_refused || timestamp - _refused->checked_at >= REFUSED_FOR_S || _at_refused_place(face))
+        return false;
+    const std::optional<float> beyond = _glance_beyond(picture, face);
+    if (beyond && *beyond < NEAR_REACH_RAD)
+        return false;
+    // Remembered where it is now, as the one refused was.
+    _refused->box = face.box;
+    _refused->layout = _layout(face);
+    _refused->glanced_at = timestamp;
+    _refused->beyond_rad = beyond.value_or(std::numbers::pi_v<float>);
+    return true;
 }
 
 double HeadTracker::_reach() const
 {
     return _limits.max_roll_rad - (_seems_turned ? TURNED_MARGIN_RAD : 0.0);
+}
+
+bool HeadTracker::_at_refused_place(const FaceDetection& face) const
+{
+    // Where the tracker would look for it were it followed: inside the crop around it, at a size it can find there.
+    const cv::Rect2f& was = _refused->box;
+    const float side = std::max(was.width, was.height);
+    const float now = std::max(face.box.width, face.box.height);
+    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
+    const cv::Rect2f crop(was.x + was.width / 2.0F - CROP_SCALE * side / 2.0F,
+                          was.y + was.height / 2.0F - CROP_SCALE * side / 2.0F, CROP_SCALE * side, CROP_SCALE * side);
+    return crop.contains(centre) && now <= CROP_SCALE * side && side <= CROP_SCALE * now;
 }
 
 bool HeadTracker::_still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp)
@@ -434,14 +484,7 @@ bool HeadTracker::_still_refused(const cv::Mat& picture, const FaceDetection& fa
         _refused.reset();
         return false;
     }
-    // Where the tracker would look for it were it followed: inside the crop around it, at a size it can find there.
-    const cv::Rect2f& was = _refused->box;
-    const float side = std::max(was.width, was.height);
-    const float now = std::max(face.box.width, face.box.height);
-    const cv::Point2f centre(face.box.x + face.box.width / 2.0F, face.box.y + face.box.height / 2.0F);
-    const cv::Rect2f crop(was.x + was.width / 2.0F - CROP_SCALE * side / 2.0F,
-                          was.y + was.height / 2.0F - CROP_SCALE * side / 2.0F, CROP_SCALE * side, CROP_SCALE * side);
-    if (!crop.contains(centre) || now > CROP_SCALE * side || side > CROP_SCALE * now)
+    if (!_at_refused_place(face))
         return false;
     if (!_reads_turned(picture, face, *_refused, timestamp, GLANCE_EVERY_S))
         return false;
@@ -450,8 +493,12 @@ bool HeadTracker::_still_refused(const cv::Mat& picture, const FaceDetection& fa
     return true;
 }
 
-void HeadTracker::_follow(const cv::Rect2f& box)
+void HeadTracker::_follow(const FaceDetection& face)
 {
+    if (const float roll = _roll_angle(face);
+        std::abs(std::remainder(roll - _crop_roll, 2.0F * std::numbers::pi_v<float>)) >= CROP_TURN_RAD)
+        _crop_roll = roll;
+    const cv::Rect2f& box = face.box;
     const float side = CROP_SCALE * std::max(box.width, box.height);
     const cv::Point2f centre(box.x + box.width / 2.0F, box.y + box.height / 2.0F);
     if (_crop) {
@@ -481,7 +528,7 @@ std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const 
     std::optional<FaceDetection> face;
     runs = 0;
     if (_crop) {
-        face = _best(picture, *_crop);
+        face = _best(picture, *_crop, _crop_roll);
         ++runs;
     }
     if (!face) {
@@ -501,8 +548,12 @@ std::optional<FaceDetection> HeadTracker::_detect(const cv::Mat& picture, const 
 bool HeadTracker::_search_due(double timestamp)
 {
     // A clock that goes back is a new stream: search at once.
-    const bool due = !_last_search || _skipped + 1 >= SEARCH_EVERY || timestamp < *_last_search
-                     || timestamp - *_last_search >= SEARCH_INTERVAL_S;
+    // A face refused as turned is all a camera on its side shows, and a face it outscores is not followed anyway: the
+    // search comes a little less often while it is in view, still often enough to report a face within 200 ms.
+    const int every = _turned_in_view ? SEARCH_EVERY_TURNED : SEARCH_EVERY;
+    const double interval = _turned_in_view ? SEARCH_INTERVAL_TURNED_S : SEARCH_INTERVAL_S;
+    const bool due
+        = !_last_search || _skipped + 1 >= every || timestamp < *_last_search || timestamp - *_last_search >= interval;
     if (due) {
         _skipped = 0;
         _last_search = timestamp;
@@ -518,6 +569,7 @@ void HeadTracker::_lose(double timestamp)
     _skipped = 0;
     _last_search = timestamp;
     _crop.reset();
+    _crop_roll = 0.0F;
     _flow.stop();
     _filter.reset();
     _last_raw_pose.reset();
@@ -538,6 +590,7 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     if (_refused && ((_last_timestamp && timestamp < *_last_timestamp) || picture.size() != _refused->picture))
         _refused.reset();
     _last_timestamp = timestamp;
+    _turned_glances = 0;
     bool just_checked = false;
     if (_pending) {
         const CheckEnd end = _continue_check(picture, timestamp);
@@ -547,13 +600,14 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     }
     if (!_crop && !_search_due(timestamp))
         return {};
+    _turned_in_view = false;
     std::optional<FaceDetection> face;
     bool detected = false;
     int runs = 0;   // of the network on this picture
     if (just_checked) {
         // Found again in this picture where it can be: the flow carries it over the pictures the check took less
         // surely than over one, and only where the detector no longer finds it.
-        face = _best(picture, *_crop);
+        face = _best(picture, *_crop, _crop_roll);
         detected = face.has_value();
         runs = 1;
     }
@@ -570,6 +624,7 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
     }
     bool fresh = !_last_raw_pose;
     if (fresh && _still_refused(picture, *face, timestamp)) {
+        _turned_in_view = true;
         _lose(timestamp);
         return {};
     }
@@ -587,11 +642,16 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         // Perhaps turned, as a camera mounted on its side shows faces, or left in doubt by the glance: the whole
         // check is spread over this picture and the next ones, so that none pays all of it, and the face is
         // reported once it is kept.
+        if (_refused_at_a_glance(picture, *face, timestamp)) {
+            _turned_in_view = true;
+            _lose(timestamp);
+            return {};
+        }
         int glance_runs = 0;
         UprightViews views;
         if (_seems_turned || _lean(*face) >= DOUBTFUL_ROLL_RAD
             || !_glance_upright(picture, *face, views, glance_runs)) {
-            _begin_check(picture, *face, *pose, timestamp, views, runs + glance_runs);
+            _begin_check(picture, *face, *pose, timestamp, views, runs + _turned_glances + glance_runs);
             _lose(timestamp);
             return {};
         }
@@ -600,7 +660,7 @@ HeadObservation HeadTracker::track(const cv::Mat& picture, double timestamp, con
         _lose(timestamp);
         return {};
     }
-    _follow(face->box);
+    _follow(*face);
     if (detected)
         _flow.start(picture, *_crop, *face);
     if (!_last_raw_pose)
@@ -636,14 +696,15 @@ HeadTracker::CheckEnd HeadTracker::_continue_check(const cv::Mat& picture, doubl
         return CheckEnd::PENDING;
     }
     if (const Verdict verdict = _upright(pending.face, pending.views); verdict != Verdict::HEAD) {
+        _turned_in_view = verdict == Verdict::TURNED;
         if (verdict == Verdict::TURNED)
-            _refused = RefusedFace{pending.face.box, picture.size(), pending.timestamp, 0, _layout(pending.face),
-                                       pending.timestamp};
+            _refused = RefusedFace { pending.face.box, picture.size(), pending.timestamp, 0, _layout(pending.face),
+                pending.timestamp, _turned_beyond_rad };
         _lose(timestamp);
         return CheckEnd::REFUSED;
     }
     // Kept: followed from the picture it was found in into this one, as after any detection.
-    _follow(pending.face.box);
+    _follow(pending.face);
     _flow.start(pending.picture, *_crop, pending.face);
     _filter.reset();
     _last_raw_pose = pending.pose;
@@ -679,8 +740,8 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
         });
         if (was_refused != _refused_found.end()
             && _reads_turned(picture, face, *was_refused, was_refused->pictures + 1, GLANCE_EVERY_PICTURES)) {
-            refused.push_back({face.box, picture.size(), 0.0, was_refused->pictures + 1, was_refused->layout,
-                               was_refused->glanced_at});
+            refused.push_back({ face.box, picture.size(), 0.0, was_refused->pictures + 1, was_refused->layout,
+                was_refused->glanced_at, was_refused->beyond_rad });
             continue;
         }
         const auto pose = solve_head_pose(face.keypoints, intrinsics, std::nullopt);
@@ -688,7 +749,7 @@ std::vector<HeadObservation> HeadTracker::find_all(const cv::Mat& picture, const
                                           [&](const cv::Rect2f& box) { return _same_face(box, face.box); });
         const Verdict verdict = _judge(picture, face, intrinsics, pose, !followed);
         if (verdict == Verdict::TURNED)
-            refused.push_back({face.box, picture.size(), 0.0, 0, _layout(face), 0.0});
+            refused.push_back({ face.box, picture.size(), 0.0, 0, _layout(face), 0.0, _turned_beyond_rad });
         if (verdict != Verdict::HEAD)
             continue;
         found.push_back(face.box);

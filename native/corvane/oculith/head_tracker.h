@@ -21,7 +21,8 @@
 // so an empty chair costs less than a face. A new face is checked for which way up it stands: at a glance (a network
 // run or two) where the search reads it near upright and the glance leaves no doubt, else in full over the picture it
 // was found in and the next, so that no picture pays the whole check; one refused as turned is remembered where it
-// was found while a glance still reads it as turned. Not thread-safe: one per engine tracker.
+// was found while a glance still reads it as turned, and meanwhile a new face that a glance reads well beyond the
+// reach is refused at that glance. Not thread-safe: one per engine tracker.
 namespace corvane::oculith {
 
 inline constexpr const char* FACE_MODEL_FILE_NAME = "face_detection_front_128x128_barracuda.onnx";
@@ -72,6 +73,9 @@ public:
     // so that at any frame rate a face that comes into view is reported within 200 ms.
     static constexpr int SEARCH_EVERY = 3;
     static constexpr double SEARCH_INTERVAL_S = 0.15;
+    // The same while the last search found a face refused as turned.
+    static constexpr int SEARCH_EVERY_TURNED = 4;
+    static constexpr double SEARCH_INTERVAL_TURNED_S = 0.2;
     // A face refused as turned stays refused where it was found, while a glance still reads it as turned, for this
     // long at the most, so that the searches that find it again do not pay its whole check again; moved from there,
     // turned back within the reach, or after that, it is checked again. The multi-person search, which has
@@ -128,6 +132,7 @@ private:
         // Its points from its box's centre, over its side, when a check or a glance last read it turned.
         std::array<cv::Point2f, FACE_KEYPOINT_COUNT> layout{};
         double glanced_at = 0.0;   // when a check or a glance last read it turned: track's clock, find_all's pictures
+        float beyond_rad = 0.0F;   // how far beyond the reach that reading stood it
     };
     // What the views of a new face's square have scored so far, at each quarter turn.
     struct UprightViews
@@ -157,7 +162,8 @@ private:
         UprightViews views;
     };
 
-    std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region);
+    // The best face of the square `region`, shown to the network turned by `roll_rad` (its up's roll, clockwise).
+    std::optional<FaceDetection> _best(const cv::Mat& picture, const cv::Rect2f& region, float roll_rad = 0.0F);
     // `runs`: the network runs it took (the crop's, then the search's where the crop shows no face).
     std::optional<FaceDetection> _detect(const cv::Mat& picture, const DetectionRectangle& search, int& runs);
     std::optional<FaceDetection> _flow_on(const cv::Mat& picture);
@@ -183,13 +189,21 @@ private:
     bool _still_refused(const cv::Mat& picture, const FaceDetection& face, double timestamp);
     // Whether `face`, found where `refused` was, still reads as turned: its points laid out in its box as when it was
     // last read turned (a face that has not turned since; turned by less than a big turn, while `now` is within
-    // `glance_every` of that reading), or else at a glance.
+    // `glance_every` of that reading), unless that reading stood it near the reach, or else at a glance.
     bool _reads_turned(const cv::Mat& picture, const FaceDetection& face, RefusedFace& refused, double now,
                        double glance_every);
-    bool _glance_turned(const cv::Mat& picture, const FaceDetection& face);
+    // How far beyond the reach a glance reads `face` turned, radians (below 0: within it); empty where no view sees it.
+    std::optional<float> _glance_beyond(const cv::Mat& picture, const FaceDetection& face);
+    // Whether `face` is where the face refused last is remembered (_refused set): where the tracker would search for
+    // it were it followed.
+    bool _at_refused_place(const FaceDetection& face) const;
+    // Whether a new face, found elsewhere while the face refused last is remembered, is refused at a glance that reads
+    // it well beyond the reach; it is then remembered in that one's place.
+    bool _refused_at_a_glance(const cv::Mat& picture, const FaceDetection& face, double timestamp);
     // The roll a new face may stand at: the pose limits', less a margin while faces seem turned.
     double _reach() const;
-    void _follow(const cv::Rect2f& box);   // moves the crop when the face has left its middle
+    // Moves the crop when the face has left its middle, and turns it when the face's roll has turned from it.
+    void _follow(const FaceDetection& face);
     bool _search_due(double timestamp);    // while no face is followed
     void _lose(double timestamp);          // forgets the face: the next search starts afresh
 
@@ -202,14 +216,18 @@ private:
     int _flowed = 0;              // pictures carried by the flow since the last detection
     bool _detect_next = false;    // the flow asks for a detection
     std::optional<cv::Rect2f> _crop;   // where the next picture is searched first
+    float _crop_roll = 0.0F;   // and turned by, radians clockwise: the followed face's roll
     std::optional<AffineTransform3D> _last_raw_pose;
     float _min_score = FaceDetector::MIN_SCORE;
     HeadPoseLimits _limits;
     bool _seems_turned = false;   // the last new face judged was refused as turned
+    float _turned_beyond_rad = 0.0F;   // how far beyond the reach the check read that face
     int _skipped = 0;                      // pictures left unsearched since the last search
     std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
     std::vector<cv::Rect2f> _found_boxes;   // of the faces find_all reported last
     bool _turned_face_logged = false;       // a face refused as turned is logged once a tracker
+    bool _turned_in_view = false;   // the last search found a face refused as turned
+    int _turned_glances = 0;   // network runs of _glance_beyond in track's picture
     std::optional<PendingCheck> _pending;   // carried on by the next pictures
     std::optional<RefusedFace> _refused;    // by track
     std::optional<double> _last_timestamp;  // of track's last picture

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaceDetectorTurnsTest,
                                            TurnedInputCase{"Half", 180, 2}, TurnedInputCase{"ThreeQuarters", 270, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct AtRollCase {
+    const char* name;
+    int picture_turn_deg;   // clockwise, about the picture's centre (the picture keeps its size)
+};
+
+class FaceDetectorAtRollTest : public ::testing::TestWithParam<AtRollCase>
+{
+};
+
+TEST_P(FaceDetectorAtRollTest, AFaceShownTurnedByItsRollIsReadAsTheUprightOneTurnedWithThePicture)
+{
+    // The face of the picture turned by any angle, shown to the network turned back by that angle: its points are
+    // where the upright face's, read in the same square, went with the picture, and its box is the upright face's
+    // about the same centre.
+    FaceDetector detector;
+    std::string error;
+    ASSERT_TRUE(detector.load(default_face_model_path(), error)) << error;
+    const cv::Mat upright = orvel_test::facing_picture();
+    const auto found = detector.detect(upright, whole_square(upright));
+    ASSERT_FALSE(found.empty());
+    const cv::Point2f was(found[0].box.x + found[0].box.width / 2.0F, found[0].box.y + found[0].box.height / 2.0F);
+    const float side = 2.0F * std::max(found[0].box.width, found[0].box.height);
+    const auto want = detector.detect(upright, cv::Rect2f(was.x - side / 2.0F, was.y - side / 2.0F, side, side));
+    ASSERT_FALSE(want.empty());
+    const int turn = GetParam().picture_turn_deg;
+    const cv::Mat turned = orvel_test::turned_clockwise(upright, turn);
+    const float rad = static_cast<float>(turn) * std::numbers::pi_v<float> / 180.0F;
+    const cv::Point2f middle(upright.cols / 2.0F, upright.rows / 2.0F);
+    const auto moved = [&](const cv::Point2f& p) {
+        const cv::Point2f d = p - middle;
+        return middle
+            + cv::Point2f(std::cos(rad) * d.x - std::sin(rad) * d.y, std::sin(rad) * d.x + std::cos(rad) * d.y);
+    };
+    const cv::Point2f centre = moved(was);
+    const auto got
+        = detector.detect_at_roll(turned, cv::Rect2f(centre.x - side / 2.0F, centre.y - side / 2.0F, side, side), rad);
+    ASSERT_FALSE(got.empty());
+    // The turn resamples the square: a point turned the wrong way would land a face's width away.
+    const float tolerance = 0.08F * std::max(want[0].box.width, want[0].box.height);
+    for (int k = 0; k < FACE_KEYPOINT_COUNT; ++k) {
+        const cv::Point2f expected = moved(want[0].keypoints[k]);
+        EXPECT_NEAR(got[0].keypoints[k].x, expected.x, tolerance) << "keypoint " << k;
+        EXPECT_NEAR(got[0].keypoints[k].y, expected.y, tolerance) << "keypoint " << k;
+    }
+    const cv::Point2f box_centre
+        = moved({ want[0].box.x + want[0].box.width / 2.0F, want[0].box.y + want[0].box.height / 2.0F });
+    EXPECT_NEAR(got[0].box.x + got[0].box.width / 2.0F, box_centre.x, tolerance);
+    EXPECT_NEAR(got[0].box.y + got[0].box.height / 2.0F, box_centre.y, tolerance);
+    EXPECT_NEAR(got[0].box.width, want[0].box.width, 2.0F * tolerance);
+    EXPECT_NEAR(got[0].box.height, want[0].box.height, 2.0F * tolerance);
+    EXPECT_NEAR(face_roll_in_picture(got[0]),
+        std::remainder(face_roll_in_picture(want[0]) + rad, 2.0F * std::numbers::pi_v<float>),
+        5.0F * std::numbers::pi_v<float> / 180.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FaceDetectorAtRollTest,
+    ::testing::Values(AtRollCase { "Upright", 0 }, AtRollCase { "Tilted30", 30 },
+        AtRollCase { "Tilted45TheOtherWay", -45 }, AtRollCase { "Tilted60", 60 },
+        AtRollCase { "Tilted60TheOtherWay", -60 }, AtRollCase { "Half", 180 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FaceDetectorTurnsTest, NothingWithoutAModelOrAPicture)
 {
     FaceDetector unloaded;
@@ -228,6 +291,9 @@ TEST(FaceDetectorTurnsTest, NothingWithoutAModelOrAPicture)
     ASSERT_TRUE(detector.load(default_face_model_path(), error)) << error;
     for (const auto& seen : detector.detect_turns(cv::Mat(), cv::Rect2f(0.0F, 0.0F, 10.0F, 10.0F), 0.01F))
         EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(unloaded.detect_at_roll(picture, whole_square(picture), 0.5F).empty());
+    EXPECT_TRUE(detector.detect_at_roll(cv::Mat(), cv::Rect2f(0.0F, 0.0F, 10.0F, 10.0F), 0.5F).empty());
+    EXPECT_TRUE(detector.detect_at_roll(picture, cv::Rect2f(0.0F, 0.0F, 0.0F, 0.0F), 0.5F).empty());
 }
 
 struct BadModelCase

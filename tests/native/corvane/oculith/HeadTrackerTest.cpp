@@ -592,6 +592,49 @@ INSTANTIATE_TEST_SUITE_P(
                       TiltCase{"Half", false, 180, false}, TiltCase{"HalfAfterAQuarter", true, 180, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct TiltedRollCase {
+    const char* name;
+    int still;
+    int turn_deg;   // clockwise, of the face about its centre
+};
+
+class HeadTrackerTiltedRollTest : public ::testing::TestWithParam<TiltedRollCase>
+{
+};
+
+TEST_P(HeadTrackerTiltedRollTest, AFollowedFaceTiltedAsFarAsANeckBendsIsReportedWithItsRoll)
+{
+    // The network reads a tilted face's points leaning toward the up of the square it is shown: followed for a
+    // second, the face is reported with the upright face's roll plus the tilt, not short of it or past it.
+    const cv::Mat still = orvel_test::clip_picture(GetParam().still);
+    const cv::Mat upright = face_on_grey(still, { 0.5F, 0.5F }, 0);
+    const cv::Mat tilted = face_on_grey(still, { 0.5F, 0.5F }, GetParam().turn_deg);
+    ASSERT_FALSE(upright.empty());
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker reference;
+    ASSERT_TRUE(reference.ensure_loaded());
+    const std::vector<double> upright_rolls = reported_rolls(reference, upright);
+    ASSERT_FALSE(upright_rolls.empty());
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    std::vector<double> rolls;
+    for (int n = 0; n < 30; ++n) {
+        const HeadObservation seen = tracker.track(tilted, n / 30.0, intrinsics, {});
+        if (seen.face && n >= 15)
+            rolls.push_back(euler_from_rotation(seen.head_to_camera.rotation).roll / DEG);
+    }
+    ASSERT_FALSE(rolls.empty());
+    for (const double roll : rolls)
+        EXPECT_NEAR(std::remainder(roll - (upright_rolls.back() + GetParam().turn_deg), 360.0), 0.0, 8.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerTiltedRollTest,
+    ::testing::Values(TiltedRollCase { "Frame42Tilted45", 42, 45 },
+        TiltedRollCase { "Frame42Tilted60TheOtherWay", 42, -60 }, TiltedRollCase { "Frame92Tilted30", 92, 30 },
+        TiltedRollCase { "Frame92Tilted60", 92, 60 }, TiltedRollCase { "Frame150Tilted45TheOtherWay", 150, -45 },
+        TiltedRollCase { "Frame111Tilted60", 111, 60 }, TiltedRollCase { "Frame111Tilted30TheOtherWay", 111, -30 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ReadNearUprightCase
 {
     const char* name;
@@ -636,6 +679,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerRefusedReadNearUprightTest,
                                            ReadNearUprightCase{"Frame126Tilted45", 126, 45},
                                            ReadNearUprightCase{"Frame150Tilted45", 150, 45}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct TurnedBackCase {
+    const char* name;
+    int still;
+    int from_deg;   // the camera's turn at first, a quarter either way
+};
+
+class HeadTrackerTurnedBackTest : public ::testing::TestWithParam<TurnedBackCase>
+{
+};
+
+TEST_P(HeadTrackerTurnedBackTest, ACameraTurnedBackSlowlyFollowsTheFaceAgainNearWhereANewTrackerWould)
+{
+    // A camera on its side turned back in the hand, 3 degrees every third of a second: the face refused at first is
+    // followed again within the margin a refused face leaves (10 degrees) and a step or two of the farthest turn a
+    // new tracker reports it at, and it is reported at no turn a new tracker refuses.
+    constexpr int STEP_DEG = 3;
+    constexpr int STEP_FRAMES = 10;
+    const cv::Mat still = orvel_test::clip_picture(GetParam().still);
+    const int from = GetParam().from_deg;
+    const int step = from > 0 ? -STEP_DEG : STEP_DEG;
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    std::vector<bool> fresh;
+    for (int turn = from; turn != 0; turn += step) {
+        HeadTracker tracker;
+        ASSERT_TRUE(tracker.ensure_loaded());
+        fresh.push_back(!reported_rolls(tracker, face_on_grey(still, { 0.5F, 0.5F }, turn)).empty());
+    }
+    const auto reach = std::find(fresh.begin(), fresh.end(), true);
+    ASSERT_NE(reach, fresh.end());
+    ASSERT_FALSE(fresh.front()) << "a quarter turn, to a new tracker";
+
+    HeadTracker tracker;
+    ASSERT_TRUE(tracker.ensure_loaded());
+    std::optional<std::size_t> followed;
+    double t = 0.0;
+    for (std::size_t i = 0; i < fresh.size() && !followed; ++i) {
+        const cv::Mat shown = face_on_grey(still, { 0.5F, 0.5F }, from + static_cast<int>(i) * step);
+        for (int n = 0; n < STEP_FRAMES && !followed; ++n, t += 1.0 / 30.0)
+            if (tracker.track(shown, t, intrinsics, {}).face)
+                followed = i;
+    }
+    ASSERT_TRUE(followed) << "never followed again";
+    const auto fresh_at = static_cast<std::size_t>(reach - fresh.begin());
+    EXPECT_TRUE(fresh[*followed]) << "reported at " << from + static_cast<int>(*followed) * step << " degrees";
+    EXPECT_LE(*followed, fresh_at + (10 + 2 * STEP_DEG) / STEP_DEG)
+        << "followed again at " << from + static_cast<int>(*followed) * step << " degrees, a new tracker at "
+        << from + static_cast<int>(fresh_at) * step;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerTurnedBackTest,
+    ::testing::Values(TurnedBackCase { "Frame42FromAQuarterClockwise", 42, 90 },
+        TurnedBackCase { "Frame42FromAQuarterTheOtherWay", 42, -90 },
+        TurnedBackCase { "Frame92FromAQuarterClockwise", 92, 90 },
+        TurnedBackCase { "Frame150FromAQuarterTheOtherWay", 150, -90 }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasOnlyWhileItStaysTurned)
 {
