@@ -371,6 +371,13 @@ void MainWindow::_init_functionality()
 {
     _init_app_as_access_has_been_granted_and_show();
     _buildDeferredWindowsOnceFirstWindowIsOnScreen();
+}
+
+void MainWindow::_startUiWatchdog()
+{
+    // Its thread loads the debug-information library first, which the first window has no use for.
+    if (_ui_watchdog || _is_quitting)
+        return;
     _ui_watchdog = std::make_unique<UIWatchdog>();
     _ui_watchdog->start_assuming_called_from_main_qt_thread(this);
 }
@@ -381,6 +388,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
     const auto build = [this] {
         if (!_is_quitting)
             _startOnceFirstWindowIsOnScreen();
+        _startUiWatchdog();
         _requestPolishOfWidgetsNotPolishedYet();
         _releaseGameConnectionNetworkStep();
         _setTrayIconPictureIfDue();

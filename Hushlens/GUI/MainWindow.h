@@ -520,6 +520,7 @@ private:
     void _buildQuickSetup(const ScreenInfos* screen_infos);
     // Builds what the first window does not need, in construction order, once that window has been exposed.
     void _buildDeferredWindowsOnceFirstWindowIsOnScreen();
+    void _startUiWatchdog();
     // Asks the event loop again to polish each widget that is still unpolished (the highest of each unpolished
     // branch, but none left to its first show); construction dropped those requests so that the first window maps
     // first.

@@ -147,6 +147,11 @@ public:
         record("_init_app_as_access_has_been_granted_and_show");
         MainWindow::_init_app_as_access_has_been_granted_and_show();
     }
+    void _startOnceFirstWindowIsOnScreen() override
+    {
+        record("_startOnceFirstWindowIsOnScreen");
+        MainWindow::_startOnceFirstWindowIsOnScreen();
+    }
     void _onTrackerActivationStateChanged(bool tracker_enabled) override
     {
         record(std::string("_onTrackerActivationStateChanged(") + (tracker_enabled ? "true" : "false") + ")");

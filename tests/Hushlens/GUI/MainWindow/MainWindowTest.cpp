@@ -418,6 +418,36 @@ TEST_P(DeferredWindowsTest, WidgetsTheFirstWindowDoesNotShowArePolishedOnceItIsO
     }
 }
 
+// The watchdog's thread loads the debug-information library as it starts: after the first window, never before.
+TEST_P(DeferredWindowsTest, TheUiWatchdogStartsOnceTheFirstWindowIsOnScreen)
+{
+    if (GetParam().configured)
+        configure_camera_and_screen();
+    make_window(GetParam().start_minimized);
+    EXPECT_EQ(window->_ui_watchdog, nullptr);
+    std::optional<bool> watchdog_before_the_first_window;
+    std::optional<bool> first_window_exposed;
+    window->on_call = [&](const std::string& name) {
+        if (name != "_startOnceFirstWindowIsOnScreen" || watchdog_before_the_first_window.has_value())
+            return;
+        watchdog_before_the_first_window = window->_ui_watchdog != nullptr;
+        QWidget* first = quick_setup_shown()   ? static_cast<QWidget*>(window->_quick_setup)
+            : window->_trayMenu()->isVisible() ? static_cast<QWidget*>(window->_trayMenu())
+                                               : nullptr;
+        first_window_exposed = first == nullptr || first->windowHandle()->isExposed();
+    };
+    ASSERT_TRUE(process_until([&] { return window->_ui_watchdog != nullptr; }));
+    window->on_call = nullptr;
+    EXPECT_EQ(watchdog_before_the_first_window, std::optional<bool>(false));
+    EXPECT_EQ(first_window_exposed, std::optional<bool>(true));
+    EXPECT_EQ(log.count("UI watchdog started"), 1) << log.text();
+    // Started once: a later turn does not make a second one.
+    UIWatchdog* started = window->_ui_watchdog.get();
+    process_posted();
+    EXPECT_EQ(window->_ui_watchdog.get(), started);
+    EXPECT_EQ(log.count("UI watchdog started"), 1) << log.text();
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, DeferredWindowsTest,
     ::testing::Values(DeferredCase { "FirstStartQuickSetup", false, false },
         DeferredCase { "SecondStartQuickAccess", true, false }, DeferredCase { "MinimisedStart", true, true }),
