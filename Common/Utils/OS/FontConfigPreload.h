@@ -19,7 +19,7 @@ public:
     // Runs on the worker; false when fontconfig could not load its configuration. An exception counts as false.
     using Load = std::function<bool()>;
 
-    // A load takes about 10 ms; past this the start goes on and Qt loads fontconfig itself.
+    // A load takes a few ms; past this the start goes on and Qt loads fontconfig itself.
     static constexpr std::chrono::milliseconds WAIT_LIMIT_MS{1000};
 
     FontConfigPreload();   // loads fontconfig with load_configuration
@@ -32,9 +32,9 @@ public:
     // not start (logged). Returns at once.
     bool start();
 
-    // Waits at most `limit` for the load, then joins the worker. One still loading is let go to end on its own:
-    // fontconfig keeps whichever configuration, its or Qt's, is loaded first. A failure or a late load is logged
-    // once. Later calls return the first call's outcome at once.
+    // Waits at most `limit` for the load, then joins the worker. One still loading is let go to end on its own and
+    // installs nothing: fontconfig then keeps the configuration Qt loads. A failure or a late load is logged once.
+    // Later calls return the first call's outcome at once.
     Outcome finish(std::chrono::milliseconds limit = WAIT_LIMIT_MS);
 
     // Loads the configuration and makes it fontconfig's current one, under a "C" locale of the calling thread's
@@ -49,7 +49,7 @@ public:
     static FcConfig* load_configuration() noexcept;
 
     // Whether building the QApplication changes the environment: Qt's platform plugins take the launcher's
-    // start-up token (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN) out of it. The preload ends before, then.
+    // start-up token (DESKTOP_STARTUP_ID, XDG_ACTIVATION_TOKEN) out of it. The preload ends before it in any case.
     static bool application_changes_environment();
 
     // The process's preload: main starts it, the application finishes it before Qt first asks fontconfig.
