@@ -460,9 +460,9 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         return std::nullopt;
 
     configure_linux_process_identity_before_qt_application();
-    // fontconfig reads the environment while it loads, which building the application may change.
-    if (FontConfigPreload::application_changes_environment())
-        FontConfigPreload::process().finish();
+    // fontconfig reads the environment while it loads, which building the application may change, and the
+    // platform's plugins may ask fontconfig while they load: the preload's configuration is installed before both.
+    FontConfigPreload::process().finish();
     QApplication app(argc, argv);
     // Qt's accessibility support connects the session bus when the first window is shown and waits for it (where no
     // bus runs but dbus-launch is installed, for libdbus's attempt to launch one, a fork of the whole process).
@@ -471,7 +471,6 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     session_bus.start("SessionBus", "SessionBusConnect.start: the session bus thread did not start: ",
                       [] { (void)QDBusConnection::sessionBus().isConnected(); });
     configure_qt_application_identity(app);
-    FontConfigPreload::process().finish();   // before Qt first asks fontconfig
     const std::vector<std::string> font_families = set_platform_application_font(app);
     // The font database loads on a worker while this thread parses the style sheet into Qt's cache (the first widget
     // polished under a sheet parses it); neither logs, so the lines below keep their order.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <locale.h>
+#include <mutex>
 #include <pthread.h>
 #include <string>
 #include <system_error>
@@ -16,16 +17,20 @@
 struct FontConfigPreload::Shared {
     EventFlag ended;
     std::atomic<bool> loaded{false};
+    // Held while the load installs its configuration and while finish lets the worker go.
+    std::mutex install;
+    bool let_go = false;
 };
 
 namespace {
 
-void _run(const std::shared_ptr<FontConfigPreload::Shared>& shared, const FontConfigPreload::Load& load) noexcept
+void _run(const std::shared_ptr<FontConfigPreload::Shared>& shared,
+          const std::function<bool(FontConfigPreload::Shared&)>& load) noexcept
 {
     pthread_setname_np(pthread_self(), "FontConfigLoad");
     bool loaded = false;
     try {
-        loaded = load();
+        loaded = load(*shared);
     } catch (...) {
         loaded = false;
     }
@@ -33,9 +38,59 @@ void _run(const std::shared_ptr<FontConfigPreload::Shared>& shared, const FontCo
     shared->ended.set();
 }
 
+bool _names_a_cache_folder(FcConfig* config)
+{
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    if (folders == nullptr)
+        return false;
+    const bool named = FcStrListNext(folders) != nullptr;
+    FcStrListDone(folders);
+    return named;
+}
+
+bool _set(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Loads under a "C" locale of this thread's own and installs unless the preload was let go; the configuration's
+// own reference is dropped either way.
+bool _load_and_install(FontConfigPreload::Shared& shared) noexcept
+{
+    const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (c_locale == static_cast<locale_t>(nullptr))
+        return false;
+    const locale_t previous = ::uselocale(c_locale);
+    FcConfig* config = FontConfigPreload::load_configuration();
+    ::uselocale(previous);
+    ::freelocale(c_locale);
+    if (config == nullptr)
+        return false;
+    bool installed = false;
+    {
+        const std::lock_guard<std::mutex> held(shared.install);
+        if (!shared.let_go)
+            installed = FcConfigSetCurrent(config) == FcTrue;
+    }
+    FcConfigDestroy(config);
+    return installed;
+}
+
 }   // namespace
 
-FontConfigPreload::FontConfigPreload(Load load) : _load(std::move(load)), _shared(std::make_shared<Shared>()) {}
+FontConfigPreload::FontConfigPreload() : _load(&_load_and_install), _shared(std::make_shared<Shared>()) {}
+
+FontConfigPreload::FontConfigPreload(Load load) : _load(_run_of(std::move(load))), _shared(std::make_shared<Shared>())
+{
+}
+
+FontConfigPreload::Run FontConfigPreload::_run_of(Load load)
+{
+    if (!load)
+        return {};
+    return [load = std::move(load)](Shared&) { return load(); };
+}
 
 FontConfigPreload::~FontConfigPreload()
 {
@@ -67,6 +122,10 @@ FontConfigPreload::Outcome FontConfigPreload::finish(std::chrono::milliseconds l
         return *_outcome;
     }
     if (!_shared->ended.wait_for(limit)) {
+        {
+            const std::lock_guard<std::mutex> held(_shared->install);
+            _shared->let_go = true;
+        }
         Logger::logw("FontConfigPreload.finish: fontconfig did not load within " + std::to_string(limit.count())
                      + " ms; the fonts load without the preload");
         _thread.detach();
@@ -83,14 +142,26 @@ FontConfigPreload::Outcome FontConfigPreload::finish(std::chrono::milliseconds l
 
 bool FontConfigPreload::load_fontconfig() noexcept
 {
-    const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    if (c_locale == static_cast<locale_t>(nullptr))
-        return false;
-    const locale_t previous = ::uselocale(c_locale);
-    const bool loaded = FcInit() == FcTrue;
-    ::uselocale(previous);
-    ::freelocale(c_locale);
-    return loaded;
+    Shared shared;
+    return _load_and_install(shared);
+}
+
+FcConfig* FontConfigPreload::load_configuration() noexcept
+{
+    if (_set("FC_DEBUG") || _set("FONTCONFIG_SYSROOT"))
+        return FcInitLoadConfigAndFonts();
+    FcConfig* config = FcConfigCreate();
+    if (config == nullptr)
+        return FcInitLoadConfigAndFonts();
+    FcChar8* file = FcConfigGetFilename(config, nullptr);
+    const bool has_file = file != nullptr;
+    FcStrFree(file);
+    if (!has_file || FcConfigParseAndLoad(config, nullptr, FcTrue) != FcTrue || !_names_a_cache_folder(config)
+        || FcConfigBuildFonts(config) != FcTrue) {
+        FcConfigDestroy(config);
+        return FcInitLoadConfigAndFonts();
+    }
+    return config;
 }
 
 bool FontConfigPreload::application_changes_environment()
@@ -106,5 +177,5 @@ FontConfigPreload& FontConfigPreload::process()
 
 void FontConfigPreload::set_process_load_for_testing(Load load)
 {
-    process()._load = std::move(load);
+    process()._load = _run_of(std::move(load));
 }
