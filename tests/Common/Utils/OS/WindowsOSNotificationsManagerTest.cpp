@@ -200,6 +200,8 @@ TEST_F(WindowsOSNotificationsManagerTest, LockThenResumeReportsTheLockedState)
     EXPECT_EQ(fake().asked_pid, static_cast<uint>(::getpid()));
     EXPECT_EQ(manager->linux_session_path(), SESSION_PATH);
     PrivateSystemBus::lock();
+    // The lock first, as logind sends them apart: under load a burst of the two once reached the manager reversed.
+    ASSERT_TRUE(wait_for_events(1));
     PrivateSystemBus::prepare_for_sleep(false);
     ASSERT_TRUE(wait_for_events(2));
     EXPECT_THAT(events, ElementsAre("lock", "resume(locked)"));
@@ -229,6 +231,8 @@ TEST_F(WindowsOSNotificationsManagerTest, AThrowingLockCallbackIsLoggedAndTheSta
     LogCapture capture;
     auto manager = make("Linux", true);
     PrivateSystemBus::lock();
+    // The lock first, as logind sends them apart: under load a burst of the two once reached the manager reversed.
+    ASSERT_TRUE(wait_for_events(1));
     PrivateSystemBus::prepare_for_sleep(false);
     ASSERT_TRUE(wait_for_events(2));
     EXPECT_THAT(events, ElementsAre("lock", "resume(locked)"));
