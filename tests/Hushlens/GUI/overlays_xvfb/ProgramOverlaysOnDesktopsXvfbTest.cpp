@@ -162,23 +162,32 @@ protected:
             bool gaze_overlay = false;
             bool quick_setup = false;
             bool user_window = false;
+            std::optional<QRect> quick_setup_at;
+            bool sign_in = false;   // the window a first start shows over the quick setup, once placed there
             for (const x11::TopLevelWindow& shown : _shownWindows()) {
                 const bool overlay = _isOverlay(shown);
                 overlay_shown = overlay_shown || overlay;
                 full_screen_overlay = full_screen_overlay || (overlay && shown.geometry == screen);
                 gaze_overlay = gaze_overlay || (overlay && shown.name == "Eye Tracking Overlay");
                 quick_setup = quick_setup || shown.name == QUICK_SETUP_TITLE;
+                if (shown.name == QUICK_SETUP_TITLE)
+                    quick_setup_at = shown.geometry;
                 user_window = user_window || !overlay;
             }
+            for (const x11::TopLevelWindow& shown : _shownWindows())
+                sign_in = sign_in
+                       || (quick_setup_at && !_isOverlay(shown) && shown.name != QUICK_SETUP_TITLE
+                           && quick_setup_at->contains(shown.geometry.center()));
             if (_home.log().find("UI watchdog started") == std::string::npos)
                 return false;
             if (!user_window && !_startsHiddenInTheTray())
                 return false;
             switch (GetParam().start) {
             case Start::First:
-                // The calibration overlay is made once the quick setup is on screen. No screen is chosen yet, so
-                // it waits for one unmapped; mapped, the window list judges it.
-                return quick_setup
+                // The sign-in comes over the quick setup, and the calibration overlay is made once the quick setup
+                // is on screen. No screen is chosen yet, so it waits for one unmapped; mapped, the window list
+                // judges it.
+                return quick_setup && sign_in
                     && (overlay_shown
                         || _home.log().find("SinglePointCalibrationDialog waits for a screen") != std::string::npos);
             case Start::Configured:
