@@ -514,6 +514,14 @@ Program _bare_program(const World& world)
     return bare;
 }
 
+// The bare window with one line of text: no budget, it shows how much of a start the font machinery alone costs.
+Program _bare_text_program(const World& world)
+{
+    Program bare = _bare_program(world);
+    bare.argv.push_back("--text");
+    return bare;
+}
+
 bool _ready_or_skip(const World& world, benchmark::State& state)
 {
     if (!world.ready) {
@@ -595,6 +603,33 @@ void BM_SecondStartQuickAccess(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SecondStartQuickAccess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Not judged: the floor under the budgets above, which compare with a window that draws no text.
+void BM_BareWindowWithText(benchmark::State& state)
+{
+    World& world = _world();
+    for (auto _ : state) {
+        if (!_ready_or_skip(world, state))
+            return;
+        const PairedFigures figures = _time_starts(world.server, _bare_text_program(world), _bare_program(world),
+                                                   _starts(), [](Program&) {});
+        if (figures.program.cpu_ms.empty() || figures.bare.cpu_ms.empty()) {
+            state.SkipWithError("no window was mapped");
+            return;
+        }
+        const double text_cpu_ms = orvel_bench::percentile(figures.program.cpu_ms, 0.5);
+        const double bare_cpu_ms = orvel_bench::percentile(figures.bare.cpu_ms, 0.5);
+        std::printf("bare Qt window with one line of text: processor time until its window %.1f ms (fastest %.1f, "
+                    "slowest %.1f), without the text %.1f ms: ratio %.2f (the font machinery's share, not judged)\n",
+                    text_cpu_ms, orvel_bench::percentile(figures.program.cpu_ms, 0.0),
+                    orvel_bench::percentile(figures.program.cpu_ms, 1.0), bare_cpu_ms, text_cpu_ms / bare_cpu_ms);
+        std::fflush(stdout);
+        state.counters["text_cpu_ms"] = text_cpu_ms;
+        state.counters["bare_cpu_ms"] = bare_cpu_ms;
+        state.counters["cpu_ratio"] = text_cpu_ms / bare_cpu_ms;
+    }
+}
+BENCHMARK(BM_BareWindowWithText)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstStartVideoFileWebcam(benchmark::State& state)
 {
