@@ -8,6 +8,8 @@
 
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
+
 #include "Common/GUI/X11Extensions.h"
 
 namespace x11_window_state {
@@ -77,6 +79,29 @@ bool set_type_before_map(QWindow* window, const QByteArray& type)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atoms[0],
                         XCB_ATOM_ATOM, 32, 1, &atoms[1]);
     return true;
+}
+
+bool another_program_is_active()
+{
+    xcb_connection_t* connection = x11_extensions::application_connection();
+    if (connection == nullptr)
+        return false;
+    int number = 0;
+    const xcb_screen_t* screen = x11_extensions::default_screen(connection, &number);
+    const std::vector<xcb_atom_t> atoms = _atoms(connection, {"_NET_ACTIVE_WINDOW"});
+    if (screen == nullptr || atoms.size() != 1)
+        return false;
+    const std::unique_ptr<xcb_get_property_reply_t, FreeDeleter> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, screen->root, atoms[0], XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return false;
+    const xcb_window_t active = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    if (active == XCB_NONE)
+        return false;
+    const QWindowList own = QGuiApplication::allWindows();
+    return std::none_of(own.begin(), own.end(), [active](const QWindow* window) {
+        return window->handle() != nullptr && static_cast<xcb_window_t>(window->winId()) == active;
+    });
 }
 
 QByteArray window_manager_name()

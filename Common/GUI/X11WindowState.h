@@ -13,6 +13,11 @@ bool add_before_map(QWindow* window, const QByteArrayList& states);
 // writes its own again at the next change of the window's flags. False without X11 or a native window.
 bool set_type_before_map(QWindow* window, const QByteArray& type);
 
+// Whether the window manager names another program's window active (_NET_ACTIVE_WINDOW): the user is working
+// there. False without X11, without a window manager that names one, or while one of this program's windows or none
+// is active.
+bool another_program_is_active();
+
 // The running window manager's name (_NET_WM_NAME of the window _NET_SUPPORTING_WM_CHECK names, as "i3"); empty
 // without X11 or a window manager that says it.
 QByteArray window_manager_name();

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QWindow>
 
+#include "Common/GUI/X11WindowState.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/FirstExposureWatcher.h"
 #include "Hushlens/GUI/MainWindow_store.h"
@@ -168,14 +169,32 @@ void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
     dialog->winId();
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(owner == _tray_menu ? nullptr : owner_window);
-    const auto show_raised = [this, dialog] {
+    const auto activate = [this, dialog] {
+        if (_user_authentication_dialog.get() != dialog || _is_quitting || !dialog->isVisible())
+            return;
+        // The window comes over the program's own; it does not take the focus from a window the user has gone to
+        // meanwhile, as a request sent before the map came back would, a moment later on a busy start.
+        if (x11_window_state::another_program_is_active()) {
+            Logger::logd("OrvelWebcamMainWindowStandalone._showUserAuthenticationDialog: shown and raised; another "
+                         "program's window is active and keeps the focus");
+            return;
+        }
+        dialog->activateWindow();
+        Logger::logd("OrvelWebcamMainWindowStandalone._showUserAuthenticationDialog: shown, raised and activated");
+    };
+    const auto show_raised = [this, dialog, activate] {
         // A status that closed the window meanwhile wins.
         if (_user_authentication_dialog.get() != dialog || _is_quitting)
             return;
         dialog->show();
         dialog->raise();
-        dialog->activateWindow();
-        Logger::logd("OrvelWebcamMainWindowStandalone._showUserAuthenticationDialog: shown, raised and activated");
+        // Asked for once the window is on the screen, where the answer to whether the user is still in the
+        // program is current.
+        QWindow* handle = dialog->windowHandle();
+        if (handle != nullptr && !handle->isExposed())
+            new FirstExposureWatcher(handle, activate, dialog);
+        else
+            activate();
     };
     // Shown once the owner is mapped: an owner whose map is still pending takes the activation after its map, and
     // a bare X server stacks the later map on top.

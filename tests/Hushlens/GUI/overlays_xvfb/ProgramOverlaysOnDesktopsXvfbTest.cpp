@@ -163,7 +163,9 @@ protected:
             bool quick_setup = false;
             bool user_window = false;
             std::optional<QRect> quick_setup_at;
-            bool sign_in = false;   // the window a first start shows over the quick setup, once placed there
+            // The window a first start shows over the quick setup, once placed there and, under a window manager,
+            // active: the start has settled when nothing the program asked for is still on its way.
+            bool sign_in = false;
             for (const x11::TopLevelWindow& shown : _shownWindows()) {
                 const bool overlay = _isOverlay(shown);
                 overlay_shown = overlay_shown || overlay;
@@ -177,16 +179,17 @@ protected:
             for (const x11::TopLevelWindow& shown : _shownWindows())
                 sign_in = sign_in
                        || (quick_setup_at && !_isOverlay(shown) && shown.name != QUICK_SETUP_TITLE
-                           && quick_setup_at->contains(shown.geometry.center()));
+                           && quick_setup_at->contains(shown.geometry.center())
+                           && (GetParam().desktop == Desktop::Bare || x11::active_window() == shown.id));
             if (_home.log().find("UI watchdog started") == std::string::npos)
                 return false;
             if (!user_window && !_startsHiddenInTheTray())
                 return false;
             switch (GetParam().start) {
             case Start::First:
-                // The sign-in comes over the quick setup, and the calibration overlay is made once the quick setup
-                // is on screen. No screen is chosen yet, so it waits for one unmapped; mapped, the window list
-                // judges it.
+                // The sign-in comes over the quick setup, active, and the calibration overlay is made once the
+                // quick setup is on screen. No screen is chosen yet, so it waits for one unmapped; mapped, the
+                // window list judges it.
                 return quick_setup && sign_in
                     && (overlay_shown
                         || _home.log().find("SinglePointCalibrationDialog waits for a screen") != std::string::npos);
@@ -238,7 +241,7 @@ protected:
             if (window->viewable)
                 text += "  " + std::to_string(window->frame) + ": " + std::to_string(window->id) + " pid "
                     + std::to_string(window->pid) + " " + _describe(*window) + "\n";
-        return text;
+        return text + "active: " + std::to_string(x11::active_window()) + "\n";
     }
 
     ProgramHome _home;
