@@ -167,8 +167,9 @@ public:
     // start's quick setup next shows.
     void _onTrayMenuShown();
     void _showWaitingUserAuthenticationDialogOverTheQuickSetup();
-    // Shows the sign-in window, raised and active, once the window it opens over (the quick setup, the settings
-    // window or the tray menu, whichever is visible first in that order) is mapped; the transient of the first two.
+    // Shows the sign-in window, raised, once the window it opens over (the quick setup, the settings window or the
+    // tray menu, whichever is visible first in that order) is mapped; the transient of the first two. Once on the
+    // screen it takes the focus, unless the user has gone to another program's window meanwhile.
     void _showUserAuthenticationDialog();
     QWidget* _userAuthenticationDialogOwner() const;
     // The account line of the tray menu; held until the tray menu is built.
