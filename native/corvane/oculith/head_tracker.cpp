@@ -72,10 +72,20 @@ constexpr float SAME_LAYOUT = 0.05F;
 constexpr float TURNED_LAYOUT = 0.15F;
 constexpr double GLANCE_EVERY_S = 0.4;
 constexpr int GLANCE_EVERY_PICTURES = 12;
-// A refused face last read less than this beyond the reach is glanced at every search whatever its layout: a camera
-// turned back slowly in the hand brings it within the reach by a few degrees, which its layout barely shows, and it is
-// followed again as soon as a search of every picture would follow it.
-constexpr float NEAR_REACH_RAD = 10.0F * std::numbers::pi_v<float> / 180.0F;
+// A refused face last read less than this beyond the reach (with the margin a refusal leaves, by the check as by a
+// glance) is glanced at every search whatever its layout: a camera turned back slowly in the hand brings it within the
+// reach by a few degrees, which its layout barely shows (the search lays out the points of some LFW faces turned back
+// from 90 to 63 degrees within SAME_LAYOUT of where they were), and it is followed again as soon as a search of every
+// picture would follow it. A face the check reads 85 degrees or more from upright is spared, as before.
+constexpr float NEAR_REACH_RAD = 20.0F * std::numbers::pi_v<float> / 180.0F;
+// A glance reads a face leaning far from upright less surely than the whole check, its view a quarter of the network's
+// input at one size, and more often farther from upright: of scikit-image's LFW faces turned 57 to 72 degrees, two in
+// three farther than the check, a quarter by 3 degrees or more. A refused face it reads no more than this beyond the
+// reach is left to the whole check, which refuses it again where it still stands beyond.
+constexpr float GLANCE_SLACK_RAD = 4.0F * std::numbers::pi_v<float> / 180.0F;
+// A new face found elsewhere while a refused one is remembered is refused at a glance that reads it this far beyond the
+// reach; nearer, the whole check decides.
+constexpr float WELL_BEYOND_RAD = 10.0F * std::numbers::pi_v<float> / 180.0F;
 // How near upright the search reads upright faces.
 constexpr float UPRIGHT_READ_RAD = 30.0F * std::numbers::pi_v<float> / 180.0F;
 // A new face the search reads this far from upright may be turned (the network reads a face turned a quarter as one
@@ -361,7 +371,8 @@ HeadTracker::Verdict HeadTracker::_upright(const FaceDetection& face, const Upri
         return Verdict::HEAD;
     }
     _seems_turned = true;
-    _turned_beyond_rad = static_cast<float>(std::abs(roll) - reach);
+    // Against the reach it must now come back within, as a glance at it reads it later.
+    _turned_beyond_rad = static_cast<float>(std::abs(roll) - _reach());
     if (!_turned_face_logged) {
         _turned_face_logged = true;
         const long degrees = std::lround(roll * 180.0F / std::numbers::pi_v<float>);
@@ -416,8 +427,8 @@ bool HeadTracker::_reads_turned(const cv::Mat& picture, const FaceDetection& fac
         && (moved <= SAME_LAYOUT || (moved <= TURNED_LAYOUT && now - refused.glanced_at < glance_every)))
         return true;
     const std::optional<float> beyond = _glance_beyond(picture, face);
-    // Seen in no view, it is no face to check either.
-    if (beyond && *beyond <= 0.0F)
+    // Seen in no view, it is no face to check either. Read only a little beyond the reach, the check decides.
+    if (beyond && *beyond <= GLANCE_SLACK_RAD)
         return false;
     refused.layout = layout;
     refused.glanced_at = now;
@@ -449,7 +460,7 @@ bool HeadTracker::_refused_at_a_glance(const cv::Mat& picture, const FaceDetecti
     if (!_seems_turned || !_refused || timestamp - _refused->checked_at >= REFUSED_FOR_S || _at_refused_place(face))
         return false;
     const std::optional<float> beyond = _glance_beyond(picture, face);
-    if (beyond && *beyond < NEAR_REACH_RAD)
+    if (beyond && *beyond < WELL_BEYOND_RAD)
         return false;
     // Remembered where it is now, as the one refused was.
     _refused->box = face.box;

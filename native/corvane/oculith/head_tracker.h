@@ -221,7 +221,7 @@ private:
     float _min_score = FaceDetector::MIN_SCORE;
     HeadPoseLimits _limits;
     bool _seems_turned = false;   // the last new face judged was refused as turned
-    float _turned_beyond_rad = 0.0F;   // how far beyond the reach the check read that face
+    float _turned_beyond_rad = 0.0F;   // how far beyond the reach, less the margin, the check read that face
     int _skipped = 0;                      // pictures left unsearched since the last search
     std::optional<double> _last_search;    // when the whole picture was last searched with no face followed
     std::vector<cv::Rect2f> _found_boxes;   // of the faces find_all reported last

@@ -736,6 +736,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerTurnedBackTest,
         TurnedBackCase { "Frame150FromAQuarterTheOtherWay", 150, -90 }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The turn, degrees, at which a tracker shown `still`'s face turned `from_deg` and then turned back toward upright 3
+// degrees every third of a second reports it again; empty when it never does.
+std::optional<int> followed_again_at(const cv::Mat& still, int from_deg)
+{
+    constexpr int STEP_DEG = 3;
+    constexpr int STEP_FRAMES = 10;
+    const PinholeIntrinsics intrinsics = nominal_intrinsics(still.cols, still.rows);
+    HeadTracker tracker;
+    EXPECT_TRUE(tracker.ensure_loaded());
+    double t = 0.0;
+    for (int turn = from_deg; turn != 0; turn += from_deg > 0 ? -STEP_DEG : STEP_DEG) {
+        const cv::Mat shown = face_on_grey(still, { 0.5F, 0.5F }, turn);
+        for (int n = 0; n < STEP_FRAMES; ++n, t += 1.0 / 30.0)
+            if (tracker.track(shown, t, intrinsics, {}).face)
+                return turn;
+    }
+    return std::nullopt;
+}
+
+struct TurnedBackEitherWayCase {
+    const char* name;
+    int still;
+};
+
+class HeadTrackerTurnedBackEitherWayTest : public ::testing::TestWithParam<TurnedBackEitherWayCase>
+{
+};
+
+TEST_P(HeadTrackerTurnedBackEitherWayTest, ACameraTurnedBackFromAQuarterEitherWayFollowsTheFaceAgainAtTheSameTurn)
+{
+    // The refusal is held as long turning back from a quarter the other way as clockwise: neither a glance that reads
+    // the face a little farther than the check nor the search's points, laid out as they were at the quarter turn,
+    // keep it refused once the check would keep it.
+    const cv::Mat still = orvel_test::clip_picture(GetParam().still);
+    const std::optional<int> clockwise = followed_again_at(still, 90);
+    const std::optional<int> other_way = followed_again_at(still, -90);
+    ASSERT_TRUE(clockwise) << "never followed again, from a quarter clockwise";
+    ASSERT_TRUE(other_way) << "never followed again, from a quarter the other way";
+    EXPECT_EQ(-*other_way, *clockwise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerTurnedBackEitherWayTest,
+    ::testing::Values(TurnedBackEitherWayCase { "Frame6", 6 }, TurnedBackEitherWayCase { "Frame120", 120 },
+        TurnedBackEitherWayCase { "Frame138", 138 }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HeadTrackerFindAllRefusedFaceTest, AFaceRefusedAsTurnedIsRefusedAgainWhereItWasOnlyWhileItStaysTurned)
 {
     // The multi-person search, which has no clock, counts its pictures; a face elsewhere, or turned back within the
