@@ -141,6 +141,46 @@ function(orvel_add_tests)
     endif()
 endfunction()
 
+# orvel_add_xvfb_session_tests(NAME target SOURCES ... [WIDGETS] [DEPS ...] [SCREEN WxH] [SESSION_BUS]
+#                              [DEFINITIONS ...] [DEPENDS ...])
+# A test program run whole on one X server of its own (xvfb-run, QT_QPA_PLATFORM=xcb), for tests that look at what
+# offscreen cannot show; its tests are listed on that server too. SCREEN: the server's screen (1920x1080 unless
+# given); SESSION_BUS: under a private session bus (dbus-run-session); DEFINITIONS: compile definitions; DEPENDS:
+# the programs the tests start, built first. A folder that holds the desktop tests adds the label slow itself.
+function(orvel_add_xvfb_session_tests)
+    cmake_parse_arguments(ARG "WIDGETS;SESSION_BUS" "NAME;SCREEN" "SOURCES;DEPS;DEFINITIONS;DEPENDS" ${ARGN})
+    find_program(ORVEL_XVFB_RUN xvfb-run REQUIRED)
+    find_program(ORVEL_ENV_PROGRAM env REQUIRED)
+    if(NOT ARG_SCREEN)
+        set(ARG_SCREEN 1920x1080)
+    endif()
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    orvel_target_defaults(${ARG_NAME})
+    if(ARG_WIDGETS)
+        set(main orvel_test_main_widgets)
+    else()
+        set(main orvel_test_main)
+    endif()
+    target_link_libraries(${ARG_NAME} PRIVATE ${main} orvel_test_support ${ARG_DEPS} GTest::gmock)
+    if(ARG_DEFINITIONS)
+        target_compile_definitions(${ARG_NAME} PRIVATE ${ARG_DEFINITIONS})
+    endif()
+    if(ARG_DEPENDS)
+        add_dependencies(${ARG_NAME} ${ARG_DEPENDS})
+    endif()
+    set(emulator ${ORVEL_XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 ${ORVEL_XVFB_SERVER_OPTIONS}"
+        ${ORVEL_ENV_PROGRAM} QT_QPA_PLATFORM=xcb)
+    if(ARG_SESSION_BUS)
+        find_program(ORVEL_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+        list(PREPEND emulator ${ORVEL_DBUS_RUN_SESSION} --)
+    endif()
+    set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${emulator})
+    gtest_discover_tests(${ARG_NAME}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ${ORVEL_XVFB_TEST_PROPERTIES} ${ORVEL_TEST_PROPERTIES})
+endfunction()
+
 # orvel_add_benchmark(NAME target SOURCES ... DEPS ...)
 function(orvel_add_benchmark)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
