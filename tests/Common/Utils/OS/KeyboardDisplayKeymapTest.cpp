@@ -2,8 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <barrier>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -168,7 +170,13 @@ INSTANTIATE_TEST_SUITE_P(Libraries, LoadCdllLoadedLibraryTest,
                          ::testing::Values(LoadedLibraryCase{"c", "libc.so.6", "libc.so.1"},
                                            LoadedLibraryCase{"m", "libm.so.6", "libm.so.0"},
                                            LoadedLibraryCase{"stdc++", "libstdc++.so.6", "libstdc++.so.5"},
-                                           LoadedLibraryCase{"gcc_s", "libgcc_s.so.1", "libgcc_s.so.0"}));
+                                           LoadedLibraryCase{"gcc_s", "libgcc_s.so.1", "libgcc_s.so.0"}),
+                         // Named, so that the listed names stay the same from build to build.
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '+', 'p');
+                             return name;
+                         });
 
 TEST(DecodeUtf8Test, ReplacesInvalidSequences)
 {
