@@ -12,10 +12,11 @@
 namespace {
 
 void* _open(const char*, int*, int*) { return nullptr; }
-int _next(void*, int, CorvaneVideoDecoderFrame*) { return CORVANE_VIDEO_DECODER_FAILED; }
 void _close(void*) {}
 
 #if REFUSED_DECODER_FAULT == REFUSED_DECODER_SHORT_TABLE
+int _next(void*, int, CorvaneVideoDecoderFrame*) { return CORVANE_VIDEO_DECODER_FAILED; }
+
 // Built with an older, shorter table.
 const CorvaneVideoDecoderApi table{offsetof(CorvaneVideoDecoderApi, close), _open, _next, _close};
 #else
