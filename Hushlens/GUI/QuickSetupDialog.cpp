@@ -546,13 +546,15 @@ QuickSetupTitles::QuickSetupTitles(QuickSetupIndex* quick_setup_index, QWidget* 
 
     const std::pair<QString, QString>& current = _labels.at(_quick_setup_index->panelIndex());
     _title_label = new QLabel(current.first, this);
-    _subtitle_label = new QLabel(current.second, this);
+    _subtitle_label = new QLabel(this);
     _title_label->setAlignment(Qt::AlignCenter);
     _subtitle_label->setAlignment(Qt::AlignCenter);
     _title_label->setObjectName("TitleLabel");
     _subtitle_label->setObjectName("SubtitleLabel");
+    // The format before the text: the text is laid out once, as rich text.
     _subtitle_label->setTextFormat(Qt::RichText);
     _subtitle_label->setOpenExternalLinks(true);
+    _subtitle_label->setText(current.second);
     auto* layout = new QVBoxLayout();
     layout->addWidget(_title_label);
     layout->addWidget(_subtitle_label);
