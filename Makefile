@@ -81,10 +81,15 @@ bench-build: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVEL_BUILD_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
+# Every program runs, whatever an earlier one judged; the ones that missed a budget (or failed) are named at the
+# end, and then the target fails.
 bench: bench-build
-	@set -e; for b in $$(find $(BENCH_DIR)/bench -maxdepth 3 -type f -executable -name '*_bench' | sort); do \
-		echo "== $$b"; $$b; \
-	done
+	@missed=""; found=0; for b in $$(find $(BENCH_DIR)/bench -maxdepth 3 -type f -executable -name '*_bench' | sort); do \
+		echo "== $$b"; found=$$((found + 1)); \
+		$$b || missed="$$missed $$(basename $$b)"; \
+	done; \
+	[ $$found -gt 0 ] || { echo "bench: no benchmark was built"; exit 1; }; \
+	if [ -n "$$missed" ]; then echo "bench: missed a budget or failed:$$missed"; exit 1; fi
 
 # Each benchmark once with the shortest run (fixed-iteration ones run their iterations); a program that fails to
 # build, run or finish fails the target. The release test tree shares the bench tree's compiler flags, so ccache
