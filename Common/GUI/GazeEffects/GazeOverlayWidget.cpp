@@ -108,10 +108,13 @@ void GazeOverlayWidget::_paintBubbleUnblended()
 
 void GazeOverlayWidget::setBubbleAppearance(int red, int green, int blue, int alpha, double physical_radius_percentage)
 {
-    std::lock_guard held(_lock);
     const auto clamp = [](int value) { return std::min(std::max(value, 0), 255); };
-    _bubble_color = QColor(clamp(red), clamp(green), clamp(blue), clamp(alpha));
-    _bubble_physical_radius_percentage = physical_radius_percentage;
+    {
+        std::lock_guard held(_lock);
+        _bubble_color = QColor(clamp(red), clamp(green), clamp(blue), clamp(alpha));
+        _bubble_physical_radius_percentage = physical_radius_percentage;
+    }
+    // Outside the lock: the bubble's paint reads the colour back.
     _gaze_overlay_svg_widget->updateAppearance(clamp(red), clamp(green), clamp(blue), clamp(alpha),
                                                physical_radius_percentage);
 }
@@ -138,31 +141,33 @@ void GazeOverlayWidget::setCenter(double x, double y, bool lost)
 void GazeOverlayWidget::changeScreen(QScreen* screen, bool visible_only_for_streaming)
 {
     Logger::logd("GazeOverlayWidget.changeScreen start");
-    std::lock_guard held(_lock);
-    _visible_only_for_streaming = visible_only_for_streaming;
+    {
+        std::lock_guard held(_lock);
+        _visible_only_for_streaming = visible_only_for_streaming;
+    }
     if (screen == nullptr) {
         Logger::logw("GazeOverlayWidget.changeScreen: no screen; the overlay stays where it is");
         return;
     }
-    const QRect geometry = screen->geometry();
-    const QSize resolution = get_screen_resolution_in_device_pixels(screen);
-    const QSizeF physical_size = screen->physicalSize();
-    _current_configured_screen_info = ConfiguredScreenInfo{geometry, physical_size, resolution};
+    const ConfiguredScreenInfo info{screen->geometry(), screen->physicalSize(),
+                                    get_screen_resolution_in_device_pixels(screen)};
+    _current_configured_screen_info = info;
     _screen = screen;
-    _changeToScreenGeometryNoLock(screen, *_current_configured_screen_info);
+    // No lock is held across the move: it hides and shows the window, whose own events read the state above.
+    _changeToScreenGeometry(screen, info, visible_only_for_streaming);
     Logger::logd("GazeOverlayWidget.changeScreen done");
 }
 
-void GazeOverlayWidget::_changeToScreenGeometryNoLock(QScreen* screen, const ConfiguredScreenInfo& screen_change_data)
+void GazeOverlayWidget::_changeToScreenGeometry(QScreen* screen, const ConfiguredScreenInfo& screen_change_data,
+                                                bool visible_only_for_streaming)
 {
-    Logger::logd("GazeOverlayWidget._changeToScreenGeometryNoLock start");
-    Logger::logd("GazeOverlayWidget._changeToScreenGeometryNoLock changing screen:",
-                 _rect_text(screen_change_data.screen_geometry), "render_offscreen:", _visible_only_for_streaming);
-    OverlayWidget::changeScreen(screen, _visible_only_for_streaming);
-    if (_gaze_overlay_svg_widget != nullptr && _current_configured_screen_info)
-        _gaze_overlay_svg_widget->updateScreenInfo(_current_configured_screen_info->screen_geometry,
-                                                   _current_configured_screen_info->screen_physical_size_in_mm,
-                                                   _current_configured_screen_info->screen_resolution_in_device_pixels);
+    Logger::logd("GazeOverlayWidget._changeToScreenGeometry changing screen:",
+                 _rect_text(screen_change_data.screen_geometry), "render_offscreen:", visible_only_for_streaming);
+    OverlayWidget::changeScreen(screen, visible_only_for_streaming);
+    if (_gaze_overlay_svg_widget != nullptr)
+        _gaze_overlay_svg_widget->updateScreenInfo(screen_change_data.screen_geometry,
+                                                   screen_change_data.screen_physical_size_in_mm,
+                                                   screen_change_data.screen_resolution_in_device_pixels);
 }
 
 void GazeOverlayWidget::show()

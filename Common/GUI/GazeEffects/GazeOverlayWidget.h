@@ -76,18 +76,19 @@ private:
     static QRegion _mostlyOpaqueRegionOf(const QImage& picture);
     // Unblended, the ring's fade would show as a fade to black: the kept part is painted in the bubble's colour.
     void _paintBubbleUnblended();
-    void _changeToScreenGeometryNoLock(QScreen* screen, const ConfiguredScreenInfo& screen_change_data);
+    void _changeToScreenGeometry(QScreen* screen, const ConfiguredScreenInfo& screen_change_data,
+                                 bool visible_only_for_streaming);
 
-    mutable std::mutex _lock;   // serialises appearance and screen changes
-    std::optional<ConfiguredScreenInfo> _current_configured_screen_info;
+    mutable std::mutex _lock;   // guards the three below; held across no widget call
     bool _visible_only_for_streaming = false;
+    QColor _bubble_color = QColor(255, 255, 255, 128);
+    double _bubble_physical_radius_percentage = 0.0;
     GazeOverlaySVGWidget* _gaze_overlay_svg_widget = nullptr;   // child
 
     // GUI thread only: the sample path takes no lock.
+    std::optional<ConfiguredScreenInfo> _current_configured_screen_info;
     QPointer<QScreen> _screen;
     std::optional<QPointF> _bubble_center;
-    QColor _bubble_color = QColor(255, 255, 255, 128);
-    double _bubble_physical_radius_percentage = 0.0;
     std::optional<CenterCall> _last_center_call;
     int _center_call_count = 0;
     QRegion _bubble_kept;   // in the bubble's coordinates, as the window's last paint found it

@@ -1,6 +1,8 @@
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,6 +117,46 @@ TEST_F(GazeOverlayWidgetFixture, StreamingPlacesTheWindowOffEveryScreenWhileTheB
     EXPECT_EQ(overlay.geometry(), QRect(1920, 0, 2560, 1440));
     EXPECT_FALSE(overlay.isVisibleOnlyForStreaming());
     EXPECT_TRUE(overlay.isVisible()) << "moved back without hiding";
+}
+
+// Runs `on_event` whenever the watched object gets an event of `type`.
+class EventProbe : public QObject
+{
+public:
+    EventProbe(QEvent::Type type, std::function<void()> on_event) : _type(type), _on_event(std::move(on_event)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == _type)
+            _on_event();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type _type;
+    std::function<void()> _on_event;
+};
+
+TEST_F(GazeOverlayWidgetFixture, ItsOwnEventsDuringAScreenChangeReadItsState)
+{
+    // Moved off every screen for streaming, the window gets its move inside the change; whatever answers it reads
+    // the new mode, and no lock of the overlay's is held across it (a second take would hang).
+    overlay.changeScreen(added.screen());
+    overlay.setBubbleAppearance(10, 20, 30, 200, 7.0);
+    overlay.show();
+    std::optional<bool> streaming_on_move;
+    std::optional<QColor> colour_on_move;
+    EventProbe probe(QEvent::Move, [&] {
+        streaming_on_move = overlay.isVisibleOnlyForStreaming();
+        colour_on_move = overlay.bubbleColor();
+    });
+    overlay.installEventFilter(&probe);
+    overlay.changeScreen(added.screen(), true);
+    overlay.removeEventFilter(&probe);
+    ASSERT_TRUE(streaming_on_move.has_value()) << "the change moved the window";
+    EXPECT_TRUE(*streaming_on_move);
+    EXPECT_EQ(colour_on_move, QColor(10, 20, 30, 200));
 }
 
 TEST_F(GazeOverlayWidgetFixture, ACloseRequestOfTheSystemIsIgnored)
