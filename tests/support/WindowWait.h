@@ -10,9 +10,9 @@ namespace orvel_test {
 inline constexpr std::chrono::milliseconds WINDOW_WAIT_IDLE{20000};
 
 struct WindowSearch {
-    std::string name_pattern;             // xdotool's --name pattern, matched against the window's name
-    bool only_visible = false;            // only mapped, viewable windows
-    std::optional<std::string> display;   // this process's DISPLAY when not set
+    std::string name_pattern;                            // xdotool's --name pattern, matched against the window's name
+    bool only_visible = false;                           // only mapped, viewable windows
+    std::optional<std::string> display = std::nullopt;   // this process's DISPLAY when not set
 };
 
 // The first matching window's id; empty when none came within `idle_limit` scaled by the load.
