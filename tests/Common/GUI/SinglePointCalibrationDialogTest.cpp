@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QParallelAnimationGroup>
-#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -28,11 +27,6 @@ void finish_animation(Dialog& dialog)
 {
     if (QParallelAnimationGroup* group = dialog.animationGroup())
         group->setCurrentTime(group->duration());
-}
-
-double end_opacity(const QParallelAnimationGroup* group)
-{
-    return static_cast<QPropertyAnimation*>(group->animationAt(0))->endValue().toDouble();
 }
 
 // Counts the paints the dialog gets.
