@@ -160,7 +160,8 @@ protected:
     {
         const std::string line = "(keysym 0x" + QString::number(key[0], 16).toStdString() + ", " + key + ")";
         // Typed once the focus has moved there, as a user sees the window take it; the key's arrival is the test.
-        QTest::qWaitFor([&] { return _input_focus() == _other_id; }, orvel_test::load_scaled_ms(5000));
+        // Its result is not checked: the key's check below fails if the focus never came, and names where it is.
+        (void)QTest::qWaitFor([&] { return _input_focus() == _other_id; }, orvel_test::load_scaled_ms(5000));
         ASSERT_TRUE(_xdotool({ "key", key }));
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {

@@ -294,7 +294,8 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheWindowList()
     // A window mapped late in the start (the sign-in window) reaches the list, its frame and its states a moment
     // after it shows, later on a busy machine: the list is judged once it holds or the bound has passed.
     std::string problems;
-    QTest::qWaitFor(
+    // Its result is not checked: the check below reports the same problems.
+    (void)QTest::qWaitFor(
         [&] {
             problems = _windowListProblems();
             return problems.empty();
@@ -387,8 +388,9 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
         << "a window of the program stands over the target\n" << _screenText();
     // The click is given once the window stands under the pointer, as a user sees it before clicking.
     ASSERT_TRUE(_pointer_at(point));
-    QTest::qWaitFor([&] { return x11::top_level_under_pointer() == target_frame(); },
-                    orvel_test::load_scaled_ms(10000));
+    // Its result is not checked: the click's check below fails if it never did, and names what is under the pointer.
+    (void)QTest::qWaitFor([&] { return x11::top_level_under_pointer() == target_frame(); },
+                          orvel_test::load_scaled_ms(10000));
     ASSERT_TRUE(_click_at(point));
     const bool reached = QTest::qWaitFor([&] { return target.presses() > 0; }, orvel_test::load_scaled_ms(10000));
     EXPECT_TRUE(reached)
