@@ -109,8 +109,9 @@ TEST_F(ClientEndpointFolderTest, AnUnusableRuntimeFolderFallsBackToAPrivateFolde
         EXPECT_EQ(mode_of(chosen.path), 0700u);
         EXPECT_TRUE(client_endpoint_paths_fit(chosen.path));
         EXPECT_FALSE(fs::exists(fs::path(runtime()) / fs::path(chosen.path).filename()));
-        if (c.runtime_foreign)
+        if (c.runtime_foreign) {
             EXPECT_EQ(::chown(runtime().c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
+        }
         ::chmod(runtime().c_str(), 0700);
     }
 }
@@ -138,8 +139,9 @@ TEST_F(ClientEndpointFolderTest, AShortBaseFolderThatIsNotThisUsersAloneIsRefuse
         ::chmod(target.c_str(), c.mode);
         if (c.link)
             fs::create_directory_symlink(target, own_base());
-        if (c.foreign)
+        if (c.foreign) {
             ASSERT_EQ(::chown(target.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)), 0) << "run as root";
+        }
 
         const ClientEndpointFolder chosen = choose_client_endpoint_folder(user_folder(200), nullptr, base().string());
         EXPECT_TRUE(chosen.path.empty()) << chosen.path;

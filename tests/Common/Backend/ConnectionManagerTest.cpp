@@ -501,10 +501,12 @@ TEST_P(FailureDuringCloseTest, ReachesTheCallbacksWithoutTouchingTheDroppedDevic
     const auto impl = std::make_shared<StandInDevice>();
     _cameras->stand_in(WEBCAM, impl);
     m.activate_drivers({Driver::V4L2_WEBCAM});
-    if (GetParam().working)
+    if (GetParam().working) {
         ASSERT_TRUE(m.set_working_devices({config_for(WEBCAM)}, AffineTransform3D()));
-    if (GetParam().preview)
+    }
+    if (GetParam().preview) {
         ASSERT_TRUE(m.set_independent_device(config_for(WEBCAM)));
+    }
     ASSERT_NE(impl->owner, nullptr);
     Device& failing = *impl->owner;   // the manager's own device
     _cameras->wait_idle();   // no listing of the activation still on its way to the callbacks

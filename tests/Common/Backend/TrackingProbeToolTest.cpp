@@ -106,8 +106,9 @@ TEST(TrackingProbeToolTest, TheLookedAtScreenTurnsToTheSecondAfterTheDwellAndSta
     for (std::size_t i = 5; i < results.size(); ++i) {
         if (!turned && results[i]["screen_being_looked_at_idx"] == 1)
             turned = i;
-        if (turned)
+        if (turned) {
             EXPECT_EQ(results[i]["screen_being_looked_at_idx"], 1) << "stays, frame " << i;
+        }
     }
     ASSERT_TRUE(turned.has_value());
     EXPECT_GT(*turned, 5u) << "not before the dwell";

@@ -73,8 +73,9 @@ TEST_P(HotkeyLabelChipRowTest, BuildsTheChipsInOrder)
         EXPECT_EQ(frames[0]->toolTip(), QString(GetParam().tooltip));
         EXPECT_EQ(frames[0]->findChild<QWidget*>("DeviceLockedInfoSvgWidget")->parent(), frames[0]);
     }
-    if (!GetParam().row.empty() && GetParam().row.back().first == "HotkeyKeyLabel")
+    if (!GetParam().row.empty() && GetParam().row.back().first == "HotkeyKeyLabel") {
         EXPECT_EQ(widget._lastButtonKeyWidget()->text(), GetParam().row.back().second);
+    }
 }
 
 const QString KEY = "HotkeyKeyLabel";

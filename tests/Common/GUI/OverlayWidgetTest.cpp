@@ -292,8 +292,9 @@ TEST_P(OverlayWidgetCaptureOnlyTest, IsMappedOffEveryScreenOnlyWhereAWindowCanLi
     EXPECT_EQ(overlay.isVisible(), GetParam().mapped_off_every_screen);
     const QStringList said = QString::fromStdString(log.text()).split('\n').filter("cannot lie off every screen");
     EXPECT_EQ(said.size(), GetParam().mapped_off_every_screen ? 0 : 1) << log.text();
-    if (!said.isEmpty())
+    if (!said.isEmpty()) {
         EXPECT_TRUE(said.first().contains("OverlayWidgetTestDerived is not shown")) << said.first().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OverlayWidgetCaptureOnlyTest,

@@ -30,8 +30,9 @@ TEST_P(HelperLineEventTest, ReadsTheJsonEventOrAsksTheTextParser)
     const auto event = updater::_helper_line_event(GetParam().line, parser);
     EXPECT_EQ(asked, GetParam().text_parser_asked);
     ASSERT_EQ(event.has_value(), GetParam().event.has_value());
-    if (event)
+    if (event) {
         EXPECT_EQ(event->at("event"), *GetParam().event);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HelperLineEventTest, ::testing::Values(

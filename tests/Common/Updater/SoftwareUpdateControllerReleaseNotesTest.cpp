@@ -113,8 +113,9 @@ TEST_P(ReleaseNotesMigrationTest, ConstructionCarriesOldLayoutsOver)
     EXPECT_EQ(fs::exists(document) ? ScratchFolder::read_file(document) : std::string(), GetParam().document);
     for (const auto& entry : fs::directory_iterator(state_dir()))
         EXPECT_NE(entry.path().filename().string().rfind("release-notes-", 0), 0u) << entry.path();
-    if (GetParam().metadata_kept)
+    if (GetParam().metadata_kept) {
         EXPECT_EQ((*controller._read_state_json("pending-release-notes.json"))["file_name"], "pending-release-notes.html");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesMigrationTest, ::testing::Values(

@@ -123,9 +123,10 @@ TEST_P(StageProgressTest, ClampsOrDropsTheEvent)
     controller._on_native_update_stage_event("stable", orvel_json::parse(GetParam().payload));
     QCoreApplication::processEvents();
     ASSERT_EQ(recorder.progress.size(), GetParam().emitted ? 1u : 0u);
-    if (GetParam().emitted)
+    if (GetParam().emitted) {
         EXPECT_EQ(recorder.progress[0],
                   UpdateStageProgressStatus("stable", GetParam().percent, GetParam().bytes, GetParam().total));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageProgressTest, ::testing::Values(

@@ -70,8 +70,9 @@ TEST_P(FreetrackLookupTest, FindsTheFirstLineOfTheId)
     const auto [table, game_name] = _provider.get_freetrack_game_data(GetParam().game_id);
     EXPECT_EQ(table, GetParam().table);
     EXPECT_EQ(game_name, GetParam().game_name);
-    if (std::string(GetParam().log_line).size() > 0)
+    if (std::string(GetParam().log_line).size() > 0) {
         EXPECT_NE(log().find(GetParam().log_line), std::string::npos) << log();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreetrackLookupTest, ::testing::Values(

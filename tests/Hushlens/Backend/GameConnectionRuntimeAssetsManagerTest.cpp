@@ -400,8 +400,9 @@ TEST_P(RuntimeAssetsDigestTest, UsesOnlyAFileWithThePinnedDigest)
         EXPECT_EQ(read(destination), real);
     } else {
         EXPECT_EQ(fs::exists(destination), std::string(GetParam().already_there).size() > 0);
-        if (fs::exists(destination))
+        if (fs::exists(destination)) {
             EXPECT_EQ(read(destination), GetParam().already_there);
+        }
         EXPECT_NE(log().find("SHA-256 mismatch"), std::string::npos);
     }
     for (const auto& entry : fs::directory_iterator(destination.parent_path()))

@@ -166,11 +166,12 @@ TEST_P(InstallScopeNeverWiredTest, NotInstalledKeepsEveryValueAndReportsNoFailur
 {
     const QString id = discovered_wine_scope();
     const fs::path pfx = home() / "prefixes" / "main";
-    if (GetParam().users_npclient_path != nullptr)
+    if (GetParam().users_npclient_path != nullptr) {
         ASSERT_EQ(wpm::_write_registry_value(pfx, wine(), std::string(wpm::NPCLIENT_LOCATION_KEY), "Path",
                                              GetParam().users_npclient_path)
                       .returncode,
                   0);
+    }
     const std::size_t calls_before = calls_for(pfx).size();
     const std::string user_reg_before = read(pfx / "user.reg");
 
@@ -182,8 +183,9 @@ TEST_P(InstallScopeNeverWiredTest, NotInstalledKeepsEveryValueAndReportsNoFailur
 
     EXPECT_EQ(calls_for(pfx).size(), calls_before);   // no wine run, nothing deleted
     EXPECT_EQ(read(pfx / "user.reg"), user_reg_before);
-    if (GetParam().users_npclient_path != nullptr)
+    if (GetParam().users_npclient_path != nullptr) {
         EXPECT_EQ(wpm::_read_npclient_path_from_user_reg(pfx), GetParam().users_npclient_path);
+    }
     const GameInstallScopeConfig shown = last_changed();
     EXPECT_EQ(shown.npclient_interface_mode(), Mode::NOT_INSTALLED);
     EXPECT_EQ(shown.readiness_status(), Readiness::READY);
@@ -211,8 +213,9 @@ class InstallScopeCompatibilityFilesTest : public InstallScopeConfigurationTest,
 TEST_P(InstallScopeCompatibilityFilesTest, ReadyOnlyWithTheFourFilesInTheFolder)
 {
     const QString id = discovered_wine_scope();
-    if (GetParam().fetched)
+    if (GetParam().fetched) {
         ASSERT_TRUE(fetch_opentrack_files());
+    }
     if (GetParam().removed != nullptr)
         fs::remove(runtime_assets_manager.compatibility_opentrack_path() / GetParam().removed);
     manager._configure_install_scope_npclient_mode_worker(id, Mode::COMPATIBILITY);

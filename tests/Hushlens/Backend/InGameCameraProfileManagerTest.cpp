@@ -701,8 +701,9 @@ TEST_F(InGameCameraProfileManagerTest, LocalListingTakesJsonFilesOfAnyCaseAndNot
     EXPECT_EQ(listed, (std::vector<std::string>{"0:", "0:Race", "3:5"}));
     // Its path has the lower-case suffix, which names no file here: default metadata.
     for (const InGameCameraProfileInfo& info : manager->get_profile_infos()) {
-        if (info.id() == local("Race"))
+        if (info.id() == local("Race")) {
             EXPECT_EQ(info.metadata(), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata());
+        }
     }
 }
 

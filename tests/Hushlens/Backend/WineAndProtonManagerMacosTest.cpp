@@ -132,11 +132,12 @@ TEST_P(WineAndProtonManagerPlistNestingTest, DeepNestingIsRefusedUnread)
     write(path, _nested_arrays_plist(GetParam().depth, GetParam().binary));
     const auto value = wpm::_read_macos_plist(path);
     EXPECT_EQ(value.has_value(), GetParam().read) << log();
-    if (!GetParam().read)
+    if (!GetParam().read) {
         EXPECT_NE(log().find("WineCompat: failed to read macOS plist at " + path.string()
                              + ": property list nested too deeply"),
                   std::string::npos)
             << log();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerPlistNestingTest, ::testing::Values(

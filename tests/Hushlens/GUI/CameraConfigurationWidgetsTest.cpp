@@ -607,8 +607,9 @@ TEST_P(CameraWidgetsDefaultViewTest, ShowsTheViewOfTheTable)
                                 : GetParam().message;
     EXPECT_EQ(preview()->_video_feed_label->text(), message);
     EXPECT_EQ(preview()->_video_button->isVisible(), !GetParam().button.isEmpty());
-    if (!GetParam().button.isEmpty())
+    if (!GetParam().button.isEmpty()) {
         EXPECT_EQ(button_text(), GetParam().button);
+    }
     EXPECT_EQ(preview()->_video_button->isEnabled(), GetParam().enabled);
     EXPECT_EQ(preview()->_ios_help_box->isVisible(), GetParam().help_box);
     EXPECT_EQ(!preview()->_ios_connection_call_to_action_label->isHidden(), GetParam().call_to_action);

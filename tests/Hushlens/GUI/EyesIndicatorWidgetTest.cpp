@@ -182,10 +182,12 @@ TEST_P(EyesIndicatorEmptySideTest, CollapsesOntoTheEmptySideWithoutError)
     const auto [left, right] =
         widget._computeEyeCirclePointsInEyesIndicatorCamera(oc_utils::identity_matrix3d(), {0.0, 0.0, 0.53});
     for (const QPointF& point : left + right) {
-        if (GetParam().width == 0)
+        if (GetParam().width == 0) {
             EXPECT_EQ(point.x(), 0.0);
-        if (GetParam().height == 0)
+        }
+        if (GetParam().height == 0) {
             EXPECT_EQ(point.y(), 0.0);
+        }
     }
 }
 

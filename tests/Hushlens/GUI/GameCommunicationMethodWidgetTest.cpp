@@ -39,8 +39,9 @@ TEST_P(OutputModeRowTest, ModesAndRowIdsConvertBothWays)
     // The top row is selected from the start: choosing it again reports nothing.
     const int expected = GetParam().option_id == 0 ? 0 : 1;
     ASSERT_EQ(changes.count(), expected);
-    if (expected == 1)
+    if (expected == 1) {
         EXPECT_EQ(changes[0][0].toInt(), GetParam().option_id);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OutputModeRowTest, ::testing::Values(

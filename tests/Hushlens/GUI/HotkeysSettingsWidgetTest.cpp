@@ -582,8 +582,9 @@ TEST_P(HotkeysUntrustedScriptTest, ShowsTheMessageWithoutACommand)
         GTEST_SKIP() << "needs root-owned folders";
     if (!GetParam().missing)
         make_package(GetParam().writable_by_others ? 0777 : 0755);
-    if (GetParam().other_owner)
+    if (GetParam().other_owner) {
         ASSERT_EQ(::chown(package().c_str(), 65534, 65534), 0);
+    }
     use_backend(KeyboardBackendKind::InApp);
     const auto page = make_page();
     ASSERT_NE(page->_input_access_info_box, nullptr);

@@ -324,8 +324,9 @@ TEST_P(InGameCameraCurveGroupTest, BuildsTheSubRowsInOrderWithTheirUnits)
     EXPECT_EQ(shown_units(built.exponent_slider), "%");
     const bool eye = GetParam().type == DOFType::EYE_TRACKING_YAW || GetParam().type == DOFType::EYE_TRACKING_PITCH;
     EXPECT_EQ(built.importance_slider != nullptr, eye);
-    if (built.importance_slider != nullptr)
+    if (built.importance_slider != nullptr) {
         EXPECT_EQ(shown_units(built.importance_slider), "%");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InGameCameraCurveGroupTest, ::testing::Values(
@@ -805,8 +806,9 @@ TEST_F(InGameCameraSettingsWidgetTest, TheShownOutputSectionLiesBelowTheLastHead
                            static_cast<QWidget*>(page->_section_head_tracking),
                            static_cast<QWidget*>(page->_head_yaw_droppable_group_widget),
                            static_cast<QWidget*>(head_z.isValid() ? page->_head_z_droppable_group_widget : nullptr)})
-        if (other != nullptr)
+        if (other != nullptr) {
             EXPECT_FALSE(header.intersects(other->geometry())) << other->metaObject()->className();
+        }
     const int column_index = page->_column->indexOf(page->_output_section);
     EXPECT_EQ(column_index, page->_column->indexOf(page->_head_z_droppable_group_widget) + 1);
     EXPECT_EQ(page->_column->indexOf(page->_bottom_spacing_widget), column_index + 3);

@@ -47,16 +47,19 @@ TEST_P(QuickSetupButtonsStateTest, ShowsTheStepsButtonsAndTexts)
         index.setPanelIndex(c.panel);
         const auto shown = [this](const QWidget* button) { return button->isVisibleTo(&bar); };
         EXPECT_EQ(shown(bar._previous_button), std::string(c.back) != "");
-        if (std::string(c.back) != "")
+        if (std::string(c.back) != "") {
             EXPECT_EQ(bar._previous_button->text().toStdString(), c.back);
+        }
         EXPECT_EQ(shown(bar._next_button), std::string(c.next) != "");
-        if (std::string(c.next) != "")
+        if (std::string(c.next) != "") {
             EXPECT_EQ(bar._next_button->text().toStdString(), c.next);
+        }
         EXPECT_EQ(shown(bar._done_button), c.done);
         EXPECT_EQ(bar._done_button->text(), "View Game Setup Guides");
         EXPECT_EQ(shown(bar._skip_this_button), std::string(c.skip) != "");
-        if (std::string(c.skip) != "")
+        if (std::string(c.skip) != "") {
             EXPECT_EQ(bar._skip_this_button->text().toStdString(), c.skip);
+        }
         // The step change leaves the Next state alone.
         EXPECT_FALSE(bar._next_button->isEnabled());
     }

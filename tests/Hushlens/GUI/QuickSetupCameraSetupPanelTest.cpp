@@ -72,8 +72,9 @@ TEST_F(QuickSetupCameraSetupPanelTest, PlacesTheSetsWidgetsInTheBoxAndFiveJoined
         EXPECT_EQ(row->parentWidget(), panel);
         EXPECT_EQ(row->titleLabel()->text(), rows[i].title);
         // The connection-method row's type is the set's business once a camera is chosen.
-        if (i != 3)
+        if (i != 3) {
             EXPECT_EQ(row->rowType(), toInt(rows[i].type)) << rows[i].title;
+        }
     }
     EXPECT_TRUE(set()->_network_connection_mode->toolTip().contains(
         "Manually connect to your iOS device by entering its IP address."));

@@ -272,8 +272,9 @@ TEST_P(PlacementIconTest, ChoosesTheIconByTheScreensRole)
         ASSERT_EQ(tooltips.size(), 1);
         const bool cross = std::string(row.second_icon) == "cross";
         EXPECT_EQ(tooltips[0][0].toString(), cross ? "Bad Screen" : "Limited support display");
-        if (!cross)
+        if (!cross) {
             EXPECT_EQ(tooltips[0][1].toString(), "CAMERA_BETA_TITLE_CUSTOM_TOOLTIP_IDENTIFIER");
+        }
         EXPECT_EQ(second_widgets.info_icon->toolTip(), cross ? QString("not here") : QString());
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(second_widgets.info_icon.data(), &leave);

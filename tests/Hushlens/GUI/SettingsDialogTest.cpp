@@ -819,8 +819,9 @@ TEST_P(SettingsDialogNeededTest, SetsTheNoticeAndBothIcons)
     dialog->setConfigurationNeededStatus(row.camera, row.screen, row.calibration);
     ConfigurationRequiredWidget* notice = dialog->_tooltip_section->_configuration_required_widget;
     EXPECT_EQ(!notice->isHidden(), row.notice_shown);
-    if (row.notice_shown)
+    if (row.notice_shown) {
         EXPECT_EQ(!notice->_quick_setup_button->isHidden(), row.quick_setup_shown);
+    }
     const auto icon_shown = [](FramedBoxWidget* box) {
         return !box->findChild<QWidget*>("ConfigurationNeededIcon")->isHidden();
     };

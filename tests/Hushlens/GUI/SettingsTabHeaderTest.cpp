@@ -42,10 +42,12 @@ TEST_P(SettingsTabSectionHeaderFlagsTest, PlacesItsPartsInOrder)
     const SettingsTabSectionHeader header("Section", &page, GetParam().beta, GetParam().powered_by, GetParam().icon);
     EXPECT_EQ(_items(header), GetParam().items);
     EXPECT_EQ(header.findChild<QLabel*>("SettingsTabSectionHeaderTittle")->text(), "Section");
-    if (GetParam().beta)
+    if (GetParam().beta) {
         EXPECT_EQ(header.findChild<QLabel*>("BetaLabelOnSectionHeader")->text(), "Beta");
-    if (GetParam().powered_by)
+    }
+    if (GetParam().powered_by) {
         EXPECT_EQ(header.findChild<QLabel*>("SettingsTabPoweredBy")->text(), "powered by");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, SettingsTabSectionHeaderFlagsTest, ::testing::Values(

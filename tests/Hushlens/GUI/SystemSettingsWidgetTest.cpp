@@ -59,8 +59,9 @@ TEST_P(GraphicsDeviceEntriesTest, NumbersEachKindOnItsOwnWithTheCpuLast)
     const int cpu_entry = static_cast<int>(GetParam().entries.size()) - 1;
     EXPECT_EQ(mapping.getUIArrayIndexFromGuid(""), GetParam().preferred_entry == -1 ? cpu_entry : GetParam().preferred_entry);
     EXPECT_EQ(mapping.getUIArrayIndexFromGuid("CPU"), cpu_entry);
-    if (GetParam().preferred_entry >= 0)
+    if (GetParam().preferred_entry >= 0) {
         EXPECT_EQ(mapping.getGuidFromUIArrayIndex(GetParam().preferred_entry), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GraphicsDeviceEntriesTest, ::testing::Values(

@@ -691,8 +691,9 @@ TEST_P(ReleaseStartTest, KeepsTheLegacyKeysConvertsOnceAndASecondStartChangesNoP
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(profiles_dir()))
         files[entry.path().filename().string()] = orvel_test::ScratchFolder::read_file(entry.path());
-    if (GetParam().converted_profile != nullptr)
+    if (GetParam().converted_profile != nullptr) {
         EXPECT_EQ(files.size(), 1u) << files.begin()->first;
+    }
     if (GetParam().converted_profile != nullptr)
         EXPECT_TRUE(files.contains(GetParam().converted_profile));
     else
@@ -703,8 +704,9 @@ TEST_P(ReleaseStartTest, KeepsTheLegacyKeysConvertsOnceAndASecondStartChangesNoP
         EXPECT_EQ(tracker[1]["native_code"], 0);
         EXPECT_EQ(values["HotkeyQuickRecalibrationActionHotkeys"][0]["native_code"], 4390913);
     }
-    if (std::string(GetParam().name) == "Release255")
+    if (std::string(GetParam().name) == "Release255") {
         EXPECT_EQ(values["InGameCameraCurrentProfileIdV2"], orvel_json::parse(R"({"source": 2, "id": "Default Profile"})"));
+    }
 
     // Second start: nothing converts again.
     {

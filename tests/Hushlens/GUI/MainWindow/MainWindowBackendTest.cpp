@@ -396,8 +396,9 @@ TEST_P(RoutingTest, RoutesTheRecordToWhatIsThere)
     EXPECT_EQ(gaze.calls, c.effect_calls);
     EXPECT_EQ(window->_mouse_jump_manager->update_count() - updates_before, c.mouse_jump_updates);
     EXPECT_EQ(window->_gazeOverlay()->bubbleCenter() != centre_before, c.overlay_centre_moved);
-    if (!c.with_person || c.gaze.empty())
+    if (!c.with_person || c.gaze.empty()) {
         EXPECT_EQ(log.count("MainWindow._onTrackingInfoAvailableToProcess: no person was found"), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoutingTest,

@@ -161,10 +161,11 @@ TEST_P(MainWindowProfileEditTest, AppliesTheRequest)
     EXPECT_EQ(window->count("_updateUIWithCurrentInGameCameraProfilesList"), 1u);
     EXPECT_EQ(_current(store()), *c.selected_after);
     const QString description = profiles().get_profile_settings_config(*c.selected_after)->metadata().description();
-    if (std::string(c.description_after) == DEFAULT_DESCRIPTION)
+    if (std::string(c.description_after) == DEFAULT_DESCRIPTION) {
         EXPECT_EQ(description, DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata().description());
-    else if (*c.description_after != '\0')
+    } else if (*c.description_after != '\0') {
         EXPECT_EQ(description, QString(c.description_after));
+    }
 }
 
 const InGameCameraProfileMetadata EDITED_METADATA(QString("edited"), QString("me"));

@@ -116,8 +116,9 @@ TEST_P(MainWindowTeardownTest, WhatAPartEmitsWhileTheWindowIsDestroyedReachesNoS
     emitter->emit_it = GetParam().arm(*window);
     const int before = GetParam().slot_line != nullptr ? log.count(GetParam().slot_line) : 0;
     window.reset();
-    if (GetParam().slot_line != nullptr)
+    if (GetParam().slot_line != nullptr) {
         EXPECT_EQ(log.count(GetParam().slot_line), before) << log.text();
+    }
 }
 
 std::function<void()> _show_request(MainWindow& window)

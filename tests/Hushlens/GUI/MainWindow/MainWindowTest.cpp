@@ -412,9 +412,10 @@ TEST_P(DeferredWindowsTest, WidgetsTheFirstWindowDoesNotShowArePolishedOnceItIsO
     EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Polished));
     // Every widget is polished by now, except the branches a window leaves to their first show.
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (!polish_left_to_first_show(widget))
+        if (!polish_left_to_first_show(widget)) {
             EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished))
                 << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        }
     }
 }
 
@@ -580,8 +581,9 @@ TEST_P(DeferredWindowsTest, TheTrayMenuIsBuiltInConstructionUnlessTheQuickSetupC
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(window->_trayMenu(), built);
     EXPECT_EQ(window->count("_initTrayMenu"), 1u);
-    if (!GetParam().configured)
+    if (!GetParam().configured) {
         EXPECT_FALSE(built->isVisible());
+    }
 }
 
 // What reaches the tray menu before a first start builds it: `before` runs once the quick setup is shown.

@@ -361,8 +361,9 @@ TEST_P(MainWindowTrayPrecedenceTest, BringsTheRightWindowForward)
     EXPECT_FALSE(forward->isMinimized() || forward->isMaximized() || forward->isFullScreen());
     for (const std::string& name : c.hidden)
         EXPECT_FALSE(named(name)->isVisible()) << name;
-    if (c.forward != "tray")
+    if (c.forward != "tray") {
         EXPECT_FALSE(window->_trayMenu()->isVisible()) << "the quick-access window stays as it was";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MainWindowTrayPrecedenceTest, ::testing::Values(

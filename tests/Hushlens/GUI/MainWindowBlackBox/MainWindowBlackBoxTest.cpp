@@ -270,8 +270,9 @@ TEST_F(MainWindowBlackBoxTest, ABadCameraScenarioIsSaidOnceAndTheProgramRunsWith
         const std::string text = log();
         EXPECT_EQ(occurrences(text, line), 1u) << c.file << text;
         EXPECT_NE(text.find(line), std::string::npos) << text;
-        if (text.find(line) != std::string::npos)
+        if (text.find(line) != std::string::npos) {
             EXPECT_EQ(text.compare(text.find(line) + line.size(), c.said.size(), c.said), 0) << text;
+        }
         const std::string said = ScratchFolder::read_file(errors);
         EXPECT_NE(said.find(line + c.said), std::string::npos) << c.file << ": " << said;
         EXPECT_EQ(text.find("Unhandled error"), std::string::npos) << text;

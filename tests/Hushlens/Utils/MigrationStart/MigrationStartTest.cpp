@@ -149,12 +149,14 @@ TEST_P(MigrationStartTest, KeepsTheLegacyKeysConvertsOnceAndASecondStartChangesN
         EXPECT_EQ(values["HotkeyToggleTrackerActionHotkeys"][0]["native_code"], 5767170);
         EXPECT_EQ(values["HotkeyQuickRecalibrationActionHotkeys"][0]["native_code"], 4390913);
     }
-    if (name == "Release255")
+    if (name == "Release255") {
         EXPECT_EQ(values["InGameCameraCurrentProfileIdV2"], orvel_json::parse(R"({"source": 2, "id": "Default Profile"})"));
+    }
 
     const std::map<std::string, std::string> files = profile_files();
-    if (GetParam().converted_profile != nullptr)
+    if (GetParam().converted_profile != nullptr) {
         EXPECT_EQ(files.size(), 1u);
+    }
     if (GetParam().converted_profile != nullptr)
         EXPECT_TRUE(files.contains(GetParam().converted_profile));
     else

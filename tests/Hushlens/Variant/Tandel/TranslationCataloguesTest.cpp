@@ -212,8 +212,9 @@ TEST_F(TranslationCataloguesTest, EveryMessageIsTranslatedAndKeepsItsFixedParts)
             EXPECT_TRUE(message.type.isEmpty()) << where << " is " << message.type.toStdString();
             EXPECT_FALSE(message.translation.trimmed().isEmpty()) << where << " has no translation";
             EXPECT_EQ(_shown(_fixed_parts(message.translation)), _shown(_fixed_parts(message.source))) << where;
-            if (message.translation == message.source)
+            if (message.translation == message.source) {
                 EXPECT_TRUE(_is_only_kept_words(message.source, code)) << where << " is left in English";
+            }
         }
     }
 }

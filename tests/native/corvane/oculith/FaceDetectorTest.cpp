@@ -84,10 +84,12 @@ TEST_P(SampleSquareTest, ReadsThePictureUnderTheRegionAndBlackBeyondIt)
     sample_square(flat, GetParam().region, 128, out);
     ASSERT_EQ(out.size(), cv::Size(128, 128));
     ASSERT_EQ(out.type(), CV_8UC3);
-    if (GetParam().inside_row >= 0)
+    if (GetParam().inside_row >= 0) {
         EXPECT_EQ(out.at<cv::Vec3b>(GetParam().inside_row, 64), cv::Vec3b(200, 100, 50));
-    if (GetParam().outside_row >= 0)
+    }
+    if (GetParam().outside_row >= 0) {
         EXPECT_EQ(out.at<cv::Vec3b>(GetParam().outside_row, 64), cv::Vec3b(0, 0, 0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

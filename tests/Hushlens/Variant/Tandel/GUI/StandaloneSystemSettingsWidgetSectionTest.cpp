@@ -134,8 +134,9 @@ TEST_P(UpdateSectionStartTest, PackageChoosesChannelLockAndRows)
         EXPECT_FALSE(page->_beta_updates_toggle->isEnabled());
     }
     ASSERT_EQ(page->_appimage_update_channel_info_box != nullptr, row.info_text != nullptr);
-    if (row.info_text)
+    if (row.info_text) {
         EXPECT_EQ(page->_appimage_update_channel_info_box->findChild<QLabel*>()->text(), row.info_text);
+    }
     EXPECT_TRUE(page->_software_update_check_channel.isEmpty());
     EXPECT_TRUE(page->_software_update_release_notes_html.isEmpty());
     EXPECT_TRUE(page->_software_update_notification_permission_dismissed_status.isEmpty());
@@ -458,12 +459,15 @@ TEST_P(UpdateSectionPrimaryButtonTest, DispatchesByViewState)
     EXPECT_EQ(checks.count(), expected == "check" ? 1 : 0);
     EXPECT_EQ(stages.count(), expected == "stage" ? 1 : 0);
     EXPECT_EQ(installs.count(), expected == "install" ? 1 : 0);
-    if (expected == "install")
+    if (expected == "install") {
         EXPECT_TRUE(installs.at(0).at(0).toBool());
-    if (expected == "stage")
+    }
+    if (expected == "stage") {
         EXPECT_EQ(stages.at(0).at(0).toString(), "beta");
-    if (expected == "check")
+    }
+    if (expected == "check") {
         EXPECT_EQ(checks.at(0).at(0).toString(), "beta");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, UpdateSectionPrimaryButtonTest,

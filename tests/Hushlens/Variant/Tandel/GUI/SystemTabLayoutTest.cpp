@@ -59,8 +59,9 @@ TEST_P(SystemTabLayoutTest, PowerPlanRowsStandJoinedAndTheBottomRoomFits)
                           plan->_power_plan_high_performance_option_widget};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->height(), i == 0 ? 57 : 56) << "row " << i;   // the first with its 1 px top margin
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(rows[i]->y(), rows[i - 1]->geometry().bottom() + 1) << "row " << i;
+        }
     }
     const auto* bottom_room = page->findChild<QWidget*>("SettingsTabBottomSpacing");
     ASSERT_NE(bottom_room, nullptr);

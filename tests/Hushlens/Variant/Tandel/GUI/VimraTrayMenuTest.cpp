@@ -407,8 +407,9 @@ TEST_P(VimraTrayMenuPlacementTest, MenusOpenWhereTheyStayWholeInTheRoomLeft)
     const PlacementCase& c = GetParam();
     const QPoint at = ProbeVimraTrayMenu::menuPosition(c.anchor, c.button_top, c.menu, c.available);
     EXPECT_EQ(at, c.at);
-    if (c.menu.width() <= c.available.width() && c.menu.height() <= c.available.height())
+    if (c.menu.width() <= c.available.width() && c.menu.height() <= c.available.height()) {
         EXPECT_TRUE(c.available.contains(QRect(at, c.menu))) << at.x() << "," << at.y();
+    }
 }
 
 // A 1920 x 1080 screen; a 200 x 150 menu; buttons 40 px high.
@@ -640,10 +641,11 @@ TEST_P(VimraTrayMenuLateRowsTest, TheRowsBroughtInLateShowTheStatesFedBeforeAndE
     EXPECT_TRUE(menu._features_groups_widget->isHidden());
     EXPECT_FALSE(menu._features_groups_widget->isWindow());
     // The stack comes in hidden: a shown window grows by the switch that brought it, and only by that.
-    if (c.window_shown)
+    if (c.window_shown) {
         EXPECT_EQ(menu.sizeHint(),
                   hint_before + QSize(0, menu._features_category_selection_widget->sizeHint().height()
                                              + menu._content_layout->spacing()));
+    }
     EXPECT_EQ(menu.isVisible(), c.window_shown);
     menu.hide();
 }

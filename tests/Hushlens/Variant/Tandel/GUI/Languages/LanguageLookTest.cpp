@@ -221,8 +221,9 @@ TEST_P(LanguageLookTest, QuickAccessWindowIsTranslatedAndNothingIsCut)
     const std::string language = GetParam().first.toStdString();
     EXPECT_TRUE(finding.english.empty()) << language << " shows English:" << _joined(finding.english);
     EXPECT_TRUE(finding.cut.empty()) << language << " cuts:" << _joined(finding.cut);
-    if (translator() != nullptr)
+    if (translator() != nullptr) {
         EXPECT_NE(tr_global(UIStrings::QUIT_ACTION()), UIStrings::QUIT_ACTION());
+    }
 }
 
 TEST_P(LanguageLookTest, SettingsDialogPagesAreTranslatedAndNothingIsCut)
@@ -393,8 +394,9 @@ TEST_P(LanguageLookTest, SignInWindowIsTranslatedAndNothingIsCut)
     EXPECT_TRUE(finding.english.empty()) << language << " shows English:" << _joined(finding.english);
     EXPECT_TRUE(finding.cut.empty()) << language << " cuts:" << _joined(finding.cut);
     EXPECT_TRUE(frame->contentsRect().contains(link)) << language << " puts the forgotten-password link outside its frame";
-    if (translator() != nullptr)
+    if (translator() != nullptr) {
         EXPECT_NE(dialog._forgot_password_button->text(), QStringLiteral("Forgot Password?"));
+    }
 }
 
 // The measure reports a text that needs more room than its widget has, and only then.
