@@ -76,10 +76,13 @@ void MainWindow::_connectBackendManagerSignals()
 
 void MainWindow::_onTrackingResultCallback(const TrackingInfo& tracking_info)
 {
-    // The wake-up is posted under the lock, so "pending" and "one wake-up in flight" change together.
-    std::lock_guard held(_tracking_info_lock);
-    const bool was_empty = !_latest_tracking_info.has_value();
-    _latest_tracking_info = tracking_info;
+    bool was_empty = false;
+    {
+        std::lock_guard held(_tracking_info_lock);
+        was_empty = !_latest_tracking_info.has_value();
+        _latest_tracking_info = tracking_info;
+    }
+    // Posted after the lock: a wake-up that finds the mailbox already taken does nothing.
     if (was_empty) {
         Logger::logdf("MainWindow._onTrackingResultCallback: Queuing TrackingInfo");
         emit _trackingInfoAvailableToProcess();

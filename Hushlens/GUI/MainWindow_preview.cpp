@@ -38,11 +38,13 @@ void MainWindow::_onCameraPreviewRequest(const std::optional<DeviceConfig>& devi
     if (_is_quitting)
         return;
     Logger::logd("MainWindow._onCameraPreviewRequest: start for", _device_text(device));
-    std::lock_guard held(_camera_preview_request_lock);
-    if (_latest_camera_preview_request_valid)
-        Logger::logd("MainWindow._onCameraPreviewRequest: dumping a pending request");
-    _latest_camera_preview_request_device = device;
-    _latest_camera_preview_request_valid = true;
+    {
+        std::lock_guard held(_camera_preview_request_lock);
+        if (_latest_camera_preview_request_valid)
+            Logger::logd("MainWindow._onCameraPreviewRequest: dumping a pending request");
+        _latest_camera_preview_request_device = device;
+        _latest_camera_preview_request_valid = true;
+    }
     // Every request wakes the GUI thread; a wake-up that finds the flag clear does nothing.
     emit _cameraPreviewRequestToProcess();
     Logger::logd("MainWindow._onCameraPreviewRequest: done");
@@ -97,10 +99,13 @@ void MainWindow::_onPreviewDeviceNewFrameCallback(const DeviceFramePtr& frame)
         return;
     // Shares the frame's own image: nothing is copied or converted on the driver's thread.
     std::shared_ptr<const Image2d> image(frame, &frame->get_texture_image2d());
-    // Taken while the connection manager holds its lock; the wake-up is posted under it.
-    std::lock_guard held(_preview_device_rgb_24_frame_lock);
-    const bool was_empty = _latest_preview_device_frame_image == nullptr;
-    _latest_preview_device_frame_image = std::move(image);
+    bool was_empty = false;
+    {
+        std::lock_guard held(_preview_device_rgb_24_frame_lock);
+        was_empty = _latest_preview_device_frame_image == nullptr;
+        _latest_preview_device_frame_image = std::move(image);
+    }
+    // Posted after the lock: a wake-up that finds the mailbox already taken does nothing.
     if (was_empty) {
         Logger::logdf("MainWindow._onPreviewDeviceNewFrameCallback: Queuing Preview Frame");
         emit _previewDeviceRgb24FrameAvailableToProcess();

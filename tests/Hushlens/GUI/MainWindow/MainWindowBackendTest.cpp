@@ -356,6 +356,17 @@ TEST_F(MailboxTest, ADepositDuringRoutingWakesAgain)
             "main(seen, 10, 20)", "switcher(seen, 10, 20)", "main(seen, 50, 60)", "switcher(seen, 50, 60)" }));
 }
 
+TEST_F(MailboxTest, TheWakeUpIsPostedWithTheMailboxUnlocked)
+{
+    std::vector<bool> free_at_wake_up;
+    QObject::connect(
+        window.get(), &MainWindow::_trackingInfoAvailableToProcess, window.get(),
+        [&] { free_at_wake_up.push_back(free_for_another_thread(window->_tracking_info_lock)); }, Qt::DirectConnection);
+    on_worker([&] { window->_onTrackingResultCallback(_tracking_info({ { false, 10, 20 } }, 0)); });
+    EXPECT_EQ(free_at_wake_up, (std::vector<bool> { true }));
+    EXPECT_TRUE(window->_latest_tracking_info.has_value());
+}
+
 TEST_F(MailboxTest, AWakeUpWithoutARecordIsIgnored)
 {
     window->_onTrackingInfoAvailableToProcess();

@@ -541,6 +541,18 @@ protected:
     // Runs `body` on a thread of its own and waits for it.
     static void on_worker(const std::function<void()>& body) { std::thread(body).join(); }
 
+    // Whether another thread can take `lock` now: false while this thread, or any other, holds it.
+    static bool free_for_another_thread(std::mutex& lock)
+    {
+        bool taken = false;
+        on_worker([&] {
+            taken = lock.try_lock();
+            if (taken)
+                lock.unlock();
+        });
+        return taken;
+    }
+
     // Answers each question popup of the window once it is on screen. Polled from the GUI thread's events, so
     // the answer runs inside the popup's own exec(); each popup is answered once.
     void answer_popups(std::function<void(QuestionPopupDialog*)> answer)

@@ -150,6 +150,39 @@ TEST_F(HardwareMainWindowTest, TheNewestFrameIsKeptUnconvertedAndShownOnlyInVisi
     window->_settingsDialog()->hide();
 }
 
+// Each preview mailbox posts its wake-up after letting its lock go, so a receiver may take the mailbox at once.
+TEST_F(HardwareMainWindowTest, PreviewWakeUpsArePostedWithTheirMailboxUnlocked)
+{
+    make_hardware_window();
+    struct Mailbox {
+        const char* name;
+        void (MainWindow::*wake_up)();
+        std::mutex* lock;
+    };
+    std::vector<std::string> wake_ups;
+    for (const Mailbox& mailbox :
+        { Mailbox { "request", &MainWindow::_cameraPreviewRequestToProcess, &window->_camera_preview_request_lock },
+            Mailbox { "frame", &MainWindow::_previewDeviceRgb24FrameAvailableToProcess,
+                &window->_preview_device_rgb_24_frame_lock } }) {
+        QObject::connect(
+            window.get(), mailbox.wake_up, window.get(),
+            [&wake_ups, mailbox] {
+                wake_ups.push_back(
+                    std::string(mailbox.name) + (free_for_another_thread(*mailbox.lock) ? " free" : " held"));
+            },
+            Qt::DirectConnection);
+    }
+    const DeviceFramePtr frame = std::make_shared<const DeviceFrame>(make_frame());
+    on_worker([&] {
+        window->_onCameraPreviewRequest(_camera());
+        window->_onPreviewDeviceNewFrameCallback(frame);
+    });
+    EXPECT_EQ(wake_ups, (std::vector<std::string> { "request free", "frame free" }));
+    EXPECT_TRUE(window->_latest_camera_preview_request_valid);
+    EXPECT_NE(window->_latest_preview_device_frame_image, nullptr);
+    process_posted();
+}
+
 TEST_F(HardwareMainWindowTest, AFrameWithoutAnImageIsDropped)
 {
     make_hardware_window();
