@@ -78,7 +78,13 @@ protected:
     {
         return ScratchFolder::file_shows(file, part);
     }
+};
 
+// Its tests run the program with the tracker on, which binds the result server's fixed legacy port: they hold the
+// lock of the other tests that do (CMakeLists.txt).
+class MainWindowBlackBoxTrackingTest : public MainWindowBlackBoxTest
+{
+protected:
     // Starts the program to track at launch with the scenario's camera `guid` (named `name`) stored, on one named
     // screen: without EDID its name is its id, so the stored main screen is there and the camera is tried.
     pid_t start_tracking(const std::string& scenario, const std::string& guid, const std::string& name)
@@ -224,7 +230,7 @@ TEST_F(MainWindowBlackBoxTest, AmongSeveralCamerasTheOneWithMostFormatsIsStored)
     EXPECT_TRUE(in_order(settings, {"\"CAM-THREE\"", "\"Three Formats\""})) << settings;
 }
 
-TEST_F(MainWindowBlackBoxTest, AConfiguredCameraThatFailsToStartAsksForTheReconfiguration)
+TEST_F(MainWindowBlackBoxTrackingTest, AConfiguredCameraThatFailsToStartAsksForTheReconfiguration)
 {
     _scratch.write_file("failing.json", R"({"drivers": ["NETWORK_DEVICE", "V4L2_WEBCAM"], "devices": [
         {"guid": "CAM-FAILS", "friendly_name": "Failing Camera", "formats": ["640x480@30"], "start": "fail"}]})");
@@ -282,7 +288,7 @@ TEST_F(MainWindowBlackBoxTest, ABadCameraScenarioIsSaidOnceAndTheProgramRunsWith
 // The configured webcam plays a clip that is cut to nothing while the program tracks: the program reports it once as
 // a camera that fails (the tracker goes off and the reconfiguration popup is asked for), looks at the file again
 // without a report or a decoder error each time, and plays the clip again once it is back.
-TEST_F(MainWindowBlackBoxTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndPlaysAgainWhenBack)
+TEST_F(MainWindowBlackBoxTrackingTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndPlaysAgainWhenBack)
 {
     const fs::path clip = home() / "clip.avi";
     fs::copy_file("/usr/share/doc/opencv-doc/examples/data/Megamind.avi", clip);
