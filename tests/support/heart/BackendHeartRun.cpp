@@ -53,8 +53,17 @@ BackendHeartRun::BackendHeartRun()
         _results.push_back(result);
     }, Qt::DirectConnection);
     // As the main window: the request arrives on the client API's thread, the answer is given on the GUI thread.
-    QObject::connect(manager, &BackendManager::TrackingRequestedByClient, this,
-                     &BackendHeartRun::_onTrackingRequestedByClient, Qt::QueuedConnection);
+    // It crosses through a count under our lock and a GUI-thread timer, not a queued signal: Qt's event queue
+    // hands its events over behind futexes ThreadSanitizer cannot see, so a queued event's arguments read as a
+    // race whenever the GUI thread takes the event without having slept for it.
+    QObject::connect(manager, &BackendManager::TrackingRequestedByClient, this, [this](const QString& name) {
+        std::lock_guard held(_lock);
+        _client_requests.push_back(name.toStdString());
+        ++_pending_client_requests;
+    }, Qt::DirectConnection);
+    _client_request_poll = new QTimer(this);
+    QObject::connect(_client_request_poll, &QTimer::timeout, this, &BackendHeartRun::_serveClientRequests);
+    _client_request_poll->start(5);
 }
 
 BackendHeartRun::~BackendHeartRun()
@@ -104,12 +113,19 @@ void BackendHeartRun::terminate()
     _manager->terminate();
 }
 
-void BackendHeartRun::_onTrackingRequestedByClient(const QString& client_friendly_name)
+void BackendHeartRun::_serveClientRequests()
 {
+    std::size_t pending = 0;
     {
         std::lock_guard held(_lock);
-        _client_requests.push_back(client_friendly_name.toStdString());
+        std::swap(pending, _pending_client_requests);
     }
+    for (std::size_t i = 0; i < pending; ++i)
+        _answerClientRequest();
+}
+
+void BackendHeartRun::_answerClientRequest()
+{
     if (_terminated)
         return;
     if (_manager->is_tracker_active_for_features_usage()) {

@@ -13,6 +13,8 @@
 
 #include "Hushlens/Backend/backend_manager.h"
 
+class QTimer;
+
 namespace orvel_test {
 
 // The tracking heart without a GUI: the backend manager over the real components and their stand-ins, the
@@ -67,7 +69,8 @@ public:
     static std::vector<std::string> thread_names();
 
 private:
-    void _onTrackingRequestedByClient(const QString& client_friendly_name);
+    void _serveClientRequests();
+    void _answerClientRequest();
 
     std::unique_ptr<BackendManager> _manager;
     bool _terminated = false;
@@ -77,6 +80,8 @@ private:
     std::vector<std::string> _published_guids;
     std::vector<Result> _results;
     std::vector<std::string> _client_requests;
+    std::size_t _pending_client_requests = 0;   // answered by the GUI thread's poll
+    QTimer* _client_request_poll = nullptr;          // owned by this object
 };
 
 }   // namespace orvel_test
