@@ -22,6 +22,8 @@
 #include <linux/sock_diag.h>
 #include <linux/unix_diag.h>
 #include <sys/time.h>
+
+#include "netlink_message/netlink_message.h"
 #endif
 
 #include "Common/Utils/OS/UserFolderManager.h"
@@ -159,13 +161,6 @@ std::vector<std::string> single_instance_name_choices(const std::string& name)
 
 namespace {
 
-// NLMSG_OK, whose comparisons mix signs whatever type the length has.
-bool _netlink_message_fits(const nlmsghdr* message, int left)
-{
-    return left >= static_cast<int>(sizeof(nlmsghdr)) && message->nlmsg_len >= sizeof(nlmsghdr)
-        && message->nlmsg_len <= static_cast<unsigned int>(left);
-}
-
 std::atomic<unsigned long> g_diagnostics_reads{0};
 // The read of the round open on this thread, taken at its first look.
 thread_local std::optional<NameOwners>* t_round_owners = nullptr;
@@ -205,7 +200,7 @@ std::optional<NameOwners> _read_name_owners()
         if (got <= 0)
             return owners;   // a dump cut short says what it said
         int left = static_cast<int>(got);
-        for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer.data()); _netlink_message_fits(message, left);
+        for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer.data()); netlink_message::fits(message, left);
              message = NLMSG_NEXT(message, left)) {
             if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR)
                 return owners;

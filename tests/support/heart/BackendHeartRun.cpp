@@ -61,9 +61,9 @@ BackendHeartRun::BackendHeartRun()
         _client_requests.push_back(name.toStdString());
         ++_pending_client_requests;
     }, Qt::DirectConnection);
-    _client_request_poll = new QTimer(this);
-    QObject::connect(_client_request_poll, &QTimer::timeout, this, &BackendHeartRun::_serveClientRequests);
-    _client_request_poll->start(5);
+    auto* client_request_poll = new QTimer(this);
+    QObject::connect(client_request_poll, &QTimer::timeout, this, &BackendHeartRun::_serveClientRequests);
+    client_request_poll->start(5);
 }
 
 BackendHeartRun::~BackendHeartRun()

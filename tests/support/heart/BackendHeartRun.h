@@ -13,8 +13,6 @@
 
 #include "Hushlens/Backend/backend_manager.h"
 
-class QTimer;
-
 namespace orvel_test {
 
 // The tracking heart without a GUI: the backend manager over the real components and their stand-ins, the
@@ -81,7 +79,6 @@ private:
     std::vector<Result> _results;
     std::vector<std::string> _client_requests;
     std::size_t _pending_client_requests = 0;   // answered by the GUI thread's poll
-    QTimer* _client_request_poll = nullptr;          // owned by this object
 };
 
 }   // namespace orvel_test

@@ -9,18 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "netlink_message/netlink_message.h"
+
 namespace corvane::network {
-
-namespace {
-
-// NLMSG_OK, whose comparisons mix signs whatever type the length has.
-bool _netlink_message_fits(const nlmsghdr* message, int left)
-{
-    return left >= static_cast<int>(sizeof(nlmsghdr)) && message->nlmsg_len >= sizeof(nlmsghdr)
-        && message->nlmsg_len <= static_cast<unsigned int>(left);
-}
-
-}   // namespace
 
 LoopbackPeerQueues::LoopbackPeerQueues()
     : _fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_SOCK_DIAG))
@@ -73,7 +64,7 @@ std::optional<std::uint32_t> LoopbackPeerQueues::unread_bytes(const sockaddr_in&
             return std::nullopt;
         }
         int left = static_cast<int>(got);
-        for (auto* message = reinterpret_cast<const nlmsghdr*>(_answer); _netlink_message_fits(message, left);
+        for (auto* message = reinterpret_cast<const nlmsghdr*>(_answer); netlink_message::fits(message, left);
              message = NLMSG_NEXT(message, left)) {
             if (message->nlmsg_seq != request.header.nlmsg_seq)
                 continue;
