@@ -308,6 +308,8 @@ TEST_F(WindowsOSNotificationsManagerTest, AfterUpdateWindowIdEachSignalArrivesOn
     sync_system_bus();
     EXPECT_EQ(manager->window_id(), 99);
     PrivateSystemBus::lock();
+    // The lock first: signals sent at once right after the manager subscribes anew can reach it reversed.
+    ASSERT_TRUE(wait_for_events(1));
     PrivateSystemBus::prepare_for_sleep(false);
     PrivateSystemBus::prepare_for_sleep(true);   // marks the end: a doubled signal would arrive before it
     ASSERT_TRUE(wait_for_events(3));
@@ -323,13 +325,15 @@ TEST_F(WindowsOSNotificationsManagerTest, TerminateTwiceEndsTheFeed)
     EXPECT_FALSE(manager->has_linux_dbus_handler());
     sync_system_bus();
     OSSessionEventTestSource::deliver_session_lock();
-    // A listening manager on the same bus tells when the signals have gone by.
+    // A listening manager on the same bus tells when both signals have gone by; just subscribed, it may hear them
+    // in either order.
     std::vector<std::string> witness;
-    WindowsOSNotificationsManager listening(1, {}, {}, [&] { witness.push_back("suspend"); }, {}, "Linux");
+    WindowsOSNotificationsManager listening(
+        1, [&] { witness.push_back("lock"); }, {}, [&] { witness.push_back("suspend"); }, {}, "Linux");
     sync_system_bus();
     PrivateSystemBus::lock();
     PrivateSystemBus::prepare_for_sleep(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.empty(); }, orvel_test::load_scaled_ms(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return witness.size() >= 2; }, orvel_test::load_scaled_ms(5000)));
     EXPECT_THAT(events, IsEmpty());
 }
 
