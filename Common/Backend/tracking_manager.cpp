@@ -12,6 +12,7 @@
 #include <corvane/oculith_utils/closeness.h>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/RegularFile.h"
 
 using corvane::oculith::ScreenGazeInfo;
 using corvane::oculith::TrackingConfidence;
@@ -370,6 +371,11 @@ void TrackingManager::_initialize_tracking_nolock(
         Logger::logd(loaded ? "TrackingManager: User calibration successfully loaded!"
                             : "TrackingManager: Unable to load user calibration!");
     } else {
+        // A FIFO or a folder there holds no calibration: passed by as a missing file, but said.
+        for (const std::string& file : tracker->calibration_files(_calibration_file_abs_path))
+            if (const std::error_code refused = regular_file::refusal_at(file))
+                Logger::logw("TrackingManager: calibration file " + file + " refused (" + refused.message()
+                             + "); starting without a calibration");
         tracker->reset_calibration();
     }
 

@@ -578,11 +578,7 @@ TEST_P(AppStartOddUserFilesTest, TheStartRunsOnAndSaysWhatItCouldNotRead)
         if (replaced)
             EXPECT_EQ(info.st_mode & 07777, 0600u) << file;
         else
-            EXPECT_EQ(fs::symlink_status(path).type(), orvel_test::odd_file_is_link(kind) ? fs::file_type::symlink
-                                                       : orvel_test::odd_file_is_folder(kind) ? fs::file_type::directory
-                                                       : kind == orvel_test::OddFile::Fifo ? fs::file_type::fifo
-                                                                                           : fs::file_type::socket)
-                << file;
+            EXPECT_EQ(fs::symlink_status(path).type(), orvel_test::odd_file_type(kind)) << file;
     }
 }
 

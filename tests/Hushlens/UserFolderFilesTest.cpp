@@ -142,11 +142,7 @@ TEST_P(UserFolderOddFileTest, IsNotWaitedOnAndSaysWhatItMetLeavingItAsItWas)
         EXPECT_EQ(reader.getProperty("volume"), TemplateSettingsManager::Value(4));
     } else {
         EXPECT_NE(message.find(orvel_test::odd_file_refusal(kind).message()), std::string::npos) << message;
-        EXPECT_EQ(fs::symlink_status(path).type(),
-                  orvel_test::odd_file_is_link(kind) ? fs::file_type::symlink
-                  : kind == OddFile::Folder           ? fs::file_type::directory
-                  : kind == OddFile::Fifo             ? fs::file_type::fifo
-                                                      : fs::file_type::socket);
+        EXPECT_EQ(fs::symlink_status(path).type(), orvel_test::odd_file_type(kind));
     }
     // What a link led to stays, whatever became of the link.
     if (orvel_test::odd_file_is_link(kind) && kind != OddFile::DeviceLink) {

@@ -90,6 +90,18 @@ inline void make_odd_file(const std::filesystem::path& path, OddFile kind)
     }
 }
 
+// What stands at the path itself once it was made (a link is a link, whatever it leads to).
+inline std::filesystem::file_type odd_file_type(OddFile kind)
+{
+    if (odd_file_is_link(kind))
+        return std::filesystem::file_type::symlink;
+    switch (kind) {
+    case OddFile::Folder: return std::filesystem::file_type::directory;
+    case OddFile::Fifo: return std::filesystem::file_type::fifo;
+    default: return std::filesystem::file_type::socket;
+    }
+}
+
 // The refusal the regular-file opening gives for it: the message a line about it carries.
 inline std::error_code odd_file_refusal(OddFile kind)
 {

@@ -26,12 +26,12 @@ ScreenCalibrationInput::ScreenCalibrationInput(int person_uid, int screen_id, in
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
+
+#include "Common/Utils/RegularFile.h"
 
 namespace fs = std::filesystem;
 using corvane::network::SinglePersonNetworkTracker;
@@ -494,6 +494,14 @@ bool OculithTracker::calibration_file_exists(const std::string& person_calibrati
     return _is_regular_file(pose) && _is_regular_file(calibration);
 }
 
+std::vector<std::string> OculithTracker::calibration_files(const std::string& person_calibration_file) const
+{
+    if (!_is_external_network_tracker)
+        return {person_calibration_file};
+    auto [calibration, pose] = _split_filepath_for_network_tracker(person_calibration_file);
+    return {std::move(calibration), std::move(pose)};
+}
+
 bool OculithTracker::load_calibration(const std::string& person_calibration_file)
 {
     if (!is_calibration_possible() || !_current_tracker())
@@ -600,15 +608,7 @@ bool OculithTracker::_save_screen_pose(int screen_id, const std::string& file_pa
     const auto pose = _get_screen_pose(screen_id);
     if (!pose)
         return false;
-    std::ofstream out(file_path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw fs::filesystem_error("Cannot open the screen pose file", file_path,
-                                   std::error_code(errno, std::generic_category()));
-    out << _encode_screen_pose(*pose);
-    out.close();
-    if (!out)
-        throw fs::filesystem_error("Cannot write the screen pose file", file_path,
-                                   std::error_code(EIO, std::generic_category()));
+    regular_file::write(file_path, _encode_screen_pose(*pose), 0600, "Cannot write the screen pose file");
     return true;
 }
 
@@ -616,11 +616,8 @@ void OculithTracker::_load_screen_pose(int screen_id, const std::string& file_pa
 {
     if (!_is_external_network_tracker)
         return;
-    std::ifstream in(file_path, std::ios::binary);
-    if (!in)
-        throw fs::filesystem_error("Cannot open the screen pose file", file_path,
-                                   std::error_code(errno, std::generic_category()));
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read as the calibration is: what took the file's place since the look before it is refused, not waited on.
+    const std::string bytes = regular_file::read(file_path, "Cannot open the screen pose file");
     const auto pose = _decode_screen_pose(bytes);
     const auto tracker = _current_tracker();
     if (!tracker || !tracker->remote_tracker)

@@ -147,6 +147,8 @@ public:
     // False when nothing was saved (calibration not possible, no engine tracker); failures throw.
     bool save_calibration(const std::string& file_path);
     bool calibration_file_exists(const std::string& person_calibration_file) const;
+    // The files a calibration is kept in: the one file, or the phone's calibration and its screen pose.
+    std::vector<std::string> calibration_files(const std::string& person_calibration_file) const;
 
     void set_power_mode(corvane::oculith::PowerMode power_mode);
     void set_filtering(const Filtering& filtering);

@@ -18,6 +18,7 @@
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/Corvane/Core/engine_utils/EngineTestSupport.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace engine_test;
@@ -330,6 +331,72 @@ TEST_F(TrackingManagerTest, UnreadableCalibrationFileIsLoggedAndNotReset)
     EXPECT_EQ(tail[tail.size() - 2], "DEBUG TrackingManager: Unable to load user calibration!");
     EXPECT_EQ(tail.back(), "DEBUG TrackingManager: Calibration file verified");
 }
+
+namespace {
+
+// Each kind of file other than a regular one at each file a calibration is kept in: the tracker starts without a
+// calibration at once, the log names the file and what stood there, and that is left as it was.
+struct OddCalibrationFileCase
+{
+    const char* name;
+    bool phone;
+    const char* odd;       // the file given the odd kind
+    const char* regular;   // another file of the calibration, a regular one, or none
+    orvel_test::OddFile kind;
+};
+
+class TrackingManagerOddCalibrationFileTest : public TrackingManagerTest,
+                                              public ::testing::WithParamInterface<OddCalibrationFileCase>
+{
+};
+
+TEST_P(TrackingManagerOddCalibrationFileTest, StartsWithoutACalibrationAndSaysWhichFileItRefused)
+{
+    const OddCalibrationFileCase& row = GetParam();
+    const std::filesystem::path odd = scratch / row.odd;
+    orvel_test::make_odd_file(odd, row.kind);
+    if (row.regular != nullptr)
+        scratch.write_file(row.regular, "{}");
+    auto& m = make();
+    m.initialize_tracking(row.phone ? DeviceDescription(phone_device()) : DeviceDescription(camera_pair()),
+                          two_screens());
+
+    EXPECT_EQ(log.count_containing("TrackingManager: calibration file " + odd.string() + " refused ("
+                                   + orvel_test::odd_file_refusal(row.kind).message()
+                                   + "); starting without a calibration"),
+              1u);
+    EXPECT_EQ(log.count_containing("refused ("), 1u) << "only the odd file is named";
+    EXPECT_EQ(log.count_containing("TrackingManager: Calibration file verified"), 1u);
+    if (!row.phone) {
+        EXPECT_EQ(count_of(probe::EngineProbe::calls(), "reset_calibration"), 1);
+        EXPECT_EQ(count_of(probe::EngineProbe::calls(), "load_calibration"), 0);
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(odd).type(), orvel_test::odd_file_type(row.kind));
+}
+
+std::vector<OddCalibrationFileCase> _odd_calibration_file_cases()
+{
+    const OddCalibrationFileCase places[] = {
+        {"Camera", false, "calibration.json", nullptr, {}},
+        {"PhoneCalibration", true, "calibration_nt.json", "calibration_sp.json", {}},
+        {"PhoneScreenPose", true, "calibration_sp.json", "calibration_nt.json", {}},
+    };
+    std::vector<OddCalibrationFileCase> cases;
+    for (const OddCalibrationFileCase& place : places)
+        for (const orvel_test::OddFile kind : orvel_test::EVERY_ODD_FILE) {
+            OddCalibrationFileCase row = place;
+            row.kind = kind;
+            cases.push_back(row);
+        }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerOddCalibrationFileTest, ::testing::ValuesIn(_odd_calibration_file_cases()),
+                         [](const auto& info) {
+                             return std::string(info.param.name) + orvel_test::odd_file_name(info.param.kind);
+                         });
+
+}   // namespace
 
 TEST_F(TrackingManagerTest, EarlyTuningValuesReachTheNextTrackerInOrderBeforeTheListener)
 {
