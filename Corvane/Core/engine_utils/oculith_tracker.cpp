@@ -23,6 +23,7 @@ ScreenCalibrationInput::ScreenCalibrationInput(int person_uid, int screen_id, in
 {
 }
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -486,20 +487,17 @@ std::pair<std::string, std::string> OculithTracker::_split_filepath_for_network_
     return {stem + "_nt" + extension, stem + "_sp" + extension};
 }
 
-bool OculithTracker::calibration_file_exists(const std::string& person_calibration_file) const
-{
-    if (!_is_external_network_tracker)
-        return _is_regular_file(person_calibration_file);
-    const auto [calibration, pose] = _split_filepath_for_network_tracker(person_calibration_file);
-    return _is_regular_file(pose) && _is_regular_file(calibration);
-}
-
 std::vector<std::string> OculithTracker::calibration_files(const std::string& person_calibration_file) const
 {
     if (!_is_external_network_tracker)
         return {person_calibration_file};
     auto [calibration, pose] = _split_filepath_for_network_tracker(person_calibration_file);
     return {std::move(calibration), std::move(pose)};
+}
+
+bool OculithTracker::calibration_file_exists(const std::string& person_calibration_file) const
+{
+    return std::ranges::all_of(calibration_files(person_calibration_file), _is_regular_file);
 }
 
 bool OculithTracker::load_calibration(const std::string& person_calibration_file)
