@@ -55,6 +55,46 @@ set(ORVEL_XVFB_TEST_PROPERTIES TIMEOUT 300 LABELS xvfb RESOURCE_LOCK xvfb)
 # program started right after another.
 set(ORVEL_XVFB_SERVER_OPTIONS "-nolisten tcp -noreset")
 
+# orvel_find_test_programs(<missing-variable> PROGRAM...)
+# The X and desktop programs tests drive (xdotool, xev, a compositor, ...) are looked for, never required, so that a
+# machine without one still configures and builds every test. Each one's path is in ORVEL_<PROGRAM> (xvfb-run's in
+# ORVEL_XVFB_RUN), NOTFOUND where it is missing; <missing-variable> gets the names of the missing ones.
+function(orvel_test_program_variable program out)
+    string(MAKE_C_IDENTIFIER "ORVEL_${program}" variable)
+    string(TOUPPER "${variable}" variable)
+    set(${out} ${variable} PARENT_SCOPE)
+endfunction()
+
+function(orvel_find_test_programs out)
+    set(missing)
+    foreach(program IN LISTS ARGN)
+        orvel_test_program_variable(${program} variable)
+        find_program(${variable} ${program})
+        if(NOT ${variable})
+            list(APPEND missing ${program})
+        endif()
+    endforeach()
+    set(${out} "${missing}" PARENT_SCOPE)
+endfunction()
+
+# The found programs' paths as the test program's definitions: ORVEL_XDOTOOL="/usr/bin/xdotool".
+function(_orvel_define_test_programs target)
+    foreach(program IN LISTS ARGN)
+        orvel_test_program_variable(${program} variable)
+        target_compile_definitions(${target} PRIVATE ${variable}="${${variable}}")
+    endforeach()
+endfunction()
+
+# orvel_add_not_installed_test(NAME name MISSING program... [PROPERTIES ...])
+# In place of tests that cannot run here: one test that names the missing programs and skips.
+function(orvel_add_not_installed_test)
+    cmake_parse_arguments(ARG "" "NAME" "MISSING;PROPERTIES" ${ARGN})
+    list(JOIN ARG_MISSING ", " names)
+    message(STATUS "${ARG_NAME}: not installed: ${names}; its tests skip")
+    add_test(NAME ${ARG_NAME}.NotInstalled COMMAND sh -c "echo \"not installed: $1\"; exit 77" sh "${names}")
+    set_tests_properties(${ARG_NAME}.NotInstalled PROPERTIES ${ARG_PROPERTIES} SKIP_RETURN_CODE 77)
+endfunction()
+
 # What every test carries beside its own properties; add it to the PROPERTIES of every add_test and
 # gtest_discover_tests. Under AddressSanitizer, LeakSanitizer judges each test program and each program a test
 # starts when it exits: tests/support/lsan.supp names the system libraries whose own allocations live until then,
@@ -77,9 +117,11 @@ function(_orvel_link_test_program target widgets)
 endfunction()
 
 # orvel_add_tests([NAME target] [WIDGETS] [XVFB] DEPS ... [LABELS ...] [PROCESSORS n] [RESOURCE_LOCK name]
-#                 [TIMEOUT seconds] [HEAVY filter])
+#                 [TIMEOUT seconds] [HEAVY filter] [NEEDS program...])
 # One test program per test folder, from its *Test.cpp files. WIDGETS: runs with a QApplication. XVFB: the tests
-# start X servers of their own (ORVEL_XVFB_TEST_PROPERTIES instead of LABELS). PROCESSORS: the cores each test
+# start X servers of their own (Xvfb; ORVEL_XVFB_TEST_PROPERTIES instead of LABELS). NEEDS: the programs the tests
+# drive, each one's path defined for the tests (ORVEL_XDOTOOL); where one is missing (Xvfb too, for XVFB), the program
+# is built but its tests skip, naming it. PROCESSORS: the cores each test
 # keeps busy (the programs and threads it starts included), so that `ctest -j` counts them; RESOURCE_LOCK: what
 # its tests share with others (a fixed path, a port, a display), so that CTest runs them one at a time (XVFB tests
 # hold the lock xvfb); TIMEOUT: a longer limit for tests whose work (not a wait) takes long on a busy machine.
@@ -87,7 +129,7 @@ endfunction()
 # to; without it they apply to every test of the program.
 function(orvel_add_tests)
     cmake_parse_arguments(ARG "WIDGETS;XVFB" "NAME;PROCESSORS;RESOURCE_LOCK;TIMEOUT;HEAVY"
-        "DEPS;SOURCES;ENVIRONMENT;LABELS" ${ARGN})
+        "DEPS;SOURCES;ENVIRONMENT;LABELS;NEEDS" ${ARGN})
     if(ARG_NAME)
         set(target ${ARG_NAME})
     else()
@@ -114,6 +156,15 @@ function(orvel_add_tests)
         endif()
     endif()
     list(APPEND properties ${ORVEL_TEST_PROPERTIES})
+    if(ARG_XVFB)
+        list(PREPEND ARG_NEEDS Xvfb)
+    endif()
+    orvel_find_test_programs(missing ${ARG_NEEDS})
+    if(missing)
+        orvel_add_not_installed_test(NAME ${target} MISSING ${missing} PROPERTIES ${properties})
+        return()
+    endif()
+    _orvel_define_test_programs(${target} ${ARG_NEEDS})
     set(heavy_properties)
     if(ARG_PROCESSORS)
         list(APPEND heavy_properties PROCESSORS ${ARG_PROCESSORS})
@@ -147,14 +198,15 @@ function(orvel_add_tests)
 endfunction()
 
 # orvel_add_xvfb_session_tests(NAME target SOURCES ... [WIDGETS] [DEPS ...] [SCREEN WxH] [SESSION_BUS]
-#                              [DEFINITIONS ...] [DEPENDS ...])
+#                              [DEFINITIONS ...] [DEPENDS ...] [NEEDS program...])
 # A test program run whole on one X server of its own (xvfb-run, QT_QPA_PLATFORM=xcb), for tests that look at what
 # offscreen cannot show; its tests are listed on that server too. SCREEN: the server's screen (1920x1080 unless
 # given); SESSION_BUS: under a private session bus (dbus-run-session); DEFINITIONS: compile definitions; DEPENDS:
-# the programs the tests start, built first. A folder that holds the desktop tests adds the label slow itself.
+# the programs the tests start, built first; NEEDS: the X programs the tests drive, as for orvel_add_tests. Where one
+# of those, xvfb-run or (SESSION_BUS) dbus-run-session is missing, the program is built but its tests skip, naming
+# it. A folder that holds the desktop tests adds the label slow itself.
 function(orvel_add_xvfb_session_tests)
-    cmake_parse_arguments(ARG "WIDGETS;SESSION_BUS" "NAME;SCREEN" "SOURCES;DEPS;DEFINITIONS;DEPENDS" ${ARGN})
-    find_program(ORVEL_XVFB_RUN xvfb-run REQUIRED)
+    cmake_parse_arguments(ARG "WIDGETS;SESSION_BUS" "NAME;SCREEN" "SOURCES;DEPS;DEFINITIONS;DEPENDS;NEEDS" ${ARGN})
     find_program(ORVEL_ENV_PROGRAM env REQUIRED)
     if(NOT ARG_SCREEN)
         set(ARG_SCREEN 1920x1080)
@@ -168,10 +220,20 @@ function(orvel_add_xvfb_session_tests)
     if(ARG_DEPENDS)
         add_dependencies(${ARG_NAME} ${ARG_DEPENDS})
     endif()
+    list(PREPEND ARG_NEEDS xvfb-run)
+    if(ARG_SESSION_BUS)
+        list(APPEND ARG_NEEDS dbus-run-session)
+    endif()
+    orvel_find_test_programs(missing ${ARG_NEEDS})
+    if(missing)
+        orvel_add_not_installed_test(NAME ${ARG_NAME} MISSING ${missing}
+            PROPERTIES ${ORVEL_XVFB_TEST_PROPERTIES} ${ORVEL_TEST_PROPERTIES})
+        return()
+    endif()
+    _orvel_define_test_programs(${ARG_NAME} ${ARG_NEEDS})
     set(emulator ${ORVEL_XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 ${ORVEL_XVFB_SERVER_OPTIONS}"
         ${ORVEL_ENV_PROGRAM} QT_QPA_PLATFORM=xcb)
     if(ARG_SESSION_BUS)
-        find_program(ORVEL_DBUS_RUN_SESSION dbus-run-session REQUIRED)
         list(PREPEND emulator ${ORVEL_DBUS_RUN_SESSION} --)
     endif()
     set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${emulator})

@@ -145,8 +145,11 @@ std::vector<Needed> _needed(Desktop desktop)
 
 std::string missing_programs(Desktop desktop)
 {
-    std::string missing;
+    std::vector<Needed> programs{{"dbus-daemon", ORVEL_DBUS_DAEMON}};   // every desktop runs under a session bus
     for (const Needed& needed : _needed(desktop))
+        programs.push_back(needed);
+    std::string missing;
+    for (const Needed& needed : programs)
         if (needed.path[0] == '\0' || ::access(needed.path, X_OK) != 0)
             missing += (missing.empty() ? "" : ", ") + std::string(needed.name);
     return missing;

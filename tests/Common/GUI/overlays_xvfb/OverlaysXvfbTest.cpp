@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
@@ -265,6 +266,8 @@ TEST_F(OverlaysXvfbTest, AMovingBubbleShowsOnlyWhatItHasDrawn)
 
 TEST_F(OverlaysXvfbTest, ACompositorStartingBlendsTheOverlayAndItsStopCutsItAgain)
 {
+    if (::access(ORVEL_XCOMPMGR, X_OK) != 0)
+        GTEST_SKIP() << "not installed: xcompmgr";
     SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
     overlay.preparePassiveOverlay();
     ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "tests/Hushlens/GUI/overlays_xvfb/ProgramHome.h"
 #include "tests/support/LoadScaledWait.h"
@@ -117,6 +118,8 @@ TEST_F(ProgramOverlaysXvfbTest, AConfiguredStartLeavesTheDesktopOutsideItsWindow
 
 TEST_F(ProgramOverlaysXvfbTest, ACompositorStartingBlendsTheProgramsOverlaysAndItsStopCutsThemAgain)
 {
+    if (::access(ORVEL_XCOMPMGR, X_OK) != 0)
+        GTEST_SKIP() << "not installed: xcompmgr";
     _startAndSettle();
     if (HasFatalFailure())
         return;
