@@ -14,6 +14,13 @@ trap 'rm -rf "$scratch"' EXIT
 folder="$scratch/.local/share/Orvel Eye Zevarez"
 . "$(dirname "$0")/window_tools.sh"
 
+# Whether the point (dx, dy) of a window has the accent colour, a filled step dot's or a lit button's, not grey.
+accent_at() {
+    import -window "$1" "$scratch/point.png" 2>/dev/null &&
+        [ "$(identify -format "%[fx:p{$2,$3}.b > 0.8 && p{$2,$3}.b - p{$2,$3}.g > 0.3]" "$scratch/point.png" \
+            2>/dev/null)" = 1 ]
+}
+
 # Clicks the point (dx, dy) of a window.
 click_in() {
     set -- "$1" "$2" "$3" $(geometry_of "$1")
@@ -74,13 +81,19 @@ if [ -n "$setup" ]; then
     awk -v v="$moved" 'BEGIN {exit !(v > 0.005)}' && echo "preview moves: $moved" || fail "the preview does not move ($moved)"
 
     # Camera step, placement step (camera on top), tilt step, then the calibration step tracks for the wizard.
-    click_in "$setup" 639 652
-    sleep 1
-    click_in "$setup" 639 318
-    sleep 0.5
-    click_in "$setup" 772 652
-    sleep 1
-    click_in "$setup" 772 652
+    # Each click waits for the sign of the one before: Next lit, the new step's dot filled.
+    step=0
+    for click in "639 652" "639 318" "772 652" "772 652"; do
+        set -- $click
+        if [ $2 -eq 652 ]; then
+            poll_until 100 accent_at "$setup" 700 640 || fail "Next stays unlit at step $step"
+            click_in "$setup" $1 $2
+            step=$((step + 1))
+            poll_until 100 accent_at "$setup" $((265 + 150 * step)) 65 || fail "the wizard does not reach step $step"
+        else
+            click_in "$setup" $1 $2
+        fi
+    done
     i=0
     tries=$(load_scaled 300)
     while [ $i -lt $tries ] && ! grep -q "oculith: first face found" "$folder/core.log" 2>/dev/null

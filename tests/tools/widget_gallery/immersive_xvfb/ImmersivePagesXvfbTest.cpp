@@ -69,7 +69,7 @@ int type_into(const XvfbServer& x, const std::string& title, const std::string& 
         {.name_pattern = "^Gallery: " + title + "$", .only_visible = true, .display = x.display});
     if (window.empty())
         return 1;
-    return x.run("sh -c 'xdotool mousemove --window " + window + " 40 40; sleep 0.3; xdotool type --delay 20 \""
+    return x.run("sh -c 'xdotool mousemove --sync --window " + window + " 40 40; xdotool type --delay 20 \""
                  + text + "\"; xdotool key Return'");
 }
 
