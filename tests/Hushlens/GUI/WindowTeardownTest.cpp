@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
