@@ -1,5 +1,6 @@
 #include "Common/Backend/system_power_probe.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -54,7 +55,8 @@ public:
         for (const std::string& argument : arguments)
             args << QString::fromStdString(argument);
         QProcess* process = _process.get();
-        auto finish = [this, process, done](bool finished) {
+        const std::uint64_t run_id = _run;
+        auto finish = [this, process, done, run_id](bool finished) {
             if (_process.get() != process)
                 return;
             RunResult result;
@@ -64,8 +66,12 @@ public:
                 result.out = process->readAllStandardOutput().toStdString();
             }
             _release();
-            // Queued, so `done` never runs inside a QProcess signal or inside run().
-            QTimer::singleShot(0, [done, result] { done(result); });
+            // Queued, so `done` never runs inside a QProcess signal or inside run(); a later run, a cancel or the
+            // end of the sources drops it.
+            QTimer::singleShot(0, &_posted_results, [this, run_id, done, result] {
+                if (_run == run_id)
+                    done(result);
+            });
         };
         QObject::connect(process, &QProcess::finished, [process, finish](int, QProcess::ExitStatus status) {
             finish(status == QProcess::NormalExit && process->error() != QProcess::Crashed);
@@ -81,7 +87,11 @@ public:
         process->start(QString::fromStdString(program), args);
     }
 
-    void cancel() override { _release(); }
+    void cancel() override
+    {
+        ++_run;
+        _release();
+    }
 
 private:
     void _release()
@@ -111,6 +121,8 @@ private:
     int _limit_ms;
     std::unique_ptr<QProcess> _process;
     QTimer* _limit = nullptr;   // deleted later: it may be the sender
+    std::uint64_t _run = 0;     // bumped by every run and cancel
+    QObject _posted_results;    // the context of the results on their way to `done`
 };
 
 bool _has_low_power_line(const std::string& out)

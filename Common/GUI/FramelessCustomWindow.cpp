@@ -59,6 +59,13 @@ FramelessCustomWindow::FramelessCustomWindow(QWidget* parent) : QDialog(parent)
     _content_frame->setGraphicsEffect(_shadow_effect);
 }
 
+void FramelessCustomWindow::_cutConnectionsIntoThisWindow()
+{
+    QObject::disconnect(this, nullptr, this, nullptr);
+    for (QObject* part : findChildren<QObject*>())
+        part->disconnect(this);
+}
+
 void FramelessCustomWindow::setCentralWidget(QWidget* central_widget)
 {
     if (central_widget != nullptr && central_widget == _central_widget) {

@@ -56,6 +56,10 @@ signals:
     void _resizeEventOcurred();
 
 protected:
+    // First in the destructor of every window class that connects its parts to itself: QDialog's destructor hides
+    // the window once that class's part is gone, and the field that loses the focus then makes its owners emit.
+    void _cutConnectionsIntoThisWindow();
+
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -881,9 +881,7 @@ void QuickSetupButtons::_onSkipThisButtonClicked()
 
 QuickSetupDialog::~QuickSetupDialog()
 {
-    // The children outlive this part of the object; what they emit while they are torn down must not reach it.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
+    _cutConnectionsIntoThisWindow();
 }
 
 QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_strings, bool show_privacy_info_once,

@@ -28,6 +28,11 @@
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/Info.h"
 
+SettingsDialog::~SettingsDialog()
+{
+    _cutConnectionsIntoThisWindow();
+}
+
 SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* localized_ui_strings,
                                bool show_privacy_info_once, bool show_detailed_filter_ui,
                                SystemSettingsWidgetType system_settings_widget_type,

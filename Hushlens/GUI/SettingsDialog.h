@@ -70,6 +70,7 @@ public:
                    bool show_privacy_info_once = false, bool show_detailed_filter_ui = false,
                    SystemSettingsWidgetType system_settings_widget_type = {},
                    AboutSettingsWidgetType about_settings_widget_type = {}, QWidget* parent = nullptr);
+    ~SettingsDialog() override;
 
     // Operations for the main window.
     void updateWithUserSettings(const SettingsConfig& config);

@@ -95,6 +95,11 @@ void TeaserWidget::_showPictureAtLabelSize()
     _label->setPixmap(QPixmap::fromImage(reader.read()));
 }
 
+UserAuthenticationDialog::~UserAuthenticationDialog()
+{
+    _cutConnectionsIntoThisWindow();
+}
+
 UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
     : FramelessCustomWindow(parent)
 {

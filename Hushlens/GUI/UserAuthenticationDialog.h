@@ -57,6 +57,7 @@ public:
     using UserAuthStatus = corvane::user_auth::UserAuthStatus;
 
     explicit UserAuthenticationDialog(QWidget* parent = nullptr);
+    ~UserAuthenticationDialog() override;
 
     void displayUserAuthStatus(UserAuthStatus status);
 

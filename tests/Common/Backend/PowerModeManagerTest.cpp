@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QProcess>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -318,5 +319,65 @@ TEST_F(PowerModeChildProcessTest, NewerChoiceDropsTheLateResult)
     EXPECT_EQ(_calls.size(), 1U);
     EXPECT_LE(runs(), 1U);   // the first child was killed, perhaps before it ran; no second step started
 }
+
+// Ends the event loop once a child has ended and its result is on its way: the ended child is handed to the
+// application then, before the result is posted.
+class ChildEndWatch : public QObject
+{
+public:
+    explicit ChildEndWatch(QEventLoop& loop) : _loop(loop) { QCoreApplication::instance()->installEventFilter(this); }
+    ~ChildEndWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == QCoreApplication::instance()
+            && qobject_cast<QProcess*>(static_cast<QChildEvent*>(event)->child()) != nullptr) {
+            seen = true;
+            _loop.quit();
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& _loop;
+};
+
+struct LateResultCase {
+    const char* name;
+    bool manager_goes;   // else a newer choice ends the run
+};
+
+class PowerModeLateResultTest : public PowerModeChildProcessTest, public ::testing::WithParamInterface<LateResultCase>
+{
+};
+
+// The child ended and its result is posted when the run ends: the result goes with the run.
+TEST_P(PowerModeLateResultTest, AResultPostedBeforeTheRunEndsIsDroppedWithIt)
+{
+    const std::string script = "#!/bin/sh\necho \"$*\" >> '" + (_bin / "runs.txt").string() + "'\nexit 0\n";
+    ::chmod(_bin.write_file("pmset", script).c_str(), 0755);
+    auto manager = make();
+    ChildEndWatch watch(_loop);
+    manager->set_power_mode(PowerMode::SystemDetermined);
+    run_loop_for(5000);
+    ASSERT_TRUE(watch.seen) << "the first child did not end";
+    if (GetParam().manager_goes)
+        manager.reset();
+    else
+        manager->set_power_mode(PowerMode::PowerSaver);
+    run_loop_for(600);
+    const std::vector<TrackingPowerMode> expected = GetParam().manager_goes
+        ? std::vector<TrackingPowerMode>{}
+        : std::vector<TrackingPowerMode>{TrackingPowerMode::POWER_SAVING};
+    EXPECT_EQ(_calls, expected);
+    EXPECT_EQ(runs(), 1U) << "the ended run's result started its next step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowerModeLateResultTest,
+    ::testing::Values(LateResultCase {"ANewerChoice", false}, LateResultCase {"TheManagerGoes", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
