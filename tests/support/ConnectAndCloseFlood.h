@@ -1,7 +1,7 @@
 #pragma once
 // Processes of their own that connect to a local stream socket and close at once, in small bursts a few milliseconds
-// apart (thousands of connections a second between them), or one right after another, until it ends. The children make only system calls, as a
-// child of a threaded process must.
+// apart (thousands of connections a second between them) or one right after another, until it ends. The children
+// make only system calls, as a child of a threaded process must.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>

@@ -340,7 +340,8 @@ TEST_P(OsShowMessagesReceiverBusyChannelTest, ASecondStartIsServedAndTheGuiThrea
     since_turn.start();
     qint64 longest_turn_ms = 0;
     QTimer turns;
-    QObject::connect(&turns, &QTimer::timeout, [&] { longest_turn_ms = std::max(longest_turn_ms, since_turn.restart()); });
+    QObject::connect(&turns, &QTimer::timeout,
+                     [&] { longest_turn_ms = std::max(longest_turn_ms, since_turn.restart()); });
     turns.start(10);
 
     sockaddr_un address{};
@@ -380,7 +381,8 @@ TEST_P(OsShowMessagesReceiverBusyChannelTest, ASecondStartIsServedAndTheGuiThrea
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OsShowMessagesReceiverBusyChannelTest, ::testing::Values(
-    BusyChannelCase{"ComesDuringAConnectAndCloseFloodFromFourProcesses", 4, orvel_test::ConnectAndCloseFlood::PAUSE_MS, 0},
+    BusyChannelCase{"ComesDuringAConnectAndCloseFloodFromFourProcesses", 4, orvel_test::ConnectAndCloseFlood::PAUSE_MS,
+                    0},
     BusyChannelCase{"ComesDuringAFloodWithoutPausesFromFourProcesses", 4, 0, 0},
     BusyChannelCase{"ComesAfterTwoHundredSilentPeers", 0, 0, 200}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -475,8 +475,10 @@ TEST_P(OrvelEyeTrackerControllerPeersTest, TheClientIsServedAndASubscriberThatPa
         subscriber.set(zmq::sockopt::rcvtimeo, int(orvel_test::load_scaled(wait).count()));
         subscriber.set(zmq::sockopt::reconnect_ivl, -1);   // a connection let go stays gone
         subscriber.set(zmq::sockopt::curve_serverkey, *server_key);
-        subscriber.set(zmq::sockopt::curve_publickey, text(client::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
-        subscriber.set(zmq::sockopt::curve_secretkey, text(client::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+        subscriber.set(zmq::sockopt::curve_publickey,
+                       text(client::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+        subscriber.set(zmq::sockopt::curve_secretkey,
+                       text(client::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
         subscriber.set(zmq::sockopt::subscribe, "");
         subscriber.connect("ipc://" + contract->comms2_endpoint);
         zmq::message_t frame;
