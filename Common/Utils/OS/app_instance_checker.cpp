@@ -14,6 +14,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <fcntl.h>
@@ -38,6 +39,8 @@
 namespace {
 
 enum class ConnectOutcome { Connected, Refused, TimedOut, Failed };
+
+using Clock = std::chrono::steady_clock;
 
 class SocketHandle
 {
@@ -72,22 +75,31 @@ ConnectOutcome _connect_to_address(const SocketHandle& socket, const SingleInsta
     socklen_t address_length = 0;
     if (socket.fd() < 0 || !single_instance_channel_address(channel, address, address_length))
         return ConnectOutcome::Failed;
-    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), address_length) == 0)
+    // A local socket's connect does not go on in the background: one that finds the backlog full fails at once, and
+    // the socket then looks writable and unfailed though it is not connected. So the connect itself waits for room,
+    // in turn with every other waiting connect, however quickly others take it.
+    const int flags = ::fcntl(socket.fd(), F_GETFL);
+    const int wait_ms = std::max(timeout_ms, 1);   // none would be no limit
+    const timeval limit{wait_ms / 1000, (wait_ms % 1000) * 1000};
+    if (flags < 0 || ::setsockopt(socket.fd(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0
+        || ::fcntl(socket.fd(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return ConnectOutcome::Failed;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    int connected = -1;
+    do {
+        connected = ::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), address_length);
+    } while (connected != 0 && errno == EINTR && Clock::now() < until);
+    const int error = errno;
+    const timeval none{};
+    if (::setsockopt(socket.fd(), SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none) != 0
+        || ::fcntl(socket.fd(), F_SETFL, flags) != 0)
+        return ConnectOutcome::Failed;
+    if (connected == 0)
         return ConnectOutcome::Connected;
-    if (errno == ECONNREFUSED)
+    if (error == ECONNREFUSED)
         return ConnectOutcome::Refused;
     // A full backlog or a slow listener: someone holds the channel.
-    if (errno != EINPROGRESS && errno != EAGAIN)
-        return ConnectOutcome::Failed;
-    if (!_wait_writable(socket.fd(), timeout_ms))
-        return ConnectOutcome::TimedOut;
-    int error = 0;
-    socklen_t length = sizeof error;
-    if (::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
-        return ConnectOutcome::Failed;
-    if (error == 0)
-        return ConnectOutcome::Connected;
-    return error == ECONNREFUSED ? ConnectOutcome::Refused : ConnectOutcome::Failed;
+    return error == EAGAIN || error == EINTR ? ConnectOutcome::TimedOut : ConnectOutcome::Failed;
 }
 
 // A listener of another account is no instance of ours: an abstract name is open to every account, and a recorded
@@ -162,7 +174,6 @@ bool _send_all(int fd, const char* data, std::size_t size, int timeout_ms)
 
 enum class ShowFate { Taken, Untaken, ListenerEnded };
 
-using Clock = std::chrono::steady_clock;
 
 // How long a show request may stay untaken: SHOW_TAKEN_TIMEOUT_MS; for a start that waits for the claim anyway, up
 // to `patient_until` while the listener is not stopped and no termination is asked, since one that hangs in its

@@ -28,6 +28,9 @@ namespace {
 
 constexpr int HIDE_TIMER_INTERVAL_MS = 100;
 constexpr int LISTEN_BACKLOG = 50;
+// A start connects twice, to probe and to ask: more show requests than that waiting at once are one burst, so that
+// peers that connect and close in a loop cannot keep the window coming up.
+constexpr int MAX_PENDING_SHOWS = 2;
 
 }   // namespace
 
@@ -159,7 +162,8 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
     // One request per connection taken; a signal without a pending connection still counts as one.
     int taken = 0;
     int foreign = 0;
-    for (;;) {
+    // No more than the queue holds in one turn: peers that connect again at once must not hold the GUI thread here.
+    for (int accepted = 0; accepted < LISTEN_BACKLOG; ++accepted) {
         const int connection = ::accept4(_listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -181,9 +185,14 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
     }
     if (taken == 0 && foreign > 0)
         return;
-    for (int i = 0; i < std::max(taken, 1); ++i)
-        QTimer::singleShot(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS, this,
-                           [this] { emit showMessageReceived(); });
+    const int shows = std::min(std::max(taken, 1), MAX_PENDING_SHOWS - _pending_shows);
+    for (int i = 0; i < shows; ++i) {
+        ++_pending_shows;
+        QTimer::singleShot(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS, this, [this] {
+            --_pending_shows;
+            emit showMessageReceived();
+        });
+    }
 }
 
 void OsShowMessagesReceiver::showEvent(QShowEvent* event)

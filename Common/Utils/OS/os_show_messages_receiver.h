@@ -17,7 +17,8 @@ inline constexpr int SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS = 500
 
 // The running instance's end of the single-instance channel: an invisible 1 x 1 top-level window titled with
 // the window name, which a later start reaches through the channel socket (macOS, Linux) or by window
-// messages (Windows). Every connection on the socket is one show request; nothing is read from it.
+// messages (Windows). Every connection on the socket is one show request, up to two waiting at once; nothing is read
+// from it.
 // GUI thread; a child of the main window.
 class OsShowMessagesReceiver : public QDialog
 {
@@ -54,6 +55,7 @@ private:
     int _listen_fd = -1;   // the channel's listening socket, non-blocking; owned
     QSocketNotifier* _connection_notifier = nullptr;
     std::optional<SingleInstanceChannel> _channel;   // set once bound
+    int _pending_shows = 0;   // show requests taken whose signal is still to come
 };
 
 // The text of a copy-data payload: UTF-16-LE, at most `cb_data` bytes, ending at the first NUL.

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -25,6 +27,7 @@
 #include "Common/Utils/OS/single_instance_holder.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -306,6 +309,82 @@ INSTANTIATE_TEST_SUITE_P(Payloads, CopyDataDecodeTest, ::testing::Values(
     CopyDataCase{"OddByteLeftOut", QByteArray("a\0b\0c\0\0\0", 8), 5, QStringLiteral("ab")},
     CopyDataCase{"NonAscii", QByteArray("\xe9\0\x20\x26\0\0", 6), 6, QString::fromUtf8("é☠")},
     CopyDataCase{"Empty", QByteArray("\0\0", 2), 0, QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BusyChannelCase
+{
+    const char* name;
+    int flood_processes;   // processes that connect and close from before the start comes
+    int flood_pause_ms;    // between their bursts; 0: none
+    int silent_peers;      // connections held open from before the start comes, never written
+};
+
+class OsShowMessagesReceiverBusyChannelTest : public OsShowMessagesReceiverTest,
+                                              public ::testing::WithParamInterface<BusyChannelCase>
+{
+};
+
+// Whatever comes before it, a second start's request is taken within a second and the GUI thread keeps turning;
+// a burst of connections raises no more show requests than a start does.
+TEST_P(OsShowMessagesReceiverBusyChannelTest, ASecondStartIsServedAndTheGuiThreadKeepsTurning)
+{
+    const BusyChannelCase& param = GetParam();
+    const auto served_within = orvel_test::load_scaled(std::chrono::milliseconds(1000));
+    OsShowMessagesReceiver receiver(WINDOW);
+    ASSERT_TRUE(listens(receiver));
+    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+    QElapsedTimer clock;
+    clock.start();
+    // The longest time between two turns of the event loop.
+    QElapsedTimer since_turn;
+    since_turn.start();
+    qint64 longest_turn_ms = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout,
+                     [&] { longest_turn_ms = std::max(longest_turn_ms, since_turn.restart()); });
+    turns.start(10);
+
+    sockaddr_un address{};
+    socklen_t length = 0;
+    ASSERT_TRUE(single_instance_channel_address(*single_instance_channel(WINDOW.toStdString()), address, length));
+    std::vector<int> silent;
+    for (int i = 0; i < param.silent_peers; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0);
+        silent.push_back(fd);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), length), 0) << i;
+        QCoreApplication::processEvents();   // taken as they come, as by a receiver that runs
+    }
+    std::optional<orvel_test::ConnectAndCloseFlood> flood;
+    if (param.flood_processes > 0) {
+        flood.emplace(reinterpret_cast<const sockaddr*>(&address), length, param.flood_processes, param.flood_pause_ms);
+        ASSERT_EQ(flood->processes(), std::size_t(param.flood_processes));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flood->connects() >= 500; }, orvel_test::load_scaled_ms(10000)))
+            << "the flood did not start";
+    }
+
+    const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+    const int shows_before = shows.count();
+    QElapsedTimer activation;
+    activation.start();
+    EXPECT_TRUE(activate_from_another_start(second));
+    // Its probe and its request, and the moment it then watches the window come up.
+    EXPECT_LE(activation.elapsed(), AppInstanceChecker::SHOWN_AFTER_TAKEN_MS + 2 * served_within.count());
+    flood.reset();
+    const qint64 elapsed_ms = clock.elapsed();
+    EXPECT_LE(longest_turn_ms, served_within.count());
+    EXPECT_LE(shows.count(), 2 * (elapsed_ms / SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS + 2));
+    // Its request raised a show, or joined one still to come.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() > shows_before; }, orvel_test::load_scaled_ms(3000)));
+    for (const int fd : silent)
+        ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OsShowMessagesReceiverBusyChannelTest, ::testing::Values(
+    BusyChannelCase{"ComesDuringAConnectAndCloseFloodFromFourProcesses", 4, orvel_test::ConnectAndCloseFlood::PAUSE_MS,
+                    0},
+    BusyChannelCase{"ComesDuringAFloodWithoutPausesFromFourProcesses", 4, 0, 0},
+    BusyChannelCase{"ComesAfterTwoHundredSilentPeers", 0, 0, 200}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

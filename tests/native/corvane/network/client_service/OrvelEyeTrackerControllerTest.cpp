@@ -1,9 +1,17 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -12,7 +20,10 @@
 #include "client_runtime/keys/client_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
+#include "descriptor_reserve/descriptor_reserve.h"
+#include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/NetworkLogLines.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace corvane::network;
@@ -279,6 +290,16 @@ public:
         request.mutable_viewport_update()->mutable_viewport_geometry()->set_point_11_x(99);
         _socket.send(zmq::buffer(request.SerializeAsString()), zmq::send_flags::none);
     }
+    // The stream's server key from a handshake's reply; none when no reply came.
+    std::optional<std::string> stream_key()
+    {
+        zmq::message_t reply;
+        corvane::serialization::Response response;
+        if (!_socket.recv(reply, zmq::recv_flags::none)
+            || !response.ParseFromArray(reply.data(), static_cast<int>(reply.size())))
+            return std::nullopt;
+        return response.handshake().curve_serverkey();
+    }
     // The answered pid, or -1 when no reply came.
     int32_t reply_pid()
     {
@@ -330,3 +351,152 @@ TEST_F(OrvelEyeTrackerControllerTest, DestructionAnswersTheRequestsItTookIn)
     EXPECT_EQ(queued.reply_pid(), 22);
     destroyer.join();
 }
+
+namespace {
+
+// The socket address of an endpoint the contract names: a socket file's path, or tcp://127.0.0.1:<port>.
+sockaddr_storage endpoint_address(const std::string& endpoint, socklen_t& length)
+{
+    sockaddr_storage storage{};
+    static constexpr std::string_view TCP = "tcp://";
+    if (endpoint.rfind(TCP, 0) == 0) {
+        auto* in = reinterpret_cast<sockaddr_in*>(&storage);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(static_cast<uint16_t>(std::stoi(endpoint.substr(endpoint.rfind(':') + 1))));
+        in->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        length = sizeof(sockaddr_in);
+    } else {
+        auto* local = reinterpret_cast<sockaddr_un*>(&storage);
+        local->sun_family = AF_UNIX;
+        std::strncpy(local->sun_path, endpoint.c_str(), sizeof local->sun_path - 1);
+        length = sizeof(sockaddr_un);
+    }
+    return storage;
+}
+
+// Frames at the tracker's pace while it lives.
+class PacedFrames
+{
+public:
+    explicit PacedFrames(std::function<void()> publish)
+        : _thread([this, publish = std::move(publish)] {
+              while (!_stop.load()) {
+                  publish();
+                  std::this_thread::sleep_for(16ms);   // the tracker's pace
+              }
+          })
+    {
+    }
+    ~PacedFrames()
+    {
+        _stop.store(true);
+        _thread.join();
+    }
+
+private:
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+struct ControllerPeersCase
+{
+    const char* name;
+    int flood_processes;   // connect and close at the endpoints, from before the client comes
+    int silent_peers;      // connections to the endpoints held open from before the client comes, never written
+    int pause_ms;          // a subscriber of the stream stops reading this long
+};
+
+class OrvelEyeTrackerControllerPeersTest : public OrvelEyeTrackerControllerTest,
+                                           public ::testing::WithParamInterface<ControllerPeersCase>
+{
+};
+
+}   // namespace
+
+// The client library is served within a second whatever came before it, a subscriber that pauses keeps its
+// connection, and none of it is logged: nobody holds a place (the transport has none to hold), a connection that ends
+// is the transport's to drop, and one that never speaks ends at its handshake's time-out.
+TEST_P(OrvelEyeTrackerControllerPeersTest, TheClientIsServedAndASubscriberThatPausesKeepsItsConnection)
+{
+    const ControllerPeersCase& param = GetParam();
+    const auto wait = 10s;   // scaled by wait_until
+    const auto served_within = orvel_test::load_scaled(1s);
+    const std::optional<long> free = descriptor_reserve::free_descriptors();
+    const long needed = 2L * param.silent_peers + 2 * descriptor_reserve::RESERVE;
+    if (!free || *free < needed)
+        GTEST_SKIP() << "needs " << needed << " open files";
+    orvel_test::NetworkLogLines lines;
+    start_controller();
+    const auto contract = client::read_sdk_contract();
+    ASSERT_TRUE(contract);
+    const std::vector<std::string> endpoints = {contract->comms1_endpoint, contract->comms1_alt_endpoint,
+                                                contract->comms2_endpoint, contract->comms2_alt_endpoint};
+    std::vector<std::unique_ptr<orvel_test::ConnectAndCloseFlood>> floods;
+    for (int i = 0; i < param.flood_processes; ++i) {
+        socklen_t length = 0;
+        const sockaddr_storage address = endpoint_address(endpoints[std::size_t(i) % endpoints.size()], length);
+        floods.push_back(std::make_unique<orvel_test::ConnectAndCloseFlood>(
+            reinterpret_cast<const sockaddr*>(&address), length, 1));
+        ASSERT_EQ(floods.back()->processes(), 1u);
+    }
+    for (const auto& flood : floods)
+        ASSERT_TRUE(flood->wait_for_connects(100, orvel_test::load_scaled(wait))) << "the flood did not start";
+    std::vector<int> silent;
+    for (int i = 0; i < param.silent_peers; ++i) {
+        socklen_t length = 0;
+        const sockaddr_storage address = endpoint_address(endpoints[std::size_t(i) % endpoints.size()], length);
+        const int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        silent.push_back(fd);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), length), 0) << i;
+    }
+    const PacedFrames frames([this] { publish_frame(true); });
+
+    const auto came = std::chrono::steady_clock::now();
+    start_client();
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return api->get_tracking_data_reception_status()
+                   == client::TrackingDataReceptionStatus::RECEIVING_TRACKING_DATA;
+        },
+        wait))
+        << "never served";
+    EXPECT_LE(std::chrono::steady_clock::now() - came, served_within);
+
+    if (param.pause_ms > 0) {
+        zmq::context_t context;
+        RawRequester requester(context, "ipc://" + contract->comms1_endpoint);
+        requester.send(corvane::serialization::RequestType_HANDSHAKING, 31);
+        const std::optional<std::string> server_key = requester.stream_key();
+        ASSERT_TRUE(server_key);
+        zmq::socket_t subscriber(context, zmq::socket_type::sub);
+        auto text = [](const std::vector<uint8_t>& key) { return std::string(key.begin(), key.end()); };
+        subscriber.set(zmq::sockopt::linger, 0);
+        subscriber.set(zmq::sockopt::rcvtimeo, int(orvel_test::load_scaled(wait).count()));
+        subscriber.set(zmq::sockopt::reconnect_ivl, -1);   // a connection let go stays gone
+        subscriber.set(zmq::sockopt::curve_serverkey, *server_key);
+        subscriber.set(zmq::sockopt::curve_publickey,
+                       text(client::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+        subscriber.set(zmq::sockopt::curve_secretkey,
+                       text(client::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+        subscriber.set(zmq::sockopt::subscribe, "");
+        subscriber.connect("ipc://" + contract->comms2_endpoint);
+        zmq::message_t frame;
+        ASSERT_TRUE(subscriber.recv(frame)) << "the subscriber was never served";
+        std::this_thread::sleep_for(std::chrono::milliseconds(param.pause_ms));   // the pause itself
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(subscriber.recv(frame)) << "let go in its pause, after " << i << " frames";
+    }
+    EXPECT_EQ(lines.take(), "");
+    floods.clear();
+    for (const int fd : silent)
+        ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrvelEyeTrackerControllerPeersTest,
+    ::testing::Values(ControllerPeersCase{"PausesALittleOverASecond", 0, 0, 1200},
+                      ControllerPeersCase{"PausesThreeSeconds", 0, 0, 3000},
+                      ControllerPeersCase{"ComesDuringAConnectAndCloseFloodFromFourProcesses", 4, 0, 1200},
+                      ControllerPeersCase{"ComesAfterSixThousandSilentPeers", 0, 6000, 1200}),
+    [](const auto& info) { return std::string(info.param.name); });

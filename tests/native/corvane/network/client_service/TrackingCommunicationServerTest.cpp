@@ -5,10 +5,8 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +18,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -31,6 +28,7 @@
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "descriptor_reserve/descriptor_reserve.h"
+#include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/NetworkLogLines.h"
@@ -42,6 +40,7 @@ namespace {
 using corvane::network::NetworkException;
 using corvane::network::TrackingCommunicationServer;
 using corvane::oculith::TrackingEvent;
+using orvel_test::ConnectAndCloseFlood;
 using orvel_test::LoopbackTcpClient;
 using orvel_test::NetworkLogLines;
 using orvel_test::occurrences;
@@ -817,92 +816,6 @@ TEST(TrackingCommunicationServerTest, WithEveryPlaceReadingNewcomersAreTurnedAwa
         EXPECT_TRUE(client->read().empty());
 }
 
-// Processes of their own that connect and close at once, in small bursts a few milliseconds apart (thousands of
-// connections a second between them), until it ends. The children make only system calls, as a child of a threaded
-// process must.
-class ConnectAndCloseFlood
-{
-public:
-    // Connections a child holds open at once: together fewer than the server's places, so that only those it has
-    // not seen close yet could fill them.
-    static constexpr int BATCH = 6;
-    static constexpr int PAUSE_MS = 4;
-
-    ConnectAndCloseFlood(int port, int processes)
-        : _connects(static_cast<std::atomic<std::uint64_t>*>(::mmap(nullptr, sizeof(std::atomic<std::uint64_t>),
-                                                                    PROT_READ | PROT_WRITE,
-                                                                    MAP_SHARED | MAP_ANONYMOUS, -1, 0)))
-    {
-        if (_connects == MAP_FAILED || ::pipe2(_stop, O_CLOEXEC) != 0)
-            return;
-        new (_connects) std::atomic<std::uint64_t>(0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int i = 0; i < processes; ++i) {
-            const pid_t pid = ::fork();
-            if (pid == 0)
-                _flood(address);
-            if (pid > 0)
-                _children.push_back(pid);
-        }
-        ::close(_stop[0]);
-        _stop[0] = -1;
-    }
-    ~ConnectAndCloseFlood()
-    {
-        if (_stop[1] >= 0)
-            ::close(_stop[1]);   // each child sees the hang-up and ends
-        for (const pid_t pid : _children)
-            ::waitpid(pid, nullptr, 0);
-        if (_connects != MAP_FAILED)
-            ::munmap(_connects, sizeof *_connects);
-    }
-    ConnectAndCloseFlood(const ConnectAndCloseFlood&) = delete;
-    ConnectAndCloseFlood& operator=(const ConnectAndCloseFlood&) = delete;
-
-    std::size_t processes() const { return _children.size(); }
-    bool wait_for_connects(std::uint64_t count, std::chrono::milliseconds timeout) const
-    {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (_connects->load() < count && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(5ms);   // polling the children's count
-        return _connects->load() >= count;
-    }
-
-private:
-    [[noreturn]] void _flood(const sockaddr_in& address)
-    {
-        // Nothing of the test's own: a copy of a client socket would keep its connection open past its close.
-        ::close_range(3, static_cast<unsigned>(_stop[0]) - 1, 0);
-        ::close_range(static_cast<unsigned>(_stop[0]) + 1, ~0u, 0);
-        for (;;) {
-            pollfd stop{_stop[0], POLLIN, 0};
-            if (::poll(&stop, 1, PAUSE_MS) != 0)
-                ::_exit(0);
-            int batch[BATCH];
-            for (int& fd : batch) {
-                fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-                if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-                    _connects->fetch_add(1);
-            }
-            // Half end with a reset, half as a program ends: both are hang-ups to the server.
-            for (int i = 0; i < BATCH; ++i) {
-                const linger reset{1, 0};
-                if (batch[i] >= 0 && i % 2 == 1)
-                    ::setsockopt(batch[i], SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-                if (batch[i] >= 0)
-                    ::close(batch[i]);
-            }
-        }
-    }
-
-    std::atomic<std::uint64_t>* _connects;   // shared with the children
-    int _stop[2] = {-1, -1};
-    std::vector<pid_t> _children;
-};
-
 // Raises the soft limit of open files so that `free` more can be opened, as far as the hard limit allows, for as long
 // as it lives.
 class RaisedOpenFileLimit
@@ -969,7 +882,11 @@ TEST_P(TrackingCommunicationServerClientBehaviourTest, IsServedAndKeepsItsPlaceA
     TrackingCommunicationServer server(0);
     std::optional<ConnectAndCloseFlood> flood;
     if (param.flood_processes > 0) {
-        flood.emplace(server.port(), param.flood_processes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server.port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        flood.emplace(reinterpret_cast<const sockaddr*>(&address), socklen_t(sizeof address), param.flood_processes);
         ASSERT_EQ(flood->processes(), std::size_t(param.flood_processes));
     }
     PacedEvents events(server);
