@@ -183,10 +183,27 @@ void MainWindow::_construction_step(int step)
         _construction_step_hook()(step);
 }
 
+namespace {
+
+std::optional<GraphicsDeviceSelectionUIMapping>& _graphics_devices_list()
+{
+    static std::optional<GraphicsDeviceSelectionUIMapping> list;   // GUI thread
+    return list;
+}
+
+}   // namespace
+
 GraphicsDeviceSelectionUIMapping& MainWindow::_graphics_devices_monitor()
 {
-    static GraphicsDeviceSelectionUIMapping monitor;
-    return monitor;
+    std::optional<GraphicsDeviceSelectionUIMapping>& list = _graphics_devices_list();
+    if (!list.has_value())
+        list.emplace();   // a list that cannot be read is asked for again next time
+    return *list;
+}
+
+void MainWindow::reset_graphics_devices_for_testing()
+{
+    _graphics_devices_list().reset();
 }
 
 void MainWindow::initialize()

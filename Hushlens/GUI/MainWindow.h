@@ -121,6 +121,8 @@ public:
 
     // Test seam: called with each construction step's number as it begins (nullptr: none).
     static void set_construction_step_hook_for_testing(std::function<void(int step)> hook);
+    // Test seam: the next window lists the graphics devices again (tests change the system's list).
+    static void reset_graphics_devices_for_testing();
 
     // Receives show requests of a second instance; the application entry forwards an activation URI through it.
     OsShowMessagesReceiver* _os_show_messages_receiver = nullptr;
@@ -461,7 +463,8 @@ public:
     std::mutex _devices_as_closed_lock;   // guards _devices_closed
     // Tracker switch states saved by the features that switched it off; each restore takes the newest.
     std::vector<bool> _stashed_tracker_active_state;
-    static GraphicsDeviceSelectionUIMapping& _graphics_devices_monitor();   // one for the process
+    // One for the process, listed at its first use; throws while the system cannot list them.
+    static GraphicsDeviceSelectionUIMapping& _graphics_devices_monitor();
     const ConfigIni _config_ini;
     // Declared before its users, which keep a pointer to it until they are gone.
     std::unique_ptr<GameConnectionRuntimeAssetsManager> _game_connection_runtime_assets_manager;

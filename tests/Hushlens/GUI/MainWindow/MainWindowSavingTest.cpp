@@ -289,10 +289,19 @@ TEST_P(SaveCaseTest, WritesAndAppliesExactlyWhatChanged)
 INSTANTIATE_TEST_SUITE_P(Cases, SaveCaseTest, ::testing::ValuesIn(SAVE_CASES),
     [](const auto& info) { return std::string(info.param.name); });
 
-// One integrated GPU, whose listing can be made to fail, for one test.
+// One integrated GPU, whose listing can be made to fail, for one test; a window made before in the same program
+// listed the system as it was then.
 struct OneGpuSystem {
-    OneGpuSystem() { corvane::oculith_utils::stand_in::set_gpu_infos({ { "GPU-A", true, 0 } }); }
-    ~OneGpuSystem() { corvane::oculith_utils::stand_in::reset(); }
+    OneGpuSystem()
+    {
+        corvane::oculith_utils::stand_in::set_gpu_infos({ { "GPU-A", true, 0 } });
+        MainWindow::reset_graphics_devices_for_testing();
+    }
+    ~OneGpuSystem()
+    {
+        corvane::oculith_utils::stand_in::reset();
+        MainWindow::reset_graphics_devices_for_testing();
+    }
     void fail_from_now_on() const { corvane::oculith_utils::stand_in::fail_next_enumerations(1000); }
 };
 
