@@ -116,12 +116,13 @@ ProcessMap _processes_for_prefix(const fs::path& pfx_path)
     std::sort(pids.begin(), pids.end());
     for (const int pid : pids) {
         const fs::path folder = root / std::to_string(pid);
-        // A process may end, or belong to another user, between the listing and the reads: it is passed over.
+        // A process may end, or belong to another user, between the listing and the reads: it is passed over. The
+        // system's table holds regular files (of size 0 to stat, read to their end), so the regular read takes them.
         std::string environ;
         std::string command;
         try {
-            environ = read_file_bytes(folder / "environ");
-            command = read_file_bytes(folder / "comm");
+            environ = read_regular_file_bytes(folder / "environ");
+            command = read_regular_file_bytes(folder / "comm");
         } catch (const std::exception&) {
             continue;
         }

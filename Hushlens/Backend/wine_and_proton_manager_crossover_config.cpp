@@ -166,7 +166,7 @@ CrossoverConfigEntries _crossover_config_entries(const fs::path& config_path)
     if (!fs::is_regular_file(config_path, error))
         return {};
     try {
-        return _crossover_config_entries_from_text(read_file_bytes(config_path));
+        return _crossover_config_entries_from_text(read_regular_file_bytes(config_path));
     } catch (const std::exception&) {
         return {};
     }

@@ -228,7 +228,7 @@ std::optional<PlistValue> _read_macos_plist(const fs::path& path)
     if (!fs::is_regular_file(path, status_error))
         return std::nullopt;
     try {
-        const std::string bytes = read_file_bytes(path);
+        const std::string bytes = read_regular_file_bytes(path);
         if (bytes.size() > std::numeric_limits<uint32_t>::max())
             throw std::runtime_error("file too large for a property list");
         if (!_plist_nesting_within_bound(bytes, MAX_PLIST_NESTING))

@@ -136,7 +136,7 @@ std::optional<fs::path> _resolve_proton_wine_binary(const fs::path& pfx_path)
     std::error_code status_error;
     if (fs::is_regular_file(config_path, status_error)) {
         try {
-            roots = _proton_roots_from_config_info(_decode_utf8_replacing(read_file_bytes(config_path)));
+            roots = _proton_roots_from_config_info(_decode_utf8_replacing(read_regular_file_bytes(config_path)));
         } catch (const std::exception& failure) {
             Logger::logd("WineCompat: failed to read Proton config_info at " + config_path.string() + ": "
                          + failure.what());

@@ -1,12 +1,11 @@
 // Judging a prefix's wiring from its registry files, read as text: no wine process is started.
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
+#include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 
@@ -86,27 +85,20 @@ bool _contains_ascii_ignoring_case(std::string_view text, std::string_view lower
     return false;
 }
 
-// The whole file decoded, or the reason it could not be read (as an OS error text).
+// The whole file decoded, or the reason it could not be read: an OS error text, or what stood there in place of a
+// regular file (a prefix's files may be anything another program put there, and a FIFO is not waited on).
 std::optional<std::string> _read_registry_file(const fs::path& path, std::string& error_text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int code = errno;
-        error_text = "[Errno " + std::to_string(code) + "] " + std::strerror(code) + ": " + py_text::str_repr(path.string());
+    try {
+        return _decode_utf8_replacing(read_regular_file_bytes(path));
+    } catch (const fs::filesystem_error& failure) {
+        const std::error_code code = failure.code();
+        const std::string shown = py_text::str_repr(path.string());
+        error_text = code.category() == std::generic_category()
+            ? "[Errno " + std::to_string(code.value()) + "] " + std::strerror(code.value()) + ": " + shown
+            : code.message() + ": " + shown;
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        error_text = "read error: " + py_text::str_repr(path.string());
-        return std::nullopt;
-    }
-    std::error_code status_error;
-    if (fs::is_directory(path, status_error)) {
-        error_text = "[Errno 21] Is a directory: " + py_text::str_repr(path.string());
-        return std::nullopt;
-    }
-    return _decode_utf8_replacing(content.str());
 }
 
 std::optional<std::string> _read_or_log(const fs::path& pfx_path, const char* file_name, const char* middle)

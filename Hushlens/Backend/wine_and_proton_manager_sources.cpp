@@ -94,7 +94,7 @@ WinePrefixCandidates _discover_lutris_prefixes()
         const std::string stem = file_name.substr(0, file_name.size() - 4);
         std::string bytes;
         try {
-            bytes = read_file_bytes(games / file_name);
+            bytes = read_regular_file_bytes(games / file_name);
         } catch (const std::exception&) {
             continue;   // an unreadable game file yields nothing
         }

@@ -70,7 +70,7 @@ std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders
     if (!_is_file(libraryfolders_vdf))
         return {};
     try {
-        return _steam_library_paths_from_vdf_text(read_file_bytes(libraryfolders_vdf));
+        return _steam_library_paths_from_vdf_text(read_regular_file_bytes(libraryfolders_vdf));
     } catch (const std::exception& failure) {
         Logger::logd("WineCompat: failed to parse " + libraryfolders_vdf.string() + ": " + failure.what());
         return {};
@@ -92,7 +92,7 @@ std::string _read_steam_appid_name(const fs::path& acf_file)
     if (!_is_file(acf_file))
         return {};
     try {
-        return _steam_app_name_from_acf_text(read_file_bytes(acf_file));
+        return _steam_app_name_from_acf_text(read_regular_file_bytes(acf_file));
     } catch (const std::exception&) {
         return {};
     }
