@@ -1,11 +1,10 @@
 #include "Hushlens/Backend/freetrack_game_data_provider.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
@@ -158,14 +157,8 @@ std::pair<std::string, QString> FreetrackGameDataProvider::get_freetrack_game_da
     if (!folder)
         return {_zero_table(), QString()};
     const fs::path csv = _get_games_csv_path(*folder);
-    std::ifstream in(csv, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot open " + csv.string());
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        throw std::runtime_error("cannot read " + csv.string());
-    return _freetrack_game_data_from_csv_text(content.str(), game_id, csv.string());
+    // OpenTrack's folder may hold anything at that name: a FIFO there is refused, not waited on.
+    return _freetrack_game_data_from_csv_text(read_regular_file_bytes(csv), game_id, csv.string());
 }
 
 std::pair<std::string, QString> FreetrackGameDataProvider::_freetrack_game_data_from_csv_text(const std::string& text,
