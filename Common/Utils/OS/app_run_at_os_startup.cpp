@@ -1,6 +1,7 @@
 #include "Common/Utils/OS/app_run_at_os_startup.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_system_name.h"
+#include "Common/Utils/RegularFile.h"
 
 namespace {
 
@@ -245,12 +247,23 @@ bool _set_windows_autostart(const QString& application_name, const QStringList& 
     return outcome;
 }
 
+// The entry's bytes; none when it is missing or cannot be read. The folder is the user's and other programs': a
+// FIFO or a device there is refused, never waited on.
+std::optional<QByteArray> _read_entry(const QString& path)
+{
+    try {
+        return QByteArray::fromStdString(regular_file::read(QFile::encodeName(path).toStdString(), "cannot read"));
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
 bool _is_macos_autostart(const QString& application_name, const QStringList& arguments)
 {
-    QFile file(_launchagent_path(application_name));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> entry = _read_entry(_launchagent_path(application_name));
+    if (!entry.has_value())
         return false;
-    const std::optional<QStringList> stored = parse_launch_agent_program_arguments(file.readAll());
+    const std::optional<QStringList> stored = parse_launch_agent_program_arguments(*entry);
     return stored.has_value() && *stored == arguments;
 }
 
@@ -274,11 +287,11 @@ std::optional<QString> _desktop_entry_exec(const QString& text)
 
 bool _is_linux_autostart(const QString& application_name, const QStringList& arguments)
 {
-    QFile file(_xdg_autostart_path(application_name));
     // An entry that cannot be read starts nothing we know of: not registered.
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> entry = _read_entry(_xdg_autostart_path(application_name));
+    if (!entry.has_value())
         return false;
-    const std::optional<QString> exec = _desktop_entry_exec(QString::fromUtf8(file.readAll()));
+    const std::optional<QString> exec = _desktop_entry_exec(QString::fromUtf8(*entry));
     if (!exec.has_value())
         return false;
     const std::optional<QStringList> stored = parse_desktop_exec_value(*exec);
