@@ -98,20 +98,7 @@ const UserFile USER_FILES[] = {
      }},
 };
 
-struct OddCase {
-    const UserFile* file;
-    OddFile kind;
-};
-
-std::vector<OddCase> _every_case()
-{
-    std::vector<OddCase> cases;
-    for (const UserFile& file : USER_FILES) {
-        for (const OddFile kind : orvel_test::EVERY_ODD_FILE)
-            cases.push_back({&file, kind});
-    }
-    return cases;
-}
+using OddCase = orvel_test::OddFileCase<UserFile>;
 
 class UserFolderOddFileTest : public ::testing::TestWithParam<OddCase>
 {
@@ -122,7 +109,7 @@ protected:
 
 TEST_P(UserFolderOddFileTest, IsNotWaitedOnAndSaysWhatItMetLeavingItAsItWas)
 {
-    const UserFile& file = *GetParam().file;
+    const UserFile& file = *GetParam().row;
     const OddFile kind = GetParam().kind;
     const fs::path path = _scratch / file.file;
     const fs::path target = path.string() + ".target";
@@ -153,10 +140,8 @@ TEST_P(UserFolderOddFileTest, IsNotWaitedOnAndSaysWhatItMetLeavingItAsItWas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UserFolderOddFileTest, ::testing::ValuesIn(_every_case()),
-                         [](const auto& info) {
-                             return std::string(info.param.file->name) + orvel_test::odd_file_name(info.param.kind);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, UserFolderOddFileTest, ::testing::ValuesIn(orvel_test::every_odd_file_case(USER_FILES)),
+                         [](const auto& info) { return orvel_test::odd_file_case_name(info.param); });
 
 // The bits of a regular file are kept through a link; a device's (0666 for /dev/zero) are not taken.
 TEST(UserFolderSettingsModeTest, ANewFileTakesItsBitsOnlyFromARegularFile)

@@ -5,9 +5,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "Common/Utils/RegularFile.h"
 
@@ -32,6 +34,32 @@ inline const char* odd_file_name(OddFile kind)
     case OddFile::SocketLink: return "SocketLink";
     }
     return "Unknown";
+}
+
+// One row of a table of files with one kind in its place: a case of a table test.
+template <typename Row>
+struct OddFileCase {
+    const Row* row;
+    OddFile kind;
+};
+
+// Every row with every kind.
+template <typename Row, std::size_t N>
+std::vector<OddFileCase<Row>> every_odd_file_case(const Row (&rows)[N])
+{
+    std::vector<OddFileCase<Row>> cases;
+    for (const Row& row : rows) {
+        for (const OddFile kind : EVERY_ODD_FILE)
+            cases.push_back({&row, kind});
+    }
+    return cases;
+}
+
+// The case's name: the row's `name`, then the kind's.
+template <typename Row>
+std::string odd_file_case_name(const OddFileCase<Row>& odd_case)
+{
+    return std::string(odd_case.row->name) + odd_file_name(odd_case.kind);
 }
 
 inline bool odd_file_is_link(OddFile kind)
