@@ -25,9 +25,12 @@ ScratchFolder::ScratchFolder()
 ScratchFolder::~ScratchFolder()
 {
     std::error_code ignored;
-    // Tests may leave read-only entries behind; make them writable so removal succeeds.
+    // Tests may leave read-only entries behind; make them writable so removal succeeds. A link is passed over:
+    // the change would reach what it leads to (a test's link to /dev/null, a file outside the folder).
     for (auto it = std::filesystem::recursive_directory_iterator(_path, ignored);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
+        if (it->is_symlink(ignored))
+            continue;
         std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
     }

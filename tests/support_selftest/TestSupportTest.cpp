@@ -35,6 +35,25 @@ TEST(ScratchFolderTest, RemovesReadOnlyContentOnDestruction)
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
+// What a link in the folder leads to keeps its mode: a test's link to a device or to a file outside is left alone.
+TEST(ScratchFolderTest, RemovalLeavesWhatALinkLeadsTo)
+{
+    namespace fs = std::filesystem;
+    ScratchFolder outside;
+    const fs::path file = outside.write_file("theirs.txt", "x");
+    fs::create_directories(outside.path() / "folder");
+    fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(outside.path() / "folder", fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        ScratchFolder scratch;
+        fs::create_directories(scratch.path() / "a");
+        fs::create_symlink(file, scratch.path() / "a" / "file-link");
+        fs::create_symlink(outside.path() / "folder", scratch.path() / "folder-link");
+    }
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(fs::status(outside.path() / "folder").permissions(), fs::perms::owner_read | fs::perms::owner_exec);
+}
+
 TEST(ChildProcessTest, CapturesOutputsAndExitCode)
 {
     ChildOptions options;
