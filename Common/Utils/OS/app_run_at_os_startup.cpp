@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
+#include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_system_name.h"
 #include "Common/Utils/RegularFile.h"
@@ -174,10 +175,13 @@ void _write_file(const QString& path, const QByteArray& content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw std::runtime_error("cannot create the folder of " + path.toStdString());
-    // Beside the target, flushed and renamed: a reader never sees half an entry.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    // Beside the target, flushed and renamed: a reader never sees half an entry. The rename replaces what stands
+    // at the entry's own path, a link included, so nothing a link leads to is written; a mode comes from a regular
+    // file only. An entry that may not be written, or a folder there, is refused and left.
+    AtomicWriteOptions options;
+    options.refuse_unwritable_target = true;
+    atomic_write_file(QFile::encodeName(path).toStdString(),
+                      std::string_view(content.constData(), static_cast<std::size_t>(content.size())), options);
 }
 
 // true when a file was removed.

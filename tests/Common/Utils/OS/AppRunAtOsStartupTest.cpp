@@ -13,6 +13,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DesktopEntryLaunch.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +148,77 @@ TEST_F(RunAtStartupTest, MacOSWritesALaunchAgentThatParsesBack)
     EXPECT_THAT(capture.lines(),
                 ElementsAre("DEBUG set_app_to_run_at_startup: created LaunchAgent for Orvel Eye Zevarez",
                             "DEBUG set_app_to_run_at_startup: removed LaunchAgent for Orvel Eye Zevarez"));
+}
+
+// The entry's path with each kind of file other than a regular one in its place: the entry takes the path itself,
+// with an owner-only mode, and leaves alone what a link there leads to (a device, a FIFO); a folder is refused.
+struct EntrySystem {
+    const char* name;
+    const char* system;
+    QString (*path)(const QString& application_name);
+    const char* failure_line;
+};
+
+const EntrySystem ENTRY_SYSTEMS[] = {
+    {"Linux", "Linux", _xdg_autostart_path, "ERROR Failed to configure XDG autostart for Orvel Eye Zevarez"},
+    {"Macos", "Darwin", _launchagent_path, "ERROR Failed to configure macOS LaunchAgent for Orvel Eye Zevarez"},
+};
+
+class RunAtStartupOddEntryTest : public RunAtStartupTest,
+                                 public ::testing::WithParamInterface<orvel_test::OddFileCase<EntrySystem>>
+{
+};
+
+TEST_P(RunAtStartupOddEntryTest, TheEntryReplacesItAndNothingALinkLeadsToIsWritten)
+{
+    const EntrySystem& entry = *GetParam().row;
+    const orvel_test::OddFile kind = GetParam().kind;
+    const fs::path path = entry.path(NAME).toStdString();
+    fs::create_directories(path.parent_path());
+    orvel_test::make_odd_file(path, kind);
+    const fs::path led_to = orvel_test::odd_file_is_link(kind) ? fs::read_symlink(path) : fs::path();
+    const fs::file_type led_to_type = led_to.empty() ? fs::file_type::none : fs::symlink_status(led_to).type();
+
+    LogCapture capture;
+    const bool written = set_app_to_run_at_startup(NAME, SIMPLE, true, on(entry.system));
+
+    if (orvel_test::odd_file_is_folder(kind)) {
+        EXPECT_FALSE(written);
+        EXPECT_THAT(capture.lines(), ElementsAre(entry.failure_line));
+        EXPECT_EQ(fs::symlink_status(path).type(), orvel_test::odd_file_type(kind)) << "left as it was";
+    } else {
+        EXPECT_TRUE(written) << ::testing::PrintToString(capture.lines());
+        EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << "a mode of what is no regular file says nothing of the entry";
+        EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, SIMPLE, on(entry.system)));
+    }
+    if (!led_to.empty()) {
+        EXPECT_EQ(fs::symlink_status(led_to).type(), led_to_type) << led_to << " was written through the link";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RunAtStartupOddEntryTest,
+                         ::testing::ValuesIn(orvel_test::every_odd_file_case(ENTRY_SYSTEMS)),
+                         [](const auto& info) { return orvel_test::odd_file_case_name(info.param); });
+
+// A link to another file: the entry takes the link's place with that file's mode, and the file keeps its bytes.
+TEST_F(RunAtStartupTest, AnEntryLinkedToAnotherFileReplacesTheLinkNotTheFile)
+{
+    const fs::path other = home() / "dotfiles" / "theirs.desktop";
+    _scratch.write_file("dotfiles/theirs.desktop", "theirs\n");
+    fs::permissions(other, static_cast<fs::perms>(0640));
+    const fs::path path = _xdg_autostart_path(NAME).toStdString();
+    fs::create_directories(path.parent_path());
+    fs::create_symlink(other, path);
+
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(other), "theirs\n");
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, static_cast<fs::perms>(0640));
+    EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
 }
 
 struct PlistCase
