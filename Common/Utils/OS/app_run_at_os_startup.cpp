@@ -171,10 +171,24 @@ QString _quote_windows_argument(const QString& argument)
     return quoted + u'"';
 }
 
+// The entry's bytes; none when it is missing or cannot be read. The folder is the user's and other programs': a
+// FIFO or a device there is refused, never waited on.
+std::optional<QByteArray> _read_entry(const QString& path)
+{
+    try {
+        return QByteArray::fromStdString(regular_file::read(QFile::encodeName(path).toStdString(), "cannot read"));
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;
+    }
+}
+
 void _write_file(const QString& path, const QByteArray& content)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw std::runtime_error("cannot create the folder of " + path.toStdString());
+    // Registered at every start: an entry that already says this is left, without a write and its flushes.
+    if (_read_entry(path) == content)
+        return;
     // Beside the target, flushed and renamed: a reader never sees half an entry. The rename replaces what stands
     // at the entry's own path, a link included, so nothing a link leads to is written; a mode comes from a regular
     // file only. An entry that may not be written, or a folder there, is refused and left.
@@ -249,17 +263,6 @@ bool _set_windows_autostart(const QString& application_name, const QStringList& 
     }
     registry.close();
     return outcome;
-}
-
-// The entry's bytes; none when it is missing or cannot be read. The folder is the user's and other programs': a
-// FIFO or a device there is refused, never waited on.
-std::optional<QByteArray> _read_entry(const QString& path)
-{
-    try {
-        return QByteArray::fromStdString(regular_file::read(QFile::encodeName(path).toStdString(), "cannot read"));
-    } catch (const std::filesystem::filesystem_error&) {
-        return std::nullopt;
-    }
 }
 
 bool _is_macos_autostart(const QString& application_name, const QStringList& arguments)

@@ -150,6 +150,26 @@ TEST_F(RunAtStartupTest, MacOSWritesALaunchAgentThatParsesBack)
                             "DEBUG set_app_to_run_at_startup: removed LaunchAgent for Orvel Eye Zevarez"));
 }
 
+// Registered at every start: the same entry again is left as it is, even where it may not be written.
+TEST_F(RunAtStartupTest, AnEntryThatAlreadySaysItIsNotWrittenAgain)
+{
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+    const fs::path path = _xdg_autostart_path(NAME).toStdString();
+    fs::permissions(path, fs::perms::owner_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    EXPECT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the entry was written again";
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read);
+
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, AWKWARD, true, on("Linux")));
+    EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, AWKWARD, on("Linux")));
+}
+
 // The entry's path with each kind of file other than a regular one in its place: the entry takes the path itself,
 // with an owner-only mode, and leaves alone what a link there leads to (a device, a FIFO); a folder is refused.
 struct EntrySystem {
