@@ -6,9 +6,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/RegularFile.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 
 namespace fs = std::filesystem;
@@ -63,13 +66,17 @@ std::optional<double> InGameCameraProfileManager::_file_mtime(const fs::path& pa
 
 void InGameCameraProfileManager::_copy_file_keeping_times(const fs::path& src, const fs::path& dst)
 {
+    const std::string bytes = regular_file::read(src, "cannot read the profile");
     struct stat info {};
     if (::stat(src.c_str(), &info) != 0)
         throw fs::filesystem_error("cannot read the file's times", src, std::error_code(errno, std::generic_category()));
-    fs::copy_file(src, dst, fs::copy_options::overwrite_existing);
-    fs::permissions(dst, static_cast<fs::perms>(info.st_mode & 07777));
+    AtomicWriteOptions options;
+    options.temp_prefix = PROFILE_TEMP_PREFIX;
+    options.temp_suffix = PROFILE_TEMP_SUFFIX;
+    options.mode = info.st_mode & 07777;
+    atomic_write_file(dst, bytes, options);
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    if (::utimensat(AT_FDCWD, dst.c_str(), times, 0) != 0)
+    if (::utimensat(AT_FDCWD, dst.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
         throw fs::filesystem_error("cannot set the file's times", dst, std::error_code(errno, std::generic_category()));
 }
 

@@ -21,6 +21,10 @@ inline constexpr int MAX_CACHED_PROFILES = 10;
 inline constexpr int PROFILE_SAVE_TO_DISK_DEBOUNCE_TIME_MS = 350;
 inline constexpr double MAX_REFRESH_PROFILES_FROM_DISK_INTERVAL_SEC = 1.0;
 inline constexpr std::int64_t STEAM_WORKSHOP_DEFAULT_APP_ID = STEAM_APPID_FULL_VERSION;
+// A profile is written under such a name beside it, then renamed into place. Not ".json": a temporary file left by a
+// killed write must not be listed as a profile.
+inline constexpr char PROFILE_TEMP_PREFIX[] = "profile_";
+inline constexpr char PROFILE_TEMP_SUFFIX[] = ".json.tmp";
 
 // max(min_v, min(max_v, value)), compared in that order: NaN ends at max_v, min_v > max_v gives min_v.
 std::int64_t _clamp_int(std::int64_t value, double min_v, double max_v);
@@ -188,7 +192,9 @@ private:
     double _now_sec() const;
     // Seconds since the epoch, fractional; none when the file cannot be queried.
     static std::optional<double> _file_mtime(const std::filesystem::path& path);
-    // Contents, permission bits, access and modification times; replaces the target. Throws filesystem_error.
+    // Contents, permission bits, access and modification times. The source is opened as a regular file only; the copy
+    // is renamed over the target, so a link there is replaced, not written through, and a folder there is refused.
+    // Throws filesystem_error.
     static void _copy_file_keeping_times(const std::filesystem::path& src, const std::filesystem::path& dst);
     static void _log_filesystem_failure(const char* operation, const std::exception& error);
 

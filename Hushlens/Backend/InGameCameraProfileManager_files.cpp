@@ -17,9 +17,6 @@ using orvel_json::Value;
 
 namespace {
 
-constexpr char PROFILE_TEMP_PREFIX[] = "profile_";
-// Not ".json": a temporary file left by a killed write must not be listed as a profile.
-constexpr char PROFILE_TEMP_SUFFIX[] = ".json.tmp";
 constexpr char CORRUPT_TAG[] = "corrupt";
 
 std::string _utf8(const QString& text)

@@ -11,9 +11,6 @@ using orvel_json::Value;
 
 namespace {
 
-constexpr char PROFILE_TEMP_PREFIX[] = "profile_";
-// Not ".json": a temporary file left by a killed write must not be listed as a profile.
-constexpr char PROFILE_TEMP_SUFFIX[] = ".json.tmp";
 constexpr char UPLOAD_FOLDER_PREFIX[] = "orvel_workshop_";
 
 // A plain file name: no separator, and no control character that would cut or bend the path.

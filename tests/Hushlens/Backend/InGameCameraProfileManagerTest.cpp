@@ -5,6 +5,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +25,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 #include "Common/Utils/OS/Logger.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -1039,6 +1043,78 @@ TEST_F(InGameCameraProfileManagerTest, RenameMovesTheFileWithItsTimeAppendsThePr
     EXPECT_FALSE(manager->rename_profile(local("B"), local("B")));
     EXPECT_FALSE(manager->rename_profile(local("B"), memory("B2")));
 }
+
+// Whatever stands at a copy's new name that is no profile (none is listed there): the copy takes the name as a
+// regular file with the source's bits and time, and what a link there led to is left as it was; a link that leads
+// nowhere makes nothing where it leads. A folder, which a rename cannot replace, is refused and the source kept.
+// The kind is none for that link to nothing.
+using StrayFileCase = std::tuple<bool, std::optional<orvel_test::OddFile>>;   // a rename, else a duplicate
+
+std::vector<std::optional<orvel_test::OddFile>> _stray_file_kinds()
+{
+    std::vector<std::optional<orvel_test::OddFile>> kinds(std::begin(orvel_test::EVERY_ODD_FILE),
+                                                          std::end(orvel_test::EVERY_ODD_FILE));
+    kinds.push_back(std::nullopt);
+    return kinds;
+}
+
+class ProfileCopyOntoStrayFileTest : public InGameCameraProfileManagerTest,
+                                     public ::testing::WithParamInterface<StrayFileCase>
+{
+};
+
+TEST_P(ProfileCopyOntoStrayFileTest, TakesTheNameWithoutWritingWhereALinkLeads)
+{
+    const auto [rename, kind] = GetParam();
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("A"), sample_config()));
+    const fs::path source = profiles_dir() / "A.json";
+    fs::permissions(source, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const std::string content = read(source);
+    const struct timespec mtime = mtime_of(source);
+    const fs::path stray = profiles_dir() / "B.json";
+    const fs::path target = stray.string() + ".target";
+    if (kind)
+        orvel_test::make_odd_file(stray, *kind);
+    else
+        fs::create_symlink(target, stray);
+
+    const bool copied = rename ? manager->rename_profile(local("A"), local("B"))
+                               : manager->duplicate_profile(local("B"), local("A"));
+
+    if (kind == orvel_test::OddFile::Folder) {
+        EXPECT_FALSE(copied);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(stray)));
+        EXPECT_EQ(read(source), content);
+        EXPECT_EQ(log.count(rename ? "InGameCameraProfileManager.rename_profile:"
+                                   : "InGameCameraProfileManager.duplicate_profile:"),
+                  1)
+            << log.text();
+        return;
+    }
+    ASSERT_TRUE(copied) << log.text();
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(stray)));
+    EXPECT_EQ(read(stray), content);
+    struct stat info {};
+    ASSERT_EQ(::stat(stray.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_mtim.tv_nsec, mtime.tv_nsec);
+    EXPECT_EQ(fs::exists(source), !rename);
+    EXPECT_EQ(ids_text(manager->get_profile_infos()).back(), "0:B");
+    if (!kind) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "made where the link led";
+    } else if (orvel_test::odd_file_is_link(*kind) && *kind != orvel_test::OddFile::DeviceLink) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(target)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileCopyOntoStrayFileTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(_stray_file_kinds())),
+                         [](const auto& info) {
+                             const std::optional<orvel_test::OddFile> kind = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param) ? "Rename" : "Duplicate")
+                                  + (kind ? orvel_test::odd_file_name(*kind) : "LinkToNothing");
+                         });
 
 TEST_F(InGameCameraProfileManagerTest, DuplicatesOfWorkshopAndBuiltInProfilesAreLocalAndUnlinked)
 {
