@@ -468,8 +468,11 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     // bus runs but dbus-launch is installed, for libdbus's attempt to launch one, a fork of the whole process).
     // Connected on this worker first, the GUI thread gets Qt's cached answer at once.
     StartupWorker session_bus;
-    session_bus.start("SessionBus", "SessionBusConnect.start: the session bus thread did not start: ",
-                      [] { (void)QDBusConnection::sessionBus().isConnected(); });
+    // Qt's bus thread, started from here, launches that bus: it takes this thread's signal mask, and the bus its.
+    session_bus.start("SessionBus", "SessionBusConnect.start: the session bus thread did not start: ", [] {
+        unblock_termination_signals();
+        (void)QDBusConnection::sessionBus().isConnected();
+    });
     configure_qt_application_identity(app);
     const std::vector<std::string> font_families = set_platform_application_font(app);
     // The font database loads on a worker while this thread parses the style sheet into Qt's cache (the first widget
@@ -640,7 +643,7 @@ void App::install_early_termination_handling()
     action.sa_flags = SA_RESTART;
     sigset_t handled;
     sigemptyset(&handled);
-    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal_number : TERMINATION_SIGNALS) {
         // Started under nohup: the user asked for the program to outlive its terminal.
         struct sigaction inherited {};
         if (signal_number == SIGHUP && ::sigaction(SIGHUP, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)

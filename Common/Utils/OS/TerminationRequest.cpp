@@ -86,17 +86,32 @@ void TerminationRequest::forget_for_testing()
     g_quit_begun_ns.store(0);
 }
 
-TerminationSignalsBlocked::TerminationSignalsBlocked() noexcept
+namespace {
+
+sigset_t _termination_signals() noexcept
 {
     sigset_t termination;
     sigemptyset(&termination);
-    sigaddset(&termination, SIGTERM);
-    sigaddset(&termination, SIGINT);
-    sigaddset(&termination, SIGHUP);
+    for (const int signal_number : TERMINATION_SIGNALS)
+        sigaddset(&termination, signal_number);
+    return termination;
+}
+
+}   // namespace
+
+TerminationSignalsBlocked::TerminationSignalsBlocked() noexcept
+{
+    const sigset_t termination = _termination_signals();
     pthread_sigmask(SIG_BLOCK, &termination, &_previous);
 }
 
 TerminationSignalsBlocked::~TerminationSignalsBlocked()
 {
     pthread_sigmask(SIG_SETMASK, &_previous, nullptr);
+}
+
+void unblock_termination_signals() noexcept
+{
+    const sigset_t termination = _termination_signals();
+    pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
 }

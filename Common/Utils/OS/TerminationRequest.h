@@ -26,8 +26,12 @@ public:
     static void forget_for_testing();
 };
 
+inline constexpr int TERMINATION_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
 // Blocks SIGTERM, SIGINT and SIGHUP in the calling thread while it lives, so that a thread started meanwhile
 // inherits the block: the GUI thread keeps answering them between start-up steps. Crash signals stay unblocked.
+// A program started from such a thread keeps the block through its exec unless its spawner resets it (the program's
+// own spawns do): a thread that starts a library's programs must not have it (see unblock_termination_signals).
 class TerminationSignalsBlocked
 {
 public:
@@ -39,3 +43,9 @@ public:
 private:
     sigset_t _previous;
 };
+
+// Lets SIGTERM, SIGINT and SIGHUP reach the calling thread again, and every thread it starts from now on. For a
+// start-up worker that starts a library's own thread, when that thread starts programs with its own mask (libdbus
+// starts the session bus it cannot find so: with the block the bus and its launcher would ignore the SIGTERM that
+// ends them at the session's end, and be killed 3 s later, their socket left in /tmp).
+void unblock_termination_signals() noexcept;

@@ -2,8 +2,9 @@
 # Under xvfb-run, with no tray host and no session bus: a first start (fresh HOME) walks the chain a new user meets:
 # the sign-in window over the quick setup, the quick setup, then the settings window 600 ms after it. Each is closed
 # with its own close button. Then the quick-access window is on screen, since there is no tray to go back into, and
-# no popup says that the program keeps running in a tray. Arguments: the program, the engine's resource root. Every
-# wait is bounded.
+# no popup says that the program keeps running in a tray. The session bus libdbus launched for the program (X11's
+# autolaunch) outlives it, as on a desktop, and ends on SIGTERM, taking its socket with it. Arguments: the program,
+# the engine's resource root. Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -46,6 +47,27 @@ kill -TERM "$pid" 2>/dev/null
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM"
+
+# dbus-launch notes the bus it launched for this display in the home folder.
+bus_file=$(ls "$scratch/.dbus/session-bus/"* 2>/dev/null | head -n 1)
+if [ -n "$bus_file" ]; then
+    bus_pid=$(sed -n 's/^DBUS_SESSION_BUS_PID=//p' "$bus_file")
+    bus_socket=$(sed -n "s/^DBUS_SESSION_BUS_ADDRESS='unix:path=\([^,']*\).*/\1/p" "$bus_file")
+    kill -TERM "$bus_pid" 2>/dev/null
+    i=0
+    tries=$(load_scaled 100)
+    while kill -0 "$bus_pid" 2>/dev/null && [ $i -lt $tries ]; do
+        sleep 0.05
+        i=$((i + 1))
+    done
+    if kill -0 "$bus_pid" 2>/dev/null; then
+        fail "the session bus launched for the program ignores SIGTERM ($(grep SigBlk /proc/$bus_pid/status))"
+        kill -KILL "$bus_pid" 2>/dev/null
+    fi
+    [ -n "$bus_socket" ] && [ -e "$bus_socket" ] && fail "the session bus left its socket $bus_socket" && rm -f "$bus_socket"
+elif command -v dbus-launch >/dev/null; then
+    fail "no session bus was launched for the program"
+fi
 
 [ $failures -eq 0 ] && echo "PASS" && exit 0
 tail -n 20 "$scratch/out.txt"
