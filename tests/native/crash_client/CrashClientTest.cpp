@@ -220,6 +220,9 @@ TEST_F(CrashClientTest, ProcessExitsWhileUploadIsPending)
             const bool flushed = client.flush(std::chrono::milliseconds(200));
             // The server holds the upload unanswered through the exit.
             const bool upload_pending = server.wait_for_requests(1);
+            // The child's own fixture is never destroyed: its scratch folder goes here, or it stays in /tmp.
+            std::error_code ignored;
+            fs::remove_all(_scratch.path(), ignored);
             std::exit(flushed ? 3 : upload_pending ? 0 : 4);
         },
         ::testing::ExitedWithCode(0), "");
