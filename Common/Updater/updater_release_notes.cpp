@@ -71,8 +71,9 @@ void _write_through_temporary(const std::filesystem::path& target, const std::st
 {
     const std::filesystem::path temporary = target.parent_path() / temporary_name;
     // The state folder lies in the user folder: whatever stands at the name must not hold the write.
-    // Truncated once known to be a regular file's: O_TRUNC at the open would reach a device put there meanwhile.
-    const int fd = regular_file::open(temporary, O_WRONLY | O_CREAT, 0644, "Unable to write");
+    // Truncated once known to be a regular file's: O_TRUNC at the open would reach a device put there meanwhile. A
+    // link at the name is refused, not followed: the write would fill whatever file it leads to.
+    const int fd = regular_file::open(temporary, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644, "Unable to write");
     if (::ftruncate(fd, 0) != 0) {
         const int error = errno;
         ::close(fd);

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
@@ -127,6 +129,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesMigrationTest, ::testing::Values(
     MigrationCase{"OldDocumentMissing", R"({"build_id": "1", "file_name": "release-notes-9.html"})", {}, false, ""},
     MigrationCase{"NameOutsideTheFolder", R"({"build_id": "1", "file_name": "../x.html"})", {}, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A link at a temporary name the notes are written through (an earlier write's, or put there) is not followed: the file
+// it leads to keeps its bytes, and the notes are not kept.
+class ReleaseNotesLinkedTemporaryTest : public ReleaseNotesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReleaseNotesLinkedTemporaryTest, IsNotWrittenThrough)
+{
+    const fs::path elsewhere = _scratch.write_file("elsewhere.txt", "mine");
+    fs::create_directories(state_dir());
+    fs::create_symlink(elsewhere, state_dir() / GetParam());
+
+    controller._mark_release_notes_pending(_result("53113", "<p>new</p>"));
+
+    EXPECT_EQ(ScratchFolder::read_file(elsewhere), "mine");
+    EXPECT_EQ(log.count("Unable to persist update release notes:"), 1) << log.text();
+    EXPECT_FALSE(fs::exists(state_dir() / "pending-release-notes.json"));
+    EXPECT_TRUE(fs::is_symlink(state_dir() / GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesLinkedTemporaryTest,
+                         ::testing::Values("pending-release-notes.html.tmp", "pending-release-notes.tmp"),
+                         [](const auto& info) {
+                             const bool document = std::string_view(info.param).find(".html") != std::string_view::npos;
+                             return std::string(document ? "Document" : "Metadata");
+                         });
 
 // The state files lie in the user folder: a FIFO, a socket, a device or a folder at one, or a link to one, reads as
 // no state at once, from the start on, and is left as it was.
