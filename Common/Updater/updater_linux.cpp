@@ -74,7 +74,10 @@ void _keep_previous(const std::filesystem::path& appimage, const std::filesystem
 {
     std::filesystem::path partial = previous;
     partial += std::string(updater::APPIMAGE_PREVIOUS_PARTIAL_SUFFIX);
-    std::filesystem::copy_file(appimage, partial, std::filesystem::copy_options::overwrite_existing);
+    // Made afresh: whatever stands at the name goes first, and the copy never writes through a link left there.
+    std::error_code stale;
+    std::filesystem::remove(partial, stale);
+    std::filesystem::copy_file(appimage, partial);
     const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
     const int saved_errno = errno;

@@ -225,4 +225,16 @@ TEST_F(LinuxStageTest, AStageKeepsTheCopyUnderATemporaryNameUntilItIsWhole)
     EXPECT_EQ(tool_log(), appimage.string() + ".orvel-previous\n");
 }
 
+// A link left at the copy's temporary name is not written through: the file it leads to keeps its bytes.
+TEST_F(LinuxStageTest, ALinkAtTheCopysTemporaryNameIsReplacedNotWrittenThrough)
+{
+    const fs::path elsewhere = _scratch.write_file("elsewhere.bin", "mine");
+    fs::create_symlink(elsewhere, appimage.string() + ".orvel-previous.partial");
+    EXPECT_EQ(stage(), appimage.string());
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
+    EXPECT_EQ(ScratchFolder::read_file(elsewhere), "mine");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(appimage.string() + ".orvel-previous.partial")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(appimage.string() + ".orvel-previous")));
+}
+
 }   // namespace
