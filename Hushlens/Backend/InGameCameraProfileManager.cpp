@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/OS/Logger.h"
