@@ -53,14 +53,16 @@ bus_file=$(ls "$scratch/.dbus/session-bus/"* 2>/dev/null | head -n 1)
 if [ -n "$bus_file" ]; then
     bus_pid=$(sed -n 's/^DBUS_SESSION_BUS_PID=//p' "$bus_file")
     bus_socket=$(sed -n "s/^DBUS_SESSION_BUS_ADDRESS='unix:path=\([^,']*\).*/\1/p" "$bus_file")
+    # Running, as opposed to ended: an ended bus may wait as a zombie until whoever adopted it reaps it.
+    bus_runs() { [ -r "/proc/$bus_pid/stat" ] && ! awk '{exit $3 == "Z" ? 0 : 1}' "/proc/$bus_pid/stat"; }
     kill -TERM "$bus_pid" 2>/dev/null
     i=0
     tries=$(load_scaled 100)
-    while kill -0 "$bus_pid" 2>/dev/null && [ $i -lt $tries ]; do
+    while bus_runs && [ $i -lt $tries ]; do
         sleep 0.05
         i=$((i + 1))
     done
-    if kill -0 "$bus_pid" 2>/dev/null; then
+    if bus_runs; then
         fail "the session bus launched for the program ignores SIGTERM ($(grep SigBlk /proc/$bus_pid/status))"
         kill -KILL "$bus_pid" 2>/dev/null
     fi
