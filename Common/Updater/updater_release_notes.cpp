@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/RegularFile.h"
 #include "Common/Utils/Network/HttpClient.h"
@@ -72,7 +73,9 @@ void _write_through_temporary(const std::filesystem::path& target, const std::st
     const std::filesystem::path temporary = target.parent_path() / temporary_name;
     // The state folder lies in the user folder: whatever stands at the name must not hold the write.
     // Truncated once known to be a regular file's: O_TRUNC at the open would reach a device put there meanwhile. A
-    // link at the name is refused, not followed: the write would fill whatever file it leads to.
+    // link, a FIFO, a socket or a device at the name is taken away first, never followed or waited on; one put
+    // back meanwhile is refused.
+    clear_stray_temporary(temporary);
     const int fd = regular_file::open(temporary, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644, "Unable to write");
     if (::ftruncate(fd, 0) != 0) {
         const int error = errno;

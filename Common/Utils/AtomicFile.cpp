@@ -44,6 +44,11 @@ int FileOperations::stat(const char* path, struct stat* out)
     return ::stat(path, out);
 }
 
+int FileOperations::lstat(const char* path, struct stat* out)
+{
+    return ::lstat(path, out);
+}
+
 int FileOperations::close(int fd)
 {
     return ::close(fd);
@@ -139,7 +144,8 @@ public:
         if (options.temp_prefix.empty()) {
             const std::filesystem::path path = target.string() + ".tmp";
             // A stale file of an interrupted earlier write is replaced; a link there is not followed, and what is
-            // no regular file is not ours to truncate (nor, for a FIFO, to wait on).
+            // no regular file is not ours to truncate (nor, for a FIFO, to wait on): it is taken away first.
+            clear_stray_temporary(path, _operations);
             if (const std::error_code refused = _refusal_at(path, _operations))
                 throw std::filesystem::filesystem_error("cannot create temporary file", path, refused);
             _fd = _operations.open(path.c_str(),
@@ -243,6 +249,15 @@ std::optional<mode_t> _existing_target_mode(const std::filesystem::path& target,
 }
 
 }   // namespace
+
+void clear_stray_temporary(const std::filesystem::path& path, FileOperations& operations)
+{
+    struct stat info {};
+    if (operations.lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+        return;
+    if (operations.unlink(path.c_str()) != 0 && errno != ENOENT)
+        _throw_errno("cannot remove what stands at the temporary name", path, errno);
+}
 
 void sync_folder(const std::filesystem::path& folder, FileOperations& operations)
 {

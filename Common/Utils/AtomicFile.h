@@ -21,6 +21,7 @@ public:
     virtual int fchmod(int fd, mode_t mode);
     virtual int fstat(int fd, struct stat* out);
     virtual int stat(const char* path, struct stat* out);
+    virtual int lstat(const char* path, struct stat* out);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int unlink(const char* path);
@@ -36,8 +37,14 @@ int write_whole(FileOperations& operations, int fd, std::string_view bytes);
 // Flushes the names in `folder` (a rename, a new link) to disk; a folder that cannot be opened or synced is let be.
 void sync_folder(const std::filesystem::path& folder, FileOperations& operations = FileOperations::system());
 
+// Takes away what stands at a temporary name of the program's own when it is a link, a FIFO, a socket or a device:
+// such a name is never written through nor waited on, and a save must not fail for as long as one stands there. A
+// regular file (a crash's leftover) and a folder are left to the caller. Throws std::filesystem::filesystem_error
+// when the name cannot be freed.
+void clear_stray_temporary(const std::filesystem::path& path, FileOperations& operations = FileOperations::system());
+
 struct AtomicWriteOptions {
-    // Empty: the temporary file is "<target>.tmp". Otherwise it is this prefix, 8 random characters of
+    // Empty: the temporary file is "<target>.tmp", replacing whatever but a folder stands there. Otherwise it is this prefix, 8 random characters of
     // [a-z0-9_] and `temp_suffix`, created exclusively.
     std::string temp_prefix;
     std::string temp_suffix = ".json";

@@ -1,4 +1,7 @@
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,29 +133,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesMigrationTest, ::testing::Values(
     MigrationCase{"NameOutsideTheFolder", R"({"build_id": "1", "file_name": "../x.html"})", {}, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A link at a temporary name the notes are written through (an earlier write's, or put there) is not followed: the file
-// it leads to keeps its bytes, and the notes are not kept.
-class ReleaseNotesLinkedTemporaryTest : public ReleaseNotesTest, public ::testing::WithParamInterface<const char*> {};
+// What stands at a temporary name the notes are written through (put there by the user or another program) is taken
+// away, never written through or waited on, and the notes are kept; what a link led to keeps its bytes. A folder
+// there keeps the notes out, with one warning.
+struct StrayTemporaryCase {
+    const char* temporary;
+    std::optional<orvel_test::OddFile> kind;   // none: a link to a file of the user's
+};
 
-TEST_P(ReleaseNotesLinkedTemporaryTest, IsNotWrittenThrough)
+class ReleaseNotesStrayTemporaryTest : public ReleaseNotesTest, public ::testing::WithParamInterface<StrayTemporaryCase> {};
+
+TEST_P(ReleaseNotesStrayTemporaryTest, IsReplacedNotWrittenThrough)
 {
     const fs::path elsewhere = _scratch.write_file("elsewhere.txt", "mine");
     fs::create_directories(state_dir());
-    fs::create_symlink(elsewhere, state_dir() / GetParam());
+    const fs::path temporary = state_dir() / GetParam().temporary;
+    if (GetParam().kind)
+        orvel_test::make_odd_file(temporary, *GetParam().kind);
+    else
+        fs::create_symlink(elsewhere, temporary);
 
     controller._mark_release_notes_pending(_result("53113", "<p>new</p>"));
 
     EXPECT_EQ(ScratchFolder::read_file(elsewhere), "mine");
-    EXPECT_EQ(log.count("Unable to persist update release notes:"), 1) << log.text();
-    EXPECT_FALSE(fs::exists(state_dir() / "pending-release-notes.json"));
-    EXPECT_TRUE(fs::is_symlink(state_dir() / GetParam()));
+    if (GetParam().kind == orvel_test::OddFile::Folder) {
+        EXPECT_EQ(log.count("Unable to persist update release notes:"), 1) << log.text();
+        EXPECT_FALSE(fs::exists(state_dir() / "pending-release-notes.json"));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(temporary)));
+        return;
+    }
+    EXPECT_EQ(log.count("Unable to persist update release notes:"), 0) << log.text();
+    EXPECT_EQ(ScratchFolder::read_file(state_dir() / "pending-release-notes.html"), "<p>new</p>");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(state_dir() / "pending-release-notes.json")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    if (GetParam().kind && orvel_test::odd_file_is_link(*GetParam().kind) && GetParam().kind != orvel_test::OddFile::DeviceLink) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary.string() + ".target")));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesLinkedTemporaryTest,
-                         ::testing::Values("pending-release-notes.html.tmp", "pending-release-notes.tmp"),
+std::vector<StrayTemporaryCase> _stray_temporary_cases()
+{
+    std::vector<StrayTemporaryCase> cases;
+    for (const char* temporary : {"pending-release-notes.html.tmp", "pending-release-notes.tmp"}) {
+        cases.push_back({temporary, std::nullopt});
+        for (const orvel_test::OddFile kind : orvel_test::EVERY_ODD_FILE)
+            cases.push_back({temporary, kind});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesStrayTemporaryTest, ::testing::ValuesIn(_stray_temporary_cases()),
                          [](const auto& info) {
-                             const bool document = std::string_view(info.param).find(".html") != std::string_view::npos;
-                             return std::string(document ? "Document" : "Metadata");
+                             const bool document = std::string_view(info.param.temporary).find(".html") != std::string_view::npos;
+                             return std::string(document ? "Document" : "Metadata")
+                                  + (info.param.kind ? orvel_test::odd_file_name(*info.param.kind) : "LinkToAFile");
                          });
 
 // The state files lie in the user folder: a FIFO, a socket, a device or a folder at one, or a link to one, reads as

@@ -11,6 +11,7 @@
 
 #include "Common/Utils/AtomicFile.h"
 #include "tests/Common/Utils/FolderListing.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -184,5 +185,73 @@ TEST_F(AtomicFileTest, ReplacesStaleTemporaryOfAnInterruptedWrite)
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "whole");
     EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
 }
+
+// What else may stand at the fixed temporary name: put there by the user or another program, never by a write.
+enum class Stray { Odd, LinkToAFile, LinkToNothing };
+
+struct StrayCase {
+    const char* name;
+    Stray stray;
+    orvel_test::OddFile kind = orvel_test::OddFile::Fifo;   // for Stray::Odd
+};
+
+std::vector<StrayCase> _stray_cases()
+{
+    std::vector<StrayCase> cases;
+    for (const orvel_test::OddFile kind : orvel_test::EVERY_ODD_FILE)
+        cases.push_back({orvel_test::odd_file_name(kind), Stray::Odd, kind});
+    cases.push_back({"LinkToAFile", Stray::LinkToAFile});
+    cases.push_back({"LinkToNothing", Stray::LinkToNothing});
+    return cases;
+}
+
+class AtomicFileStrayTemporaryTest : public AtomicFileTest, public ::testing::WithParamInterface<StrayCase> {};
+
+// Whatever but a folder stands at the temporary name is taken away and the save goes on, every time: nothing is
+// written through a link or waited on, and what a link led to is left as it was. A folder keeps every save out, as
+// the rename would not replace it either.
+TEST_P(AtomicFileStrayTemporaryTest, IsReplacedAndNeverWrittenThrough)
+{
+    const fs::path temporary = _scratch / "settings.bin.tmp";
+    const fs::path elsewhere = _scratch / "elsewhere";
+    const StrayCase& row = GetParam();
+    switch (row.stray) {
+    case Stray::Odd: orvel_test::make_odd_file(temporary, row.kind); break;
+    case Stray::LinkToAFile:
+        _scratch.write_file("elsewhere", "mine");
+        fs::create_symlink(elsewhere, temporary);
+        break;
+    case Stray::LinkToNothing: fs::create_symlink(elsewhere, temporary); break;
+    }
+    _scratch.write_file("settings.bin", "old");
+    const bool folder = row.stray == Stray::Odd && row.kind == orvel_test::OddFile::Folder;
+
+    for (const char* content : {"first", "second"}) {
+        if (folder) {
+            EXPECT_THROW(atomic_write_file(_target, content), fs::filesystem_error);
+            continue;
+        }
+        ASSERT_NO_THROW(atomic_write_file(_target, content));
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), content);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+
+    if (folder) {
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "old");
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(temporary)));
+    }
+    if (row.stray == Stray::LinkToAFile) {
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(elsewhere), "mine");
+    }
+    if (row.stray == Stray::LinkToNothing) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere)));
+    }
+    if (row.stray == Stray::Odd && orvel_test::odd_file_is_link(row.kind) && row.kind != orvel_test::OddFile::DeviceLink) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temporary.string() + ".target")));   // what it led to stays
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicFileStrayTemporaryTest, ::testing::ValuesIn(_stray_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

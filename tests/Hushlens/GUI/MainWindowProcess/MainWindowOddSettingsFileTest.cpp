@@ -30,7 +30,13 @@ constexpr const char* PRIVACY_VIEW_HOTKEYS = "HotkeyTogglePrivacyViewActionHotke
 // The binding Alt+M has by default; the privacy view, which has none, takes it over.
 constexpr const char* BINDING_LENT = "HotkeyMouseWarpingActionHotkeys";
 
-class MainWindowOddSettingsFileTest : public ProgramRunsTest, public ::testing::WithParamInterface<OddFile>
+// What stands at settings.bin, or at the name its save is written at before the rename.
+struct OddSettingsCase {
+    OddFile kind;
+    bool at_temporary = false;
+};
+
+class MainWindowOddSettingsFileTest : public ProgramRunsTest, public ::testing::WithParamInterface<OddSettingsCase>
 {
 protected:
     void SetUp() override
@@ -148,14 +154,22 @@ TEST_P(MainWindowOddSettingsFileTest, AChangeIsSavedInItsPlaceAndTheProgramStill
     std::this_thread::sleep_for(250ms);
 
     // Made beside and renamed into place, so that the file is never missing meanwhile. The privacy view goes off.
-    const fs::path odd = settings_path().string() + ".odd";
-    make_odd_file(odd, GetParam());
-    fs::rename(odd, settings_path());
-    ASSERT_EQ(_x.run("xdotool key alt+m"), 0);
-    ASSERT_TRUE(replaced(0)) << log();
+    const fs::path temporary = settings_path().string() + ".tmp";
     struct stat info {};
     ASSERT_EQ(::stat(settings_path().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u) << "bits from no regular file";
+    const mode_t own_bits = info.st_mode & 07777;
+    const fs::path odd = settings_path().string() + ".odd";
+    make_odd_file(odd, GetParam().kind);
+    fs::rename(odd, GetParam().at_temporary ? temporary : settings_path());
+    const ino_t odd_or_stored = inode();
+    ASSERT_EQ(_x.run("xdotool key alt+m"), 0);
+    ASSERT_TRUE(replaced(odd_or_stored)) << log();
+    ASSERT_EQ(::stat(settings_path().c_str(), &info), 0);
+    if (GetParam().at_temporary)
+        EXPECT_EQ(info.st_mode & 07777, own_bits) << "the file's own bits";
+    else
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << "bits from no regular file";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
 
     // The GUI thread answers: a second start's show request is taken, and that start ends with status 0.
     ChildOptions second;
@@ -180,8 +194,13 @@ TEST_P(MainWindowOddSettingsFileTest, AChangeIsSavedInItsPlaceAndTheProgramStill
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MainWindowOddSettingsFileTest,
-                         ::testing::Values(OddFile::Fifo, OddFile::FifoLink, OddFile::Socket, OddFile::DeviceLink),
-                         [](const auto& info) { return std::string(odd_file_name(info.param)); });
+                         ::testing::Values(OddSettingsCase{OddFile::Fifo}, OddSettingsCase{OddFile::FifoLink},
+                                           OddSettingsCase{OddFile::Socket}, OddSettingsCase{OddFile::DeviceLink},
+                                           OddSettingsCase{OddFile::Fifo, true}, OddSettingsCase{OddFile::DeviceLink, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.at_temporary ? "AtTheTemporaryName" : "")
+                                  + odd_file_name(info.param.kind);
+                         });
 
 }   // namespace
 }   // namespace orvel_test
