@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include <QScreen>
+
 #include <xcb/xcb.h>
 
 #include "Common/GUI/X11Extensions.h"
@@ -172,6 +174,15 @@ QSize x11_root_size()
     xcb_connection_t* connection = x11_extensions::application_connection();
     xcb_screen_t* screen = connection != nullptr ? _screen(connection) : nullptr;
     return screen != nullptr ? QSize(screen->width_in_pixels, screen->height_in_pixels) : QSize();
+}
+
+QRect room_off_panels(const QScreen* screen)
+{
+    const QRect available = screen->availableGeometry();
+    const QSize root_size = x11_root_size();
+    if (root_size.isEmpty())
+        return available;
+    return free_area(available, root_size, read_x11());
 }
 
 std::vector<Strut> read_x11()

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+class QScreen;
+
 // The room the panels leave on a screen: what each one keeps along an edge of the root window
 // (_NET_WM_STRUT_PARTIAL, or _NET_WM_STRUT for the whole edge). Window managers that publish no work area (i3)
 // still leave the panels' struts to them, so a popup that keeps off the panels reads these itself.
@@ -43,5 +45,9 @@ std::vector<Strut> read_x11();
 
 // The root window's size, or an empty size off X11. GUI thread.
 QSize x11_root_size();
+
+// Where a window the program places itself may stand on `screen`: Qt's available area (the work area where the
+// window manager publishes one, the whole screen where not) less every panel's strut. GUI thread.
+QRect room_off_panels(const QScreen* screen);
 
 }   // namespace panel_struts

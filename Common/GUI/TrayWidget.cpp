@@ -209,7 +209,7 @@ void TrayWidget::_reposition()
                          .arg(QString::fromLatin1(py_text::bool_text(icon_rect.isEmpty()))));
         if (icon_rect.isValid() && !icon_rect.isEmpty()) {
             if (QScreen* screen = QGuiApplication::screenAt(icon_rect.center())) {
-                const QRect room = _roomOffPanels(screen);
+                const QRect room = panel_struts::room_off_panels(screen);
                 if (_iconInAPanel(icon_rect, room)) {
                     _repositionRelativeToIcon(icon_rect, screen, room);
                     return;
@@ -226,7 +226,7 @@ void TrayWidget::_reposition()
         if (x11_extensions::application_connection() != nullptr) {
             const QPoint pointer = QCursor::pos();
             if (QScreen* screen = QGuiApplication::screenAt(pointer)) {
-                const QRect room = _roomOffPanels(screen);
+                const QRect room = panel_struts::room_off_panels(screen);
                 if (panel_struts::on_a_panel(pointer, screen->geometry(), room)) {
                     Logger::logd("TrayWidget._reposition: by the pointer, which rests on a panel");
                     _repositionRelativeToIcon(QRect(pointer, QSize(1, 1)), screen, room);
@@ -251,16 +251,6 @@ bool TrayWidget::_iconInAPanel(const QRect& icon_rect, const QRect& room)
             && window->internalWinId() != 0 && x11_extensions::reparented(window->internalWinId()))
             return true;
     return false;
-}
-
-QRect TrayWidget::_roomOffPanels(const QScreen* screen)
-{
-    const QRect available = screen->availableGeometry();
-    const QSize root_size = panel_struts::x11_root_size();
-    if (root_size.isEmpty())
-        return available;
-    // Qt's available area is the work area where the window manager publishes one, the whole screen where not.
-    return panel_struts::free_area(available, root_size, panel_struts::read_x11());
 }
 
 QPoint TrayWidget::cornerPoint(Corner corner, const QRect& available, QSize popup_size, int gap)
@@ -318,7 +308,7 @@ void TrayWidget::_repositionFallback()
     QScreen* screen = QGuiApplication::screenAt(QPoint(0, 0));
     if (screen == nullptr)
         return;
-    const QRect available = _roomOffPanels(screen);
+    const QRect available = panel_struts::room_off_panels(screen);
     const Corner corner = fallbackCorner(fallbackAngleDegrees(screen->geometry(), available));
     move(cornerPoint(corner, available, size(), padding_to_screen_border_in_pixels));
 }

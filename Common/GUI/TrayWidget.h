@@ -73,8 +73,6 @@ private:
     // Whether the icon's geometry is where a user sees it: always off X11; on X11 once a panel has embedded it, in
     // the band the panel keeps off the room it leaves (`room`).
     static bool _iconInAPanel(const QRect& icon_rect, const QRect& room);
-    // The screen's available area less what every panel keeps (struts), where the window manager leaves that out.
-    static QRect _roomOffPanels(const QScreen* screen);
     void _repositionFallback();
     void _trackPrimaryScreen();
     void _dropPrimaryScreen(bool warn_when_vanished);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSvgWidget>
 
+#include "Common/GUI/PanelStruts.h"
 #include "Common/GUI/Utils/ScreenSizeUtils.h"
 
 namespace toast_parts {
@@ -40,8 +41,8 @@ void placeAtTopRight(QWidget* toast, QScreen* screen)
         screen = ScreenSizeUtils::getPrimaryScreen();
     if (screen == nullptr)
         return;
-    // Qt's top-right x is left + width - 1.
-    const QPoint top_right = screen->availableGeometry().topRight();
+    // Off every panel, also where the window manager publishes no work area. Qt's top-right x is left + width - 1.
+    const QPoint top_right = panel_struts::room_off_panels(screen).topRight();
     toast->move(top_right.x() - toast->width() - 12, top_right.y() + 111);
 }
 

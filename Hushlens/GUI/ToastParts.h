@@ -18,8 +18,8 @@ QFrame* makeLogoFrame(QWidget* parent);
 // Animates the toast's windowOpacity from 0.0 to 1.0; the animation is the toast's child.
 void startFadeIn(QWidget* toast, int duration_in_ms);
 
-// 12 px left of the available area's right edge and 111 px below its top; no screen: the one at the global origin,
-// and without that the toast stays where it is.
+// 12 px left of the right edge of the room the panels leave (panel_struts::room_off_panels) and 111 px below its
+// top; no screen: the one at the global origin, and without that the toast stays where it is.
 void placeAtTopRight(QWidget* toast, QScreen* screen);
 
 }   // namespace toast_parts

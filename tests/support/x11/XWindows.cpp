@@ -3,13 +3,17 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QtCore/qtestsupport_core.h>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+
+#include "tests/support/LoadScaledWait.h"
 
 namespace orvel_test::x11 {
 namespace {
@@ -254,6 +258,37 @@ void WhiteDesktop::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+}
+
+BareDesktopWithADock::BareDesktopWithADock(const QRect& dock)
+{
+    if (!_session.ready()) {
+        _failure = _session.failure();
+        return;
+    }
+    _dock.setGeometry(dock);
+    _dock.show();
+    // Set after Qt has written its own list.
+    xcb_connection_t* connection = _connection();
+    const xcb_atom_t dock_type = _atom(connection, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(_dock.winId()),
+                        _atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock_type);
+    xcb_flush(connection);
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            for (const TopLevelWindow& window : top_level_windows())
+                if (window.viewable && window.type == "_NET_WM_WINDOW_TYPE_DOCK" && window.geometry == dock)
+                    return true;
+            return false;
+        },
+        load_scaled_ms(10000));
+    if (shown)
+        return;
+    _failure = "the dock is not on screen where it was put:";
+    for (const TopLevelWindow& window : top_level_windows())
+        _failure += " " + window.type.toStdString() + (window.viewable ? " viewable " : " unmapped ")
+                  + std::to_string(window.geometry.x()) + "," + std::to_string(window.geometry.y()) + " "
+                  + std::to_string(window.geometry.width()) + "x" + std::to_string(window.geometry.height()) + ";";
 }
 
 }   // namespace orvel_test::x11

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include "tests/support/x11/WindowManagerSession.h"
 
 // What the X server itself shows, read on Qt's own connection: top-level windows, their shapes, the root's pixels.
 namespace orvel_test::x11 {
@@ -63,6 +66,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A bare X server's desktop: no window manager, so no work area, and one panel that sets no strut (a window at
+// `dock` that names itself a dock and nothing else).
+class BareDesktopWithADock
+{
+public:
+    explicit BareDesktopWithADock(const QRect& dock);
+    // Empty once the dock is viewable where it was put; otherwise what went wrong and what stands on the server.
+    const std::string& failure() const { return _failure; }
+
+private:
+    WindowManagerSession _session{Desktop::Bare};
+    QWidget _dock;
+    std::string _failure;
 };
 
 }   // namespace orvel_test::x11

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/ConnectedIconsSwitch.h"
+#include "Common/GUI/PanelStruts.h"
 #include "Common/GUI/Repolish.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/Utils/OS/Logger.h"
@@ -284,7 +285,7 @@ void VimraTrayMenu::_popupUnder(QMenu* menu, const QWidget* button)
         return;
     }
     menu->popup(menuPosition(anchor, button->mapToGlobal(QPoint(0, 0)).y(), menu->sizeHint(),
-                             screen->availableGeometry()));
+                             panel_struts::room_off_panels(screen)));
 }
 
 void VimraTrayMenu::_onMainContextMenu()

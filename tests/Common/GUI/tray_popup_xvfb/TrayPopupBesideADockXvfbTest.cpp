@@ -1,6 +1,5 @@
 // A tray popup with no icon to go by, on an X server whose one panel (a dock window) sets no strut and no window
 // manager publishes a work area: the popup keeps off the band the dock stands in.
-#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,15 +8,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <QWidget>
 #include <gtest/gtest.h>
 
-#include <xcb/xcb.h>
-
 #include "Common/GUI/TrayWidget.h"
-#include "Common/GUI/X11Extensions.h"
 #include "tests/support/LoadScaledWait.h"
-#include "tests/support/x11/WindowManagerSession.h"
 #include "tests/support/x11/XWindows.h"
 
 namespace {
@@ -34,23 +28,6 @@ void PrintTo(const DockCase& row, std::ostream* out)
     *out << row.name;
 }
 
-xcb_atom_t _atom(xcb_connection_t* connection, const char* name)
-{
-    x11_extensions::Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-std::string _windows()
-{
-    std::string text;
-    for (const x11::TopLevelWindow& window : x11::top_level_windows())
-        text += window.type.toStdString() + (window.viewable ? " viewable " : " unmapped ")
-            + std::to_string(window.geometry.x()) + "," + std::to_string(window.geometry.y()) + " "
-            + std::to_string(window.geometry.width()) + "x" + std::to_string(window.geometry.height()) + "; ";
-    return text;
-}
-
 class TrayPopupBesideADockXvfbTest : public ::testing::TestWithParam<DockCase>
 {
 };
@@ -58,28 +35,8 @@ class TrayPopupBesideADockXvfbTest : public ::testing::TestWithParam<DockCase>
 TEST_P(TrayPopupBesideADockXvfbTest, KeepsOffTheDockThatSetsNoStrut)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    x11::WindowManagerSession session(x11::Desktop::Bare);
-    ASSERT_TRUE(session.ready()) << session.failure();
-
-    QWidget dock;
-    dock.setGeometry(GetParam().dock);
-    dock.show();
-    // Set here, after Qt has written its own list: a panel names itself a dock and nothing else.
-    xcb_connection_t* connection = x11_extensions::application_connection();
-    const xcb_atom_t type = _atom(connection, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t dock_type = _atom(connection, "_NET_WM_WINDOW_TYPE_DOCK");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(dock.winId()), type,
-        XCB_ATOM_ATOM, 32, 1, &dock_type);
-    xcb_flush(connection);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const x11::TopLevelWindow& window : x11::top_level_windows())
-                if (window.viewable && window.type == "_NET_WM_WINDOW_TYPE_DOCK" && window.geometry == GetParam().dock)
-                    return true;
-            return false;
-        },
-        orvel_test::load_scaled_ms(10000)))
-        << "the dock is not on screen where it was put: " << _windows();
+    const x11::BareDesktopWithADock desktop(GetParam().dock);
+    ASSERT_EQ(desktop.failure(), "");
 
     TrayWidget popup(nullptr);
     popup.setFixedSize(320, 240);
