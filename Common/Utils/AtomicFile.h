@@ -44,8 +44,8 @@ void sync_folder(const std::filesystem::path& folder, FileOperations& operations
 void clear_stray_temporary(const std::filesystem::path& path, FileOperations& operations = FileOperations::system());
 
 struct AtomicWriteOptions {
-    // Empty: the temporary file is "<target>.tmp", replacing whatever but a folder stands there. Otherwise it is this prefix, 8 random characters of
-    // [a-z0-9_] and `temp_suffix`, created exclusively.
+    // Empty: the temporary file is "<target>.tmp", replacing whatever but a folder stands there. Otherwise it is
+    // this prefix, 8 random characters of [a-z0-9_] and `temp_suffix`, created exclusively.
     std::string temp_prefix;
     std::string temp_suffix = ".json";
     // Permission bits of the new file. None: those of the existing target when it is a regular file (a link

@@ -141,7 +141,8 @@ struct StrayTemporaryCase {
     std::optional<orvel_test::OddFile> kind;   // none: a link to a file of the user's
 };
 
-class ReleaseNotesStrayTemporaryTest : public ReleaseNotesTest, public ::testing::WithParamInterface<StrayTemporaryCase> {};
+class ReleaseNotesStrayTemporaryTest : public ReleaseNotesTest,
+                                       public ::testing::WithParamInterface<StrayTemporaryCase> {};
 
 TEST_P(ReleaseNotesStrayTemporaryTest, IsReplacedNotWrittenThrough)
 {
@@ -166,7 +167,8 @@ TEST_P(ReleaseNotesStrayTemporaryTest, IsReplacedNotWrittenThrough)
     EXPECT_EQ(ScratchFolder::read_file(state_dir() / "pending-release-notes.html"), "<p>new</p>");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(state_dir() / "pending-release-notes.json")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
-    if (GetParam().kind && orvel_test::odd_file_is_link(*GetParam().kind) && GetParam().kind != orvel_test::OddFile::DeviceLink) {
+    const auto kind = GetParam().kind;
+    if (kind && orvel_test::odd_file_is_link(*kind) && kind != orvel_test::OddFile::DeviceLink) {
         EXPECT_TRUE(fs::exists(fs::symlink_status(temporary.string() + ".target")));
     }
 }
@@ -184,7 +186,8 @@ std::vector<StrayTemporaryCase> _stray_temporary_cases()
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesStrayTemporaryTest, ::testing::ValuesIn(_stray_temporary_cases()),
                          [](const auto& info) {
-                             const bool document = std::string_view(info.param.temporary).find(".html") != std::string_view::npos;
+                             const bool document =
+                                 std::string_view(info.param.temporary).find(".html") != std::string_view::npos;
                              return std::string(document ? "Document" : "Metadata")
                                   + (info.param.kind ? orvel_test::odd_file_name(*info.param.kind) : "LinkToAFile");
                          });

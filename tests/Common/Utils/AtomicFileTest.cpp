@@ -246,7 +246,9 @@ TEST_P(AtomicFileStrayTemporaryTest, IsReplacedAndNeverWrittenThrough)
     if (row.stray == Stray::LinkToNothing) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere)));
     }
-    if (row.stray == Stray::Odd && orvel_test::odd_file_is_link(row.kind) && row.kind != orvel_test::OddFile::DeviceLink) {
+    const bool link_to_an_odd_file = row.stray == Stray::Odd && orvel_test::odd_file_is_link(row.kind)
+                                  && row.kind != orvel_test::OddFile::DeviceLink;
+    if (link_to_an_odd_file) {
         EXPECT_TRUE(fs::exists(fs::symlink_status(temporary.string() + ".target")));   // what it led to stays
     }
 }

@@ -196,7 +196,8 @@ TEST_P(MainWindowOddSettingsFileTest, AChangeIsSavedInItsPlaceAndTheProgramStill
 INSTANTIATE_TEST_SUITE_P(Kinds, MainWindowOddSettingsFileTest,
                          ::testing::Values(OddSettingsCase{OddFile::Fifo}, OddSettingsCase{OddFile::FifoLink},
                                            OddSettingsCase{OddFile::Socket}, OddSettingsCase{OddFile::DeviceLink},
-                                           OddSettingsCase{OddFile::Fifo, true}, OddSettingsCase{OddFile::DeviceLink, true}),
+                                           OddSettingsCase{OddFile::Fifo, true},
+                                           OddSettingsCase{OddFile::DeviceLink, true}),
                          [](const auto& info) {
                              return std::string(info.param.at_temporary ? "AtTheTemporaryName" : "")
                                   + odd_file_name(info.param.kind);
