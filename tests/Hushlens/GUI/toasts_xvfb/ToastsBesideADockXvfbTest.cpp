@@ -35,7 +35,10 @@ void PrintTo(const ToastCase& row, std::ostream* out)
 
 std::unique_ptr<QWidget> _feature_toast(QScreen* screen)
 {
-    return std::make_unique<FeatureEnabledNotificationWidget>("Privacy View", QString("Ctrl+Alt+P"), screen);
+    // Kept up well past its usual 2 s, so that a busy machine still maps it before it hides.
+    constexpr int SHOWN_FOR_MS = 600000;
+    return std::make_unique<FeatureEnabledNotificationWidget>("Privacy View", QString("Ctrl+Alt+P"), screen, true,
+                                                              SHOWN_FOR_MS);
 }
 
 std::unique_ptr<QWidget> _presence_toast(QScreen* screen)
@@ -56,8 +59,7 @@ TEST_P(ToastsBesideADockXvfbTest, KeepsOffThePanel)
     ASSERT_EQ(desktop.failure(), "");
 
     QScreen* screen = QGuiApplication::primaryScreen();
-    const std::unique_ptr<QWidget> toast = GetParam().make(screen);
-    toast->show();
+    const std::unique_ptr<QWidget> toast = GetParam().make(screen);   // shows itself
     ASSERT_TRUE(QTest::qWaitForWindowExposed(toast.get(), orvel_test::load_scaled_ms(10000)));
     // To look at it as a user sees it: ORVEL_KEEP_SCREENSHOT=folder.
     if (const char* folder = std::getenv("ORVEL_KEEP_SCREENSHOT"))
