@@ -379,7 +379,9 @@ void App::redirect_corvane_modules_log(const ConfigIni& config, const AuthLogMod
 
 void App::apply_platform_application_font(QApplication& app)
 {
-    log_platform_application_font(set_platform_application_font(app));
+    const std::vector<std::string> families = set_platform_application_font(app);
+    ApplicationFont::keepATextFamilyFirst();
+    log_platform_application_font(families);
 }
 
 std::vector<std::string> App::set_platform_application_font(QApplication& app)
@@ -483,8 +485,6 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     std::optional<QString> style_sheet;
     {
         style_sheet = _read_application_style_sheet(style_path);
-        if (style_sheet)
-            ApplicationFont::coverStyleSheetFamilies(*style_sheet);
         FontDatabaseLoad font_database;
         font_database.start();
         if (style_sheet) {
@@ -494,6 +494,10 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         }
         font_database.finish();
     }
+    // Both ask the loaded database which families are installed; no widget has laid out text yet.
+    ApplicationFont::keepATextFamilyFirst();
+    if (style_sheet)
+        ApplicationFont::coverStyleSheetFamilies(*style_sheet);
     log_platform_application_font(font_families);
     if (_system_name() == "Linux")
         prewarm_keyboard_display_keymap();

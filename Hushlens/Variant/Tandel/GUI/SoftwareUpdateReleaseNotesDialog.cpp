@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Tandel/variant_app_color_definitions.h"
@@ -59,6 +60,8 @@ SoftwareUpdateReleaseNotesDialog::SoftwareUpdateReleaseNotesDialog(const QString
                                                              + QString::fromLatin1(variant_tandel::ACTIVE_UI_ELEMENT_COLOR)
                                                              + QStringLiteral("; }"));
     _release_notes_browser->setHtml(release_notes_html);
+    // The notes name families of their own (the rendered notes' body rule), which leave the emoji font out.
+    ApplicationFont::coverDocumentFamilies(*_release_notes_browser->document());
 }
 
 bool SoftwareUpdateReleaseNotesDialog::isOwnResource(const QUrl& name)

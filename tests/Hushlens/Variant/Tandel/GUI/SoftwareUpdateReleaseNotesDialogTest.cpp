@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -19,7 +20,10 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/Utils/ApplicationFont.h"
 #include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
+#include "tests/support/GlyphFamilies.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -187,6 +191,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReleaseNotesForeignFileTest, ::testing::Values(
     ForeignFileCase{"DeviceNode",
                     [](const fs::path& file) { return ::mknod(file.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Notes as the release tool renders them: their body rule names a family of its own, which the emoji font is not.
+TEST_F(SoftwareUpdateReleaseNotesDialogTest, EmojiInTheNotesDrawFromTheEmojiFont)
+{
+    const QString emoji = QString::fromLatin1(ApplicationFont::EMOJI_FAMILY).toLower();
+    if (!QFontDatabase::families().contains(ApplicationFont::EMOJI_FAMILY))
+        GTEST_SKIP() << "no " << ApplicationFont::EMOJI_FAMILY << " here";
+    SoftwareUpdateReleaseNotesDialog dialog(
+        "2.7.1", QString::fromUtf8("<html><head><style>body { font-family: sans-serif; font-size: 14px; }</style>"
+                                   "</head><body><ul><li>\xE2\x9C\x85\xF0\x9F\x94\x92\xF0\x9F\x94\x8D</li>"
+                                   "<li>Fixed</li></ul></body></html>"));
+
+    const std::vector<QStringList> blocks = orvel_test::glyph_families(*dialog._release_notes_browser->document());
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0], QStringList{emoji});
+    ASSERT_FALSE(blocks[1].isEmpty());
+    EXPECT_FALSE(blocks[1].contains(emoji));
+}
 
 TEST_F(SoftwareUpdateReleaseNotesDialogTest, EmptyNotesKeepTheWindowWhole)
 {
