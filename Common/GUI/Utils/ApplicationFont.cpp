@@ -130,8 +130,8 @@ void ApplicationFont::coverDocumentFamilies(QTextDocument& document)
     for (const Run& run : runs) {
         cursor.setPosition(run.start);
         cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-        QTextCharFormat families;
-        families.setFontFamilies(run.families);
-        cursor.mergeCharFormat(families);
+        QTextCharFormat covered;
+        covered.setFontFamilies(run.families);
+        cursor.mergeCharFormat(covered);
     }
 }

@@ -19,7 +19,7 @@ public:
 
     static constexpr const char* EMOJI_FAMILY = "Noto Color Emoji";
 
-    // Makes families, then the emoji font, the application font of every widget; keepsATextFamilyFirst.
+    // Makes families, then the emoji font, the application font of every widget, then keepATextFamilyFirst.
     static void set(const QStringList& families);
     // The application font's families for families: the emoji font after them.
     static QStringList withEmoji(QStringList families);
