@@ -81,77 +81,86 @@ TEST_F(ClientEndpointFolderTest, ALongUserFolderGetsAPrivateFolderInThePrivateRu
     EXPECT_EQ(fs::path(other.path).parent_path(), runtime());
 }
 
-TEST_F(ClientEndpointFolderTest, AnUnusableRuntimeFolderFallsBackToAPrivateFolderBelowTheShortBase)
+// Giving a folder to another user needs root; elsewhere those rows skip.
+bool _give_away(const fs::path& folder)
 {
-    struct Case {
-        const char* what;
-        std::optional<unsigned> runtime_mode;   // nullopt: no runtime folder given
-        bool runtime_foreign;
-    };
-    const Case cases[] = {
-        {"no runtime folder", std::nullopt, false},
-        {"a runtime folder others can read", 0755u, false},
-        {"a runtime folder of another user", 0700u, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.runtime_mode)
-            ::chmod(runtime().c_str(), *c.runtime_mode);
-        if (c.runtime_foreign && ::chown(runtime().c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)) != 0) {
-            ADD_FAILURE() << "cannot give the runtime folder away: run as root";
-            continue;
-        }
-        const ClientEndpointFolder chosen = choose_client_endpoint_folder(
-            user_folder(200), c.runtime_mode ? runtime().c_str() : nullptr, base().string());
-        ASSERT_FALSE(chosen.path.empty()) << chosen.error;
-        EXPECT_EQ(fs::path(chosen.path).parent_path(), own_base());
-        EXPECT_EQ(mode_of(own_base()), 0700u);
-        EXPECT_EQ(mode_of(chosen.path), 0700u);
-        EXPECT_TRUE(client_endpoint_paths_fit(chosen.path));
-        EXPECT_FALSE(fs::exists(fs::path(runtime()) / fs::path(chosen.path).filename()));
-        if (c.runtime_foreign) {
-            EXPECT_EQ(::chown(runtime().c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
-        }
-        ::chmod(runtime().c_str(), 0700);
-    }
+    return ::chown(folder.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)) == 0;
 }
 
-TEST_F(ClientEndpointFolderTest, AShortBaseFolderThatIsNotThisUsersAloneIsRefusedAndLeftAsItWas)
-{
-    struct Case {
-        const char* what;
-        unsigned mode;
-        bool foreign;
-        bool link;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"open to everyone", 0777, false, false, "has mode 0777, not 0700"},
-        {"readable by the group", 0750, false, false, "has mode 0750, not 0700"},
-        {"another user's", 0700, true, false, "belongs to another user"},
-        {"a link to a private folder", 0700, false, true, "is not a folder"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(own_base());
-        const fs::path target = c.link ? base() / "elsewhere" : own_base();
-        fs::create_directory(target);
-        ::chmod(target.c_str(), c.mode);
-        if (c.link)
-            fs::create_directory_symlink(target, own_base());
-        if (c.foreign) {
-            ASSERT_EQ(::chown(target.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)), 0) << "run as root";
-        }
+struct UnusableRuntimeCase {
+    const char* name;
+    std::optional<unsigned> runtime_mode;   // nullopt: no runtime folder given
+    bool runtime_foreign;
+};
 
-        const ClientEndpointFolder chosen = choose_client_endpoint_folder(user_folder(200), nullptr, base().string());
-        EXPECT_TRUE(chosen.path.empty()) << chosen.path;
-        EXPECT_NE(chosen.error.find(own_base().string() + " " + c.reason), std::string::npos) << chosen.error;
-        EXPECT_EQ(mode_of(target), c.mode) << "a refused folder is never changed";
-        EXPECT_TRUE(fs::is_empty(target)) << "nothing is made inside a refused folder";
-        fs::remove(own_base());
-        fs::remove_all(target);
-    }
+class ClientEndpointFolderUnusableRuntimeTest : public ClientEndpointFolderTest,
+                                                public ::testing::WithParamInterface<UnusableRuntimeCase>
+{
+};
+
+TEST_P(ClientEndpointFolderUnusableRuntimeTest, FallsBackToAPrivateFolderBelowTheShortBase)
+{
+    const UnusableRuntimeCase& c = GetParam();
+    if (c.runtime_mode)
+        ::chmod(runtime().c_str(), *c.runtime_mode);
+    if (c.runtime_foreign && !_give_away(runtime()))
+        GTEST_SKIP() << "needs root to give the runtime folder to another user";
+
+    const ClientEndpointFolder chosen = choose_client_endpoint_folder(
+        user_folder(200), c.runtime_mode ? runtime().c_str() : nullptr, base().string());
+    ASSERT_FALSE(chosen.path.empty()) << chosen.error;
+    EXPECT_EQ(fs::path(chosen.path).parent_path(), own_base());
+    EXPECT_EQ(mode_of(own_base()), 0700u);
+    EXPECT_EQ(mode_of(chosen.path), 0700u);
+    EXPECT_TRUE(client_endpoint_paths_fit(chosen.path));
+    EXPECT_FALSE(fs::exists(fs::path(runtime()) / fs::path(chosen.path).filename()));
+    if (c.runtime_foreign)
+        EXPECT_EQ(::chown(runtime().c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderUnusableRuntimeTest, ::testing::Values(
+    UnusableRuntimeCase{"NoRuntimeFolder", std::nullopt, false},
+    UnusableRuntimeCase{"ARuntimeFolderOthersCanRead", 0755u, false},
+    UnusableRuntimeCase{"ARuntimeFolderOfAnotherUser", 0700u, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedBaseCase {
+    const char* name;
+    unsigned mode;
+    bool foreign;
+    bool link;
+    const char* reason;
+};
+
+class ClientEndpointFolderRefusedBaseTest : public ClientEndpointFolderTest,
+                                            public ::testing::WithParamInterface<RefusedBaseCase>
+{
+};
+
+TEST_P(ClientEndpointFolderRefusedBaseTest, AShortBaseFolderThatIsNotThisUsersAloneIsLeftAsItWas)
+{
+    const RefusedBaseCase& c = GetParam();
+    const fs::path target = c.link ? base() / "elsewhere" : own_base();
+    fs::create_directory(target);
+    ::chmod(target.c_str(), c.mode);
+    if (c.link)
+        fs::create_directory_symlink(target, own_base());
+    if (c.foreign && !_give_away(target))
+        GTEST_SKIP() << "needs root to give the folder to another user";
+
+    const ClientEndpointFolder chosen = choose_client_endpoint_folder(user_folder(200), nullptr, base().string());
+    EXPECT_TRUE(chosen.path.empty()) << chosen.path;
+    EXPECT_NE(chosen.error.find(own_base().string() + " " + c.reason), std::string::npos) << chosen.error;
+    EXPECT_EQ(mode_of(target), c.mode) << "a refused folder is never changed";
+    EXPECT_TRUE(fs::is_empty(target)) << "nothing is made inside a refused folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderRefusedBaseTest, ::testing::Values(
+    RefusedBaseCase{"OpenToEveryone", 0777, false, false, "has mode 0777, not 0700"},
+    RefusedBaseCase{"ReadableByTheGroup", 0750, false, false, "has mode 0750, not 0700"},
+    RefusedBaseCase{"AnotherUsers", 0700, true, false, "belongs to another user"},
+    RefusedBaseCase{"ALinkToAPrivateFolder", 0700, false, true, "is not a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClientEndpointFolderTest, AShortBaseTooLongForASocketAddressIsNamedInTheReason)
 {

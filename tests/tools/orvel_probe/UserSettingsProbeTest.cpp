@@ -67,7 +67,8 @@ TEST_P(UserSettingsProbeRefusedTest, StoreThatMayNotWriteItsFileRunsInMemoryAndL
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UserSettingsProbeRefusedTest, ::testing::Values(
-    RefusedCase{"ReadableFileNotWritable", fs::perms(0777), fs::perms(0644)},
+    // Read-only for its owner too: the test's own user is the owner when it is not root.
+    RefusedCase{"ReadableFileNotWritable", fs::perms(0777), fs::perms(0444)},
     RefusedCase{"UnwritableFolder", fs::perms(0555), fs::perms(0666)}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,9 @@ TEST_F(SetupScriptTest, RefusesToRunAsAnotherUserWithoutRoot)
     fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
                                         | fs::perms::others_read | fs::perms::others_exec);
     fs::copy_file(PACKAGE / "setup.sh", scratch / "setup.sh");
-    const ScriptRun result = run("setpriv --reuid=65534 --regid=65534 --clear-groups bash ./setup.sh --yes");
+    // Root drops to the user nobody; anyone else is without root already.
+    const std::string as_user = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const ScriptRun result = run(as_user + "bash ./setup.sh --yes");
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.out.find("must run as root"), std::string::npos) << result.out;
 }
