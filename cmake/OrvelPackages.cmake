@@ -234,7 +234,9 @@ function(orvel_add_xvfb_session_tests)
     set(emulator ${ORVEL_XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 ${ORVEL_XVFB_SERVER_OPTIONS}"
         ${ORVEL_ENV_PROGRAM} QT_QPA_PLATFORM=xcb)
     if(ARG_SESSION_BUS)
+        # The test main keeps this bus, and only this one, of what it inherits (tests/support/TestEnvironment.h).
         list(PREPEND emulator ${ORVEL_DBUS_RUN_SESSION} --)
+        list(APPEND emulator ORVEL_TEST_SESSION_BUS=1)
     endif()
     set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${emulator})
     gtest_discover_tests(${ARG_NAME}

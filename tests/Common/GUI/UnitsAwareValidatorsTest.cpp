@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneCharacterUnitsTest, ::testing::Values(
 TEST(UnitsAwareValidatorsTest, WithoutUnitsTheBaseJudgesTheTrimmedText)
 {
     const UnitsAwareDoubleValidator with_units(0.0, 100.0, 2, "");
-    const QDoubleValidator base(0.0, 100.0, 2);
+    QDoubleValidator base(0.0, 100.0, 2);
+    base.setLocale(valueFieldLocale());   // the field's, whatever the user's locale
     for (const char* text : {"12.34", "12.34  ", "12.345", "", "abc", "150"}) {
         QString trimmed = QString::fromUtf8(text).trimmed();
         int pos = static_cast<int>(trimmed.size());
