@@ -197,6 +197,9 @@ function(orvel_add_tests)
     endif()
 endfunction()
 
+# tests/support's orvel_test_env, at a path of its own: an emulator cannot name a target's file here.
+set(ORVEL_TEST_ENV_PROGRAM ${PROJECT_BINARY_DIR}/tests/support/orvel_test_env)
+
 # orvel_add_xvfb_session_tests(NAME target SOURCES ... [WIDGETS] [DEPS ...] [SCREEN WxH] [SESSION_BUS]
 #                              [DEFINITIONS ...] [DEPENDS ...] [NEEDS program...])
 # A test program run whole on one X server of its own (xvfb-run, QT_QPA_PLATFORM=xcb), for tests that look at what
@@ -231,13 +234,17 @@ function(orvel_add_xvfb_session_tests)
         return()
     endif()
     _orvel_define_test_programs(${ARG_NAME} ${ARG_NEEDS})
+    # The test main keeps this display (and the bus below), and only these, of what it inherits
+    # (tests/support/TestEnvironment.h).
     set(emulator ${ORVEL_XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 ${ORVEL_XVFB_SERVER_OPTIONS}"
-        ${ORVEL_ENV_PROGRAM} QT_QPA_PLATFORM=xcb)
+        ${ORVEL_ENV_PROGRAM} QT_QPA_PLATFORM=xcb ORVEL_TEST_DISPLAY=1)
     if(ARG_SESSION_BUS)
-        # The test main keeps this bus, and only this one, of what it inherits (tests/support/TestEnvironment.h).
         list(PREPEND emulator ${ORVEL_DBUS_RUN_SESSION} --)
         list(APPEND emulator ORVEL_TEST_SESSION_BUS=1)
     endif()
+    # The bus and the X server start without the developer's session too (no bus files in their runtime folder).
+    list(PREPEND emulator ${ORVEL_TEST_ENV_PROGRAM})
+    add_dependencies(${ARG_NAME} orvel_test_env)
     set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${emulator})
     gtest_discover_tests(${ARG_NAME}
         DISCOVERY_MODE PRE_TEST

@@ -8,19 +8,40 @@ namespace orvel_test {
 
 // What a developer's own desktop session sets that the tests must not inherit, so that they run as they do on a
 // machine without one (CI): the interface language and number formats the tests are written for, the session's
-// runtime folder and bus (its tray, its notifications, a Wayland compositor named there), the desktop's own name and
-// Qt's theme and scaling. A test that wants one of them names it for itself or for the program it starts.
+// runtime folder and bus (its tray, its notifications, a Wayland compositor named there), the desktop's own name,
+// Qt's theme and scaling, the user's own XDG folders (a program given a home of the test's would still write its
+// login entry in the developer's XDG_CONFIG_HOME), and a Wine or Proton prefix (the program counts itself inside one
+// and lists the prefix as a place to install the game runtime). A test that wants one of them names it for itself or
+// for the program it starts.
 inline constexpr const char* DEVELOPER_SESSION_VARIABLES[] = { "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME",
     "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT",
     "LC_IDENTIFICATION", "LANGUAGE", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP",
     "XDG_SESSION_TYPE", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
     "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-    "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI" };
+    "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
+    "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS",
+    "WINEPREFIX", "STEAM_COMPAT_DATA_PATH", "STEAM_COMPAT_CLIENT_INSTALL_PATH", "PROTON_VERSION", "PROTON_LOG",
+    "CX_BOTTLE", "CX_BOTTLE_PATH" };
+
+// The developer's displays. Offscreen, the program still opens the display named here for its keyboard map, its
+// hotkeys and its stacking watch, so a test would read the developer's keys and watch their windows. Kept only where
+// the test tree ran the program on an X server of its own (ORVEL_TEST_DISPLAY, set after xvfb-run); elsewhere a
+// test program draws offscreen, whatever platform the developer's session names (CTest's listing of the tests runs
+// them without the tests' own environment).
+inline constexpr const char* DEVELOPER_DISPLAY_VARIABLES[]
+    = { "DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "GAMESCOPE_WAYLAND_DISPLAY" };
 
 inline void leave_the_developers_session()
 {
     for (const char* name : DEVELOPER_SESSION_VARIABLES)
         ::unsetenv(name);
+    if (!qEnvironmentVariableIsSet("ORVEL_TEST_DISPLAY")) {
+        for (const char* name : DEVELOPER_DISPLAY_VARIABLES)
+            ::unsetenv(name);
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (!platform.startsWith("offscreen") && platform != "minimal")
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
     ::setenv("LANG", "C.UTF-8", 1);
 }
 
