@@ -11,8 +11,8 @@ namespace orvel_test {
 // runtime folder and bus (its tray, its notifications, a Wayland compositor named there), the desktop's own name,
 // Qt's theme and scaling, the user's own XDG folders (a program given a home of the test's would still write its
 // login entry in the developer's XDG_CONFIG_HOME), and a Wine or Proton prefix (the program counts itself inside one
-// and lists the prefix as a place to install the game runtime). A test that wants one of them names it for itself or
-// for the program it starts.
+// and lists the prefix among the game connection methods). A test that wants one of them names it for itself or for
+// the program it starts.
 inline constexpr const char* DEVELOPER_SESSION_VARIABLES[] = { "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME",
     "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT",
     "LC_IDENTIFICATION", "LANGUAGE", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP",
