@@ -1,5 +1,6 @@
-// Test main for widget tests: a QApplication on the platform the environment names (offscreen under CTest),
-// with the application's resources, its real style sheet and its Linux font families, as start-up sets them.
+// Test main for widget tests: a QApplication on the platform the environment names (offscreen unless the tree
+// ran it on an X server of its own, TestEnvironment.h), with the application's resources, its real style sheet and
+// its Linux font families, as start-up sets them.
 // A style-sheet parse warning fails the running test (or the whole program when no test runs).
 #include <QApplication>
 #include <QWidget>
@@ -35,8 +36,6 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     orvel_test::set_test_environment(ORVEL_SYNTHETIC_WEBCAM_SCENARIO);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     _previous_handler = qInstallMessageHandler(_failOnStyleSheetParseWarning);
     QApplication app(argc, argv);
 
