@@ -199,6 +199,8 @@ endfunction()
 
 # tests/support's orvel_test_env, at a path of its own: an emulator cannot name a target's file here.
 set(ORVEL_TEST_ENV_PROGRAM ${PROJECT_BINARY_DIR}/tests/support/orvel_test_env)
+# The home the tests run with, the tree's own (tests/support/TestEnvironment.h).
+set(ORVEL_TEST_HOME ${PROJECT_BINARY_DIR}/tests/home)
 
 # orvel_add_xvfb_session_tests(NAME target SOURCES ... [WIDGETS] [DEPS ...] [SCREEN WxH] [SESSION_BUS]
 #                              [DEFINITIONS ...] [DEPENDS ...] [NEEDS program...])

@@ -36,8 +36,9 @@ std::map<std::string, std::string> environment_of(const std::string& env_output)
     return values;
 }
 
-// A Wayland desktop with XWayland, a game developer's XDG folders and Wine prefix, a French number format.
+// A Wayland desktop with XWayland, a game developer's home, XDG folders and Wine prefix, a French number format.
 const Variables DEVELOPER_DESKTOP = {
+    { "HOME", "/home/dev" },
     { "DISPLAY", ":0" },
     { "XAUTHORITY", "/run/user/1000/xauth_dev" },
     { "WAYLAND_DISPLAY", "wayland-0" },
@@ -88,18 +89,30 @@ TEST_P(TestEnvironmentSessionTest, LeavesTheDevelopersSessionOutAndKeepsTheTrees
 INSTANTIATE_TEST_SUITE_P(Cases, TestEnvironmentSessionTest,
     ::testing::Values(
         SessionCase { "DevelopersDesktop", DEVELOPER_DESKTOP,
-            { { "DISPLAY", std::nullopt }, { "XAUTHORITY", std::nullopt }, { "WAYLAND_DISPLAY", std::nullopt },
-                { "GAMESCOPE_WAYLAND_DISPLAY", std::nullopt }, { "QT_QPA_PLATFORM", "offscreen" },
-                { "XDG_SESSION_TYPE", std::nullopt }, { "XDG_RUNTIME_DIR", std::nullopt },
-                { "DBUS_SESSION_BUS_ADDRESS", std::nullopt }, { "XDG_CONFIG_HOME", std::nullopt },
-                { "XDG_DATA_HOME", std::nullopt }, { "XDG_CACHE_HOME", std::nullopt }, { "WINEPREFIX", std::nullopt },
+            { { "HOME", ORVEL_TEST_HOME }, { "DISPLAY", std::nullopt }, { "XAUTHORITY", std::nullopt },
+                { "WAYLAND_DISPLAY", std::nullopt }, { "GAMESCOPE_WAYLAND_DISPLAY", std::nullopt },
+                { "QT_QPA_PLATFORM", "offscreen" }, { "XDG_SESSION_TYPE", std::nullopt },
+                { "XDG_RUNTIME_DIR", std::nullopt }, { "DBUS_SESSION_BUS_ADDRESS", std::nullopt },
+                { "XDG_CONFIG_HOME", std::nullopt }, { "XDG_DATA_HOME", std::nullopt },
+                { "XDG_CACHE_HOME", std::nullopt }, { "WINEPREFIX", std::nullopt },
                 { "STEAM_COMPAT_DATA_PATH", std::nullopt }, { "LC_NUMERIC", std::nullopt }, { "LANG", "C.UTF-8" } } },
         // After xvfb-run: its display stays, and the platform the tree named for it.
         SessionCase { "TheTreesXServer",
             with(DEVELOPER_DESKTOP,
                 { { "ORVEL_TEST_DISPLAY", "1" }, { "DISPLAY", ":7" }, { "QT_QPA_PLATFORM", "xcb" } }),
-            { { "DISPLAY", ":7" }, { "QT_QPA_PLATFORM", "xcb" }, { "XDG_CONFIG_HOME", std::nullopt },
-                { "WINEPREFIX", std::nullopt } } },
+            { { "DISPLAY", ":7" }, { "QT_QPA_PLATFORM", "xcb" }, { "HOME", ORVEL_TEST_HOME },
+                { "XDG_CONFIG_HOME", std::nullopt }, { "WINEPREFIX", std::nullopt } } },
+        // A developer debugging Qt, the camera and the model, behind a company proxy.
+        SessionCase { "DebugSwitchesAndAProxy",
+            with(DEVELOPER_DESKTOP,
+                { { "QT_LOGGING_RULES", "qt.*.debug=true" }, { "QT_LOGGING_CONF", "/home/dev/qtlogging.ini" },
+                    { "QT_MESSAGE_PATTERN", "%{category}: %{message}" }, { "OPENCV_LOG_LEVEL", "DEBUG" },
+                    { "GST_DEBUG", "4" }, { "http_proxy", "http://proxy:3128" }, { "HTTPS_PROXY", "http://proxy:3128" },
+                    { "no_proxy", "intranet" } }),
+            { { "QT_LOGGING_RULES", std::nullopt }, { "QT_LOGGING_CONF", std::nullopt },
+                { "QT_MESSAGE_PATTERN", std::nullopt }, { "OPENCV_LOG_LEVEL", std::nullopt },
+                { "GST_DEBUG", std::nullopt }, { "http_proxy", std::nullopt }, { "HTTPS_PROXY", std::nullopt },
+                { "no_proxy", std::nullopt } } },
         SessionCase { "OffscreenWithAScreenLayout",
             with(DEVELOPER_DESKTOP, { { "QT_QPA_PLATFORM", "offscreen:configfile=/tmp/two_screens.json" } }),
             { { "QT_QPA_PLATFORM", "offscreen:configfile=/tmp/two_screens.json" }, { "DISPLAY", std::nullopt } } },

@@ -366,7 +366,7 @@ TEST_F(GameConnectionRuntimeAssetsManagerTest, AFileNotFoundIsFetchedAloneNextTi
         _missing.clear();
     }
     EXPECT_TRUE(manager._ensure_compatibility_components_are_available());
-    EXPECT_EQ(targets().size(), 5u);
+    ASSERT_EQ(targets().size(), 5u);
     EXPECT_EQ(targets().back(), "/opentrack/opentrack/rev/bin/TrackIR.exe");
 }
 
