@@ -410,11 +410,16 @@ TEST_P(DeferredWindowsTest, WidgetsTheFirstWindowDoesNotShowArePolishedOnceItIsO
     EXPECT_EQ(first_window_polished_at_build, std::optional<bool>(true));
     process_posted();
     EXPECT_TRUE(window->testAttribute(Qt::WA_WState_Polished));
+    // A keymap retry still pending from construction may rebuild an unassigned hotkey's text in that last turn; its
+    // new label is polished by the request it posted, as at the next turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     // Every widget is polished by now, except the branches a window leaves to their first show.
     for (QWidget* widget : QApplication::allWidgets()) {
         if (!polish_left_to_first_show(widget)) {
-            EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished))
-                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            std::string path;   // the widget, then each parent
+            for (const QWidget* at = widget; at != nullptr; at = at->parentWidget())
+                path += std::string(" < ") + at->metaObject()->className() + " " + at->objectName().toStdString();
+            EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished)) << path;
         }
     }
 }
