@@ -108,6 +108,7 @@ TEST(LinuxInputProbeTest, UnreadableInstalledFileIsReplacedAndAnUnreadablePairCo
     const fs::path installed = scratch.write_file("user/install/setup.sh", "old setup");
     for (const fs::path& folder : {scratch.path(), package, installed.parent_path().parent_path(), installed.parent_path()})
         fs::permissions(folder, fs::perms(0777));
+    fs::permissions(package / "setup.sh", fs::perms(0644));   // readable by nobody whatever the developer's umask
     fs::permissions(installed, fs::perms(0));
     const std::vector<std::string> stage = {"linux-input", "stage", "--user-folder", (scratch / "user").string(),
                                             "--package-dir", package.string()};
