@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "OffscreenScreens.h"
+
 namespace orvel_test {
 
 // What a developer's own desktop session sets that the tests must not inherit, so that they run as they do on a
@@ -62,6 +64,7 @@ inline void leave_the_developers_session()
         if (!platform.startsWith("offscreen") && platform != "minimal")
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    give_the_platform_a_readable_screen_layout();
     ::setenv("LANG", "C.UTF-8", 1);
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/OffscreenScreens.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ std::vector<nlohmann::json> _runPointerJumpProbe(const std::vector<std::string>&
 {
     orvel_test::ChildOptions options;
     options.stdin_text = input;
-    options.environment["QT_QPA_PLATFORM"] = std::string("offscreen:configfile=") + THREE_SCREENS_FILE;
+    options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(THREE_SCREENS_FILE);
     const auto result = orvel_test::run_child(POINTER_JUMP_PROBE, arguments, options);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     std::vector<nlohmann::json> lines;
@@ -63,7 +64,7 @@ TEST(PointerJumpProbeToolTest, JumpsToTheLookedAtScreenAfterTheDwell)
 TEST(PointerJumpProbeToolTest, RefusesUnknownOptions)
 {
     orvel_test::ChildOptions options;
-    options.environment["QT_QPA_PLATFORM"] = std::string("offscreen:configfile=") + THREE_SCREENS_FILE;
+    options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(THREE_SCREENS_FILE);
     const auto result = orvel_test::run_child(POINTER_JUMP_PROBE, {"--mode", "sideways"}, options);
     EXPECT_EQ(result.exit_code, 2);
 }

@@ -7,6 +7,8 @@
 #include "Common/Backend/screen_manager.h"
 #include "LogCapture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/OffscreenScreens.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ using nlohmann::json;
 TEST(ScreenLayoutProbeTest, PrintsWhatTheManagerComputes)
 {
     orvel_test::ChildOptions options;
-    options.environment["QT_QPA_PLATFORM"] = std::string("offscreen:configfile=") + THREE_SCREENS_FILE;
+    options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(THREE_SCREENS_FILE);
     const orvel_test::ChildResult result = orvel_test::run_child(
         SCREEN_LAYOUT_PROBE, {"--main-screen", "B", "--tilt", "10", "--camera-position", "bottom"}, options);
     ASSERT_EQ(result.exit_code, 0) << result.err;
@@ -44,6 +46,21 @@ TEST(ScreenLayoutProbeTest, PrintsWhatTheManagerComputes)
     EXPECT_EQ(printed["physical_2d_layouts_mm"]["0"][0].get<double>(), right.x());
     EXPECT_EQ(printed["camera_pose"]["translation"][1].get<double>(),
               infos->transform_from_texture_camera_cs_to_wcs()->translation.y);
+}
+
+// Qt reads the platform variable as Latin-1: a layout in a checkout under /home/jürgen is read through its copy.
+TEST(ScreenLayoutProbeTest, ReadsALayoutFromAFolderWhoseNameIsNotAscii)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::filesystem::path layout = scratch / "Übungen zoë" / "three_screens.json";
+    std::filesystem::create_directories(layout.parent_path());
+    std::filesystem::copy_file(THREE_SCREENS_FILE, layout);
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(layout);
+    const orvel_test::ChildResult result = orvel_test::run_child(SCREEN_LAYOUT_PROBE, {"--main-screen", "B"}, options);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(json::parse(result.out)["main_qt_screen_idx"], 1) << result.out;
+    EXPECT_EQ(result.err.find("Could not find platform config file"), std::string::npos) << result.err;
 }
 
 TEST(ScreenLayoutProbeTest, RefusesAnUnknownCameraPosition)

@@ -6,6 +6,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OffscreenScreens.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace orvel_test {
@@ -30,7 +31,7 @@ inline EnvironmentChanges make_program_world(const ScratchFolder& scratch, const
             {"XDG_CACHE_HOME", (home / ".cache").string()},
             {"XDG_RUNTIME_DIR", runtime.string()},
             {"ORV_COMMS_FILE", std::nullopt},
-            {"QT_QPA_PLATFORM", "offscreen:configfile=" + screens.string()},
+            {"QT_QPA_PLATFORM", offscreen_with_screens(screens)},
             {"OCULITH_SDK_ROOT", engine_root}};
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DesktopEntryLaunch.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OffscreenScreens.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextOrder.h"
 
@@ -94,7 +95,7 @@ protected:
         probe_settings({"--set", "CameraUid", "\"" + guid + "\"", "--set", "Camera Name", "\"" + name + "\"", "--set",
                         "MainScreenUid", "\"Main\"", "--set", "StartTrackerAtAppLaunch", "true"});
         return start({{"CORVANE_STREAMING_SCENARIO", (home() / scenario).string()},
-                      {"QT_QPA_PLATFORM", "offscreen:configfile=" + (home() / "one_screen.json").string()}});
+                      {"QT_QPA_PLATFORM", orvel_test::offscreen_with_screens(home() / "one_screen.json")}});
     }
 };
 

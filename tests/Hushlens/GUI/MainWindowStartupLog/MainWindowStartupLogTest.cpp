@@ -18,6 +18,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OffscreenScreens.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextOrder.h"
 
@@ -59,7 +60,7 @@ protected:
 
     void start(const std::map<std::string, std::string>& extra = {})
     {
-        std::map<std::string, std::string> values = { { "HOME", home().string() }, { "QT_QPA_PLATFORM", std::string("offscreen:configfile=") + ORVEL_SCREEN_LAYOUT },
+        std::map<std::string, std::string> values = { { "HOME", home().string() }, { "QT_QPA_PLATFORM", orvel_test::offscreen_with_screens(ORVEL_SCREEN_LAYOUT) },
             { "OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT } };
         for (const auto& [name, value] : extra)
             values[name] = value;
