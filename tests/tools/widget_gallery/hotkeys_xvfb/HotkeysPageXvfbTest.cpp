@@ -6,6 +6,7 @@
 
 #include "tests/native/corvane/input/xvfb/XvfbServer.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/ShellQuote.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class GalleryLinesForHotkeysTest
 public:
     explicit GalleryLinesForHotkeysTest(const std::string& display)
     {
-        const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " " + WIDGET_GALLERY
+        const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " " + orvel_test::shell_quoted(WIDGET_GALLERY)
             + " --page hotkeys --pos 0,0 --quit-after-ms " + std::to_string(orvel_test::load_scaled_ms(20000))
             + " 2>/dev/null";
         _pipe = ::popen(command.c_str(), "r");

@@ -7,6 +7,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/ShellQuote.h"
 #include "tests/support/WindowWait.h"
 
 namespace {
@@ -18,7 +19,7 @@ public:
     OverlaysGallery()
     {
         const std::string command =
-            std::string("env QT_QPA_PLATFORM=xcb ") + WIDGET_GALLERY + " --page overlays --quit-after-ms "
+            std::string("env QT_QPA_PLATFORM=xcb ") + orvel_test::shell_quoted(WIDGET_GALLERY) + " --page overlays --quit-after-ms "
             + std::to_string(orvel_test::load_scaled_ms(8000)) + " 2>&1";
         _pipe = ::popen(command.c_str(), "r");
     }

@@ -13,6 +13,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/ShellQuote.h"
 #include "tests/support/WindowWait.h"
 
 namespace {
@@ -49,7 +50,7 @@ class SettingsDialogGallery
 public:
     SettingsDialogGallery()
     {
-        const std::string command = std::string("env QT_QPA_PLATFORM=xcb ") + WIDGET_GALLERY
+        const std::string command = std::string("env QT_QPA_PLATFORM=xcb ") + orvel_test::shell_quoted(WIDGET_GALLERY)
                                     + " --page settings-dialog --pos 0,0 --quit-after-ms "
                                     + std::to_string(orvel_test::load_scaled_ms(6000)) + " 2>&1";
         _pipe = ::popen(command.c_str(), "r");

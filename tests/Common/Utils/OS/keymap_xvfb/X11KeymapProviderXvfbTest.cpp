@@ -7,6 +7,7 @@
 
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
 #include "tests/native/corvane/input/xvfb/XvfbServer.h"
+#include "tests/support/ShellQuote.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(InputProbeXvfbTest, ShowsTheLayoutLabelsAndTheBoundHotkey)
 {
     XvfbServer x;
     ASSERT_TRUE(x.running());
-    const std::string probe = ORVEL_INPUT_PROBE_PATH;
+    const std::string probe = orvel_test::shell_quoted(ORVEL_INPUT_PROBE_PATH);
     const std::string keymap = _run("env -u QT_QPA_PLATFORM DISPLAY=" + x.display + " " + probe + " keymap 1376256 3866626 2>/dev/null");
     EXPECT_EQ(keymap, "1376256 \"y\"\n3866626 \"\xE2\x8C\x83" "F1\"\nprovider _X11KeymapProvider ready True\n");
     // The backend line comes once the probe listens; the keys go only after it.
@@ -70,7 +71,7 @@ TEST(InputProbeXvfbTest, ShowsTheLayoutLabelsAndTheBoundHotkey)
 
 TEST(InputProbeXvfbTest, WithoutAnyDisplayLabelsAreEmptyAndTheProviderIsNull)
 {
-    const std::string probe = ORVEL_INPUT_PROBE_PATH;
+    const std::string probe = orvel_test::shell_quoted(ORVEL_INPUT_PROBE_PATH);
     EXPECT_EQ(_run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_SESSION_TYPE=tty " + probe + " keymap 1376256 2>/dev/null"),
               "1376256 \"\"\nprovider _NullKeymapProvider ready False\n");
 }
