@@ -41,9 +41,7 @@ std::string platform_seen_by_a_test_script(const std::string& platform)
 
 TEST(OffscreenScreensTest, AnAsciiPathIsGivenAsItIs)
 {
-    ScratchFolder scratch;
-    const fs::path layout = scratch.write_file("screens/two.json", LAYOUT);
-    EXPECT_EQ(offscreen_with_screens(layout), "offscreen:configfile=" + layout.string());
+    EXPECT_EQ(offscreen_with_screens("/opt/My Layouts/two.json"), "offscreen:configfile=/opt/My Layouts/two.json");
 }
 
 TEST(OffscreenScreensTest, AnotherPathIsReadThroughAStableAsciiCopy)

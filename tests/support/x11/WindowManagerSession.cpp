@@ -15,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include "tests/support/DBusAddress.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/UnixSocketAnswers.h"
 
@@ -257,7 +258,7 @@ EnvironmentChanges WindowManagerSession::_own_environment() const
 bool WindowManagerSession::_start_bus()
 {
     const std::string socket_path = (_scratch / "bus").string();
-    _bus_address = "unix:path=" + socket_path;
+    _bus_address = dbus_unix_path_address(socket_path);
     if (!_start("dbus-daemon", ORVEL_DBUS_DAEMON, {"--session", "--nofork", "--nopidfile", "--address=" + _bus_address}))
         return false;
     if (_wait_until([&] { return unix_socket_answers(socket_path); }, _started.back().pid))

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DBusAddress.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -25,7 +26,7 @@ protected:
     QString start_bus()
     {
         _bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
-                                   "--address=unix:path=" + QString::fromStdString((_scratch / "bus").string())});
+                                   "--address=" + QString::fromStdString(orvel_test::dbus_unix_path_address((_scratch / "bus").string()))});
         if (!_bus.waitForStarted(orvel_test::load_scaled_ms(5000))
             || !_bus.waitForReadyRead(orvel_test::load_scaled_ms(5000)))
             return {};

@@ -23,6 +23,7 @@
 #include "Common/Utils/OS/os_session_event_test_source.h"
 #include "Common/Utils/OS/windows_os_notifications_manager.h"
 #include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/DBusAddress.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -80,8 +81,8 @@ public:
             return;
         _daemon.setProgram(QStringLiteral("dbus-daemon"));
         _daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                              QStringLiteral("--address=unix:path=") +
-                                  QString::fromStdString((_scratch / "system_bus").string())});
+                              QStringLiteral("--address=") + QString::fromStdString(orvel_test::dbus_unix_path_address(
+                                                                  (_scratch / "system_bus").string()))});
         _daemon.start();
         if (!_daemon.waitForStarted(orvel_test::load_scaled_ms(5000))
             || !_daemon.waitForReadyRead(orvel_test::load_scaled_ms(5000)))
