@@ -63,7 +63,7 @@ constexpr const char* COMMANDS =
     "  stop-publishing | start-publishing\n"
     "  wait SECONDS                       run the next command later\n"
     "  await request TYPE [N]             run the next command once N (1 unless given) requests of TYPE came\n"
-    "  await file PATH                    run the next command once PATH exists\n"
+    "  await file PATH                    run the next command once PATH (the rest of the line) exists\n"
     "  quit\n"
     "TYPE is a request type without its prefix: HANDSHAKING, HEARTBEAT, START_TRACKING_AND_API, ...\n"
     "\"await\" is read from standard input only; it ends with an error when the run ends first.\n"
@@ -538,12 +538,22 @@ private:
     orvel_test::FakeApplication _application;   // last: destroyed first, joining its reply thread
 };
 
+// The words of a command line; the PATH of "await file PATH" is the rest of the line, so that it may hold spaces.
 std::vector<std::string> split_words(const std::string& line)
 {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
+    for (std::string word; in >> word;) {
         words.push_back(word);
+        if (words.size() == 2 && words[0] == "await" && words[1] == "file") {
+            std::string rest;
+            std::getline(in >> std::ws, rest);
+            rest.erase(rest.find_last_not_of(" \t\r") + 1);
+            if (!rest.empty())
+                words.push_back(rest);
+            break;
+        }
+    }
     return words;
 }
 
