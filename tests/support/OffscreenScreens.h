@@ -49,14 +49,19 @@ inline std::string ascii_screen_layout_path(const std::filesystem::path& layout)
     const fs::path copy = folder / name.str();
     // Written beside and renamed: tests that run at once may copy the same file.
     const fs::path partial = folder / (name.str() + "." + std::to_string(::getpid()) + ".partial");
+    bool written = false;
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out << content;
-        if (!out.good())
-            return text;
+        written = out.good();
     }
-    fs::rename(partial, copy, error);
-    return error ? text : copy.string();
+    if (written)
+        fs::rename(partial, copy, error);
+    if (!written || error) {
+        fs::remove(partial, error);
+        return text;
+    }
+    return copy.string();
 }
 
 // "offscreen:configfile=<layout>", with a path the platform can open.
