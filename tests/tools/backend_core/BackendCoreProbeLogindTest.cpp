@@ -26,7 +26,9 @@ protected:
     QString start_bus()
     {
         _bus.start("dbus-daemon", {"--session", "--nofork", "--print-address",
-                                   "--address=" + QString::fromStdString(orvel_test::dbus_unix_path_address((_scratch / "bus").string()))});
+                                   "--address="
+                                       + QString::fromStdString(
+                                           orvel_test::dbus_unix_path_address((_scratch / "bus").string()))});
         if (!_bus.waitForStarted(orvel_test::load_scaled_ms(5000))
             || !_bus.waitForReadyRead(orvel_test::load_scaled_ms(5000)))
             return {};

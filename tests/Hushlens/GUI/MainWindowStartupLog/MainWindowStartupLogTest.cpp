@@ -60,7 +60,8 @@ protected:
 
     void start(const std::map<std::string, std::string>& extra = {})
     {
-        std::map<std::string, std::string> values = { { "HOME", home().string() }, { "QT_QPA_PLATFORM", orvel_test::offscreen_with_screens(ORVEL_SCREEN_LAYOUT) },
+        std::map<std::string, std::string> values = { { "HOME", home().string() },
+            { "QT_QPA_PLATFORM", orvel_test::offscreen_with_screens(ORVEL_SCREEN_LAYOUT) },
             { "OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT } };
         for (const auto& [name, value] : extra)
             values[name] = value;

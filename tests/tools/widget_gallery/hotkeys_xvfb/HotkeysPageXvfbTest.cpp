@@ -16,7 +16,8 @@ class GalleryLinesForHotkeysTest
 public:
     explicit GalleryLinesForHotkeysTest(const std::string& display)
     {
-        const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " " + orvel_test::shell_quoted(WIDGET_GALLERY)
+        const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " "
+            + orvel_test::shell_quoted(WIDGET_GALLERY)
             + " --page hotkeys --pos 0,0 --quit-after-ms " + std::to_string(orvel_test::load_scaled_ms(20000))
             + " 2>/dev/null";
         _pipe = ::popen(command.c_str(), "r");

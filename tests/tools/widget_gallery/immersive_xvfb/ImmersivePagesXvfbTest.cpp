@@ -18,7 +18,8 @@ class GalleryPageOnX
 public:
     GalleryPageOnX(const std::string& display, const std::string& page, int quit_after_ms)
     {
-        const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " " + orvel_test::shell_quoted(WIDGET_GALLERY) + " --page "
+        const std::string command = "env QT_QPA_PLATFORM=xcb DISPLAY=" + display + " "
+            + orvel_test::shell_quoted(WIDGET_GALLERY) + " --page "
             + page + " --pos 0,0 --quit-after-ms " + std::to_string(orvel_test::load_scaled_ms(quit_after_ms))
             + " 2>/dev/null";
         _pipe = ::popen(command.c_str(), "r");

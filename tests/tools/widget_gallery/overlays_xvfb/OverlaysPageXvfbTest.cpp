@@ -19,7 +19,8 @@ public:
     OverlaysGallery()
     {
         const std::string command =
-            std::string("env QT_QPA_PLATFORM=xcb ") + orvel_test::shell_quoted(WIDGET_GALLERY) + " --page overlays --quit-after-ms "
+            std::string("env QT_QPA_PLATFORM=xcb ") + orvel_test::shell_quoted(WIDGET_GALLERY)
+            + " --page overlays --quit-after-ms "
             + std::to_string(orvel_test::load_scaled_ms(8000)) + " 2>&1";
         _pipe = ::popen(command.c_str(), "r");
     }
