@@ -1,6 +1,8 @@
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/single_instance_lock.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchMount.h"
 
@@ -44,6 +47,17 @@ TEST_F(SingleInstanceLockTest, OfTwoClaimsAtOnceExactlyOneHoldsUntilItLetsGo)
     EXPECT_EQ(fs::status(lock_path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// How many of the process's descriptors are open on `path`.
+int descriptors_on(pid_t pid, const fs::path& path)
+{
+    int count = 0;
+    std::error_code ignored;
+    const fs::path target = fs::weakly_canonical(path, ignored);   // the links name the file as the kernel does
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored))
+        count += fs::read_symlink(entry.path(), ignored) == target ? 1 : 0;
+    return count;
+}
+
 // A program the holder starts must not keep the claim after the holder has ended.
 TEST_F(SingleInstanceLockTest, AChildProgramDoesNotInheritTheClaim)
 {
@@ -54,10 +68,17 @@ TEST_F(SingleInstanceLockTest, AChildProgramDoesNotInheritTheClaim)
     char seconds[] = "60";
     char* argv[] = {sleep_path, seconds, nullptr};
     ASSERT_EQ(::posix_spawn(&child, sleep_path, nullptr, nullptr, argv, environ), 0);
+    // posix_spawn returns once the child's exec has replaced its memory, a moment before the exec closes the
+    // descriptors marked close-on-exec: until then the child still shares the claim.
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
+    while (descriptors_on(child, lock_path()) > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));   // polling the child's descriptors
+    const int kept = descriptors_on(child, lock_path());
     held.reset();
     const SingleInstanceLock next(lock_path().string());
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(kept, 0) << "the running child still has the lock open";
     EXPECT_EQ(next.state(), SingleInstanceLock::State::Held);
 }
 
