@@ -14,6 +14,11 @@
 
 namespace orvel_test {
 
+inline bool is_ascii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Qt reads QT_QPA_PLATFORM as Latin-1, so the offscreen platform does not find a screen layout file whose path has
 // other characters (a checkout in /home/jürgen/src, a temporary folder of such a name). Such a file is read through
 // a copy at a path of ASCII only: in the temporary folder when its path is ASCII, else in /tmp, in a folder of this
@@ -22,14 +27,11 @@ inline std::string ascii_screen_layout_path(const std::filesystem::path& layout)
 {
     namespace fs = std::filesystem;
     const std::string text = layout.string();
-    const auto ascii = [](const std::string& s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    };
-    if (ascii(text))
+    if (is_ascii(text))
         return text;
     std::error_code error;
     fs::path base = fs::temp_directory_path(error);
-    if (error || !ascii(base.string()))
+    if (error || !is_ascii(base.string()))
         base = "/tmp";
     const fs::path folder = base / ("orvel-screens-" + std::to_string(::getuid()));
     ::mkdir(folder.c_str(), 0700);

@@ -2,7 +2,6 @@
 // variable as Latin-1).
 #include "tests/support/OffscreenScreens.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -19,11 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string LAYOUT = R"({"screens": [{"name": "A", "x": 0, "y": 0, "width": 800, "height": 600}]})";
-
-bool is_ascii(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 std::string platform_seen_by_a_test_script(const std::string& platform)
 {

@@ -71,9 +71,9 @@ TEST_F(SingleInstanceLockTest, AChildProgramDoesNotInheritTheClaim)
     // posix_spawn returns once the child's exec has replaced its memory, a moment before the exec closes the
     // descriptors marked close-on-exec: until then the child still shares the claim.
     const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
-    while (descriptors_on(child, lock_path()) > 0 && std::chrono::steady_clock::now() < deadline)
+    int kept = 0;
+    while ((kept = descriptors_on(child, lock_path())) > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));   // polling the child's descriptors
-    const int kept = descriptors_on(child, lock_path());
     held.reset();
     const SingleInstanceLock next(lock_path().string());
     ::kill(child, SIGKILL);
