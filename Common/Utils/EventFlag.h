@@ -28,6 +28,12 @@ public:
         return _set;
     }
 
+    void wait() const
+    {
+        std::unique_lock held(_lock);
+        _changed.wait(held, [this] { return _set; });
+    }
+
     // True as soon as the flag is set; false when `timeout` passed first.
     template <typename Rep, typename Period>
     bool wait_for(std::chrono::duration<Rep, Period> timeout) const

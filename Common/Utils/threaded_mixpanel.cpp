@@ -27,6 +27,7 @@ struct ThreadedMixpanel::Shared {
     int consecutive_flush_failures = 0;
     bool shutting_down = false;
 
+    EventFlag released;   // until set, the worker performs nothing
     std::mutex queue_lock;   // guards queue
     std::condition_variable queue_filled;
     std::deque<QueueItem> queue;
@@ -137,6 +138,7 @@ void _drain(ThreadedMixpanel::Shared& shared)
 void _run(const std::shared_ptr<ThreadedMixpanel::Shared>& shared)
 {
     pthread_setname_np(pthread_self(), "mixpanel-worker");
+    shared->released.wait();
     try {
         const std::chrono::duration<double> interval(shared->flush_interval_sec);
         for (;;) {
@@ -165,17 +167,20 @@ void _run(const std::shared_ptr<ThreadedMixpanel::Shared>& shared)
 
 ThreadedMixpanel::ThreadedMixpanel(const std::string& token, const std::string& distinct_id,
                                    const std::string& api_host, int max_buffer_size, int request_timeout,
-                                   double flush_interval_sec, mixpanel::Sender sender)
+                                   double flush_interval_sec, mixpanel::Sender sender, bool hold_until_released)
     : _shared(std::make_shared<Shared>(token, max_buffer_size, api_host, request_timeout, std::move(sender)))
 {
     _shared->distinct_id = distinct_id;
     _shared->flush_interval_sec = flush_interval_sec;
+    if (!hold_until_released)
+        _shared->released.set();
     std::thread(&_run, _shared).detach();
 }
 
 ThreadedMixpanel::~ThreadedMixpanel()
 {
     // Nobody can ask for a shutdown any more; what is queued still goes out.
+    _shared->released.set();
     _shared->put(SHUTDOWN_REQUEST);
 }
 
@@ -222,8 +227,14 @@ void ThreadedMixpanel::flush()
     _shared->put(MixpanelMessage{MixpanelOperation::FLUSH, std::nullopt, std::nullopt});
 }
 
+void ThreadedMixpanel::release_sending()
+{
+    _shared->released.set();
+}
+
 void ThreadedMixpanel::shutdown(double timeout)
 {
+    _shared->released.set();
     _shared->put(SHUTDOWN_REQUEST);
     _shared->finished.wait_for(std::chrono::duration<double>(timeout));
 }

@@ -43,11 +43,12 @@ public:
     static constexpr int MAX_CONSECUTIVE_FLUSH_FAILURES = 3;
     static constexpr int DEFAULT_REQUEST_TIMEOUT_SEC = 10;
 
-    // `sender` replaces the HTTP transport (tests).
+    // `sender` replaces the HTTP transport (tests). `hold_until_released`: operations queue as usual, but the worker
+    // performs none (so loads no HTTP library) until release_sending(), shutdown() or destruction.
     ThreadedMixpanel(const std::string& token, const std::string& distinct_id,
                      const std::string& api_host = mixpanel::DEFAULT_API_HOST, int max_buffer_size = 50,
                      int request_timeout = DEFAULT_REQUEST_TIMEOUT_SEC, double flush_interval_sec = 60.0,
-                     mixpanel::Sender sender = {});
+                     mixpanel::Sender sender = {}, bool hold_until_released = false);
     ~ThreadedMixpanel();   // asks the worker to finish; does not wait
     ThreadedMixpanel(const ThreadedMixpanel&) = delete;
     ThreadedMixpanel& operator=(const ThreadedMixpanel&) = delete;
@@ -57,6 +58,8 @@ public:
     void people_set(const AnalyticsProperties& properties);
     void people_increment(const mixpanel::Increments& properties);
     void flush();
+    // Lets a held worker start; once only matters.
+    void release_sending();
     // Waits at most `timeout` seconds for the worker to send what is queued and end.
     void shutdown(double timeout = 5.0);
 

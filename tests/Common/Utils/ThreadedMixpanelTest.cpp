@@ -130,10 +130,12 @@ protected:
         ::close(_fd);
     }
 
-    std::unique_ptr<ThreadedMixpanel> make(int max_buffer_size = 50, double flush_interval_sec = 60.0)
+    std::unique_ptr<ThreadedMixpanel> make(int max_buffer_size = 50, double flush_interval_sec = 60.0,
+                                           bool hold_until_released = false)
     {
         return std::make_unique<ThreadedMixpanel>("0123456789abcdef0123456789abcdef", "user-7", "api.example",
-                                                  max_buffer_size, 10, flush_interval_sec, _fake->sender(_fake));
+                                                  max_buffer_size, 10, flush_interval_sec, _fake->sender(_fake),
+                                                  hold_until_released);
     }
 
     std::string log() const { return ScratchFolder::read_file(_log); }
@@ -360,6 +362,37 @@ TEST_F(ThreadedMixpanelTest, IdleWorkerFlushesAfterInterval)
     EXPECT_EQ(_fake->eventNames(), std::vector<std::string>{"buffered"});
     client->shutdown(5.0);
 }
+
+// A held worker sends nothing, flushes included, until it is let go; each way of letting it go sends the queue in
+// order, so a quit before the release loses nothing.
+struct HeldWorkerCase {
+    const char* name;
+    void (*let_go)(std::unique_ptr<ThreadedMixpanel>& client);
+};
+
+class ThreadedMixpanelHeldTest : public ThreadedMixpanelTest, public ::testing::WithParamInterface<HeldWorkerCase> {
+};
+
+TEST_P(ThreadedMixpanelHeldTest, NothingIsSentUntilItIsLetGoThenAllInOrder)
+{
+    auto client = make(1, 0.05, true);
+    client->track("first");
+    client->flush();
+    client->track("second");
+    std::this_thread::sleep_for(milliseconds(300));   // an unheld worker sends within a millisecond
+    EXPECT_EQ(_fake->entered(), 0);
+    GetParam().let_go(client);
+    if (client)
+        client->release_sending();   // a second release changes nothing
+    ASSERT_TRUE(_fake->waitEntered(2));
+    EXPECT_EQ(_fake->eventNames(), (std::vector<std::string>{"first", "second"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThreadedMixpanelHeldTest, ::testing::Values(
+    HeldWorkerCase{"Released", [](std::unique_ptr<ThreadedMixpanel>& client) { client->release_sending(); }},
+    HeldWorkerCase{"ShutDown", [](std::unique_ptr<ThreadedMixpanel>& client) { client->shutdown(5.0); }},
+    HeldWorkerCase{"Destroyed", [](std::unique_ptr<ThreadedMixpanel>& client) { client.reset(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThreadedMixpanelTest, UnknownOperationIsLoggedAndNotSent)
 {

@@ -90,6 +90,9 @@ int OrvelWebcamMainWindow::constructions()
 
 void OrvelWebcamMainWindow::_startOnceFirstWindowIsOnScreen()
 {
+    // The start's events wait here: their sending loads the HTTP library and its TLS stack on the analytics worker.
+    if (_mixpanel_instance)
+        _mixpanel_instance->release_sending();
     // The game clients' channel loads the messaging library, starts its threads and writes the contract file: none
     // of it is for the first window, which it would otherwise wait for. The lines keep the deferred start's name:
     // readers of the log wait for them.

@@ -85,7 +85,7 @@ void OrvelWebcamMainWindow::_init_mixpanel()
     _mixpanel_instance = std::make_unique<ThreadedMixpanel>(
         MIXPANEL_PROJECT_TOKEN(), _mixpanel_unique_id, analytics_api_host_for_this_run(),
         MIXPANEL_MAX_NUMBER_OF_BUFFERED_EVENTS_BEFORE_FLUSHING, ThreadedMixpanel::DEFAULT_REQUEST_TIMEOUT_SEC,
-        static_cast<double>(MIXPANEL_FLUSH_INTERVAL_SEC), std::move(sender));
+        static_cast<double>(MIXPANEL_FLUSH_INTERVAL_SEC), std::move(sender), true);
     _tracker_feature_usage_analytics_manager = std::make_unique<TrackerFeatureUsageAnalyticsManager>(*_mixpanel_instance);
     _mixpanel_instance->people_set_once(AnalyticsProperties{{"created_at", _local_now()}});
     _mixpanel_instance->people_set(_getUserAndAppSettingsPropertiesForMixpanel());

@@ -1,5 +1,8 @@
 // The standalone window's account: statuses from the account stand-in's thread routed on the GUI thread, the
 // sign-in window and its requests, sign-out, the sign-in analytics and community profiles through the account.
+#include <chrono>
+#include <thread>
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
@@ -72,6 +75,11 @@ struct SentAnalyticsForAccountTest
             else if (message.contains("$set"))
                 people.push_back(message["$set"]);
         }
+    }
+    std::size_t messages()
+    {
+        std::lock_guard held(lock);
+        return events.size() + people.size();
     }
     std::vector<nlohmann::json> named(const std::string& name)
     {
@@ -630,6 +638,19 @@ TEST_F(StandaloneAccountTest, BothPropertySetsCarryTheAppChannelOnce)
     for (const nlohmann::json& set : sent->people)
         profile_has_channel = profile_has_channel || (set.contains("app-channel") && set["app-channel"] == "Stripe");
     EXPECT_TRUE(profile_has_channel);
+}
+
+// The start's profile and "App Start", flushed in construction, go out once the first window is on screen: sending
+// loads the HTTP library and its TLS stack, which the first window has no use for.
+TEST_F(StandaloneAccountTest, TheStartsAnalyticsGoOutOnceTheFirstWindowIsOnScreen)
+{
+    keep_signed_in(true);
+    make_standalone(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // an unheld worker sends at once
+    EXPECT_EQ(sent->messages(), 0u);
+    ASSERT_FALSE(standalone->_ui_watchdog);
+    ASSERT_TRUE(process_until([&] { return !sent->named("App Start").empty(); }));
+    EXPECT_TRUE(standalone->_ui_watchdog) << "started with the release, once the first window is on screen";
 }
 
 // ---- Community profiles through the account service ----
