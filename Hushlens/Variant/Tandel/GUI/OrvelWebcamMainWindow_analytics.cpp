@@ -82,10 +82,12 @@ void OrvelWebcamMainWindow::_init_mixpanel()
         std::lock_guard held(g_sender_lock);
         sender = _sender_for_testing();
     }
+    // Held: what the start queues goes out once the first window is on screen (_startOnceFirstWindowIsOnScreen).
+    constexpr bool hold_until_first_window = true;
     _mixpanel_instance = std::make_unique<ThreadedMixpanel>(
         MIXPANEL_PROJECT_TOKEN(), _mixpanel_unique_id, analytics_api_host_for_this_run(),
         MIXPANEL_MAX_NUMBER_OF_BUFFERED_EVENTS_BEFORE_FLUSHING, ThreadedMixpanel::DEFAULT_REQUEST_TIMEOUT_SEC,
-        static_cast<double>(MIXPANEL_FLUSH_INTERVAL_SEC), std::move(sender), true);
+        static_cast<double>(MIXPANEL_FLUSH_INTERVAL_SEC), std::move(sender), hold_until_first_window);
     _tracker_feature_usage_analytics_manager = std::make_unique<TrackerFeatureUsageAnalyticsManager>(*_mixpanel_instance);
     _mixpanel_instance->people_set_once(AnalyticsProperties{{"created_at", _local_now()}});
     _mixpanel_instance->people_set(_getUserAndAppSettingsPropertiesForMixpanel());
