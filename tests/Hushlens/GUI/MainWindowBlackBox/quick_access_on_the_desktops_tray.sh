@@ -1,21 +1,27 @@
 #!/bin/sh
-# Under xvfb-run and orvel_desktop_session, on a desktop whose own panel holds the tray along the bottom (icewm,
-# i3 with i3bar, lxqt-panel): a signed-in user's later start, while another program's window (xev, which prints the
-# keys it gets) has the keyboard, shows the quick-access window by the tray, off the panel. A click back into the
-# other window hides it, and the key typed next goes there. Arguments: the program, the engine's resource root, the
-# probe. Every wait is bounded.
+# Under xvfb-run and orvel_desktop_session, on a desktop whose panel holds the tray: a signed-in user's later start,
+# while another program's window (xev, which prints the keys it gets) has the keyboard, shows the quick-access window
+# by the tray, off the panel. A click back into the other window hides it, and the key typed next goes there.
+# Arguments: the program, the engine's resource root, the probe, where the panel runs ("bottom": the desktop's own,
+# with its tray at the right end; "top": xfce4-panel's tray, started here). Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
 probe="$3"
+panel="$4"
 export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
 scratch=$(mktemp -d)
 . "$(dirname "$0")/window_tools.sh"
+. "$(dirname "$0")/tray_panel.sh"
 other_pid=""
-trap '[ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'stop_tray_panel; [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 
 make_home
 configure_signed_in_user "$probe"
+
+if [ "$panel" = "top" ]; then
+    start_tray_panel || exit 1
+fi
 
 start_other_program 600x400+200+200 || exit 1
 # The user works in it: a click there makes it the active window.
@@ -30,9 +36,14 @@ if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
     echo "quick-access window at $1,$2 ${3}x$4"
     import -window root "$scratch/shown.png" 2>/dev/null
     [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/shown.png" "$ORVEL_KEEP_SCREENSHOT"
-    # Each panel here runs along the bottom with its tray at the right end, and is at least 20 pixels high.
-    [ $(($1 + $3 / 2)) -gt 960 ] && [ $(($2 + $4 / 2)) -gt 540 ] || fail "the quick-access window is far from the tray"
-    [ $(($2 + $4)) -le 1060 ] || fail "the quick-access window covers the panel"
+    # Each panel is at least 20 pixels high (xfce4-panel's here, 30).
+    if [ "$panel" = "top" ]; then
+        [ $(($2 + $4 / 2)) -lt 540 ] || fail "the quick-access window is far from the tray along the top"
+        [ "$2" -ge 30 ] || fail "the quick-access window covers the panel"
+    else
+        [ $(($1 + $3 / 2)) -gt 960 ] && [ $(($2 + $4 / 2)) -gt 540 ] || fail "the quick-access window is far from the tray"
+        [ $(($2 + $4)) -le 1060 ] || fail "the quick-access window covers the panel"
+    fi
     xdotool mousemove 240 260 click 1
     gone "$quick" || fail "the quick-access window stays open after a click into another program's window"
     key_reached_the_other x || fail "the key typed after the click did not reach the window clicked"
