@@ -38,14 +38,7 @@ if setup=$(window_where name "Orvel Eye Zevarez - Quick Setup"); then
             echo "note at $1,$2 ${3}x$4"
             import -window root "$scratch/note.png" 2>/dev/null
             [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/note.png" "$ORVEL_KEEP_SCREENSHOT"
-            # Each panel is at least 20 pixels high (xfce4-panel's here, 30).
-            if [ "$panel" = "top" ]; then
-                [ $(($2 + $4 / 2)) -lt 540 ] || fail "the note is far from the tray along the top"
-                [ "$2" -ge 30 ] || fail "the note covers the panel"
-            else
-                [ $(($1 + $3 / 2)) -gt 960 ] && [ $(($2 + $4 / 2)) -gt 540 ] || fail "the note is far from the tray"
-                [ $(($2 + $4)) -le 1060 ] || fail "the note covers the panel"
-            fi
+            by_the_tray note "$note" "$panel"
             xdotool mousemove 1000 500 click 1
             key_reached_the_other x || fail "the key typed after a click elsewhere did not reach the window clicked"
             viewable "$note" || fail "the note went away at a click elsewhere"

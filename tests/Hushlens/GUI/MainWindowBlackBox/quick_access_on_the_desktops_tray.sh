@@ -36,14 +36,7 @@ if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
     echo "quick-access window at $1,$2 ${3}x$4"
     import -window root "$scratch/shown.png" 2>/dev/null
     [ -n "${ORVEL_KEEP_SCREENSHOT:-}" ] && cp "$scratch/shown.png" "$ORVEL_KEEP_SCREENSHOT"
-    # Each panel is at least 20 pixels high (xfce4-panel's here, 30).
-    if [ "$panel" = "top" ]; then
-        [ $(($2 + $4 / 2)) -lt 540 ] || fail "the quick-access window is far from the tray along the top"
-        [ "$2" -ge 30 ] || fail "the quick-access window covers the panel"
-    else
-        [ $(($1 + $3 / 2)) -gt 960 ] && [ $(($2 + $4 / 2)) -gt 540 ] || fail "the quick-access window is far from the tray"
-        [ $(($2 + $4)) -le 1060 ] || fail "the quick-access window covers the panel"
-    fi
+    by_the_tray "quick-access window" "$quick" "$panel"
     xdotool mousemove 240 260 click 1
     gone "$quick" || fail "the quick-access window stays open after a click into another program's window"
     key_reached_the_other x || fail "the key typed after the click did not reach the window clicked"

@@ -118,6 +118,20 @@ viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
 }
 
+# Checks that the window $2, named $1 in the failures, stands by the tray of a panel along the $3 ("top":
+# xfce4-panel's, 30 pixels high; "bottom": the desktop's own, at least 20 pixels high, its tray at the right end)
+# and off that panel.
+by_the_tray() {
+    set -- "$1" "$3" $(geometry_of "$2")
+    if [ "$2" = "top" ]; then
+        [ $(($4 + $6 / 2)) -lt 540 ] || fail "the $1 is far from the tray along the top"
+        [ "$4" -ge 30 ] || fail "the $1 covers the panel"
+    else
+        [ $(($3 + $5 / 2)) -gt 960 ] && [ $(($4 + $6 / 2)) -gt 540 ] || fail "the $1 is far from the tray"
+        [ $(($4 + $6)) -le 1060 ] || fail "the $1 covers the panel"
+    fi
+}
+
 # The home the program starts with ($home) and its user folder ($folder), under $scratch.
 make_home() {
     home="$scratch/home"
