@@ -1,11 +1,13 @@
 #!/bin/sh
-# Under xvfb-run and orvel_desktop_session, with xfce4-panel's tray: a later start shows the quick-access window and,
-# nobody being signed in, the sign-in window, which takes the focus. The quick-access window stays on screen beside
-# it and after it closes. Arguments: the program, the engine's resource root, the probe. Every wait is bounded.
+# Under xvfb-run and orvel_desktop_session, with a tray: a later start shows the quick-access window and, nobody being
+# signed in, the sign-in window, which takes the focus. The quick-access window stays on screen beside it and after it
+# closes. Arguments: the program, the engine's resource root, the probe, where the panel runs ("bottom": the desktop's
+# own; "top": xfce4-panel's tray, started here). Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
 probe="$3"
+panel="$4"
 export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
 scratch=$(mktemp -d)
 . "$(dirname "$0")/window_tools.sh"
@@ -22,7 +24,9 @@ logged() {
     wait_for_line "$1" "$folder/log.txt"
 }
 
-start_tray_panel || exit 1
+if [ "$panel" = "top" ]; then
+    start_tray_panel || exit 1
+fi
 HOME="$home" "$program" >"$home/out.txt" 2>&1 &
 pid=$!
 failures_before=$failures
