@@ -128,7 +128,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActiveProgramXvfbTest,
                       ActiveCase{"OpenboxOtherProgram", Desktop::OpenboxPicom, Active::OtherProgram, true},
                       ActiveCase{"I3OwnWindow", Desktop::I3, Active::OwnWindow, false},
                       ActiveCase{"I3OtherProgram", Desktop::I3, Active::OtherProgram, true},
-                      ActiveCase{"IcewmOtherProgram", Desktop::Icewm, Active::OtherProgram, true}),
+                      ActiveCase{"IcewmOwnWindow", Desktop::Icewm, Active::OwnWindow, false},
+                      ActiveCase{"IcewmOtherProgram", Desktop::Icewm, Active::OtherProgram, true},
+                      ActiveCase{"Xfwm4OwnWindow", Desktop::Xfwm4, Active::OwnWindow, false},
+                      ActiveCase{"Xfwm4OtherProgram", Desktop::Xfwm4, Active::OtherProgram, true},
+                      ActiveCase{"KWinOwnWindow", Desktop::KWin, Active::OwnWindow, false},
+                      ActiveCase{"KWinOtherProgram", Desktop::KWin, Active::OtherProgram, true},
+                      ActiveCase{"LxqtPanelOwnWindow", Desktop::LxqtPanel, Active::OwnWindow, false},
+                      ActiveCase{"LxqtPanelOtherProgram", Desktop::LxqtPanel, Active::OtherProgram, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
