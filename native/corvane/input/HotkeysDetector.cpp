@@ -125,10 +125,15 @@ bool HotkeysDetector::Impl::start()
     const std::string platform = _lower(_platform_name);
     const bool x11_session = platform == "xcb"
         || (platform.empty() && !_env("DISPLAY").empty() && _lower(_env("XDG_SESSION_TYPE")) != "wayland");
+    // XWayland sees only the keys its own clients get; the input devices see those of every window.
+    const std::string session_type = _lower(_env("XDG_SESSION_TYPE"));
+    _x11_sees_every_key = session_type == "x11" || (session_type != "wayland" && _env("WAYLAND_DISPLAY").empty());
     if (_options.use_x11 && x11_session) {
         _x11 = std::make_unique<X11Backend>([weak](const InputEvent& event) {
-            if (std::shared_ptr<Impl> impl = weak.lock())
-                impl->deliver(impl->_core.process(event));
+            std::shared_ptr<Impl> impl = weak.lock();
+            if (!impl || impl->_keyboard_source() != KeyboardBackendKind::LinuxXRecord)
+                return;
+            impl->deliver(impl->_core.process(event));
         });
         _x11->start("");
     }
@@ -137,7 +142,7 @@ bool HotkeysDetector::Impl::start()
         if (!impl)
             return;
         // Where X11 delivers keys and buttons, evdev only adds the game controllers.
-        if (input_class != EvdevInputClass::Controller && impl->_x11_healthy())
+        if (input_class != EvdevInputClass::Controller && impl->_keyboard_source() == KeyboardBackendKind::LinuxXRecord)
             return;
         impl->deliver(impl->_core.process(event));
     });
@@ -147,10 +152,21 @@ bool HotkeysDetector::Impl::start()
     return true;
 }
 
-bool HotkeysDetector::Impl::_x11_healthy() const
+KeyboardBackendKind HotkeysDetector::Impl::_keyboard_source() const
 {
     std::lock_guard held(_lock);
-    return _x11 && _x11->healthy();
+    return keyboard_source(_x11 && _x11->healthy(), _x11_sees_every_key, _evdev ? _evdev->keyboard_count() : 0);
+}
+
+KeyboardBackendKind keyboard_source(bool x11_healthy, bool x11_sees_every_key, int readable_keyboards)
+{
+    if (x11_healthy && x11_sees_every_key)
+        return KeyboardBackendKind::LinuxXRecord;
+    if (readable_keyboards > 0)
+        return KeyboardBackendKind::LinuxEvdev;
+    if (x11_healthy)
+        return KeyboardBackendKind::LinuxXRecord;
+    return KeyboardBackendKind::InApp;
 }
 
 void HotkeysDetector::Impl::stop()
@@ -185,11 +201,7 @@ KeyboardBackendKind HotkeysDetector::Impl::active_keyboard_backend() const
     std::lock_guard held(_lock);
     if (_scripted)
         return testing::_scripted_keyboard_backend();
-    if (_x11 && _x11->healthy())
-        return KeyboardBackendKind::LinuxXRecord;
-    if (_evdev && _evdev->keyboard_count() > 0)
-        return KeyboardBackendKind::LinuxEvdev;
-    return KeyboardBackendKind::InApp;
+    return keyboard_source(_x11 && _x11->healthy(), _x11_sees_every_key, _evdev ? _evdev->keyboard_count() : 0);
 }
 
 GamepadRuntimeStatus HotkeysDetector::Impl::gamepad_runtime_status() const

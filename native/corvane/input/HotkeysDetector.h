@@ -66,4 +66,10 @@ private:
 // X11 state bits of a key event -> the module's modifier flags.
 int modifier_flags_from_x11_state(std::uint32_t state);
 
+// Where keyboard hotkeys (and mouse buttons) come from, given a sound X11 connection, whether that X server sees
+// every key (not XWayland's, which sees only its own clients'), and the readable keyboards among the input devices:
+// X11 where it sees every key, else the input devices where one keyboard can be read, else X11 for what it sees,
+// else only the keys of the application's own windows (InApp).
+KeyboardBackendKind keyboard_source(bool x11_healthy, bool x11_sees_every_key, int readable_keyboards);
+
 }   // namespace corvane::input

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -231,5 +232,40 @@ TEST_F(InWindowDetectorTest, CancelledCaptureTakesNothing)
     EXPECT_TRUE(detector->cancel_capture());
     EXPECT_FALSE(detector->inject_qt_key_event(SCAN_X, 'x', 0, true, false));
 }
+
+// Where the keys come from: an X server that sees every key first; XWayland, which sees only its own clients' keys,
+// only where no input device's keyboard can be read.
+struct SourceCase {
+    const char* name;
+    bool x11_healthy;
+    bool x11_sees_every_key;
+    int readable_keyboards;
+    KeyboardBackendKind source;
+};
+
+void PrintTo(const SourceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class KeyboardSourceTest : public ::testing::TestWithParam<SourceCase>
+{
+};
+
+TEST_P(KeyboardSourceTest, PrefersWhatSeesEveryKey)
+{
+    const SourceCase& row = GetParam();
+    EXPECT_EQ(keyboard_source(row.x11_healthy, row.x11_sees_every_key, row.readable_keyboards), row.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyboardSourceTest,
+    ::testing::Values(SourceCase { "X11SessionWithDevices", true, true, 2, KeyboardBackendKind::LinuxXRecord },
+        SourceCase { "X11SessionWithoutDevices", true, true, 0, KeyboardBackendKind::LinuxXRecord },
+        SourceCase { "XWaylandWithDevices", true, false, 1, KeyboardBackendKind::LinuxEvdev },
+        SourceCase { "XWaylandWithoutDevices", true, false, 0, KeyboardBackendKind::LinuxXRecord },
+        SourceCase { "BrokenX11WithDevices", false, true, 1, KeyboardBackendKind::LinuxEvdev },
+        SourceCase { "NoX11WithDevices", false, false, 3, KeyboardBackendKind::LinuxEvdev },
+        SourceCase { "NothingButTheOwnWindows", false, false, 0, KeyboardBackendKind::InApp }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
