@@ -283,14 +283,17 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
 bool OverlayWidget::_managedOffScreen()
 {
     const QByteArray window_manager = x11_window_state::window_manager_name();
-    if (x11_window_state::keeps_managed_windows_off_screen(window_manager))
+    const bool wayland_session = x11_window_state::in_wayland_session();
+    if (x11_window_state::keeps_managed_windows_off_screen(window_manager, wayland_session))
         return true;
     if (!_unmanaged_off_screen_logged) {
         _unmanaged_off_screen_logged = true;
-        Logger::logi(QString("OverlayWidget: ") + window_manager
-                     + " puts every window it manages on a screen: the overlay for window capture stays off every "
-                       "screen outside it, where a capture source that lists only the window manager's windows does "
-                       "not see it");
+        const QString manager = wayland_session ? "XWayland's window manager (" + window_manager + ", the compositor)"
+                                                : QString(window_manager);
+        Logger::logi(QString("OverlayWidget: ") + manager
+            + " puts every window it manages on a screen: the overlay for window capture stays off every "
+              "screen outside it, where a capture source that lists only the window manager's windows does "
+              "not see it");
     }
     return false;
 }

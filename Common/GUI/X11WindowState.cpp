@@ -134,9 +134,22 @@ QByteArray window_manager_name()
                       xcb_get_property_value_length(name.get()));
 }
 
-bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name)
+bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name, bool wayland_session)
 {
-    return window_manager_name != "i3";
+    return !wayland_session && window_manager_name != "i3";
+}
+
+bool is_wayland_session(const char* session_type, const char* wayland_display)
+{
+    const QByteArray type = QByteArray(session_type != nullptr ? session_type : "").toLower();
+    if (type == "wayland" || type == "x11")
+        return type == "wayland";
+    return wayland_display != nullptr && *wayland_display != '\0';
+}
+
+bool in_wayland_session()
+{
+    return is_wayland_session(std::getenv("XDG_SESSION_TYPE"), std::getenv("WAYLAND_DISPLAY"));
 }
 
 }   // namespace x11_window_state

@@ -23,7 +23,14 @@ bool another_program_is_active();
 QByteArray window_manager_name();
 // Whether the window manager of that name leaves a window it manages where the window asks to be, off every screen
 // included. i3 puts every window it manages on a screen: a dock in its bar area, any other tiled or floating on the
-// workspace.
-bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name);
+// workspace. In a Wayland session the X server is XWayland and its window manager the compositor, which puts every
+// window it manages on an output (sway tiles it and gives it the keyboard), whatever its name.
+bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name, bool wayland_session);
+
+// Whether the session is a Wayland one: by its XDG_SESSION_TYPE where that says "wayland" or "x11" (in any case),
+// else by a WAYLAND_DISPLAY set. Null arguments are unset variables. in_wayland_session() reads this process's
+// environment.
+bool is_wayland_session(const char* session_type, const char* wayland_display);
+bool in_wayland_session();
 
 }   // namespace x11_window_state
