@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -39,7 +41,9 @@
 #include <corvane/oculith/logs.h>
 #include <corvane/streaming/logs.h>
 
+#include "Common/GUI/LayerShellQtOverlayBackend.h"
 #include "Common/GUI/Utils/ApplicationFont.h"
+#include "Common/GUI/X11WindowState.h"
 #include "Common/Updater/windows_update_notification_activation.h"
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
@@ -333,6 +337,21 @@ void _tear_down(std::unique_ptr<MainWindow>& window, StartupWorker& session_bus)
     QuitDeadline::process_waits_for("the application's teardown");
 }
 
+// The platform to give Qt in this process's environment, beside the executable at `executable`.
+std::optional<std::string> _xwayland_platform_here(const fs::path& executable)
+{
+    if (_system_name() != "Linux")
+        return std::nullopt;
+    const QFileInfo file(QString::fromStdString(executable.string()));
+    const QString resolved = file.canonicalFilePath();
+    const QString folder = QFileInfo(resolved.isEmpty() ? file.absoluteFilePath() : resolved).absolutePath();
+    const bool layer_shell_found = LayerShellQtOverlayBackend::_findLibrary(
+        qEnvironmentVariable(LayerShellQtOverlayBackend::LIBRARY_PATH_VARIABLE), folder)
+                                       .has_value();
+    return App::xwayland_platform(std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"),
+        std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"), layer_shell_found);
+}
+
 }   // namespace
 
 std::vector<std::string> App::application_font_families(const std::string& system_name)
@@ -439,6 +458,17 @@ void App::disable_unreachable_session_bus()
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
+std::optional<std::string> App::xwayland_platform(const char* qt_qpa_platform, const char* session_type,
+    const char* wayland_display, const char* x_display, bool layer_shell_found)
+{
+    const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+    if (set(qt_qpa_platform) || layer_shell_found || !set(x_display))
+        return std::nullopt;
+    if (!x11_window_state::is_wayland_session(session_type, wayland_display))
+        return std::nullopt;
+    return std::string("xcb;wayland");
+}
+
 std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
                             const fs::path& application_executable_path,
                             const MainWindowFactory& create_variant_main_window_callback)
@@ -465,7 +495,21 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     // fontconfig reads the environment while it loads, which building the application may change, and the
     // platform's plugins may ask fontconfig while they load: the preload's configuration is installed before both.
     FontConfigPreload::process().finish();
-    QApplication app(argc, argv);
+    // Given to Qt on its command line, not in the environment, so the programs this one starts choose for themselves.
+    std::vector<char*> qt_arguments(argv, argv + argc);
+    std::string platform_option = "-platform";
+    std::string platform;
+    if (const std::optional<std::string> xwayland = _xwayland_platform_here(application_executable_path)) {
+        platform = *xwayland;
+        qt_arguments.push_back(platform_option.data());
+        qt_arguments.push_back(platform.data());
+        Logger::logi(std::string("Wayland session: the program runs on XWayland (DISPLAY=") + std::getenv("DISPLAY")
+            + "), where its overlays take neither the keyboard nor a place among the windows; "
+              "QT_QPA_PLATFORM=wayland runs it on Wayland");
+    }
+    int qt_argument_count = static_cast<int>(qt_arguments.size());
+    qt_arguments.push_back(nullptr);
+    QApplication app(qt_argument_count, qt_arguments.data());
     // Qt's accessibility support connects the session bus when the first window is shown and waits for it (where no
     // bus runs but dbus-launch is installed, for libdbus's attempt to launch one, a fork of the whole process).
     // Connected on this worker first, the GUI thread gets Qt's cached answer at once.

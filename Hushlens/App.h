@@ -58,6 +58,14 @@ public:
     // costs the start a fault when it is next written. Before any thread exists: it changes the environment.
     static void disable_unreachable_session_bus();
 
+    // Qt's platform for a Wayland session where no layer shell can be loaded and XWayland's X server is named: X11
+    // first ("xcb;wayland", so that Wayland still serves where that server cannot be reached). There, a window is an
+    // xdg-shell toplevel that the compositor focuses, stacks and, when it tiles, lays out: every overlay would take
+    // the keyboard as it shows. None where the user chose a platform (QT_QPA_PLATFORM) or the session is not Wayland.
+    // Null arguments are unset variables.
+    static std::optional<std::string> xwayland_platform(const char* qt_qpa_platform, const char* session_type,
+        const char* wayland_display, const char* x_display, bool layer_shell_found);
+
     // The event loop's status; none for an early end (style sheet, settings permission, critical error).
     // Command-line help or errors give 0 or 2 before any Qt object exists.
     static std::optional<int> run(int argc, char** argv, const ConfigIni& config_ini,

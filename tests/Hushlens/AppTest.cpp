@@ -1141,3 +1141,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, SessionBusTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace session_bus
+
+namespace xwayland_platform {
+
+// A Wayland session without a layer shell runs on XWayland where its X server is named, unless the user chose a
+// platform; elsewhere Qt chooses as it would.
+struct PlatformCase {
+    const char* name;
+    const char* qt_qpa_platform;   // nullptr: unset, as the others
+    const char* session_type;
+    const char* wayland_display;
+    const char* x_display;
+    bool layer_shell_found;
+    std::optional<std::string> platform;
+};
+
+class XWaylandPlatformTest : public ::testing::TestWithParam<PlatformCase>
+{
+};
+
+TEST_P(XWaylandPlatformTest, ChoosesX11FirstOnlyWhereWaylandWouldTakeTheOverlaysInput)
+{
+    const PlatformCase& c = GetParam();
+    EXPECT_EQ(
+        App::xwayland_platform(c.qt_qpa_platform, c.session_type, c.wayland_display, c.x_display, c.layer_shell_found),
+        c.platform);
+}
+
+const std::optional<std::string> X11_FIRST = "xcb;wayland";
+
+INSTANTIATE_TEST_SUITE_P(Cases, XWaylandPlatformTest,
+    ::testing::Values(
+        PlatformCase { "WaylandSessionWithXWayland", nullptr, "wayland", "wayland-0", ":0", false, X11_FIRST },
+        PlatformCase { "SessionTypeAloneIsWayland", nullptr, "Wayland", nullptr, ":1", false, X11_FIRST },
+        PlatformCase { "WaylandDisplayAloneIsWayland", nullptr, nullptr, "wayland-1", ":0", false, X11_FIRST },
+        PlatformCase { "EmptyChoiceIsNoChoice", "", "wayland", "wayland-0", ":0", false, X11_FIRST },
+        PlatformCase { "TheUsersWaylandChoice", "wayland", "wayland", "wayland-0", ":0", false, std::nullopt },
+        PlatformCase { "TheUsersX11Choice", "xcb", "wayland", "wayland-0", ":0", false, std::nullopt },
+        PlatformCase { "NoXWayland", nullptr, "wayland", "wayland-0", nullptr, false, std::nullopt },
+        PlatformCase { "EmptyXDisplay", nullptr, "wayland", "wayland-0", "", false, std::nullopt },
+        PlatformCase { "ALayerShellKeepsWayland", nullptr, "wayland", "wayland-0", ":0", true, std::nullopt },
+        PlatformCase { "X11Session", nullptr, "x11", nullptr, ":0", false, std::nullopt },
+        PlatformCase { "X11SessionWithAWaylandDisplay", nullptr, "x11", "wayland-0", ":0", false, std::nullopt },
+        PlatformCase { "NoSessionType", nullptr, nullptr, nullptr, ":0", false, std::nullopt },
+        PlatformCase { "EmptyWaylandDisplay", nullptr, "tty", "", ":0", false, std::nullopt }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace xwayland_platform

@@ -100,13 +100,7 @@ protected:
 
     void _start()
     {
-        QProcessEnvironment environment = _home.environment();
-        for (const auto& [name, value] : _session->environment()) {
-            if (value)
-                environment.insert(QString::fromStdString(name), QString::fromStdString(*value));
-            else
-                environment.remove(QString::fromStdString(name));
-        }
+        QProcessEnvironment environment = _home.environmentWith(_session->environment());
         environment.insert("WAYLAND_DEBUG", "1");
         _client.setProcessEnvironment(environment);
         _client.setStandardErrorFile(QString::fromStdString(_stderr.string()));

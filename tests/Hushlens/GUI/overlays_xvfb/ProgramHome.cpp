@@ -54,6 +54,18 @@ std::string ProgramHome::configureSignedIn(const QStringList& settings, const QS
     return {};
 }
 
+QProcessEnvironment ProgramHome::environmentWith(const orvel_test::EnvironmentChanges& changes) const
+{
+    QProcessEnvironment environment = _environment;
+    for (const auto& [name, value] : changes) {
+        if (value)
+            environment.insert(QString::fromStdString(name), QString::fromStdString(*value));
+        else
+            environment.remove(QString::fromStdString(name));
+    }
+    return environment;
+}
+
 std::string ProgramHome::log() const
 {
     QFile log(_folder + "/log.txt");

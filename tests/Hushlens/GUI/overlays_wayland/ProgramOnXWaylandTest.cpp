@@ -1,0 +1,244 @@
+// The program in a Wayland session that has XWayland (weston's headless back end with its X server): where Qt would
+// put it on Wayland, it runs on XWayland, where its overlays are X windows that no window manager manages, so the
+// compositor gives none of them the keyboard or a place among the user's windows; the overlay for window capture
+// stays outside the compositor's window manager, off every screen. A user who names Wayland gets it. Read from the
+// program's log and from the X server.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/Hushlens/GUI/overlays_xvfb/ProgramHome.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/wayland/WestonSession.h"
+
+namespace {
+
+namespace wl = orvel_test::wayland;
+
+constexpr const char* ON_XWAYLAND = "Wayland session: the program runs on XWayland (DISPLAY=";
+constexpr const char* CAPTURE_OUTSIDE = "OverlayWidget: XWayland's window manager (";
+
+struct XWindow {
+    std::uint32_t id = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool viewable = false;
+    bool override_redirect = false;
+    std::string name;
+};
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+// The top-level windows the process `pid` made (_NET_WM_PID), on the X server `display`: the root's children, and
+// the clients a window manager's frames hold, placed on the screen.
+std::vector<XWindow> _windows_of(const std::string& display, std::uint32_t pid)
+{
+    std::vector<XWindow> found;
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return found;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto atom = [connection](const char* name) {
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
+        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t pid_atom = atom("_NET_WM_PID");
+    const auto children_of = [connection](xcb_window_t parent) {
+        std::vector<xcb_window_t> children;
+        const ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, parent), nullptr));
+        if (tree) {
+            const xcb_window_t* first = xcb_query_tree_children(tree.get());
+            children.assign(first, first + xcb_query_tree_children_length(tree.get()));
+        }
+        return children;
+    };
+    // Whether `window` is the process's; if so, recorded at its place plus `offset_x`, `offset_y`.
+    const auto record = [&](xcb_window_t window, int offset_x, int offset_y) {
+        const ReplyPtr<xcb_get_property_reply_t> owner(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, pid_atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!owner || xcb_get_property_value_length(owner.get()) != 4
+            || *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) != pid)
+            return false;
+        const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+        const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+        const ReplyPtr<xcb_get_property_reply_t> name(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr));
+        if (!attributes || !geometry)
+            return true;
+        XWindow entry;
+        entry.id = window;
+        entry.x = offset_x + geometry->x;
+        entry.y = offset_y + geometry->y;
+        entry.width = geometry->width;
+        entry.height = geometry->height;
+        entry.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        entry.override_redirect = attributes->override_redirect != 0;
+        if (name)
+            entry.name.assign(static_cast<const char*>(xcb_get_property_value(name.get())),
+                static_cast<std::size_t>(xcb_get_property_value_length(name.get())));
+        found.push_back(entry);
+        return true;
+    };
+    for (const xcb_window_t window : children_of(root)) {
+        if (record(window, 0, 0))
+            continue;
+        const ReplyPtr<xcb_get_geometry_reply_t> frame(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+        if (!frame)
+            continue;
+        for (const xcb_window_t client : children_of(window))
+            record(client, frame->x, frame->y);
+    }
+    xcb_disconnect(connection);
+    return found;
+}
+
+std::string _text(const std::vector<XWindow>& windows)
+{
+    std::string text;
+    for (const XWindow& window : windows)
+        text += "  \"" + window.name + "\" " + std::to_string(window.width) + "x" + std::to_string(window.height) + "+"
+            + std::to_string(window.x) + "+" + std::to_string(window.y) + (window.viewable ? " viewable" : "")
+            + (window.override_redirect ? " override-redirect" : " managed") + "\n";
+    return text;
+}
+
+enum class Choice {
+    Qts,   // no platform named: Qt's own pick is Wayland
+    Wayland,   // QT_QPA_PLATFORM=wayland
+};
+
+struct XWaylandCase {
+    const char* name;
+    Choice choice;
+    bool streaming;   // the gaze overlay hidden for streaming: meant for capture only
+};
+
+void PrintTo(const XWaylandCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ProgramOnXWaylandTest : public ::testing::TestWithParam<XWaylandCase>
+{
+protected:
+    void SetUp() override
+    {
+        if (const std::string missing = wl::WestonSession::missing(true); !missing.empty())
+            GTEST_SKIP() << missing;
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
+            GTEST_SKIP() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
+        ASSERT_EQ(_home.failure(), "");
+        _session = std::make_unique<wl::WestonSession>(true);
+        ASSERT_TRUE(_session->ready()) << _session->failure();
+        // XWayland names its one output so; on Wayland the program does not look for it.
+        ASSERT_EQ(
+            _home.configureSignedIn({ "GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true",
+                                        "GazePointerForStreamingEnabled", GetParam().streaming ? "true" : "false" },
+                "XWAYLAND0"),
+            "");
+        QProcessEnvironment environment = _home.environmentWith(_session->environment());
+        if (GetParam().choice == Choice::Wayland)
+            environment.insert("QT_QPA_PLATFORM", "wayland");
+        _program.setProcessEnvironment(environment);
+        _program.setStandardOutputFile(QProcess::nullDevice());
+        _program.setStandardErrorFile(QProcess::nullDevice());
+        _program.start(ORVEL_PROGRAM, QStringList());
+        ASSERT_TRUE(_program.waitForStarted(orvel_test::load_scaled_ms(10000)));
+    }
+
+    void TearDown() override
+    {
+        stop_program(_program);
+        _session.reset();
+    }
+
+    bool _logged(const std::string& line) const { return _home.log().find(line) != std::string::npos; }
+
+    std::vector<XWindow> _windows() const
+    {
+        return _windows_of(_session->x_display(), static_cast<std::uint32_t>(_program.processId()));
+    }
+
+    ProgramHome _home;
+    std::unique_ptr<wl::WestonSession> _session;
+    QProcess _program;
+};
+
+TEST_P(ProgramOnXWaylandTest, OverlaysStandOutsideTheCompositorsWindowManager)
+{
+    const XWaylandCase& row = GetParam();
+    if (row.choice == Choice::Wayland) {
+        // The tracker's overlays are set up on the platform the user named.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return _logged("Linux overlay backend: overlay=GazeOverlayWidget"); },
+            orvel_test::load_scaled_ms(60000)))
+            << _home.log();
+        EXPECT_FALSE(_logged(ON_XWAYLAND));
+        EXPECT_TRUE(_logged("qt_platform=wayland"));
+        EXPECT_TRUE(_windows().empty()) << _text(_windows());
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return _logged(ON_XWAYLAND + _session->x_display() + ")"); }, orvel_test::load_scaled_ms(60000)))
+        << _home.log();
+    if (row.streaming) {
+        // Sized to the screen once it is placed for capture.
+        const auto capture_overlay = [&]() -> std::optional<XWindow> {
+            for (const XWindow& window : _windows())
+                if (window.name == "Eye Tracking Overlay" && window.width == 1920 && window.height == 1080)
+                    return window;
+            return std::nullopt;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return capture_overlay().has_value(); }, orvel_test::load_scaled_ms(60000)))
+            << _text(_windows());
+        const XWindow overlay = *capture_overlay();
+        EXPECT_TRUE(overlay.override_redirect) << "the window manager manages it\n" << _text(_windows());
+        EXPECT_TRUE(overlay.x >= 1920 || overlay.y >= 1080) << "on the screen\n" << _text(_windows());
+        EXPECT_TRUE(_logged(CAPTURE_OUTSIDE)) << _home.log();
+        return;
+    }
+    // The overlays over the whole output: the calibration target's and the gaze bubble's.
+    const auto screen_overlays = [&] {
+        std::vector<XWindow> overlays;
+        for (const XWindow& window : _windows())
+            if (window.viewable && window.x == 0 && window.y == 0 && window.width == 1920 && window.height == 1080)
+                overlays.push_back(window);
+        return overlays;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen_overlays().empty(); }, orvel_test::load_scaled_ms(60000)))
+        << _text(_windows());
+    for (const XWindow& overlay : screen_overlays())
+        EXPECT_TRUE(overlay.override_redirect) << "an overlay the window manager manages\n" << _text(_windows());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXWaylandTest,
+    ::testing::Values(XWaylandCase { "ConfiguredStart", Choice::Qts, false },
+        XWaylandCase { "StreamingStart", Choice::Qts, true },
+        XWaylandCase { "WaylandNamedByTheUser", Choice::Wayland, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
