@@ -337,6 +337,21 @@ void _tear_down(std::unique_ptr<MainWindow>& window, StartupWorker& session_bus)
     QuitDeadline::process_waits_for("the application's teardown");
 }
 
+// Which platform Qt took where it was given XWayland first.
+void _log_xwayland_outcome()
+{
+    const char* display = std::getenv("DISPLAY");
+    const std::string named = std::string(" (DISPLAY=") + (display != nullptr ? display : "") + ")";
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        Logger::logi("Wayland session: the program runs on XWayland" + named
+            + ", where its overlays take neither the keyboard nor a place among the windows; QT_QPA_PLATFORM=wayland "
+              "runs it on Wayland");
+    else
+        Logger::logw("Wayland session: XWayland cannot be reached" + named + "; the program runs on "
+            + QGuiApplication::platformName().toStdString()
+            + ", where its overlays may take the keyboard and a place among the windows");
+}
+
 // The platform to give Qt in this process's environment, beside the executable at `executable`.
 std::optional<std::string> _xwayland_platform_here(const fs::path& executable)
 {
@@ -503,13 +518,12 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         platform = *xwayland;
         qt_arguments.push_back(platform_option.data());
         qt_arguments.push_back(platform.data());
-        Logger::logi(std::string("Wayland session: the program runs on XWayland (DISPLAY=") + std::getenv("DISPLAY")
-            + "), where its overlays take neither the keyboard nor a place among the windows; "
-              "QT_QPA_PLATFORM=wayland runs it on Wayland");
     }
     int qt_argument_count = static_cast<int>(qt_arguments.size());
     qt_arguments.push_back(nullptr);
     QApplication app(qt_argument_count, qt_arguments.data());
+    if (!platform.empty())
+        _log_xwayland_outcome();
     // Qt's accessibility support connects the session bus when the first window is shown and waits for it (where no
     // bus runs but dbus-launch is installed, for libdbus's attempt to launch one, a fork of the whole process).
     // Connected on this worker first, the GUI thread gets Qt's cached answer at once.

@@ -30,6 +30,7 @@ namespace wl = orvel_test::wayland;
 
 constexpr const char* ON_XWAYLAND = "Wayland session: the program runs on XWayland (DISPLAY=";
 constexpr const char* CAPTURE_OUTSIDE = "OverlayWidget: XWayland's window manager (";
+constexpr const char* UNREACHABLE_DISPLAY = ":4093";   // no X server listens there in a test
 
 struct XWindow {
     std::uint32_t id = 0;
@@ -130,6 +131,7 @@ std::string _text(const std::vector<XWindow>& windows)
 enum class Choice {
     Qts,   // no platform named: Qt's own pick is Wayland
     Wayland,   // QT_QPA_PLATFORM=wayland
+    Unreachable,   // no platform named, and DISPLAY names an X server that does not run
 };
 
 struct XWaylandCase {
@@ -164,6 +166,8 @@ protected:
         QProcessEnvironment environment = _home.environmentWith(_session->environment());
         if (GetParam().choice == Choice::Wayland)
             environment.insert("QT_QPA_PLATFORM", "wayland");
+        if (GetParam().choice == Choice::Unreachable)
+            environment.insert("DISPLAY", UNREACHABLE_DISPLAY);
         _program.setProcessEnvironment(environment);
         _program.setStandardOutputFile(QProcess::nullDevice());
         _program.setStandardErrorFile(QProcess::nullDevice());
@@ -192,13 +196,17 @@ protected:
 TEST_P(ProgramOnXWaylandTest, OverlaysStandOutsideTheCompositorsWindowManager)
 {
     const XWaylandCase& row = GetParam();
-    if (row.choice == Choice::Wayland) {
-        // The tracker's overlays are set up on the platform the user named.
+    if (row.choice != Choice::Qts) {
+        // The tracker's overlays are set up on the platform the program runs on.
         ASSERT_TRUE(QTest::qWaitFor([&] { return _logged("Linux overlay backend: overlay=GazeOverlayWidget"); },
             orvel_test::load_scaled_ms(60000)))
             << _home.log();
         EXPECT_FALSE(_logged(ON_XWAYLAND));
         EXPECT_TRUE(_logged("qt_platform=wayland"));
+        EXPECT_EQ(_logged(std::string("Wayland session: XWayland cannot be reached (DISPLAY=") + UNREACHABLE_DISPLAY
+                      + "); the program runs on wayland"),
+            row.choice == Choice::Unreachable)
+            << _home.log();
         EXPECT_TRUE(_windows().empty()) << _text(_windows());
         return;
     }
@@ -238,7 +246,8 @@ TEST_P(ProgramOnXWaylandTest, OverlaysStandOutsideTheCompositorsWindowManager)
 INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXWaylandTest,
     ::testing::Values(XWaylandCase { "ConfiguredStart", Choice::Qts, false },
         XWaylandCase { "StreamingStart", Choice::Qts, true },
-        XWaylandCase { "WaylandNamedByTheUser", Choice::Wayland, false }),
+        XWaylandCase { "WaylandNamedByTheUser", Choice::Wayland, false },
+        XWaylandCase { "XWaylandUnreachable", Choice::Unreachable, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
