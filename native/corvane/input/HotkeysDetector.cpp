@@ -198,10 +198,9 @@ void HotkeysDetector::Impl::stop()
 
 KeyboardBackendKind HotkeysDetector::Impl::active_keyboard_backend() const
 {
-    std::lock_guard held(_lock);
     if (_scripted)
         return testing::_scripted_keyboard_backend();
-    return keyboard_source(_x11 && _x11->healthy(), _x11_sees_every_key, _evdev ? _evdev->keyboard_count() : 0);
+    return _keyboard_source();
 }
 
 GamepadRuntimeStatus HotkeysDetector::Impl::gamepad_runtime_status() const
