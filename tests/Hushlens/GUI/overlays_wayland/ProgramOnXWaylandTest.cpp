@@ -157,7 +157,7 @@ protected:
         ASSERT_EQ(_home.failure(), "");
         _session = std::make_unique<wl::WestonSession>(true);
         ASSERT_TRUE(_session->ready()) << _session->failure();
-        // XWayland names its one output so; on Wayland the program does not look for it.
+        // XWayland names its one output so. On Wayland the output has another name, which those cases do not need.
         ASSERT_EQ(
             _home.configureSignedIn({ "GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true",
                                         "GazePointerForStreamingEnabled", GetParam().streaming ? "true" : "false" },
