@@ -126,7 +126,7 @@ void TrayWidget::_watchPressesElsewhere(bool watch)
         return;
     }
     // The icon Qt embeds in a panel is the program's too: a click on it is the tray's to answer.
-    _outside_press->setOwnArea(_tray_icon != nullptr ? _tray_icon->geometry() : QRect());
+    _outside_press->setOwnArea(_trayIconGeometry().value_or(QRect()));
     _outside_press->start();
 }
 
@@ -199,7 +199,8 @@ void TrayWidget::_reposition()
     if (!_bound_position_to_taskbar)
         return;
     if (_tray_icon != nullptr) {
-        const QRect icon_rect = _tray_icon->geometry();
+        const std::optional<QRect> embedded = _embeddedIconGeometry();
+        const QRect icon_rect = embedded.value_or(_tray_icon->geometry());
         Logger::logd(QStringLiteral("TrayWidget._reposition: tray icon geometry=(%1, %2, %3x%4), valid=%5, empty=%6")
                          .arg(icon_rect.x())
                          .arg(icon_rect.y())
@@ -210,7 +211,7 @@ void TrayWidget::_reposition()
         if (icon_rect.isValid() && !icon_rect.isEmpty()) {
             if (QScreen* screen = QGuiApplication::screenAt(icon_rect.center())) {
                 const QRect room = panel_struts::room_off_panels(screen);
-                if (_iconInAPanel(icon_rect, room)) {
+                if (_iconInAPanel(icon_rect, room, embedded.has_value())) {
                     _repositionRelativeToIcon(icon_rect, screen, room);
                     return;
                 }
@@ -238,19 +239,30 @@ void TrayWidget::_reposition()
     _repositionFallback();
 }
 
-bool TrayWidget::_iconInAPanel(const QRect& icon_rect, const QRect& room)
+bool TrayWidget::_iconInAPanel(const QRect& icon_rect, const QRect& room, bool embedded)
 {
     if (x11_extensions::application_connection() == nullptr)
         return true;   // elsewhere the platform's geometry is the icon's place or nothing
-    // Before a panel takes it in, Qt's icon window stands at the root's origin, and its geometry says so; a panel
-    // that paints its icons itself (lxqt-panel) keeps the real window out of sight, somewhere in the open room.
-    if (room.contains(icon_rect.center()))
-        return false;
+    // A panel that paints its icons itself (lxqt-panel) keeps the real window out of sight, somewhere in the open
+    // room; before a panel takes it in, Qt's icon window stands at the root's origin.
+    return embedded && !room.contains(icon_rect.center());
+}
+
+std::optional<QRect> TrayWidget::_embeddedIconGeometry()
+{
     for (const QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QLatin1String(x11_extensions::TRAY_ICON_WINDOW_NAME)
-            && window->internalWinId() != 0 && x11_extensions::reparented(window->internalWinId()))
-            return true;
-    return false;
+            && window->internalWinId() != 0)
+            if (const std::optional<QRect> geometry = x11_extensions::embedded_geometry(window->internalWinId()))
+                return geometry;
+    return std::nullopt;
+}
+
+std::optional<QRect> TrayWidget::_trayIconGeometry() const
+{
+    if (_tray_icon == nullptr)
+        return std::nullopt;
+    return _embeddedIconGeometry().value_or(_tray_icon->geometry());
 }
 
 QPoint TrayWidget::cornerPoint(Corner corner, const QRect& available, QSize popup_size, int gap)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 
 class QScreen;
@@ -70,9 +71,14 @@ private slots:
 
 private:
     void _repositionRelativeToIcon(const QRect& icon_rect, const QScreen* screen, const QRect& room);
-    // Whether the icon's geometry is where a user sees it: always off X11; on X11 once a panel has embedded it, in
-    // the band the panel keeps off the room it leaves (`room`).
-    static bool _iconInAPanel(const QRect& icon_rect, const QRect& room);
+    // Whether the icon's geometry is where a user sees it: always off X11; on X11 once a panel has embedded it
+    // (`embedded`), in the band the panel keeps off the room it leaves (`room`).
+    static bool _iconInAPanel(const QRect& icon_rect, const QRect& room, bool embedded);
+    // On X11, where a panel holds the icon's window now, from the X server: Qt's own geometry of the icon trails the
+    // embed (at a start it still reads the root's origin). Nothing where no panel holds it.
+    static std::optional<QRect> _embeddedIconGeometry();
+    // That, else Qt's geometry of the icon; nothing without an icon.
+    std::optional<QRect> _trayIconGeometry() const;
     void _repositionFallback();
     void _trackPrimaryScreen();
     void _dropPrimaryScreen(bool warn_when_vanished);

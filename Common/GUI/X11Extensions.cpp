@@ -71,4 +71,30 @@ bool reparented(unsigned long window)
     return inside;
 }
 
+std::optional<QRect> embedded_geometry(unsigned long window)
+{
+    xcb_connection_t* connection = application_connection();
+    if (connection == nullptr || window == 0)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window);
+    // Both asked before either answer is read. An error (the window gone) is taken here, not left to Qt's queue.
+    const xcb_query_tree_cookie_t tree_cookie = xcb_query_tree(connection, id);
+    const xcb_get_geometry_cookie_t geometry_cookie = xcb_get_geometry(connection, id);
+    xcb_generic_error_t* error = nullptr;
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, tree_cookie, &error));
+    std::free(error);
+    error = nullptr;
+    Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometry_cookie, &error));
+    std::free(error);
+    if (!tree || !geometry || tree->parent == XCB_NONE || tree->parent == tree->root)
+        return std::nullopt;
+    error = nullptr;
+    Reply<xcb_translate_coordinates_reply_t> on_root(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, tree->root, 0, 0), &error));
+    std::free(error);
+    if (!on_root)
+        return std::nullopt;
+    return QRect(on_root->dst_x, on_root->dst_y, geometry->width, geometry->height);
+}
+
 }   // namespace x11_extensions

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdlib>
 #include <memory>
+#include <optional>
+
+#include <QRect>
 
 struct xcb_connection_t;
 struct xcb_screen_t;
@@ -32,5 +35,9 @@ xcb_screen_t* default_screen(xcb_connection_t* connection, int* number);
 // Whether a window of the application stands inside another window than the root: a tray icon a panel has taken
 // in. False off X11 or where the window is gone.
 bool reparented(unsigned long window);
+// Where such a window stands on the root, as the X server has it now (root pixels): Qt learns of a panel's embed
+// and its moves only as their events come in, and until then reports the icon at the root's origin. Nothing where
+// the window is not inside another window than the root, or off X11.
+std::optional<QRect> embedded_geometry(unsigned long window);
 
 }   // namespace x11_extensions

@@ -133,8 +133,10 @@ std::vector<Needed> _needed(Desktop desktop)
     case Desktop::KWin:
         return {{"kwin_x11", ORVEL_KWIN_X11}};
     case Desktop::Icewm:
+    case Desktop::IcewmTop:
         return {{"icewm", ORVEL_ICEWM}};
     case Desktop::I3:
+    case Desktop::I3Top:
         return {{"i3", ORVEL_I3}, {"i3bar", ORVEL_I3BAR}};
     case Desktop::LxqtPanel:
         return {{"openbox", ORVEL_OPENBOX}, {"lxqt-panel", ORVEL_LXQT_PANEL}};
@@ -173,8 +175,17 @@ const char* desktop_name(Desktop desktop)
         return "i3";
     case Desktop::LxqtPanel:
         return "lxqt_panel";
+    case Desktop::IcewmTop:
+        return "icewm_top";
+    case Desktop::I3Top:
+        return "i3_top";
     }
     return "unknown";
+}
+
+bool tray_along_the_top(Desktop desktop)
+{
+    return desktop == Desktop::IcewmTop || desktop == Desktop::I3Top;
 }
 
 WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop), _missing(missing_programs(desktop))
@@ -214,10 +225,12 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop),
             _wait_for_compositor("kwin_x11");
         return;
     case Desktop::Icewm:
-        _start_icewm();
+    case Desktop::IcewmTop:
+        _start_icewm(desktop == Desktop::IcewmTop);
         return;
     case Desktop::I3:
-        _start_i3();
+    case Desktop::I3Top:
+        _start_i3(desktop == Desktop::I3Top);
         return;
     case Desktop::LxqtPanel:
         _start_lxqt_panel();
@@ -306,19 +319,23 @@ bool WindowManagerSession::_wait_for_compositor(const std::string& name)
     return false;
 }
 
-void WindowManagerSession::_start_icewm()
+void WindowManagerSession::_start_icewm(bool taskbar_at_top)
 {
-    // Its defaults put the taskbar, with a tray, along the bottom.
-    if (_start("icewm", ORVEL_ICEWM, {}) && _wait_for_window_manager("icewm"))
+    // Its defaults put the taskbar, with a tray, along the bottom. Its own folder of settings is named, so no
+    // user's reaches it.
+    const std::filesystem::path settings = _scratch / "config/icewm";
+    _scratch.write_file("config/icewm/preferences", taskbar_at_top ? "TaskBarAtTop=1\n" : "");
+    if (_start("icewm", ORVEL_ICEWM, {}, { { "ICEWM_PRIVCFG", settings.string() } })
+        && _wait_for_window_manager("icewm"))
         _wait_for_tray("icewm");
 }
 
-void WindowManagerSession::_start_i3()
+void WindowManagerSession::_start_i3(bool bar_at_top)
 {
     // i3 starts i3bar itself, from the PATH; without its version line it reads the file as an old one to migrate.
-    const std::filesystem::path config = _scratch.write_file(
-        "config/i3.conf",
-        "# i3 config file (v4)\nfont pango:monospace 8\nbar {\n    position bottom\n}\n");
+    const std::filesystem::path config = _scratch.write_file("config/i3.conf",
+        std::string("# i3 config file (v4)\nfont pango:monospace 8\nbar {\n    position ")
+            + (bar_at_top ? "top" : "bottom") + "\n}\n");
     if (_start("i3", ORVEL_I3, {"-c", config.string()}) && _wait_for_window_manager("i3"))
         _wait_for_tray("i3bar");
 }

@@ -22,10 +22,15 @@ enum class Desktop
     Icewm,          // icewm with its taskbar along the bottom, a tray at its end; no compositor
     I3,             // i3 with i3bar along the bottom, a tray at its end; no work area, no compositor
     LxqtPanel,      // openbox with lxqt-panel along the bottom: a task bar and a tray (LXQt's desktop)
+    IcewmTop,       // icewm with its taskbar, and so its tray, along the top
+    I3Top,          // i3 with i3bar, and so its tray, along the top
 };
 
-// "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel": usable in a test's name.
+// "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top": usable in a test's
+// name.
 const char* desktop_name(Desktop desktop);
+// Whether the desktop's own panel, and the tray on it, runs along the top of the screen.
+bool tray_along_the_top(Desktop desktop);
 
 // The programs the desktop needs that this machine lacks, by name ("xfwm4"), comma-separated; empty when all are
 // installed. A test of such a desktop skips, naming them.
@@ -66,8 +71,8 @@ private:
     bool _wait_for_window_manager(const std::string& name);
     bool _wait_for_compositor(const std::string& name);
     // The desktops whose panel holds a tray: each waits until the tray's selection is taken.
-    void _start_icewm();
-    void _start_i3();
+    void _start_icewm(bool taskbar_at_top);
+    void _start_i3(bool bar_at_top);
     void _start_lxqt_panel();
     bool _wait_for_tray(const std::string& name);
     void _fail(const std::string& what);

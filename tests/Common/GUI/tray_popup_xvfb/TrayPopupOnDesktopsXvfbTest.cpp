@@ -1,12 +1,16 @@
 // A tray popup on the desktops whose panels hold a tray: opened from the tray icon (or, as at a later start, by the
 // program itself) while another program's window has the keyboard, it takes the keyboard, stands off the panel and
 // by the icon; a click back into that window hides it and the keys typed next go there. A note that stays open until
-// its owner puts it away stands there too and gives the keys back alike. The window managers here
-// (icewm, i3) leave the focus alone when the click lands in the window they already count as active.
+// its owner puts it away stands there too and gives the keys back alike, with the panel along the bottom or the top.
+// The window managers here (icewm, i3) leave the focus alone when the click lands in the window they already count
+// as active.
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include <QApplication>
 #include <QPainter>
@@ -37,6 +41,9 @@ enum class Opening {
     FromTheIcon,   // the user clicks the tray icon
     ByTheProgram,   // the program shows it with no icon geometry to go by, as at a later start
     ByTheProgramBesideTheIcon,   // the program shows it once the icon is in the panel
+    // The program shows it as a later start does: the panel has just taken the icon in, and Qt has not yet read
+    // the events that say so, so its geometry of the icon is still the root's origin.
+    AtAStart,
 };
 
 enum class Kind {
@@ -109,6 +116,13 @@ protected:
         ASSERT_TRUE(_session->ready()) << _session->failure();
         ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
         _tray_icon.setIcon(_icon());
+        if (GetParam().opening == Opening::AtAStart) {
+            _startOtherProgram();
+            if (HasFatalFailure())
+                return;
+            _showIconAndWaitForThePanelUnread();
+            return;
+        }
         _tray_icon.show();
         // Placed by the icon only once a panel holds it: before, Qt's icon window stands at the root's origin.
         ASSERT_TRUE(QTest::qWaitFor(
@@ -131,6 +145,22 @@ protected:
             _other.waitForFinished(orvel_test::load_scaled_ms(5000));
         }
         _session.reset();
+    }
+
+    // Shows the icon and waits, reading no event, until the panel holds its window: Qt's geometry of the icon then
+    // still reads where the window stood before.
+    void _showIconAndWaitForThePanelUnread()
+    {
+        _tray_icon.show();
+        const QWidget* icon_window = _tray_icon_window();
+        ASSERT_NE(icon_window, nullptr);
+        const auto deadline
+            = std::chrono::steady_clock::now() + std::chrono::milliseconds(orvel_test::load_scaled_ms(20000));
+        while (!x11_extensions::reparented(icon_window->winId())) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the panel did not take the tray icon in";
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_EQ(_tray_icon.geometry().topLeft(), QPoint(0, 0)) << "Qt has read the embed already";
     }
 
     // xev, with the keyboard: the key typed reaches it.
@@ -226,10 +256,14 @@ TEST_P(TrayPopupOnDesktopsXvfbTest, StandsOffThePanelByTheIconAndAClickBackHands
     ASSERT_FALSE(panels.isEmpty()) << "no panel found to keep off";
     EXPECT_TRUE(screen.contains(popup)) << "popup " << popup.x() << "," << popup.y();
     EXPECT_FALSE(panels.intersects(popup)) << "the popup at " << popup.x() << "," << popup.y() << " covers a panel";
-    // Each of these desktops has its tray at the right end of a panel along the bottom: the popup stands in that
-    // corner, whatever the icon's window tells (lxqt-panel paints the icon and keeps the window out of sight).
+    // Each of these desktops has its tray at the right end of a panel along the bottom or the top: the popup stands
+    // in that corner, whatever the icon's window tells (lxqt-panel paints the icon and keeps the window out of
+    // sight).
     EXPECT_GT(popup.center().x(), screen.center().x()) << popup.x();
-    EXPECT_GT(popup.center().y(), screen.center().y()) << popup.y();
+    if (x11::tray_along_the_top(GetParam().desktop))
+        EXPECT_LT(popup.center().y(), screen.center().y()) << popup.y();
+    else
+        EXPECT_GT(popup.center().y(), screen.center().y()) << popup.y();
 
     QPoint back = _other_window.center();
     if (popup.contains(back))
@@ -245,6 +279,47 @@ TEST_P(TrayPopupOnDesktopsXvfbTest, StandsOffThePanelByTheIconAndAClickBackHands
     }
 }
 
+// The icon is the program's own: a press on it while the popup is open is the tray's to answer (the program
+// toggles the popup there), no click elsewhere, also where the popup opened before Qt heard where the panel put
+// the icon.
+class TrayIconPressXvfbTest : public TrayPopupOnDesktopsXvfbTest
+{
+};
+
+TEST_P(TrayIconPressXvfbTest, APressOnTheIconIsNoClickElsewhere)
+{
+    _openPopup();
+    if (HasFatalFailure())
+        return;
+    const QWidget* icon_window = _tray_icon_window();
+    ASSERT_NE(icon_window, nullptr);
+    const std::optional<QRect> icon = x11_extensions::embedded_geometry(icon_window->winId());
+    ASSERT_TRUE(icon.has_value()) << "no panel holds the icon";
+    bool activated = false;
+    QObject::connect(&_tray_icon, &QSystemTrayIcon::activated, _popup.get(), [&] { activated = true; });
+    ASSERT_TRUE(_click_at(icon->center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activated; }, orvel_test::load_scaled_ms(10000)))
+        << "the icon got no click at " << icon->center().x() << "," << icon->center().y();
+    // The server sends the press's raw event, which the watch reads, with the press itself: by now it is in.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(_popup->isVisible()) << "the press on the icon was taken for a click elsewhere";
+}
+
+// A start's popup on the desktops whose panel shows the icon's own window where it embeds it (lxqt-panel paints
+// the icon itself): the panel along the bottom and along the top.
+const PopupCase STARTS_BESIDE_AN_EMBEDDED_ICON[] = {
+    { "IcewmAtAStart", Desktop::Icewm, Opening::AtAStart },
+    { "I3AtAStart", Desktop::I3, Opening::AtAStart },
+    { "IcewmTopAtAStart", Desktop::IcewmTop, Opening::AtAStart },
+    { "I3TopAtAStart", Desktop::I3Top, Opening::AtAStart },
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, TrayIconPressXvfbTest, ::testing::ValuesIn(STARTS_BESIDE_AN_EMBEDDED_ICON),
+    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, TrayPopupOnDesktopsXvfbTest, ::testing::ValuesIn(STARTS_BESIDE_AN_EMBEDDED_ICON),
+    [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
     ::testing::Values(PopupCase { "IcewmFromTheIcon", Desktop::Icewm, Opening::FromTheIcon },
         PopupCase { "IcewmByTheProgram", Desktop::Icewm, Opening::ByTheProgram },
@@ -254,7 +329,12 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
         PopupCase { "LxqtPanelByTheProgram", Desktop::LxqtPanel, Opening::ByTheProgram },
         PopupCase { "IcewmNote", Desktop::Icewm, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
         PopupCase { "I3Note", Desktop::I3, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
-        PopupCase { "LxqtPanelNote", Desktop::LxqtPanel, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
+        PopupCase { "LxqtPanelNote", Desktop::LxqtPanel, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "LxqtPanelAtAStart", Desktop::LxqtPanel, Opening::AtAStart },
+        PopupCase { "IcewmTopFromTheIcon", Desktop::IcewmTop, Opening::FromTheIcon },
+        PopupCase { "IcewmTopNote", Desktop::IcewmTop, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "I3TopFromTheIcon", Desktop::I3Top, Opening::FromTheIcon },
+        PopupCase { "I3TopNote", Desktop::I3Top, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
