@@ -2,8 +2,8 @@
 # Under xvfb-run and orvel_desktop_session, on a desktop whose panel holds the tray: a signed-in user's later start,
 # while another program's window (xev, which prints the keys it gets) has the keyboard, shows the quick-access window
 # by the tray, off the panel. A click back into the other window hides it, and the key typed next goes there.
-# Arguments: the program, the engine's resource root, the probe, where the panel runs ("bottom": the desktop's own,
-# with its tray at the right end; "top": xfce4-panel's tray, started here). Every wait is bounded.
+# Arguments: the program, the engine's resource root, the probe, where the panel runs ("bottom" or "own_top": the
+# desktop's own, with its tray at the right end; "top": xfce4-panel's tray, started here). Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"

@@ -97,7 +97,7 @@ stop_tray_panel() {
     done
     tray_panel_pids=""
     [ -n "${panel_bus_pid:-}" ] && kill -TERM "$panel_bus_pid" 2>/dev/null
-    if [ $failures -gt 0 ] && [ -f "$panel_home/panel.log" ]; then
+    if [ $failures -gt 0 ] && [ -n "${panel_home:-}" ] && [ -f "$panel_home/panel.log" ]; then
         echo "--- the panel's output:"
         tail -n 20 "$panel_home/panel.log"
     fi

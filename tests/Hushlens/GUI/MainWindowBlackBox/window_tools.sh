@@ -118,17 +118,35 @@ viewable() {
     xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"
 }
 
-# Checks that the window $2, named $1 in the failures, stands by the tray of a panel along the $3 ("top":
-# xfce4-panel's, 30 pixels high; "bottom": the desktop's own, at least 20 pixels high, its tray at the right end)
-# and off that panel.
+# The edge of the band that the viewable panels (docks, or windows that keep a strut: icewm's taskbar) along the $1
+# edge of the screen ("top" or "bottom") keep: the lowest bottom of those that touch the top, or the highest top of
+# those that touch the bottom; empty where no panel does.
+panel_edge() {
+    xwininfo -root -tree | awk '$1 ~ /^0x/ {print $1}' | while read -r window; do
+        xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STRUT_PARTIAL _NET_WM_STRUT 2>/dev/null \
+            | grep -q "_NET_WM_WINDOW_TYPE_DOCK\|_NET_WM_STRUT\(_PARTIAL\)\?(CARDINAL)" || continue
+        viewable "$window" && geometry_of "$window"
+    done | awk -v side="$1" '
+        side == "top" && $2 == 0 && (edge == "" || $2 + $4 > edge) { edge = $2 + $4 }
+        side == "bottom" && $2 + $4 == 1080 && (edge == "" || $2 < edge) { edge = $2 }
+        END { print edge }'
+}
+
+# Checks that the window $2, named $1 in the failures, stands by the tray at the right end of a panel along the $3
+# ("bottom" or "own_top": the desktop's own; "top": xfce4-panel's) and off every panel along that edge.
 by_the_tray() {
-    set -- "$1" "$3" $(geometry_of "$2")
+    side=bottom
+    [ "$3" = "bottom" ] || side=top
+    edge=$(panel_edge "$side")
+    [ -n "$edge" ] || { fail "no panel along the $side"; return; }
+    set -- "$1" "$side" $(geometry_of "$2")
+    [ $(($3 + $5 / 2)) -gt 960 ] || fail "the $1 is far from the tray at the right end of the panel"
     if [ "$2" = "top" ]; then
         [ $(($4 + $6 / 2)) -lt 540 ] || fail "the $1 is far from the tray along the top"
-        [ "$4" -ge 30 ] || fail "the $1 covers the panel"
+        [ "$4" -ge "$edge" ] || fail "the $1 covers the panel (which reaches down to $edge)"
     else
-        [ $(($3 + $5 / 2)) -gt 960 ] && [ $(($4 + $6 / 2)) -gt 540 ] || fail "the $1 is far from the tray"
-        [ $(($4 + $6)) -le 1060 ] || fail "the $1 covers the panel"
+        [ $(($4 + $6 / 2)) -gt 540 ] || fail "the $1 is far from the tray along the bottom"
+        [ $(($4 + $6)) -le "$edge" ] || fail "the $1 covers the panel (which starts at $edge)"
     fi
 }
 
