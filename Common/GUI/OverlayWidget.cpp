@@ -282,18 +282,24 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
 
 bool OverlayWidget::_managedOffScreen()
 {
+    using x11_window_state::OffScreenWindow;
     const QByteArray window_manager = x11_window_state::window_manager_name();
     const bool wayland_session = x11_window_state::in_wayland_session();
-    if (x11_window_state::keeps_managed_windows_off_screen(window_manager, wayland_session))
+    const OffScreenWindow placement = x11_window_state::managed_off_screen_window(window_manager, wayland_session);
+    if (placement == OffScreenWindow::LeftThere)
         return true;
+    // One that might put it on a screen is not tried: there the overlay would cover the screen and could take the
+    // focus before anything saw where it went.
     if (!_unmanaged_off_screen_logged) {
         _unmanaged_off_screen_logged = true;
         const QString manager = wayland_session ? "XWayland's window manager (" + window_manager + ", the compositor)"
                                                 : QString(window_manager);
-        Logger::logi(QString("OverlayWidget: ") + manager
-            + " puts every window it manages on a screen: the overlay for window capture stays off every "
-              "screen outside it, where a capture source that lists only the window manager's windows does "
-              "not see it");
+        const QString what = placement == OffScreenWindow::PutOnAScreen
+            ? manager + " puts every window it manages on a screen"
+            : "the window manager " + manager + " is not known to leave a window it manages off every screen";
+        Logger::logi(QString("OverlayWidget: ") + what
+            + ": the overlay for window capture stays off every screen outside it, where a capture source that "
+              "lists only the window manager's windows does not see it");
     }
     return false;
 }

@@ -134,9 +134,18 @@ QByteArray window_manager_name()
                       xcb_get_property_value_length(name.get()));
 }
 
-bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name, bool wayland_session)
+OffScreenWindow managed_off_screen_window(const QByteArray& window_manager_name, bool wayland_session)
 {
-    return !wayland_session && window_manager_name != "i3";
+    if (wayland_session)
+        return OffScreenWindow::PutOnAScreen;
+    // As each names itself; IceWM adds its version and system ("IceWM 3.3.1 (Linux/x86_64)").
+    if (window_manager_name.isEmpty() || window_manager_name == "Openbox" || window_manager_name == "Xfwm4"
+        || window_manager_name == "KWin" || window_manager_name == "IceWM" || window_manager_name.startsWith("IceWM ")
+        || window_manager_name == "Mutter" || window_manager_name == "GNOME Shell" || window_manager_name == "Metacity")
+        return OffScreenWindow::LeftThere;
+    if (window_manager_name == "i3" || window_manager_name == "awesome" || window_manager_name == "Fluxbox")
+        return OffScreenWindow::PutOnAScreen;
+    return OffScreenWindow::Unknown;
 }
 
 bool is_wayland_session(const char* session_type, const char* wayland_display)

@@ -21,11 +21,20 @@ bool another_program_is_active();
 // The running window manager's name (_NET_WM_NAME of the window _NET_SUPPORTING_WM_CHECK names, as "i3"); empty
 // without X11 or a window manager that says it.
 QByteArray window_manager_name();
-// Whether the window manager of that name leaves a window it manages where the window asks to be, off every screen
-// included. i3 puts every window it manages on a screen: a dock in its bar area, any other tiled or floating on the
-// workspace. In a Wayland session the X server is XWayland and its window manager the compositor, which puts every
-// window it manages on an output (sway tiles it and gives it the keyboard), whatever its name.
-bool keeps_managed_windows_off_screen(const QByteArray& window_manager_name, bool wayland_session);
+// Where the window manager of that name puts a window it manages that asks to stand off every screen.
+enum class OffScreenWindow {
+    // Where it asks: Openbox, Xfwm4, KWin, IceWM, Mutter (GNOME Shell's) and Metacity, and a server without a
+    // window manager that names itself.
+    LeftThere,
+    // On a screen. i3 tiles or floats it on the workspace (a dock in its bar area), awesome and Fluxbox move it
+    // into the screen and awesome gives it the focus. In a Wayland session the X server is XWayland and its window
+    // manager the compositor, which puts every window it manages on an output (sway tiles it and gives it the
+    // keyboard), whatever its name.
+    PutOnAScreen,
+    // Any other window manager: it may do either.
+    Unknown,
+};
+OffScreenWindow managed_off_screen_window(const QByteArray& window_manager_name, bool wayland_session);
 
 // Whether the session is a Wayland one: by its XDG_SESSION_TYPE where that says "wayland" or "x11" (in any case),
 // else by a WAYLAND_DISPLAY set. Null arguments are unset variables. in_wayland_session() reads this process's

@@ -9,11 +9,13 @@
 
 namespace {
 
+using x11_window_state::OffScreenWindow;
+
 struct ManagerCase {
     const char* name;
     const char* window_manager;
     bool wayland_session;
-    bool keeps_off_screen;
+    OffScreenWindow placement;
 };
 
 void PrintTo(const ManagerCase& row, std::ostream* out)
@@ -25,19 +27,32 @@ class OffScreenManagerTest : public ::testing::TestWithParam<ManagerCase>
 {
 };
 
-TEST_P(OffScreenManagerTest, OnlyAnX11WindowManagerThatLeavesWindowsWhereTheyAsk)
+TEST_P(OffScreenManagerTest, ManagedOnlyWhereTheWindowManagerIsSeenToLeaveItOffScreen)
 {
     const ManagerCase& row = GetParam();
-    EXPECT_EQ(x11_window_state::keeps_managed_windows_off_screen(row.window_manager, row.wayland_session),
-        row.keeps_off_screen);
+    EXPECT_EQ(x11_window_state::managed_off_screen_window(row.window_manager, row.wayland_session), row.placement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OffScreenManagerTest,
-    ::testing::Values(ManagerCase { "Openbox", "Openbox", false, true }, ManagerCase { "KWin", "KWin", false, true },
-        ManagerCase { "I3", "i3", false, false }, ManagerCase { "NoName", "", false, true },
+    ::testing::Values(ManagerCase { "Openbox", "Openbox", false, OffScreenWindow::LeftThere },
+        ManagerCase { "Xfwm4", "Xfwm4", false, OffScreenWindow::LeftThere },
+        ManagerCase { "KWin", "KWin", false, OffScreenWindow::LeftThere },
+        ManagerCase { "IceWMWithItsVersion", "IceWM 3.3.1 (Linux/x86_64)", false, OffScreenWindow::LeftThere },
+        ManagerCase { "Mutter", "Mutter", false, OffScreenWindow::LeftThere },
+        ManagerCase { "GnomeShell", "GNOME Shell", false, OffScreenWindow::LeftThere },
+        ManagerCase { "Metacity", "Metacity", false, OffScreenWindow::LeftThere },
+        ManagerCase { "NoName", "", false, OffScreenWindow::LeftThere },
+        ManagerCase { "I3", "i3", false, OffScreenWindow::PutOnAScreen },
+        ManagerCase { "Awesome", "awesome", false, OffScreenWindow::PutOnAScreen },
+        ManagerCase { "Fluxbox", "Fluxbox", false, OffScreenWindow::PutOnAScreen },
+        // A name only begins like a known one's.
+        ManagerCase { "IceWMLike", "IceWMX", false, OffScreenWindow::Unknown },
+        ManagerCase { "Bspwm", "bspwm", false, OffScreenWindow::Unknown },
+        ManagerCase { "OpenboxInAnotherCase", "openbox", false, OffScreenWindow::Unknown },
         // XWayland's window manager is the compositor, whatever it calls itself.
-        ManagerCase { "SwayOnXWayland", "wlroots wm", true, false },
-        ManagerCase { "KWinOnXWayland", "KWin", true, false }, ManagerCase { "NoNameOnXWayland", "", true, false }),
+        ManagerCase { "SwayOnXWayland", "wlroots wm", true, OffScreenWindow::PutOnAScreen },
+        ManagerCase { "KWinOnXWayland", "KWin", true, OffScreenWindow::PutOnAScreen },
+        ManagerCase { "NoNameOnXWayland", "", true, OffScreenWindow::PutOnAScreen }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SessionCase {

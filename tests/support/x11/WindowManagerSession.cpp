@@ -140,6 +140,8 @@ std::vector<Needed> _needed(Desktop desktop)
         return {{"i3", ORVEL_I3}, {"i3bar", ORVEL_I3BAR}};
     case Desktop::LxqtPanel:
         return {{"openbox", ORVEL_OPENBOX}, {"lxqt-panel", ORVEL_LXQT_PANEL}};
+    case Desktop::Fluxbox:
+        return { { "fluxbox", ORVEL_FLUXBOX } };
     }
     return {};
 }
@@ -179,6 +181,8 @@ const char* desktop_name(Desktop desktop)
         return "icewm_top";
     case Desktop::I3Top:
         return "i3_top";
+    case Desktop::Fluxbox:
+        return "fluxbox";
     }
     return "unknown";
 }
@@ -234,6 +238,9 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop),
         return;
     case Desktop::LxqtPanel:
         _start_lxqt_panel();
+        return;
+    case Desktop::Fluxbox:
+        _start_fluxbox();
         return;
     }
 }
@@ -350,6 +357,16 @@ void WindowManagerSession::_start_lxqt_panel()
         return;
     if (_start("lxqt-panel", ORVEL_LXQT_PANEL, {}))
         _wait_for_tray("lxqt-panel");
+}
+
+void WindowManagerSession::_start_fluxbox()
+{
+    // Its default style sets a wallpaper through fbsetbg, which without a wallpaper program shows a message window
+    // on the desktop: the overlay of the user's own settings takes the background away.
+    _scratch.write_file(".fluxbox/init", "session.styleOverlay: " + (_scratch / ".fluxbox/overlay").string() + "\n");
+    _scratch.write_file(".fluxbox/overlay", "background: none\n");
+    if (_start("fluxbox", ORVEL_FLUXBOX, {}))
+        _wait_for_window_manager("fluxbox");
 }
 
 bool WindowManagerSession::_wait_for_tray(const std::string& name)

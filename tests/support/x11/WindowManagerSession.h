@@ -24,10 +24,11 @@ enum class Desktop
     LxqtPanel,      // openbox with lxqt-panel along the bottom: a task bar and a tray (LXQt's desktop)
     IcewmTop,       // icewm with its taskbar, and so its tray, along the top
     I3Top,          // i3 with i3bar, and so its tray, along the top
+    Fluxbox,        // fluxbox with its toolbar along the bottom; no compositor
 };
 
-// "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top": usable in a test's
-// name.
+// "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top", "fluxbox": usable in
+// a test's name.
 const char* desktop_name(Desktop desktop);
 // Whether the desktop's own panel, and the tray on it, runs along the top of the screen.
 bool tray_along_the_top(Desktop desktop);
@@ -74,6 +75,7 @@ private:
     void _start_icewm(bool taskbar_at_top);
     void _start_i3(bool bar_at_top);
     void _start_lxqt_panel();
+    void _start_fluxbox();
     bool _wait_for_tray(const std::string& name);
     void _fail(const std::string& what);
     EnvironmentChanges _own_environment() const;

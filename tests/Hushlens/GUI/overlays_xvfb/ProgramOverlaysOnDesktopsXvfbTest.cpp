@@ -329,9 +329,10 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheStreamingOverlayListed()
     const x11::TopLevelWindow* overlay = _streamingOverlay(shown);
     ASSERT_NE(overlay, nullptr) << _windowsText();
     EXPECT_TRUE(_offEveryScreen(overlay->frame)) << _describe(*overlay) << " or its frame is on a screen";
-    if (GetParam().desktop == Desktop::I3) {
-        // i3 puts every window it manages on a screen, a dock in its bar area: there the overlay stays a top-level
-        // window of the X server's own, outside the window manager, and takes no place in its bar.
+    if (GetParam().desktop == Desktop::I3 || GetParam().desktop == Desktop::Fluxbox) {
+        // i3 puts every window it manages on a screen, a dock in its bar area, and fluxbox moves it into the screen:
+        // there the overlay stays a top-level window of the X server's own, outside the window manager, and takes
+        // no place in a bar.
         EXPECT_TRUE(overlay->override_redirect) << _describe(*overlay) << " is managed";
         EXPECT_EQ(overlay->frame, overlay->id) << _describe(*overlay) << " is framed";
         EXPECT_NE(x11::active_window(), overlay->id) << "the overlay took the focus";
@@ -509,7 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"KWinStreaming", Desktop::KWin, Start::Streaming},
                       DesktopCase{"IcewmStreaming", Desktop::Icewm, Start::Streaming},
                       DesktopCase{"I3Streaming", Desktop::I3, Start::Streaming},
-                      DesktopCase{"LxqtPanelStreaming", Desktop::LxqtPanel, Start::Streaming}),
+                      DesktopCase{"LxqtPanelStreaming", Desktop::LxqtPanel, Start::Streaming},
+                      DesktopCase{"FluxboxStreaming", Desktop::Fluxbox, Start::Streaming}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
