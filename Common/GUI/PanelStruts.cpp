@@ -1,6 +1,7 @@
 #include "Common/GUI/PanelStruts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,27 @@ QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<S
     return area;
 }
 
+QRect free_area_scaled(const QRect& screen, double ratio, const QSize& root_size, const std::vector<Strut>& struts)
+{
+    if (!(ratio > 0.0))
+        ratio = 1.0;
+    const QPoint origin = screen.topLeft();
+    const QRect native(origin,
+        QSize(static_cast<int>(std::lround(screen.width() * ratio)),
+            static_cast<int>(std::lround(screen.height() * ratio))));
+    const QRect free = free_area(native, root_size, struts);
+    // Inward: a panel's last row of pixels is not room, even where it ends inside one of Qt's.
+    const auto to_qt = [&](int native_offset, bool up) {
+        const double scaled = native_offset / ratio;
+        return static_cast<int>(up ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9));
+    };
+    const int left = origin.x() + to_qt(free.left() - origin.x(), true);
+    const int top = origin.y() + to_qt(free.top() - origin.y(), true);
+    const int right_end = origin.x() + to_qt(free.left() + free.width() - origin.x(), false);
+    const int bottom_end = origin.y() + to_qt(free.top() + free.height() - origin.y(), false);
+    return QRect(QPoint(left, top), QSize(std::max(0, right_end - left), std::max(0, bottom_end - top)));
+}
+
 bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room)
 {
     return screen.contains(point) && !room.contains(point);
@@ -182,7 +204,10 @@ QRect room_off_panels(const QScreen* screen)
     const QSize root_size = x11_root_size();
     if (root_size.isEmpty())
         return available;
-    return free_area(available, root_size, read_x11());
+    // The struts are in the root's pixels, Qt's areas in its own coordinates: the screen's scale lies between.
+    const QRect room = available.intersected(
+        free_area_scaled(screen->geometry(), screen->devicePixelRatio(), root_size, read_x11()));
+    return room.isEmpty() ? available : room;
 }
 
 std::vector<Strut> read_x11()

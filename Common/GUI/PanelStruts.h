@@ -36,6 +36,10 @@ std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size);
 // takes nothing.
 QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts);
 
+// The same for a screen in Qt's coordinates (`screen`, which Qt scales by `ratio` about its top-left corner, a
+// corner the root's pixels share) with the struts in root pixels; the room in Qt's coordinates, rounded inward.
+QRect free_area_scaled(const QRect& screen, double ratio, const QSize& root_size, const std::vector<Strut>& struts);
+
 // Whether a point of `screen` lies on a panel: outside the room the panels leave there (`room`, free_area's).
 bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room);
 
@@ -47,7 +51,8 @@ std::vector<Strut> read_x11();
 QSize x11_root_size();
 
 // Where a window the program places itself may stand on `screen`: Qt's available area (the work area where the
-// window manager publishes one, the whole screen where not) less every panel's strut. GUI thread.
+// window manager publishes one, the whole screen where not) less every panel's strut, in Qt's coordinates whatever
+// the screen's scale. GUI thread.
 QRect room_off_panels(const QScreen* screen);
 
 }   // namespace panel_struts

@@ -125,8 +125,12 @@ void TrayWidget::_watchPressesElsewhere(bool watch)
         _outside_press->stop();
         return;
     }
-    // The icon Qt embeds in a panel is the program's too: a click on it is the tray's to answer.
-    _outside_press->setOwnArea(_trayIconGeometry().value_or(QRect()));
+    // The icon Qt embeds in a panel is the program's too: a click on it is the tray's to answer. The watch reads
+    // the pointer in the X server's pixels, as the embedded icon's place is read.
+    QRect own_area;
+    if (_tray_icon != nullptr)
+        own_area = _embeddedIconGeometry().value_or(_tray_icon->geometry());
+    _outside_press->setOwnArea(own_area);
     _outside_press->start();
 }
 
@@ -200,7 +204,7 @@ void TrayWidget::_reposition()
         return;
     if (_tray_icon != nullptr) {
         const std::optional<QRect> embedded = _embeddedIconGeometry();
-        const QRect icon_rect = embedded.value_or(_tray_icon->geometry());
+        const QRect icon_rect = embedded ? fromRootPixels(*embedded, _screenScales()) : _tray_icon->geometry();
         Logger::logd(QStringLiteral("TrayWidget._reposition: tray icon geometry=(%1, %2, %3x%4), valid=%5, empty=%6")
                          .arg(icon_rect.x())
                          .arg(icon_rect.y())
@@ -258,11 +262,24 @@ std::optional<QRect> TrayWidget::_embeddedIconGeometry()
     return std::nullopt;
 }
 
-std::optional<QRect> TrayWidget::_trayIconGeometry() const
+QRect TrayWidget::fromRootPixels(const QRect& native, const std::vector<ScreenScale>& screens)
 {
-    if (_tray_icon == nullptr)
-        return std::nullopt;
-    return _embeddedIconGeometry().value_or(_tray_icon->geometry());
+    for (const ScreenScale& screen : screens) {
+        if (screen.ratio <= 0.0
+            || !QRect(screen.origin, (QSizeF(screen.size) * screen.ratio).toSize()).contains(native.center()))
+            continue;
+        const QPointF top_left = QPointF(screen.origin) + QPointF(native.topLeft() - screen.origin) / screen.ratio;
+        return QRect(top_left.toPoint(), (QSizeF(native.size()) / screen.ratio).toSize());
+    }
+    return native;
+}
+
+std::vector<TrayWidget::ScreenScale> TrayWidget::_screenScales()
+{
+    std::vector<ScreenScale> scales;
+    for (const QScreen* screen : QGuiApplication::screens())
+        scales.push_back({ screen->geometry().topLeft(), screen->geometry().size(), screen->devicePixelRatio() });
+    return scales;
 }
 
 QPoint TrayWidget::cornerPoint(Corner corner, const QRect& available, QSize popup_size, int gap)

@@ -58,6 +58,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsFreeAreaTest,
             { 0, 0, 1920, 1060 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ScaledCase {
+    const char* name;
+    QRect screen;   // in Qt's coordinates
+    double ratio;
+    QSize root;   // in the root's pixels, as the struts are
+    std::vector<Strut> struts;
+    QRect expected;
+};
+
+class PanelStrutsScaledTest : public ::testing::TestWithParam<ScaledCase>
+{
+};
+
+TEST_P(PanelStrutsScaledTest, TakesTheStrutsInTheRootsPixelsIntoQtsCoordinates)
+{
+    const ScaledCase& row = GetParam();
+    EXPECT_EQ(panel_struts::free_area_scaled(row.screen, row.ratio, row.root, row.struts), row.expected);
+}
+
+// i3bar, 19 pixels high, along the bottom or the top of a 1920 x 1080 root.
+INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsScaledTest,
+    ::testing::Values(ScaledCase { "UnscaledAsTheRootsPixels", { 0, 0, 1920, 1080 }, 1.0, { 1920, 1080 },
+                          { Strut { .bottom = 19, .bottom_start_x = 0, .bottom_end_x = 1919 } }, { 0, 0, 1920, 1061 } },
+        // Half a pixel of Qt's is the panel's: the room stops before it.
+        ScaledCase { "TwiceAlongTheBottom", { 0, 0, 960, 540 }, 2.0, { 1920, 1080 },
+            { Strut { .bottom = 19, .bottom_start_x = 0, .bottom_end_x = 1919 } }, { 0, 0, 960, 530 } },
+        ScaledCase { "TwiceAlongTheTop", { 0, 0, 960, 540 }, 2.0, { 1920, 1080 },
+            { Strut { .top = 19, .top_start_x = 0, .top_end_x = 1919 } }, { 0, 10, 960, 530 } },
+        ScaledCase { "OneAndAHalf", { 0, 0, 1280, 720 }, 1.5, { 1920, 1080 },
+            { Strut { .bottom = 30, .bottom_start_x = 0, .bottom_end_x = 1919 } }, { 0, 0, 1280, 700 } },
+        // Qt keeps the second screen's corner where the root has it and scales from there.
+        ScaledCase { "TwiceOnTheSecondScreen", { 1920, 0, 960, 540 }, 2.0, { 3840, 1080 },
+            { Strut { .bottom = 20, .bottom_start_x = 1920, .bottom_end_x = 3839 } }, { 1920, 0, 960, 530 } },
+        ScaledCase { "NoRatioCountsAsUnscaled", { 0, 0, 1920, 1080 }, 0.0, { 1920, 1080 },
+            { Strut { .bottom = 20, .bottom_start_x = 0, .bottom_end_x = 1919 } }, { 0, 0, 1920, 1060 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct DockCase {
     const char* name;
     QRect dock;

@@ -3,7 +3,8 @@
 # while another program's window (xev, which prints the keys it gets) has the keyboard, shows the quick-access window
 # by the tray, off the panel. A click back into the other window hides it, and the key typed next goes there.
 # Arguments: the program, the engine's resource root, the probe, where the panel runs ("bottom" or "own_top": the
-# desktop's own, with its tray at the right end; "top": xfce4-panel's tray, started here). Every wait is bounded.
+# desktop's own, with its tray at the right end; "top": xfce4-panel's tray, started here) and, optionally, the scale
+# the program's Qt draws at (QT_SCALE_FACTOR, as a high-density screen's setting gives it). Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -28,7 +29,7 @@ start_other_program 600x400+200+200 || exit 1
 xdotool mousemove 240 260 click 1
 key_reached_the_other a || fail "the other program does not get the keys before the start"
 
-HOME="$home" "$program" >"$home/out.txt" 2>&1 &
+env ${5:+QT_SCALE_FACTOR=$5} HOME="$home" "$program" >"$home/out.txt" 2>&1 &
 pid=$!
 failures_before=$failures
 if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200); then
