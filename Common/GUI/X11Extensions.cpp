@@ -59,18 +59,6 @@ xcb_screen_t* default_screen(xcb_connection_t* connection, int* number)
     return nullptr;
 }
 
-bool reparented(unsigned long window)
-{
-    xcb_connection_t* connection = application_connection();
-    if (connection == nullptr || window == 0)
-        return false;
-    xcb_query_tree_reply_t* tree
-        = xcb_query_tree_reply(connection, xcb_query_tree(connection, static_cast<xcb_window_t>(window)), nullptr);
-    const bool inside = tree != nullptr && tree->parent != XCB_NONE && tree->parent != tree->root;
-    std::free(tree);
-    return inside;
-}
-
 std::optional<QRect> embedded_geometry(unsigned long window)
 {
     xcb_connection_t* connection = application_connection();

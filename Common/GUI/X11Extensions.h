@@ -32,12 +32,10 @@ xcb_connection_t* application_connection();
 // The screen a connection uses by default, as xcb_connect reads it from DISPLAY, and its number; null when the
 // server has no such screen.
 xcb_screen_t* default_screen(xcb_connection_t* connection, int* number);
-// Whether a window of the application stands inside another window than the root: a tray icon a panel has taken
-// in. False off X11 or where the window is gone.
-bool reparented(unsigned long window);
-// Where such a window stands on the root, as the X server has it now (root pixels): Qt learns of a panel's embed
-// and its moves only as their events come in, and until then reports the icon at the root's origin. Nothing where
-// the window is not inside another window than the root, or off X11.
+// Where a window of the application that stands inside another window than the root (a tray icon a panel has
+// taken in) is on the root, as the X server has it now (root pixels): Qt learns of a panel's embed and its moves
+// only as their events come in, and until then reports the icon at the root's origin. Nothing where the window
+// stands on the root itself or is gone, or off X11.
 std::optional<QRect> embedded_geometry(unsigned long window);
 
 }   // namespace x11_extensions

@@ -128,7 +128,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const QWidget* icon_window = _tray_icon_window();
-                return icon_window != nullptr && x11_extensions::reparented(icon_window->winId())
+                return icon_window != nullptr && x11_extensions::embedded_geometry(icon_window->winId()).has_value()
                     && !_tray_icon.geometry().isEmpty();
             },
             orvel_test::load_scaled_ms(20000)))
@@ -156,7 +156,7 @@ protected:
         ASSERT_NE(icon_window, nullptr);
         const auto deadline
             = std::chrono::steady_clock::now() + std::chrono::milliseconds(orvel_test::load_scaled_ms(20000));
-        while (!x11_extensions::reparented(icon_window->winId())) {
+        while (!x11_extensions::embedded_geometry(icon_window->winId()).has_value()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the panel did not take the tray icon in";
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
