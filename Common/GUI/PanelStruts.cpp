@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <xcb/xcb.h>
@@ -35,6 +36,35 @@ xcb_atom_t _atom(xcb_connection_t* connection, const char* name)
     Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+// A rectangle in root pixels in Qt's coordinates, scaled about `origin`: rounded inward or to the nearest.
+QRect _to_qt(const QRect& native, const QPoint& origin, double ratio, bool inward)
+{
+    if (!(ratio > 0.0))
+        ratio = 1.0;
+    // Inward, a panel's last row of pixels is not room, even where it ends inside one of Qt's.
+    const auto along = [&](int native_offset, bool start) {
+        const double scaled = native_offset / ratio;
+        if (!inward)
+            return static_cast<int>(std::lround(scaled));
+        return static_cast<int>(start ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9));
+    };
+    const int left = origin.x() + along(native.left() - origin.x(), true);
+    const int top = origin.y() + along(native.top() - origin.y(), true);
+    const int right_end = origin.x() + along(native.left() + native.width() - origin.x(), false);
+    const int bottom_end = origin.y() + along(native.top() + native.height() - origin.y(), false);
+    return QRect(QPoint(left, top), QSize(std::max(0, right_end - left), std::max(0, bottom_end - top)));
+}
+
+// A screen in Qt's coordinates as the root's pixels hold it.
+QRect _root_extent(const QRect& screen, double ratio)
+{
+    if (!(ratio > 0.0))
+        ratio = 1.0;
+    return QRect(screen.topLeft(),
+        QSize(static_cast<int>(std::lround(screen.width() * ratio)),
+            static_cast<int>(std::lround(screen.height() * ratio))));
 }
 
 xcb_screen_t* _screen(xcb_connection_t* connection)
@@ -167,23 +197,23 @@ QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<S
 
 QRect free_area_scaled(const QRect& screen, double ratio, const QSize& root_size, const std::vector<Strut>& struts)
 {
-    if (!(ratio > 0.0))
-        ratio = 1.0;
-    const QPoint origin = screen.topLeft();
-    const QRect native(origin,
-        QSize(static_cast<int>(std::lround(screen.width() * ratio)),
-            static_cast<int>(std::lround(screen.height() * ratio))));
-    const QRect free = free_area(native, root_size, struts);
-    // Inward: a panel's last row of pixels is not room, even where it ends inside one of Qt's.
-    const auto to_qt = [&](int native_offset, bool up) {
-        const double scaled = native_offset / ratio;
-        return static_cast<int>(up ? std::ceil(scaled - 1e-9) : std::floor(scaled + 1e-9));
-    };
-    const int left = origin.x() + to_qt(free.left() - origin.x(), true);
-    const int top = origin.y() + to_qt(free.top() - origin.y(), true);
-    const int right_end = origin.x() + to_qt(free.left() + free.width() - origin.x(), false);
-    const int bottom_end = origin.y() + to_qt(free.top() + free.height() - origin.y(), false);
-    return QRect(QPoint(left, top), QSize(std::max(0, right_end - left), std::max(0, bottom_end - top)));
+    return _to_qt(free_area(_root_extent(screen, ratio), root_size, struts), screen.topLeft(), ratio, true);
+}
+
+QRect from_root_pixels(const QRect& native, const std::vector<ScreenScale>& screens)
+{
+    for (const ScreenScale& screen : screens)
+        if (_root_extent(screen.geometry, screen.ratio).contains(native.center()))
+            return _to_qt(native, screen.geometry.topLeft(), screen.ratio, false);
+    return native;
+}
+
+std::vector<ScreenScale> screen_scales()
+{
+    std::vector<ScreenScale> scales;
+    for (const QScreen* screen : QGuiApplication::screens())
+        scales.push_back({ screen->geometry(), screen->devicePixelRatio() });
+    return scales;
 }
 
 bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room)

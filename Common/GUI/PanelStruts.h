@@ -36,9 +36,22 @@ std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size);
 // takes nothing.
 QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts);
 
-// The same for a screen in Qt's coordinates (`screen`, which Qt scales by `ratio` about its top-left corner, a
-// corner the root's pixels share) with the struts in root pixels; the room in Qt's coordinates, rounded inward.
+// Qt scales each screen by its device pixel ratio about its top-left corner, a corner the root's pixels share; a
+// ratio that is not above 0 counts as 1 here.
+// free_area for a screen in Qt's coordinates (`screen`, scaled by `ratio`) with the struts in root pixels; the room
+// in Qt's coordinates, rounded inward to the whole of Qt's pixels inside it.
 QRect free_area_scaled(const QRect& screen, double ratio, const QSize& root_size, const std::vector<Strut>& struts);
+
+// A screen as Qt has it: its area in Qt's coordinates and its device pixel ratio.
+struct ScreenScale {
+    QRect geometry;
+    double ratio = 1.0;
+};
+// A rectangle in root pixels (a window's place as the X server gives it) in Qt's coordinates, scaled about the
+// top-left corner of the screen that holds its centre; as it is where no screen does.
+QRect from_root_pixels(const QRect& native, const std::vector<ScreenScale>& screens);
+// Qt's screens now. GUI thread.
+std::vector<ScreenScale> screen_scales();
 
 // Whether a point of `screen` lies on a panel: outside the room the panels leave there (`room`, free_area's).
 bool on_a_panel(const QPoint& point, const QRect& screen, const QRect& room);

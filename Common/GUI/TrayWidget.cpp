@@ -204,7 +204,8 @@ void TrayWidget::_reposition()
         return;
     if (_tray_icon != nullptr) {
         const std::optional<QRect> embedded = _embeddedIconGeometry();
-        const QRect icon_rect = embedded ? fromRootPixels(*embedded, _screenScales()) : _tray_icon->geometry();
+        const QRect icon_rect = embedded ? panel_struts::from_root_pixels(*embedded, panel_struts::screen_scales())
+                                         : _tray_icon->geometry();
         Logger::logd(QStringLiteral("TrayWidget._reposition: tray icon geometry=(%1, %2, %3x%4), valid=%5, empty=%6")
                          .arg(icon_rect.x())
                          .arg(icon_rect.y())
@@ -260,26 +261,6 @@ std::optional<QRect> TrayWidget::_embeddedIconGeometry()
             if (const std::optional<QRect> geometry = x11_extensions::embedded_geometry(window->internalWinId()))
                 return geometry;
     return std::nullopt;
-}
-
-QRect TrayWidget::fromRootPixels(const QRect& native, const std::vector<ScreenScale>& screens)
-{
-    for (const ScreenScale& screen : screens) {
-        if (screen.ratio <= 0.0
-            || !QRect(screen.origin, (QSizeF(screen.size) * screen.ratio).toSize()).contains(native.center()))
-            continue;
-        const QPointF top_left = QPointF(screen.origin) + QPointF(native.topLeft() - screen.origin) / screen.ratio;
-        return QRect(top_left.toPoint(), (QSizeF(native.size()) / screen.ratio).toSize());
-    }
-    return native;
-}
-
-std::vector<TrayWidget::ScreenScale> TrayWidget::_screenScales()
-{
-    std::vector<ScreenScale> scales;
-    for (const QScreen* screen : QGuiApplication::screens())
-        scales.push_back({ screen->geometry().topLeft(), screen->geometry().size(), screen->devicePixelRatio() });
-    return scales;
 }
 
 QPoint TrayWidget::cornerPoint(Corner corner, const QRect& available, QSize popup_size, int gap)

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <variant>
-#include <vector>
 
 class QScreen;
 class QSystemTrayIcon;
@@ -49,16 +48,6 @@ public:
     static Corner iconCorner(QPoint icon_centre, QPoint screen_centre);   // strict: a centre line is bottom/right
     static double fallbackAngleDegrees(const QRect& screen_geometry, const QRect& available);
     static Corner fallbackCorner(double angle_degrees);
-    // A screen as Qt scales it: its top-left corner (the same in the X server's pixels and in Qt's coordinates), its
-    // size in Qt's coordinates, and its device pixel ratio.
-    struct ScreenScale {
-        QPoint origin;
-        QSize size;
-        qreal ratio = 1.0;
-    };
-    // A rectangle in the X server's root pixels in Qt's coordinates: scaled about the top-left corner of the screen
-    // that holds its centre; as it is where no screen does.
-    static QRect fromRootPixels(const QRect& native, const std::vector<ScreenScale>& screens);
 
     int padding_to_screen_border_in_pixels = 2;
 
@@ -88,7 +77,6 @@ private:
     // On X11, where a panel holds the icon's window now, from the X server, in its root pixels: Qt's own geometry of
     // the icon trails the embed (at a start it still reads the root's origin). Nothing where no panel holds it.
     static std::optional<QRect> _embeddedIconGeometry();
-    static std::vector<ScreenScale> _screenScales();
     void _repositionFallback();
     void _trackPrimaryScreen();
     void _dropPrimaryScreen(bool warn_when_vanished);

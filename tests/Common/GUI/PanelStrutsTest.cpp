@@ -171,4 +171,35 @@ TEST(PanelStrutsTest, ReadsNothingOffX11)
     EXPECT_TRUE(panel_struts::x11_root_size().isEmpty());
 }
 
+struct RootPixelsCase {
+    const char* name;
+    std::vector<panel_struts::ScreenScale> screens;
+    QRect native;
+    QRect expected;
+};
+
+class PanelStrutsRootPixelsTest : public ::testing::TestWithParam<RootPixelsCase>
+{
+};
+
+// A window's place as the X server gives it (the embedded tray icon's) in Qt's coordinates.
+TEST_P(PanelStrutsRootPixelsTest, ScalesAboutTheTopLeftOfTheScreenThatHoldsIt)
+{
+    const RootPixelsCase& row = GetParam();
+    EXPECT_EQ(panel_struts::from_root_pixels(row.native, row.screens), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsRootPixelsTest,
+    ::testing::Values(
+        RootPixelsCase { "Unscaled", { { { 0, 0, 1920, 1080 }, 1.0 } }, { 1896, 0, 24, 24 }, { 1896, 0, 24, 24 } },
+        RootPixelsCase { "TwiceOnOneScreen", { { { 0, 0, 960, 540 }, 2.0 } }, { 1872, 0, 48, 48 }, { 936, 0, 24, 24 } },
+        RootPixelsCase {
+            "OneAndAHalf", { { { 0, 0, 1280, 720 }, 1.5 } }, { 1890, 1050, 30, 30 }, { 1260, 700, 20, 20 } },
+        // The second screen starts where the first ends in the root's pixels, and Qt keeps that corner.
+        RootPixelsCase { "TwiceOnTheSecondScreen", { { { 0, 0, 1920, 1080 }, 1.0 }, { { 1920, 0, 1280, 720 }, 2.0 } },
+            { 4400, 0, 48, 48 }, { 3160, 0, 24, 24 } },
+        RootPixelsCase {
+            "OnNoScreen", { { { 0, 0, 960, 540 }, 2.0 } }, { 9000, 9000, 24, 24 }, { 9000, 9000, 24, 24 } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace

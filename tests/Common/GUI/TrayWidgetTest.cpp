@@ -1,8 +1,5 @@
 #include "Common/GUI/TrayWidget.h"
 
-#include <ostream>
-#include <vector>
-
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -44,44 +41,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrayIconPlacementTest, ::testing::Values(
     IconCase{"CentreOnBothLinesIsBottomRight", {0, 0, 800, 600}, {0, 0, 800, 560}, {389, 289, 21, 21}, {497, 157}},
     IconCase{"BottomLeftIcon", {0, 0, 800, 600}, {0, 0, 800, 560}, {10, 570, 24, 24}, {2, 157}},
     IconCase{"TopLeftIcon", {0, 0, 800, 600}, {50, 0, 750, 600}, {10, 10, 24, 24}, {52, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct RootPixelsCase {
-    const char* name;
-    std::vector<TrayWidget::ScreenScale> screens;
-    QRect native;
-    QRect expected;
-};
-
-void PrintTo(const RootPixelsCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
-
-class TrayRootPixelsTest : public ::testing::TestWithParam<RootPixelsCase>
-{
-};
-
-// Qt scales each screen about its top-left corner; the embedded icon's place comes in the X server's pixels.
-TEST_P(TrayRootPixelsTest, ScalesAboutTheTopLeftOfTheScreenThatHoldsIt)
-{
-    const RootPixelsCase& c = GetParam();
-    EXPECT_EQ(TrayWidget::fromRootPixels(c.native, c.screens), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TrayRootPixelsTest,
-    ::testing::Values(
-        RootPixelsCase { "Unscaled", { { { 0, 0 }, { 1920, 1080 }, 1.0 } }, { 1896, 0, 24, 24 }, { 1896, 0, 24, 24 } },
-        RootPixelsCase {
-            "TwiceOnOneScreen", { { { 0, 0 }, { 1920, 1080 }, 2.0 } }, { 3792, 0, 48, 48 }, { 1896, 0, 24, 24 } },
-        RootPixelsCase {
-            "OneAndAHalf", { { { 0, 0 }, { 1280, 720 }, 1.5 } }, { 1890, 1050, 30, 30 }, { 1260, 700, 20, 20 } },
-        // The second screen starts where the first ends in the server's pixels, and Qt keeps that corner.
-        RootPixelsCase { "TwiceOnTheSecondScreen",
-            { { { 0, 0 }, { 1920, 1080 }, 1.0 }, { { 1920, 0 }, { 1280, 720 }, 2.0 } }, { 4400, 0, 48, 48 },
-            { 3160, 0, 24, 24 } },
-        RootPixelsCase {
-            "OnNoScreen", { { { 0, 0 }, { 1920, 1080 }, 2.0 } }, { 9000, 9000, 24, 24 }, { 9000, 9000, 24, 24 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FallbackCase {
