@@ -4,10 +4,6 @@
 #include <limits>
 #include <string>
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "Common/Utils/OS/Logger.h"
 
 namespace {
@@ -19,15 +15,6 @@ constexpr const char* WARP = "MouseJumpManager._update_mouse_jump_to_gaze_no_loc
 std::string _point_text(const MouseCursorPoint& point)
 {
     return std::string("(").append(std::to_string(point.x)) + ", " + std::to_string(point.y) + ")";
-}
-
-// set_cursor_pos's own rule on unrounded device pixels: the warp point is truncated only once, after the
-// division by the primary screen's ratio.
-void _set_cursor_pos_unrounded(double x, double y)
-{
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const qreal scale = primary != nullptr ? primary->devicePixelRatio() : 1.0;
-    QCursor::setPos(static_cast<int>(x / scale), static_cast<int>(y / scale));
 }
 
 }   // namespace
@@ -419,7 +406,7 @@ void MouseJumpManager::_update_mouse_jump_to_gaze_no_lock(const TrackingInfo* tr
         if (MouseCursorUtils::is_mouse_left_button_pressed())
             return;
     }
-    _set_cursor_pos_unrounded(mouse_x, mouse_y);
+    MouseCursorUtils::set_cursor_pos_unrounded(mouse_x, mouse_y);
     if (_mouse_warping_jumped_cb)
         _mouse_warping_jumped_cb();
     _gaze_on_last_mouse_jump = {x, y};

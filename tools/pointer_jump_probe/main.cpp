@@ -1,6 +1,7 @@
 // Drives the pointer-jump manager from JSON lines on standard input, one tracking result each, on the Qt screens
 // of the running platform (the offscreen one with a configuration file): the screens in Qt's order are the
-// tracking screens, --main N the main one. Prints the pointer and the callback counts after each line.
+// tracking screens, --main N the main one. Prints the pointer (in device pixels, and where the platform holds it)
+// and the callback counts after each line.
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <private/qguiapplication_p.h>
+#include <qpa/qplatformcursor.h>
+#include <qpa/qplatformscreen.h>
 
 #include <nlohmann/json.hpp>
 
@@ -137,6 +140,17 @@ Qt::MouseButtons _buttons(const nlohmann::json& names)
     return buttons;
 }
 
+// The pointer in the platform's own pixels, before Qt's scaling: where the X server would have it.
+nlohmann::json _platform_pointer()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    QPlatformCursor* cursor = primary != nullptr ? primary->handle()->cursor() : nullptr;
+    if (cursor == nullptr)
+        return nullptr;
+    const QPoint position = cursor->pos();
+    return { position.x(), position.y() };
+}
+
 }   // namespace
 
 int main(int argc, char** argv)
@@ -179,11 +193,9 @@ int main(int argc, char** argv)
             return 1;
         }
         const MouseCursorPoint pointer = MouseCursorUtils::get_cursor_pos();
-        const nlohmann::json output{{"t", now},
-                                    {"pointer", {pointer.x, pointer.y}},
-                                    {"about_to_jump", about_to_jump},
-                                    {"jumped", jumped},
-                                    {"warped", warped}};
+        const nlohmann::json output { { "t", now }, { "pointer", { pointer.x, pointer.y } },
+            { "platform_pointer", _platform_pointer() }, { "about_to_jump", about_to_jump }, { "jumped", jumped },
+            { "warped", warped } };
         std::printf("%s\n", output.dump().c_str());
         std::fflush(stdout);
     }

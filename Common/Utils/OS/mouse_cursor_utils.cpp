@@ -2,21 +2,69 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QRectF>
 #include <QScreen>
+
+namespace {
+
+// Qt keeps each screen's top-left corner in the desktop's device pixels and divides only the distances inside
+// the screen by its ratio (on X11 a screen beside a scaled one starts at its device position, not at half of
+// it). So a point maps about its screen's corner, which keeps the pointer in the screens' OS geometries.
+double _to_device(int logical, int origin, qreal ratio)
+{
+    return origin + (logical - origin) * ratio;
+}
+
+double _to_logical(double device, int origin, qreal ratio)
+{
+    return origin + (device - origin) / ratio;
+}
+
+// The screen whose desktop rectangle in device pixels (its corner, its size times its ratio, as the monitor list
+// gives it) holds the point; the primary one where none does.
+const QScreen* _screen_holding_device_point(double x, double y)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        const QRectF device(geometry.x(), geometry.y(), static_cast<int>(geometry.width() * ratio),
+            static_cast<int>(geometry.height() * ratio));
+        if (x >= device.left() && x < device.right() && y >= device.top() && y < device.bottom())
+            return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+}   // namespace
 
 MouseCursorPoint MouseCursorUtils::get_cursor_pos()
 {
     const QPoint logical = QCursor::pos();
     const QScreen* screen = QGuiApplication::screenAt(logical);
-    const qreal scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-    return MouseCursorPoint(static_cast<int>(logical.x() * scale), static_cast<int>(logical.y() * scale));
+    if (screen == nullptr)
+        return MouseCursorPoint(logical.x(), logical.y());
+    const QPoint origin = screen->geometry().topLeft();
+    const qreal ratio = screen->devicePixelRatio();
+    return MouseCursorPoint(static_cast<int>(_to_device(logical.x(), origin.x(), ratio)),
+        static_cast<int>(_to_device(logical.y(), origin.y(), ratio)));
 }
 
 void MouseCursorUtils::set_cursor_pos(const MouseCursorPoint& pt)
 {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const qreal scale = primary != nullptr ? primary->devicePixelRatio() : 1.0;
-    QCursor::setPos(static_cast<int>(pt.x / scale), static_cast<int>(pt.y / scale));
+    set_cursor_pos_unrounded(pt.x, pt.y);
+}
+
+void MouseCursorUtils::set_cursor_pos_unrounded(double x, double y)
+{
+    const QScreen* screen = _screen_holding_device_point(x, y);
+    if (screen == nullptr) {
+        QCursor::setPos(static_cast<int>(x), static_cast<int>(y));
+        return;
+    }
+    const QPoint origin = screen->geometry().topLeft();
+    const qreal ratio = screen->devicePixelRatio();
+    QCursor::setPos(
+        static_cast<int>(_to_logical(x, origin.x(), ratio)), static_cast<int>(_to_logical(y, origin.y(), ratio)));
 }
 
 bool MouseCursorUtils::is_mouse_left_button_pressed()

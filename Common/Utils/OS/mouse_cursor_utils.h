@@ -18,10 +18,14 @@ class MouseCursorUtils
 public:
     MouseCursorUtils() = delete;
 
-    // Scaled by the ratio of the screen under the pointer (1.0 when there is none), truncated toward zero.
+    // Scaled by the ratio of the screen under the pointer about that screen's top-left corner, truncated toward
+    // zero; unchanged where no screen is under it.
     static MouseCursorPoint get_cursor_pos();
-    // Divided by the primary screen's ratio (1.0 without one), truncated toward zero; placed once.
+    // Divided by the ratio of the screen whose OS geometry holds the point (else the primary one's) about that
+    // screen's top-left corner, truncated toward zero; placed once.
     static void set_cursor_pos(const MouseCursorPoint& pt);
+    // The same on device pixels that are not whole yet: truncated once, after the division.
+    static void set_cursor_pos_unrounded(double x, double y);
     static bool is_mouse_left_button_pressed();
     static bool is_mouse_right_button_pressed();
     static bool is_mouse_middle_button_pressed();

@@ -26,7 +26,9 @@ protected:
     void TearDown() override { orvel_test::reset_offscreen_screens(); }
 };
 
-TEST_P(MouseCursorPositionTest, ReadsByTheScreenUnderThePointerAndPlacesByThePrimary)
+// The layouts are as Qt gives them on X11 at a scale: each screen's corner in device pixels, its size in Qt's
+// pixels, so a screen beside a scaled one starts where the scaled one ends in device pixels.
+TEST_P(MouseCursorPositionTest, ReadsAndPlacesAboutTheCornerOfTheScreenThatHoldsThePointer)
 {
     const CursorCase& c = GetParam();
     orvel_test::set_offscreen_screens(c.screens);
@@ -39,15 +41,54 @@ TEST_P(MouseCursorPositionTest, ReadsByTheScreenUnderThePointerAndPlacesByThePri
 }
 
 const OffscreenScreen PRIMARY_2{"P", 0, 0, 1440, 900, 2.0};
+// A 1920 x 1080 screen at twice the scale, its corner at device x.
+OffscreenScreen _scaled_1080(const char* name, int x)
+{
+    return OffscreenScreen{name, x, 0, 960, 540, 2.0};
+}
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MouseCursorPositionTest, ::testing::Values(
     CursorCase{"RatioTwo", {PRIMARY_2}, {100, 50}, {200, 100}, {100, 50}},
     CursorCase{"RatioOneAndAHalf", {{"P", 0, 0, 1280, 720, 1.5}}, {101, 0}, {151, 0}, {100, 0}},
-    CursorCase{"NegativeTruncatesTowardZero", {{"P", 0, 0, 1280, 720, 1.5}, {"L", -1280, 0, 1280, 720, 1.5}},
-               {-3, 0}, {-4, 0}, {-2, 0}},
-    CursorCase{"MixedRatiosPlaceByThePrimary", {PRIMARY_2, {"S", 1440, 0, 1920, 1080, 1.0}}, {1500, 300},
-               {1500, 300}, {750, 150}},
+    CursorCase{"BesideAScaledScreen", {_scaled_1080("P", 0), _scaled_1080("R", 1920)}, {1970, 50}, {2020, 100},
+               {1970, 50}},
+    CursorCase{"ThirdScreenInARow", {_scaled_1080("P", 0), _scaled_1080("B", 1920), _scaled_1080("C", 3840)},
+               {3870, 100}, {3900, 200}, {3870, 100}},
+    CursorCase{"LeftOfThePrimaryTruncatesTowardZero", {{"P", 0, 0, 1280, 720, 1.5}, {"L", -1920, 0, 1280, 720, 1.5}},
+               {-1917, 3}, {-1915, 4}, {-1916, 2}},
+    CursorCase{"MixedRatios", {PRIMARY_2, {"S", 2880, 0, 1920, 1080, 1.0}}, {3000, 300}, {3000, 300}, {3000, 300}},
     CursorCase{"NoScreenUnderThePointer", {{"P", 0, 0, 800, 600, 1.0}}, {900, 700}, {900, 700}, {900, 700}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PlacementCase
+{
+    const char* name;
+    QList<OffscreenScreen> screens;
+    double x;   // device pixels, not whole yet
+    double y;
+    QPoint placed_logical;
+};
+
+class MouseCursorPlacementTest : public ::testing::TestWithParam<PlacementCase>
+{
+protected:
+    void TearDown() override { orvel_test::reset_offscreen_screens(); }
+};
+
+TEST_P(MouseCursorPlacementTest, PlacesUnroundedDevicePixelsTruncatedOnce)
+{
+    const PlacementCase& c = GetParam();
+    orvel_test::set_offscreen_screens(c.screens);
+    MouseCursorUtils::set_cursor_pos_unrounded(c.x, c.y);
+    EXPECT_EQ(QCursor::pos(), c.placed_logical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MouseCursorPlacementTest, ::testing::Values(
+    // Truncating before the division would give (0, 0).
+    PlacementCase{"TruncatedAfterTheDivision", {{"P", 0, 0, 1280, 720, 1.5}}, 1.7, 1.7, {1, 1}},
+    PlacementCase{"OnTheScreenThatHoldsIt", {_scaled_1080("P", 0), _scaled_1080("R", 1920)}, 2020.9, 100.9,
+                  {1970, 50}},
+    PlacementCase{"OffEveryScreenByThePrimary", {_scaled_1080("P", 0)}, 2500, 100, {1250, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MouseCursorPointTest, KeepsItsValuesUnchanged)
