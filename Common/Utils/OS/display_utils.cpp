@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
 
 #include "Common/Utils/OS/Logger.h"
 
@@ -90,6 +91,20 @@ QString _get_edid_hash_for_screen(const QString& screen_name)
     return {};
 }
 
+QSize screen_size_in_device_pixels(const QScreen* screen)
+{
+    // The platform's screen is before Qt's own scaling: on X11 the output's pixels; where the platform scales
+    // itself (Wayland) its logical size times its own ratio.
+    if (const QPlatformScreen* platform = screen->handle()) {
+        const QSize size = platform->geometry().size();
+        const qreal ratio = platform->devicePixelRatio();
+        if (!size.isEmpty() && ratio > 0)
+            return QSize(static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio));
+    }
+    const qreal ratio = screen->devicePixelRatio();
+    return QSize(static_cast<int>(screen->size().width() * ratio), static_cast<int>(screen->size().height() * ratio));
+}
+
 QString get_monitor_device_id_from_screen(const QScreen* qscreen)
 {
     return _device_id(qscreen->name());
@@ -102,10 +117,9 @@ QList<Monitor> get_monitors()
     QList<Monitor> monitors;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const qreal ratio = screen->devicePixelRatio();
         const QRect geometry = screen->geometry();
-        monitors.push_back(Monitor{geometry.x(), geometry.y(), static_cast<int>(geometry.width() * ratio),
-                                   static_cast<int>(geometry.height() * ratio), screen->name(),
+        const QSize size = screen_size_in_device_pixels(screen);
+        monitors.push_back(Monitor{geometry.x(), geometry.y(), size.width(), size.height(), screen->name(),
                                    _device_id(screen->name()), screen == primary});
     }
     return monitors;

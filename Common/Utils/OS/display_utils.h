@@ -13,7 +13,7 @@ class QWidget;
 
 // Physical displays as the operating system places them. GUI thread only; nothing is cached.
 
-// One monitor: Qt's top-left, the size in device pixels (logical size times the ratio, truncated).
+// One monitor: Qt's top-left, the size in device pixels (screen_size_in_device_pixels).
 struct Monitor
 {
     int x_px;
@@ -26,6 +26,11 @@ struct Monitor
 
     bool operator==(const Monitor&) const = default;
 };
+
+// A screen's size in device pixels: the platform's own where it gives one, else the logical size times the
+// ratio, truncated. Qt rounds a screen's logical size at a scale, so at one and a half a 3440-pixel screen reads
+// 2293 wide and the product falls a pixel short of the next screen.
+QSize screen_size_in_device_pixels(const QScreen* screen);
 
 // First 16 lowercase hex characters of the SHA-256 of the connector's EDID, or "" when there is none.
 QString _get_edid_hash_for_screen(const QString& screen_name);

@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QScreen>
 
+#include "Common/Utils/OS/display_utils.h"
+
 namespace {
 
 // Qt keeps each screen's top-left corner in the desktop's device pixels and divides only the distances inside
@@ -20,15 +22,12 @@ double _to_logical(double device, int origin, qreal ratio)
     return origin + (device - origin) / ratio;
 }
 
-// The screen whose desktop rectangle in device pixels (its corner, its size times its ratio, as the monitor list
-// gives it) holds the point; the primary one where none does.
+// The screen whose desktop rectangle in device pixels (its corner and its size, as the monitor list gives them)
+// holds the point; the primary one where none does.
 const QScreen* _screen_holding_device_point(double x, double y)
 {
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect geometry = screen->geometry();
-        const qreal ratio = screen->devicePixelRatio();
-        const QRectF device(geometry.x(), geometry.y(), static_cast<int>(geometry.width() * ratio),
-            static_cast<int>(geometry.height() * ratio));
+        const QRectF device(screen->geometry().topLeft(), screen_size_in_device_pixels(screen));
         if (x >= device.left() && x < device.right() && y >= device.top() && y < device.bottom())
             return screen;
     }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QGuiApplication>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +64,33 @@ TEST(ScreenLayoutProbeTest, ReadsALayoutFromAFolderWhoseNameIsNotAscii)
     EXPECT_EQ(json::parse(result.out)["main_qt_screen_idx"], 1) << result.out;
     EXPECT_EQ(result.err.find("Could not find platform config file"), std::string::npos) << result.err;
 }
+
+// A 3440 x 1440 screen with a 1280 x 1024 one on its right, at the scale Qt is given. Qt rounds each screen's
+// size in its own pixels, so a size taken back from it can fall a pixel short and part the two screens.
+class ScreenLayoutProbeScaledTest : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ScreenLayoutProbeScaledTest, ScreensSideBySideStayAdjacentInDevicePixels)
+{
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE);
+    options.environment["QT_SCALE_FACTOR"] = GetParam();
+    const orvel_test::ChildResult result = orvel_test::run_child(SCREEN_LAYOUT_PROBE, {"--main-screen", "A"}, options);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const json printed = json::parse(result.out);
+    EXPECT_EQ(printed["qt_screens_os_geometries"], json::parse("[[0, 0, 3440, 1440], [3440, 0, 1280, 1024]]"));
+    EXPECT_EQ(printed["main_qt_screen_idx"], 0);
+    EXPECT_EQ(printed["secondary_qt_screen_indexes"], json::array({1}));
+    EXPECT_EQ(printed["unsupported_qt_screen_indexes"], json::array());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScreenLayoutProbeScaledTest, ::testing::Values("1", "1.25", "1.5", "2"),
+    [](const auto& info) {
+        std::string name = std::string("Scale") + info.param;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
 
 TEST(ScreenLayoutProbeTest, RefusesAnUnknownCameraPosition)
 {
