@@ -490,12 +490,15 @@ QRectF ScreenManager::_compute_screen_physical_layout_mm(const QPoint& logical_a
                 (reference_screen_physical_layout_mm.height() / reference_os.height()) +
             reference_screen_physical_layout_mm.top());
 
+    // The anchor lies on the reference's desktop rectangle (Qt's corner, the OS size); at a scale Qt's own right
+    // edge stands nearer the corner than the device pixels' one.
+    const QRect reference_desktop(reference_geometry.topLeft(), reference_os.size());
     QPointF gap(0.0, GAP_MM);
-    if (reference_geometry.left() == logical_anchor_point.x())
+    if (reference_desktop.left() == logical_anchor_point.x())
         gap = QPointF(-GAP_MM, 0.0);
-    else if (reference_geometry.right() == logical_anchor_point.x())
+    else if (reference_desktop.right() == logical_anchor_point.x())
         gap = QPointF(GAP_MM, 0.0);
-    else if (reference_geometry.top() == logical_anchor_point.y())
+    else if (reference_desktop.top() == logical_anchor_point.y())
         gap = QPointF(0.0, -GAP_MM);
 
     const QSizeF physical_size = screen.physicalSizeMm;
@@ -618,10 +621,11 @@ ScreenInfos ScreenManager::_compute_all_screens_infos(const std::vector<ScreenVi
         for (std::size_t i = 0; i < pending_screens_number; ++i) {
             const std::size_t pending = pending_screens[i];
             const ScreenView& view = screens[pending];
-            _require_area(view.geometry, "_compute_all_screens_infos");
+            // The corner is in device pixels, so it is scaled by the screen's size in device pixels.
+            _require_area(view.osGeometry, "_compute_all_screens_infos");
             const QSizeF physical = view.physicalSizeMm;
-            const QRectF layout(view.geometry.x() * (physical.width() / view.geometry.width()),
-                                view.geometry.y() * (physical.height() / view.geometry.height()), physical.width(),
+            const QRectF layout(view.geometry.x() * (physical.width() / view.osGeometry.width()),
+                                view.geometry.y() * (physical.height() / view.osGeometry.height()), physical.width(),
                                 physical.height());
             layouts[pending] = _get_rect_without_overlap_to_other_rects(layout, placed_layouts());
             const OculithScreenConfig configuration = _compute_oc_screen_config_with_respect_to_another_screen(

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <QGuiApplication>
 
 #include <nlohmann/json.hpp>
@@ -65,32 +63,54 @@ TEST(ScreenLayoutProbeTest, ReadsALayoutFromAFolderWhoseNameIsNotAscii)
     EXPECT_EQ(result.err.find("Could not find platform config file"), std::string::npos) << result.err;
 }
 
-// A 3440 x 1440 screen with a 1280 x 1024 one on its right, at the scale Qt is given. Qt rounds each screen's
-// size in its own pixels, so a size taken back from it can fall a pixel short and part the two screens.
-class ScreenLayoutProbeScaledTest : public ::testing::TestWithParam<const char*>
+// Qt scales a desktop by keeping each screen's corner in device pixels and rounding its size in its own pixels.
+// What the screen manager computes (rectangles, layouts, poses, which screens are supported) is in device pixels
+// and millimetres, so a scale changes none of it.
+struct ScaledLayoutCase
 {
+    const char* name;
+    const char* layout;
+    const char* scale;
 };
 
-TEST_P(ScreenLayoutProbeScaledTest, ScreensSideBySideStayAdjacentInDevicePixels)
+class ScreenLayoutProbeScaledTest : public ::testing::TestWithParam<ScaledLayoutCase>
 {
-    orvel_test::ChildOptions options;
-    options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE);
-    options.environment["QT_SCALE_FACTOR"] = GetParam();
-    const orvel_test::ChildResult result = orvel_test::run_child(SCREEN_LAYOUT_PROBE, {"--main-screen", "A"}, options);
-    ASSERT_EQ(result.exit_code, 0) << result.err;
-    const json printed = json::parse(result.out);
-    EXPECT_EQ(printed["qt_screens_os_geometries"], json::parse("[[0, 0, 3440, 1440], [3440, 0, 1280, 1024]]"));
-    EXPECT_EQ(printed["main_qt_screen_idx"], 0);
-    EXPECT_EQ(printed["secondary_qt_screen_indexes"], json::array({1}));
-    EXPECT_EQ(printed["unsupported_qt_screen_indexes"], json::array());
+protected:
+    static json run(const char* layout, const char* scale)
+    {
+        orvel_test::ChildOptions options;
+        options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(layout);
+        options.environment["QT_SCALE_FACTOR"] = scale;
+        const orvel_test::ChildResult result =
+            orvel_test::run_child(SCREEN_LAYOUT_PROBE, {"--main-screen", "A"}, options);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        return result.exit_code == 0 ? json::parse(result.out) : json();
+    }
+};
+
+TEST_P(ScreenLayoutProbeScaledTest, ComputesWhatTheUnscaledDesktopGives)
+{
+    const ScaledLayoutCase& c = GetParam();
+    const json unscaled = run(c.layout, "1");
+    const json scaled = run(c.layout, c.scale);
+    ASSERT_FALSE(unscaled.is_null());
+    for (const auto& [key, value] : unscaled.items())
+        EXPECT_EQ(scaled[key], value) << key << " at a scale of " << c.scale;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ScreenLayoutProbeScaledTest, ::testing::Values("1", "1.25", "1.5", "2"),
-    [](const auto& info) {
-        std::string name = std::string("Scale") + info.param;
-        std::replace(name.begin(), name.end(), '.', '_');
-        return name;
-    });
+// A: the screen on the left. In a row: B touches A's right edge (the gap goes across). Apart: B stands 80 pixels
+// off A, placed from its own corner. Ultrawide: a 3440 x 1440 screen, whose size Qt rounds at 1.25 and 1.5, with a
+// 1280 x 1024 one on its right.
+INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutProbeScaledTest, ::testing::Values(
+    ScaledLayoutCase{"InARowAtOneAndAQuarter", THREE_SCREENS_IN_A_ROW_FILE, "1.25"},
+    ScaledLayoutCase{"InARowAtOneAndAHalf", THREE_SCREENS_IN_A_ROW_FILE, "1.5"},
+    ScaledLayoutCase{"InARowAtTwice", THREE_SCREENS_IN_A_ROW_FILE, "2"},
+    ScaledLayoutCase{"ApartAtOneAndAHalf", TWO_SCREENS_APART_FILE, "1.5"},
+    ScaledLayoutCase{"ApartAtTwice", TWO_SCREENS_APART_FILE, "2"},
+    ScaledLayoutCase{"UltrawideAtOneAndAQuarter", ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE, "1.25"},
+    ScaledLayoutCase{"UltrawideAtOneAndAHalf", ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE, "1.5"},
+    ScaledLayoutCase{"UltrawideAtTwice", ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE, "2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenLayoutProbeTest, RefusesAnUnknownCameraPosition)
 {
