@@ -11,9 +11,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# "X Y W H" of a window, X and Y on the screen.
+# "X Y W H" of the window $1 ("root" for the whole screen), X and Y on the screen.
 geometry_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
+    if [ "$1" = root ]; then set -- -root; else set -- -id "$1"; fi
+    xwininfo "$@" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2}
         END {print x, y, w, h}'
 }
 
@@ -126,9 +127,9 @@ panel_edge() {
         xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STRUT_PARTIAL _NET_WM_STRUT 2>/dev/null \
             | grep -q "_NET_WM_WINDOW_TYPE_DOCK\|_NET_WM_STRUT\(_PARTIAL\)\?(CARDINAL)" || continue
         viewable "$window" && geometry_of "$window"
-    done | awk -v side="$1" '
+    done | awk -v side="$1" -v height="$(geometry_of root | cut -d' ' -f4)" '
         side == "top" && $2 == 0 && (edge == "" || $2 + $4 > edge) { edge = $2 + $4 }
-        side == "bottom" && $2 + $4 == 1080 && (edge == "" || $2 < edge) { edge = $2 }
+        side == "bottom" && $2 + $4 == height && (edge == "" || $2 < edge) { edge = $2 }
         END { print edge }'
 }
 
@@ -139,13 +140,13 @@ by_the_tray() {
     [ "$3" = "bottom" ] || side=top
     edge=$(panel_edge "$side")
     [ -n "$edge" ] || { fail "no panel along the $side"; return; }
-    set -- "$1" "$side" $(geometry_of "$2")
-    [ $(($3 + $5 / 2)) -gt 960 ] || fail "the $1 is far from the tray at the right end of the panel"
+    set -- "$1" "$side" $(geometry_of "$2") $(geometry_of root)
+    [ $(($3 + $5 / 2)) -gt $(($9 / 2)) ] || fail "the $1 is far from the tray at the right end of the panel"
     if [ "$2" = "top" ]; then
-        [ $(($4 + $6 / 2)) -lt 540 ] || fail "the $1 is far from the tray along the top"
+        [ $(($4 + $6 / 2)) -lt $((${10} / 2)) ] || fail "the $1 is far from the tray along the top"
         [ "$4" -ge "$edge" ] || fail "the $1 covers the panel (which reaches down to $edge)"
     else
-        [ $(($4 + $6 / 2)) -gt 540 ] || fail "the $1 is far from the tray along the bottom"
+        [ $(($4 + $6 / 2)) -gt $((${10} / 2)) ] || fail "the $1 is far from the tray along the bottom"
         [ $(($4 + $6)) -le "$edge" ] || fail "the $1 covers the panel (which starts at $edge)"
     fi
 }
