@@ -98,9 +98,10 @@ TEST_P(ScreenLayoutProbeScaledTest, ComputesWhatTheUnscaledDesktopGives)
         EXPECT_EQ(scaled[key], value) << key << " at a scale of " << c.scale;
 }
 
-// A: the screen on the left. In a row: B touches A's right edge (the gap goes across). Apart: B stands 80 pixels
-// off A, placed from its own corner. Ultrawide: a 3440 x 1440 screen, whose size Qt rounds at 1.25 and 1.5, with a
-// 1280 x 1024 one on its right.
+// A is the main screen. In a row: B touches A's right edge (the gap goes across). Apart: B stands 80 pixels off A,
+// placed from its own corner. Ultrawide: a 3440 x 1440 screen, whose size Qt rounds at 1.25 and 1.5, with a
+// 1280 x 1024 one on its right. Beside: a larger screen on A's right and a smaller one on its left. Stacked: a
+// larger screen below A and a smaller one above it.
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutProbeScaledTest, ::testing::Values(
     ScaledLayoutCase{"InARowAtOneAndAQuarter", THREE_SCREENS_IN_A_ROW_FILE, "1.25"},
     ScaledLayoutCase{"InARowAtOneAndAHalf", THREE_SCREENS_IN_A_ROW_FILE, "1.5"},
@@ -109,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutProbeScaledTest, ::testing::Values
     ScaledLayoutCase{"ApartAtTwice", TWO_SCREENS_APART_FILE, "2"},
     ScaledLayoutCase{"UltrawideAtOneAndAQuarter", ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE, "1.25"},
     ScaledLayoutCase{"UltrawideAtOneAndAHalf", ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE, "1.5"},
-    ScaledLayoutCase{"UltrawideAtTwice", ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE, "2"}),
+    ScaledLayoutCase{"UltrawideAtTwice", ULTRAWIDE_BESIDE_A_SMALL_SCREEN_FILE, "2"},
+    ScaledLayoutCase{"BesideAtOneAndAHalf", THREE_SCREENS_FILE, "1.5"},
+    ScaledLayoutCase{"BesideAtTwice", THREE_SCREENS_FILE, "2"},
+    ScaledLayoutCase{"StackedAtOneAndAHalf", STACKED_SCREENS_FILE, "1.5"},
+    ScaledLayoutCase{"StackedAtTwice", STACKED_SCREENS_FILE, "2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenLayoutProbeTest, RefusesAnUnknownCameraPosition)
