@@ -49,6 +49,12 @@ QRectF _in_meters(const QRectF& layout_mm)
     return QRectF(layout_mm.topLeft() * METERS_PER_MILLIMETER, layout_mm.size() * METERS_PER_MILLIMETER);
 }
 
+// A screen on the desktop in device pixels: Qt's corner (already in device pixels) and the OS size.
+QRect _desktop_rect(const ScreenView& view)
+{
+    return QRect(view.geometry.topLeft(), view.osGeometry.size());
+}
+
 void _require_area(const QRect& geometry, const char* operation)
 {
     if (geometry.width() == 0 || geometry.height() == 0)
@@ -216,9 +222,7 @@ bool ScreenManager::is_screen_size_good_for_tracking(const QSizeF& physical_size
 QRect ScreenManager::_get_intersection_with_reference_screen_without_scaling_and_dpi_involved(
     const ScreenView& qt_screen, const ScreenView& reference_qt_screen)
 {
-    const QRect reference(reference_qt_screen.geometry.topLeft(), reference_qt_screen.osGeometry.size());
-    const QRect screen(qt_screen.geometry.topLeft(), qt_screen.osGeometry.size());
-    return screen.marginsAdded(QMargins(1, 1, 1, 1)).intersected(reference);
+    return _desktop_rect(qt_screen).marginsAdded(QMargins(1, 1, 1, 1)).intersected(_desktop_rect(reference_qt_screen));
 }
 
 bool ScreenManager::is_valid_secondary_screen(const ScreenView& secondary_screen,
@@ -490,9 +494,9 @@ QRectF ScreenManager::_compute_screen_physical_layout_mm(const QPoint& logical_a
                 (reference_screen_physical_layout_mm.height() / reference_os.height()) +
             reference_screen_physical_layout_mm.top());
 
-    // The anchor lies on the reference's desktop rectangle (Qt's corner, the OS size); at a scale Qt's own right
-    // edge stands nearer the corner than the device pixels' one.
-    const QRect reference_desktop(reference_geometry.topLeft(), reference_os.size());
+    // The anchor lies on the reference's desktop rectangle; at a scale Qt's own right edge stands nearer the corner
+    // than the device pixels' one.
+    const QRect reference_desktop = _desktop_rect(reference_screen);
     QPointF gap(0.0, GAP_MM);
     if (reference_desktop.left() == logical_anchor_point.x())
         gap = QPointF(-GAP_MM, 0.0);
