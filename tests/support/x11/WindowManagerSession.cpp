@@ -142,6 +142,10 @@ std::vector<Needed> _needed(Desktop desktop)
         return {{"openbox", ORVEL_OPENBOX}, {"lxqt-panel", ORVEL_LXQT_PANEL}};
     case Desktop::Fluxbox:
         return { { "fluxbox", ORVEL_FLUXBOX } };
+    case Desktop::Lxpanel:
+        return {{"openbox", ORVEL_OPENBOX}, {"lxpanel", ORVEL_LXPANEL}};
+    case Desktop::I3Polybar:
+        return {{"i3", ORVEL_I3}, {"polybar", ORVEL_POLYBAR}};
     }
     return {};
 }
@@ -183,6 +187,10 @@ const char* desktop_name(Desktop desktop)
         return "i3_top";
     case Desktop::Fluxbox:
         return "fluxbox";
+    case Desktop::Lxpanel:
+        return "lxpanel";
+    case Desktop::I3Polybar:
+        return "i3_polybar";
     }
     return "unknown";
 }
@@ -241,6 +249,12 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop),
         return;
     case Desktop::Fluxbox:
         _start_fluxbox();
+        return;
+    case Desktop::Lxpanel:
+        _start_lxpanel();
+        return;
+    case Desktop::I3Polybar:
+        _start_i3_polybar();
         return;
     }
 }
@@ -367,6 +381,29 @@ void WindowManagerSession::_start_fluxbox()
     _scratch.write_file(".fluxbox/overlay", "background: none\n");
     if (_start("fluxbox", ORVEL_FLUXBOX, {}))
         _wait_for_window_manager("fluxbox");
+}
+
+void WindowManagerSession::_start_lxpanel()
+{
+    // With no panel of the user's it reads the system's default profile: a task bar and a tray along the bottom.
+    if (!_start("openbox", ORVEL_OPENBOX, {}) || !_wait_for_window_manager("openbox"))
+        return;
+    if (_start("lxpanel", ORVEL_LXPANEL, {}))
+        _wait_for_tray("lxpanel");
+}
+
+void WindowManagerSession::_start_i3_polybar()
+{
+    // A bar of polybar's is a dock window with a strut; i3 keeps its tiles off it and, as always, sets no work area.
+    const std::filesystem::path i3_config
+        = _scratch.write_file("config/i3.conf", "# i3 config file (v4)\nfont pango:monospace 8\n");
+    const std::filesystem::path bar_config = _scratch.write_file("config/polybar.ini",
+        "[bar/main]\nbottom = true\nheight = 24\nfont-0 = monospace:size=9\nmodules-right = clock\n"
+        "tray-position = right\n\n[module/clock]\ntype = internal/date\ndate = %H:%M\n");
+    if (!_start("i3", ORVEL_I3, {"-c", i3_config.string()}) || !_wait_for_window_manager("i3"))
+        return;
+    if (_start("polybar", ORVEL_POLYBAR, {"--config=" + bar_config.string(), "main"}))
+        _wait_for_tray("polybar");
 }
 
 bool WindowManagerSession::_wait_for_tray(const std::string& name)

@@ -25,10 +25,12 @@ enum class Desktop
     IcewmTop,       // icewm with its taskbar, and so its tray, along the top
     I3Top,          // i3 with i3bar, and so its tray, along the top
     Fluxbox,        // fluxbox with its toolbar along the bottom; no compositor
+    Lxpanel,        // openbox with lxpanel's default panel along the bottom: a task bar and a tray (LXDE's desktop)
+    I3Polybar,      // i3 without its own bar, polybar along the bottom with a tray; no work area, no compositor
 };
 
-// "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top", "fluxbox": usable in
-// a test's name.
+// "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top", "fluxbox",
+// "lxpanel", "i3_polybar": usable in a test's name.
 const char* desktop_name(Desktop desktop);
 // Whether the desktop's own panel, and the tray on it, runs along the top of the screen.
 bool tray_along_the_top(Desktop desktop);
@@ -76,6 +78,8 @@ private:
     void _start_i3(bool bar_at_top);
     void _start_lxqt_panel();
     void _start_fluxbox();
+    void _start_lxpanel();
+    void _start_i3_polybar();
     bool _wait_for_tray(const std::string& name);
     void _fail(const std::string& what);
     EnvironmentChanges _own_environment() const;

@@ -313,6 +313,8 @@ const PopupCase STARTS_BESIDE_AN_EMBEDDED_ICON[] = {
     { "I3AtAStart", Desktop::I3, Opening::AtAStart },
     { "IcewmTopAtAStart", Desktop::IcewmTop, Opening::AtAStart },
     { "I3TopAtAStart", Desktop::I3Top, Opening::AtAStart },
+    { "LxpanelAtAStart", Desktop::Lxpanel, Opening::AtAStart },
+    { "I3PolybarAtAStart", Desktop::I3Polybar, Opening::AtAStart },
 };
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TrayIconPressXvfbTest, ::testing::ValuesIn(STARTS_BESIDE_AN_EMBEDDED_ICON),
@@ -334,7 +336,13 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
         PopupCase { "IcewmTopFromTheIcon", Desktop::IcewmTop, Opening::FromTheIcon },
         PopupCase { "IcewmTopNote", Desktop::IcewmTop, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
         PopupCase { "I3TopFromTheIcon", Desktop::I3Top, Opening::FromTheIcon },
-        PopupCase { "I3TopNote", Desktop::I3Top, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
+        PopupCase { "I3TopNote", Desktop::I3Top, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "LxpanelFromTheIcon", Desktop::Lxpanel, Opening::FromTheIcon },
+        PopupCase { "LxpanelByTheProgram", Desktop::Lxpanel, Opening::ByTheProgram },
+        PopupCase { "LxpanelNote", Desktop::Lxpanel, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "I3PolybarFromTheIcon", Desktop::I3Polybar, Opening::FromTheIcon },
+        PopupCase { "I3PolybarByTheProgram", Desktop::I3Polybar, Opening::ByTheProgram },
+        PopupCase { "I3PolybarNote", Desktop::I3Polybar, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

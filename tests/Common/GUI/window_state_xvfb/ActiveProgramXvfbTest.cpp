@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActiveProgramXvfbTest,
                       ActiveCase{"KWinOwnWindow", Desktop::KWin, Active::OwnWindow, false},
                       ActiveCase{"KWinOtherProgram", Desktop::KWin, Active::OtherProgram, true},
                       ActiveCase{"LxqtPanelOwnWindow", Desktop::LxqtPanel, Active::OwnWindow, false},
-                      ActiveCase{"LxqtPanelOtherProgram", Desktop::LxqtPanel, Active::OtherProgram, true}),
+                      ActiveCase{"LxqtPanelOtherProgram", Desktop::LxqtPanel, Active::OtherProgram, true},
+                      ActiveCase{"LxpanelOwnWindow", Desktop::Lxpanel, Active::OwnWindow, false},
+                      ActiveCase{"LxpanelOtherProgram", Desktop::Lxpanel, Active::OtherProgram, true},
+                      ActiveCase{"I3PolybarOwnWindow", Desktop::I3Polybar, Active::OwnWindow, false},
+                      ActiveCase{"I3PolybarOtherProgram", Desktop::I3Polybar, Active::OtherProgram, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

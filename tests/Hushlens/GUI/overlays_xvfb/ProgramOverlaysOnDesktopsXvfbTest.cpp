@@ -53,7 +53,8 @@ void PrintTo(const DesktopCase& row, std::ostream* out)
 // The desktops whose own panel holds a tray: there a start with --minimized shows no window but its overlays.
 bool _hasTray(Desktop desktop)
 {
-    return desktop == Desktop::Icewm || desktop == Desktop::I3 || desktop == Desktop::LxqtPanel;
+    return desktop == Desktop::Icewm || desktop == Desktop::I3 || desktop == Desktop::LxqtPanel
+        || desktop == Desktop::Lxpanel || desktop == Desktop::I3Polybar;
 }
 
 // A window of another program: it counts the presses that reach it.
@@ -329,7 +330,8 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheStreamingOverlayListed()
     const x11::TopLevelWindow* overlay = _streamingOverlay(shown);
     ASSERT_NE(overlay, nullptr) << _windowsText();
     EXPECT_TRUE(_offEveryScreen(overlay->frame)) << _describe(*overlay) << " or its frame is on a screen";
-    if (GetParam().desktop == Desktop::I3 || GetParam().desktop == Desktop::Fluxbox) {
+    const Desktop desktop = GetParam().desktop;
+    if (desktop == Desktop::I3 || desktop == Desktop::I3Polybar || desktop == Desktop::Fluxbox) {
         // i3 puts every window it manages on a screen, a dock in its bar area, and fluxbox moves it into the screen:
         // there the overlay stays a top-level window of the X server's own, outside the window manager, and takes
         // no place in a bar.
@@ -511,6 +513,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"IcewmStreaming", Desktop::Icewm, Start::Streaming},
                       DesktopCase{"I3Streaming", Desktop::I3, Start::Streaming},
                       DesktopCase{"LxqtPanelStreaming", Desktop::LxqtPanel, Start::Streaming},
+                      DesktopCase{"LxpanelStreaming", Desktop::Lxpanel, Start::Streaming},
+                      DesktopCase{"I3PolybarStreaming", Desktop::I3Polybar, Start::Streaming},
                       DesktopCase{"FluxboxStreaming", Desktop::Fluxbox, Start::Streaming}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -538,7 +542,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"I3Minimized", Desktop::I3, Start::Minimized},
                       DesktopCase{"LxqtPanelFirstStart", Desktop::LxqtPanel, Start::First},
                       DesktopCase{"LxqtPanelConfigured", Desktop::LxqtPanel, Start::Configured},
-                      DesktopCase{"LxqtPanelMinimized", Desktop::LxqtPanel, Start::Minimized}),
+                      DesktopCase{"LxqtPanelMinimized", Desktop::LxqtPanel, Start::Minimized},
+                      DesktopCase{"LxpanelFirstStart", Desktop::Lxpanel, Start::First},
+                      DesktopCase{"LxpanelConfigured", Desktop::Lxpanel, Start::Configured},
+                      DesktopCase{"LxpanelMinimized", Desktop::Lxpanel, Start::Minimized},
+                      DesktopCase{"I3PolybarFirstStart", Desktop::I3Polybar, Start::First},
+                      DesktopCase{"I3PolybarConfigured", Desktop::I3Polybar, Start::Configured},
+                      DesktopCase{"I3PolybarMinimized", Desktop::I3Polybar, Start::Minimized}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
