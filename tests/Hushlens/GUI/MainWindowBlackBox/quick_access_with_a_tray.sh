@@ -30,7 +30,8 @@ fi
 HOME="$home" "$program" >"$home/out.txt" 2>&1 &
 pid=$!
 failures_before=$failures
-if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200) && sign_in=$(window_where size 1200 700); then
+# The sign-in window bears the quick-access window's name, and the window managers list the two in either order.
+if sign_in=$(window_where size 1200 700) && quick=$(window_where named_other "Orvel Eye Zevarez" "$sign_in"); then
     # Whichever of the two the window manager lets keep the focus, both stay on screen.
     i=0
     tries=$(load_scaled 300)

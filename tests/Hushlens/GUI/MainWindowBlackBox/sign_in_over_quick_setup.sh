@@ -1,9 +1,10 @@
 #!/bin/sh
 # Under xvfb-run and orvel_desktop_session, on the desktop named by the third argument (bare, openbox_picom, xfwm4,
-# kwin): three fresh starts, and at each the sign-in window stands over the quick setup once the program has raised
-# it and it has the focus, in the window manager's stacking (_NET_CLIENT_LIST_STACKING) or, on a bare X server, in the
-# root's; the quick setup is a window of its own (transient for none), the sign-in window its dialog. Arguments:
-# the program, the engine's resource root, the desktop. Every wait is bounded.
+# kwin, ...): three fresh starts, and at each the sign-in window stands over the quick setup once the program has
+# raised it and it has the focus, in the X server's stacking of the root's children (a managed window by its frame;
+# the window managers' _NET_CLIENT_LIST_STACKING is not read, as JWM writes it top first); the quick setup is a window
+# of its own (transient for none), the sign-in window its dialog. Arguments: the program, the engine's resource
+# root, the desktop. Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -24,17 +25,25 @@ focused_window() {
     fi
 }
 
-# Client windows from the bottom up, in decimal.
+# The root's children from the bottom up, in decimal.
 stacking() {
-    if [ "$desktop" = "bare" ]; then
-        xwininfo -root -children | awk '/^ +0x/{print $1}' | tac   # xwininfo lists the top first
-    else
-        xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g' | tr ' ' '\n'
-    fi | while read -r id; do [ -n "$id" ] && printf "%d\n" "$id"; done
+    xwininfo -root -children | awk '/^ +0x/{print $1}' | tac |   # xwininfo lists the top first
+        while read -r id; do printf "%d\n" "$id"; done
+}
+
+# The root's child that holds the window: the window itself, or the frame a window manager put it in.
+top_level_of() {
+    id=$1
+    while tree=$(xwininfo -tree -id "$id" 2>/dev/null); do
+        parent=$(echo "$tree" | awk '/Parent window id:/ {print $4}')
+        [ "$parent" = "$(echo "$tree" | awk '/Root window id:/ {print $4}')" ] && printf "%d\n" "$id" && return 0
+        id=$parent
+    done
+    return 1
 }
 
 position_of() {
-    stacking | awk -v id="$1" '$1 == id {print NR; exit}'
+    stacking | awk -v id="$(top_level_of "$1")" '$1 == id {print NR; exit}'
 }
 
 run=1
