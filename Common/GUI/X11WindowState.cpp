@@ -143,7 +143,8 @@ OffScreenWindow managed_off_screen_window(const QByteArray& window_manager_name,
         || window_manager_name == "KWin" || window_manager_name == "IceWM" || window_manager_name.startsWith("IceWM ")
         || window_manager_name == "Mutter" || window_manager_name == "GNOME Shell" || window_manager_name == "Metacity")
         return OffScreenWindow::LeftThere;
-    if (window_manager_name == "i3" || window_manager_name == "awesome" || window_manager_name == "Fluxbox")
+    if (window_manager_name == "i3" || window_manager_name == "awesome" || window_manager_name == "Fluxbox"
+        || window_manager_name == "JWM")
         return OffScreenWindow::PutOnAScreen;
     return OffScreenWindow::Unknown;
 }

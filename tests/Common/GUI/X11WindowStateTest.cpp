@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OffScreenManagerTest,
         ManagerCase { "I3", "i3", false, OffScreenWindow::PutOnAScreen },
         ManagerCase { "Awesome", "awesome", false, OffScreenWindow::PutOnAScreen },
         ManagerCase { "Fluxbox", "Fluxbox", false, OffScreenWindow::PutOnAScreen },
+        ManagerCase { "Jwm", "JWM", false, OffScreenWindow::PutOnAScreen },
         // A name only begins like a known one's.
         ManagerCase { "IceWMLike", "IceWMX", false, OffScreenWindow::Unknown },
         ManagerCase { "Bspwm", "bspwm", false, OffScreenWindow::Unknown },

@@ -146,6 +146,8 @@ std::vector<Needed> _needed(Desktop desktop)
         return {{"openbox", ORVEL_OPENBOX}, {"lxpanel", ORVEL_LXPANEL}};
     case Desktop::I3Polybar:
         return {{"i3", ORVEL_I3}, {"polybar", ORVEL_POLYBAR}};
+    case Desktop::Jwm:
+        return {{"jwm", ORVEL_JWM}};
     }
     return {};
 }
@@ -191,6 +193,8 @@ const char* desktop_name(Desktop desktop)
         return "lxpanel";
     case Desktop::I3Polybar:
         return "i3_polybar";
+    case Desktop::Jwm:
+        return "jwm";
     }
     return "unknown";
 }
@@ -255,6 +259,9 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop),
         return;
     case Desktop::I3Polybar:
         _start_i3_polybar();
+        return;
+    case Desktop::Jwm:
+        _start_jwm();
         return;
     }
 }
@@ -404,6 +411,13 @@ void WindowManagerSession::_start_i3_polybar()
         return;
     if (_start("polybar", ORVEL_POLYBAR, {"--config=" + bar_config.string(), "main"}))
         _wait_for_tray("polybar");
+}
+
+void WindowManagerSession::_start_jwm()
+{
+    // With no file of the user's it reads the system's, whose tray along the bottom holds a dock for the icons.
+    if (_start("jwm", ORVEL_JWM, {}) && _wait_for_window_manager("jwm"))
+        _wait_for_tray("jwm");
 }
 
 bool WindowManagerSession::_wait_for_tray(const std::string& name)

@@ -27,10 +27,11 @@ enum class Desktop
     Fluxbox,        // fluxbox with its toolbar along the bottom; no compositor
     Lxpanel,        // openbox with lxpanel's default panel along the bottom: a task bar and a tray (LXDE's desktop)
     I3Polybar,      // i3 without its own bar, polybar along the bottom with a tray; no work area, no compositor
+    Jwm,            // JWM with its default tray along the bottom: a task list and a dock for the icons
 };
 
 // "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top", "fluxbox",
-// "lxpanel", "i3_polybar": usable in a test's name.
+// "lxpanel", "i3_polybar", "jwm": usable in a test's name.
 const char* desktop_name(Desktop desktop);
 // Whether the desktop's own panel, and the tray on it, runs along the top of the screen.
 bool tray_along_the_top(Desktop desktop);
@@ -80,6 +81,7 @@ private:
     void _start_fluxbox();
     void _start_lxpanel();
     void _start_i3_polybar();
+    void _start_jwm();
     bool _wait_for_tray(const std::string& name);
     void _fail(const std::string& what);
     EnvironmentChanges _own_environment() const;

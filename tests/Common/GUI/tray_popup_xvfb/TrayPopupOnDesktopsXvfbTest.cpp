@@ -315,6 +315,7 @@ const PopupCase STARTS_BESIDE_AN_EMBEDDED_ICON[] = {
     { "I3TopAtAStart", Desktop::I3Top, Opening::AtAStart },
     { "LxpanelAtAStart", Desktop::Lxpanel, Opening::AtAStart },
     { "I3PolybarAtAStart", Desktop::I3Polybar, Opening::AtAStart },
+    { "JwmAtAStart", Desktop::Jwm, Opening::AtAStart },
 };
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TrayIconPressXvfbTest, ::testing::ValuesIn(STARTS_BESIDE_AN_EMBEDDED_ICON),
@@ -342,7 +343,10 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
         PopupCase { "LxpanelNote", Desktop::Lxpanel, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
         PopupCase { "I3PolybarFromTheIcon", Desktop::I3Polybar, Opening::FromTheIcon },
         PopupCase { "I3PolybarByTheProgram", Desktop::I3Polybar, Opening::ByTheProgram },
-        PopupCase { "I3PolybarNote", Desktop::I3Polybar, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
+        PopupCase { "I3PolybarNote", Desktop::I3Polybar, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "JwmFromTheIcon", Desktop::Jwm, Opening::FromTheIcon },
+        PopupCase { "JwmByTheProgram", Desktop::Jwm, Opening::ByTheProgram },
+        PopupCase { "JwmNote", Desktop::Jwm, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

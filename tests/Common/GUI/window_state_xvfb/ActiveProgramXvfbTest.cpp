@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActiveProgramXvfbTest,
                       ActiveCase{"LxpanelOwnWindow", Desktop::Lxpanel, Active::OwnWindow, false},
                       ActiveCase{"LxpanelOtherProgram", Desktop::Lxpanel, Active::OtherProgram, true},
                       ActiveCase{"I3PolybarOwnWindow", Desktop::I3Polybar, Active::OwnWindow, false},
-                      ActiveCase{"I3PolybarOtherProgram", Desktop::I3Polybar, Active::OtherProgram, true}),
+                      ActiveCase{"I3PolybarOtherProgram", Desktop::I3Polybar, Active::OtherProgram, true},
+                      ActiveCase{"JwmOwnWindow", Desktop::Jwm, Active::OwnWindow, false},
+                      ActiveCase{"JwmOtherProgram", Desktop::Jwm, Active::OtherProgram, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

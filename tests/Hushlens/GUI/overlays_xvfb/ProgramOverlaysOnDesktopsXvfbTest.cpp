@@ -54,7 +54,7 @@ void PrintTo(const DesktopCase& row, std::ostream* out)
 bool _hasTray(Desktop desktop)
 {
     return desktop == Desktop::Icewm || desktop == Desktop::I3 || desktop == Desktop::LxqtPanel
-        || desktop == Desktop::Lxpanel || desktop == Desktop::I3Polybar;
+        || desktop == Desktop::Lxpanel || desktop == Desktop::I3Polybar || desktop == Desktop::Jwm;
 }
 
 // A window of another program: it counts the presses that reach it.
@@ -331,10 +331,11 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheStreamingOverlayListed()
     ASSERT_NE(overlay, nullptr) << _windowsText();
     EXPECT_TRUE(_offEveryScreen(overlay->frame)) << _describe(*overlay) << " or its frame is on a screen";
     const Desktop desktop = GetParam().desktop;
-    if (desktop == Desktop::I3 || desktop == Desktop::I3Polybar || desktop == Desktop::Fluxbox) {
-        // i3 puts every window it manages on a screen, a dock in its bar area, and fluxbox moves it into the screen:
-        // there the overlay stays a top-level window of the X server's own, outside the window manager, and takes
-        // no place in a bar.
+    if (desktop == Desktop::I3 || desktop == Desktop::I3Polybar || desktop == Desktop::Fluxbox
+        || desktop == Desktop::Jwm) {
+        // i3 puts every window it manages on a screen, a dock in its bar area, and fluxbox and JWM move it into the
+        // screen: there the overlay stays a top-level window of the X server's own, outside the window manager, and
+        // takes no place in a bar.
         EXPECT_TRUE(overlay->override_redirect) << _describe(*overlay) << " is managed";
         EXPECT_EQ(overlay->frame, overlay->id) << _describe(*overlay) << " is framed";
         EXPECT_NE(x11::active_window(), overlay->id) << "the overlay took the focus";
@@ -515,6 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"LxqtPanelStreaming", Desktop::LxqtPanel, Start::Streaming},
                       DesktopCase{"LxpanelStreaming", Desktop::Lxpanel, Start::Streaming},
                       DesktopCase{"I3PolybarStreaming", Desktop::I3Polybar, Start::Streaming},
+                      DesktopCase{"JwmStreaming", Desktop::Jwm, Start::Streaming},
                       DesktopCase{"FluxboxStreaming", Desktop::Fluxbox, Start::Streaming}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -548,7 +550,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"LxpanelMinimized", Desktop::Lxpanel, Start::Minimized},
                       DesktopCase{"I3PolybarFirstStart", Desktop::I3Polybar, Start::First},
                       DesktopCase{"I3PolybarConfigured", Desktop::I3Polybar, Start::Configured},
-                      DesktopCase{"I3PolybarMinimized", Desktop::I3Polybar, Start::Minimized}),
+                      DesktopCase{"I3PolybarMinimized", Desktop::I3Polybar, Start::Minimized},
+                      DesktopCase{"JwmFirstStart", Desktop::Jwm, Start::First},
+                      DesktopCase{"JwmConfigured", Desktop::Jwm, Start::Configured},
+                      DesktopCase{"JwmMinimized", Desktop::Jwm, Start::Minimized}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
