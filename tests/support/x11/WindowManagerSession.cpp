@@ -143,6 +143,8 @@ std::vector<Needed> _needed(Desktop desktop)
     case Desktop::Fluxbox:
         return { { "fluxbox", ORVEL_FLUXBOX } };
     case Desktop::Lxpanel:
+    case Desktop::LxpanelLeft:
+    case Desktop::LxpanelRight:
         return {{"openbox", ORVEL_OPENBOX}, {"lxpanel", ORVEL_LXPANEL}};
     case Desktop::I3Polybar:
         return {{"i3", ORVEL_I3}, {"polybar", ORVEL_POLYBAR}};
@@ -195,6 +197,10 @@ const char* desktop_name(Desktop desktop)
         return "i3_polybar";
     case Desktop::Jwm:
         return "jwm";
+    case Desktop::LxpanelLeft:
+        return "lxpanel_left";
+    case Desktop::LxpanelRight:
+        return "lxpanel_right";
     }
     return "unknown";
 }
@@ -202,6 +208,11 @@ const char* desktop_name(Desktop desktop)
 bool tray_along_the_top(Desktop desktop)
 {
     return desktop == Desktop::IcewmTop || desktop == Desktop::I3Top;
+}
+
+bool tray_down_the_left(Desktop desktop)
+{
+    return desktop == Desktop::LxpanelLeft;
 }
 
 WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop), _missing(missing_programs(desktop))
@@ -255,7 +266,13 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop),
         _start_fluxbox();
         return;
     case Desktop::Lxpanel:
-        _start_lxpanel();
+        _start_lxpanel("bottom");
+        return;
+    case Desktop::LxpanelLeft:
+        _start_lxpanel("left");
+        return;
+    case Desktop::LxpanelRight:
+        _start_lxpanel("right");
         return;
     case Desktop::I3Polybar:
         _start_i3_polybar();
@@ -390,9 +407,20 @@ void WindowManagerSession::_start_fluxbox()
         _wait_for_window_manager("fluxbox");
 }
 
-void WindowManagerSession::_start_lxpanel()
+void WindowManagerSession::_start_lxpanel(const char* edge)
 {
     // With no panel of the user's it reads the system's default profile: a task bar and a tray along the bottom.
+    // Another edge is the user's copy of it with that edge.
+    if (std::strcmp(edge, "bottom") != 0) {
+        std::string panel = ScratchFolder::read_file("/etc/xdg/lxpanel/default/panels/panel");
+        const std::string::size_type at = panel.find("edge=bottom");
+        if (at == std::string::npos) {
+            _fail("lxpanel's default panel names no edge");
+            return;
+        }
+        panel.replace(at, std::strlen("edge=bottom"), std::string("edge=") + edge);
+        _scratch.write_file("config/lxpanel/default/panels/panel", panel);
+    }
     if (!_start("openbox", ORVEL_OPENBOX, {}) || !_wait_for_window_manager("openbox"))
         return;
     if (_start("lxpanel", ORVEL_LXPANEL, {}))

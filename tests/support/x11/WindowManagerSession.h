@@ -28,13 +28,17 @@ enum class Desktop
     Lxpanel,        // openbox with lxpanel's default panel along the bottom: a task bar and a tray (LXDE's desktop)
     I3Polybar,      // i3 without its own bar, polybar along the bottom with a tray; no work area, no compositor
     Jwm,            // JWM with its default tray along the bottom: a task list and a dock for the icons
+    LxpanelLeft,    // lxpanel's default panel down the left edge
+    LxpanelRight,   // lxpanel's default panel down the right edge
 };
 
 // "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top", "fluxbox",
-// "lxpanel", "i3_polybar", "jwm": usable in a test's name.
+// "lxpanel", "i3_polybar", "jwm", "lxpanel_left", "lxpanel_right": usable in a test's name.
 const char* desktop_name(Desktop desktop);
 // Whether the desktop's own panel, and the tray on it, runs along the top of the screen.
 bool tray_along_the_top(Desktop desktop);
+// Whether the desktop's own panel, and the tray at its bottom end, runs down the left edge of the screen.
+bool tray_down_the_left(Desktop desktop);
 
 // The programs the desktop needs that this machine lacks, by name ("xfwm4"), comma-separated; empty when all are
 // installed. A test of such a desktop skips, naming them.
@@ -79,7 +83,7 @@ private:
     void _start_i3(bool bar_at_top);
     void _start_lxqt_panel();
     void _start_fluxbox();
-    void _start_lxpanel();
+    void _start_lxpanel(const char* edge);
     void _start_i3_polybar();
     void _start_jwm();
     bool _wait_for_tray(const std::string& name);

@@ -256,10 +256,13 @@ TEST_P(TrayPopupOnDesktopsXvfbTest, StandsOffThePanelByTheIconAndAClickBackHands
     ASSERT_FALSE(panels.isEmpty()) << "no panel found to keep off";
     EXPECT_TRUE(screen.contains(popup)) << "popup " << popup.x() << "," << popup.y();
     EXPECT_FALSE(panels.intersects(popup)) << "the popup at " << popup.x() << "," << popup.y() << " covers a panel";
-    // Each of these desktops has its tray at the right end of a panel along the bottom or the top: the popup stands
-    // in that corner, whatever the icon's window tells (lxqt-panel paints the icon and keeps the window out of
-    // sight).
-    EXPECT_GT(popup.center().x(), screen.center().x()) << popup.x();
+    // Each of these desktops has its tray at the right end of a panel along the bottom or the top, or at the bottom
+    // end of one down the left or right edge: the popup stands in that corner, whatever the icon's window tells
+    // (lxqt-panel paints the icon and keeps the window out of sight).
+    if (x11::tray_down_the_left(GetParam().desktop))
+        EXPECT_LT(popup.center().x(), screen.center().x()) << popup.x();
+    else
+        EXPECT_GT(popup.center().x(), screen.center().x()) << popup.x();
     if (x11::tray_along_the_top(GetParam().desktop))
         EXPECT_LT(popup.center().y(), screen.center().y()) << popup.y();
     else
@@ -316,6 +319,8 @@ const PopupCase STARTS_BESIDE_AN_EMBEDDED_ICON[] = {
     { "LxpanelAtAStart", Desktop::Lxpanel, Opening::AtAStart },
     { "I3PolybarAtAStart", Desktop::I3Polybar, Opening::AtAStart },
     { "JwmAtAStart", Desktop::Jwm, Opening::AtAStart },
+    { "LxpanelLeftAtAStart", Desktop::LxpanelLeft, Opening::AtAStart },
+    { "LxpanelRightAtAStart", Desktop::LxpanelRight, Opening::AtAStart },
 };
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TrayIconPressXvfbTest, ::testing::ValuesIn(STARTS_BESIDE_AN_EMBEDDED_ICON),
@@ -346,7 +351,11 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
         PopupCase { "I3PolybarNote", Desktop::I3Polybar, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
         PopupCase { "JwmFromTheIcon", Desktop::Jwm, Opening::FromTheIcon },
         PopupCase { "JwmByTheProgram", Desktop::Jwm, Opening::ByTheProgram },
-        PopupCase { "JwmNote", Desktop::Jwm, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
+        PopupCase { "JwmNote", Desktop::Jwm, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "LxpanelLeftFromTheIcon", Desktop::LxpanelLeft, Opening::FromTheIcon },
+        PopupCase { "LxpanelLeftNote", Desktop::LxpanelLeft, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "LxpanelRightFromTheIcon", Desktop::LxpanelRight, Opening::FromTheIcon },
+        PopupCase { "LxpanelRightNote", Desktop::LxpanelRight, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

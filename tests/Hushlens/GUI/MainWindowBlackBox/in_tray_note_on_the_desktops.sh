@@ -4,8 +4,8 @@
 # quick setup and the settings window, each closed by its own close button. Then the note that the program runs on in
 # the tray shows by the tray, off the panel; a click back into the other window leaves the note open and the key
 # typed next goes there. Arguments: the program, the engine's resource root, where the panel runs ("bottom" or
-# "own_top": the desktop's own, with its tray at the right end; "top": xfce4-panel's tray, started here). Every wait
-# is bounded.
+# "own_top": the desktop's own, with its tray at the right end; "own_left" or "own_right": the desktop's own down
+# that edge, with its tray at the bottom end; "top": xfce4-panel's tray, started here). Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"

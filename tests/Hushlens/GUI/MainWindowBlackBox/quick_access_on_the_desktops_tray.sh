@@ -3,8 +3,9 @@
 # while another program's window (xev, which prints the keys it gets) has the keyboard, shows the quick-access window
 # by the tray, off the panel. A click back into the other window hides it, and the key typed next goes there.
 # Arguments: the program, the engine's resource root, the probe, where the panel runs ("bottom" or "own_top": the
-# desktop's own, with its tray at the right end; "top": xfce4-panel's tray, started here) and, optionally, the scale
-# the program's Qt draws at (QT_SCALE_FACTOR, as a high-density screen's setting gives it). Every wait is bounded.
+# desktop's own, with its tray at the right end; "own_left" or "own_right": the desktop's own down that edge, with its
+# tray at the bottom end; "top": xfce4-panel's tray, started here) and, optionally, the scale the program's Qt draws
+# at (QT_SCALE_FACTOR, as a high-density screen's setting gives it). Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"

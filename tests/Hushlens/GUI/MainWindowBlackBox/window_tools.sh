@@ -121,35 +121,55 @@ viewable() {
 }
 
 # The edge of the band that the viewable panels (docks, or windows that keep a strut: icewm's taskbar) along the $1
-# edge of the screen ("top" or "bottom") keep: the lowest bottom of those that touch the top, or the highest top of
-# those that touch the bottom; empty where no panel does.
+# edge of the screen ("top", "bottom", "left" or "right") keep: the farthest inner edge of those that touch that edge
+# of the screen; empty where no panel does.
 panel_edge() {
     xwininfo -root -tree | awk '$1 ~ /^0x/ {print $1}' | while read -r window; do
         xprop -id "$window" _NET_WM_WINDOW_TYPE _NET_WM_STRUT_PARTIAL _NET_WM_STRUT 2>/dev/null \
             | grep -q "_NET_WM_WINDOW_TYPE_DOCK\|_NET_WM_STRUT\(_PARTIAL\)\?(CARDINAL)" || continue
         viewable "$window" && geometry_of "$window"
-    done | awk -v side="$1" -v height="$(geometry_of root | cut -d' ' -f4)" '
+    done | awk -v side="$1" -v width="$(geometry_of root | cut -d' ' -f3)" \
+        -v height="$(geometry_of root | cut -d' ' -f4)" '
         side == "top" && $2 == 0 && (edge == "" || $2 + $4 > edge) { edge = $2 + $4 }
         side == "bottom" && $2 + $4 == height && (edge == "" || $2 < edge) { edge = $2 }
+        side == "left" && $1 == 0 && (edge == "" || $1 + $3 > edge) { edge = $1 + $3 }
+        side == "right" && $1 + $3 == width && (edge == "" || $1 < edge) { edge = $1 }
         END { print edge }'
 }
 
-# Checks that the window $2, named $1 in the failures, stands by the tray at the right end of a panel along the $3
-# ("bottom" or "own_top": the desktop's own; "top": xfce4-panel's) and off every panel along that edge.
+# Checks that the window $2, named $1 in the failures, stands by the tray and off every panel along that edge: at the
+# right end of a panel along the $3 ("bottom" or "own_top": the desktop's own; "top": xfce4-panel's), or at the
+# bottom end of the desktop's own panel down the left or right edge ("own_left", "own_right").
 by_the_tray() {
-    side=bottom
-    [ "$3" = "bottom" ] || side=top
+    case "$3" in
+    bottom) side=bottom ;;
+    own_left) side=left ;;
+    own_right) side=right ;;
+    *) side=top ;;
+    esac
     edge=$(panel_edge "$side")
     [ -n "$edge" ] || { fail "no panel along the $side"; return; }
     set -- "$1" "$side" $(geometry_of "$2") $(geometry_of root)
-    [ $(($3 + $5 / 2)) -gt $(($9 / 2)) ] || fail "the $1 is far from the tray at the right end of the panel"
-    if [ "$2" = "top" ]; then
+    case "$2" in
+    top | bottom)
+        [ $(($3 + $5 / 2)) -gt $(($9 / 2)) ] || fail "the $1 is far from the tray at the right end of the panel" ;;
+    *)
+        [ $(($4 + $6 / 2)) -gt $((${10} / 2)) ] || fail "the $1 is far from the tray at the bottom end of the panel" ;;
+    esac
+    case "$2" in
+    top)
         [ $(($4 + $6 / 2)) -lt $((${10} / 2)) ] || fail "the $1 is far from the tray along the top"
-        [ "$4" -ge "$edge" ] || fail "the $1 covers the panel (which reaches down to $edge)"
-    else
+        [ "$4" -ge "$edge" ] || fail "the $1 covers the panel (which reaches down to $edge)" ;;
+    bottom)
         [ $(($4 + $6 / 2)) -gt $((${10} / 2)) ] || fail "the $1 is far from the tray along the bottom"
-        [ $(($4 + $6)) -le "$edge" ] || fail "the $1 covers the panel (which starts at $edge)"
-    fi
+        [ $(($4 + $6)) -le "$edge" ] || fail "the $1 covers the panel (which starts at $edge)" ;;
+    left)
+        [ $(($3 + $5 / 2)) -lt $(($9 / 2)) ] || fail "the $1 is far from the tray down the left"
+        [ "$3" -ge "$edge" ] || fail "the $1 covers the panel (which reaches right to $edge)" ;;
+    right)
+        [ $(($3 + $5 / 2)) -gt $(($9 / 2)) ] || fail "the $1 is far from the tray down the right"
+        [ $(($3 + $5)) -le "$edge" ] || fail "the $1 covers the panel (which starts at $edge)" ;;
+    esac
 }
 
 # The home the program starts with ($home) and its user folder ($folder), under $scratch.
