@@ -225,6 +225,7 @@ void MainWindow::initialize()
         &MainWindow::_onOSShowMessageReceived);
     _construction_step(5);
     _tray_icon = _createTrayMenuIcon();
+    _watchForATrayHost();
     // Built here when it is the first window; behind the quick setup, once that is on screen (_trayMenu).
     if (!_quickSetupIsFirstWindow())
         _tray_menu = _createTrayMenuWindow();
@@ -445,10 +446,10 @@ void MainWindow::_init_app_as_access_has_been_granted_and_show()
         _showQuickSetupDialog();
     } else if (_start_minimized) {
         _start_minimized = false;
-        // Without a tray icon the quick-access window is the only way back into the application.
+        // Without a tray icon the quick-access window is the only way back into the application; a tray that is
+        // still coming up (a panel's, at a login) is waited for first.
         if (!_systemTrayAvailable())
-            if (TrayMenu* tray_menu = _trayMenu())
-                tray_menu->show();
+            QTimer::singleShot(_tray_host_wait, this, [this] { _showTrayMenuUnlessATrayCame(); });
         return;
     } else if (TrayMenu* tray_menu = _trayMenu()) {
         tray_menu->show();

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -301,6 +302,15 @@ public:
     // Without a system tray nothing brings the quick-access window back once it is hidden: it neither hides on
     // focus-out nor offers to minimise.
     void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const;
+    // A tray that comes up after a start without one (a panel's, at a login): the icon takes its picture, the
+    // quick-access window hides on focus-out and offers to minimise again, and one that is not the active window
+    // goes into the tray at once. Later changes of the tray change nothing.
+    virtual void _onTrayHostChanged();
+    // A start hidden in the tray that finds no tray waits this long for one before it shows the quick-access window.
+    std::chrono::milliseconds _tray_host_wait { 5000 };
+    void _showTrayMenuUnlessATrayCame();
+    void _watchForATrayHost();
+    bool _waiting_for_a_tray = false;   // started without a system tray, none has come up since
 
     // ---- Configuration builders ----
     virtual FeaturesEnabledConfig _getFeaturesEnabledConfig();

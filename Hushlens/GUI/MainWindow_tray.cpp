@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "Common/GUI/FramelessCustomWindow.h"
+#include "Common/GUI/TrayHostWatch.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -99,6 +100,47 @@ void MainWindow::_keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const
         return;
     tray_menu->setSignalFocusOut(false);
     tray_menu->_tray_menu_title_bar->_minimize_button->hide();
+}
+
+void MainWindow::_watchForATrayHost()
+{
+    if (_systemTrayAvailable())
+        return;
+    _waiting_for_a_tray = true;
+    auto* watch = new TrayHostWatch(this);
+    connect(watch, &TrayHostWatch::changed, this, &MainWindow::_onTrayHostChanged);
+}
+
+void MainWindow::_onTrayHostChanged()
+{
+    if (!_waiting_for_a_tray || _is_quitting || !_systemTrayAvailable())
+        return;
+    _waiting_for_a_tray = false;
+    Logger::logi("MainWindow: a system tray came up; the quick-access window goes back into it");
+    _setTrayIconPictureIfDue();
+    if (_tray_menu == nullptr)
+        return;   // built as a tray's popup
+    _tray_menu->setSignalFocusOut(true);
+    _tray_menu->_tray_menu_title_bar->_minimize_button->show();
+    // Shown only for want of a tray, or left behind since the user moved on: a tray's popup would be hidden now.
+    if (_tray_menu->isVisible() && !_tray_menu->isActiveWindow())
+        _tray_menu->hide();
+}
+
+void MainWindow::_showTrayMenuUnlessATrayCame()
+{
+    if (_is_quitting)
+        return;
+    if (_systemTrayAvailable()) {
+        Logger::logd("MainWindow: the wait for a system tray ended with one; the start stays in it");
+        return;
+    }
+    TrayMenu* tray_menu = _trayMenu();
+    if (tray_menu == nullptr || tray_menu->isVisible())
+        return;
+    Logger::logi(QString("MainWindow: no system tray came up in %1 s; showing the quick-access window")
+                     .arg(std::chrono::duration<double>(_tray_host_wait).count()));
+    tray_menu->show();
 }
 
 TrayMenu* MainWindow::_trayMenu()

@@ -291,6 +291,8 @@ TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
         store().setProperty(UserSettingsManager::MainScreenUid, orvel_json::Value(primary_screen_uid()));
     store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(c.start_tracker));
     make_window(c.start_minimized);
+    // A minimised start without a tray (offscreen has none) waits for one first; not here.
+    window->_tray_host_wait = std::chrono::milliseconds(0);
     EXPECT_EQ(window->count("_init_app_as_access_has_been_granted_and_show"), 0u);   // not before the loop runs
     // Built now, so its build does not hold up the popup's answer past the wizard's close-to-settings delay.
     ASSERT_NE(window->_settingsDialog(), nullptr);

@@ -1,9 +1,11 @@
 // The tray icon, the tray menu's filling and wiring, the tracker switch, tray clicks and which window comes forward.
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWindow>
 
@@ -14,6 +16,7 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
+#include "Hushlens/GUI/TrayWidgetTitleBar.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/TimerRunDown.h"
@@ -156,6 +159,90 @@ TEST_F(MainWindowTest, WithoutASystemTrayTheQuickAccessWindowStaysOpen)
     QFocusEvent focus_out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(window->_trayMenu(), &focus_out);
     EXPECT_TRUE(window->_trayMenu()->isVisible());
+}
+
+// A tray that comes up after a start without one, as a panel's often does at a login: a start hidden in the tray
+// waits for it before it shows the quick-access window, and a quick-access window shown for want of a tray goes
+// back to being the tray's popup.
+struct LateTrayCase
+{
+    const char* name;
+    bool start_minimized;
+    bool shown_before;   // the quick-access window is on screen when the tray comes
+    bool active;         // and is the active window then
+    bool shown_after;
+};
+
+void PrintTo(const LateTrayCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MainWindowLateTrayTest : public MainWindowTest, public ::testing::WithParamInterface<LateTrayCase> {};
+
+TEST_P(MainWindowLateTrayTest, TheQuickAccessWindowGoesBackIntoTheTray)
+{
+    const LateTrayCase& row = GetParam();
+    configure_camera_and_screen();
+    window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store(), row.start_minimized);
+    window->system_tray_available = false;
+    // A minimised start's wait ends at once where the window is to be on screen first, and not within the test
+    // otherwise: the test ends it itself below.
+    window->_tray_host_wait = row.shown_before ? std::chrono::milliseconds(0) : std::chrono::hours(1);
+    window->initialize();
+    ASSERT_TRUE(finish_configured_start());
+    TrayMenu* tray_menu = window->_trayMenu();
+    ASSERT_EQ(process_until([&] { return tray_menu->isVisible(); }), row.shown_before);
+    EXPECT_FALSE(tray_menu->signalsFocusOut());
+    EXPECT_FALSE(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu));
+    QWidget other;
+    if (row.shown_before && row.active) {
+        // The offscreen platform activates no window that bypasses the window manager, as the tray's popup does.
+        QApplication::setActiveWindow(tray_menu);
+        ASSERT_TRUE(process_until([&] { return tray_menu->isActiveWindow(); }));
+    } else if (row.shown_before) {
+        other.setGeometry(40, 40, 200, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(process_until([&] { return other.isActiveWindow(); }));
+        EXPECT_TRUE(tray_menu->isVisible()) << "without a tray the quick-access window stays open";
+    }
+
+    window->system_tray_available = true;
+    window->_onTrayHostChanged();
+    EXPECT_EQ(log.count("MainWindow: a system tray came up; the quick-access window goes back into it"), 1);
+    EXPECT_TRUE(tray_menu->signalsFocusOut());
+    EXPECT_TRUE(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu));
+    // The end of a minimised start's wait, had it been running still.
+    window->_showTrayMenuUnlessATrayCame();
+    EXPECT_EQ(tray_menu->isVisible(), row.shown_after);
+    EXPECT_EQ(log.count("MainWindow: no system tray came up"), row.start_minimized && row.shown_before ? 1 : 0);
+
+    // Later changes of the tray change nothing: the window stays the tray's popup.
+    window->system_tray_available = false;
+    window->_onTrayHostChanged();
+    EXPECT_TRUE(tray_menu->signalsFocusOut());
+    EXPECT_EQ(log.count("MainWindow: a system tray came up; the quick-access window goes back into it"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MainWindowLateTrayTest, ::testing::Values(
+    LateTrayCase{"MinimisedStartWithinTheWait", true, false, false, false},
+    LateTrayCase{"MinimisedStartAfterTheWait", true, true, true, true},
+    LateTrayCase{"LaterStartWhileTheWindowIsActive", false, true, true, true},
+    LateTrayCase{"LaterStartOnceTheUserMovedOn", false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, AMinimisedStartWithoutATrayShowsTheQuickAccessWindowOnceTheWaitEnds)
+{
+    configure_camera_and_screen();
+    window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store(), true);
+    window->system_tray_available = false;
+    window->_tray_host_wait = std::chrono::milliseconds(50);
+    window->initialize();
+    ASSERT_TRUE(finish_configured_start());
+    ASSERT_TRUE(process_until([&] { return window->_trayMenu()->isVisible(); }));
+    EXPECT_EQ(log.count("MainWindow: no system tray came up in 0.05 s; showing the quick-access window"), 1);
+    EXPECT_FALSE(window->_trayMenu()->signalsFocusOut());
 }
 
 // Where a tray host brings it back, the quick-access window stays open for the program's own windows' focus; a

@@ -31,7 +31,8 @@ load_scaled() {
 }
 
 # Waits 30 s (longer under load) for a viewable window of the program started as $pid; prints its id.
-#   window_where name TEXT | size W H | larger_named TEXT W H (at least W x H) | named_other TEXT ID (not ID)
+#   window_where name TEXT | size W H | larger_named TEXT W H [MAXW] (at least W x H, narrower than MAXW)
+#                | named_other TEXT ID (not ID)
 window_where() {
     i=0
     tries=$(load_scaled 300)
@@ -44,7 +45,8 @@ window_where() {
             case "$1" in
             name) [ "$name" = "$2" ] && echo "$id" && return 0 ;;
             size) [ "$w" -eq "$2" ] && [ "$h" -eq "$3" ] && echo "$id" && return 0 ;;
-            larger_named) [ "$name" = "$2" ] && [ "$w" -ge "$3" ] && [ "$h" -ge "$4" ] && echo "$id" && return 0 ;;
+            larger_named) [ "$name" = "$2" ] && [ "$w" -ge "$3" ] && [ "$h" -ge "$4" ] && [ "$w" -lt "${5:-99999}" ] \
+                && echo "$id" && return 0 ;;
             named_other) [ "$name" = "$2" ] && [ "$id" != "$3" ] && echo "$id" && return 0 ;;
             esac
         done

@@ -1,0 +1,80 @@
+#!/bin/sh
+# Under xvfb-run and orvel_desktop_session: a signed-in user's start hidden in the tray (--minimized, as at a login),
+# on a desktop whose panel (xfce4-panel's tray, along the top) comes up after the program found no tray. "within": the
+# panel comes while the start waits for a tray, so no window shows and the icon opens the quick-access window by the
+# tray. "after": it comes once the wait has shown the quick-access window, which then hides at a click into another
+# program's window, and the key typed next goes there. Arguments: the program, the engine's resource root, the
+# probe, "within" or "after". Every wait is bounded.
+set -u
+program="$1"
+export OCULITH_SDK_ROOT="$2"
+probe="$3"
+moment="$4"
+export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runner set
+scratch=$(mktemp -d)
+. "$(dirname "$0")/window_tools.sh"
+. "$(dirname "$0")/tray_panel.sh"
+other_pid=""
+trap 'stop_tray_panel; [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# The program's icon in the panel: its window smaller than 40 x 40 pixels.
+icon_shown() {
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        set -- $(geometry_of "$id")
+        [ "$3" -lt 40 ] && [ "$4" -lt 40 ] && echo "$id" && return 0
+    done
+    return 1
+}
+
+make_home
+configure_signed_in_user "$probe"
+# The debug lines say when the start's wait for a tray has ended.
+printf '[Debug]\nExecution = Standard\n' >"$folder/config.ini"
+start_other_program 600x400+700+300 || exit 1
+xdotool mousemove 1000 500 click 1
+
+HOME="$home" "$program" --minimized >"$home/out.txt" 2>&1 &
+pid=$!
+failures_before=$failures
+wait_for_line "TrayIcon: no system tray available" "$folder/log.txt" || fail "the program found a tray before the panel"
+if [ "$moment" = "after" ]; then
+    wait_for_line "MainWindow: no system tray came up in 5 s; showing the quick-access window" "$folder/log.txt" \
+        || fail "the start without a tray showed no quick-access window"
+fi
+start_tray_panel || exit 1
+wait_for_line "MainWindow: a system tray came up; the quick-access window goes back into it" "$folder/log.txt" \
+    || fail "the program did not see the tray come up"
+if [ "$moment" = "within" ]; then
+    wait_for_line "MainWindow: the wait for a system tray ended with one; the start stays in it" "$folder/log.txt" \
+        || fail "the start's wait for a tray did not end"
+    # Not the overlays, which cover the screen and take nothing.
+    shown=""
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        set -- $(geometry_of "$id")
+        [ "$(xdotool getwindowname "$id")" = "Orvel Eye Zevarez" ] && [ "$3" -ge 200 ] && [ "$3" -lt 1000 ] \
+            && shown="$1,$2 ${3}x$4"
+    done
+    [ -z "$shown" ] || fail "a start hidden in the tray shows a window at $shown"
+    # The icon the panel now holds opens the quick-access window by the tray.
+    poll_until 100 icon_shown >/dev/null || fail "the panel holds no icon of the program"
+    set -- $(geometry_of "$(icon_shown)")
+    icon_x=$(($1 + $3 / 2))
+    xdotool mousemove $icon_x $(($2 + $4 / 2)) click 1
+fi
+if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200 1000); then
+    set -- $(geometry_of "$quick")
+    echo "quick-access window at $1,$2 ${3}x$4"
+    if [ "$moment" = "within" ]; then
+        # Below the icon, wherever the panel put it, and off the panel.
+        [ "$1" -le "$icon_x" ] && [ $(($1 + $3)) -ge "$icon_x" ] || fail "the quick-access window is not by the icon"
+        [ "$2" -ge "$(panel_edge top)" ] || fail "the quick-access window covers the panel"
+    fi
+    xdotool mousemove 1000 500 click 1
+    gone "$quick" || fail "the quick-access window stays open after a click into another program's window"
+    key_reached_the_other x || fail "the key typed after the click did not reach the window clicked"
+else
+    fail "no quick-access window"
+fi
+end_program "$home/out.txt" "$folder/log.txt"
+
+finish
