@@ -10,8 +10,7 @@ TrayHostWatch::TrayHostWatch(QObject* parent)
     // The signal is the xcb platform's own, not part of the native interface's class, so it is looked up by name.
     if (native == nullptr || native->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") < 0)
         return;
-    _watching = static_cast<bool>(
-        connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(_onSystemTrayWindowChanged(QScreen*))));
+    connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(_onSystemTrayWindowChanged(QScreen*)));
 }
 
 void TrayHostWatch::_onSystemTrayWindowChanged(QScreen*)

@@ -303,8 +303,8 @@ public:
     // focus-out nor offers to minimise.
     void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const;
     // A tray that comes up after a start without one (a panel's, at a login): the icon takes its picture, the
-    // quick-access window hides on focus-out and offers to minimise again, and one that is not the active window
-    // goes into the tray at once. Later changes of the tray change nothing.
+    // quick-access window hides on focus-out and offers to minimise again, and goes into the tray at once where none
+    // of the program's windows is active. Later changes of the tray change nothing.
     virtual void _onTrayHostChanged();
     // A start hidden in the tray that finds no tray waits this long for one before it shows the quick-access window.
     std::chrono::milliseconds _tray_host_wait { 5000 };

@@ -1,6 +1,7 @@
 // The tray icon, the tray menu and the tracker switch; tray clicks and which window they bring to the front.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -122,8 +123,9 @@ void MainWindow::_onTrayHostChanged()
         return;   // built as a tray's popup
     _tray_menu->setSignalFocusOut(true);
     _tray_menu->_tray_menu_title_bar->_minimize_button->show();
-    // Shown only for want of a tray, or left behind since the user moved on: a tray's popup would be hidden now.
-    if (_tray_menu->isVisible() && !_tray_menu->isActiveWindow())
+    // Shown only for want of a tray, or left behind since the user moved to another program: a tray's popup would be
+    // hidden by now. One of the program's own windows in front (the sign-in window) leaves it open, as it does there.
+    if (_tray_menu->isVisible() && QApplication::activeWindow() == nullptr)
         _tray_menu->hide();
 }
 

@@ -169,7 +169,7 @@ struct LateTrayCase
     const char* name;
     bool start_minimized;
     bool shown_before;   // the quick-access window is on screen when the tray comes
-    bool active;         // and is the active window then
+    enum class Active { QuickAccessWindow, AnotherOfItsWindows, AnotherProgram } active;   // which window is then
     bool shown_after;
 };
 
@@ -195,18 +195,23 @@ TEST_P(MainWindowLateTrayTest, TheQuickAccessWindowGoesBackIntoTheTray)
     ASSERT_EQ(process_until([&] { return tray_menu->isVisible(); }), row.shown_before);
     EXPECT_FALSE(tray_menu->signalsFocusOut());
     EXPECT_FALSE(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu));
-    QWidget other;
-    if (row.shown_before && row.active) {
+    using Active = LateTrayCase::Active;
+    QWidget sign_in;   // stands for the sign-in window
+    if (row.shown_before && row.active == Active::QuickAccessWindow) {
         // The offscreen platform activates no window that bypasses the window manager, as the tray's popup does.
         QApplication::setActiveWindow(tray_menu);
         ASSERT_TRUE(process_until([&] { return tray_menu->isActiveWindow(); }));
+    } else if (row.shown_before && row.active == Active::AnotherOfItsWindows) {
+        sign_in.setGeometry(40, 40, 200, 100);
+        sign_in.show();
+        sign_in.activateWindow();
+        ASSERT_TRUE(process_until([&] { return sign_in.isActiveWindow(); }));
     } else if (row.shown_before) {
-        other.setGeometry(40, 40, 200, 100);
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(process_until([&] { return other.isActiveWindow(); }));
-        EXPECT_TRUE(tray_menu->isVisible()) << "without a tray the quick-access window stays open";
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_TRUE(process_until([&] { return QApplication::activeWindow() == nullptr; }));
     }
+    if (row.shown_before)
+        EXPECT_TRUE(tray_menu->isVisible()) << "without a tray the quick-access window stays open";
 
     window->system_tray_available = true;
     window->_onTrayHostChanged();
@@ -225,11 +230,13 @@ TEST_P(MainWindowLateTrayTest, TheQuickAccessWindowGoesBackIntoTheTray)
     EXPECT_EQ(log.count("MainWindow: a system tray came up; the quick-access window goes back into it"), 1);
 }
 
+using LateTrayActive = LateTrayCase::Active;
 INSTANTIATE_TEST_SUITE_P(Moments, MainWindowLateTrayTest, ::testing::Values(
-    LateTrayCase{"MinimisedStartWithinTheWait", true, false, false, false},
-    LateTrayCase{"MinimisedStartAfterTheWait", true, true, true, true},
-    LateTrayCase{"LaterStartWhileTheWindowIsActive", false, true, true, true},
-    LateTrayCase{"LaterStartOnceTheUserMovedOn", false, true, false, false}),
+    LateTrayCase{"MinimisedStartWithinTheWait", true, false, LateTrayActive::AnotherProgram, false},
+    LateTrayCase{"MinimisedStartAfterTheWait", true, true, LateTrayActive::QuickAccessWindow, true},
+    LateTrayCase{"LaterStartWhileTheWindowIsActive", false, true, LateTrayActive::QuickAccessWindow, true},
+    LateTrayCase{"LaterStartWhileTheSignInWindowIsActive", false, true, LateTrayActive::AnotherOfItsWindows, true},
+    LateTrayCase{"LaterStartOnceTheUserMovedToAnotherProgram", false, true, LateTrayActive::AnotherProgram, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AMinimisedStartWithoutATrayShowsTheQuickAccessWindowOnceTheWaitEnds)
