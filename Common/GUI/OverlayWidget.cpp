@@ -11,6 +11,7 @@
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
+#include "Common/GUI/X11WindowManagerWatch.h"
 #include "Common/GUI/X11WindowShape.h"
 #include "Common/GUI/X11WindowState.h"
 #include "Common/Utils/OS/Logger.h"
@@ -67,6 +68,9 @@ OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent)
         connect(watch, &X11CompositorWatch::compositorStateChanged, this,
                 [this, watch] { _followCompositor(watch->state()); }, Qt::QueuedConnection);
     }
+    if (X11WindowManagerWatch* watch = X11WindowManagerWatch::instance())
+        connect(watch, &X11WindowManagerWatch::windowManagerChanged, this, [this] { _followWindowManager(); },
+                Qt::QueuedConnection);
 }
 
 OverlayWidget::~OverlayWidget() = default;
@@ -278,6 +282,28 @@ void OverlayWidget::_setOverlayWindowFlags(bool show_on_top)
     // A new native window is whole again; cut it before it is first mapped.
     if (presentation() == OverlayPresentation::Shaped)
         _applyShape();
+}
+
+void OverlayWidget::_followWindowManager()
+{
+    if (!_off_screen || !_isX11Platform(platformName()))
+        return;
+    const bool unmanaged = !_managedOffScreen();
+    if (unmanaged == windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
+        return;
+    Logger::logi(QString("OverlayWidget: ") + metaObject()->className()
+                 + ": the window manager changed; the overlay for window capture is made again "
+                 + (unmanaged ? "outside it" : "as its window"));
+    // A window of its own: the window manager may hold the old one in a frame of its own. It takes its place off
+    // every screen again (the window manager may have moved it) before it is mapped.
+    const bool shown = _wants_visible;
+    hide();
+    destroy();
+    _setOverlayWindowFlags(windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    if (QScreen* on = screen())
+        setGeometry(_overlayGeometryForScreen(on, true));
+    if (shown)
+        setVisible(true);
 }
 
 bool OverlayWidget::_managedOffScreen()

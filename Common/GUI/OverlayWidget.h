@@ -73,6 +73,9 @@ protected:
     static constexpr int FAINT_ALPHA = 16;
     // The compositor started, stopped or could not be told apart.
     void _followCompositor(CompositorState state);
+    // A window manager that starts or is replaced after the overlay for window capture was made: it is made again
+    // inside or outside the window manager, as the new one calls for.
+    void _followWindowManager();
     // While shaped, cuts the window to `painted`; called from the paint that draws it, before Qt sends the pixels.
     // Without a compositor the X server shows a shaped-in part from what the window held there last (black where it
     // was never drawn, an earlier picture elsewhere): a shape that grows ahead of its paint shows that.
