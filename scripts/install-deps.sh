@@ -19,7 +19,7 @@ PACKAGES=(
     libopencv-dev opencv-doc libjpeg-dev
     # The desktops the window tests run the program under: window managers with their compositors, panels with a tray,
     # and a Wayland compositor (weston's headless back end) with XWayland and Qt's Wayland platform.
-    openbox picom xfwm4 kwin-x11 dbus-x11 xfce4-panel icewm i3-wm lxqt-panel fluxbox lxpanel polybar jwm
+    openbox picom xfwm4 kwin-x11 dbus-x11 xfce4-panel icewm i3-wm lxqt-panel fluxbox lxpanel polybar jwm awesome tint2
     weston xwayland qt6-wayland
 )
 

@@ -150,6 +150,10 @@ std::vector<Needed> _needed(Desktop desktop)
         return {{"i3", ORVEL_I3}, {"polybar", ORVEL_POLYBAR}};
     case Desktop::Jwm:
         return {{"jwm", ORVEL_JWM}};
+    case Desktop::Awesome:
+        return {{"awesome", ORVEL_AWESOME}};
+    case Desktop::OpenboxTint2:
+        return {{"openbox", ORVEL_OPENBOX}, {"tint2", ORVEL_TINT2}};
     }
     return {};
 }
@@ -201,13 +205,17 @@ const char* desktop_name(Desktop desktop)
         return "lxpanel_left";
     case Desktop::LxpanelRight:
         return "lxpanel_right";
+    case Desktop::Awesome:
+        return "awesome";
+    case Desktop::OpenboxTint2:
+        return "openbox_tint2";
     }
     return "unknown";
 }
 
 bool tray_along_the_top(Desktop desktop)
 {
-    return desktop == Desktop::IcewmTop || desktop == Desktop::I3Top;
+    return desktop == Desktop::IcewmTop || desktop == Desktop::I3Top || desktop == Desktop::Awesome;
 }
 
 bool tray_down_the_left(Desktop desktop)
@@ -279,6 +287,12 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop),
         return;
     case Desktop::Jwm:
         _start_jwm();
+        return;
+    case Desktop::Awesome:
+        _start_awesome();
+        return;
+    case Desktop::OpenboxTint2:
+        _start_tint2();
         return;
     }
 }
@@ -446,6 +460,24 @@ void WindowManagerSession::_start_jwm()
     // With no file of the user's it reads the system's, whose tray along the bottom holds a dock for the icons.
     if (_start("jwm", ORVEL_JWM, {}) && _wait_for_window_manager("jwm"))
         _wait_for_tray("jwm");
+}
+
+void WindowManagerSession::_start_awesome()
+{
+    // With no rc.lua of the user's it reads the system's: floating windows, and a wibar along the top whose tray is
+    // at its right end.
+    if (_start("awesome", ORVEL_AWESOME, {}) && _wait_for_window_manager("awesome"))
+        _wait_for_tray("awesome");
+}
+
+void WindowManagerSession::_start_tint2()
+{
+    // With no tint2rc of the user's it copies the system's into the user's folder and reads it: a launcher, a task
+    // bar, a tray and a clock along the bottom.
+    if (!_start("openbox", ORVEL_OPENBOX, {}) || !_wait_for_window_manager("openbox"))
+        return;
+    if (_start("tint2", ORVEL_TINT2, {}))
+        _wait_for_tray("tint2");
 }
 
 bool WindowManagerSession::_wait_for_tray(const std::string& name)

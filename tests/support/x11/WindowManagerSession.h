@@ -30,10 +30,13 @@ enum class Desktop
     Jwm,            // JWM with its default tray along the bottom: a task list and a dock for the icons
     LxpanelLeft,    // lxpanel's default panel down the left edge
     LxpanelRight,   // lxpanel's default panel down the right edge
+    Awesome,        // awesome with its default wibar along the top, a tray in it; no work area, no compositor
+    OpenboxTint2,   // openbox with tint2's default panel along the bottom: a task bar and a tray
 };
 
 // "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top", "fluxbox",
-// "lxpanel", "i3_polybar", "jwm", "lxpanel_left", "lxpanel_right": usable in a test's name.
+// "lxpanel", "i3_polybar", "jwm", "lxpanel_left", "lxpanel_right", "awesome", "openbox_tint2": usable in a test's
+// name.
 const char* desktop_name(Desktop desktop);
 // Whether the desktop's own panel, and the tray on it, runs along the top of the screen.
 bool tray_along_the_top(Desktop desktop);
@@ -86,6 +89,8 @@ private:
     void _start_lxpanel(const char* edge);
     void _start_i3_polybar();
     void _start_jwm();
+    void _start_awesome();
+    void _start_tint2();
     bool _wait_for_tray(const std::string& name);
     void _fail(const std::string& what);
     EnvironmentChanges _own_environment() const;

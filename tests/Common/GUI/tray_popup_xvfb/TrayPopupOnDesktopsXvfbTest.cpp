@@ -321,6 +321,8 @@ const PopupCase STARTS_BESIDE_AN_EMBEDDED_ICON[] = {
     { "JwmAtAStart", Desktop::Jwm, Opening::AtAStart },
     { "LxpanelLeftAtAStart", Desktop::LxpanelLeft, Opening::AtAStart },
     { "LxpanelRightAtAStart", Desktop::LxpanelRight, Opening::AtAStart },
+    { "AwesomeAtAStart", Desktop::Awesome, Opening::AtAStart },
+    { "OpenboxTint2AtAStart", Desktop::OpenboxTint2, Opening::AtAStart },
 };
 
 INSTANTIATE_TEST_SUITE_P(Desktops, TrayIconPressXvfbTest, ::testing::ValuesIn(STARTS_BESIDE_AN_EMBEDDED_ICON),
@@ -355,7 +357,13 @@ INSTANTIATE_TEST_SUITE_P(Desktops, TrayPopupOnDesktopsXvfbTest,
         PopupCase { "LxpanelLeftFromTheIcon", Desktop::LxpanelLeft, Opening::FromTheIcon },
         PopupCase { "LxpanelLeftNote", Desktop::LxpanelLeft, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
         PopupCase { "LxpanelRightFromTheIcon", Desktop::LxpanelRight, Opening::FromTheIcon },
-        PopupCase { "LxpanelRightNote", Desktop::LxpanelRight, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
+        PopupCase { "LxpanelRightNote", Desktop::LxpanelRight, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "AwesomeFromTheIcon", Desktop::Awesome, Opening::FromTheIcon },
+        PopupCase { "AwesomeByTheProgram", Desktop::Awesome, Opening::ByTheProgram },
+        PopupCase { "AwesomeNote", Desktop::Awesome, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen },
+        PopupCase { "OpenboxTint2FromTheIcon", Desktop::OpenboxTint2, Opening::FromTheIcon },
+        PopupCase { "OpenboxTint2ByTheProgram", Desktop::OpenboxTint2, Opening::ByTheProgram },
+        PopupCase { "OpenboxTint2Note", Desktop::OpenboxTint2, Opening::ByTheProgramBesideTheIcon, Kind::StaysOpen }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -141,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActiveProgramXvfbTest,
                       ActiveCase{"I3PolybarOwnWindow", Desktop::I3Polybar, Active::OwnWindow, false},
                       ActiveCase{"I3PolybarOtherProgram", Desktop::I3Polybar, Active::OtherProgram, true},
                       ActiveCase{"JwmOwnWindow", Desktop::Jwm, Active::OwnWindow, false},
-                      ActiveCase{"JwmOtherProgram", Desktop::Jwm, Active::OtherProgram, true}),
+                      ActiveCase{"JwmOtherProgram", Desktop::Jwm, Active::OtherProgram, true},
+                      ActiveCase{"AwesomeOwnWindow", Desktop::Awesome, Active::OwnWindow, false},
+                      ActiveCase{"AwesomeOtherProgram", Desktop::Awesome, Active::OtherProgram, true},
+                      ActiveCase{"OpenboxTint2OwnWindow", Desktop::OpenboxTint2, Active::OwnWindow, false},
+                      ActiveCase{"OpenboxTint2OtherProgram", Desktop::OpenboxTint2, Active::OtherProgram, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

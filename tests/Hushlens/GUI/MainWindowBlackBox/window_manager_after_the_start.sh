@@ -2,9 +2,9 @@
 # Under xvfb-run and orvel_desktop_session bare: a signed-in user's start with the gaze overlay hidden for streaming,
 # before any window manager runs (a program started from ~/.xinitrc ahead of `exec i3`), and then the window manager
 # named by the last argument. The overlay for window capture stays off every screen and viewable: outside the
-# window manager under one that would put it on a screen ("outside": i3, fluxbox), its window where the window
-# manager leaves it there ("managed": openbox). Arguments: the program, the engine's resource root, the probe, the
-# window manager, "outside" or "managed". Every wait is bounded.
+# window manager under one that would put it on a screen ("outside": i3, fluxbox, awesome), its window where the
+# window manager leaves it there ("managed": openbox). Arguments: the program, the engine's resource root, the probe,
+# the window manager, "outside" or "managed". Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"

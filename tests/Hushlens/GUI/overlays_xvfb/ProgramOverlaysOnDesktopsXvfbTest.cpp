@@ -54,7 +54,8 @@ void PrintTo(const DesktopCase& row, std::ostream* out)
 bool _hasTray(Desktop desktop)
 {
     return desktop == Desktop::Icewm || desktop == Desktop::I3 || desktop == Desktop::LxqtPanel
-        || desktop == Desktop::Lxpanel || desktop == Desktop::I3Polybar || desktop == Desktop::Jwm;
+        || desktop == Desktop::Lxpanel || desktop == Desktop::I3Polybar || desktop == Desktop::Jwm
+        || desktop == Desktop::Awesome || desktop == Desktop::OpenboxTint2;
 }
 
 // A window of another program: it counts the presses that reach it.
@@ -332,9 +333,9 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectTheStreamingOverlayListed()
     EXPECT_TRUE(_offEveryScreen(overlay->frame)) << _describe(*overlay) << " or its frame is on a screen";
     const Desktop desktop = GetParam().desktop;
     if (desktop == Desktop::I3 || desktop == Desktop::I3Polybar || desktop == Desktop::Fluxbox
-        || desktop == Desktop::Jwm) {
-        // i3 puts every window it manages on a screen, a dock in its bar area, and fluxbox and JWM move it into the
-        // screen: there the overlay stays a top-level window of the X server's own, outside the window manager, and
+        || desktop == Desktop::Jwm || desktop == Desktop::Awesome) {
+        // i3 puts every window it manages on a screen, a dock in its bar area, and fluxbox, JWM and awesome move it
+        // into the screen: there the overlay stays a top-level window of the X server's own, outside the window manager, and
         // takes no place in a bar.
         EXPECT_TRUE(overlay->override_redirect) << _describe(*overlay) << " is managed";
         EXPECT_EQ(overlay->frame, overlay->id) << _describe(*overlay) << " is framed";
@@ -517,7 +518,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"LxpanelStreaming", Desktop::Lxpanel, Start::Streaming},
                       DesktopCase{"I3PolybarStreaming", Desktop::I3Polybar, Start::Streaming},
                       DesktopCase{"JwmStreaming", Desktop::Jwm, Start::Streaming},
-                      DesktopCase{"FluxboxStreaming", Desktop::Fluxbox, Start::Streaming}),
+                      DesktopCase{"FluxboxStreaming", Desktop::Fluxbox, Start::Streaming},
+                      DesktopCase{"AwesomeStreaming", Desktop::Awesome, Start::Streaming},
+                      DesktopCase{"OpenboxTint2Streaming", Desktop::OpenboxTint2, Start::Streaming}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -553,7 +556,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"I3PolybarMinimized", Desktop::I3Polybar, Start::Minimized},
                       DesktopCase{"JwmFirstStart", Desktop::Jwm, Start::First},
                       DesktopCase{"JwmConfigured", Desktop::Jwm, Start::Configured},
-                      DesktopCase{"JwmMinimized", Desktop::Jwm, Start::Minimized}),
+                      DesktopCase{"JwmMinimized", Desktop::Jwm, Start::Minimized},
+                      DesktopCase{"AwesomeFirstStart", Desktop::Awesome, Start::First},
+                      DesktopCase{"AwesomeConfigured", Desktop::Awesome, Start::Configured},
+                      DesktopCase{"AwesomeMinimized", Desktop::Awesome, Start::Minimized},
+                      DesktopCase{"OpenboxTint2FirstStart", Desktop::OpenboxTint2, Start::First},
+                      DesktopCase{"OpenboxTint2Configured", Desktop::OpenboxTint2, Start::Configured},
+                      DesktopCase{"OpenboxTint2Minimized", Desktop::OpenboxTint2, Start::Minimized}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
