@@ -138,10 +138,12 @@ OffScreenWindow managed_off_screen_window(const QByteArray& window_manager_name,
 {
     if (wayland_session)
         return OffScreenWindow::PutOnAScreen;
-    // As each names itself; IceWM adds its version and system ("IceWM 3.3.1 (Linux/x86_64)").
+    // As each names itself; IceWM adds its version and system ("IceWM 3.3.1 (Linux/x86_64)"), and MATE's and
+    // Cinnamon's forks name the one they come from.
     if (window_manager_name.isEmpty() || window_manager_name == "Openbox" || window_manager_name == "Xfwm4"
         || window_manager_name == "KWin" || window_manager_name == "IceWM" || window_manager_name.startsWith("IceWM ")
-        || window_manager_name == "Mutter" || window_manager_name == "GNOME Shell" || window_manager_name == "Metacity")
+        || window_manager_name == "Mutter" || window_manager_name == "GNOME Shell" || window_manager_name == "Metacity"
+        || window_manager_name == "Metacity (Marco)" || window_manager_name == "Mutter (Muffin)")
         return OffScreenWindow::LeftThere;
     if (window_manager_name == "i3" || window_manager_name == "awesome" || window_manager_name == "Fluxbox"
         || window_manager_name == "JWM")

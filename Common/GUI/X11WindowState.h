@@ -23,8 +23,8 @@ bool another_program_is_active();
 QByteArray window_manager_name();
 // Where the window manager of that name puts a window it manages that asks to stand off every screen.
 enum class OffScreenWindow {
-    // Where it asks: Openbox, Xfwm4, KWin, IceWM, Mutter (GNOME Shell's) and Metacity, and a server without a
-    // window manager that names itself.
+    // Where it asks: Openbox, Xfwm4, KWin, IceWM, Mutter (GNOME Shell's), Metacity, Marco (MATE's) and Muffin
+    // (Cinnamon's), and a server without a window manager that names itself.
     LeftThere,
     // On a screen. i3 tiles or floats it on the workspace (a dock in its bar area), awesome and Fluxbox move it
     // into the screen and awesome gives it the focus. In a Wayland session the X server is XWayland and its window

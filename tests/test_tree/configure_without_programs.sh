@@ -61,7 +61,8 @@ LookCheck|Xvfb
 MainWindowXvfb.FirstStartWithTheFileWebcam|xvfb-run, xdotool, xwininfo, import, identify, compare
 MainWindowXvfb.QuickAccessWindowByADrawnTrayIcon.xfwm4_xfce4_panel|xvfb-run, xdotool, xwininfo, xfce4-panel, dbus-send
 TABLE
-for program in dbus-daemon openbox picom xfwm4 kwin_x11 icewm i3 i3bar lxqt-panel fluxbox lxpanel polybar jwm awesome tint2; do
+for program in dbus-daemon openbox picom xfwm4 kwin_x11 icewm i3 i3bar lxqt-panel fluxbox lxpanel polybar jwm awesome \
+    tint2 mutter metacity marco muffin; do
     grep -qxF -- "-- $program not found: the desktop tests that need it skip" "$scratch/configure.txt" ||
         fail "the configure does not say that $program is missing"
 done

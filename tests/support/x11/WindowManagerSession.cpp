@@ -154,6 +154,14 @@ std::vector<Needed> _needed(Desktop desktop)
         return {{"awesome", ORVEL_AWESOME}};
     case Desktop::OpenboxTint2:
         return {{"openbox", ORVEL_OPENBOX}, {"tint2", ORVEL_TINT2}};
+    case Desktop::Mutter:
+        return {{"mutter", ORVEL_MUTTER}};
+    case Desktop::Metacity:
+        return {{"metacity", ORVEL_METACITY}};
+    case Desktop::Marco:
+        return {{"marco", ORVEL_MARCO}};
+    case Desktop::Muffin:
+        return {{"muffin", ORVEL_MUFFIN}};
     }
     return {};
 }
@@ -209,6 +217,14 @@ const char* desktop_name(Desktop desktop)
         return "awesome";
     case Desktop::OpenboxTint2:
         return "openbox_tint2";
+    case Desktop::Mutter:
+        return "mutter";
+    case Desktop::Metacity:
+        return "metacity";
+    case Desktop::Marco:
+        return "marco";
+    case Desktop::Muffin:
+        return "muffin";
     }
     return "unknown";
 }
@@ -293,6 +309,18 @@ WindowManagerSession::WindowManagerSession(Desktop desktop) : _desktop(desktop),
         return;
     case Desktop::OpenboxTint2:
         _start_tint2();
+        return;
+    case Desktop::Mutter:
+        _start_gnome_family("mutter", ORVEL_MUTTER, {"--x11", "--replace"});
+        return;
+    case Desktop::Metacity:
+        _start_gnome_family("metacity", ORVEL_METACITY, {"--replace"});
+        return;
+    case Desktop::Marco:
+        _start_gnome_family("marco", ORVEL_MARCO, {"--replace"});
+        return;
+    case Desktop::Muffin:
+        _start_gnome_family("muffin", ORVEL_MUFFIN, {"--replace"});
         return;
     }
 }
@@ -478,6 +506,14 @@ void WindowManagerSession::_start_tint2()
         return;
     if (_start("tint2", ORVEL_TINT2, {}))
         _wait_for_tray("tint2");
+}
+
+void WindowManagerSession::_start_gnome_family(const std::string& name, const std::string& program,
+                                               const std::vector<std::string>& arguments)
+{
+    // Their settings come from GSettings: the defaults, held in memory, so no settings service is started.
+    if (_start(name, program, arguments, {{"GSETTINGS_BACKEND", "memory"}}))
+        _wait_for_window_manager(name);
 }
 
 bool WindowManagerSession::_wait_for_tray(const std::string& name)

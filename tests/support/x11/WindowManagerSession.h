@@ -32,11 +32,15 @@ enum class Desktop
     LxpanelRight,   // lxpanel's default panel down the right edge
     Awesome,        // awesome with its default wibar along the top, a tray in it; no work area, no compositor
     OpenboxTint2,   // openbox with tint2's default panel along the bottom: a task bar and a tray
+    Mutter,         // mutter on X11 (GNOME's window manager and compositor), without GNOME Shell; no panel
+    Metacity,       // metacity (GNOME Flashback's); no panel
+    Marco,          // marco (MATE's); no panel
+    Muffin,         // muffin (Cinnamon's); no panel
 };
 
 // "bare", "openbox_picom", "xfwm4", "kwin", "icewm", "i3", "lxqt_panel", "icewm_top", "i3_top", "fluxbox",
-// "lxpanel", "i3_polybar", "jwm", "lxpanel_left", "lxpanel_right", "awesome", "openbox_tint2": usable in a test's
-// name.
+// "lxpanel", "i3_polybar", "jwm", "lxpanel_left", "lxpanel_right", "awesome", "openbox_tint2", "mutter", "metacity",
+// "marco", "muffin": usable in a test's name.
 const char* desktop_name(Desktop desktop);
 // Whether the desktop's own panel, and the tray on it, runs along the top of the screen.
 bool tray_along_the_top(Desktop desktop);
@@ -91,6 +95,9 @@ private:
     void _start_jwm();
     void _start_awesome();
     void _start_tint2();
+    // mutter and the window managers made from it or its forerunner, each with its own settings' defaults.
+    void _start_gnome_family(const std::string& name, const std::string& program,
+                             const std::vector<std::string>& arguments);
     bool _wait_for_tray(const std::string& name);
     void _fail(const std::string& what);
     EnvironmentChanges _own_environment() const;

@@ -26,14 +26,14 @@ int main(int argc, char** argv)
     if (argc < 3) {
         std::fprintf(stderr,
             "usage: %s bare|openbox_picom|xfwm4|kwin|icewm|i3|lxqt_panel|icewm_top|i3_top|fluxbox|lxpanel|i3_polybar|jwm|"
-            "lxpanel_left|lxpanel_right|awesome|openbox_tint2 PROGRAM [ARGUMENT...]\n",
+            "lxpanel_left|lxpanel_right|awesome|openbox_tint2|mutter|metacity|marco|muffin PROGRAM [ARGUMENT...]\n",
             argv[0]);
         return FAILED_TO_START;
     }
     const Desktop desktops[] = { Desktop::Bare, Desktop::OpenboxPicom, Desktop::Xfwm4, Desktop::KWin, Desktop::Icewm,
         Desktop::I3, Desktop::LxqtPanel, Desktop::IcewmTop, Desktop::I3Top, Desktop::Fluxbox, Desktop::Lxpanel,
         Desktop::I3Polybar, Desktop::Jwm, Desktop::LxpanelLeft, Desktop::LxpanelRight, Desktop::Awesome,
-        Desktop::OpenboxTint2 };
+        Desktop::OpenboxTint2, Desktop::Mutter, Desktop::Metacity, Desktop::Marco, Desktop::Muffin };
     const Desktop* desktop = nullptr;
     for (const Desktop& candidate : desktops)
         if (std::strcmp(argv[1], orvel_test::x11::desktop_name(candidate)) == 0)

@@ -145,7 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ActiveProgramXvfbTest,
                       ActiveCase{"AwesomeOwnWindow", Desktop::Awesome, Active::OwnWindow, false},
                       ActiveCase{"AwesomeOtherProgram", Desktop::Awesome, Active::OtherProgram, true},
                       ActiveCase{"OpenboxTint2OwnWindow", Desktop::OpenboxTint2, Active::OwnWindow, false},
-                      ActiveCase{"OpenboxTint2OtherProgram", Desktop::OpenboxTint2, Active::OtherProgram, true}),
+                      ActiveCase{"OpenboxTint2OtherProgram", Desktop::OpenboxTint2, Active::OtherProgram, true},
+                      ActiveCase{"MutterOwnWindow", Desktop::Mutter, Active::OwnWindow, false},
+                      ActiveCase{"MutterOtherProgram", Desktop::Mutter, Active::OtherProgram, true},
+                      ActiveCase{"MetacityOwnWindow", Desktop::Metacity, Active::OwnWindow, false},
+                      ActiveCase{"MetacityOtherProgram", Desktop::Metacity, Active::OtherProgram, true},
+                      ActiveCase{"MarcoOwnWindow", Desktop::Marco, Active::OwnWindow, false},
+                      ActiveCase{"MarcoOtherProgram", Desktop::Marco, Active::OtherProgram, true},
+                      ActiveCase{"MuffinOwnWindow", Desktop::Muffin, Active::OwnWindow, false},
+                      ActiveCase{"MuffinOtherProgram", Desktop::Muffin, Active::OtherProgram, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -520,7 +520,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"JwmStreaming", Desktop::Jwm, Start::Streaming},
                       DesktopCase{"FluxboxStreaming", Desktop::Fluxbox, Start::Streaming},
                       DesktopCase{"AwesomeStreaming", Desktop::Awesome, Start::Streaming},
-                      DesktopCase{"OpenboxTint2Streaming", Desktop::OpenboxTint2, Start::Streaming}),
+                      DesktopCase{"OpenboxTint2Streaming", Desktop::OpenboxTint2, Start::Streaming},
+                      DesktopCase{"MutterStreaming", Desktop::Mutter, Start::Streaming},
+                      DesktopCase{"MetacityStreaming", Desktop::Metacity, Start::Streaming},
+                      DesktopCase{"MarcoStreaming", Desktop::Marco, Start::Streaming},
+                      DesktopCase{"MuffinStreaming", Desktop::Muffin, Start::Streaming}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -537,6 +541,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopCase{"KWinFirstStart", Desktop::KWin, Start::First},
                       DesktopCase{"KWinConfigured", Desktop::KWin, Start::Configured},
                       DesktopCase{"KWinMinimized", Desktop::KWin, Start::Minimized},
+                      DesktopCase{"MutterFirstStart", Desktop::Mutter, Start::First},
+                      DesktopCase{"MutterConfigured", Desktop::Mutter, Start::Configured},
+                      DesktopCase{"MutterMinimized", Desktop::Mutter, Start::Minimized},
+                      DesktopCase{"MetacityFirstStart", Desktop::Metacity, Start::First},
+                      DesktopCase{"MetacityConfigured", Desktop::Metacity, Start::Configured},
+                      DesktopCase{"MetacityMinimized", Desktop::Metacity, Start::Minimized},
+                      DesktopCase{"MarcoFirstStart", Desktop::Marco, Start::First},
+                      DesktopCase{"MarcoConfigured", Desktop::Marco, Start::Configured},
+                      DesktopCase{"MarcoMinimized", Desktop::Marco, Start::Minimized},
+                      DesktopCase{"MuffinFirstStart", Desktop::Muffin, Start::First},
+                      DesktopCase{"MuffinConfigured", Desktop::Muffin, Start::Configured},
+                      DesktopCase{"MuffinMinimized", Desktop::Muffin, Start::Minimized},
                       // With a tray a later start shows the quick-access window by it, and one with --minimized
                       // shows none.
                       DesktopCase{"IcewmFirstStart", Desktop::Icewm, Start::First},
