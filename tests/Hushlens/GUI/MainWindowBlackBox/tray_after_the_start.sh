@@ -3,8 +3,10 @@
 # on a desktop whose panel (xfce4-panel's tray, along the top) comes up after the program found no tray. "within": the
 # panel comes while the start waits for a tray, so no window shows and the icon opens the quick-access window by the
 # tray. "after": it comes once the wait has shown the quick-access window, which then hides at a click into another
-# program's window, and the key typed next goes there. Arguments: the program, the engine's resource root, the
-# probe, "within" or "after". Every wait is bounded.
+# program's window, and the key typed next goes there. "restart": the panel is there at the start, ends and comes
+# back (a panel restarted, or one that crashed), and the icon in the new panel opens the quick-access window by it.
+# Arguments: the program, the engine's resource root, the probe, "within", "after" or "restart". Every wait is
+# bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -33,20 +35,35 @@ printf '[Debug]\nExecution = Standard\n' >"$folder/config.ini"
 start_other_program 600x400+700+300 || exit 1
 xdotool mousemove 1000 500 click 1
 
-HOME="$home" "$program" --minimized >"$home/out.txt" 2>&1 &
+# The program's bus is the session's: the panel's own is not its (an icon the panel draws is another test's).
+session_bus=${DBUS_SESSION_BUS_ADDRESS:-}
+if [ "$moment" = "restart" ]; then
+    start_tray_panel || exit 1
+fi
+DBUS_SESSION_BUS_ADDRESS=$session_bus HOME="$home" "$program" --minimized >"$home/out.txt" 2>&1 &
 pid=$!
 failures_before=$failures
-wait_for_line "TrayIcon: no system tray available" "$folder/log.txt" || fail "the program found a tray before the panel"
+if [ "$moment" = "restart" ]; then
+    poll_until 300 icon_shown >/dev/null || fail "the panel holds no icon of the program"
+    restart_tray_panel || exit 1
+else
+    wait_for_line "TrayIcon: no system tray available" "$folder/log.txt" \
+        || fail "the program found a tray before the panel"
+fi
 if [ "$moment" = "after" ]; then
     wait_for_line "MainWindow: no system tray came up in 5 s; showing the quick-access window" "$folder/log.txt" \
         || fail "the start without a tray showed no quick-access window"
 fi
-start_tray_panel || exit 1
-wait_for_line "MainWindow: a system tray came up; the quick-access window goes back into it" "$folder/log.txt" \
-    || fail "the program did not see the tray come up"
-if [ "$moment" = "within" ]; then
-    wait_for_line "MainWindow: the wait for a system tray ended with one; the start stays in it" "$folder/log.txt" \
-        || fail "the start's wait for a tray did not end"
+if [ "$moment" != "restart" ]; then
+    start_tray_panel || exit 1
+    wait_for_line "MainWindow: a system tray came up; the quick-access window goes back into it" "$folder/log.txt" \
+        || fail "the program did not see the tray come up"
+fi
+if [ "$moment" != "after" ]; then
+    if [ "$moment" = "within" ]; then
+        wait_for_line "MainWindow: the wait for a system tray ended with one; the start stays in it" \
+            "$folder/log.txt" || fail "the start's wait for a tray did not end"
+    fi
     # Not the overlays, which cover the screen and take nothing.
     shown=""
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
@@ -58,13 +75,14 @@ if [ "$moment" = "within" ]; then
     # The icon the panel now holds opens the quick-access window by the tray.
     poll_until 100 icon_shown >/dev/null || fail "the panel holds no icon of the program"
     set -- $(geometry_of "$(icon_shown)")
+    [ $(($2 + $4)) -le "$(panel_edge top)" ] || fail "the icon at $1,$2 is not in the panel"
     icon_x=$(($1 + $3 / 2))
     xdotool mousemove $icon_x $(($2 + $4 / 2)) click 1
 fi
 if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200 1000); then
     set -- $(geometry_of "$quick")
     echo "quick-access window at $1,$2 ${3}x$4"
-    if [ "$moment" = "within" ]; then
+    if [ "$moment" != "after" ]; then
         # Below the icon, wherever the panel put it, and off the panel.
         [ "$1" -le "$icon_x" ] && [ $(($1 + $3)) -ge "$icon_x" ] || fail "the quick-access window is not by the icon"
         [ "$2" -ge "$(panel_edge top)" ] || fail "the quick-access window covers the panel"

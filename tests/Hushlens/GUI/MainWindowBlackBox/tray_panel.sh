@@ -2,7 +2,8 @@
 # host on that desktop. start_tray_panel starts a bus of the panel's own, which the script and what it starts then
 # use, then xfce4-panel with one tray along the screen's top, its settings served by an xfconfd of that bus (the
 # session's may serve its window manager's, from another home), all with the scratch folder's home so no host
-# configuration reaches them, and waits until the tray's X selection is taken; stop_tray_panel ends them.
+# configuration reaches them, and waits until the tray's X selection is taken; restart_tray_panel ends the panel and
+# starts it again; stop_tray_panel ends them.
 # Needs $scratch.
 
 tray_panel_pids=""
@@ -88,6 +89,24 @@ XML
     _tray_panel_start xfce4-panel
     wait_until selection_owned _NET_SYSTEM_TRAY_S0 || { fail "xfce4-panel shows no tray"; return 1; }
     return 0
+}
+
+# The panel alone ends and starts again, as `xfce4-panel -r` or a crash and the session's restart of it do; its bus
+# and settings stay.
+restart_tray_panel() {
+    set -- $tray_panel_pids   # the last started first: the panel
+    kill -TERM "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    shift
+    tray_panel_pids="$*"
+    wait_until tray_selection_free || { fail "the ended panel still holds the tray"; return 1; }
+    _tray_panel_start xfce4-panel
+    wait_until selection_owned _NET_SYSTEM_TRAY_S0 || { fail "xfce4-panel shows no tray again"; return 1; }
+    return 0
+}
+
+tray_selection_free() {
+    ! selection_owned _NET_SYSTEM_TRAY_S0
 }
 
 stop_tray_panel() {
