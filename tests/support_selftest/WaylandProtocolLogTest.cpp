@@ -92,7 +92,7 @@ TEST(WaylandProtocolLogSurfacesTest, ASurfaceIdUsedAgainIsANewSurface)
     EXPECT_EQ(surfaces[1].frames_taking_input, 1);
 }
 
-TEST(WaylandProtocolLogSurfacesTest, KeepsTheSizeOfTheLastFrame)
+TEST(WaylandProtocolLogSurfacesTest, KeepsTheSizesOfTheFirstAndTheLastFrame)
 {
     const std::string log = _toplevel(
         "[ 101.000]  -> wl_shm_pool@8.create_buffer(new id wl_buffer@30, 0, 100, 30, 400, 0)\n"
@@ -104,6 +104,8 @@ TEST(WaylandProtocolLogSurfacesTest, KeepsTheSizeOfTheLastFrame)
     ASSERT_EQ(surfaces.size(), 1u) << wl::describe(surfaces);
     EXPECT_EQ(surfaces[0].width, 1920);
     EXPECT_EQ(surfaces[0].height, 1080);
+    EXPECT_EQ(surfaces[0].first_width, 100);
+    EXPECT_EQ(surfaces[0].first_height, 30);
 }
 
 // A surface without a role (a cursor image) is no window.

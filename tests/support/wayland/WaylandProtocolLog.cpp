@@ -191,6 +191,10 @@ private:
             state.pending_input.reset();
             state.pending_buffer.reset();
             if (state.buffer) {
+                if (state.shown.frames == 0) {
+                    state.shown.first_width = state.shown.width;
+                    state.shown.first_height = state.shown.height;
+                }
                 ++state.shown.frames;
                 if (state.input != Input::Empty)
                     ++state.shown.frames_taking_input;
@@ -233,7 +237,9 @@ std::string describe(const std::vector<ShownSurface>& surfaces)
     std::string text = "surfaces with a role:\n";
     for (const ShownSurface& s : surfaces)
         text += "  wl_surface@" + std::to_string(s.id) + " " + s.role + " \"" + s.title + "\": "
-            + std::to_string(s.width) + "x" + std::to_string(s.height) + ", " + std::to_string(s.frames) + " frames, " + std::to_string(s.frames_taking_input) + " taking input, "
+            + std::to_string(s.width) + "x" + std::to_string(s.height) + " (first " + std::to_string(s.first_width)
+            + "x" + std::to_string(s.first_height) + "), " + std::to_string(s.frames) + " frames, "
+            + std::to_string(s.frames_taking_input) + " taking input, "
             + std::to_string(s.empty_input_regions) + " empty input regions" + (s.destroyed ? ", destroyed" : "")
             + "\n";
     return text;

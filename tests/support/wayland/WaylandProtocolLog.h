@@ -5,7 +5,8 @@
 // What a client's surfaces showed, read from the requests it sent as libwayland-client writes them with
 // WAYLAND_DEBUG=1 (" -> interface@id.request(arguments)"; events and other lines are passed over). Each surface
 // with a shell role is followed from its creation to its destruction: its title, the frames it committed with a
-// buffer, the size of the last, and the input region in force at each (a surface takes the pointer everywhere until it is given one).
+// buffer, the size of the first and of the last, and the input region in force at each (a surface takes the pointer
+// everywhere until it is given one).
 namespace orvel_test::wayland {
 
 struct ShownSurface
@@ -18,6 +19,8 @@ struct ShownSurface
     int empty_input_regions = 0;   // set_input_region requests with a region nothing was added to
     int width = 0;    // of the last frame's buffer, where the client made it in shared memory
     int height = 0;
+    int first_width = 0;    // of the first's: the size the client chose, before a tiling compositor resized it
+    int first_height = 0;
     bool destroyed = false;
 };
 

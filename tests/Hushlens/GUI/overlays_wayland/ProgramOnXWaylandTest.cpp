@@ -1,8 +1,9 @@
-// The program in a Wayland session that has XWayland (weston's headless back end with its X server): where Qt would
-// put it on Wayland, it runs on XWayland, where its overlays are X windows that no window manager manages, so the
-// compositor gives none of them the keyboard or a place among the user's windows; the overlay for window capture
-// stays outside the compositor's window manager, off every screen. A user who names Wayland gets it. Read from the
-// program's log and from the X server.
+// The program in a Wayland session that has XWayland (weston's and sway's headless back ends with their X server):
+// where Qt would put it on Wayland, it runs on XWayland, where its overlays are X windows that no window manager
+// manages, so the compositor gives none of them the keyboard or a place among the user's windows; the overlay for
+// window capture stays outside the compositor's window manager, off every screen. A user who names Wayland gets it.
+// Read from the program's log and from the X server.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +11,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <QFileInfo>
@@ -22,7 +25,7 @@
 
 #include "tests/Hushlens/GUI/overlays_xvfb/ProgramHome.h"
 #include "tests/support/LoadScaledWait.h"
-#include "tests/support/wayland/WestonSession.h"
+#include "tests/support/wayland/WaylandSession.h"
 
 namespace {
 
@@ -40,6 +43,7 @@ struct XWindow {
     int height = 0;
     bool viewable = false;
     bool override_redirect = false;
+    bool takes_input = true;   // its input shape has an area
     std::string name;
 };
 
@@ -101,6 +105,14 @@ std::vector<XWindow> _windows_of(const std::string& display, std::uint32_t pid)
         if (name)
             entry.name.assign(static_cast<const char*>(xcb_get_property_value(name.get())),
                 static_cast<std::size_t>(xcb_get_property_value_length(name.get())));
+        const ReplyPtr<xcb_shape_get_rectangles_reply_t> input(xcb_shape_get_rectangles_reply(
+            connection, xcb_shape_get_rectangles(connection, window, XCB_SHAPE_SK_INPUT), nullptr));
+        if (input) {
+            const xcb_rectangle_t* rectangles = xcb_shape_get_rectangles_rectangles(input.get());
+            const int count = xcb_shape_get_rectangles_rectangles_length(input.get());
+            entry.takes_input = std::any_of(rectangles, rectangles + count,
+                [](const xcb_rectangle_t& rectangle) { return rectangle.width > 0 && rectangle.height > 0; });
+        }
         found.push_back(entry);
         return true;
     };
@@ -124,7 +136,8 @@ std::string _text(const std::vector<XWindow>& windows)
     for (const XWindow& window : windows)
         text += "  \"" + window.name + "\" " + std::to_string(window.width) + "x" + std::to_string(window.height) + "+"
             + std::to_string(window.x) + "+" + std::to_string(window.y) + (window.viewable ? " viewable" : "")
-            + (window.override_redirect ? " override-redirect" : " managed") + "\n";
+            + (window.override_redirect ? " override-redirect" : " managed")
+            + (window.takes_input ? " taking input" : "") + "\n";
     return text;
 }
 
@@ -145,28 +158,28 @@ void PrintTo(const XWaylandCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class ProgramOnXWaylandTest : public ::testing::TestWithParam<XWaylandCase>
+class ProgramOnXWaylandTest : public ::testing::TestWithParam<std::tuple<wl::Compositor, XWaylandCase>>
 {
 protected:
     void SetUp() override
     {
-        if (const std::string missing = wl::WestonSession::missing(true); !missing.empty())
+        if (const std::string missing = wl::WaylandSession::missing(_compositor(), true); !missing.empty())
             GTEST_SKIP() << missing;
         if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so"))
             GTEST_SKIP() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
         ASSERT_EQ(_home.failure(), "");
-        _session = std::make_unique<wl::WestonSession>(true);
+        _session = std::make_unique<wl::WaylandSession>(_compositor(), true);
         ASSERT_TRUE(_session->ready()) << _session->failure();
         // XWayland names its one output so. On Wayland the output has another name, which those cases do not need.
         ASSERT_EQ(
             _home.configureSignedIn({ "GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true",
-                                        "GazePointerForStreamingEnabled", GetParam().streaming ? "true" : "false" },
+                                        "GazePointerForStreamingEnabled", _row().streaming ? "true" : "false" },
                 "XWAYLAND0"),
             "");
         QProcessEnvironment environment = _home.environmentWith(_session->environment());
-        if (GetParam().choice == Choice::Wayland)
+        if (_row().choice == Choice::Wayland)
             environment.insert("QT_QPA_PLATFORM", "wayland");
-        if (GetParam().choice == Choice::Unreachable)
+        if (_row().choice == Choice::Unreachable)
             environment.insert("DISPLAY", UNREACHABLE_DISPLAY);
         _program.setProcessEnvironment(environment);
         _program.setStandardOutputFile(QProcess::nullDevice());
@@ -181,6 +194,9 @@ protected:
         _session.reset();
     }
 
+    static wl::Compositor _compositor() { return std::get<0>(GetParam()); }
+    static const XWaylandCase& _row() { return std::get<1>(GetParam()); }
+
     bool _logged(const std::string& line) const { return _home.log().find(line) != std::string::npos; }
 
     std::vector<XWindow> _windows() const
@@ -189,13 +205,13 @@ protected:
     }
 
     ProgramHome _home;
-    std::unique_ptr<wl::WestonSession> _session;
+    std::unique_ptr<wl::WaylandSession> _session;
     QProcess _program;
 };
 
 TEST_P(ProgramOnXWaylandTest, OverlaysStandOutsideTheCompositorsWindowManager)
 {
-    const XWaylandCase& row = GetParam();
+    const XWaylandCase& row = _row();
     if (row.choice != Choice::Qts) {
         // The tracker's overlays are set up on the platform the program runs on.
         ASSERT_TRUE(QTest::qWaitFor([&] { return _logged("Linux overlay backend: overlay=GazeOverlayWidget"); },
@@ -226,7 +242,9 @@ TEST_P(ProgramOnXWaylandTest, OverlaysStandOutsideTheCompositorsWindowManager)
         const XWindow overlay = *capture_overlay();
         EXPECT_TRUE(overlay.override_redirect) << "the window manager manages it\n" << _text(_windows());
         EXPECT_TRUE(overlay.x >= 1920 || overlay.y >= 1080) << "on the screen\n" << _text(_windows());
-        EXPECT_TRUE(_logged(CAPTURE_OUTSIDE)) << _home.log();
+        EXPECT_FALSE(overlay.takes_input) << _text(_windows());
+        // Named as the compositor's window manager names itself.
+        EXPECT_TRUE(_logged(CAPTURE_OUTSIDE + _session->x_window_manager() + ", the compositor)")) << _home.log();
         return;
     }
     // The overlays over the whole output: the calibration target's and the gaze bubble's.
@@ -239,15 +257,20 @@ TEST_P(ProgramOnXWaylandTest, OverlaysStandOutsideTheCompositorsWindowManager)
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen_overlays().empty(); }, orvel_test::load_scaled_ms(60000)))
         << _text(_windows());
-    for (const XWindow& overlay : screen_overlays())
+    for (const XWindow& overlay : screen_overlays()) {
         EXPECT_TRUE(overlay.override_redirect) << "an overlay the window manager manages\n" << _text(_windows());
+        EXPECT_FALSE(overlay.takes_input) << "an overlay that takes clicks\n" << _text(_windows());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXWaylandTest,
-    ::testing::Values(XWaylandCase { "ConfiguredStart", Choice::Qts, false },
-        XWaylandCase { "StreamingStart", Choice::Qts, true },
-        XWaylandCase { "WaylandNamedByTheUser", Choice::Wayland, false },
-        XWaylandCase { "XWaylandUnreachable", Choice::Unreachable, false }),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(::testing::ValuesIn(wl::COMPOSITORS),
+        ::testing::Values(XWaylandCase { "ConfiguredStart", Choice::Qts, false },
+            XWaylandCase { "StreamingStart", Choice::Qts, true },
+            XWaylandCase { "WaylandNamedByTheUser", Choice::Wayland, false },
+            XWaylandCase { "XWaylandUnreachable", Choice::Unreachable, false })),
+    [](const auto& info) {
+        return std::string(wl::compositor_name(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+    });
 
 }   // namespace

@@ -1,11 +1,12 @@
-// The overlays on Wayland (weston's headless back end, where nothing can click): every surface of an overlay is
-// given an empty input region before its first frame and keeps it at every frame, so it takes the pointer nowhere,
-// while the windows a user works with beside them take it. Read from the requests the client sends
-// (WAYLAND_DEBUG=1), for each overlay as the gallery shows it and for the program's own first start.
+// The overlays on Wayland (weston's and sway's headless back ends, where nothing can click): every surface of an
+// overlay is given an empty input region before its first frame and keeps it at every frame, so it takes the pointer
+// nowhere, while the windows a user works with beside them take it, whatever the compositor. Read from the requests
+// the client sends (WAYLAND_DEBUG=1), for each overlay as the gallery shows it and for the program's own starts.
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <QFileInfo>
@@ -17,7 +18,7 @@
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/wayland/WaylandProtocolLog.h"
-#include "tests/support/wayland/WestonSession.h"
+#include "tests/support/wayland/WaylandSession.h"
 
 namespace {
 
@@ -32,11 +33,8 @@ enum class Client
     Streaming,    // as Configured, with the gaze overlay hidden for streaming: meant for capture only
 };
 
-// The name Qt gives weston's headless output.
-const QString HEADLESS_SCREEN = "headless";
-
 // A surface by its title and, where the title is not enough (Qt titles an untitled window with the program's
-// name), the size of its frames.
+// name), the size of its first frame: the size the client chose, which a tiling compositor (sway) changes after.
 struct SurfaceSpec
 {
     std::string title;
@@ -46,7 +44,7 @@ struct SurfaceSpec
     bool matches(const wl::ShownSurface& surface) const
     {
         return surface.frames > 0 && surface.title == title
-            && (width == 0 || (surface.width == width && surface.height == height));
+            && (width == 0 || (surface.first_width == width && surface.first_height == height));
     }
 };
 
@@ -71,26 +69,29 @@ bool _qt_wayland_installed()
     return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so");
 }
 
-class OverlaysOnWestonTest : public ::testing::TestWithParam<OverlayCase>
+class OverlaysOnWaylandTest : public ::testing::TestWithParam<std::tuple<wl::Compositor, OverlayCase>>
 {
 protected:
     void SetUp() override
     {
-        if (const std::string missing = wl::WestonSession::missing(); !missing.empty())
+        if (const std::string missing = wl::WaylandSession::missing(_compositor()); !missing.empty())
             GTEST_SKIP() << missing;
         if (!_qt_wayland_installed())
             GTEST_SKIP() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
         ASSERT_EQ(_home.failure(), "");
-        _session = std::make_unique<wl::WestonSession>();
+        _session = std::make_unique<wl::WaylandSession>(_compositor());
         ASSERT_TRUE(_session->ready()) << _session->failure();
-        if (GetParam().client == Client::Configured || GetParam().client == Client::Streaming) {
-            const QString streaming = GetParam().client == Client::Streaming ? "true" : "false";
+        if (_row().client == Client::Configured || _row().client == Client::Streaming) {
+            const QString streaming = _row().client == Client::Streaming ? "true" : "false";
             ASSERT_EQ(_home.configureSignedIn({"GazePointerEnabled", "true", "StartTrackerAtAppLaunch", "true",
                                                "GazePointerForStreamingEnabled", streaming},
-                                              HEADLESS_SCREEN),
+                                              QString::fromStdString(_session->output_name())),
                       "");
         }
     }
+
+    static wl::Compositor _compositor() { return std::get<0>(GetParam()); }
+    static const OverlayCase& _row() { return std::get<1>(GetParam()); }
 
     void TearDown() override
     {
@@ -105,10 +106,10 @@ protected:
         _client.setProcessEnvironment(environment);
         _client.setStandardErrorFile(QString::fromStdString(_stderr.string()));
         _client.setStandardOutputFile(QProcess::nullDevice());
-        if (GetParam().client == Client::Gallery)
-            _client.start(ORVEL_WIDGET_GALLERY, {"--page", GetParam().page});
-        else if (GetParam().client == Client::Cycle)
-            _client.start(ORVEL_OVERLAY_CYCLE, {GetParam().page});
+        if (_row().client == Client::Gallery)
+            _client.start(ORVEL_WIDGET_GALLERY, {"--page", _row().page});
+        else if (_row().client == Client::Cycle)
+            _client.start(ORVEL_OVERLAY_CYCLE, {_row().page});
         else
             _client.start(ORVEL_PROGRAM, QStringList());
         ASSERT_TRUE(_client.waitForStarted(orvel_test::load_scaled_ms(10000)));
@@ -118,8 +119,8 @@ protected:
     std::string _protocol() const
     {
         std::string text = orvel_test::ScratchFolder::read_file(_stderr);
-        if (GetParam().client == Client::FirstStart || GetParam().client == Client::Configured
-            || GetParam().client == Client::Streaming)
+        if (_row().client == Client::FirstStart || _row().client == Client::Configured
+            || _row().client == Client::Streaming)
             text += "\n" + _home.log();
         return text;
     }
@@ -139,7 +140,7 @@ protected:
         bool all_found = true;
         for (const bool sized : {true, false}) {
             for (const Kind kind : {Kind::Window, Kind::Overlay}) {
-                for (const SurfaceSpec& spec : kind == Kind::Window ? GetParam().windows : GetParam().overlays) {
+                for (const SurfaceSpec& spec : kind == Kind::Window ? _row().windows : _row().overlays) {
                     if ((spec.width != 0) != sized)
                         continue;
                     bool found = false;
@@ -177,11 +178,11 @@ protected:
     ProgramHome _home;
     orvel_test::ScratchFolder _scratch;
     const std::filesystem::path _stderr = _scratch / "stderr.txt";
-    std::unique_ptr<wl::WestonSession> _session;
+    std::unique_ptr<wl::WaylandSession> _session;
     QProcess _client;
 };
 
-TEST_P(OverlaysOnWestonTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
+TEST_P(OverlaysOnWaylandTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
 {
     _start();
     const std::vector<wl::ShownSurface> surfaces = _waitUntilAllShown();
@@ -190,7 +191,7 @@ TEST_P(OverlaysOnWestonTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
     _assign(surfaces, kinds);
     for (std::size_t i = 0; i < surfaces.size(); ++i) {
         const wl::ShownSurface& surface = surfaces[i];
-        for (const std::string& title : GetParam().never_drawn)
+        for (const std::string& title : _row().never_drawn)
             EXPECT_FALSE(surface.title == title && surface.frames > 0)
                 << title << " is drawn on the screen\n" << wl::describe(surfaces);
         if (surface.frames == 0)
@@ -208,8 +209,8 @@ TEST_P(OverlaysOnWestonTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
 const std::string PROGRAM = "Orvel Eye Zevarez";
 
 INSTANTIATE_TEST_SUITE_P(
-    Overlays, OverlaysOnWestonTest,
-    ::testing::Values(
+    Overlays, OverlaysOnWaylandTest,
+    ::testing::Combine(::testing::ValuesIn(wl::COMPOSITORS), ::testing::Values(
         // The gaze bubble's overlay on the screen; the one for streaming, which cannot lie off every screen here, is
         // not drawn.
         OverlayCase{"GazeAndStreaming", Client::Gallery, "overlays", {{"Gallery: overlays gaze"}},
@@ -235,7 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The gaze overlay hidden for streaming cannot lie off every screen here: it is not drawn at all, while the
         // calibration overlay still shows and takes no pointer.
         OverlayCase{"ProgramStreamingStart", Client::Streaming, "", {{PROGRAM, 1920, 1080}}, {{PROGRAM}},
-                    {"Eye Tracking Overlay"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    {"Eye Tracking Overlay"}})),
+    [](const auto& info) {
+        return std::string(wl::compositor_name(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+    });
 
 }   // namespace
