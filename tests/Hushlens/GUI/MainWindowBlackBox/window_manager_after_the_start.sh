@@ -1,7 +1,7 @@
 #!/bin/sh
 # Under xvfb-run and orvel_desktop_session bare: a signed-in user's start with the gaze overlay hidden for streaming,
 # before any window manager runs (a program started from ~/.xinitrc ahead of `exec i3`), and then the window manager
-# named by the last argument. The overlay for window capture stays off every screen and viewable: outside the
+# named by the last argument; on another desktop, that one replaces the desktop's (`i3 --replace`). The overlay for window capture stays off every screen and viewable: outside the
 # window manager under one that would put it on a screen ("outside": i3, fluxbox, awesome), its window where the
 # window manager leaves it there ("managed": openbox). Arguments: the program, the engine's resource root, the probe,
 # the window manager, "outside" or "managed". Every wait is bounded.
@@ -34,9 +34,15 @@ overlay_managed() {
     id=$(overlay_shown) && managed "$id"
 }
 
+check_window() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# A window manager other than the one at the start (if any) has taken the screen.
 window_manager_runs() {
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
+    check=$(check_window)
+    [ -n "$check" ] && [ "$check" != "$check_before" ] \
+        && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
 }
 
 make_home
@@ -48,9 +54,12 @@ pid=$!
 failures_before=$failures
 poll_until 300 overlay_shown >/dev/null || fail "the overlay for window capture never showed"
 printf '# i3 config file (v4)\nfont pango:monospace 8\n' >"$scratch/i3.conf"
+# On a desktop that has one, the new window manager replaces it.
+check_before=$(check_window)
+replace=${check_before:+--replace}
 case "$window_manager" in
-i3) HOME="$scratch" i3 -c "$scratch/i3.conf" >"$scratch/manager.log" 2>&1 & ;;
-*) HOME="$scratch" "$window_manager" >"$scratch/manager.log" 2>&1 & ;;
+i3) HOME="$scratch" i3 $replace -c "$scratch/i3.conf" >"$scratch/manager.log" 2>&1 & ;;
+*) HOME="$scratch" "$window_manager" $replace >"$scratch/manager.log" 2>&1 & ;;
 esac
 manager_pid=$!
 poll_until 300 window_manager_runs || fail "$window_manager did not take the screen"
