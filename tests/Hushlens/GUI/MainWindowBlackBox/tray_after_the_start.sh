@@ -74,7 +74,10 @@ if [ "$moment" != "after" ]; then
     [ -z "$shown" ] || fail "a start hidden in the tray shows a window at $shown"
     # The icon the panel now holds opens the quick-access window by the tray.
     poll_until 100 icon_shown >/dev/null || fail "the panel holds no icon of the program"
-    set -- $(geometry_of "$(icon_shown)")
+    icon=$(icon_shown)
+    # Embedded: a window of the panel's holds it (one the X server took back from an ended panel is the root's).
+    xwininfo -tree -id "$icon" | grep -q "Parent window id: .*(the root window)" && fail "the icon is not embedded"
+    set -- $(geometry_of "$icon")
     [ $(($2 + $4)) -le "$(panel_edge top)" ] || fail "the icon at $1,$2 is not in the panel"
     icon_x=$(($1 + $3 / 2))
     xdotool mousemove $icon_x $(($2 + $4 / 2)) click 1
