@@ -18,11 +18,12 @@ PACKAGES=(
     clang-14 libclang-rt-14-dev
     libopencv-dev opencv-doc libjpeg-dev
     # The desktops the window tests run the program under: window managers with their compositors, panels with a tray,
-    # and the Wayland compositors (weston's and sway's headless back ends) with XWayland and Qt's Wayland platform.
+    # and the Wayland compositors (weston's, sway's, mutter's and kwin's headless back ends) with XWayland and Qt's
+    # Wayland platform.
     openbox picom xfwm4 kwin-x11 dbus-x11 xfce4-panel icewm i3-wm lxqt-panel fluxbox lxpanel polybar jwm awesome tint2
     # GNOME's window manager and its kin (GNOME Flashback's, MATE's, Cinnamon's), with the settings' schemas they need.
     mutter metacity marco mate-settings-daemon-common muffin cinnamon-settings-daemon
-    weston sway xwayland qt6-wayland
+    weston sway kwin-wayland xwayland qt6-wayland
 )
 
 if [ "$(id -u)" -eq 0 ]; then

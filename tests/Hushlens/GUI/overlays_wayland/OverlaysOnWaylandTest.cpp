@@ -1,7 +1,8 @@
-// The overlays on Wayland (weston's and sway's headless back ends, where nothing can click): every surface of an
-// overlay is given an empty input region before its first frame and keeps it at every frame, so it takes the pointer
-// nowhere, while the windows a user works with beside them take it, whatever the compositor. Read from the requests
-// the client sends (WAYLAND_DEBUG=1), for each overlay as the gallery shows it and for the program's own starts.
+// The overlays on Wayland (weston's, sway's, mutter's and kwin's headless back ends, where nothing can click): every
+// surface of an overlay is given an empty input region before its first frame and keeps it at every frame, so it
+// takes the pointer nowhere, while the windows a user works with beside them take it, whatever the compositor. Read
+// from the requests the client sends (WAYLAND_DEBUG=1), for each overlay as the gallery shows it and for the
+// program's own starts.
 #include <algorithm>
 #include <ostream>
 #include <string>

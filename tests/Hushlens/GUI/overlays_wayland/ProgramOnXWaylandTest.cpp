@@ -1,8 +1,8 @@
-// The program in a Wayland session that has XWayland (weston's and sway's headless back ends with their X server):
-// where Qt would put it on Wayland, it runs on XWayland, where its overlays are X windows that no window manager
-// manages, so the compositor gives none of them the keyboard or a place among the user's windows; the overlay for
-// window capture stays outside the compositor's window manager, off every screen. A user who names Wayland gets it.
-// Read from the program's log and from the X server.
+// The program in a Wayland session that has XWayland (weston's, sway's, mutter's and kwin's headless back ends with
+// their X server): where Qt would put it on Wayland, it runs on XWayland, where its overlays are X windows that no
+// window manager manages, so the compositor gives none of them the keyboard or a place among the user's windows; the
+// overlay for window capture stays outside the compositor's window manager, off every screen. A user who names
+// Wayland gets it. Read from the program's log and from the X server.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -52,12 +52,12 @@ struct FreeReply {
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 
-// The top-level windows the process `pid` made (_NET_WM_PID), on the X server `display`: the root's children, and
+// The top-level windows the process `pid` made (_NET_WM_PID), on the session's X server: the root's children, and
 // the clients a window manager's frames hold, placed on the screen.
-std::vector<XWindow> _windows_of(const std::string& display, std::uint32_t pid)
+std::vector<XWindow> _windows_of(const wl::WaylandSession& session, std::uint32_t pid)
 {
     std::vector<XWindow> found;
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    xcb_connection_t* connection = session.connect_to_x();
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
         return found;
@@ -201,7 +201,7 @@ protected:
 
     std::vector<XWindow> _windows() const
     {
-        return _windows_of(_session->x_display(), static_cast<std::uint32_t>(_program.processId()));
+        return _windows_of(*_session, static_cast<std::uint32_t>(_program.processId()));
     }
 
     ProgramHome _home;
