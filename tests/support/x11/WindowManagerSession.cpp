@@ -1,5 +1,6 @@
 #include "tests/support/x11/WindowManagerSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -108,6 +109,38 @@ bool _wait_until(const std::function<bool()>& holds, pid_t started)
         std::this_thread::sleep_for(POLL_INTERVAL);   // polling the server, not synchronising
     }
     return true;
+}
+
+// The processes whose home is `home`: what the session's programs started, also outside their process groups (lxpanel's
+// menu-cached daemon, which writes its cache there after the session ends).
+std::vector<pid_t> _processes_with_home(const std::filesystem::path& home)
+{
+    std::vector<pid_t> found;
+    const std::string wanted = "HOME=" + home.string();
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string environment = ScratchFolder::read_file(entry.path() / "environ");
+        for (std::size_t at = 0; at < environment.size();) {
+            const std::size_t end = std::min(environment.find('\0', at), environment.size());
+            if (environment.compare(at, end - at, wanted) == 0) {
+                found.push_back(static_cast<pid_t>(std::stol(name)));
+                break;
+            }
+            at = end + 1;
+        }
+    }
+    return found;
+}
+
+// Gone, or a zombie that is not this process's to reap.
+bool _ended(pid_t pid)
+{
+    const std::string stat = ScratchFolder::read_file("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t name_end = stat.rfind(')');
+    return stat.empty() || name_end == std::string::npos || stat.compare(name_end + 1, 3, " Z ") == 0;
 }
 
 std::string _tail(const std::string& text)
@@ -333,6 +366,15 @@ WindowManagerSession::~WindowManagerSession()
         // Whatever of its group outlived it (a service the bus activated) goes too.
         ::kill(-started->pid, SIGKILL);
     }
+    const std::vector<pid_t> left = _processes_with_home(_scratch.path());
+    for (const pid_t pid : left)
+        ::kill(pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + load_scaled(STOP_IDLE_LIMIT);
+    while (!std::all_of(left.begin(), left.end(), _ended) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(POLL_INTERVAL);   // not our children: nothing to wait on but their end
+    for (const pid_t pid : left)
+        if (!_ended(pid))
+            ::kill(pid, SIGKILL);
 }
 
 EnvironmentChanges WindowManagerSession::environment() const
