@@ -1,10 +1,11 @@
 #!/bin/sh
 # Under xvfb-run and orvel_desktop_session bare: a signed-in user's start with the gaze overlay hidden for streaming,
 # before any window manager runs (a program started from ~/.xinitrc ahead of `exec i3`), and then the window manager
-# named by the last argument; on another desktop, that one replaces the desktop's (`i3 --replace`). The overlay for window capture stays off every screen and viewable: outside the
-# window manager under one that would put it on a screen ("outside": i3, fluxbox, awesome), its window where the
-# window manager leaves it there ("managed": openbox). Arguments: the program, the engine's resource root, the probe,
-# the window manager, "outside" or "managed". Every wait is bounded.
+# named by the last argument; on another desktop, that one replaces the desktop's (`i3 --replace`). The overlay for
+# window capture stays off every screen and viewable: outside the window manager under one that would put it on a
+# screen ("outside": i3, fluxbox, awesome), its window where the window manager leaves it there ("managed": openbox).
+# Arguments: the program, the engine's resource root, the probe, the window manager, "outside" or "managed". Every
+# wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -15,7 +16,8 @@ export QT_QPA_PLATFORM=xcb   # the X server of xvfb-run, whatever the test runne
 scratch=$(mktemp -d)
 . "$(dirname "$0")/window_tools.sh"
 manager_pid=""
-trap '[ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+# The window manager writes into its home as it ends (fluxbox its slit list): it ends before the home goes.
+trap '[ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null && wait "$manager_pid"; rm -rf "$scratch"' EXIT
 
 # The overlay for window capture, viewable; prints its id.
 overlay_shown() {
@@ -57,10 +59,13 @@ printf '# i3 config file (v4)\nfont pango:monospace 8\n' >"$scratch/i3.conf"
 # On a desktop that has one, the new window manager replaces it.
 check_before=$(check_window)
 replace=${check_before:+--replace}
+# Its runtime folder holds what it leaves (i3's socket and error log), else in /tmp.
+mkdir -m 0700 "$scratch/runtime"
 case "$window_manager" in
-i3) HOME="$scratch" i3 $replace -c "$scratch/i3.conf" >"$scratch/manager.log" 2>&1 & ;;
-*) HOME="$scratch" "$window_manager" $replace >"$scratch/manager.log" 2>&1 & ;;
+i3) set -- i3 $replace -c "$scratch/i3.conf" ;;
+*) set -- "$window_manager" $replace ;;
 esac
+HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" "$@" >"$scratch/manager.log" 2>&1 &
 manager_pid=$!
 poll_until 300 window_manager_runs || fail "$window_manager did not take the screen"
 if [ "$expected" = "outside" ]; then
