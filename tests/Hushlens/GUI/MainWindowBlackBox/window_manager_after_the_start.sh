@@ -27,11 +27,6 @@ overlay_shown() {
     return 1
 }
 
-managed() {
-    xprop -root _NET_CLIENT_LIST 2>/dev/null | tr ',#' '  ' | tr ' ' '\n' | grep -v '^$' \
-        | while read -r id; do printf "%d\n" "$id" 2>/dev/null; done | grep -qx "$1"
-}
-
 overlay_managed() {
     id=$(overlay_shown) && managed "$id"
 }

@@ -68,12 +68,21 @@ poll_until() {
     return 1
 }
 
-# Waits 10 s (longer under load) for a window to be no longer viewable.
+# Whether the window manager lists the window $1 among those it manages (_NET_CLIENT_LIST).
+managed() {
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | tr ',#' '  ' | tr ' ' '\n' | grep -v '^$' \
+        | while read -r id; do printf "%d\n" "$id" 2>/dev/null; done | grep -qx "$(printf "%d" "$1")"
+}
+
+# Waits 10 s (longer under load) for a window to be no longer viewable, and for the window manager to have let it
+# go: a click made while it still holds the window can be its own (muffin takes one so).
 gone() {
     i=0
     tries=$(load_scaled 100)
     while [ $i -lt $tries ]; do
-        xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable" || return 0
+        if ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; then
+            managed "$1" || return 0
+        fi
         sleep 0.1
         i=$((i + 1))
     done
