@@ -252,11 +252,15 @@ WaylandSession::WaylandSession(Compositor compositor, bool xwayland)
     if (!wait_for_compositor([&] { return unix_socket_answers(socket_path); }, "did not listen at " + socket_path)
         || !xwayland)
         return;
-    if (compositor == Compositor::Weston
-        && !wait_for_compositor([this] { return _read_weston_display(); }, "named no XWayland display"))
-        return;
-    if (compositor == Compositor::Mutter
-        && !wait_for_compositor([this] { return _read_mutter_display(); }, "named no XWayland display"))
+    // Each says the display as it sets XWayland's sockets up: "xserver listening on display :1", "Using public X11
+    // display :0, (using :1 for managed services)".
+    const char* display_said = nullptr;
+    if (compositor == Compositor::Weston)
+        display_said = "xserver listening on display ";
+    if (compositor == Compositor::Mutter)
+        display_said = "Using public X11 display ";
+    if (display_said != nullptr
+        && !wait_for_compositor([&] { return _read_x_display(display_said); }, "named no XWayland display"))
         return;
     if (_x_display.empty()) {
         _fail(name + " named no XWayland display");
@@ -396,24 +400,9 @@ bool WaylandSession::_read_started_names(const std::filesystem::path& home)
     return !failed;
 }
 
-bool WaylandSession::_read_weston_display()
+bool WaylandSession::_read_x_display(const std::string& said)
 {
-    // "xserver listening on display :1", written as weston sets XWayland's sockets up.
     const std::string log = ScratchFolder::read_file(_log);
-    const std::string said = "xserver listening on display ";
-    const std::size_t at = log.find(said);
-    if (at == std::string::npos)
-        return false;
-    const std::size_t end = log.find_first_not_of(":0123456789", at + said.size());
-    _x_display = log.substr(at + said.size(), end == std::string::npos ? std::string::npos : end - at - said.size());
-    return true;
-}
-
-bool WaylandSession::_read_mutter_display()
-{
-    // "Using public X11 display :0, (using :1 for managed services)", written as mutter sets XWayland's sockets up.
-    const std::string log = ScratchFolder::read_file(_log);
-    const std::string said = "Using public X11 display ";
     const std::size_t at = log.find(said);
     if (at == std::string::npos)
         return false;

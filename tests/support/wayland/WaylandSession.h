@@ -73,8 +73,8 @@ private:
         EnvironmentChanges environment, const std::string& log);
     // The socket's name and XWayland's display that a client the compositor started wrote to `home`/names.
     bool _read_started_names(const std::filesystem::path& home);
-    bool _read_weston_display();
-    bool _read_mutter_display();
+    // XWayland's display as the compositor's log says it, after `said`.
+    bool _read_x_display(const std::string& said);
     void _remove_x_locks_left() const;
     void _fail(const std::string& what);
 
