@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 
 #include "Common/GUI/FakeMouseCursorLabelWidget.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11StackingWatch.h"
 
 FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
     : QDialog(parent)
     , _fake_cursor_label_widget(nullptr)
+    , _hide_gate(new WaylandHideGate(this, [this] { QDialog::setVisible(false); }))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -33,6 +35,13 @@ FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
 void FakeMouseCursorWidget::setOpacity(double opacity)
 {
     _fake_cursor_label_widget->setOpacity(opacity);
+}
+
+void FakeMouseCursorWidget::setVisible(bool visible)
+{
+    if (visible ? _hide_gate->holdsShow([this] { setVisible(true); }) : _hide_gate->holdsHide())
+        return;
+    QDialog::setVisible(visible);
 }
 
 bool FakeMouseCursorWidget::acquire_current_cursor_appearance_and_position()

@@ -2,9 +2,11 @@
 #include <QDialog>
 
 class FakeMouseCursorLabelWidget;
+class WaylandHideGate;
 
 // A small frameless, click-through window that shows a copy of the pointer with its hot spot on the pointer's
-// position as it was when the copy was taken. It never follows the pointer by itself. GUI thread only.
+// position as it was when the copy was taken. It never follows the pointer by itself. On Wayland a hide waits for its
+// last frame (WaylandHideGate), and a show asked meanwhile for the hide. GUI thread only.
 class FakeMouseCursorWidget : public QDialog
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ public:
     // Copies the pointer's image, fits the window to it and moves it so the hot spot lies on the pointer position
     // read first; fitted and moved also when nothing was copied. true: the system pointer is visible.
     bool acquire_current_cursor_appearance_and_position();
+    void setVisible(bool visible) override;
 
     FakeMouseCursorLabelWidget* _fake_cursor_label_widget;   // a child of this window
+
+private:
+    WaylandHideGate* _hide_gate;   // a child
 };

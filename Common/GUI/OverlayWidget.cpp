@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "Common/GUI/LayerShellQtOverlayBackend.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
@@ -47,7 +48,8 @@ OverlayPresentationPolicy _policy_for_this_display()
 }   // namespace
 
 OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent)
-    : QDialog(parent), _presentation_policy(_policy_for_this_display())
+    : QDialog(parent), _presentation_policy(_policy_for_this_display()),
+      _hide_gate(new WaylandHideGate(this, [this] { _hideNow(); }))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -78,6 +80,8 @@ OverlayWidget::~OverlayWidget() = default;
 void OverlayWidget::setVisible(bool visible)
 {
     _wants_visible = visible;
+    if (visible ? _hide_gate->holdsShow([this] { setVisible(_wants_visible); }) : _hide_gate->holdsHide())
+        return;
     if (visible && presentation() == OverlayPresentation::Hidden) {
         _logHiddenReasonOnce();
         return;
@@ -100,20 +104,33 @@ void OverlayWidget::setVisible(bool visible)
                          + " is not shown: it is meant for window capture only, and on Wayland a window cannot lie "
                            "off every screen");
         }
-        if (isVisible())
-            QDialog::setVisible(false);
+        if (isVisible() && !_hide_gate->holdsHide())
+            _hideNow();
         return;
     }
-    // Mapped again, the window holds nothing yet: its first paint cuts it to what that draws.
-    if (!visible)
-        _shrinkShapeTo(QRegion());
+    if (!visible) {
+        _hideNow();
+        return;
+    }
     // Managed, it stays out of taskbars, pagers and Alt+Tab; a window-capture source still lists it. As a dock:
     // xfwm4 moves a window of any other kind back onto a screen, whatever position it asks for.
     if (visible && !isVisible() && _isManagedOnX11()) {
         x11_window_state::add_before_map(windowHandle(), {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
         x11_window_state::set_type_before_map(windowHandle(), "_NET_WM_WINDOW_TYPE_DOCK");
     }
-    QDialog::setVisible(visible);
+    QDialog::setVisible(true);
+}
+
+bool OverlayWidget::hideWaits() const
+{
+    return _hide_gate->hiding();
+}
+
+void OverlayWidget::_hideNow()
+{
+    // Mapped again, the window holds nothing yet: its first paint cuts it to what that draws.
+    _shrinkShapeTo(QRegion());
+    QDialog::setVisible(false);
 }
 
 void OverlayWidget::_logHiddenReasonOnce()

@@ -10,6 +10,7 @@
 #include "Common/GUI/OverlayPresentationPolicy.h"
 
 class LayerShellQtOverlayBackend;
+class WaylandHideGate;
 class QImage;
 class QScreen;
 
@@ -20,7 +21,8 @@ class QScreen;
 // screen is managed, out of taskbars and pagers, so that window-capture sources list it; under a window manager that
 // puts every window it manages on a screen (i3) it stays outside it, off every screen, a top-level window of the X
 // server. On Wayland a window cannot ask to lie off every screen, so one meant for capture only is not mapped there:
-// it would cover the screen it is hidden from. It never shows, hides, raises or closes itself. On an X server
+// it would cover the screen it is hidden from; a hide there waits for the window's last frame (WaylandHideGate), and a
+// show asked meanwhile for the hide. It never shows, hides, raises or closes itself. On an X server
 // without a compositing manager a translucent window would paint its transparent parts black, so there the window is
 // cut to what it paints (an X shape) or, when the server cannot shape it, stays unmapped while shown; it follows a
 // compositor starting and stopping. GUI thread only.
@@ -44,6 +46,8 @@ public:
     QRegion shapedRegion() const { return _shape; }
     // Unmapped while hidden by the presentation, the window still counts as shown for its owner.
     void setVisible(bool visible) override;
+    // A hide waits for the last frame on Wayland: the window still shows, and counts as hidden for its owner.
+    bool hideWaits() const;
 
     // The Qt platform name the native set-up acts on; tests replace it (nullopt restores Qt's).
     static QString platformName();
@@ -97,9 +101,11 @@ private:
     void _applyShape();
     void _setShape(const QRegion& region);
     void _logHiddenReasonOnce();
+    void _hideNow();
 
     std::unique_ptr<LayerShellQtOverlayBackend> _layer_shell_qt_backend;
     OverlayPresentationPolicy _presentation_policy;
+    WaylandHideGate* _hide_gate;   // a child
     QRegion _shape;   // the last bounding region set, while shaped
     bool _wants_visible = false;
     bool _has_screen = false;   // a shown overlay is held unmapped until it has one

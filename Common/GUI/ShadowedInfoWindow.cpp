@@ -3,10 +3,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11StackingWatch.h"
 
-ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent) : QFrame(parent)
+ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent)
+    : QFrame(parent), _hide_gate(new WaylandHideGate(this, [this] { QFrame::setVisible(false); }))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -33,6 +35,13 @@ ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     setLayout(layout);
+}
+
+void ShadowedInfoWindow::setVisible(bool visible)
+{
+    if (visible ? _hide_gate->holdsShow([this] { setVisible(true); }) : _hide_gate->holdsHide())
+        return;
+    QFrame::setVisible(visible);
 }
 
 void ShadowedInfoWindow::setShadowParams(int x_offset, int y_offset, int blur_radius, const QColor& color)

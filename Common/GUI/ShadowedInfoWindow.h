@@ -3,10 +3,12 @@
 #include <QFrame>
 
 class QGraphicsDropShadowEffect;
+class WaylandHideGate;
 
 // A frameless, stay-on-top, click-through window that never takes the focus or the activation and
 // shows only its central widget with a drop shadow; it carries toasts and floating tooltips. It owns
-// the central widget. With a parent it is still its own top-level window, deleted with that parent.
+// the central widget. With a parent it is still its own top-level window, deleted with that parent. On Wayland a hide
+// waits for its last frame (WaylandHideGate), and a show asked meanwhile for the hide.
 class ShadowedInfoWindow : public QFrame
 {
     Q_OBJECT
@@ -15,10 +17,12 @@ public:
     ShadowedInfoWindow(QWidget* central_widget, QWidget* parent);
 
     void setShadowParams(int x_offset, int y_offset, int blur_radius, const QColor& color);
+    void setVisible(bool visible) override;
 
 protected:
     QWidget* _central_widget = nullptr;
 
 private:
     QGraphicsDropShadowEffect* _shadow_effect = nullptr;   // owned by the central widget once installed
+    WaylandHideGate* _hide_gate;                           // a child
 };

@@ -119,7 +119,7 @@ void SinglePointCalibrationDialog::setSuccessStatus(bool flag)
 
 void SinglePointCalibrationDialog::show()
 {
-    if (!isVisible())
+    if (!isVisible() || hideWaits())
         QDialog::show();
     beginCalibrationOverlay();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace orvel_test::wayland {
 namespace {
@@ -32,7 +33,23 @@ struct SurfaceState
     Input input = Input::Whole;
     std::optional<std::optional<unsigned>> pending_buffer;   // attached: a buffer or nil
     std::optional<unsigned> buffer;
+    bool unmapped = false;   // its role destroyed
 };
+
+// A frame callback's done, an event ("[time] wl_callback@N.done(…)"): the callback's id.
+std::optional<unsigned> _frame_done(const std::string& line)
+{
+    if (line.find(" -> ") != std::string::npos)
+        return std::nullopt;
+    const std::size_t at = line.find("] wl_callback@");
+    if (at == std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const unsigned long id = std::strtoul(line.c_str() + at + 14, &end, 10);
+    if (end == nullptr || std::string_view(end).rfind(".done(", 0) != 0)
+        return std::nullopt;
+    return static_cast<unsigned>(id);
+}
 
 std::optional<Request> _request(const std::string& line)
 {
@@ -139,6 +156,9 @@ public:
             _surfaces[xdg->second].shown.role = role;
             if (const std::optional<unsigned> toplevel = _new_object(r.arguments, role))
                 _roles[*toplevel] = xdg->second;
+        } else if ((r.interface == "xdg_toplevel" || r.interface == "xdg_popup") && r.name == "destroy") {
+            if (const auto role = _roles.find(r.id); role != _roles.end())
+                _unmap(role->second);
         } else if (r.interface == "xdg_toplevel" && r.name == "set_title") {
             if (const auto toplevel = _roles.find(r.id); toplevel != _roles.end())
                 _surfaces[toplevel->second].shown.title = _quoted(r.arguments);
@@ -148,6 +168,8 @@ public:
                 _surfaces[_live[*surface]].shown.role = "layer_surface";
         }
     }
+
+    void frame_done(unsigned callback) { _frames_on_their_way.erase(callback); }
 
     std::vector<ShownSurface> shown() const
     {
@@ -165,7 +187,10 @@ private:
         if (live == _live.end())
             return;
         SurfaceState& state = _surfaces[live->second];
-        if (r.name == "set_input_region") {
+        if (r.name == "frame") {
+            if (const std::optional<unsigned> callback = _new_object(r.arguments, "wl_callback"))
+                _frames_on_their_way[*callback] = live->second;
+        } else if (r.name == "set_input_region") {
             const std::optional<unsigned> region = _object(r.arguments, "wl_region");
             if (!region) {
                 state.pending_input = Input::Whole;
@@ -204,9 +229,21 @@ private:
         }
     }
 
+    void _unmap(std::size_t surface)
+    {
+        SurfaceState& state = _surfaces[surface];
+        if (state.unmapped)
+            return;
+        state.unmapped = true;
+        for (const auto& [callback, of] : _frames_on_their_way)
+            if (of == surface)
+                ++state.shown.frames_on_their_way_at_unmap;
+    }
+
     void _finish(unsigned id)
     {
         if (const auto live = _live.find(id); live != _live.end()) {
+            _unmap(live->second);
             _surfaces[live->second].shown.destroyed = true;
             _live.erase(live);
         }
@@ -218,6 +255,7 @@ private:
     std::map<unsigned, std::pair<int, int>> _buffer_sizes;   // shared-memory buffer id -> width, height
     std::map<unsigned, std::size_t> _xdg_surfaces;   // xdg_surface id -> its surface's state
     std::map<unsigned, std::size_t> _roles;          // xdg_toplevel or xdg_popup id -> its surface's state
+    std::map<unsigned, std::size_t> _frames_on_their_way;   // frame callback id -> its surface's state, until done
 };
 
 }   // namespace
@@ -226,9 +264,12 @@ std::vector<ShownSurface> shown_surfaces(const std::string& protocol_log)
 {
     Reader reader;
     std::istringstream lines(protocol_log);
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
         if (const std::optional<Request> request = _request(line))
             reader.read(*request);
+        else if (const std::optional<unsigned> callback = _frame_done(line))
+            reader.frame_done(*callback);
+    }
     return reader.shown();
 }
 
@@ -241,6 +282,9 @@ std::string describe(const std::vector<ShownSurface>& surfaces)
             + "x" + std::to_string(s.first_height) + "), " + std::to_string(s.frames) + " frames, "
             + std::to_string(s.frames_taking_input) + " taking input, "
             + std::to_string(s.empty_input_regions) + " empty input regions" + (s.destroyed ? ", destroyed" : "")
+            + (s.frames_on_their_way_at_unmap > 0
+                   ? " with " + std::to_string(s.frames_on_their_way_at_unmap) + " frame on its way"
+                   : std::string())
             + "\n";
     return text;
 }

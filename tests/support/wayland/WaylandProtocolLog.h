@@ -5,8 +5,9 @@
 // What a client's surfaces showed, read from the requests it sent as libwayland-client writes them with
 // WAYLAND_DEBUG=1 (" -> interface@id.request(arguments)"; events and other lines are passed over). Each surface
 // with a shell role is followed from its creation to its destruction: its title, the frames it committed with a
-// buffer, the size of the first and of the last, and the input region in force at each (a surface takes the pointer
-// everywhere until it is given one).
+// buffer, the size of the first and of the last, the input region in force at each (a surface takes the pointer
+// everywhere until it is given one), and whether a frame was still on its way as it lost its role (the
+// compositor's wl_callback.done for it, an event, not read yet).
 namespace orvel_test::wayland {
 
 struct ShownSurface
@@ -22,6 +23,8 @@ struct ShownSurface
     int first_width = 0;    // of the first's: the size the client chose, before a tiling compositor resized it
     int first_height = 0;
     bool destroyed = false;
+    // Frame callbacks asked for and not done yet as the surface's role was destroyed (the window hidden).
+    int frames_on_their_way_at_unmap = 0;
 };
 
 // Every surface that was given a shell role, in the order of its creation.

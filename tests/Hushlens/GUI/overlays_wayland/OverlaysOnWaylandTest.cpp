@@ -1,10 +1,12 @@
 // The overlays on Wayland (weston's, sway's, mutter's and kwin's headless back ends, where nothing can click): every
 // surface of an overlay is given an empty input region before its first frame and keeps it at every frame, so it
-// takes the pointer nowhere, while the windows a user works with beside them take it, whatever the compositor. Read
+// takes the pointer nowhere, while the windows a user works with beside them take it, whatever the compositor; one
+// hidden goes only once its last frame is shown. Read
 // from the requests the client sends (WAYLAND_DEBUG=1), for each overlay as the gallery shows it and for the
 // program's own starts.
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -158,6 +160,21 @@ protected:
         return all_found;
     }
 
+    // What the client said beside the protocol (its steps, Qt's warnings, libwayland's abort), and whether it ended.
+    std::string _clientSaid() const
+    {
+        std::string said;
+        std::istringstream lines(orvel_test::ScratchFolder::read_file(_stderr));
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line.front() != '[')
+                said += "  " + line + "\n";
+        std::string how = "running";
+        if (_client.state() != QProcess::Running)
+            how = _client.exitStatus() == QProcess::CrashExit ? "ended: it crashed"
+                                                              : "ended: exit status " + std::to_string(_client.exitCode());
+        return "\nthe client (" + how + ") said:\n" + said;
+    }
+
     bool _allShown(const std::vector<wl::ShownSurface>& surfaces) const
     {
         std::vector<Kind> kinds;
@@ -187,7 +204,9 @@ TEST_P(OverlaysOnWaylandTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
 {
     _start();
     const std::vector<wl::ShownSurface> surfaces = _waitUntilAllShown();
-    ASSERT_TRUE(_allShown(surfaces)) << wl::describe(surfaces) << "\n" << _home.log();
+    ASSERT_TRUE(_allShown(surfaces)) << wl::describe(surfaces) << _clientSaid() << "\n" << _home.log();
+    // Each hide came before the last surface showed: a client that aborted in one is gone by now.
+    EXPECT_EQ(_client.state(), QProcess::Running) << _clientSaid();
     std::vector<Kind> kinds;
     _assign(surfaces, kinds);
     for (std::size_t i = 0; i < surfaces.size(); ++i) {
@@ -204,6 +223,9 @@ TEST_P(OverlaysOnWaylandTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
         // Whatever else shows is an overlay.
         EXPECT_GT(surface.empty_input_regions, 0) << surface.title << "\n" << wl::describe(surfaces);
         EXPECT_EQ(surface.frames_taking_input, 0) << surface.title << "\n" << wl::describe(surfaces);
+        // Qt's Wayland platform can abort the program as a window goes with a frame on its way.
+        EXPECT_EQ(surface.frames_on_their_way_at_unmap, 0)
+            << surface.title << " was hidden with a frame on its way\n" << wl::describe(surfaces);
     }
 }
 
@@ -221,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlayCase{"Toasts", Client::Gallery, "toasts",
                     {{"Gallery: toasts privacy-on"}, {"Gallery: toasts privacy-off"}, {"Gallery: toasts presence"}},
                     {{"Gallery: toasts"}}},
-        // Hidden and shown again, then shown with other flags.
+        // Hidden and shown again at once, then hidden and shown with other flags.
         OverlayCase{"GazeOverlayShownAgain", Client::Cycle, "gaze",
                     {{"Cycle: gaze"}, {"Cycle: gaze"}, {"Cycle: gaze"}}, {}},
         OverlayCase{"InfoWindowShownAgain", Client::Cycle, "info",

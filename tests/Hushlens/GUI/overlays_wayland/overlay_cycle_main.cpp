@@ -1,7 +1,10 @@
 // A Wayland client for the overlay tests: one overlay (`gaze`: the gaze overlay; `info`: a shadowed info window)
-// shown, hidden and shown again, then moved off the top (a new native window) and shown once more, each step once
-// the last is on screen; every time Qt makes the overlay a new surface. Then it waits to be ended.
+// shown, hidden and shown again at once, as the program does when the screens change, then hidden, moved off the top
+// (a new native window) and shown once more, each step once the last is on screen; every time Qt makes the overlay a
+// new surface. A hide on Wayland waits for the window's last frame, so each step waits for the hide too. Then it
+// waits to be ended.
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -17,17 +20,45 @@ namespace {
 
 constexpr int POLL_MS = 20;
 
-// Runs `then` once `widget` is exposed.
-void _whenExposed(QWidget* widget, std::function<void()> then)
+// Counts the hides a widget has been through, and whether it has painted since the last: a hide on Wayland waits for
+// the window's last frame, and a new surface is exposed (configured) before it draws.
+class HideCount : public QObject
+{
+public:
+    explicit HideCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int hides = 0;
+    bool painted = false;
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            ++hides;
+            painted = false;
+        } else if (event->type() == QEvent::Paint) {
+            painted = true;
+        }
+        return false;
+    }
+};
+
+// Runs `then` once `widget` has been hidden `hides` times and has drawn since on an exposed surface (or is hidden).
+void _when(QWidget* widget, const HideCount* count, int hides, bool drawn, std::function<void()> then)
 {
     auto* poll = new QTimer(widget);
-    QObject::connect(poll, &QTimer::timeout, widget, [widget, poll, then] {
-        if (widget->windowHandle() == nullptr || !widget->windowHandle()->isExposed())
+    QObject::connect(poll, &QTimer::timeout, widget, [widget, count, hides, drawn, poll, then] {
+        const bool exposed = widget->windowHandle() != nullptr && widget->windowHandle()->isExposed();
+        if (count->hides < hides || (drawn ? !exposed || !count->painted : widget->isVisible()))
             return;
         poll->deleteLater();
         then();
     });
     poll->start(POLL_MS);
+}
+
+// Each step on standard error, beside the protocol: where a failed run stopped.
+void _say(const char* step)
+{
+    std::fprintf(stderr, "overlay_cycle: %s\n", step);
 }
 
 }   // namespace
@@ -38,10 +69,15 @@ int main(int argc, char** argv)
     const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QWidget* overlay = nullptr;
     std::function<void()> off_the_top;
+    std::function<void()> hide = [&overlay] { overlay->hide(); };
+    std::function<void()> show = [&overlay] { overlay->show(); };
     if (kind == "gaze") {
         auto* gaze = new GazeOverlayWidget("Cycle: gaze");
         gaze->changeScreen(QGuiApplication::primaryScreen());
         off_the_top = [gaze] { gaze->setShowOnTop(false); };
+        // The gaze overlay's own, as the program calls them: the hide draws the bubble away first.
+        hide = [gaze] { gaze->hide(); };
+        show = [gaze] { gaze->show(); };
         overlay = gaze;
     } else if (kind == "info") {
         auto* info = new ShadowedInfoWindow(new QLabel("An info window"), nullptr);
@@ -53,14 +89,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "overlay_cycle: gaze or info\n");
         return 2;
     }
-    overlay->show();
-    _whenExposed(overlay, [overlay, off_the_top] {
-        overlay->hide();
-        overlay->show();
-        _whenExposed(overlay, [overlay, off_the_top] {
-            off_the_top();
-            overlay->show();
-            _whenExposed(overlay, [] { std::fputs("cycled\n", stdout); std::fflush(stdout); });
+    const auto* count = new HideCount(overlay);
+    show();
+    _when(overlay, count, 0, true, [overlay, count, off_the_top, hide, show] {
+        _say("drawn; hidden and shown again");
+        hide();
+        show();
+        _when(overlay, count, 1, true, [overlay, count, off_the_top, hide, show] {
+            _say("drawn again; hidden");
+            hide();
+            _when(overlay, count, 2, false, [overlay, count, off_the_top, show] {
+                _say("hidden; shown with other flags");
+                off_the_top();
+                show();
+                _when(overlay, count, 2, true, [] { _say("drawn a third time"); });
+            });
         });
     });
     return app.exec();

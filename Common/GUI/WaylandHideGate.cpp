@@ -1,0 +1,113 @@
+#include "Common/GUI/WaylandHideGate.h"
+
+#include <utility>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+std::optional<bool>& _on_wayland_override()
+{
+    static std::optional<bool> on_wayland;
+    return on_wayland;
+}
+
+}   // namespace
+
+WaylandHideGate::WaylandHideGate(QWidget* window, std::function<void()> hide)
+    : QObject(window)
+    , _window(window)
+    , _hide(std::move(hide))
+{
+    _wait_bound.setSingleShot(true);
+    _wait_bound.setInterval(MAX_WAIT_MS);
+    connect(&_wait_bound, &QTimer::timeout, this, &WaylandHideGate::_release);
+}
+
+void WaylandHideGate::setOnWaylandForTesting(std::optional<bool> on_wayland)
+{
+    _on_wayland_override() = on_wayland;
+}
+
+bool WaylandHideGate::_onWayland()
+{
+    if (const std::optional<bool>& on_wayland = _on_wayland_override())
+        return *on_wayland;
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool WaylandHideGate::holdsHide()
+{
+    if (_hiding) {
+        _show_after = {};
+        return true;
+    }
+    QWindow* native = _window->windowHandle();
+    // Unexposed, the window draws nothing, and a frame held back by the compositor stays so.
+    if (!_onWayland() || !_window->isVisible() || native == nullptr || !native->isExposed())
+        return false;
+    _hiding = true;
+    // A paint meanwhile would send a frame again, after the last one is done.
+    _updates_were_enabled = _window->updatesEnabled();
+    _window->setUpdatesEnabled(false);
+    _native_window = native;
+    native->installEventFilter(this);
+    _update_requests_left = 2;
+    native->requestUpdate();
+    _wait_bound.start();
+    return true;
+}
+
+bool WaylandHideGate::holdsShow(std::function<void()> show)
+{
+    if (!_hiding)
+        return false;
+    _show_after = std::move(show);
+    return true;
+}
+
+bool WaylandHideGate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!_hiding || watched != _native_window)
+        return false;
+    if (event->type() == QEvent::UpdateRequest) {
+        // Qt asks for the next frame once the last one is done, or at once where none is on its way. The first may
+        // still come from a frame done before the wait, whose paint Qt sent after it (a paint that waited for that
+        // frame); nothing is painted since, so the second comes once every frame is done. Taken here, neither is
+        // drawn for a window that is going.
+        if (--_update_requests_left > 0)
+            _native_window->requestUpdate();
+        else
+            _release();
+        return true;
+    }
+    if (event->type() == QEvent::PlatformSurface
+        && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+            == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+        // The surface goes now by other means; the hide follows once that is over.
+        _native_window->removeEventFilter(this);
+        _native_window = nullptr;
+        QMetaObject::invokeMethod(this, &WaylandHideGate::_release, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void WaylandHideGate::_release()
+{
+    if (!_hiding)
+        return;
+    _hiding = false;
+    _wait_bound.stop();
+    if (_native_window)
+        _native_window->removeEventFilter(this);
+    _native_window = nullptr;
+    std::function<void()> show = std::exchange(_show_after, {});
+    _hide();
+    _window->setUpdatesEnabled(_updates_were_enabled);
+    if (show)
+        show();
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QWidget;
+class QWindow;
+
+// Holds a top-level window's hide on Wayland until its last frame is done. Qt 6.4's Wayland platform destroys a
+// hidden window's pending frame callback while its frame thread may be destroying the same callback as the
+// compositor's "done" comes in, unlocked on both sides; the two meet now and then, more often on a busy machine, and
+// libwayland aborts the program. A window that draws all the time (an overlay) always has a frame on its way. The
+// window paints nothing while it waits; once it has no frame left on its way (its second update request comes), the
+// gate hides it. A compositor that holds the frame back (a covered window) is waited for at most MAX_WAIT_MS. A show
+// asked meanwhile follows the hide: the window is mapped again on a new surface, as a hide and a show at once would
+// do. Off Wayland it holds nothing. GUI thread only.
+class WaylandHideGate : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MAX_WAIT_MS = 200;
+
+    // For `window`, which owns it; `hide` hides the window at once, past its own setVisible.
+    WaylandHideGate(QWidget* window, std::function<void()> hide);
+
+    // Whether a hide of the window waits for its last frame: the gate then hides it later. true also while one waits.
+    bool holdsHide();
+    // Whether a show waits for a hide that waits: `show` is called once the gate has hidden the window. A later
+    // hide drops it.
+    bool holdsShow(std::function<void()> show);
+    bool hiding() const { return _hiding; }
+
+    // Whether the gate takes the platform for Wayland (nullopt: Qt's platform name says).
+    static void setOnWaylandForTesting(std::optional<bool> on_wayland);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static bool _onWayland();
+    void _release();
+
+    QWidget* _window;
+    std::function<void()> _hide;
+    std::function<void()> _show_after;
+    QPointer<QWindow> _native_window;
+    QTimer _wait_bound;
+    bool _hiding = false;
+    bool _updates_were_enabled = true;   // before the wait: no paint while it lasts
+    int _update_requests_left = 0;
+};

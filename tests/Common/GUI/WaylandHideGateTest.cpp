@@ -1,0 +1,196 @@
+#include "Common/GUI/WaylandHideGate.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "Common/GUI/FakeMouseCursorWidget.h"
+#include "Common/GUI/ShadowedInfoWindow.h"
+#include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "tests/support/LoadScaledWait.h"
+
+namespace {
+
+// The hides and shows a window goes through, in order: "H" and "S".
+class ShowsAndHides : public QObject
+{
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            seen += "H";
+        else if (event->type() == QEvent::Show)
+            seen += "S";
+        return false;
+    }
+    std::string seen;
+};
+
+// A compositor that holds the window's frame back: its next update request never comes.
+class FrameHeldBack : public QObject
+{
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+// Whether the window still showed as each update request came, before the gate saw it.
+class UpdateRequests : public QObject
+{
+public:
+    explicit UpdateRequests(QWidget* window) : _window(window) {}
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            shown_at_each.push_back(_window->isVisible());
+        return false;
+    }
+    std::vector<bool> shown_at_each;
+
+private:
+    QWidget* _window;
+};
+
+struct OverlayKind {
+    const char* name;
+    std::function<QWidget*()> make;
+    // The class's own hide and show, as its owners call them.
+    std::function<void(QWidget*)> hide = [](QWidget* window) { window->hide(); };
+    std::function<void(QWidget*)> show = [](QWidget* window) { window->show(); };
+};
+
+void PrintTo(const OverlayKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+const OverlayKind KINDS[] = {
+    { "ShadowedInfoWindow", [] { return new ShadowedInfoWindow(new QLabel("A toast"), nullptr); } },
+    { "FakeMouseCursorWidget",
+        [] {
+            auto* clone = new FakeMouseCursorWidget();
+            clone->resize(32, 32);
+            return clone;
+        } },
+    // A full-screen overlay; shown, its calibration begins.
+    { "SinglePointCalibrationDialog",
+        [] {
+            auto* calibration = new SinglePointCalibrationDialog(
+                nullptr, true, QColor(255, 255, 255), QColor(155, 255, 155), QColor(155, 155, 155), nullptr);
+            calibration->changeScreen(QGuiApplication::primaryScreen());
+            return calibration;
+        },
+        [](QWidget* window) { static_cast<SinglePointCalibrationDialog*>(window)->hide(); },
+        [](QWidget* window) { static_cast<SinglePointCalibrationDialog*>(window)->show(); } },
+};
+
+class WaylandHideGateTest : public ::testing::TestWithParam<OverlayKind>
+{
+protected:
+    void SetUp() override
+    {
+        WaylandHideGate::setOnWaylandForTesting(true);
+        _window.reset(GetParam().make());
+        _window->installEventFilter(&_events);
+        _show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
+        _events.seen.clear();
+    }
+
+    void TearDown() override
+    {
+        _window.reset();
+        WaylandHideGate::setOnWaylandForTesting(std::nullopt);
+    }
+
+    void _hide() { GetParam().hide(_window.get()); }
+    void _show() { GetParam().show(_window.get()); }
+
+    std::unique_ptr<QWidget> _window;
+    ShowsAndHides _events;
+};
+
+TEST_P(WaylandHideGateTest, AHideWaitsForTwoUpdateRequestsAndPaintsNothingMeanwhile)
+{
+    _hide();
+    // Still mapped: its last frame may be on its way.
+    EXPECT_TRUE(_window->isVisible());
+    EXPECT_FALSE(_window->updatesEnabled());
+    EXPECT_EQ(_events.seen, "");
+    // Installed after the gate's, it sees each request first.
+    UpdateRequests requests(_window.get());
+    _window->windowHandle()->installEventFilter(&requests);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_window->isVisible(); }, orvel_test::load_scaled_ms(5000)));
+    // The first may come from a frame done before the wait: the window still shows at the second.
+    EXPECT_EQ(requests.shown_at_each, std::vector<bool>({true, true}));
+    EXPECT_EQ(_events.seen, "H");
+    EXPECT_TRUE(_window->updatesEnabled());
+}
+
+TEST_P(WaylandHideGateTest, AShowAskedMeanwhileFollowsTheHideOnANewSurface)
+{
+    _hide();
+    _show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return _events.seen == "HS"; }, orvel_test::load_scaled_ms(5000)))
+        << _events.seen;
+    EXPECT_TRUE(_window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
+}
+
+TEST_P(WaylandHideGateTest, AHideAfterThatShowDropsIt)
+{
+    _hide();
+    _show();
+    _hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_window->isVisible(); }, orvel_test::load_scaled_ms(5000)));
+    QTest::qWait(WaylandHideGate::MAX_WAIT_MS);
+    EXPECT_EQ(_events.seen, "H");
+    EXPECT_FALSE(_window->isVisible());
+}
+
+TEST_P(WaylandHideGateTest, AFrameTheCompositorHoldsBackIsWaitedForAWhileOnly)
+{
+    _hide();
+    // Installed after the gate's, it sees the update request first.
+    FrameHeldBack held_back;
+    _window->windowHandle()->installEventFilter(&held_back);
+    QTest::qWait(WaylandHideGate::MAX_WAIT_MS / 2);
+    EXPECT_TRUE(_window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_window->isVisible(); }, orvel_test::load_scaled_ms(5000)));
+    EXPECT_EQ(_events.seen, "H");
+}
+
+TEST_P(WaylandHideGateTest, ASurfaceDestroyedMeanwhileEndsTheWait)
+{
+    FrameHeldBack held_back;
+    _hide();
+    _window->windowHandle()->installEventFilter(&held_back);
+    // As when Qt makes a new native window for the widget.
+    _window->windowHandle()->destroy();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(_window->isVisible());
+    EXPECT_EQ(_events.seen, "H");
+}
+
+TEST_P(WaylandHideGateTest, OffWaylandAHideIsAtOnce)
+{
+    WaylandHideGate::setOnWaylandForTesting(false);
+    _hide();
+    EXPECT_FALSE(_window->isVisible());
+    EXPECT_EQ(_events.seen, "H");
+    _show();
+    EXPECT_TRUE(_window->isVisible());
+    EXPECT_EQ(_events.seen, "HS");
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, WaylandHideGateTest, ::testing::ValuesIn(KINDS),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
