@@ -53,7 +53,7 @@ SinglePointCalibrationDialog::SinglePointCalibrationDialog(QScreen* screen, bool
 void SinglePointCalibrationDialog::preparePassiveOverlay()
 {
     _setIdleTransparent();
-    if (!isVisible())
+    if (!isVisible() || hideWaits())
         QDialog::show();
 }
 

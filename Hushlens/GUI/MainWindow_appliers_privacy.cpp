@@ -117,7 +117,7 @@ void MainWindow::_updatePrivacyGuardEnabled()
     if (enabled && tracker_active) {
         _privacy_guard->start();
         // The effect draws over the desktop: a visible overlay is put back on top of it.
-        if (_gaze_overlay != nullptr && _gaze_overlay->isVisible()) {
+        if (_gaze_overlay != nullptr && _gaze_overlay->isVisible() && !_gaze_overlay->hideWaits()) {
             _gaze_overlay->hide();
             _gaze_overlay->show();
         }

@@ -95,8 +95,8 @@ void MainWindow::_updateToCurrentScreenConfiguration(const ScreenInfos& screen_i
         _quick_setup->setMainScreenAvailable(main_screen != nullptr);
     }
 
-    // Hidden and shown again, so the overlay window follows the new screens.
-    if (_gaze_overlay != nullptr && _gaze_overlay->isVisible()) {
+    // Hidden and shown again, so the overlay window follows the new screens. One whose hide waits stays hidden.
+    if (_gaze_overlay != nullptr && _gaze_overlay->isVisible() && !_gaze_overlay->hideWaits()) {
         _gaze_overlay->hide();
         _gaze_overlay->show();
     }

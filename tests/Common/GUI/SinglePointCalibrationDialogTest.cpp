@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "tests/support/LoadScaledWait.h"
 
 namespace {
@@ -128,6 +129,47 @@ TEST_F(CalibrationOverlayFixture, PreparingMapsAHiddenWindowIdleAndWipesAVisible
     EXPECT_TRUE(dialog->isClearScreenPending());
     EXPECT_EQ(finished.count(), 0);
 }
+
+// On Wayland a hide waits for the window's last frame, and it still shows meanwhile: a show asked then maps it again.
+struct ShownWhileItsHideWaitsCase
+{
+    const char* name;
+    std::function<void(Dialog&)> show;
+    bool calibrating;
+};
+
+void PrintTo(const ShownWhileItsHideWaitsCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ShownWhileItsHideWaitsTest : public CalibrationOverlayFixture,
+                                   public ::testing::WithParamInterface<ShownWhileItsHideWaitsCase>
+{
+protected:
+    void SetUp() override { WaylandHideGate::setOnWaylandForTesting(true); }
+    void TearDown() override { WaylandHideGate::setOnWaylandForTesting(std::nullopt); }
+};
+
+TEST_P(ShownWhileItsHideWaitsTest, IsShownAgainOnceHidden)
+{
+    dialog->changeScreen(QGuiApplication::primaryScreen());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->hide();
+    ASSERT_TRUE(dialog->hideWaits());
+    GetParam().show(*dialog);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->hideWaits(); }, orvel_test::load_scaled_ms(5000)));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->isCalibrationOverlayActive(), GetParam().calibrating);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownWhileItsHideWaitsTest,
+                         ::testing::Values(ShownWhileItsHideWaitsCase{"Show", [](Dialog& d) { d.show(); }, true},
+                                           ShownWhileItsHideWaitsCase{"PassiveOverlay",
+                                                                      [](Dialog& d) { d.preparePassiveOverlay(); },
+                                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CalibrationOverlayFixture, WithoutAScreenThePassiveOverlayWaitsUnmappedAndIsMappedIdleOnItsFirstScreen)
 {

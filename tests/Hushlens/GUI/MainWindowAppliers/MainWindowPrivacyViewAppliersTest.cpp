@@ -1,6 +1,10 @@
 // The privacy view rebuilt for the screens and fed its switch, shape and mode; the window switcher's switch and
 // main screen; both with the recording graphics effects, and without the module.
+#include <QTest>
+
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/WaylandHideGate.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/Hushlens/GUI/MainWindowAppliers/AppliersFixture.h"
 
 namespace orvel_test {
@@ -104,6 +108,23 @@ TEST_F(PrivacyViewTest, StartingPutsAShownGazeOverlayBackOnTopAndLeavesAHiddenOn
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(shows, 1);
     window->_gazeOverlay()->hide();
+}
+
+TEST_F(PrivacyViewTest, OnWaylandStartingLeavesAGazeOverlayWhoseHideWaitsToGo)
+{
+    store_value(UserSettingsManager::PrivacyViewEnabled, true);
+    set_tracker_active(true);
+    WaylandHideGate::setOnWaylandForTesting(true);
+    window->_gazeOverlay()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->_gazeOverlay()));
+    // Turned off just before: it still shows while its last frame is on its way.
+    window->_gazeOverlay()->hide();
+    ASSERT_TRUE(window->_gazeOverlay()->hideWaits());
+    window->_updatePrivacyGuardEnabled();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->_gazeOverlay()->hideWaits(); },
+                                orvel_test::load_scaled_ms(5000)));
+    EXPECT_FALSE(window->_gazeOverlay()->isVisible());
+    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 struct GeometryCase {

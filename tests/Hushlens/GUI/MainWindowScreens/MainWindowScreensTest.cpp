@@ -1,12 +1,15 @@
 // A new screen configuration reaches every screen-bound part in order; outdated ones are rejected whole.
 // Runs under an offscreen layout of two screens, "Left" and "Right".
 #include <QEvent>
+#include <QTest>
 
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace orvel_test {
 namespace {
@@ -188,6 +191,59 @@ TEST_F(ScreensTest, AVisibleGazeOverlayIsHiddenAndShownOnce)
     window->_gazeOverlay()->removeEventFilter(&counter);
     window->_show_gaze_overlay_activated_by_quick_setup = false;
     window->_gazeOverlay()->hide();
+}
+
+// On Wayland a hide waits for the overlay's last frame: the cycle ends shown, and an overlay whose hide waits is
+// left to go.
+class ScreensOnWaylandTest : public ScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        WaylandHideGate::setOnWaylandForTesting(true);
+        window->_show_gaze_overlay_activated_by_quick_setup = true;
+        window->_gazeOverlay()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->_gazeOverlay()));
+        window->_gazeOverlay()->installEventFilter(&counter);
+    }
+
+    void TearDown() override
+    {
+        window->_gazeOverlay()->removeEventFilter(&counter);
+        window->_show_gaze_overlay_activated_by_quick_setup = false;
+        WaylandHideGate::setOnWaylandForTesting(std::nullopt);
+        ScreensTest::TearDown();
+    }
+
+    bool _waitForTheHide()
+    {
+        return QTest::qWaitFor([this] { return !window->_gazeOverlay()->hideWaits(); },
+                               orvel_test::load_scaled_ms(5000));
+    }
+
+    ShowHideCounterForScreensTest counter;
+};
+
+TEST_F(ScreensOnWaylandTest, AVisibleGazeOverlayIsHiddenAndShownAgainOnceItsFrameIsShown)
+{
+    window->_updateToCurrentScreenConfiguration(_screens({ left, right }, 0));
+    EXPECT_TRUE(window->_gazeOverlay()->hideWaits());
+    ASSERT_TRUE(_waitForTheHide());
+    EXPECT_EQ(counter.hides, 1);
+    EXPECT_EQ(counter.shows, 1);
+    EXPECT_TRUE(window->_gazeOverlay()->isVisible());
+}
+
+TEST_F(ScreensOnWaylandTest, AGazeOverlayWhoseHideWaitsStaysHidden)
+{
+    window->_show_gaze_overlay_activated_by_quick_setup = false;
+    window->_gazeOverlay()->hide();
+    window->_updateToCurrentScreenConfiguration(_screens({ left, right }, 0));
+    ASSERT_TRUE(_waitForTheHide());
+    EXPECT_EQ(counter.hides, 1);
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_FALSE(window->_gazeOverlay()->isVisible());
 }
 
 struct MainScreenGoneCase {
