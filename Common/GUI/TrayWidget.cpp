@@ -126,11 +126,11 @@ void TrayWidget::_watchPressesElsewhere(bool watch)
         return;
     }
     // The icon Qt embeds in a panel is the program's too: a click on it is the tray's to answer. The watch reads
-    // the pointer in the X server's pixels, as the embedded icon's place is read.
-    QRect own_area;
-    if (_tray_icon != nullptr)
-        own_area = _embeddedIconGeometry().value_or(_tray_icon->geometry());
-    _outside_press->setOwnArea(own_area);
+    // the pointer in the X server's pixels, as the embedded icon's place is read, at the press: a panel that lays
+    // out its tray after the popup opened (awesome's, at a start) has moved the icon since.
+    _outside_press->setOwnArea([this] {
+        return _tray_icon != nullptr ? _embeddedIconGeometry().value_or(_tray_icon->geometry()) : QRect();
+    });
     _outside_press->start();
 }
 

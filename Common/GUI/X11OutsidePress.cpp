@@ -152,7 +152,7 @@ bool X11OutsidePress::_pointerOnOwnWindow() const
         xcb_query_pointer_reply(_connection.get(), xcb_query_pointer(_connection.get(), _root), nullptr));
     if (!pointer)
         return false;
-    if (_own_area.contains(pointer->root_x, pointer->root_y))
+    if (_own_area && _own_area().contains(pointer->root_x, pointer->root_y))
         return true;
     return pointer->child != XCB_NONE && _isOwnRootChild(pointer->child);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -29,9 +30,9 @@ public:
     void stop();
     bool listening() const { return _listening; }
 
-    // Presses within this rectangle (global, e.g. the tray icon of the application, embedded in a panel) count as
-    // the application's own.
-    void setOwnArea(const QRect& area) { _own_area = area; }
+    // Presses within the rectangle `area` gives (global, e.g. the tray icon of the application, embedded in a panel)
+    // count as the application's own. Asked at each press: a panel may move the icon while the watch runs.
+    void setOwnArea(std::function<QRect()> area) { _own_area = std::move(area); }
 
     // Where the X input focus is in one of the application's windows other than the one the window manager counts
     // as active (_NET_ACTIVE_WINDOW), hands it to that active window, or to the pointer's window where none is
@@ -64,7 +65,7 @@ private:
     std::uint32_t _root = 0;
     std::uint8_t _xinput_opcode = 0;
     std::unique_ptr<QSocketNotifier> _notifier;
-    QRect _own_area;
+    std::function<QRect()> _own_area;
     bool _listening = false;
     // The press Qt delivered last to one of the application's windows: that window may be gone by the time the raw
     // event is read here (a close button closes at the release), so the pointer no longer tells.
