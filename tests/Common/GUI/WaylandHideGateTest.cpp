@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -157,13 +158,15 @@ TEST_P(WaylandHideGateTest, AHideAfterThatShowDropsIt)
 
 TEST_P(WaylandHideGateTest, AFrameTheCompositorHoldsBackIsWaitedForAWhileOnly)
 {
+    QElapsedTimer since_the_hide;
+    since_the_hide.start();
     _hide();
     // Installed after the gate's, it sees the update request first.
     FrameHeldBack held_back;
     _window->windowHandle()->installEventFilter(&held_back);
-    QTest::qWait(WaylandHideGate::MAX_WAIT_MS / 2);
-    EXPECT_TRUE(_window->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !_window->isVisible(); }, orvel_test::load_scaled_ms(5000)));
+    // Not before the bound: a busy machine only makes the wait longer. The bound's timer may come a little early.
+    EXPECT_GE(since_the_hide.elapsed(), WaylandHideGate::MAX_WAIT_MS * 9 / 10);
     EXPECT_EQ(_events.seen, "H");
 }
 
