@@ -1,5 +1,6 @@
 #include "Common/GUI/FakeMouseCursorWidget.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QHBoxLayout>
 
@@ -42,6 +43,15 @@ void FakeMouseCursorWidget::setVisible(bool visible)
     if (visible ? _hide_gate->holdsShow([this] { setVisible(true); }) : _hide_gate->holdsHide())
         return;
     QDialog::setVisible(visible);
+}
+
+void FakeMouseCursorWidget::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // QDialog's refuses a close whose hide has not gone through yet, and Qt's quit gives up at a refused close: one
+    // whose hide waits for the last frame is as good as done.
+    if (_hide_gate->hiding())
+        event->accept();
 }
 
 bool FakeMouseCursorWidget::acquire_current_cursor_appearance_and_position()

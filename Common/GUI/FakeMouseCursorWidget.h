@@ -23,6 +23,9 @@ public:
 
     FakeMouseCursorLabelWidget* _fake_cursor_label_widget;   // a child of this window
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     WaylandHideGate* _hide_gate;   // a child
 };

@@ -12,8 +12,10 @@
 
 #include "Common/GUI/FramelessCustomWindowSizeGrip.h"
 #include "Common/GUI/FramelessCustomWindowTitleBar.h"
+#include "Common/GUI/WaylandHideGate.h"
 
-FramelessCustomWindow::FramelessCustomWindow(QWidget* parent) : QDialog(parent)
+FramelessCustomWindow::FramelessCustomWindow(QWidget* parent)
+    : QDialog(parent), _hide_gate(new WaylandHideGate(this, [this] { QDialog::setVisible(false); }))
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -190,6 +192,13 @@ void FramelessCustomWindow::showNormal()
     QWidget::showNormal();
 }
 
+void FramelessCustomWindow::setVisible(bool visible)
+{
+    if (visible ? _hide_gate->holdsShow([this] { setVisible(true); }) : _hide_gate->holdsHide())
+        return;
+    QDialog::setVisible(visible);
+}
+
 void FramelessCustomWindow::setCustomIsMaximized(bool is_maximized)
 {
     _custom_is_maximized = is_maximized;
@@ -206,6 +215,10 @@ void FramelessCustomWindow::closeEvent(QCloseEvent* event)
 {
     emit aboutToClose();
     QDialog::closeEvent(event);
+    // QDialog's refuses a close whose hide has not gone through yet, and Qt's quit gives up at a refused close: one
+    // whose hide waits for the last frame is as good as done.
+    if (_hide_gate->hiding())
+        event->accept();
 }
 
 void FramelessCustomWindow::hideEvent(QHideEvent* event)

@@ -9,10 +9,12 @@ class QGraphicsDropShadowEffect;
 class QHBoxLayout;
 class FramelessCustomWindowSizeGrip;
 class FramelessCustomWindowTitleBar;
+class WaylandHideGate;
 
 // Base of every dialog: a translucent top-level dialog without a system frame whose content frame holds
 // its own title bar above a central widget, with a drop shadow, optional edge grips and a dimming
-// overlay. The look comes from the style sheet through the two properties below.
+// overlay. The look comes from the style sheet through the two properties below. On Wayland a hide waits for the
+// window's last frame (WaylandHideGate): the settings and the quick setup draw at every pose while tracking.
 class FramelessCustomWindow : public QDialog
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ public:
                                     std::optional<int> height = std::nullopt);
     void setGrayedOverlayVisible(bool visible);
     void showNormal();   // calls the base twice
+    void setVisible(bool visible) override;
 
     bool customIsMaximized() const { return _custom_is_maximized; }
     void setCustomIsMaximized(bool is_maximized);
@@ -87,4 +90,5 @@ private:
     bool _custom_is_maximized = false;
     bool _shadow_effect_enabled = true;
     QWidget* _grayed_overlay = nullptr;
+    WaylandHideGate* _hide_gate;   // a child
 };

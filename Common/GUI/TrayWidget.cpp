@@ -7,11 +7,13 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <numbers>
 
 #include "Common/GUI/PanelStruts.h"
 #include "Common/GUI/Utils/ScreenSizeUtils.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/X11Extensions.h"
 #include "Common/GUI/X11OutsidePress.h"
 #include "Common/Utils/OS/Logger.h"
@@ -26,7 +28,13 @@ QString _rectText(const QRect& rect)
 
 }   // namespace
 
-TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent) : QDialog(parent), _tray_icon(tray_icon)
+TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent)
+    : QDialog(parent)
+    , _tray_icon(tray_icon)
+    , _hide_gate(new WaylandHideGate(this, [this] {
+        QDialog::setVisible(false);
+        _watchPressesElsewhere(false);
+    }))
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
                    Qt::FramelessWindowHint);
@@ -47,6 +55,8 @@ void TrayWidget::show()
 
 void TrayWidget::setVisible(bool visible)
 {
+    if (visible ? _hide_gate->holdsShow([this] { setVisible(true); }) : _hide_gate->holdsHide())
+        return;
     QDialog::setVisible(visible);
     _watchPressesElsewhere(visible);
     if (!visible)
@@ -179,12 +189,20 @@ void TrayWidget::closeEvent(QCloseEvent* event)
 
 bool TrayWidget::eventFilter(QObject* source, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && source == this && _signal_focus_out
+    if (event->type() == QEvent::FocusOut && source == this && _signal_focus_out && _focusLossIsThisSurfaces()
         && _answerFocusLoss() == FocusLoss::Hide) {
         emit FocusOut();
         hide();
     }
     return QDialog::eventFilter(source, event);
+}
+
+bool TrayWidget::_focusLossIsThisSurfaces() const
+{
+    // On Wayland a popup hidden and shown again at once is a new surface, and the focus the one before loses can come
+    // after the show (the compositor's word lags on a busy machine). A surface not yet exposed has had no focus.
+    const QWindow* native = windowHandle();
+    return !WaylandHideGate::onWayland() || (native != nullptr && native->isExposed());
 }
 
 void TrayWidget::_onAvailableGeometryChanged(const QRect&)

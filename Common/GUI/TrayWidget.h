@@ -11,6 +11,7 @@
 class QScreen;
 class QSystemTrayIcon;
 class QTimer;
+class WaylandHideGate;
 class X11OutsidePress;
 
 // Base of the popups that open next to the tray icon: frameless, always on top, placed (once the owner
@@ -20,7 +21,8 @@ class X11OutsidePress;
 // screen's available area changes. One that stays open on those (setSignalFocusOut(false)) still hands the
 // keyboard back at a click outside.
 // Owners call show() and deleteLater() through this type; a show through a QWidget pointer runs the
-// same steps from setVisible.
+// same steps from setVisible. On Wayland a hide waits for the popup's last frame (WaylandHideGate): the quick-access
+// window draws at every pose while tracking.
 class TrayWidget : public QDialog
 {
     Q_OBJECT
@@ -81,6 +83,7 @@ private:
     void _trackPrimaryScreen();
     void _dropPrimaryScreen(bool warn_when_vanished);
     void _watchPressesElsewhere(bool watch);
+    bool _focusLossIsThisSurfaces() const;
     void _onPressedOutside(std::uint32_t time);
 
     // A stored screen that Qt has since destroyed reads null with the flag still set.
@@ -95,5 +98,6 @@ private:
     std::variant<QPen, Qt::PenStyle> _border_pen = Qt::NoPen;
     QTimer* unfreeze_timer = nullptr;
     std::unique_ptr<X11OutsidePress> _outside_press;   // made at the first showing
+    WaylandHideGate* _hide_gate;                        // a child
     bool _outside_press_made = false;
 };

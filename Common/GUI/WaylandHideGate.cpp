@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
@@ -26,6 +27,7 @@ WaylandHideGate::WaylandHideGate(QWidget* window, std::function<void()> hide)
     _wait_bound.setSingleShot(true);
     _wait_bound.setInterval(MAX_WAIT_MS);
     connect(&_wait_bound, &QTimer::timeout, this, &WaylandHideGate::_release);
+    window->installEventFilter(this);   // for its deferred delete
 }
 
 void WaylandHideGate::setOnWaylandForTesting(std::optional<bool> on_wayland)
@@ -33,11 +35,19 @@ void WaylandHideGate::setOnWaylandForTesting(std::optional<bool> on_wayland)
     _on_wayland_override() = on_wayland;
 }
 
-bool WaylandHideGate::_onWayland()
+bool WaylandHideGate::onWayland()
 {
     if (const std::optional<bool>& on_wayland = _on_wayland_override())
         return *on_wayland;
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool WaylandHideGate::shows(const QWidget* window)
+{
+    if (window == nullptr || !window->isVisible())
+        return false;
+    const auto* gate = window->findChild<WaylandHideGate*>(QString(), Qt::FindDirectChildrenOnly);
+    return gate == nullptr || !gate->_hiding || gate->_show_after;
 }
 
 bool WaylandHideGate::holdsHide()
@@ -47,8 +57,9 @@ bool WaylandHideGate::holdsHide()
         return true;
     }
     QWindow* native = _window->windowHandle();
-    // Unexposed, the window draws nothing, and a frame held back by the compositor stays so.
-    if (!_onWayland() || !_window->isVisible() || native == nullptr || !native->isExposed())
+    // Unexposed, the window draws nothing, and a frame held back by the compositor stays so. A hide asked within
+    // Qt's own (the focus leaving the window as it goes) goes with it.
+    if (!onWayland() || !_window->isVisible() || _window->isHidden() || native == nullptr || !native->isExposed())
         return false;
     _hiding = true;
     // A paint meanwhile would send a frame again, after the last one is done.
@@ -72,6 +83,13 @@ bool WaylandHideGate::holdsShow(std::function<void()> show)
 
 bool WaylandHideGate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == _window) {
+        if (event->type() != QEvent::DeferredDelete || !(_hiding || holdsHide()))
+            return false;
+        // Destroyed now, its surface would go with the frame on its way; deleted once hidden.
+        _delete_after = true;
+        return true;
+    }
     if (!_hiding || watched != _native_window)
         return false;
     if (event->type() == QEvent::UpdateRequest) {
@@ -108,6 +126,14 @@ void WaylandHideGate::_release()
     std::function<void()> show = std::exchange(_show_after, {});
     _hide();
     _window->setUpdatesEnabled(_updates_were_enabled);
+    if (_delete_after) {
+        // Not deleteLater() again: Qt drops a second deferred delete of an object while it counts the first as
+        // pending, which the one held here still is.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [window = QPointer<QWidget>(_window)] { delete window.data(); },
+            Qt::QueuedConnection);
+        return;
+    }
     if (show)
         show();
 }

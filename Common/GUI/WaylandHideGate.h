@@ -12,11 +12,13 @@ class QWindow;
 // Holds a top-level window's hide on Wayland until its last frame is done. Qt 6.4's Wayland platform destroys a
 // hidden window's pending frame callback while its frame thread may be destroying the same callback as the
 // compositor's "done" comes in, unlocked on both sides; the two meet now and then, more often on a busy machine, and
-// libwayland aborts the program. A window that draws all the time (an overlay) always has a frame on its way. The
-// window paints nothing while it waits; once it has no frame left on its way (its second update request comes), the
-// gate hides it. A compositor that holds the frame back (a covered window) is waited for at most MAX_WAIT_MS. A show
-// asked meanwhile follows the hide: the window is mapped again on a new surface, as a hide and a show at once would
-// do. Off Wayland it holds nothing. GUI thread only.
+// libwayland aborts the program. A window that draws all the time (an overlay; while tracking, a window with the eyes
+// indicator or a camera preview) nearly always has a frame on its way. The window paints nothing while it waits; once
+// it has no frame left on its way (its second update request comes), the gate hides it. A compositor that holds the
+// frame back (a covered window) is waited for at most MAX_WAIT_MS. A show asked meanwhile follows the hide: the window
+// is mapped again on a new surface, as a hide and a show at once would do. A delete later (deleteLater()) waits for
+// the hide too, and hides a window that shows first: a window destroyed with its surface goes the same way. Off
+// Wayland it holds nothing. GUI thread only.
 class WaylandHideGate : public QObject
 {
     Q_OBJECT
@@ -34,13 +36,17 @@ public:
     bool holdsShow(std::function<void()> show);
     bool hiding() const { return _hiding; }
 
+    // Whether `window` shows and stays: false while a hide of it waits with no show to follow, true for a window
+    // without a gate that shows.
+    static bool shows(const QWidget* window);
+
     // Whether the gate takes the platform for Wayland (nullopt: Qt's platform name says).
     static void setOnWaylandForTesting(std::optional<bool> on_wayland);
+    static bool onWayland();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool _onWayland();
     void _release();
 
     QWidget* _window;
@@ -50,5 +56,6 @@ private:
     QTimer _wait_bound;
     bool _hiding = false;
     bool _updates_were_enabled = true;   // before the wait: no paint while it lasts
+    bool _delete_after = false;
     int _update_requests_left = 0;
 };

@@ -14,6 +14,7 @@
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/Repolish.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/GlobalTouchpadManager.h"
 #include "Common/Utils/OS/Logger.h"
@@ -420,7 +421,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
     QWidget* first_window = nullptr;
     if (_quickSetupShown())
         first_window = _quick_setup;
-    else if (_tray_menu != nullptr && _tray_menu->isVisible())
+    else if (WaylandHideGate::shows(_tray_menu))
         first_window = _tray_menu;
     if (first_window != nullptr && first_window->windowHandle() != nullptr && !first_window->windowHandle()->isExposed())
         new FirstExposureWatcher(first_window->windowHandle(), build, this);
@@ -472,7 +473,7 @@ bool MainWindow::eventFilter(QObject* source, QEvent* event)
     if (event->type() == QEvent::Quit && source == QCoreApplication::instance()) {
         for (QWidget* popup : { static_cast<QWidget*>(_reconfiguration_menu.data()),
                  static_cast<QWidget*>(_custom_opentrack_deregistered_window.data()) }) {
-            if (popup != nullptr && popup->isVisible())
+            if (WaylandHideGate::shows(popup))
                 popup->hide();
         }
     }

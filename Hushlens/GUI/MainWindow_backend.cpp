@@ -3,6 +3,7 @@
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/GlobalTouchpadManager.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
@@ -170,9 +171,9 @@ void MainWindow::_routeTrackingInfo(const TrackingInfo& tracking_info)
         }
     }
 
-    if (_tray_menu != nullptr && _tray_menu->isVisible())
+    if (WaylandHideGate::shows(_tray_menu))
         _tray_menu->updateTracking(head_pose, head_model);
-    if (_settings_dialog && _settings_dialog->isVisible())
+    if (WaylandHideGate::shows(_settings_dialog.get()))
         _settings_dialog->updateTracking(head_pose, head_model);
     if (_quickSetupShown())
         _quick_setup->updateTracking(head_pose, head_model);

@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -58,9 +59,9 @@ void MainWindow::_onCalibrationButtonClicked()
     // The first visible window calls: the tray menu, then the settings dialog, then the quick setup.
     _multiple_point_calibration_dialog_calling_widget = nullptr;
     bool calibration_from_quick_setup = false;
-    if (_tray_menu != nullptr && _tray_menu->isVisible()) {
+    if (WaylandHideGate::shows(_tray_menu)) {
         _multiple_point_calibration_dialog_calling_widget = _tray_menu;
-    } else if (_settings_dialog && _settings_dialog->isVisible()) {
+    } else if (WaylandHideGate::shows(_settings_dialog.get())) {
         _multiple_point_calibration_dialog_calling_widget = _settings_dialog.get();
     } else if (_quickSetupShown()) {
         _multiple_point_calibration_dialog_calling_widget = _quick_setup.data();

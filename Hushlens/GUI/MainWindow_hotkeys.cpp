@@ -6,6 +6,7 @@
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/GUI/MultiScreenPointerWidget.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/animated_toggle.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
@@ -105,7 +106,7 @@ void MainWindow::_onOpenTrayHotkeyPressed()
     TrayMenu* tray_menu = _trayMenu();
     if (tray_menu == nullptr)
         return;
-    if (tray_menu->isVisible())
+    if (WaylandHideGate::shows(tray_menu))
         tray_menu->hide();
     else
         tray_menu->show();

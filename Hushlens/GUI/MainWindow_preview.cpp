@@ -2,6 +2,7 @@
 // driver's thread to the visible widgets, and the preview device's failures.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
@@ -127,7 +128,7 @@ void MainWindow::_onPreviewDeviceFrameAvailableToProcess()
     }
     Logger::logdf("MainWindow._onPreviewDeviceFrameAvailableToProcess: start");
     // Only a visible window converts and shows the frame.
-    if (_settings_dialog && _settings_dialog->isVisible() && _settings_dialog->_tracker_settings_widget != nullptr)
+    if (WaylandHideGate::shows(_settings_dialog.get()) && _settings_dialog->_tracker_settings_widget != nullptr)
         _settings_dialog->_tracker_settings_widget->cameraSetupWidgets()->setNewPreviewFrame(*image);
     if (_quickSetupShown() && _quick_setup->_panels._camera_setup_panel != nullptr)
         _quick_setup->_panels._camera_setup_panel->cameraSetupWidgets()->setNewPreviewFrame(*image);

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -22,7 +23,7 @@ bool MainWindow::_quickSetupIsFirstWindow() const
 
 bool MainWindow::_quickSetupShown() const
 {
-    return _quick_setup && _quick_setup->isVisible();
+    return WaylandHideGate::shows(_quick_setup);
 }
 
 QuickSetupDialog* MainWindow::_quickSetup()

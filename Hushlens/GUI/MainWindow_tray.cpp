@@ -10,6 +10,7 @@
 
 #include "Common/GUI/FramelessCustomWindow.h"
 #include "Common/GUI/TrayHostWatch.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -125,7 +126,7 @@ void MainWindow::_onTrayHostChanged()
     _tray_menu->_tray_menu_title_bar->_minimize_button->show();
     // Shown only for want of a tray, or left behind since the user moved to another program: a tray's popup would be
     // hidden by now. One of the program's own windows in front (the sign-in window) leaves it open, as it does there.
-    if (_tray_menu->isVisible() && QApplication::activeWindow() == nullptr)
+    if (WaylandHideGate::shows(_tray_menu) && QApplication::activeWindow() == nullptr)
         _tray_menu->hide();
 }
 
@@ -138,7 +139,7 @@ void MainWindow::_showTrayMenuUnlessATrayCame()
         return;
     }
     TrayMenu* tray_menu = _trayMenu();
-    if (tray_menu == nullptr || tray_menu->isVisible())
+    if (tray_menu == nullptr || WaylandHideGate::shows(tray_menu))
         return;
     Logger::logi(QString("MainWindow: no system tray came up in %1 s; showing the quick-access window")
                      .arg(std::chrono::duration<double>(_tray_host_wait).count()));
@@ -252,7 +253,7 @@ void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason 
         candidate = _custom_opentrack_deregistered_window;
     } else if (_multiple_point_calibration_dialog) {
         candidate = _multiple_point_calibration_dialog;
-    } else if (_settings_dialog && _settings_dialog->isVisible()) {
+    } else if (WaylandHideGate::shows(_settings_dialog.get())) {
         // A click hides the open settings dialog behind the quick-access window; only a show request raises it.
         if (reason == QSystemTrayIcon::Unknown)
             candidate = _settings_dialog.get();
@@ -280,7 +281,7 @@ void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason 
 void MainWindow::_onTrayShown()
 {
     Logger::logd("MainWindow._onTrayShown: start");
-    if (_settings_dialog && _settings_dialog->isVisible())
+    if (WaylandHideGate::shows(_settings_dialog.get()))
         _settings_dialog->hideDiscardingChanges();
     if (_quickSetupShown())
         _quick_setup->hide();
@@ -326,11 +327,11 @@ void MainWindow::_showTrayMenuWhereThereIsNoTray()
              static_cast<QWidget*>(_custom_opentrack_deregistered_window.data()),
              static_cast<QWidget*>(_multiple_point_calibration_dialog.data()),
              static_cast<QWidget*>(_app_in_tray_popup.data()) }) {
-        if (window != nullptr && window->isVisible())
+        if (WaylandHideGate::shows(window))
             return;
     }
     TrayMenu* tray_menu = _trayMenu();
-    if (tray_menu == nullptr || tray_menu->isVisible())
+    if (tray_menu == nullptr || WaylandHideGate::shows(tray_menu))
         return;
     Logger::logi("MainWindow: no system tray to go back into; showing the quick-access window");
     tray_menu->show();

@@ -7,11 +7,15 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include "Common/GUI/WaylandHideGate.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/Common/GUI/LogCapture.h"
 
@@ -188,6 +192,31 @@ TEST_F(TrayWidgetTest, FocusLossHidesAndSignals)
     QCoreApplication::sendEvent(_popup.get(), &event);
     EXPECT_EQ(focus_out.count(), 1);
     EXPECT_FALSE(_popup->isVisible());
+}
+
+// On Wayland a popup hidden and shown again at once is a new surface; the focus the surface before loses may come
+// after the show, before the new one is exposed.
+TEST_F(TrayWidgetTest, OnWaylandAFocusLossBeforeTheSurfaceIsExposedIsTheSurfaceBeforesAndLeavesItOpen)
+{
+    struct OnWayland {
+        OnWayland() { WaylandHideGate::setOnWaylandForTesting(true); }
+        ~OnWayland() { WaylandHideGate::setOnWaylandForTesting(std::nullopt); }
+    } on_wayland;
+    // Exposed only once the window system's word on the new surface has come.
+    _popup->show();
+    QWindow* native = _popup->windowHandle();
+    ASSERT_NE(native, nullptr);
+    ASSERT_FALSE(native->isExposed());
+    QSignalSpy focus_out(_popup.get(), &TrayWidget::FocusOut);
+    QFocusEvent event(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(_popup.get(), &event);
+    EXPECT_EQ(focus_out.count(), 0);
+    EXPECT_TRUE(_popup->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(native));
+    QCoreApplication::sendEvent(_popup.get(), &event);
+    EXPECT_EQ(focus_out.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_popup->isVisible(); }, orvel_test::load_scaled_ms(5000)));
 }
 
 TEST_F(TrayWidgetTest, FocusLossWithSignallingOffOrOfAChildChangesNothing)

@@ -9,13 +9,17 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/FakeMouseCursorWidget.h"
+#include "Common/GUI/FramelessCustomWindow.h"
 #include "Common/GUI/ShadowedInfoWindow.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/GUI/TrayWidget.h"
 #include "tests/support/LoadScaledWait.h"
 
 namespace {
@@ -90,6 +94,23 @@ const OverlayKind KINDS[] = {
         },
         [](QWidget* window) { static_cast<SinglePointCalibrationDialog*>(window)->hide(); },
         [](QWidget* window) { static_cast<SinglePointCalibrationDialog*>(window)->show(); } },
+    // Windows a user works with that draw at every pose while tracking: the quick-access window, the settings.
+    { "TrayWidget",
+        [] {
+            auto* popup = new TrayWidget(nullptr);
+            popup->resize(200, 100);
+            return popup;
+        },
+        [](QWidget* window) { window->hide(); },
+        [](QWidget* window) { static_cast<TrayWidget*>(window)->show(); } },
+    { "FramelessCustomWindow",
+        [] {
+            auto* dialog = new FramelessCustomWindow();
+            dialog->resize(400, 300);
+            return dialog;
+        },
+        [](QWidget* window) { window->hide(); },
+        [](QWidget* window) { static_cast<FramelessCustomWindow*>(window)->showNormal(); } },
 };
 
 class WaylandHideGateTest : public ::testing::TestWithParam<OverlayKind>
@@ -182,6 +203,54 @@ TEST_P(WaylandHideGateTest, ASurfaceDestroyedMeanwhileEndsTheWait)
     EXPECT_EQ(_events.seen, "H");
 }
 
+TEST_P(WaylandHideGateTest, ShowsIsFalseWhileTheHideWaits)
+{
+    EXPECT_TRUE(WaylandHideGate::shows(_window.get()));
+    _hide();
+    EXPECT_TRUE(_window->isVisible());
+    EXPECT_FALSE(WaylandHideGate::shows(_window.get()));
+    _show();
+    EXPECT_TRUE(WaylandHideGate::shows(_window.get())) << "shown again once hidden";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return _events.seen == "HS"; }, orvel_test::load_scaled_ms(5000)));
+    EXPECT_TRUE(WaylandHideGate::shows(_window.get()));
+}
+
+// Qt's quit closes every window first, through its native window, and gives up at one that refuses; a dialog refuses
+// a close that leaves it showing, as one whose hide waits does.
+TEST_P(WaylandHideGateTest, QtsQuitClosesAWindowWhoseHideWaits)
+{
+    EXPECT_TRUE(_window->windowHandle()->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_window->isVisible(); }, orvel_test::load_scaled_ms(5000)));
+    EXPECT_EQ(_events.seen, "H");
+}
+
+// The program hides its toasts and deletes them later: destroyed at once, the surface would go with its frame.
+TEST_P(WaylandHideGateTest, ADeleteLaterWaitsForTheHide)
+{
+    for (const bool hidden_first : {true, false}) {
+        SCOPED_TRACE(hidden_first ? "hidden, then deleted later" : "deleted later while it shows");
+        if (_window == nullptr) {
+            _window.reset(GetParam().make());
+            _window->installEventFilter(&_events);
+            _show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(_window.get()));
+            _events.seen.clear();
+        }
+        FrameHeldBack held_back;
+        const QPointer<QWidget> window(_window.release());
+        if (hidden_first)
+            GetParam().hide(window);
+        window->deleteLater();
+        window->windowHandle()->installEventFilter(&held_back);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(window.isNull()) << "deleted while its hide waits";
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, orvel_test::load_scaled_ms(5000)));
+        EXPECT_EQ(_events.seen, "H") << "hidden first";
+        _events.seen.clear();
+    }
+}
+
 TEST_P(WaylandHideGateTest, OffWaylandAHideIsAtOnce)
 {
     WaylandHideGate::setOnWaylandForTesting(false);
@@ -191,9 +260,37 @@ TEST_P(WaylandHideGateTest, OffWaylandAHideIsAtOnce)
     _show();
     EXPECT_TRUE(_window->isVisible());
     EXPECT_EQ(_events.seen, "HS");
+    const QPointer<QWidget> window(_window.release());
+    window->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlays, WaylandHideGateTest, ::testing::ValuesIn(KINDS),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A modal popup or dialog run with exec() (Qt closes its native window as the answer comes): its loop ends with the
+// answer given.
+TEST(WaylandHideGateModalTest, ExecReturnsWithTheAnswer)
+{
+    WaylandHideGate::setOnWaylandForTesting(true);
+    const std::vector<std::pair<const char*, std::function<QDialog*()>>> dialogs = {
+        { "TrayWidget", [] { return new TrayWidget(nullptr); } },
+        { "FramelessCustomWindow", [] { return new FramelessCustomWindow(); } },
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QDialog> dialog(make());
+        dialog->resize(200, 100);
+        QTimer::singleShot(0, dialog.get(), [&] {
+            if (!QTest::qWaitForWindowExposed(dialog.get()))
+                ADD_FAILURE() << "never exposed";
+            dialog->accept();
+        });
+        EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
+}
 
 }   // namespace

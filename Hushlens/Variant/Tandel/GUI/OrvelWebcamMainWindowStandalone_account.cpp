@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QWindow>
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/X11WindowState.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/FirstExposureWatcher.h"
@@ -100,8 +101,8 @@ void OrvelWebcamMainWindowStandalone::_onSignInStatusChanged(UserAuthStatus stat
 
     _createUserAuthenticationDialog();
     _user_authentication_dialog->displayUserAuthStatus(status);
-    const bool a_window_is_visible = (_tray_menu != nullptr && _tray_menu->isVisible())
-        || (_settings_dialog && _settings_dialog->isVisible()) || _quickSetupShown();
+    const bool a_window_is_visible = WaylandHideGate::shows(_tray_menu)
+        || WaylandHideGate::shows(_settings_dialog.get()) || _quickSetupShown();
     if (a_window_is_visible) {
         _showUserAuthenticationDialog();
         return;
@@ -149,9 +150,9 @@ QWidget* OrvelWebcamMainWindowStandalone::_userAuthenticationDialogOwner() const
 {
     if (_quickSetupShown())
         return _quick_setup;
-    if (_settings_dialog && _settings_dialog->isVisible())
+    if (WaylandHideGate::shows(_settings_dialog.get()))
         return _settings_dialog.get();
-    if (_tray_menu != nullptr && _tray_menu->isVisible())
+    if (WaylandHideGate::shows(_tray_menu))
         return _tray_menu;
     return nullptr;
 }
@@ -170,7 +171,7 @@ void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(owner == _tray_menu ? nullptr : owner_window);
     const auto activate = [this, dialog] {
-        if (_user_authentication_dialog.get() != dialog || _is_quitting || !dialog->isVisible())
+        if (_user_authentication_dialog.get() != dialog || _is_quitting || !WaylandHideGate::shows(dialog))
             return;
         // The window comes over the program's own; it does not take the focus from a window the user has gone to
         // meanwhile, as a request sent before the map came back would, a moment later on a busy start.

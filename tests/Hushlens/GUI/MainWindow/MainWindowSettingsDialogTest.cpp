@@ -3,9 +3,12 @@
 #include <QFocusEvent>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QToolButton>
 #include <QVariant>
+#include <QWindow>
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/animated_toggle.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -370,6 +373,38 @@ TEST_F(MainWindowTest, WithoutATrayALaterSettingsCloseWithNoPopupDueShowsTheQuic
     EXPECT_FALSE(window->_trayMenu()->isVisible()) << "not before 600 ms";
     ASSERT_TRUE(process_until([&] { return window->_trayMenu()->isVisible(); }));
     EXPECT_FALSE(window->_app_in_tray_popup);
+}
+
+// On Wayland a window's hide waits for its last frame (the quick-access window draws at every pose while tracking):
+// one going counts as hidden, so the hotkey that opens it opens it again.
+TEST_F(MainWindowTest, OnWaylandTheTrayHotkeyWhileTheQuickAccessWindowGoesOpensItAgain)
+{
+    struct OnWayland {
+        OnWayland() { WaylandHideGate::setOnWaylandForTesting(true); }
+        ~OnWayland() { WaylandHideGate::setOnWaylandForTesting(std::nullopt); }
+    } on_wayland;
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    struct Hides : QObject {
+        int count = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            count += event->type() == QEvent::Hide ? 1 : 0;
+            return false;
+        }
+    } hides;
+    TrayMenu* tray = window->_trayMenu();
+    tray->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tray));
+    tray->installEventFilter(&hides);
+    tray->hide();
+    ASSERT_TRUE(tray->isVisible()) << "its last frame may be on its way";
+    EXPECT_FALSE(WaylandHideGate::shows(tray));
+    window->_onOpenTrayHotkeyPressed();
+    // Hidden first, then shown on a new surface.
+    EXPECT_TRUE(process_until([&] { return hides.count == 1 && WaylandHideGate::shows(tray); })) << hides.count;
+    tray->removeEventFilter(&hides);
 }
 
 TEST_F(MainWindowTest, WithoutATrayTheQuickAccessWindowNeitherMinimisesNorHidesOnFocusOut)

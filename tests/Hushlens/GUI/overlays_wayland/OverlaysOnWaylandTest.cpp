@@ -1,7 +1,7 @@
 // The overlays on Wayland (weston's, sway's, mutter's and kwin's headless back ends, where nothing can click): every
 // surface of an overlay is given an empty input region before its first frame and keeps it at every frame, so it
-// takes the pointer nowhere, while the windows a user works with beside them take it, whatever the compositor; one
-// hidden goes only once its last frame is shown. Read
+// takes the pointer nowhere, while the windows a user works with beside them take it, whatever the compositor; a
+// surface that goes, an overlay's or a window's, goes only once its last frame is shown. Read
 // from the requests the client sends (WAYLAND_DEBUG=1), for each overlay as the gallery shows it and for the
 // program's own starts.
 #include <algorithm>
@@ -30,7 +30,7 @@ namespace wl = orvel_test::wayland;
 enum class Client
 {
     Gallery,      // widget_gallery --page PAGE
-    Cycle,        // overlay_cycle PAGE: one overlay shown three times, each on a new surface
+    Cycle,        // overlay_cycle PAGE: one window shown three times, each on a new surface, then deleted
     FirstStart,   // the program, nothing stored
     Configured,   // the program, a camera and the screen stored, the gaze overlay on: tracking starts with its bubble
     Streaming,    // as Configured, with the gaze overlay hidden for streaming: meant for capture only
@@ -181,6 +181,15 @@ protected:
         return _assign(surfaces, kinds);
     }
 
+    // The cycle client's last step: its window deleted, its last surface gone.
+    void _waitUntilTheCycleIsOver()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(30));
+        while (_clientSaid().find("overlay_cycle: gone") == std::string::npos
+               && std::chrono::steady_clock::now() < deadline && _client.state() == QProcess::Running)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));   // polling the client's output
+    }
+
     std::vector<wl::ShownSurface> _waitUntilAllShown()
     {
         const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(60));
@@ -203,8 +212,14 @@ protected:
 TEST_P(OverlaysOnWaylandTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
 {
     _start();
-    const std::vector<wl::ShownSurface> surfaces = _waitUntilAllShown();
+    std::vector<wl::ShownSurface> surfaces = _waitUntilAllShown();
     ASSERT_TRUE(_allShown(surfaces)) << wl::describe(surfaces) << _clientSaid() << "\n" << _home.log();
+    if (_row().client == Client::Cycle) {
+        _waitUntilTheCycleIsOver();
+        surfaces = wl::shown_surfaces(_protocol());
+        EXPECT_NE(_clientSaid().find("overlay_cycle: gone"), std::string::npos)
+            << wl::describe(surfaces) << _clientSaid();
+    }
     // Each hide came before the last surface showed: a client that aborted in one is gone by now.
     EXPECT_EQ(_client.state(), QProcess::Running) << _clientSaid();
     std::vector<Kind> kinds;
@@ -216,6 +231,9 @@ TEST_P(OverlaysOnWaylandTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
                 << title << " is drawn on the screen\n" << wl::describe(surfaces);
         if (surface.frames == 0)
             continue;   // never drawn: takes nothing
+        // Qt's Wayland platform can abort the program as a window goes with a frame on its way.
+        EXPECT_EQ(surface.frames_on_their_way_at_unmap, 0)
+            << surface.title << " was hidden with a frame on its way\n" << wl::describe(surfaces);
         if (kinds[i] == Kind::Window) {
             EXPECT_GT(surface.frames_taking_input, 0) << surface.title << "\n" << wl::describe(surfaces);
             continue;
@@ -223,9 +241,6 @@ TEST_P(OverlaysOnWaylandTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
         // Whatever else shows is an overlay.
         EXPECT_GT(surface.empty_input_regions, 0) << surface.title << "\n" << wl::describe(surfaces);
         EXPECT_EQ(surface.frames_taking_input, 0) << surface.title << "\n" << wl::describe(surfaces);
-        // Qt's Wayland platform can abort the program as a window goes with a frame on its way.
-        EXPECT_EQ(surface.frames_on_their_way_at_unmap, 0)
-            << surface.title << " was hidden with a frame on its way\n" << wl::describe(surfaces);
     }
 }
 
@@ -243,11 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
         OverlayCase{"Toasts", Client::Gallery, "toasts",
                     {{"Gallery: toasts privacy-on"}, {"Gallery: toasts privacy-off"}, {"Gallery: toasts presence"}},
                     {{"Gallery: toasts"}}},
-        // Hidden and shown again at once, then hidden and shown with other flags.
+        // Hidden and shown again at once, then hidden and shown with other flags, then hidden and deleted.
         OverlayCase{"GazeOverlayShownAgain", Client::Cycle, "gaze",
                     {{"Cycle: gaze"}, {"Cycle: gaze"}, {"Cycle: gaze"}}, {}},
         OverlayCase{"InfoWindowShownAgain", Client::Cycle, "info",
                     {{"Cycle: info"}, {"Cycle: info"}, {"Cycle: info"}}, {}},
+        // Windows a user works with, drawing at every frame as they do while tracking.
+        OverlayCase{"PopupShownAgain", Client::Cycle, "popup", {},
+                    {{"Cycle: popup"}, {"Cycle: popup"}, {"Cycle: popup"}}},
+        OverlayCase{"DialogShownAgain", Client::Cycle, "dialog", {},
+                    {{"Cycle: dialog"}, {"Cycle: dialog"}, {"Cycle: dialog"}}},
         // The quick setup and the sign-in over it; no screen is chosen yet, so the calibration overlay waits for one
         // unmapped.
         OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {},

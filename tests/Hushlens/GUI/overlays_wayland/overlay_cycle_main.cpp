@@ -1,8 +1,10 @@
-// A Wayland client for the overlay tests: one overlay (`gaze`: the gaze overlay; `info`: a shadowed info window)
-// shown, hidden and shown again at once, as the program does when the screens change, then hidden, moved off the top
-// (a new native window) and shown once more, each step once the last is on screen; every time Qt makes the overlay a
-// new surface. A hide on Wayland waits for the window's last frame, so each step waits for the hide too. Then it
-// waits to be ended.
+// A Wayland client for the overlay tests: one window (`gaze`: the gaze overlay; `info`: a shadowed info window;
+// `popup`: a tray popup and `dialog`: a dialog, each drawing at every frame, as the quick-access window and the
+// settings do with the eyes indicator while tracking) shown, hidden and shown again at once, as the program does when
+// the screens change, then hidden, moved off the top (a new native window) and shown once more, each step once the
+// last is on screen; every time Qt makes the window a new surface. Last it is hidden and deleted later, as the program
+// does with its toasts. A hide on Wayland waits for the window's last frame, so each step waits for the hide too.
+// Then it waits to be ended.
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -13,8 +15,13 @@
 #include <cstdio>
 #include <functional>
 
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "Common/GUI/FramelessCustomWindow.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/ShadowedInfoWindow.h"
+#include "Common/GUI/TrayWidget.h"
 
 namespace {
 
@@ -55,6 +62,20 @@ void _when(QWidget* widget, const HideCount* count, int hides, bool drawn, std::
     poll->start(POLL_MS);
 }
 
+// Draws at every frame the window may send, as the eyes indicator does at every pose.
+class Ticker : public QLabel
+{
+public:
+    explicit Ticker(QWidget* parent) : QLabel("Drawn at every frame", parent) { setMinimumSize(240, 60); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        QTimer::singleShot(0, this, [this] { update(); });
+    }
+};
+
 // Each step on standard error, beside the protocol: where a failed run stopped.
 void _say(const char* step)
 {
@@ -85,8 +106,22 @@ int main(int argc, char** argv)
         // A new native window, as a change of its flags makes.
         off_the_top = [info] { info->setWindowFlag(Qt::WindowStaysOnTopHint, false); };
         overlay = info;
+    } else if (kind == "popup") {
+        auto* popup = new TrayWidget(nullptr);
+        popup->setWindowTitle("Cycle: popup");
+        (new QVBoxLayout(popup))->addWidget(new Ticker(popup));
+        off_the_top = [popup] { popup->setWindowFlag(Qt::WindowStaysOnTopHint, false); };
+        overlay = popup;
+    } else if (kind == "dialog") {
+        auto* dialog = new FramelessCustomWindow();
+        dialog->setWindowTitle("Cycle: dialog");
+        dialog->setCentralWidget(new Ticker(dialog));
+        dialog->resize(400, 300);
+        // A new native window, as a change of its flags makes.
+        off_the_top = [dialog] { dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true); };
+        overlay = dialog;
     } else {
-        std::fprintf(stderr, "overlay_cycle: gaze or info\n");
+        std::fprintf(stderr, "overlay_cycle: gaze, info, popup or dialog\n");
         return 2;
     }
     const auto* count = new HideCount(overlay);
@@ -98,11 +133,24 @@ int main(int argc, char** argv)
         _when(overlay, count, 1, true, [overlay, count, off_the_top, hide, show] {
             _say("drawn again; hidden");
             hide();
-            _when(overlay, count, 2, false, [overlay, count, off_the_top, show] {
+            _when(overlay, count, 2, false, [overlay, count, off_the_top, hide, show] {
                 _say("hidden; shown with other flags");
                 off_the_top();
                 show();
-                _when(overlay, count, 2, true, [] { _say("drawn a third time"); });
+                _when(overlay, count, 2, true, [overlay, hide] {
+                    _say("drawn a third time; hidden and deleted later");
+                    const QPointer<QWidget> going(overlay);
+                    hide();
+                    overlay->deleteLater();
+                    auto* poll = new QTimer(QCoreApplication::instance());
+                    QObject::connect(poll, &QTimer::timeout, [going, poll] {
+                        if (!going.isNull())
+                            return;
+                        poll->deleteLater();
+                        _say("gone");
+                    });
+                    poll->start(POLL_MS);
+                });
             });
         });
     });
