@@ -25,7 +25,7 @@ FramelessCustomWindow::FramelessCustomWindow(QWidget* parent)
 
     _title_bar = new FramelessCustomWindowTitleBar(this);
     connect(_title_bar, &FramelessCustomWindowTitleBar::minimizeClicked, this, &QWidget::showMinimized);
-    connect(_title_bar, &FramelessCustomWindowTitleBar::closeClicked, this, &QWidget::close);
+    connect(_title_bar, &FramelessCustomWindowTitleBar::closeClicked, this, &FramelessCustomWindow::close);
     connect(_title_bar, &FramelessCustomWindowTitleBar::maximizeToggled, this,
             &FramelessCustomWindow::_onMaximizeToggled);
 
@@ -211,14 +211,22 @@ void FramelessCustomWindow::setShadowEffectEnabled(bool enable)
     refreshDynamicStyle();
 }
 
+bool FramelessCustomWindow::close()
+{
+    return _hide_gate->closeOwn([this] { return QWidget::close(); });
+}
+
+void FramelessCustomWindow::done(int result)
+{
+    _hide_gate->endDialog([this, result] { QDialog::done(result); });
+}
+
 void FramelessCustomWindow::closeEvent(QCloseEvent* event)
 {
-    emit aboutToClose();
-    QDialog::closeEvent(event);
-    // QDialog's refuses a close whose hide has not gone through yet, and Qt's quit gives up at a refused close: one
-    // whose hide waits for the last frame is as good as done.
-    if (_hide_gate->hiding())
-        event->accept();
+    // A second close (the close button clicked twice) while the first waits for the hide is no new close.
+    if (!_hide_gate->endWaits())
+        emit aboutToClose();
+    _hide_gate->closeEvent(event, [this, event] { QDialog::closeEvent(event); });
 }
 
 void FramelessCustomWindow::hideEvent(QHideEvent* event)

@@ -14,7 +14,9 @@ class WaylandHideGate;
 // Base of every dialog: a translucent top-level dialog without a system frame whose content frame holds
 // its own title bar above a central widget, with a drop shadow, optional edge grips and a dimming
 // overlay. The look comes from the style sheet through the two properties below. On Wayland a hide waits for the
-// window's last frame (WaylandHideGate): the settings and the quick setup draw at every pose while tracking.
+// window's last frame (WaylandHideGate): the settings and the quick setup draw at every pose while tracking. So does
+// the dialog's end (done(), its own close and the compositor's), which Qt would follow with the native window's
+// destroy at once.
 class FramelessCustomWindow : public QDialog
 {
     Q_OBJECT
@@ -44,7 +46,14 @@ public:
     void setGrayedOverlayVisible(bool visible);
     void showNormal();   // calls the base twice
     void setVisible(bool visible) override;
+    // On Wayland, while the window draws, waits for its hide as the hide does; exec() returns then.
+    void done(int result) override;
 
+public slots:
+    // The window's own close (its title bar's too), which on Wayland ends the dialog once hidden, as done() does.
+    bool close();
+
+public:
     bool customIsMaximized() const { return _custom_is_maximized; }
     void setCustomIsMaximized(bool is_maximized);
     bool shadowEffectEnabled() const { return _shadow_effect_enabled; }

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <QWindow>
 
@@ -50,10 +52,12 @@ bool WaylandHideGate::shows(const QWidget* window)
     return gate == nullptr || !gate->_hiding || gate->_show_after;
 }
 
-bool WaylandHideGate::holdsHide()
+bool WaylandHideGate::holdsHide(std::function<void()> then)
 {
     if (_hiding) {
         _show_after = {};
+        if (then)
+            _after_hide.push_back(std::move(then));
         return true;
     }
     QWindow* native = _window->windowHandle();
@@ -62,6 +66,8 @@ bool WaylandHideGate::holdsHide()
     if (!onWayland() || !_window->isVisible() || _window->isHidden() || native == nullptr || !native->isExposed())
         return false;
     _hiding = true;
+    if (then)
+        _after_hide.push_back(std::move(then));
     // A paint meanwhile would send a frame again, after the last one is done.
     _updates_were_enabled = _window->updatesEnabled();
     _window->setUpdatesEnabled(false);
@@ -71,6 +77,41 @@ bool WaylandHideGate::holdsHide()
     native->requestUpdate();
     _wait_bound.start();
     return true;
+}
+
+bool WaylandHideGate::closeOwn(const std::function<bool()>& close)
+{
+    const QScopedValueRollback<bool> own(_closing_itself, true);
+    _close_follows_hide = false;
+    // Refused while the hide waits, the close is still on its way: the dialog's end follows the hide.
+    return close() || std::exchange(_close_follows_hide, false);
+}
+
+void WaylandHideGate::endDialog(const std::function<void()>& done)
+{
+    if (!_in_close_that_goes_at_once && holdsHide(done)) {
+        _end_waits = true;
+        return;
+    }
+    done();
+}
+
+void WaylandHideGate::closeEvent(QCloseEvent* event, const std::function<void()>& base)
+{
+    // Qt's quit closes through the native window, as the window's own close does, but not spontaneously as the
+    // compositor's close comes.
+    const bool waits = _closing_itself || event->spontaneous();
+    // A dialog whose end waits is closed already: a second close ends nothing more, as for a closed one.
+    if (!_end_waits) {
+        const QScopedValueRollback<bool> at_once(_in_close_that_goes_at_once, !waits);
+        base();
+    }
+    if (!_hiding)
+        return;
+    // Refused, the close leaves Qt the native window: the dialog's end, once hidden, closes it. QDialog refuses any
+    // close whose hide has not gone through yet: one that goes at once is as good as done.
+    event->setAccepted(!waits);
+    _close_follows_hide = waits;
 }
 
 bool WaylandHideGate::holdsShow(std::function<void()> show)
@@ -119,13 +160,21 @@ void WaylandHideGate::_release()
     if (!_hiding)
         return;
     _hiding = false;
+    _end_waits = false;
     _wait_bound.stop();
     if (_native_window)
         _native_window->removeEventFilter(this);
     _native_window = nullptr;
     std::function<void()> show = std::exchange(_show_after, {});
+    const std::vector<std::function<void()>> after_hide = std::exchange(_after_hide, {});
     _hide();
     _window->setUpdatesEnabled(_updates_were_enabled);
+    const QPointer<WaylandHideGate> alive(this);
+    for (const std::function<void()>& step : after_hide) {
+        step();
+        if (alive.isNull())
+            return;   // a dialog's end may delete it
+    }
     if (_delete_after) {
         // Not deleteLater() again: Qt drops a second deferred delete of an object while it counts the first as
         // pending, which the one held here still is.

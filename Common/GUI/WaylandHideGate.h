@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
+class QCloseEvent;
 class QWidget;
 class QWindow;
 
@@ -17,8 +19,9 @@ class QWindow;
 // it has no frame left on its way (its second update request comes), the gate hides it. A compositor that holds the
 // frame back (a covered window) is waited for at most MAX_WAIT_MS. A show asked meanwhile follows the hide: the window
 // is mapped again on a new surface, as a hide and a show at once would do. A delete later (deleteLater()) waits for
-// the hide too, and hides a window that shows first: a window destroyed with its surface goes the same way. Off
-// Wayland it holds nothing. GUI thread only.
+// the hide too, and hides a window that shows first: a window destroyed with its surface goes the same way, as does
+// one Qt closes (a dialog's end), so such a step can be asked to follow the hide. Off Wayland it holds nothing. GUI
+// thread only.
 class WaylandHideGate : public QObject
 {
     Q_OBJECT
@@ -29,12 +32,24 @@ public:
     // For `window`, which owns it; `hide` hides the window at once, past its own setVisible.
     WaylandHideGate(QWidget* window, std::function<void()> hide);
 
-    // Whether a hide of the window waits for its last frame: the gate then hides it later. true also while one waits.
-    bool holdsHide();
+    // Whether a hide of the window waits for its last frame: the gate then hides it later, and calls `then` after
+    // (a dialog's end, which would destroy the native window at once). true also while one waits.
+    bool holdsHide(std::function<void()> then = {});
     // Whether a show waits for a hide that waits: `show` is called once the gate has hidden the window. A later
     // hide drops it.
     bool holdsShow(std::function<void()> show);
     bool hiding() const { return _hiding; }
+
+    // For a dialog, whose end (QDialog::done) and accepted close Qt follows with its native window's destroy at once.
+    // Its own close and the compositor's wait for the hide, the dialog's end following it; the close Qt's quit sends
+    // goes at once, since Qt's quit gives up at a refused close. The window's own close: `close` is the base's.
+    bool closeOwn(const std::function<bool()>& close);
+    // From the dialog's done(): `done`, the base's, at once or once hidden.
+    void endDialog(const std::function<void()>& done);
+    // From the dialog's closeEvent(): `base` is the base's.
+    void closeEvent(QCloseEvent* event, const std::function<void()>& base);
+    // Whether the dialog's end waits for the hide: closed already, as far as its owners go.
+    bool endWaits() const { return _end_waits; }
 
     // Whether `window` shows and stays: false while a hide of it waits with no show to follow, true for a window
     // without a gate that shows.
@@ -52,10 +67,15 @@ private:
     QWidget* _window;
     std::function<void()> _hide;
     std::function<void()> _show_after;
+    std::vector<std::function<void()>> _after_hide;
     QPointer<QWindow> _native_window;
     QTimer _wait_bound;
     bool _hiding = false;
     bool _updates_were_enabled = true;   // before the wait: no paint while it lasts
     bool _delete_after = false;
+    bool _closing_itself = false;
+    bool _in_close_that_goes_at_once = false;
+    bool _close_follows_hide = false;   // the last close event was refused for the hide to go first
+    bool _end_waits = false;            // a dialog's end follows the hide
     int _update_requests_left = 0;
 };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <QCloseEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QWindow>
 
 #include "Common/GUI/NextBackPushButton.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/display_utils.h"
 #include "Hushlens/Info.h"
@@ -61,7 +63,7 @@ QString _size_text(const QSize& size)
 
 MultiplePointCalibrationDialog::MultiplePointCalibrationDialog(QWidget* parent, QScreen* screen,
                                                                bool calibration_from_quick_setup)
-    : QDialog(parent)
+    : QDialog(parent), _hide_gate(new WaylandHideGate(this, [this] { QDialog::setVisible(false); }))
 {
     setWindowTitle(Info::calibration_window_title_name());
     setWindowFlags(windowFlags() | Qt::Window | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint
@@ -89,7 +91,7 @@ MultiplePointCalibrationDialog::MultiplePointCalibrationDialog(QWidget* parent, 
 
     if (calibration_from_quick_setup) {
         _next_button = new NextBackPushButton(tr_global(UIStrings::QUICK_SETUP_NEXT_BUTTON()), true, this);
-        connect(_next_button, &QPushButton::clicked, this, &QDialog::close);
+        connect(_next_button, &QPushButton::clicked, this, &MultiplePointCalibrationDialog::close);
         _next_button->hide();
     }
 
@@ -114,7 +116,7 @@ MultiplePointCalibrationDialog::MultiplePointCalibrationDialog(QWidget* parent, 
 
     _auto_close_timer = new QTimer(this);
     _auto_close_timer->setObjectName("CalibrationAutoCloseTimer");
-    connect(_auto_close_timer, &QTimer::timeout, this, &QDialog::close);
+    connect(_auto_close_timer, &QTimer::timeout, this, &MultiplePointCalibrationDialog::close);
     _auto_close_timer->setSingleShot(true);
 
     _user_is_being_tracked = true;
@@ -259,6 +261,28 @@ void MultiplePointCalibrationDialog::mousePressEvent(QMouseEvent* event)
         _auto_close_timer->stop();
         close();
     }
+}
+
+void MultiplePointCalibrationDialog::setVisible(bool visible)
+{
+    if (visible ? _hide_gate->holdsShow([this] { setVisible(true); }) : _hide_gate->holdsHide())
+        return;
+    QDialog::setVisible(visible);
+}
+
+bool MultiplePointCalibrationDialog::close()
+{
+    return _hide_gate->closeOwn([this] { return QWidget::close(); });
+}
+
+void MultiplePointCalibrationDialog::done(int result)
+{
+    _hide_gate->endDialog([this, result] { QDialog::done(result); });
+}
+
+void MultiplePointCalibrationDialog::closeEvent(QCloseEvent* event)
+{
+    _hide_gate->closeEvent(event, [this, event] { QDialog::closeEvent(event); });
 }
 
 void MultiplePointCalibrationDialog::mouseMoveEvent(QMouseEvent*)

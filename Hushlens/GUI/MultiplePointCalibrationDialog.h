@@ -14,6 +14,7 @@
 class NextBackPushButton;
 class QLabel;
 class QTimer;
+class WaylandHideGate;
 
 inline constexpr int TIME_TO_AUTO_CLOSE_IN_MS = 3500;                   // after the success screen
 inline constexpr int TIME_TO_AUTO_CLOSE_FAILURE_REASON_MS = 10000;      // after a failure screen
@@ -21,7 +22,8 @@ inline constexpr int CALIBRATION_POINT_CLICK_REPORT_DELAY_MS = 200;     // the c
 
 // The full-screen calibration on one screen: targets the user confirms one by one with a click while tracked,
 // then a success or failure screen. Modal, frameless, always on top; Esc is reported, never acted on; its Qt
-// finished(int) tells that it closed. Targets arrive in device pixels of the screen. GUI thread only.
+// finished(int) tells that it closed. Targets arrive in device pixels of the screen. On Wayland its close and hide
+// wait for its last frame (WaylandHideGate), since it draws as the pointer moves. GUI thread only.
 class MultiplePointCalibrationDialog : public QDialog
 {
     Q_OBJECT
@@ -61,11 +63,19 @@ public:
     // The two brushes the target is painted with now: (outer, inner).
     std::pair<QColor, QColor> targetColors() const;
 
+    void setVisible(bool visible) override;
+    void done(int result) override;
+
+public slots:
+    // Its own close, which on Wayland ends the dialog once hidden.
+    bool close();
+
 signals:
     void CalibrationPointClicked();
     void UserPressedEscKey();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -115,4 +125,5 @@ private:
     QLabel* _bottom_label = nullptr;
     NextBackPushButton* _next_button = nullptr;
     QTimer* _auto_close_timer = nullptr;
+    WaylandHideGate* _hide_gate;   // a child
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "Common/GUI/FakeMouseCursorWidget.h"
 #include "Common/GUI/FramelessCustomWindow.h"
@@ -268,6 +270,130 @@ TEST_P(WaylandHideGateTest, OffWaylandAHideIsAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(Overlays, WaylandHideGateTest, ::testing::ValuesIn(KINDS),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct DialogEnd {
+    const char* name;
+    std::function<void(FramelessCustomWindow*)> end;
+    int result;
+    bool waits;    // for the hide; else it goes at once
+    bool closes;   // through a close event
+};
+
+void PrintTo(const DialogEnd& end, std::ostream* out)
+{
+    *out << end.name;
+}
+
+// Qt ends a dialog by closing it, which destroys its native window at once: with the frame on its way, unless the end
+// waits for the hide. The close Qt's quit sends goes at once, since Qt's quit gives up at a refused close.
+class WaylandHideGateDialogEndTest : public ::testing::TestWithParam<DialogEnd>
+{
+protected:
+    void SetUp() override
+    {
+        WaylandHideGate::setOnWaylandForTesting(true);
+        _dialog = std::make_unique<FramelessCustomWindow>();
+        _dialog->resize(400, 300);
+        QObject::connect(_dialog.get(), &QDialog::finished, [this](int result) { _finished.push_back(result); });
+        QObject::connect(_dialog.get(), &FramelessCustomWindow::aboutToClose, [this] { ++_about_to_close; });
+        _dialog->showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(_dialog.get()));
+    }
+
+    void TearDown() override
+    {
+        _dialog.reset();
+        WaylandHideGate::setOnWaylandForTesting(std::nullopt);
+    }
+
+    std::unique_ptr<FramelessCustomWindow> _dialog;
+    std::vector<int> _finished;
+    int _about_to_close = 0;
+};
+
+TEST_P(WaylandHideGateDialogEndTest, TheNativeWindowGoesOnlyOnceTheDialogIsHidden)
+{
+    GetParam().end(_dialog.get());
+    if (GetParam().waits) {
+        EXPECT_TRUE(_dialog->isVisible());
+        EXPECT_NE(_dialog->windowHandle()->handle(), nullptr) << "destroyed while the hide waits";
+        EXPECT_TRUE(_finished.empty());
+    } else {
+        EXPECT_EQ(_finished, std::vector<int>({GetParam().result}));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_dialog->isVisible(); }, orvel_test::load_scaled_ms(5000)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(_finished, std::vector<int>({GetParam().result}));
+    EXPECT_EQ(_dialog->result(), GetParam().result);
+    EXPECT_EQ(_dialog->windowHandle()->handle(), nullptr) << "closed, as Qt closes a dialog";
+    EXPECT_EQ(_about_to_close, GetParam().closes ? 1 : 0);
+    // Shown again, on a new native window.
+    _dialog->showNormal();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(_dialog.get()));
+}
+
+const DialogEnd DIALOG_ENDS[] = {
+    { "TitleBarsClose", [](FramelessCustomWindow* dialog) {
+          dialog->findChild<QAbstractButton*>("CloseButton")->click();
+      }, QDialog::Rejected, true, true },
+    // Clicked twice: one end.
+    { "TitleBarsCloseTwice", [](FramelessCustomWindow* dialog) {
+          dialog->findChild<QAbstractButton*>("CloseButton")->click();
+          dialog->findChild<QAbstractButton*>("CloseButton")->click();
+      }, QDialog::Rejected, true, true },
+    { "OwnClose", [](FramelessCustomWindow* dialog) { EXPECT_TRUE(dialog->close()); }, QDialog::Rejected, true, true },
+    { "Reject", [](FramelessCustomWindow* dialog) { dialog->reject(); }, QDialog::Rejected, true, false },
+    { "Accept", [](FramelessCustomWindow* dialog) { dialog->accept(); }, QDialog::Accepted, true, false },
+    { "Done", [](FramelessCustomWindow* dialog) { dialog->done(7); }, 7, true, false },
+    // The compositor's (its close button, a key of its own): from the window system.
+    { "CompositorsClose", [](FramelessCustomWindow* dialog) {
+          QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+              dialog->windowHandle());
+      }, QDialog::Rejected, true, true },
+    // As Qt's quit closes every window: through the native window.
+    { "QtsQuitClose", [](FramelessCustomWindow* dialog) {
+          EXPECT_TRUE(dialog->windowHandle()->close());
+      }, QDialog::Rejected, false, true },
+    { "CloseThroughAQWidget", [](FramelessCustomWindow* dialog) {
+          EXPECT_TRUE(static_cast<QWidget*>(dialog)->close());
+      }, QDialog::Rejected, false, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, WaylandHideGateDialogEndTest, ::testing::ValuesIn(DIALOG_ENDS),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WaylandHideGateDialogEndOffWaylandTest, TheTitleBarsCloseIsAtOnce)
+{
+    WaylandHideGate::setOnWaylandForTesting(false);
+    FramelessCustomWindow dialog;
+    dialog.resize(400, 300);
+    std::vector<int> finished;
+    QObject::connect(&dialog, &QDialog::finished, [&](int result) { finished.push_back(result); });
+    dialog.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QAbstractButton*>("CloseButton")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(finished, std::vector<int>({QDialog::Rejected}));
+    EXPECT_EQ(dialog.windowHandle()->handle(), nullptr);
+    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
+}
+
+// A dialog deleted at its close goes once hidden.
+TEST(WaylandHideGateDialogEndDeleteTest, ADialogDeletedOnItsCloseGoesOnceHidden)
+{
+    WaylandHideGate::setOnWaylandForTesting(true);
+    const QPointer<FramelessCustomWindow> dialog(new FramelessCustomWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->resize(400, 300);
+    dialog->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.data()));
+    dialog->findChild<QAbstractButton*>("CloseButton")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(dialog.isNull()) << "deleted while its hide waits";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, orvel_test::load_scaled_ms(5000)));
+    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
+}
 
 // A modal popup or dialog run with exec() (Qt closes its native window as the answer comes): its loop ends with the
 // answer given.

@@ -1,6 +1,7 @@
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <QGuiApplication>
@@ -14,9 +15,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/NextBackPushButton.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/display_utils.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
@@ -656,6 +659,59 @@ TEST_F(MultiplePointCalibrationDialogTest, QuickSetupFailureClosesOnAClickWhileT
     EXPECT_FALSE(dialog.autoCloseTimer()->isActive());
     click(dialog, QPoint(5, 5));
     EXPECT_EQ(finished.count(), 1);
+}
+
+// On Wayland the dialog draws as the pointer moves, and Qt destroys a closed window's native window at once, with the
+// frame on its way: its own ends wait for its last frame. The close Qt's quit sends goes at once.
+TEST_F(MultiplePointCalibrationDialogTest, OnWaylandItsOwnEndsWaitForItsLastFrame)
+{
+    struct End {
+        const char* name;
+        bool from_quick_setup;
+        std::function<void(MultiplePointCalibrationDialog&)> end;
+        bool waits;
+    };
+    const End ends[] = {
+        { "the success screen's time out", false, [](MultiplePointCalibrationDialog& dialog) {
+              dialog.showSuccessScreen();
+              expire(dialog.autoCloseTimer());
+          }, true },
+        { "a click on the success screen", false, [](MultiplePointCalibrationDialog& dialog) {
+              dialog.showSuccessScreen();
+              click(dialog, QPoint(5, 5));
+          }, true },
+        { "the quick setup's next", true, [](MultiplePointCalibrationDialog& dialog) {
+              dialog.showFailureScreen("mirrored");
+              dialog.findChild<NextBackPushButton*>()->click();
+          }, true },
+        { "the program's close (Esc, the tray)", false, [](MultiplePointCalibrationDialog& dialog) {
+              EXPECT_TRUE(dialog.close());
+          }, true },
+        { "Qt's quit", false, [](MultiplePointCalibrationDialog& dialog) {
+              EXPECT_TRUE(dialog.windowHandle()->close());
+          }, false },
+    };
+    WaylandHideGate::setOnWaylandForTesting(true);
+    for (const End& row : ends) {
+        SCOPED_TRACE(row.name);
+        MultiplePointCalibrationDialog dialog(nullptr, nullptr, row.from_quick_setup);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        row.end(dialog);
+        if (row.waits) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(dialog.windowHandle()->handle(), nullptr) << "destroyed while the hide waits";
+            EXPECT_EQ(finished.count(), 0);
+        } else {
+            EXPECT_EQ(finished.count(), 1);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, orvel_test::load_scaled_ms(5000)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(dialog.windowHandle()->handle(), nullptr);
+    }
+    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 TEST_F(MultiplePointCalibrationDialogTest, ResultIconShowsEvenWhenTheLastTargetHidTheArrow)

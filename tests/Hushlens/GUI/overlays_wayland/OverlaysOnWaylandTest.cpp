@@ -268,6 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Cycle: popup"}, {"Cycle: popup"}, {"Cycle: popup"}}},
         OverlayCase{"DialogShownAgain", Client::Cycle, "dialog", {},
                     {{"Cycle: dialog"}, {"Cycle: dialog"}, {"Cycle: dialog"}}},
+        // The same dialog closed by its title bar's close button, and by a reject (Esc, a cancel): Qt destroys a
+        // closed window's native window, surface and all.
+        OverlayCase{"DialogClosedAndShownAgain", Client::Cycle, "dialog-closed", {},
+                    {{"Cycle: dialog"}, {"Cycle: dialog"}, {"Cycle: dialog"}}},
+        OverlayCase{"DialogRejectedAndShownAgain", Client::Cycle, "dialog-rejected", {},
+                    {{"Cycle: dialog"}, {"Cycle: dialog"}, {"Cycle: dialog"}}},
         // The quick setup and the sign-in over it; no screen is chosen yet, so the calibration overlay waits for one
         // unmapped.
         OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {},

@@ -1,10 +1,12 @@
 // A Wayland client for the overlay tests: one window (`gaze`: the gaze overlay; `info`: a shadowed info window;
 // `popup`: a tray popup and `dialog`: a dialog, each drawing at every frame, as the quick-access window and the
-// settings do with the eyes indicator while tracking) shown, hidden and shown again at once, as the program does when
+// settings do with the eyes indicator while tracking; `dialog-closed` and `dialog-rejected`: the dialog gone by its
+// title bar's close button or by a reject instead of a hide) shown, hidden and shown again at once, as the program does when
 // the screens change, then hidden, moved off the top (a new native window) and shown once more, each step once the
 // last is on screen; every time Qt makes the window a new surface. Last it is hidden and deleted later, as the program
 // does with its toasts. A hide on Wayland waits for the window's last frame, so each step waits for the hide too.
 // Then it waits to be ended.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -87,6 +89,8 @@ void _say(const char* step)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the program's: a window closed is not the end.
+    QApplication::setQuitOnLastWindowClosed(false);
     const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QWidget* overlay = nullptr;
     std::function<void()> off_the_top;
@@ -112,16 +116,20 @@ int main(int argc, char** argv)
         (new QVBoxLayout(popup))->addWidget(new Ticker(popup));
         off_the_top = [popup] { popup->setWindowFlag(Qt::WindowStaysOnTopHint, false); };
         overlay = popup;
-    } else if (kind == "dialog") {
+    } else if (kind == "dialog" || kind == "dialog-closed" || kind == "dialog-rejected") {
         auto* dialog = new FramelessCustomWindow();
         dialog->setWindowTitle("Cycle: dialog");
         dialog->setCentralWidget(new Ticker(dialog));
         dialog->resize(400, 300);
         // A new native window, as a change of its flags makes.
         off_the_top = [dialog] { dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true); };
+        if (kind == "dialog-closed")
+            hide = [dialog] { dialog->findChild<QAbstractButton*>("CloseButton")->click(); };
+        else if (kind == "dialog-rejected")
+            hide = [dialog] { dialog->reject(); };
         overlay = dialog;
     } else {
-        std::fprintf(stderr, "overlay_cycle: gaze, info, popup or dialog\n");
+        std::fprintf(stderr, "overlay_cycle: gaze, info, popup, dialog, dialog-closed or dialog-rejected\n");
         return 2;
     }
     const auto* count = new HideCount(overlay);
