@@ -1,11 +1,11 @@
 // A Wayland client for the overlay tests: one window (`gaze`: the gaze overlay; `info`: a shadowed info window;
 // `popup`: a tray popup and `dialog`: a dialog, each drawing at every frame, as the quick-access window and the
 // settings do with the eyes indicator while tracking; `dialog-closed` and `dialog-rejected`: the dialog gone by its
-// title bar's close button or by a reject instead of a hide) shown, hidden and shown again at once, as the program does when
-// the screens change, then hidden, moved off the top (a new native window) and shown once more, each step once the
-// last is on screen; every time Qt makes the window a new surface. Last it is hidden and deleted later, as the program
-// does with its toasts. A hide on Wayland waits for the window's last frame, so each step waits for the hide too.
-// Then it waits to be ended.
+// title bar's close button or by a reject instead of a hide) shown, hidden and shown again at once, as the program
+// does when the screens change, then hidden, moved off the top (a new native window) and shown once more, each step
+// once the last is on screen; every time Qt makes the window a new surface. Last it is hidden and deleted later, as
+// the program does with its toasts. A hide on Wayland waits for the window's last frame, so each step waits for the
+// hide too. Then it waits to be ended.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
