@@ -1,6 +1,9 @@
 // Calibration handling: the five-point dialog and its calling window, the state reports, the quick recalibration
 // with the recentre hold, and the privacy information overlay.
+#include <QTest>
+
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
@@ -296,6 +299,23 @@ TEST_F(CalibrationTest, TheQuickRecalibrationRunsWhileTheKeyIsHeld)
     EXPECT_FALSE(window->_backend_manager->has_already_requested_data_for_consumer(
         BackendDataConsumer::GazeCalibrationSinglePoint));
     window->_trayMenu()->hide();
+}
+
+// On Wayland the five-point calibration's close waits for its last frame: its end comes once it is hidden.
+TEST_F(CalibrationTest, OnWaylandTheFivePointCalibrationAbortedEndsOnceHidden)
+{
+    WaylandHideGate::setOnWaylandForTesting(true);
+    switch_tracker(true);
+    press_calibrate();
+    ASSERT_NE(dialog(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog()));
+    window->_abortMultiplePointCalibration();
+    EXPECT_TRUE(dialog() != nullptr && dialog()->isVisible()) << "its close waits";
+    EXPECT_EQ(log.count("MainWindow._onCalibrationDialogClosed: start"), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.count("MainWindow._onCalibrationDialogClosed: start") == 1; }));
+    EXPECT_TRUE(dialog() == nullptr || !dialog()->isVisible());
+    EXPECT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage()) << "tracking given back";
+    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 TEST_F(CalibrationTest, WithTheTrackerOffTheKeyOnlyHoldsTheRecentre)
