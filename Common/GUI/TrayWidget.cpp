@@ -175,16 +175,28 @@ void TrayWidget::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TrayWidget::done(int result)
+{
+    _hide_gate->endDialog([this, result] { QDialog::done(result); });
+}
+
+bool TrayWidget::close()
+{
+    return _hide_gate->closeOwn([this] { return QWidget::close(); });
+}
+
 void TrayWidget::closeEvent(QCloseEvent* event)
 {
-    // A close from the window system or the keyboard only hides the window. The application's own close goes
-    // through: Qt's quit closes every mapped window first and gives up when one refuses.
-    if (event->spontaneous()) {
-        event->ignore();
-        hide();
-        return;
-    }
-    event->accept();
+    _hide_gate->closeEvent(event, [this, event] {
+        // A close from the window system or the keyboard only hides the window. The application's own close goes
+        // through: Qt's quit closes every mapped window first and gives up when one refuses.
+        if (event->spontaneous()) {
+            event->ignore();
+            hide();
+            return;
+        }
+        event->accept();
+    });
 }
 
 bool TrayWidget::eventFilter(QObject* source, QEvent* event)

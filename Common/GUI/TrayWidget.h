@@ -22,7 +22,8 @@ class X11OutsidePress;
 // keyboard back at a click outside.
 // Owners call show() and deleteLater() through this type; a show through a QWidget pointer runs the
 // same steps from setVisible. On Wayland a hide waits for the popup's last frame (WaylandHideGate): the quick-access
-// window draws at every pose while tracking.
+// window draws at every pose while tracking. So do its end (Esc) and its own close, which Qt would follow with the
+// native window's destroy at once.
 class TrayWidget : public QDialog
 {
     Q_OBJECT
@@ -42,6 +43,10 @@ public:
     void setBoundPositionToTaskbar(bool value);
     void setPaddingToScreenBorder(int padding_to_screen_border);
     void setVisible(bool visible) override;
+    // On Wayland, while the popup draws, waits for its hide, as the hide does (Esc ends it so).
+    void done(int result) override;
+    // Its own close, which on Wayland closes it once hidden.
+    bool close();
 
     void _reposition();
 

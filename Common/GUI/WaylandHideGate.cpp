@@ -106,6 +106,14 @@ void WaylandHideGate::closeEvent(QCloseEvent* event, const std::function<void()>
         const QScopedValueRollback<bool> at_once(_in_close_that_goes_at_once, !waits);
         base();
     }
+    // Accepted while the window still shows (a base that closes without a dialog's end), Qt would destroy the
+    // native window at once: the close is done again once the window is hidden.
+    if (waits && !_hiding && event->isAccepted()
+        && holdsHide([window = QPointer<QWidget>(_window)] {
+               if (window)
+                   window->close();
+           }))
+        _end_waits = true;
     if (!_hiding)
         return;
     // Refused, the close leaves Qt the native window: the dialog's end, once hidden, closes it. QDialog refuses any

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -375,6 +376,52 @@ TEST(WaylandHideGateDialogEndOffWaylandTest, TheTitleBarsCloseIsAtOnce)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(finished, std::vector<int>({QDialog::Rejected}));
     EXPECT_EQ(dialog.windowHandle()->handle(), nullptr);
+    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
+}
+
+// The quick-access window and the question popups: Esc ends the popup (a reject), and its own close (an answer)
+// closes it, both at once in Qt; the compositor's close only hides it.
+TEST(WaylandHideGateTrayWidgetEndTest, TheNativeWindowGoesOnlyOnceThePopupIsHidden)
+{
+    struct End {
+        const char* name;
+        std::function<void(TrayWidget&)> end;
+        bool waits;
+        bool closes;   // its native window destroyed at last
+        int finished;
+    };
+    const End ends[] = {
+        { "Esc", [](TrayWidget& popup) {
+              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+              QCoreApplication::sendEvent(&popup, &escape);
+          }, true, true, 1 },
+        { "its own close", [](TrayWidget& popup) { EXPECT_TRUE(popup.close()); }, true, true, 0 },
+        { "the compositor's close", [](TrayWidget& popup) {
+              QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                  popup.windowHandle());
+          }, true, false, 0 },
+        { "Qt's quit", [](TrayWidget& popup) { EXPECT_TRUE(popup.windowHandle()->close()); }, false, true, 0 },
+    };
+    WaylandHideGate::setOnWaylandForTesting(true);
+    for (const End& row : ends) {
+        SCOPED_TRACE(row.name);
+        TrayWidget popup(nullptr);
+        popup.resize(200, 100);
+        int finished = 0;
+        QObject::connect(&popup, &QDialog::finished, [&] { ++finished; });
+        popup.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+        row.end(popup);
+        if (row.waits) {
+            EXPECT_TRUE(popup.isVisible());
+            EXPECT_NE(popup.windowHandle()->handle(), nullptr) << "destroyed while the hide waits";
+            EXPECT_EQ(finished, 0);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup.isVisible(); }, orvel_test::load_scaled_ms(5000)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finished, row.finished);
+        EXPECT_EQ(popup.windowHandle()->handle() == nullptr, row.closes);
+    }
     WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 

@@ -266,6 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Windows a user works with, drawing at every frame as they do while tracking.
         OverlayCase{"PopupShownAgain", Client::Cycle, "popup", {},
                     {{"Cycle: popup"}, {"Cycle: popup"}, {"Cycle: popup"}}},
+        // The same popup ended by Esc and closed by itself, as an answer closes a question popup: Qt destroys a
+        // closed window's native window, surface and all.
+        OverlayCase{"PopupEscapedAndShownAgain", Client::Cycle, "popup-escaped", {},
+                    {{"Cycle: popup"}, {"Cycle: popup"}, {"Cycle: popup"}}},
+        OverlayCase{"PopupClosedAndShownAgain", Client::Cycle, "popup-closed", {},
+                    {{"Cycle: popup"}, {"Cycle: popup"}, {"Cycle: popup"}}},
         OverlayCase{"DialogShownAgain", Client::Cycle, "dialog", {},
                     {{"Cycle: dialog"}, {"Cycle: dialog"}, {"Cycle: dialog"}}},
         // The same dialog closed by its title bar's close button, and by a reject (Esc, a cancel): Qt destroys a

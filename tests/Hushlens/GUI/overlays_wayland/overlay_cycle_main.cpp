@@ -1,15 +1,17 @@
 // A Wayland client for the overlay tests: one window (`gaze`: the gaze overlay; `info`: a shadowed info window;
 // `popup`: a tray popup and `dialog`: a dialog, each drawing at every frame, as the quick-access window and the
-// settings do with the eyes indicator while tracking; `dialog-closed` and `dialog-rejected`: the dialog gone by its
-// title bar's close button or by a reject instead of a hide) shown, hidden and shown again at once, as the program
-// does when the screens change, then hidden, moved off the top (a new native window) and shown once more, each step
-// once the last is on screen; every time Qt makes the window a new surface. Last it is hidden and deleted later, as
-// the program does with its toasts. A hide on Wayland waits for the window's last frame, so each step waits for the
-// hide too. Then it waits to be ended.
+// settings do with the eyes indicator while tracking; `popup-escaped` and `popup-closed`: the popup gone by Esc or by
+// its own close, as an answer closes a question popup; `dialog-closed` and `dialog-rejected`: the dialog gone by its
+// title bar's close button or by a reject; each instead of a hide) shown, hidden and shown again at once, as the
+// program does when the screens change, then hidden, moved off the top (a new native window) and shown once more,
+// each step once the last is on screen; every time Qt makes the window a new surface. Last it is hidden and deleted
+// later, as the program does with its toasts. A hide on Wayland waits for the window's last frame, so each step waits
+// for the hide too. Then it waits to be ended.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -110,11 +112,19 @@ int main(int argc, char** argv)
         // A new native window, as a change of its flags makes.
         off_the_top = [info] { info->setWindowFlag(Qt::WindowStaysOnTopHint, false); };
         overlay = info;
-    } else if (kind == "popup") {
+    } else if (kind == "popup" || kind == "popup-escaped" || kind == "popup-closed") {
         auto* popup = new TrayWidget(nullptr);
         popup->setWindowTitle("Cycle: popup");
         (new QVBoxLayout(popup))->addWidget(new Ticker(popup));
         off_the_top = [popup] { popup->setWindowFlag(Qt::WindowStaysOnTopHint, false); };
+        if (kind == "popup-escaped") {
+            hide = [popup] {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(popup, &escape);
+            };
+        } else if (kind == "popup-closed") {
+            hide = [popup] { popup->close(); };
+        }
         overlay = popup;
     } else if (kind == "dialog" || kind == "dialog-closed" || kind == "dialog-rejected") {
         auto* dialog = new FramelessCustomWindow();
@@ -129,7 +139,8 @@ int main(int argc, char** argv)
             hide = [dialog] { dialog->reject(); };
         overlay = dialog;
     } else {
-        std::fprintf(stderr, "overlay_cycle: gaze, info, popup, dialog, dialog-closed or dialog-rejected\n");
+        std::fprintf(stderr, "overlay_cycle: gaze, info, popup, popup-escaped, popup-closed, dialog, dialog-closed or "
+                             "dialog-rejected\n");
         return 2;
     }
     const auto* count = new HideCount(overlay);
