@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -366,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, WaylandHideGateDialogEndTest, ::testing::ValuesIn
 TEST(WaylandHideGateDialogEndOffWaylandTest, TheTitleBarsCloseIsAtOnce)
 {
     WaylandHideGate::setOnWaylandForTesting(false);
+    const auto off_wayland_after = qScopeGuard([] { WaylandHideGate::setOnWaylandForTesting(std::nullopt); });
     FramelessCustomWindow dialog;
     dialog.resize(400, 300);
     std::vector<int> finished;
@@ -376,7 +378,6 @@ TEST(WaylandHideGateDialogEndOffWaylandTest, TheTitleBarsCloseIsAtOnce)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(finished, std::vector<int>({QDialog::Rejected}));
     EXPECT_EQ(dialog.windowHandle()->handle(), nullptr);
-    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 // The quick-access window and the question popups: Esc ends the popup (a reject), and its own close (an answer)
@@ -403,6 +404,7 @@ TEST(WaylandHideGateTrayWidgetEndTest, TheNativeWindowGoesOnlyOnceThePopupIsHidd
         { "Qt's quit", [](TrayWidget& popup) { EXPECT_TRUE(popup.windowHandle()->close()); }, false, true, 0 },
     };
     WaylandHideGate::setOnWaylandForTesting(true);
+    const auto off_wayland_after = qScopeGuard([] { WaylandHideGate::setOnWaylandForTesting(std::nullopt); });
     for (const End& row : ends) {
         SCOPED_TRACE(row.name);
         TrayWidget popup(nullptr);
@@ -422,13 +424,13 @@ TEST(WaylandHideGateTrayWidgetEndTest, TheNativeWindowGoesOnlyOnceThePopupIsHidd
         EXPECT_EQ(finished, row.finished);
         EXPECT_EQ(popup.windowHandle()->handle() == nullptr, row.closes);
     }
-    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 // A dialog deleted at its close goes once hidden.
 TEST(WaylandHideGateDialogEndDeleteTest, ADialogDeletedOnItsCloseGoesOnceHidden)
 {
     WaylandHideGate::setOnWaylandForTesting(true);
+    const auto off_wayland_after = qScopeGuard([] { WaylandHideGate::setOnWaylandForTesting(std::nullopt); });
     const QPointer<FramelessCustomWindow> dialog(new FramelessCustomWindow());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->resize(400, 300);
@@ -439,7 +441,6 @@ TEST(WaylandHideGateDialogEndDeleteTest, ADialogDeletedOnItsCloseGoesOnceHidden)
     ASSERT_FALSE(dialog.isNull()) << "deleted while its hide waits";
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, orvel_test::load_scaled_ms(5000)));
-    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 // A modal popup or dialog run with exec() (Qt closes its native window as the answer comes): its loop ends with the
@@ -447,6 +448,7 @@ TEST(WaylandHideGateDialogEndDeleteTest, ADialogDeletedOnItsCloseGoesOnceHidden)
 TEST(WaylandHideGateModalTest, ExecReturnsWithTheAnswer)
 {
     WaylandHideGate::setOnWaylandForTesting(true);
+    const auto off_wayland_after = qScopeGuard([] { WaylandHideGate::setOnWaylandForTesting(std::nullopt); });
     const std::vector<std::pair<const char*, std::function<QDialog*()>>> dialogs = {
         { "TrayWidget", [] { return new TrayWidget(nullptr); } },
         { "FramelessCustomWindow", [] { return new FramelessCustomWindow(); } },
@@ -463,7 +465,6 @@ TEST(WaylandHideGateModalTest, ExecReturnsWithTheAnswer)
         EXPECT_EQ(dialog->exec(), QDialog::Accepted);
         EXPECT_FALSE(dialog->isVisible());
     }
-    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 }   // namespace

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -692,6 +693,7 @@ TEST_F(MultiplePointCalibrationDialogTest, OnWaylandItsOwnEndsWaitForItsLastFram
           }, false },
     };
     WaylandHideGate::setOnWaylandForTesting(true);
+    const auto off_wayland_after = qScopeGuard([] { WaylandHideGate::setOnWaylandForTesting(std::nullopt); });
     for (const End& row : ends) {
         SCOPED_TRACE(row.name);
         MultiplePointCalibrationDialog dialog(nullptr, nullptr, row.from_quick_setup);
@@ -711,7 +713,6 @@ TEST_F(MultiplePointCalibrationDialogTest, OnWaylandItsOwnEndsWaitForItsLastFram
         EXPECT_EQ(finished.count(), 1);
         EXPECT_EQ(dialog.windowHandle()->handle(), nullptr);
     }
-    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 TEST_F(MultiplePointCalibrationDialogTest, ResultIconShowsEvenWhenTheLastTargetHidTheArrow)

@@ -1,5 +1,6 @@
 // Calibration handling: the five-point dialog and its calling window, the state reports, the quick recalibration
 // with the recentre hold, and the privacy information overlay.
+#include <QScopeGuard>
 #include <QTest>
 
 #include "Common/GUI/SinglePointCalibrationDialog.h"
@@ -305,6 +306,7 @@ TEST_F(CalibrationTest, TheQuickRecalibrationRunsWhileTheKeyIsHeld)
 TEST_F(CalibrationTest, OnWaylandTheFivePointCalibrationAbortedEndsOnceHidden)
 {
     WaylandHideGate::setOnWaylandForTesting(true);
+    const auto off_wayland_after = qScopeGuard([] { WaylandHideGate::setOnWaylandForTesting(std::nullopt); });
     switch_tracker(true);
     press_calibrate();
     ASSERT_NE(dialog(), nullptr);
@@ -315,7 +317,6 @@ TEST_F(CalibrationTest, OnWaylandTheFivePointCalibrationAbortedEndsOnceHidden)
     EXPECT_TRUE(QTest::qWaitFor([&] { return log.count("MainWindow._onCalibrationDialogClosed: start") == 1; }));
     EXPECT_TRUE(dialog() == nullptr || !dialog()->isVisible());
     EXPECT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage()) << "tracking given back";
-    WaylandHideGate::setOnWaylandForTesting(std::nullopt);
 }
 
 TEST_F(CalibrationTest, WithTheTrackerOffTheKeyOnlyHoldsTheRecentre)
