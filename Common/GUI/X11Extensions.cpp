@@ -68,13 +68,22 @@ std::optional<QRect> embedded_geometry(unsigned long window)
     // Both asked before either answer is read. An error (the window gone) is taken here, not left to Qt's queue.
     const xcb_query_tree_cookie_t tree_cookie = xcb_query_tree(connection, id);
     const xcb_get_geometry_cookie_t geometry_cookie = xcb_get_geometry(connection, id);
+    const xcb_get_window_attributes_cookie_t attributes_cookie = xcb_get_window_attributes(connection, id);
     xcb_generic_error_t* error = nullptr;
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, tree_cookie, &error));
     std::free(error);
     error = nullptr;
     Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometry_cookie, &error));
     std::free(error);
+    error = nullptr;
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, attributes_cookie, &error));
+    std::free(error);
     if (!tree || !geometry || tree->parent == XCB_NONE || tree->parent == tree->root)
+        return std::nullopt;
+    // A panel takes the icon in before it lays its tray out (awesome's, at a start: its tray window is still
+    // unmapped at -1,-1): where it stands until it shows is no place on the panel.
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         return std::nullopt;
     error = nullptr;
     Reply<xcb_translate_coordinates_reply_t> on_root(xcb_translate_coordinates_reply(

@@ -35,7 +35,7 @@ xcb_screen_t* default_screen(xcb_connection_t* connection, int* number);
 // Where a window of the application that stands inside another window than the root (a tray icon a panel has
 // taken in) is on the root, as the X server has it now (root pixels): Qt learns of a panel's embed and its moves
 // only as their events come in, and until then reports the icon at the root's origin. Nothing where the window
-// stands on the root itself or is gone, or off X11.
+// stands on the root itself, is not on screen (it, or the panel's window holding it, unmapped), is gone, or off X11.
 std::optional<QRect> embedded_geometry(unsigned long window);
 
 }   // namespace x11_extensions

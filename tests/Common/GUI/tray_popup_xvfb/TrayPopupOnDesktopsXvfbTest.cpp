@@ -148,7 +148,8 @@ protected:
     }
 
     // Shows the icon and waits, reading no event, until the panel holds its window: Qt's geometry of the icon then
-    // still reads where the window stood before.
+    // still reads where the window stood before. The panel may not have laid its tray out yet (awesome's shows the
+    // icon a moment later).
     void _showIconAndWaitForThePanelUnread()
     {
         _tray_icon.show();
@@ -156,11 +157,18 @@ protected:
         ASSERT_NE(icon_window, nullptr);
         const auto deadline
             = std::chrono::steady_clock::now() + std::chrono::milliseconds(orvel_test::load_scaled_ms(20000));
-        while (!x11_extensions::embedded_geometry(icon_window->winId()).has_value()) {
+        while (!_heldByAPanel(icon_window->winId())) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the panel did not take the tray icon in";
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_EQ(_tray_icon.geometry().topLeft(), QPoint(0, 0)) << "Qt has read the embed already";
+    }
+
+    static bool _heldByAPanel(WId window)
+    {
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(
+            _connection(), xcb_query_tree(_connection(), static_cast<xcb_window_t>(window)), nullptr));
+        return tree && tree->parent != XCB_NONE && tree->parent != tree->root;
     }
 
     // xev, with the keyboard: the key typed reaches it.
