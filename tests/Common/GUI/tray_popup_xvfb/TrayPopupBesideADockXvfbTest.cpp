@@ -34,6 +34,24 @@ void PrintTo(const DockCase& row, std::ostream* out)
     *out << row.name;
 }
 
+// Shows the popup as the program does and checks it stands on the screen off the dock; its frame, or nothing
+// where it never showed.
+QRect _placeOnScreenOffTheDock(TrayWidget& popup, const QRect& dock)
+{
+    popup.setFixedSize(320, 240);
+    popup.setBoundPositionToTaskbar(true);
+    popup.setPaddingToScreenBorder(6);
+    popup.show();
+    if (!QTest::qWaitForWindowExposed(&popup, orvel_test::load_scaled_ms(10000))) {
+        ADD_FAILURE() << "the popup did not show";
+        return {};
+    }
+    const QRect placed = popup.frameGeometry();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(placed)) << placed.x() << "," << placed.y();
+    EXPECT_FALSE(placed.intersects(dock)) << "the popup at " << placed.x() << "," << placed.y() << " covers the dock";
+    return placed;
+}
+
 class TrayPopupBesideADockXvfbTest : public ::testing::TestWithParam<DockCase>
 {
 };
@@ -45,15 +63,7 @@ TEST_P(TrayPopupBesideADockXvfbTest, KeepsOffTheDockThatSetsNoStrut)
     ASSERT_EQ(desktop.failure(), "");
 
     TrayWidget popup(nullptr);
-    popup.setFixedSize(320, 240);
-    popup.setBoundPositionToTaskbar(true);
-    popup.setPaddingToScreenBorder(6);
-    popup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, orvel_test::load_scaled_ms(10000)));
-    const QRect placed = popup.frameGeometry();
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(placed)) << placed.x() << "," << placed.y();
-    EXPECT_FALSE(placed.intersects(GetParam().dock)) << "the popup at " << placed.x() << "," << placed.y()
-                                                     << " covers the dock";
+    (void)_placeOnScreenOffTheDock(popup, GetParam().dock);
 }
 
 INSTANTIATE_TEST_SUITE_P(Docks, TrayPopupBesideADockXvfbTest,
@@ -110,15 +120,9 @@ TEST_P(TrayPopupByAHeldIconXvfbTest, StandsByTheIconOnlyOnceThePanelShowsIt)
 
     QSystemTrayIcon tray_icon;   // never shown: Qt's geometry of it is nothing to go by
     TrayWidget popup(&tray_icon);
-    popup.setFixedSize(320, 240);
-    popup.setBoundPositionToTaskbar(true);
-    popup.setPaddingToScreenBorder(6);
-    popup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, orvel_test::load_scaled_ms(10000)));
-    const QRect placed = popup.frameGeometry();
+    const QRect placed = _placeOnScreenOffTheDock(popup, dock);
+    ASSERT_FALSE(placed.isNull());
     const QRect whole = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_TRUE(whole.contains(placed)) << placed.x() << "," << placed.y();
-    EXPECT_FALSE(placed.intersects(dock)) << "the popup at " << placed.x() << "," << placed.y() << " covers the dock";
     EXPECT_LT(placed.center().y(), whole.center().y()) << placed.y();
     EXPECT_EQ(placed.center().x() < whole.center().x(), GetParam().by_the_left) << placed.x();
 
