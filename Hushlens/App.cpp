@@ -43,6 +43,7 @@
 
 #include "Common/GUI/LayerShellQtOverlayBackend.h"
 #include "Common/GUI/Utils/ApplicationFont.h"
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/X11WindowState.h"
 #include "Common/Updater/windows_update_notification_activation.h"
 #include "Common/Utils/OS/FontConfigPreload.h"
@@ -157,7 +158,9 @@ void _on_termination_signal(int signal_number)
 }
 
 // While the event loop runs, SIGTERM, SIGINT and SIGHUP ask the application to quit, so the window's quit sequence
-// runs and the status is 0. A signal that came during start-up is answered as soon as the loop runs.
+// runs and the status is 0. A signal that came during start-up is answered as soon as the loop runs. Qt's quit closes
+// every window first, and a closed window's surface goes at once: on Wayland each is hidden first, once its last
+// frame is done.
 class TerminationSignals
 {
 public:
@@ -172,7 +175,7 @@ public:
             char bytes[16];
             while (::read(_fds[1], bytes, sizeof bytes) > 0) {
             }
-            QApplication::quit();
+            WaylandHideGate::hideEveryWindowThen([] { QApplication::quit(); });
         });
         g_termination_write_fd.store(_fds[0]);
         if (g_termination_requested != 0)
@@ -329,6 +332,8 @@ std::optional<QString> _read_application_style_sheet(const QString& style_path)
 // that holds it. What is left (the application itself) goes with run's scope.
 void _tear_down(std::unique_ptr<MainWindow>& window, StartupWorker& session_bus)
 {
+    QuitDeadline::process_waits_for("the windows' last frames");
+    WaylandHideGate::hideEveryWindowBeforeTheEnd();
     // The derived windows' destructors first, then the window's members, then its Qt children (tray icon, managers).
     QuitDeadline::process_waits_for("the main window's teardown");
     window.reset();

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
@@ -12,6 +14,8 @@
 #include <QWindow>
 
 namespace {
+
+constexpr int POLL_MS = 10;   // how often the quit's wait looks at the gates
 
 std::optional<bool>& _on_wayland_override()
 {
@@ -50,6 +54,57 @@ bool WaylandHideGate::shows(const QWidget* window)
         return false;
     const auto* gate = window->findChild<WaylandHideGate*>(QString(), Qt::FindDirectChildrenOnly);
     return gate == nullptr || !gate->_hiding || gate->_show_after;
+}
+
+void WaylandHideGate::_hideEveryWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->hide();
+}
+
+bool WaylandHideGate::_anyHideWaits()
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* gate = window->findChild<WaylandHideGate*>(QString(), Qt::FindDirectChildrenOnly);
+        if (gate != nullptr && gate->_hiding)
+            return true;
+    }
+    return false;
+}
+
+void WaylandHideGate::hideEveryWindowThen(std::function<void()> then)
+{
+    if (!onWayland()) {
+        then();
+        return;
+    }
+    _hideEveryWindow();
+    // Each gate lets go at its last frame or at its bound; this bound only guards against one that never does.
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QElapsedTimer waited;
+    waited.start();
+    connect(poll, &QTimer::timeout, poll, [poll, waited, then = std::move(then)] {
+        if (_anyHideWaits() && waited.elapsed() < 2 * MAX_WAIT_MS)
+            return;
+        poll->deleteLater();
+        then();
+    });
+    poll->start(POLL_MS);
+}
+
+void WaylandHideGate::hideEveryWindowBeforeTheEnd()
+{
+    if (!onWayland())
+        return;
+    _hideEveryWindow();
+    // The wake-up makes sure the wait for events ends with the bound, whatever the gates do.
+    QTimer wake_up;
+    wake_up.start(2 * MAX_WAIT_MS);
+    QElapsedTimer waited;
+    waited.start();
+    while (_anyHideWaits() && waited.elapsed() < 2 * MAX_WAIT_MS)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool WaylandHideGate::holdsHide(std::function<void()> then)

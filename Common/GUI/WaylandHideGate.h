@@ -51,6 +51,13 @@ public:
     // Whether the dialog's end waits for the hide: closed already, as far as its owners go.
     bool endWaits() const { return _end_waits; }
 
+    // Before Qt's quit, whose close of every window destroys its surface at once: hides every window that shows and
+    // calls `then` once no hide waits for a last frame (from the event loop; at once off Wayland).
+    static void hideEveryWindowThen(std::function<void()> then);
+    // At the program's end, after its event loop, before its windows are destroyed with their surfaces: the same,
+    // waiting here. Off Wayland it hides nothing.
+    static void hideEveryWindowBeforeTheEnd();
+
     // Whether `window` shows and stays: false while a hide of it waits with no show to follow, true for a window
     // without a gate that shows.
     static bool shows(const QWidget* window);
@@ -62,6 +69,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hides every window that shows, on Wayland; whether a hide then waits for a last frame.
+    static void _hideEveryWindow();
+    static bool _anyHideWaits();
     void _release();
 
     QWidget* _window;

@@ -228,6 +228,53 @@ TEST_P(WaylandHideGateTest, QtsQuitClosesAWindowWhoseHideWaits)
     EXPECT_EQ(_events.seen, "H");
 }
 
+// A termination signal's quit: Qt's quit closes every window that shows, each native window destroyed at once, so
+// every window is hidden first and the quit waits for the hides.
+TEST_P(WaylandHideGateTest, QtsQuitAfterASignalComesOnceEveryWindowIsHidden)
+{
+    QWidget plain;   // no gate: hidden at once
+    plain.resize(100, 100);
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    int quits = 0;
+    WaylandHideGate::hideEveryWindowThen([&] { ++quits; });
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(_window->isVisible()) << "hidden while its last frame is on its way";
+    EXPECT_FALSE(plain.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, orvel_test::load_scaled_ms(5000)));
+    EXPECT_FALSE(_window->isVisible());
+    EXPECT_NE(_window->windowHandle()->handle(), nullptr) << "hidden, not destroyed";
+    QTest::qWait(50);
+    EXPECT_EQ(quits, 1);
+}
+
+// The program's end, after its event loop: every window is hidden, its last frame done, before any is destroyed.
+TEST_P(WaylandHideGateTest, AtTheEndEveryWindowIsHiddenBeforeItGoes)
+{
+    QElapsedTimer waited;
+    waited.start();
+    WaylandHideGate::hideEveryWindowBeforeTheEnd();
+    EXPECT_FALSE(_window->isVisible());
+    EXPECT_FALSE(WaylandHideGate::shows(_window.get()));
+    EXPECT_EQ(_events.seen, "H");
+    EXPECT_LT(waited.elapsed(), orvel_test::load_scaled_ms(5000));
+}
+
+TEST(WaylandHideGateEveryWindowOffWaylandTest, NothingIsHiddenAndQtsQuitComesAtOnce)
+{
+    WaylandHideGate::setOnWaylandForTesting(false);
+    const auto off_wayland_after = qScopeGuard([] { WaylandHideGate::setOnWaylandForTesting(std::nullopt); });
+    TrayWidget popup(nullptr);
+    popup.resize(200, 100);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    int quits = 0;
+    WaylandHideGate::hideEveryWindowThen([&] { ++quits; });
+    EXPECT_EQ(quits, 1);
+    WaylandHideGate::hideEveryWindowBeforeTheEnd();
+    EXPECT_TRUE(popup.isVisible()) << "Qt's quit closes it, as before";
+}
+
 // The program hides its toasts and deletes them later: destroyed at once, the surface would go with its frame.
 TEST_P(WaylandHideGateTest, ADeleteLaterWaitsForTheHide)
 {

@@ -246,6 +246,32 @@ TEST_P(OverlaysOnWaylandTest, OverlaySurfacesTakeNoPointerAndWindowsDo)
 
 const std::string PROGRAM = "Orvel Eye Zevarez";
 
+// The gaze bubble's overlay and the calibration overlay over the whole screen; the quick-access window, since there
+// is no tray.
+const OverlayCase PROGRAM_CONFIGURED{"ProgramConfiguredStart", Client::Configured, "",
+                                     {{"Eye Tracking Overlay", 1920, 1080}, {PROGRAM, 1920, 1080}}, {{PROGRAM}}};
+
+// The program asked to end (SIGTERM, as at a logout) while tracking draws the gaze bubble and the quick-access window
+// at every pose: it ends with status 0 and no window goes with a frame on its way, where Qt's Wayland platform can
+// abort it before its last saves.
+class ProgramEndOnWaylandTest : public OverlaysOnWaylandTest
+{
+};
+
+TEST_P(ProgramEndOnWaylandTest, EndsWithStatusZeroAndNoWindowGoesWithAFrameOnItsWay)
+{
+    _start();
+    ASSERT_TRUE(_allShown(_waitUntilAllShown())) << _clientSaid() << "\n" << _home.log();
+    _client.terminate();
+    ASSERT_TRUE(_client.waitForFinished(orvel_test::load_scaled_ms(60000))) << _clientSaid();
+    EXPECT_EQ(_client.exitStatus(), QProcess::NormalExit) << _clientSaid() << "\n" << _home.log();
+    EXPECT_EQ(_client.exitCode(), 0) << _clientSaid() << "\n" << _home.log();
+    const std::vector<wl::ShownSurface> surfaces = wl::shown_surfaces(_protocol());
+    for (const wl::ShownSurface& surface : surfaces)
+        EXPECT_EQ(surface.frames_on_their_way_at_unmap, 0)
+            << surface.title << " went with a frame on its way\n" << wl::describe(surfaces);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Overlays, OverlaysOnWaylandTest,
     ::testing::Combine(::testing::ValuesIn(wl::COMPOSITORS), ::testing::Values(
@@ -284,10 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
         // unmapped.
         OverlayCase{"ProgramFirstStart", Client::FirstStart, "", {},
                     {{PROGRAM + " - Quick Setup"}, {PROGRAM, 1200, 700}}},
-        // The gaze bubble's overlay and the calibration overlay over the whole screen; the quick-access window,
-        // since there is no tray.
-        OverlayCase{"ProgramConfiguredStart", Client::Configured, "",
-                    {{"Eye Tracking Overlay", 1920, 1080}, {PROGRAM, 1920, 1080}}, {{PROGRAM}}},
+        PROGRAM_CONFIGURED,
         // The gaze overlay hidden for streaming cannot lie off every screen here: it is not drawn at all, while the
         // calibration overlay still shows and takes no pointer.
         OverlayCase{"ProgramStreamingStart", Client::Streaming, "", {{PROGRAM, 1920, 1080}}, {{PROGRAM}},
@@ -295,5 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(wl::compositor_name(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
     });
+
+INSTANTIATE_TEST_SUITE_P(Ends, ProgramEndOnWaylandTest,
+                         ::testing::Combine(::testing::ValuesIn(wl::COMPOSITORS), ::testing::Values(PROGRAM_CONFIGURED)),
+                         [](const auto& info) { return std::string(wl::compositor_name(std::get<0>(info.param))); });
 
 }   // namespace
