@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
 #include "Hushlens/GUI/SettingsParameterPanel.h"
 #include "Hushlens/GUI/SettingsSaveBottomBar.h"
@@ -184,8 +185,9 @@ void SettingsDialog::_onAboutToHideOrInterrupted()
 {
     flushPendingAutoSaveSettings();
     // A modal question while the application quits would hold the quit until someone answers: save-button
-    // changes stay unsaved, as if discarded.
-    if (_quitting || QCoreApplication::closingDown())
+    // changes stay unsaved, as if discarded. A termination signal's quit closes the window before the main window
+    // hears of the quit.
+    if (_quitting || QCoreApplication::closingDown() || TerminationRequest::noted_at())
         return;
     if (!settingsChangedAndUnsaved())
         return;

@@ -6,12 +6,14 @@
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "Common/GUI/ConnectedSwitch.h"
 #include "Common/GUI/FramedBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 #include <QButtonGroup>
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/ConfigurationRequiredWidget.h"
@@ -121,6 +124,27 @@ void answer_next_modal(std::function<void(W*)> answer, bool* asked = nullptr)
         answer(modal);
     });
 }
+
+// Closes every modal question as it opens, and remembers that one was asked.
+class QuestionsClosed
+{
+public:
+    QuestionsClosed()
+    {
+        QObject::connect(&_guard, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                asked = true;
+                modal->close();
+            }
+        });
+        _guard.start(0);
+    }
+
+    bool asked = false;
+
+private:
+    QTimer _guard;
+};
 
 class SettingsDialogTest : public ::testing::Test
 {
@@ -666,17 +690,9 @@ TEST_F(SettingsDialogTest, NoQuestionForAnotherTabsChange)
     const auto dialog = make_filled_dialog();
     dialog->setCurrentTab(SettingsContentTabEnum::GazeOverlay);
     edit_tracker(*dialog, 70);
-    bool asked = false;
-    QTimer guard;
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            asked = true;
-            modal->close();
-        }
-    });
-    guard.start(0);
+    QuestionsClosed questions;
     dialog->setCurrentTab(SettingsContentTabEnum::Help);
-    EXPECT_FALSE(asked) << "the gaze overlay group is unchanged";
+    EXPECT_FALSE(questions.asked) << "the gaze overlay group is unchanged";
     EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::Help);
     EXPECT_TRUE(dialog->settingsChangedAndUnsaved());
 }
@@ -799,6 +815,35 @@ TEST_F(SettingsDialogTest, DuringQuitAHideAsksNothingAndStillFlushesAutoSaveChan
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_TRUE(saved[0].system_settings());
     EXPECT_TRUE(saved[0].tracker_settings()) << "a save carries every unsaved group";
+}
+
+// A termination signal's quit: Qt's quit closes the window (on Wayland, hides it first) before the main window hears
+// of the quit. Save-button changes stay unsaved, as if discarded, and nothing is asked.
+TEST_F(SettingsDialogTest, AQuitAfterASignalAsksNothingOfUnsavedChanges)
+{
+    struct Quit {
+        const char* name;
+        std::function<void(SettingsDialog&)> end;
+    };
+    const Quit quits[] = {
+        { "Qt's quit's close", [](SettingsDialog& dialog) { EXPECT_TRUE(dialog.windowHandle()->close()); } },
+        { "the hide before Qt's quit", [](SettingsDialog& dialog) { dialog.hide(); } },
+    };
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    for (const Quit& row : quits) {
+        SCOPED_TRACE(row.name);
+        const auto dialog = make_filled_dialog();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        edit_tracker(*dialog, 70);
+        TerminationRequest::note_now();
+        QuestionsClosed questions;
+        row.end(*dialog);
+        EXPECT_FALSE(questions.asked);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(saved.empty());
+        TerminationRequest::forget_for_testing();
+    }
 }
 
 // ---- operations for the main window --------------------------------------------------------------------------
