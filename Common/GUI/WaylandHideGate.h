@@ -69,9 +69,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Hides every window that shows, on Wayland; whether a hide then waits for a last frame.
-    static void _hideEveryWindow();
-    static bool _anyHideWaits();
+    static void _hideEveryWindow();   // every top-level window that shows, each through its gate if it has one
+    static bool _anyHideWaits();      // whether any window's hide still waits for its last frame
     void _release();
 
     QWidget* _window;

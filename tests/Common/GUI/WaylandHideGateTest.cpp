@@ -251,6 +251,10 @@ TEST_P(WaylandHideGateTest, QtsQuitAfterASignalComesOnceEveryWindowIsHidden)
 // The program's end, after its event loop: every window is hidden, its last frame done, before any is destroyed.
 TEST_P(WaylandHideGateTest, AtTheEndEveryWindowIsHiddenBeforeItGoes)
 {
+    // As the program's: its event loop has ended.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    ASSERT_EQ(QCoreApplication::exec(), 0);
+    ASSERT_TRUE(_window->isVisible());
     QElapsedTimer waited;
     waited.start();
     WaylandHideGate::hideEveryWindowBeforeTheEnd();
