@@ -56,11 +56,16 @@ bool WaylandHideGate::shows(const QWidget* window)
     return gate == nullptr || !gate->_hiding || gate->_show_after;
 }
 
-void WaylandHideGate::_hideEveryWindow()
+std::vector<QPointer<QWidget>> WaylandHideGate::_hideEveryWindow()
 {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            window->hide();
+    std::vector<QPointer<QWidget>> hidden;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        hidden.emplace_back(window);
+        window->hide();
+    }
+    return hidden;
 }
 
 bool WaylandHideGate::_anyHideWaits()
@@ -79,15 +84,20 @@ void WaylandHideGate::hideEveryWindowThen(std::function<void()> then)
         then();
         return;
     }
-    _hideEveryWindow();
+    std::vector<QPointer<QWidget>> hidden = _hideEveryWindow();
     // Each gate lets go at its last frame or at its bound; this bound only guards against one that never does.
     auto* poll = new QTimer(QCoreApplication::instance());
     QElapsedTimer waited;
     waited.start();
-    connect(poll, &QTimer::timeout, poll, [poll, waited, then = std::move(then)] {
+    connect(poll, &QTimer::timeout, poll, [poll, waited, hidden = std::move(hidden), then = std::move(then)] {
         if (_anyHideWaits() && waited.elapsed() < 2 * MAX_WAIT_MS)
             return;
         poll->deleteLater();
+        // Closed as Qt's quit would have closed them, now without a surface: what a window keeps at its close (a
+        // choice not to show it again) is kept.
+        for (const QPointer<QWidget>& window : hidden)
+            if (window && !window->isVisible())
+                window->close();
         then();
     });
     poll->start(POLL_MS);
@@ -97,7 +107,7 @@ void WaylandHideGate::hideEveryWindowBeforeTheEnd()
 {
     if (!onWayland())
         return;
-    _hideEveryWindow();
+    (void)_hideEveryWindow();
     // The wake-up makes sure the wait for events ends with the bound, whatever the gates do.
     QTimer wake_up;
     wake_up.start(2 * MAX_WAIT_MS);

@@ -51,8 +51,8 @@ public:
     // Whether the dialog's end waits for the hide: closed already, as far as its owners go.
     bool endWaits() const { return _end_waits; }
 
-    // Before Qt's quit, whose close of every window destroys its surface at once: hides every window that shows and
-    // calls `then` once no hide waits for a last frame (from the event loop; at once off Wayland).
+    // Before Qt's quit, whose close of every window destroys its surface at once: hides every window that shows and,
+    // once no hide waits for a last frame, closes them and calls `then` (from the event loop; at once off Wayland).
     static void hideEveryWindowThen(std::function<void()> then);
     // At the program's end, after its event loop, before its windows are destroyed with their surfaces: the same,
     // waiting here. Off Wayland it hides nothing.
@@ -69,7 +69,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static void _hideEveryWindow();   // every top-level window that shows, each through its gate if it has one
+    // Every top-level window that shows, each through its gate if it has one; those it hid.
+    static std::vector<QPointer<QWidget>> _hideEveryWindow();
     static bool _anyHideWaits();      // whether any window's hide still waits for its last frame
     void _release();
 

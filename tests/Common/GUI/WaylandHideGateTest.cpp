@@ -28,7 +28,7 @@
 
 namespace {
 
-// The hides and shows a window goes through, in order: "H" and "S".
+// The hides, shows and closes a window goes through, in order: "H", "S" and "C".
 class ShowsAndHides : public QObject
 {
 public:
@@ -38,6 +38,8 @@ public:
             seen += "H";
         else if (event->type() == QEvent::Show)
             seen += "S";
+        else if (event->type() == QEvent::Close)
+            seen += "C";
         return false;
     }
     std::string seen;
@@ -225,27 +227,31 @@ TEST_P(WaylandHideGateTest, QtsQuitClosesAWindowWhoseHideWaits)
 {
     EXPECT_TRUE(_window->windowHandle()->close());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !_window->isVisible(); }, orvel_test::load_scaled_ms(5000)));
-    EXPECT_EQ(_events.seen, "H");
+    EXPECT_EQ(_events.seen, "CH");
 }
 
 // A termination signal's quit: Qt's quit closes every window that shows, each native window destroyed at once, so
-// every window is hidden first and the quit waits for the hides.
-TEST_P(WaylandHideGateTest, QtsQuitAfterASignalComesOnceEveryWindowIsHidden)
+// every window is hidden first, then closed as Qt's quit would have (what a window keeps at its close is kept), and
+// the quit comes after.
+TEST_P(WaylandHideGateTest, QtsQuitAfterASignalComesOnceEveryWindowIsHiddenAndClosed)
 {
     QWidget plain;   // no gate: hidden at once
     plain.resize(100, 100);
     plain.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
     int quits = 0;
-    WaylandHideGate::hideEveryWindowThen([&] { ++quits; });
+    WaylandHideGate::hideEveryWindowThen([&] {
+        EXPECT_EQ(_events.seen, "HC") << "closed before the quit";
+        ++quits;
+    });
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(_window->isVisible()) << "hidden while its last frame is on its way";
     EXPECT_FALSE(plain.isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return quits > 0; }, orvel_test::load_scaled_ms(5000)));
     EXPECT_FALSE(_window->isVisible());
-    EXPECT_NE(_window->windowHandle()->handle(), nullptr) << "hidden, not destroyed";
     QTest::qWait(50);
     EXPECT_EQ(quits, 1);
+    EXPECT_EQ(_events.seen, "HC");
 }
 
 // The program's end, after its event loop: every window is hidden, its last frame done, before any is destroyed.
