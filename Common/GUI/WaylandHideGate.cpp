@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -94,10 +95,15 @@ void WaylandHideGate::hideEveryWindowThen(std::function<void()> then)
             return;
         poll->deleteLater();
         // Closed as Qt's quit would have closed them, now without a surface: what a window keeps at its close (a
-        // choice not to show it again) is kept.
-        for (const QPointer<QWidget>& window : hidden)
-            if (window && !window->isVisible())
-                window->close();
+        // choice not to show it again) is kept. A dialog is then rejected, as its close rejects it while it shows
+        // (its owner hears that it finished); a dialog's end eats the close event, so the close goes first.
+        for (const QPointer<QWidget>& window : hidden) {
+            if (!window || window->isVisible())
+                continue;
+            window->close();
+            if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+                dialog->reject();
+        }
         then();
     });
     poll->start(POLL_MS);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -239,9 +240,16 @@ TEST_P(WaylandHideGateTest, QtsQuitAfterASignalComesOnceEveryWindowIsHiddenAndCl
     plain.resize(100, 100);
     plain.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    int finished = 0;   // a dialog's: rejected, as Qt's quit's close of a shown one does
+    if (auto* dialog = qobject_cast<QDialog*>(_window.get()))
+        QObject::connect(dialog, &QDialog::finished, [&](int result) {
+            EXPECT_EQ(result, QDialog::Rejected);
+            ++finished;
+        });
     int quits = 0;
     WaylandHideGate::hideEveryWindowThen([&] {
         EXPECT_EQ(_events.seen, "HC") << "closed before the quit";
+        EXPECT_EQ(finished, qobject_cast<QDialog*>(_window.get()) != nullptr ? 1 : 0);
         ++quits;
     });
     EXPECT_EQ(quits, 0);
