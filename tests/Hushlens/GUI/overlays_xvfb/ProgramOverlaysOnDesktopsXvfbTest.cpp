@@ -367,12 +367,17 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
             orvel_test::load_scaled_ms(10000)))
             << "the window manager does not manage the other program's window";
     }
-    // Where the window manager has put it, once framed: the frame moves the window by its title bar.
-    const auto target_frame = [&] {
+    // Where the window manager has put it, once framed: the frame moves the window by its title bar, and awesome
+    // may place it elsewhere than it asked, which Qt hears of only later.
+    const auto target_on_screen = [&]() -> std::optional<x11::TopLevelWindow> {
         for (const x11::TopLevelWindow& window : x11::client_windows())
             if (window.id == target.winId() && window.viewable)
-                return window.frame;
-        return std::uint32_t{0};
+                return window;
+        return std::nullopt;
+    };
+    const auto target_frame = [&] {
+        const std::optional<x11::TopLevelWindow> window = target_on_screen();
+        return window ? window->frame : std::uint32_t{0};
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return target_frame() != 0; }, orvel_test::load_scaled_ms(10000)))
         << "the other program's window is not on the screen\n" << _screenText();
@@ -388,7 +393,9 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
     for (const x11::TopLevelWindow& window : _shownWindows())
         if (!_isOverlay(window) && level_of(window.frame) > level_of(target_frame()))
             program_windows_above += window.geometry;
-    const QPoint point = target.mapToGlobal(target.rect().center());
+    const std::optional<x11::TopLevelWindow> placed = target_on_screen();
+    ASSERT_TRUE(placed.has_value()) << "the other program's window went from the screen\n" << _screenText();
+    const QPoint point = placed->geometry.center();
     ASSERT_FALSE(program_windows_above.contains(point))
         << "a window of the program stands over the target\n" << _screenText();
     // The click is given once the window stands under the pointer, as a user sees it before clicking.
