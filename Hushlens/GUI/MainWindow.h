@@ -375,6 +375,9 @@ public:
     // First in every quit step, a derived window's too: arms the program's bound, which holds until the process
     // ends; in a test program, a bound of the window's own, up to its teardown.
     void _armQuitDeadline();
+    // Once a termination signal came or the quit order began, nothing opens a window: the quit hides and closes
+    // every window, and one opened meanwhile would go as it draws, or hold the quit with its question.
+    bool _quitAsked() const;
     void _quitWaitsFor(const std::string& what);
     // First in the destructor of every window class: from then on nothing the window owns, nor the application or
     // the settings store, calls into it, and its event filters are gone. Repeatable.

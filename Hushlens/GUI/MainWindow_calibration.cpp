@@ -139,7 +139,9 @@ void MainWindow::_onCalibrationDialogClosed()
     if (_multiple_point_calibration_dialog)
         _multiple_point_calibration_dialog->deleteLater();
     _multiple_point_calibration_dialog = nullptr;
-    if (QWidget* calling_widget = _multiple_point_calibration_dialog_calling_widget.data()) {
+    // Ended by the quit, the calibration gives back no window.
+    QWidget* calling_widget = _multiple_point_calibration_dialog_calling_widget.data();
+    if (calling_widget != nullptr && !_quitAsked()) {
         if (_quick_setup && calling_widget == _quick_setup.data())
             _quick_setup->showAfterCalibration();
         else

@@ -193,7 +193,7 @@ void MainWindow::_applyGazeOverlayState()
     if (state.screen)
         _gaze_overlay->changeScreen(state.screen, state.visible_only_for_streaming);
     _gaze_overlay->setBubbleAppearance(state.red, state.green, state.blue, state.alpha, state.radius_percentage);
-    if (state.shown) {
+    if (state.shown && !_quitAsked()) {
         _gaze_overlay->show();
         _gaze_overlay->raise();
     } else {

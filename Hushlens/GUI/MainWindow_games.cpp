@@ -107,7 +107,7 @@ void MainWindow::_checkForDeregistrationOfFreetrackInSystemOnTrackingStart()
 
 void MainWindow::_onRequestOpenGamesList()
 {
-    if (_settingsDialog())
+    if (!_quitAsked() && _settingsDialog())
         _settingsDialog()->show();
 }
 

@@ -103,6 +103,8 @@ void MainWindow::_onPrivacyViewHotkeyPressed()
 
 void MainWindow::_onOpenTrayHotkeyPressed()
 {
+    if (_quitAsked())
+        return;
     TrayMenu* tray_menu = _trayMenu();
     if (tray_menu == nullptr)
         return;

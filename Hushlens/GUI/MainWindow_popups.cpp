@@ -17,6 +17,11 @@
 void MainWindow::_disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(const QString& label_text)
 {
     Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: start");
+    if (_quitAsked()) {
+        Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: "
+                     "the program quits");
+        return;
+    }
     _disableTrackingForFeaturesUsage();
     // One popup at a time: a message that arrives while it is open is dropped.
     if (_reconfiguration_menu) {
@@ -100,7 +105,7 @@ bool MainWindow::_selectedDeviceOrScreenIsMissing()
 
 void MainWindow::_createAndShowCustomOpentrackDeregisteredWindow()
 {
-    if (_custom_opentrack_deregistered_window)
+    if (_custom_opentrack_deregistered_window || _quitAsked())
         return;
     const bool show_again
         = main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::FreetrackDeregisteredShowAgain);

@@ -80,6 +80,8 @@ void MainWindow::_buildQuickSetup(const ScreenInfos* screen_infos)
 
 void MainWindow::_showQuickSetupDialog()
 {
+    if (_quitAsked())
+        return;
     if (_hotkeys_manager)
         _hotkeys_manager->block_all_hotkeys_callbacks(true);
     _disableTrackingForFeaturesUsage();
@@ -116,6 +118,8 @@ void MainWindow::_onQuickSetupClosed()
         return;
     if (_hotkeys_manager)
         _hotkeys_manager->block_all_hotkeys_callbacks(false);
+    if (_quitAsked())
+        return;
     QTimer::singleShot(QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS, this, [this] { _openAndShowSettingsDialog(); });
 }
 
@@ -126,6 +130,8 @@ bool MainWindow::_isQuickSetupCalibrationOngoing()
 
 void MainWindow::_showUserThatOrvelIsInTrayPopupIfNeeded()
 {
+    if (_quitAsked())
+        return;
     // Without a tray host the run's one showing is kept for a host that may come later.
     if (!_systemTrayAvailable()) {
         _showTrayMenuWhereThereIsNoTray();

@@ -46,6 +46,11 @@ void MainWindow::_armQuitDeadline()
     _quit_deadline->arm();
 }
 
+bool MainWindow::_quitAsked() const
+{
+    return _is_quitting || TerminationRequest::noted_at().has_value();
+}
+
 void MainWindow::_quitWaitsFor(const std::string& what)
 {
     if (QuitDeadline* process = QuitDeadline::process_bound())

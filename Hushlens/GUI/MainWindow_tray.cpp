@@ -132,7 +132,7 @@ void MainWindow::_onTrayHostChanged()
 
 void MainWindow::_showTrayMenuUnlessATrayCame()
 {
-    if (_is_quitting)
+    if (_quitAsked())
         return;
     if (_systemTrayAvailable()) {
         Logger::logd("MainWindow: the wait for a system tray ended with one; the start stays in it");
@@ -218,7 +218,7 @@ void MainWindow::_onToggleTrackerRequested()
 
 void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
 {
-    if (_is_quitting)
+    if (_quitAsked())
         return;
     Logger::logd("MainWindow._onTrayIconClicked: reason=", _activation_reason_name(reason));
     switch (reason) {
@@ -244,6 +244,8 @@ void MainWindow::_onTrayIconClicked(QSystemTrayIcon::ActivationReason reason)
 
 void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason reason)
 {
+    if (_quitAsked())
+        return;
     QWidget* candidate = nullptr;   // the tray menu, built when it is the one
     if (_app_in_tray_popup)
         _onAppInTrayPopupCloseButtonClicked(false);
@@ -302,6 +304,8 @@ void MainWindow::_onOpenSettingsTrayButtonClicked()
 void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
 {
     Logger::logd("MainWindow._openAndShowSettingsDialog: start");
+    if (_quitAsked())
+        return;
     if (_quickSetupShown())
         _quick_setup->hide();
     SettingsDialog* dialog = _settingsDialog();
@@ -320,7 +324,7 @@ void MainWindow::_openAndShowSettingsDialog(bool open_in_game_camera_tab)
 
 void MainWindow::_showTrayMenuWhereThereIsNoTray()
 {
-    if (_is_quitting || _systemTrayAvailable())
+    if (_quitAsked() || _systemTrayAvailable())
         return;
     for (const QWidget* window : { static_cast<QWidget*>(_settings_dialog.get()), static_cast<QWidget*>(_quick_setup),
              static_cast<QWidget*>(_reconfiguration_menu.data()),

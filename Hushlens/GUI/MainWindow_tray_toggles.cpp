@@ -91,6 +91,8 @@ void MainWindow::_onWarningOccurredInUserSettingsManager(const QString& message)
 void MainWindow::_toastNotifyPrivacyViewEnabled()
 {
     _closeAndDeletePrivacyViewEnabledNotificationWidget();
+    if (_quitAsked())
+        return;
     const bool enabled = main_window_store::stored_bool(_user_settings_manager, UserSettingsManager::PrivacyViewEnabled);
     Logger::logd("get_current_screens_configuration: 6");
     const ScreenInfosPtr screen_infos

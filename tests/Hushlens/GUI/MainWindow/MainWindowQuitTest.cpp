@@ -1,10 +1,20 @@
 // The quit order, and the window's teardown.
-#include <functional>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTimer>
 
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
+#include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
@@ -173,6 +183,146 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowTeardownTest,
         TeardownCase {
             "TrayIconQuitWhileTheTrayMenuGoes", When::WithTheTrayMenu, _tray_icon_quit, "MainWindow._onQuit: start" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What opens a window around the moment a quit is asked: `before` runs just before (a reaction it defers comes
+// later), `after` once the quit is asked. The quit is asked by a termination signal (the program then waits for
+// its windows' hides before Qt's quit on Wayland) or the quit order has begun.
+struct OpensNothingCase {
+    const char* name;
+    std::function<void(RecordingMainWindow&)> before;
+    std::function<void(RecordingMainWindow&)> after;
+};
+
+enum class QuitAsked { ByASignal, ByTheQuitOrder };
+
+class MainWindowQuitAskedTest : public MainWindowTest,
+                                public ::testing::WithParamInterface<std::tuple<OpensNothingCase, QuitAsked>>
+{
+protected:
+    static std::set<std::string> shown_windows()
+    {
+        std::set<std::string> shown;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                shown.insert(widget->metaObject()->className());
+        }
+        return shown;
+    }
+};
+
+TEST_P(MainWindowQuitAskedTest, OpensNoWindow)
+{
+    const auto& [row, asked] = GetParam();
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_TRUE(finish_configured_start());
+    // In a tray, with the quick-access window the start showed without one closed.
+    window->system_tray_available = true;
+    window->_trayMenu()->hide();
+    ASSERT_EQ(shown_windows().count("TrayMenu"), 0u);
+    // A popup would hold the test in its own loop: answered, and counted.
+    answer_popups([](QuestionPopupDialog* popup) { popup->reject(); });
+    if (row.before)
+        row.before(*window);
+    // Started after what `before` deferred, it fires after it.
+    bool deferred_ran = false;
+    QTimer::singleShot(QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS, [&] { deferred_ran = true; });
+    const std::set<std::string> shown_before = shown_windows();
+
+    if (asked == QuitAsked::ByASignal)
+        TerminationRequest::note_now();
+    else
+        window->_onQuit();
+    if (row.after)
+        row.after(*window);
+    ASSERT_TRUE(process_until([&] { return deferred_ran; }));
+    process_posted();
+
+    std::string opened;
+    for (const std::string& name : shown_windows()) {
+        if (shown_before.count(name) == 0)
+            opened += name + " ";
+    }
+    EXPECT_EQ(opened, "");
+    EXPECT_TRUE(popups_shown.empty());
+}
+
+void _build_the_settings_dialog(RecordingMainWindow& window)
+{
+    (void)window._settingsDialog();
+}
+
+// A calibration called from `caller`, which hid as it began.
+void _calibrate_from(RecordingMainWindow& window, QWidget* caller)
+{
+    caller->show();
+    auto* dialog = new MultiplePointCalibrationDialog(&window);
+    QObject::connect(dialog, &QDialog::finished, &window, [&window] { window._onCalibrationDialogClosed(); });
+    window._multiple_point_calibration_dialog = dialog;
+    window._multiple_point_calibration_dialog_calling_widget = caller;
+    dialog->show();
+    caller->hide();
+}
+
+// As Qt's quit, or the program's own before it, ends a dialog that shows.
+void _end_the_calibration(RecordingMainWindow& window)
+{
+    if (MultiplePointCalibrationDialog* dialog = window._multiple_point_calibration_dialog.data())
+        dialog->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowQuitAskedTest,
+    ::testing::Combine(
+        ::testing::Values(
+            OpensNothingCase { "TheQuickSetupClosedJustBefore",
+                [](RecordingMainWindow& w) {
+                    _build_the_settings_dialog(w);
+                    w._quickSetup()->show();
+                    w._quickSetup()->hide();
+                },
+                {} },
+            OpensNothingCase { "TheSettingsClosedJustBefore",
+                [](RecordingMainWindow& w) {
+                    w._settingsDialog()->show();
+                    w._settingsDialog()->close();
+                },
+                {} },
+            OpensNothingCase { "ATrayIconClickJustBefore",
+                [](RecordingMainWindow& w) { w._onTrayIconClicked(QSystemTrayIcon::Trigger); }, {} },
+            OpensNothingCase { "ACalibrationFromTheSettingsEndedByTheQuit",
+                [](RecordingMainWindow& w) { _calibrate_from(w, w._settingsDialog()); }, _end_the_calibration },
+            OpensNothingCase { "ACalibrationFromTheQuickSetupEndedByTheQuit",
+                [](RecordingMainWindow& w) { _calibrate_from(w, w._quickSetup()); }, _end_the_calibration },
+            OpensNothingCase { "TheGazeOverlayShownAgainAfter",
+                [](RecordingMainWindow& w) {
+                    w._show_gaze_overlay_activated_by_quick_setup = true;
+                    (void)w._updateGazeOverlay(std::nullopt);
+                    w._gaze_overlay->hide();   // as the quit hides it
+                },
+                [](RecordingMainWindow& w) { (void)w._updateGazeOverlay(std::nullopt); } },
+            OpensNothingCase { "AShowRequestAfter", _build_the_settings_dialog,
+                [](RecordingMainWindow& w) { emit w._os_show_messages_receiver->showMessageReceived(); } },
+            OpensNothingCase { "TheOpenTrayHotkeyAfter", {},
+                [](RecordingMainWindow& w) { w._onOpenTrayHotkeyPressed(); } },
+            OpensNothingCase { "TheGamesListAskedAfter", _build_the_settings_dialog,
+                [](RecordingMainWindow& w) { w._onRequestOpenGamesList(); } },
+            OpensNothingCase { "TheQuickSetupAskedAfter", {},
+                [](RecordingMainWindow& w) { w._showQuickSetupDialog(); } },
+            OpensNothingCase { "AReconfigurationAskedAfter", {},
+                [](RecordingMainWindow& w) { emit w._reconfigurationMenuRequired("the camera went away"); } },
+            OpensNothingCase { "APrivacyViewToastAfter", {},
+                [](RecordingMainWindow& w) { w._toastNotifyPrivacyViewEnabled(); } },
+            OpensNothingCase { "NoTrayToGoBackIntoAfter", {},
+                [](RecordingMainWindow& w) {
+                    w.system_tray_available = false;
+                    w._showTrayMenuWhereThereIsNoTray();
+                } }),
+        ::testing::Values(QuitAsked::ByASignal, QuitAsked::ByTheQuitOrder)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == QuitAsked::ByASignal ? "_AfterASignal" : "_OnceTheQuitBegan");
+    });
 
 struct DurationCase {
     const char* name;
