@@ -210,8 +210,9 @@ TEST_P(MainWindowLateTrayTest, TheQuickAccessWindowGoesBackIntoTheTray)
         QApplication::setActiveWindow(nullptr);
         ASSERT_TRUE(process_until([&] { return QApplication::activeWindow() == nullptr; }));
     }
-    if (row.shown_before)
+    if (row.shown_before) {
         EXPECT_TRUE(tray_menu->isVisible()) << "without a tray the quick-access window stays open";
+    }
 
     window->system_tray_available = true;
     window->_onTrayHostChanged();
