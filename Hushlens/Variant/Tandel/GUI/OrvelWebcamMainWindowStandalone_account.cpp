@@ -160,7 +160,7 @@ QWidget* OrvelWebcamMainWindowStandalone::_userAuthenticationDialogOwner() const
 void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
 {
     UserAuthenticationDialog* dialog = _user_authentication_dialog.get();
-    if (dialog == nullptr || _is_quitting)
+    if (dialog == nullptr || _quitAsked())
         return;
     // As the owner's transient it stays above the owner under every window manager, whatever order the maps and
     // activations of the two reach it in, and goes down and comes back with it. The tray menu is no owner there:
@@ -171,7 +171,7 @@ void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(owner == _tray_menu ? nullptr : owner_window);
     const auto activate = [this, dialog] {
-        if (_user_authentication_dialog.get() != dialog || _is_quitting || !WaylandHideGate::shows(dialog))
+        if (_user_authentication_dialog.get() != dialog || _quitAsked() || !WaylandHideGate::shows(dialog))
             return;
         // The window comes over the program's own; it does not take the focus from a window the user has gone to
         // meanwhile, as a request sent before the map came back would, a moment later on a busy start.
@@ -185,7 +185,7 @@ void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
     };
     const auto show_raised = [this, dialog, activate] {
         // A status that closed the window meanwhile wins.
-        if (_user_authentication_dialog.get() != dialog || _is_quitting)
+        if (_user_authentication_dialog.get() != dialog || _quitAsked())
             return;
         dialog->show();
         dialog->raise();

@@ -41,7 +41,8 @@ void OrvelWebcamMainWindowStandalone::_showInstalledUpdateReleaseNotesIfNeeded()
 {
     if (_software_update_release_notes_dialog)
         return;
-    if (_installed_update_release_notes_deferred_to_next_start)
+    // Not shown, they stay due for the next start.
+    if (_installed_update_release_notes_deferred_to_next_start || _quitAsked())
         return;
     if (!_shouldShowCurrentReleaseNotes() || !_bundled_release_notes)
         return;

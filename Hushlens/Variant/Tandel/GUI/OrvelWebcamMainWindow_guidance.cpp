@@ -9,6 +9,8 @@
 
 void OrvelWebcamMainWindow::_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(bool first_time_activation_mode)
 {
+    if (_quitAsked())
+        return;
     if (_eye_tracking_overlay_guidance_dialog) {
         _eye_tracking_overlay_guidance_dialog->show();
         _eye_tracking_overlay_guidance_dialog->raise();

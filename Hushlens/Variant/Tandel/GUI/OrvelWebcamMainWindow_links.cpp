@@ -114,6 +114,6 @@ QString OrvelWebcamMainWindow::_releaseNotesLocale()
 void OrvelWebcamMainWindow::_finishInstalledUpdateReleaseNotes()
 {
     _forgetInstalledUpdateReleaseNotesDialog();
-    if (!is_quitting())
+    if (!_quitAsked())
         _openAndShowSettingsDialog();
 }

@@ -14,11 +14,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/PyText.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Common/GUI/UserFeedbackWidget.h"
@@ -783,6 +785,23 @@ TEST_F(OrvelWebcamMainWindowTest, TheFirstActivationGuideHasTheBoxAndATickedClos
     guide->close();
     EXPECT_TRUE(variant->_eye_tracking_overlay_guidance_dialog.isNull());
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::EyeTrackingOverlayGuideShowAgain));
+}
+
+TEST_F(OrvelWebcamMainWindowTest, OnceATerminationSignalCameNoGuideOpensOrComesBack)
+{
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    make_variant();
+    variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(true);
+    QPointer<FeatureGuidanceDialog> guide = variant->_eye_tracking_overlay_guidance_dialog;
+    ASSERT_FALSE(guide.isNull());
+    guide->hide();   // as the quit hides every window first
+    TerminationRequest::note_now();
+    variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(true);
+    EXPECT_FALSE(guide->isVisible());
+    guide->close();
+    ASSERT_TRUE(guide.isNull() || variant->_eye_tracking_overlay_guidance_dialog.isNull());
+    variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(false);
+    EXPECT_TRUE(variant->_eye_tracking_overlay_guidance_dialog.isNull());
 }
 
 TEST_F(OrvelWebcamMainWindowTest, TheGuidesCardsShowTheirTextsWithTheValuePropositionOnTop)

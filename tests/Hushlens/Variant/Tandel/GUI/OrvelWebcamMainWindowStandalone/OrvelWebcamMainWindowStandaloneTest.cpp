@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "Common/Updater/update_notifications.h"
 #include "Common/Updater/updater.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Common/GUI/ElidedTextLabelWidget.h"
@@ -779,6 +781,36 @@ TEST_F(StandaloneStartUpNotesTest, ClosingTheNotesWhileQuittingOpensNoSettings)
     EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
     EXPECT_FALSE(standalone->_settingsDialog()->isVisible());
 }
+
+// Asked by a termination signal (true) or the quit order begun (false) before the notes' turn.
+class StandaloneStartUpNotesQuitTest : public StandaloneStartUpNotesTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(StandaloneStartUpNotesQuitTest, AQuitAskedBeforeTheirTurnKeepsTheNotesForTheNextStart)
+{
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    configure_camera_and_screen();
+    make_with_notes_due();
+    ASSERT_TRUE(process_until(
+        [&] { return log.count("MainWindow._init_app_as_access_has_been_granted_and_show: start") > 0; }));
+    if (GetParam())
+        TerminationRequest::note_now();
+    else
+        standalone->_onQuit();
+    // Started after the notes' timer, it fires after it.
+    bool their_turn_passed = false;
+    QTimer::singleShot(OrvelWebcamMainWindowStandalone::INSTALLED_UPDATE_RELEASE_NOTES_DELAY_MS,
+                       [&] { their_turn_passed = true; });
+    ASSERT_TRUE(process_until([&] { return their_turn_passed; }));
+    process_posted();
+    EXPECT_FALSE(standalone->_software_update_release_notes_dialog);
+    EXPECT_FALSE(viewed());
+    EXPECT_TRUE(standalone->_shouldShowCurrentReleaseNotes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quits, StandaloneStartUpNotesQuitTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AfterASignal" : "OnceTheQuitBegan"); });
 
 TEST_F(StandaloneStartUpNotesTest, AStartThroughTheQuickSetupKeepsTheNotesForTheNextStart)
 {

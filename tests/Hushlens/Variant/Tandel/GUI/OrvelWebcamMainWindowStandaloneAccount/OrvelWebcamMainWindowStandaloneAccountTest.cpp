@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -352,6 +354,21 @@ TEST_F(StandaloneAccountTest, ADialogCreatedWhileAllIsHiddenShowsOnceWithTheNext
     standalone->_trayMenu()->show();
     process_posted();
     EXPECT_FALSE(dialog()->isVisible()) << "not asked again in this run";
+}
+
+TEST_F(StandaloneAccountTest, AStatusAfterATerminationSignalOpensNoSignInWindow)
+{
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    configure_camera_and_screen();
+    keep_signed_in(true);
+    make_standalone();
+    process_posted();
+    hide_windows();
+    standalone->_trayMenu()->show();   // a window it would open on
+    TerminationRequest::note_now();
+    service_reports(UserAuthStatus::NOT_SIGNED_IN);
+    process_posted();
+    EXPECT_TRUE(dialog() == nullptr || !dialog()->isVisible());
 }
 
 // ---- The sign-in window over the window it opens on ----
