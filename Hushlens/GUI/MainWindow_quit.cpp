@@ -14,6 +14,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/TerminationRequest.h"
+#include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
 #include "Hushlens/Backend/game_install_scope_manager.h"
@@ -68,6 +69,9 @@ void MainWindow::_onQuit()
         return;
     }
     _is_quitting = true;
+    // A start from now on runs once this one has ended; a request taken now would end it as if shown.
+    if (_os_show_messages_receiver != nullptr)
+        _os_show_messages_receiver->stopTakingRequests();
 
     // The quit deadline reports a quit that hangs from here on: the watchdog would see the same freeze.
     if (_ui_watchdog)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -17,6 +18,7 @@
 #endif
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_holder.h"
@@ -31,6 +33,27 @@ constexpr int LISTEN_BACKLOG = 50;
 // A start connects twice, to probe and to ask: more show requests than that waiting at once are one burst, so that
 // peers that connect and close in a loop cannot keep the window coming up.
 constexpr int MAX_PENDING_SHOWS = 2;
+
+// The listening sockets of receivers that stopped taking requests, closed as the process ends. Made at the quit, so
+// destroyed before the claim the start made earlier: a start that takes the claim finds the name free.
+class HeldUntilTheProcessEnds
+{
+public:
+    static void hold(int fd) { _held()._fds.push_back(fd); }
+
+private:
+    static HeldUntilTheProcessEnds& _held()
+    {
+        static HeldUntilTheProcessEnds held;
+        return held;
+    }
+    ~HeldUntilTheProcessEnds()
+    {
+        for (const int fd : _fds)
+            ::close(fd);
+    }
+    std::vector<int> _fds;
+};
 
 }   // namespace
 
@@ -59,6 +82,10 @@ OsShowMessagesReceiver::OsShowMessagesReceiver(const QString& window_os_name, QW
 
 void OsShowMessagesReceiver::_listen(const std::string& window_name)
 {
+    if (TerminationRequest::noted_at())
+        _taking = false;
+    if (!_taking)
+        return;
     const std::optional<SingleInstanceChannel> channel = single_instance_channel(window_name);
     if (!channel) {
         Logger::logw("OsShowMessagesReceiver: no channel path; show requests are not received");
@@ -107,7 +134,24 @@ void OsShowMessagesReceiver::_listen(const std::string& window_name)
 
 OsShowMessagesReceiver::~OsShowMessagesReceiver()
 {
+    if (TerminationRequest::noted_at())
+        stopTakingRequests();
+    if (!_taking && _listen_fd >= 0) {
+        HeldUntilTheProcessEnds::hold(_listen_fd);
+        _listen_fd = -1;
+    }
     _stopListening();
+}
+
+void OsShowMessagesReceiver::stopTakingRequests()
+{
+    if (!_taking)
+        return;
+    _taking = false;
+    if (_connection_notifier != nullptr)
+        _connection_notifier->setEnabled(false);
+    if (_listen_fd >= 0 && _channel && _channel->kind == SingleInstanceChannel::Kind::File)
+        ::unlink(_channel->name.c_str());
 }
 
 void OsShowMessagesReceiver::_stopListening()
@@ -159,6 +203,10 @@ bool OsShowMessagesReceiver::handler(const QByteArray& eventType, void* message)
 
 void OsShowMessagesReceiver::_onNewLocalConnection()
 {
+    if (TerminationRequest::noted_at())
+        stopTakingRequests();
+    if (!_taking)
+        return;
     // One request per connection taken; a signal without a pending connection still counts as one.
     int taken = 0;
     int foreign = 0;

@@ -35,6 +35,12 @@ public:
     bool is_listening() const { return _listen_fd >= 0; }
     // The socket file's path, or "@" and the abstract name; empty when not listening.
     QString channel_path() const;
+    // From the quit on, and once a termination signal came, requests are left untaken: a start that made one sees
+    // this process end and runs in its place, where a taken one would count as shown. The socket goes only as the
+    // process ends: its close would pass for a taking while the process still runs. A socket file goes at once, so
+    // that later starts find no listener and wait for the claim.
+    void stopTakingRequests();
+    bool takes_requests() const { return _taking; }
 
 signals:
     void showMessageReceived();
@@ -56,6 +62,7 @@ private:
     QSocketNotifier* _connection_notifier = nullptr;
     std::optional<SingleInstanceChannel> _channel;   // set once bound
     int _pending_shows = 0;   // show requests taken whose signal is still to come
+    bool _taking = true;
 };
 
 // The text of a copy-data payload: UTF-16-LE, at most `cb_data` bytes, ending at the first NUL.

@@ -49,6 +49,7 @@ TEST_F(MainWindowTest, QuitStopsConsumersThenTheBackendThenTheLoop)
     EXPECT_FALSE(quick_setup_shown());
     EXPECT_FALSE(window->_trayMenu()->isVisible());
     EXPECT_EQ(window->count("_onQuickSetupClosed"), 0u);   // its closing reactions were disconnected first
+    EXPECT_FALSE(window->_os_show_messages_receiver->takes_requests()) << "a start from now on runs after this one";
     EXPECT_EQ(window->_backend_manager->tracking_result_server(), nullptr);
     EXPECT_FALSE(window->_backend_manager->drivers_initialized());
     // The application's own about-to-quit that follows adds nothing.

@@ -1,5 +1,6 @@
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -21,6 +23,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/OS/single_instance_channel.h"
@@ -178,6 +181,92 @@ TEST_F(OsShowMessagesReceiverTest, ASecondStartGivesTwoShowRequests)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, orvel_test::load_scaled_ms(3000)));
     QTest::qWait(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS + 100);   // nothing more follows
     EXPECT_EQ(shows.count(), 2);
+}
+
+// A show request as a start makes it, at the receiver's channel ("@" and a name, or a path): the connection, its
+// request written, or -1.
+int _request_at(const std::string& channel_path)
+{
+    const SingleInstanceChannel channel = channel_path.rfind('@', 0) == 0
+        ? SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, channel_path.substr(1)}
+        : SingleInstanceChannel{SingleInstanceChannel::Kind::File, channel_path};
+    sockaddr_un address{};
+    socklen_t length = 0;
+    if (!single_instance_channel_address(channel, address, length))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::send(fd, "show", 4, 0) != 4) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Neither taken nor let go: the receiver's end has not closed it.
+bool _still_waits(int fd)
+{
+    pollfd waiting{fd, POLLIN | POLLRDHUP, 0};
+    return ::poll(&waiting, 1, 0) == 0;
+}
+
+struct QuitAskedCase {
+    const char* name;
+    bool abstract_name;   // no runtime folder
+    bool by_a_signal;     // else the quit order asked it
+};
+
+class OsShowMessagesReceiverQuitTest : public OsShowMessagesReceiverTest,
+                                       public ::testing::WithParamInterface<QuitAskedCase>
+{
+};
+
+TEST_P(OsShowMessagesReceiverQuitTest, ARequestMadeAsTheQuitIsAskedStaysUntakenUntilTheProcessEnds)
+{
+    const QuitAskedCase& row = GetParam();
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    std::optional<orvel_test::ScopedEnv> no_runtime;
+    if (row.abstract_name)
+        no_runtime.emplace("XDG_RUNTIME_DIR", std::nullopt);
+    auto receiver = std::make_unique<OsShowMessagesReceiver>(WINDOW);
+    ASSERT_TRUE(listens(*receiver));
+    const std::string at = receiver->channel_path().toStdString();
+    QSignalSpy shows(receiver.get(), &OsShowMessagesReceiver::showMessageReceived);
+    // Made just before the quit is asked, and still queued.
+    const int request = _request_at(at);
+    ASSERT_GE(request, 0) << std::strerror(errno);
+    const auto close_request = qScopeGuard([request] { ::close(request); });
+    if (row.by_a_signal)
+        TerminationRequest::note_now();
+    else
+        receiver->stopTakingRequests();
+    QTest::qWait(SHOW_MESSAGE_RECEIVED_EVENT_SIGNAL_DELAY_MILLISECONDS + 100);
+
+    EXPECT_EQ(shows.count(), 0);
+    EXPECT_TRUE(_still_waits(request));
+    EXPECT_FALSE(receiver->takes_requests());
+    if (!row.abstract_name) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(channel()))) << "a later start finds no listener";
+    }
+    receiver.reset();
+    EXPECT_TRUE(_still_waits(request)) << "its socket goes only with the process";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OsShowMessagesReceiverQuitTest,
+    ::testing::Values(QuitAskedCase{"SocketFileByTheQuitOrder", false, false},
+                      QuitAskedCase{"SocketFileByASignal", false, true},
+                      QuitAskedCase{"AbstractNameByTheQuitOrder", true, false},
+                      QuitAskedCase{"AbstractNameByASignal", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OsShowMessagesReceiverTest, AfterATerminationSignalItNeverListens)
+{
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    TerminationRequest::note_now();
+    OsShowMessagesReceiver receiver(WINDOW);
+    EXPECT_FALSE(listens(receiver));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
 }
 
 TEST_F(OsShowMessagesReceiverTest, ListensInThePrivateRuntimeFolderAndRemovesItsSocketAtTheEnd)
