@@ -114,6 +114,5 @@ QString OrvelWebcamMainWindow::_releaseNotesLocale()
 void OrvelWebcamMainWindow::_finishInstalledUpdateReleaseNotes()
 {
     _forgetInstalledUpdateReleaseNotesDialog();
-    if (!_quitAsked())
-        _openAndShowSettingsDialog();
+    _openAndShowSettingsDialog();   // nothing, once a quit is asked
 }
