@@ -405,7 +405,7 @@ void MainWindow::_buildDeferredWindowsOnceFirstWindowIsOnScreen()
 {
     // In construction order.
     const auto build = [this] {
-        if (!_is_quitting)
+        if (!_quitAsked())
             _startOnceFirstWindowIsOnScreen();
         _startUiWatchdog();
         _requestPolishOfWidgetsNotPolishedYet();
@@ -443,6 +443,11 @@ void MainWindow::_requestPolishOfWidgetsNotPolishedYet()
 void MainWindow::_init_app_as_access_has_been_granted_and_show()
 {
     Logger::logd("MainWindow._init_app_as_access_has_been_granted_and_show: start");
+    // A signal during the window's build: its quit runs next, and nothing shows or starts before it.
+    if (_quitAsked()) {
+        Logger::logd("MainWindow._init_app_as_access_has_been_granted_and_show: the program quits");
+        return;
+    }
     if (_quickSetupIsFirstWindow()) {
         _showQuickSetupDialog();
     } else if (_start_minimized) {

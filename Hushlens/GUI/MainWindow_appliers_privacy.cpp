@@ -114,6 +114,11 @@ void MainWindow::_updatePrivacyGuardEnabled()
         Logger::logd("MainWindow._updatePrivacyGuardEnabled: early exit");
         return;
     }
+    if (enabled && tracker_active && _quitAsked()) {
+        // The effect draws over the whole desktop; the quit ends it either way.
+        Logger::logd("MainWindow._updatePrivacyGuardEnabled: the program quits");
+        return;
+    }
     if (enabled && tracker_active) {
         _privacy_guard->start();
         // The effect draws over the desktop: a visible overlay is put back on top of it.

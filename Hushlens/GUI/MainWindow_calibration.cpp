@@ -212,7 +212,8 @@ void MainWindow::_onCalibrationStateChanged(const CalibrationInfo& calibration_i
 
 SinglePointCalibrationDialog* MainWindow::_singlePointCalibrationDialog()
 {
-    if (!_single_point_calibration_dialog && _single_point_calibration_dialog_due && !_is_quitting)
+    // Its build shows the passive overlay.
+    if (!_single_point_calibration_dialog && _single_point_calibration_dialog_due && !_quitAsked())
         _buildSinglePointCalibrationDialog();
     return _single_point_calibration_dialog;
 }

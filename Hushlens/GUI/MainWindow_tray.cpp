@@ -194,6 +194,11 @@ void MainWindow::_initTrayMenu()
 
 void MainWindow::_onTrackerActivationStateChanged(bool tracker_enabled)
 {
+    // Once the quit is asked a start would open the cameras only for the quit to close them.
+    if (tracker_enabled && _quitAsked()) {
+        Logger::logi("MainWindow._onTrackerActivationStateChanged: the program quits; the tracker is not started");
+        return;
+    }
     const bool started = _backend_manager->set_tracker_active_for_features_usage(tracker_enabled);
     _tray_icon->setTrackerActive(tracker_enabled && started);
     _updateGazeOverlay();

@@ -1,4 +1,5 @@
 // A client's request to start tracking: answered at once when the tracker runs, else through the tray's switch.
+#include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/FeatureEnabledNotificationWidget.h"
 #include "Hushlens/UIStrings.h"
@@ -9,6 +10,12 @@ void OrvelWebcamMainWindow::_onTrackingRequestedByClient(const QString& client_f
     _tracking_enabled_from_client_friendly_name = client_friendly_name;
     if (!_backend_manager)
         return;
+    // The quit stops the tracker: a client told it runs would wait for frames that never come.
+    if (_quitAsked()) {
+        Logger::logi("OrvelWebcamMainWindow._onTrackingRequestedByClient: the program quits; the request is refused");
+        _backend_manager->set_tracking_request_from_client_status(false);
+        return;
+    }
     if (_backend_manager->is_tracker_active_for_features_usage()) {
         _backend_manager->set_tracking_request_from_client_status(true);
         return;

@@ -325,6 +325,98 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowQuitAskedTest,
             + (std::get<1>(info.param) == QuitAsked::ByASignal ? "_AfterASignal" : "_OnceTheQuitBegan");
     });
 
+// What starts the tracker or the privacy view once a quit is asked; `tracker_on` runs the tracker before.
+struct StartsNothingCase {
+    const char* name;
+    bool tracker_on;
+    std::function<void(RecordingMainWindow&)> after;
+};
+
+class MainWindowQuitAskedStartTest : public MainWindowTest,
+                                     public ::testing::WithParamInterface<std::tuple<StartsNothingCase, QuitAsked>>
+{
+};
+
+TEST_P(MainWindowQuitAskedStartTest, StartsNothing)
+{
+    const auto& [row, asked] = GetParam();
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    corvane::graphics_effects::RecordingGraphicsEffects effects;
+    corvane::graphics_effects::install_graphics_effects_module_for_testing(effects.module());
+    _reset_graphics_effects_decision_for_testing();
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_TRUE(finish_configured_start());
+    if (row.tracker_on) {
+        window->_trayMenu()->setTrackerChecked(true);
+        ASSERT_TRUE(window->_backend_manager->is_tracker_active_for_features_usage());
+    }
+    effects.clear();
+
+    if (asked == QuitAsked::ByASignal)
+        TerminationRequest::note_now();
+    else
+        window->_onQuit();
+    row.after(*window);
+    process_posted();
+
+    if (!row.tracker_on) {
+        EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
+    }
+    std::string started;
+    for (const std::string& call : effects.sequence()) {
+        if (call.ends_with(".start"))
+            started += call + " ";
+    }
+    EXPECT_EQ(started, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowQuitAskedStartTest,
+    ::testing::Combine(
+        ::testing::Values(
+            StartsNothingCase { "TheTrackerHotkey", false,
+                [](RecordingMainWindow& w) { w._onToggleTrackerHotkeyPressed(); } },
+            StartsNothingCase { "TheTraySwitch", false,
+                [](RecordingMainWindow& w) { w._trayMenu()->setTrackerChecked(true); } },
+            StartsNothingCase { "ThePrivacyViewHotkey", true,
+                [](RecordingMainWindow& w) { w._onPrivacyViewHotkeyPressed(); } }),
+        ::testing::Values(QuitAsked::ByASignal, QuitAsked::ByTheQuitOrder)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == QuitAsked::ByASignal ? "_AfterASignal" : "_OnceTheQuitBegan");
+    });
+
+// A signal while the window is built: the start's first turn shows nothing and starts no tracker, whichever window
+// would come first.
+class MainWindowSignalDuringTheStartTest : public MainWindowTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(MainWindowSignalDuringTheStartTest, ShowsNothingAndStartsNoTracker)
+{
+    const bool configured = GetParam();
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    if (configured)
+        configure_camera_and_screen();
+    store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(true));
+    TerminationRequest::note_now();
+    make_window();
+    bool turn_ran = false;
+    QTimer::singleShot(QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS, [&] { turn_ran = true; });
+    ASSERT_TRUE(process_until([&] { return turn_ran; }));
+    process_posted();
+    std::string shown;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown += std::string(widget->metaObject()->className()) + " ";
+    }
+    EXPECT_EQ(shown, "");
+    EXPECT_FALSE(window->_backend_manager->is_tracker_active_for_features_usage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowSignalDuringTheStartTest, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "Configured" : "FirstStart"); });
+
 struct DurationCase {
     const char* name;
     int seconds;

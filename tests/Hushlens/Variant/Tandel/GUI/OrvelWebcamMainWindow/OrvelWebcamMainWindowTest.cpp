@@ -566,6 +566,33 @@ TEST_F(OrvelWebcamMainWindowTest, ARequestWhoseTrackerCannotStartAnswersFalseWit
     EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
 }
 
+class OrvelWebcamMainWindowQuitAskedTest : public OrvelWebcamMainWindowTest,
+                                           public ::testing::WithParamInterface<bool>
+{
+};
+
+// Asked by a termination signal, or once the quit order has begun: the client hears no at once, and no toast.
+TEST_P(OrvelWebcamMainWindowQuitAskedTest, AClientsRequestIsAnsweredFalseWithoutAToast)
+{
+    const bool by_a_signal = GetParam();
+    const auto forget_the_signal = qScopeGuard([] { TerminationRequest::forget_for_testing(); });
+    configure_camera_and_screen();
+    make_variant();
+    variant->_backend_manager->set_tracking_request_from_client_status(std::nullopt);
+    if (by_a_signal)
+        TerminationRequest::note_now();
+    else
+        variant->_onQuit();
+    variant->_onTrackingRequestedByClient("Racing Sim");
+    process_posted();
+    EXPECT_EQ(variant->_backend_manager->tracking_request_from_client_status(), std::optional<bool>(false));
+    EXPECT_TRUE(variant->_tracking_enabled_from_client_notification.isNull());
+    EXPECT_FALSE(variant->_backend_manager->is_tracker_active_for_features_usage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelWebcamMainWindowQuitAskedTest, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "AfterASignal" : "OnceTheQuitBegan"); });
+
 TEST_F(OrvelWebcamMainWindowTest, AUserSwitchWithNoRequestPendingLeavesTheAnswerAlone)
 {
     configure_camera_and_screen();
