@@ -17,6 +17,7 @@
 #endif
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/dbus_bus_answers.h"
 #include "Common/Utils/OS/os_session_event_test_source.h"
 #include "Common/Utils/OS/os_system_name.h"
 
@@ -196,6 +197,16 @@ void WindowsOSNotificationsManager::_setup_linux_dbus()
         _linux_dbus_handler = std::make_unique<_LinuxDBusHandler>(this);
         if (!_system_bus_may_exist())
             return;
+        // Qt waits for a bus's connect without a bound, and this thread would wait with it.
+        if (_bus_name_for_testing().isEmpty()) {
+            if (const std::optional<std::string> problem = dbus_bus_answers::problem(
+                    dbus_bus_answers::system_bus_address(), std::chrono::milliseconds(DBUS_CALL_TIMEOUT_MS))) {
+                Logger::logw("WindowsOSNotificationsManager: the system bus is not used: " + *problem
+                             + "; session lock/sleep events unavailable.");
+                return;
+            }
+        }
+        _linux_system_bus_used = true;
         QDBusConnection bus = _bus();
         bus.connect(LOGIN1_SERVICE, LOGIN1_PATH, LOGIN1_MANAGER, QStringLiteral("PrepareForSleep"),
                     _linux_dbus_handler.get(), SLOT(onPrepareSleep(bool)));
@@ -230,7 +241,7 @@ void WindowsOSNotificationsManager::_teardown_linux_dbus()
     if (!_linux_dbus_handler)
         return;
     try {
-        if (!_system_bus_may_exist()) {
+        if (!_linux_system_bus_used) {
             _linux_dbus_handler.reset();
             _linux_session_path.reset();
             return;

@@ -101,4 +101,5 @@ private:
     std::optional<std::intptr_t> _suspend_resume_notification_handle;
     std::unique_ptr<_LinuxDBusHandler> _linux_dbus_handler;
     std::optional<QString> _linux_session_path;
+    bool _linux_system_bus_used = false;   // Qt was asked for the bus: its connect had an answer
 };

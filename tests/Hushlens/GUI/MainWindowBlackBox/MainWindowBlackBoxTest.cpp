@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DBusAddress.h"
 #include "tests/support/DesktopEntryLaunch.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/OffscreenScreens.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SilentUnixListener.h"
 #include "tests/support/TextOrder.h"
 
 namespace orvel_test {
@@ -116,6 +118,23 @@ TEST_F(MainWindowBlackBoxTest, AFreshStartShowsTheQuickSetupAndSigtermQuitsInOrd
                                   "MainWindow._onQuit: terminating BackendManager", "BackendManager: terminating",
                                   "MainWindow._onQuit: quit instance", "MainWindow._onQuit: done",
                                   "App session duration: ", "--------------------------------------------------------"}))
+        << log();
+}
+
+// A system bus that takes the connection and never answers (a stopped daemon, a silent proxy): the start goes on
+// without it once its bound has passed, and says so.
+TEST_F(MainWindowBlackBoxTest, ASilentSystemBusHoldsTheStartOnlyForItsBound)
+{
+    const SilentUnixListener silent((home() / "system_bus").string());
+    const std::string address = dbus_unix_path_address((home() / "system_bus").string());
+    const pid_t pid = start({{"DBUS_SYSTEM_BUS_ADDRESS", address}});
+    ASSERT_GT(pid, 0);
+    const bool started = log_shows("UI watchdog started");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(wait_for_end(pid), 0) << log();
+    ASSERT_TRUE(started) << log();
+    EXPECT_NE(log().find("the system bus is not used: the bus at " + address + " took the connection"),
+        std::string::npos)
         << log();
 }
 

@@ -1,0 +1,199 @@
+#include "Common/Utils/OS/dbus_bus_answers.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace dbus_bus_answers {
+namespace {
+
+constexpr char WELL_KNOWN_SYSTEM_BUS[] = "unix:path=/var/run/dbus/system_bus_socket";
+
+struct UnixEntry {
+    std::string name;
+    bool abstract = false;
+};
+
+int _hex_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string _unescaped(const std::string& value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size()) {
+            const int high = _hex_digit(value[i + 1]);
+            const int low = _hex_digit(value[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += value[i];
+    }
+    return out;
+}
+
+// One entry of an address ("unix:path=/run/bus,guid=..."): its unix socket, or none for another transport.
+std::optional<UnixEntry> _unix_entry(const std::string& entry)
+{
+    const std::size_t colon = entry.find(':');
+    if (colon == std::string::npos || entry.compare(0, colon, "unix") != 0)
+        return std::nullopt;
+    std::size_t start = colon + 1;
+    while (start <= entry.size()) {
+        std::size_t end = entry.find(',', start);
+        if (end == std::string::npos)
+            end = entry.size();
+        const std::string pair = entry.substr(start, end - start);
+        const std::size_t equals = pair.find('=');
+        if (equals != std::string::npos) {
+            const std::string key = pair.substr(0, equals);
+            if (key == "path" || key == "abstract")
+                return UnixEntry { _unescaped(pair.substr(equals + 1)), key == "abstract" };
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+class Fd
+{
+public:
+    explicit Fd(int fd)
+        : _fd(fd)
+    {
+    }
+    ~Fd()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return _fd; }
+
+private:
+    int _fd;
+};
+
+enum class Outcome { NotConnected, Answered, Silent };
+
+int _left_ms(std::chrono::steady_clock::time_point until)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+bool _wait_for(int fd, short events, std::chrono::steady_clock::time_point until)
+{
+    for (;;) {
+        pollfd waited { fd, events, 0 };
+        const int ready = ::poll(&waited, 1, _left_ms(until));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = entry.abstract ? 1 : 0;
+    if (entry.name.empty() || entry.name.size() + offset >= sizeof(address.sun_path))
+        return Outcome::NotConnected;
+    std::memcpy(address.sun_path + offset, entry.name.data(), entry.name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + entry.name.size()
+                                               + (entry.abstract ? 0 : 1));
+    const Fd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0)
+        return Outcome::NotConnected;
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        // A full backlog: the library's own blocking connect would wait there.
+        if (errno == EAGAIN || errno == EINPROGRESS)
+            return _wait_for(socket.get(), POLLOUT, until) ? Outcome::Answered : Outcome::Silent;
+        return Outcome::NotConnected;
+    }
+    // The library's first words: a zero byte, then the authentication by this uid, hex-encoded in decimal.
+    std::string hello(1, '\0');
+    hello += "AUTH EXTERNAL ";
+    for (const char digit : std::to_string(::getuid())) {
+        static constexpr char HEX[] = "0123456789abcdef";
+        hello += HEX[(static_cast<unsigned char>(digit) >> 4) & 0xf];
+        hello += HEX[static_cast<unsigned char>(digit) & 0xf];
+    }
+    hello += "\r\n";
+    std::size_t sent = 0;
+    while (sent < hello.size()) {
+        const ssize_t written = ::send(socket.get(), hello.data() + sent, hello.size() - sent, MSG_NOSIGNAL);
+        if (written > 0) {
+            sent += static_cast<std::size_t>(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            if (!_wait_for(socket.get(), POLLOUT, until))
+                return Outcome::Silent;
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return Outcome::Answered;   // gone at once: the library fails as quickly
+        }
+    }
+    // Any answer, or a close, ends the library's wait too.
+    return _wait_for(socket.get(), POLLIN, until) ? Outcome::Answered : Outcome::Silent;
+}
+
+}   // namespace
+
+std::string system_bus_address()
+{
+    const char* address = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+    return address != nullptr && *address != '\0' ? std::string(address) : std::string(WELL_KNOWN_SYSTEM_BUS);
+}
+
+std::optional<std::string> problem(const std::string& address, std::chrono::milliseconds bound)
+{
+    const auto until = std::chrono::steady_clock::now() + bound;
+    std::size_t start = 0;
+    while (start <= address.size()) {
+        std::size_t end = address.find(';', start);
+        if (end == std::string::npos)
+            end = address.size();
+        const std::string entry = address.substr(start, end - start);
+        start = end + 1;
+        if (entry.empty())
+            continue;
+        const std::optional<UnixEntry> unix_entry = _unix_entry(entry);
+        // The library takes the first entry it can connect to: another transport is its own to try.
+        if (!unix_entry)
+            return std::nullopt;
+        switch (_ask(*unix_entry, until)) {
+        case Outcome::NotConnected:
+            continue;
+        case Outcome::Answered:
+            return std::nullopt;
+        case Outcome::Silent:
+            return "the bus at " + entry + " took the connection and did not answer within "
+                + std::to_string(bound.count()) + " ms";
+        }
+    }
+    return std::nullopt;
+}
+
+}   // namespace dbus_bus_answers

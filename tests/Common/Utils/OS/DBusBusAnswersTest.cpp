@@ -1,0 +1,128 @@
+// Whether a bus answers, asked before the D-Bus library would wait on it for good.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Common/Utils/OS/dbus_bus_answers.h"
+#include "tests/support/DBusAddress.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SilentUnixListener.h"
+
+namespace orvel_test {
+namespace {
+
+constexpr auto BOUND = std::chrono::milliseconds(300);
+
+// A server at `path` that takes one connection and answers it with `reply`, or closes it at once where `reply` is
+// empty.
+class OneAnswer
+{
+public:
+    OneAnswer(const std::string& path, std::string reply)
+        : _listener(path)
+        , _thread([this, reply = std::move(reply)] {
+            const int taken = ::accept(_listener.fd(), nullptr, nullptr);
+            if (taken < 0)
+                return;
+            char first[64];
+            (void)::read(taken, first, sizeof first);
+            if (!reply.empty())
+                (void)::write(taken, reply.data(), reply.size());
+            ::close(taken);
+        })
+    {
+    }
+    ~OneAnswer()
+    {
+        ::shutdown(_listener.fd(), SHUT_RDWR);
+        _thread.join();
+    }
+
+private:
+    SilentUnixListener _listener;
+    std::thread _thread;
+};
+
+struct BusCase {
+    const char* name;
+    // Makes what listens in `folder` and answers the address to ask; the objects it makes live in `kept`.
+    std::function<std::string(const ScratchFolder& folder, std::vector<std::shared_ptr<void>>& kept)> make;
+    bool silent;   // the answer names a problem
+};
+
+class DBusBusAnswersTest : public ::testing::TestWithParam<BusCase>
+{
+};
+
+TEST_P(DBusBusAnswersTest, NamesOnlyABusThatTookTheConnectionAndSaidNothing)
+{
+    const ScratchFolder folder;
+    std::vector<std::shared_ptr<void>> kept;
+    const std::string address = GetParam().make(folder, kept);
+    const auto asked = std::chrono::steady_clock::now();
+    const std::optional<std::string> problem = dbus_bus_answers::problem(address, BOUND);
+    if (GetParam().silent) {
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_NE(problem->find("took the connection and did not answer within 300 ms"), std::string::npos) << *problem;
+    } else {
+        EXPECT_EQ(problem, std::nullopt);
+    }
+    // However the bus behaves, the question ends by its bound (a hung call would not return at all).
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(30));
+}
+
+std::string _silent_at(const ScratchFolder& folder, const std::string& name, std::vector<std::shared_ptr<void>>& kept)
+{
+    kept.push_back(std::make_shared<SilentUnixListener>((folder / name).string()));
+    return dbus_unix_path_address((folder / name).string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DBusBusAnswersTest,
+    ::testing::Values(
+        BusCase { "ASilentSocketFile", [](const auto& f, auto& kept) { return _silent_at(f, "bus", kept); }, true },
+        BusCase { "ASilentSocketFileWithASpaceInItsPath",
+            [](const auto& f, auto& kept) { return _silent_at(f, "system bus", kept); }, true },
+        BusCase { "ASilentAbstractName",
+            [](const auto& f, auto& kept) {
+                const std::string name = "orvel-silent-bus-" + f.path().filename().string();
+                kept.push_back(std::make_shared<SilentUnixListener>(name, true));
+                return "unix:abstract=" + name;
+            },
+            true },
+        BusCase { "NothingAtTheFirstEntryThenASilentOne",
+            [](const auto& f, auto& kept) {
+                return dbus_unix_path_address((f / "missing").string()) + ";" + _silent_at(f, "bus", kept);
+            },
+            true },
+        BusCase { "ABusThatAnswers",
+            [](const auto& f, auto& kept) {
+                kept.push_back(std::make_shared<OneAnswer>((f / "bus").string(), "REJECTED EXTERNAL\r\n"));
+                return dbus_unix_path_address((f / "bus").string()) + ",guid=0123456789abcdef0123456789abcdef";
+            },
+            false },
+        BusCase { "ABusThatClosesAtOnce",
+            [](const auto& f, auto& kept) {
+                kept.push_back(std::make_shared<OneAnswer>((f / "bus").string(), ""));
+                return dbus_unix_path_address((f / "bus").string());
+            },
+            false },
+        BusCase { "NothingListens",
+            [](const auto& f, auto&) { return dbus_unix_path_address((f / "missing").string()); }, false },
+        BusCase { "AnotherTransportFirstIsTheLibrarysToTry",
+            [](const auto& f, auto& kept) { return "tcp:host=127.0.0.1,port=9;" + _silent_at(f, "bus", kept); },
+            false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
+}   // namespace orvel_test
