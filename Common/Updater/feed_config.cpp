@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "Common/Utils/HexDigit.h"
 #include "Hushlens/ConfigIni.h"
 
 #ifndef ORVEL_UPDATE_FEED_BASE_URL
@@ -89,25 +90,14 @@ UrlParts _split_url(std::string_view url)
     return parts;
 }
 
-int _hex_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string _percent_decode_plus(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && _hex_value(text[i + 1]) >= 0 && _hex_value(text[i + 2]) >= 0) {
-            out += static_cast<char>(_hex_value(text[i + 1]) * 16 + _hex_value(text[i + 2]));
+        } else if (text[i] == '%' && i + 2 < text.size() && hex_digit_value(text[i + 1]) >= 0 && hex_digit_value(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex_digit_value(text[i + 1]) * 16 + hex_digit_value(text[i + 2]));
             i += 2;
         } else {
             out += text[i];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Utils/FileRead.h"
+#include "Common/Utils/HexDigit.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
@@ -48,17 +49,6 @@ Fields _fields(std::string_view line)
     return fields;
 }
 
-int _hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // bytes.fromhex: ASCII white space between digit pairs is skipped; anything else is an error (none).
 std::optional<std::string> _from_hex(std::string_view text)
 {
@@ -71,8 +61,8 @@ std::optional<std::string> _from_hex(std::string_view text)
         }
         if (i + 1 >= text.size())
             return std::nullopt;
-        const int high = _hex_digit(text[i]);
-        const int low = _hex_digit(text[i + 1]);
+        const int high = hex_digit_value(text[i]);
+        const int low = hex_digit_value(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes.push_back(static_cast<char>(high * 16 + low));

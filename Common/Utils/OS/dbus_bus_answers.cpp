@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "Common/Utils/HexDigit.h"
+
 namespace dbus_bus_answers {
 namespace {
 
@@ -21,24 +23,13 @@ struct UnixEntry {
     bool abstract = false;
 };
 
-int _hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string _unescaped(const std::string& value)
 {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '%' && i + 2 < value.size()) {
-            const int high = _hex_digit(value[i + 1]);
-            const int low = _hex_digit(value[i + 2]);
+            const int high = hex_digit_value(value[i + 1]);
+            const int low = hex_digit_value(value[i + 2]);
             if (high >= 0 && low >= 0) {
                 out += static_cast<char>(high * 16 + low);
                 i += 2;

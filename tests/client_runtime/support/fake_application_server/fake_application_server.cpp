@@ -28,6 +28,7 @@
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 
+#include "Common/Utils/HexDigit.h"
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "tests/client_runtime/support/FakeApplication.h"
 #include "tests/client_runtime/support/WireBuilders.h"
@@ -172,17 +173,8 @@ std::optional<std::string> parse_hex(const std::string& text)
         return std::nullopt;
     std::string bytes;
     for (size_t i = 0; i < text.size(); i += 2) {
-        const auto digit = [](char c) -> int {
-            if (c >= '0' && c <= '9')
-                return c - '0';
-            if (c >= 'a' && c <= 'f')
-                return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F')
-                return c - 'A' + 10;
-            return -1;
-        };
-        const int high = digit(text[i]);
-        const int low = digit(text[i + 1]);
+        const int high = hex_digit_value(text[i]);
+        const int low = hex_digit_value(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes.push_back(static_cast<char>(high * 16 + low));
