@@ -31,6 +31,7 @@ int g_spares[2] = {-1, -1};
 std::atomic<bool> g_refusing{false};   // a run of refusals is going on
 std::atomic<bool> g_spareless{false};   // a run of turn-aways without a spare is going on
 std::atomic<void (*)()> g_turn_away_seam{nullptr};
+std::atomic<zmq_lazy::AcceptCheck> g_accept_check{nullptr};
 
 // The definition this one stands in front of: a sanitizer's interceptor where there is one, else the C library's.
 int _next_accept4(int socket, sockaddr* address, socklen_t* length, int flags)
@@ -135,6 +136,11 @@ void guard_accepts_of_library_at(const void* address)
     g_guarded_library.store(library.dli_fbase, std::memory_order_release);
 }
 
+void set_accept_check(AcceptCheck check)
+{
+    g_accept_check.store(check);
+}
+
 void set_turn_away_seam_for_testing(void (*seam)())
 {
     g_turn_away_seam.store(seam);
@@ -153,8 +159,14 @@ extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int fla
     if (accepted >= 0 && !descriptor_reserve::below_reserve()) {
         _retake_spares();
         g_refusing.store(false);
-        errno = error;
-        return accepted;
+        const zmq_lazy::AcceptCheck check = g_accept_check.load();
+        if (check == nullptr || check(accepted)) {
+            errno = error;
+            return accepted;
+        }
+        ::close(accepted);
+        errno = ECONNABORTED;
+        return -1;
     }
     if (accepted >= 0) {
         _log_refusal_once();

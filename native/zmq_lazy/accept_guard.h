@@ -10,6 +10,7 @@
 // answering ECONNABORTED for both, which every listener of libzmq passes over. One log line for each run of
 // refusals. Where another thread took the spares' places meanwhile, the connection stays queued and libzmq asks
 // again at once: such an answer comes only after a short pause, so its I/O thread never spins.
+// A connection taken while enough are free is handed to the accept check, when one is set, before libzmq sees it.
 namespace zmq_lazy {
 
 // How long an answer waits when no spare could turn the waiting connection away.
@@ -17,6 +18,11 @@ inline constexpr int NO_SPARE_PAUSE_MS = 20;
 
 // Guards the accepts of the library that holds `address` (libzmq, once loaded) from now on; opens the spares.
 void guard_accepts_of_library_at(const void* address);
+
+// Asked on libzmq's I/O thread about each connection it accepts while enough descriptors are free, under no lock of
+// the guard: false closes the connection, answered as one turned away. It must not throw; null: none.
+using AcceptCheck = bool (*)(int connection) noexcept;
+void set_accept_check(AcceptCheck check);
 
 // Called on libzmq's I/O thread in each turn-away of a waiting connection, after the spares are let go and before
 // the connection is taken; null: none. For tests that take the freed places meanwhile.

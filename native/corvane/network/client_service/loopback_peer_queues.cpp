@@ -28,8 +28,27 @@ LoopbackPeerQueues::~LoopbackPeerQueues()
 
 std::optional<std::uint32_t> LoopbackPeerQueues::unread_bytes(const sockaddr_in& peer, const sockaddr_in& local)
 {
+    if (const inet_diag_msg* found = _peer_record(peer, local))
+        return found->idiag_rqueue;
+    return std::nullopt;
+}
+
+std::optional<uid_t> LoopbackPeerQueues::owner(const sockaddr_in& peer, const sockaddr_in& local)
+{
+    const inet_diag_msg* found = _peer_record(peer, local);
+    if (found == nullptr)
+        return std::nullopt;
+    if (found->idiag_inode == 0) {
+        _error = ENOENT;
+        return std::nullopt;
+    }
+    return static_cast<uid_t>(found->idiag_uid);
+}
+
+const inet_diag_msg* LoopbackPeerQueues::_peer_record(const sockaddr_in& peer, const sockaddr_in& local)
+{
     if (_fd < 0)
-        return std::nullopt;   // _error holds why the socket could not be made
+        return nullptr;   // _error holds why the socket could not be made
     struct Request
     {
         nlmsghdr header;
@@ -54,14 +73,14 @@ std::optional<std::uint32_t> LoopbackPeerQueues::unread_bytes(const sockaddr_in&
     if (::sendto(_fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&kernel), sizeof kernel)
         != static_cast<ssize_t>(sizeof request)) {
         _error = errno;
-        return std::nullopt;
+        return nullptr;
     }
     // The kernel answers within the send; an answer left over from an earlier look that gave up is passed over.
     for (int reads = 0; reads < 4; ++reads) {
         const ssize_t got = ::recv(_fd, _answer, sizeof _answer, 0);
         if (got < 0) {
             _error = errno == EAGAIN || errno == EWOULDBLOCK ? ENODATA : errno;
-            return std::nullopt;
+            return nullptr;
         }
         int left = static_cast<int>(got);
         for (auto* message = reinterpret_cast<const nlmsghdr*>(_answer); netlink_message::fits(message, left);
@@ -71,26 +90,26 @@ std::optional<std::uint32_t> LoopbackPeerQueues::unread_bytes(const sockaddr_in&
             if (message->nlmsg_type == NLMSG_ERROR && message->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr))) {
                 const auto* failure = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
                 _error = failure->error < 0 ? -failure->error : EPROTO;
-                return std::nullopt;
+                return nullptr;
             }
             if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY
                 || message->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
                 _error = EPROTO;
-                return std::nullopt;
+                return nullptr;
             }
             const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
             // The lookup falls back to a listening socket on the peer's address; only the connection counts.
             if (found->id.idiag_sport != peer.sin_port || found->id.idiag_dport != local.sin_port
                 || found->id.idiag_src[0] != peer.sin_addr.s_addr || found->id.idiag_dst[0] != local.sin_addr.s_addr) {
                 _error = ENOENT;
-                return std::nullopt;
+                return nullptr;
             }
             _error = 0;
-            return found->idiag_rqueue;
+            return found;
         }
     }
     _error = ENODATA;
-    return std::nullopt;
+    return nullptr;
 }
 
 }   // namespace corvane::network

@@ -3,6 +3,9 @@
 #include <optional>
 
 #include <netinet/in.h>
+#include <sys/types.h>
+
+struct inet_diag_msg;
 
 namespace corvane::network {
 
@@ -21,10 +24,17 @@ public:
     // The bytes waiting unread in the socket at `peer` that is connected to `local` (the addresses accept and
     // getsockname give for our end); none when the kernel does not say, error() then telling why.
     std::optional<std::uint32_t> unread_bytes(const sockaddr_in& peer, const sockaddr_in& local);
+    // The account that made the socket at `peer`, in this process's user namespace (a process in a container that
+    // maps this user is this user); none for a socket its process no longer holds (closed, or waiting out its
+    // close, which the kernel shows with no owner), or when the kernel does not say.
+    std::optional<uid_t> owner(const sockaddr_in& peer, const sockaddr_in& local);
     // The errno of the last look that said nothing (ENOENT: no such connection); 0 after one that did.
     int error() const { return _error; }
 
 private:
+    // The kernel's record of the peer's socket, in _answer; null when it gives none, _error then telling why.
+    const inet_diag_msg* _peer_record(const sockaddr_in& peer, const sockaddr_in& local);
+
     int _fd;
     int _error = 0;
     std::uint32_t _sequence = 0;

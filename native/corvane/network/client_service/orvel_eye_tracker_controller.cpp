@@ -1,20 +1,33 @@
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string_view>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/keys/application_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
 #include "client_runtime/serialization/updates.pb.h"
+#include "corvane/network/client_service/loopback_peer_queues.h"
+#include "corvane/network/client_service/run_line.h"
 #include "corvane/network/client_service/tracked_user_message.h"
+#include "zmq_lazy/accept_guard.h"
 
 namespace corvane::network {
 
@@ -46,6 +59,148 @@ uint32_t _new_session_id()
     while (id == 0)
         id = device();
     return id;
+}
+
+// A listener of a controller whose peers must be this user's processes: a socket file, or a port on 127.0.0.1.
+struct KeptListener {
+    const void* owner;
+    sa_family_t family;
+    std::string path;          // AF_UNIX
+    in_port_t port = 0;        // AF_INET, network order; 0: any port on 127.0.0.1, while the bind that names it is made
+    RunLine refused_line;      // the runs of connections from another account it closed
+};
+
+// The listeners of every controller. libzmq accepts their connections on its I/O threads, where the accept guard
+// asks _admitted about each; the lock is held for non-blocking calls only, never for a line.
+struct KeptListenerTable {
+    std::mutex lock;
+    std::vector<KeptListener> listeners;
+};
+
+// Never destroyed: an I/O thread may still accept while the program's statics go.
+KeptListenerTable& _kept()
+{
+    static KeptListenerTable* const kept = new KeptListenerTable;
+    return *kept;
+}
+
+// Whose connections are accepted at `local`, the address of our end (a connection's end has its listener's).
+KeptListener* _kept_listener_nolock(KeptListenerTable& kept, const sockaddr_storage& local, socklen_t length)
+{
+    for (KeptListener& listener : kept.listeners) {
+        if (listener.family != local.ss_family)
+            continue;
+        if (local.ss_family == AF_INET) {
+            const auto& in = reinterpret_cast<const sockaddr_in&>(local);
+            if (in.sin_addr.s_addr == htonl(INADDR_LOOPBACK) && (listener.port == 0 || listener.port == in.sin_port))
+                return &listener;
+        } else if (local.ss_family == AF_UNIX && length > offsetof(sockaddr_un, sun_path)) {
+            const auto& un = reinterpret_cast<const sockaddr_un&>(local);
+            const std::size_t size
+                = std::min<std::size_t>(length - offsetof(sockaddr_un, sun_path), sizeof un.sun_path);
+            if (std::string_view(un.sun_path, ::strnlen(un.sun_path, size)) == listener.path)
+                return &listener;
+        }
+    }
+    return nullptr;
+}
+
+// The account of the process at the other end of `connection`, in this process's user namespace; none when the
+// kernel does not name one.
+std::optional<uid_t> _peer_account(int connection, const sockaddr_storage& local)
+{
+    if (local.ss_family == AF_UNIX) {
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer)
+            return std::nullopt;
+        return peer.uid;
+    }
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET)
+        return std::nullopt;
+    LoopbackPeerQueues diagnostics;
+    return diagnostics.owner(peer, reinterpret_cast<const sockaddr_in&>(local));
+}
+
+void _log_refused(uid_t account, const sockaddr_storage& local, std::size_t untold) noexcept
+try {
+    char endpoint[sizeof(sockaddr_un::sun_path) + 16] = "";
+    if (local.ss_family == AF_INET)
+        std::snprintf(endpoint, sizeof endpoint, "tcp://127.0.0.1:%u",
+                      unsigned(ntohs(reinterpret_cast<const sockaddr_in&>(local).sin_port)));
+    else
+        std::snprintf(endpoint, sizeof endpoint, "ipc://%.*s", int(sizeof(sockaddr_un::sun_path)),
+                      reinterpret_cast<const sockaddr_un&>(local).sun_path);
+    if (untold == 0)
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: closing connections from another account (uid %u) to %s",
+                      unsigned(account), endpoint);
+    else
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: closing connections from another account (uid %u) to %s "
+                      "(%zu more runs since the last such line)", unsigned(account), endpoint, untold);
+} catch (...) {
+    // The logger could not write: the connection is closed all the same.
+}
+
+// The accept guard's check: a connection to a kept listener from another account is closed.
+bool _admitted(int connection) noexcept
+{
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (::getsockname(connection, reinterpret_cast<sockaddr*>(&local), &length) != 0)
+        return true;
+    KeptListenerTable& kept = _kept();
+    std::optional<uid_t> refused;
+    std::optional<std::size_t> untold;
+    {
+        std::lock_guard held(kept.lock);
+        KeptListener* listener = _kept_listener_nolock(kept, local, length);
+        if (listener == nullptr)
+            return true;
+        const std::optional<uid_t> account = _peer_account(connection, local);
+        if (account && *account != ::geteuid()) {
+            refused = account;
+            untold = listener->refused_line.note(RunLine::Clock::now());
+        } else {
+            listener->refused_line.end();
+        }
+    }
+    if (untold)
+        _log_refused(*refused, local, *untold);
+    return !refused;
+}
+
+// From now on only this user's peers are served at the socket file `path`, or ("" as path) at any port on
+// 127.0.0.1 until _settle_kept_port names the one bound.
+void _keep_listener(const void* owner, sa_family_t family, const std::string& path)
+{
+    KeptListenerTable& kept = _kept();
+    {
+        std::lock_guard held(kept.lock);
+        kept.listeners.push_back(KeptListener{owner, family, path, 0, {}});
+    }
+    zmq_lazy::set_accept_check(&_admitted);
+}
+
+// The port of the loopback listener kept last, as `endpoint` (tcp://127.0.0.1:<port>) names it. One that cannot be
+// read keeps every port of 127.0.0.1 while the controller lives.
+void _settle_kept_port(const void* owner, const std::string& endpoint)
+{
+    const std::size_t colon = endpoint.rfind(':');
+    unsigned port = 0;
+    if (colon == std::string::npos
+        || std::from_chars(endpoint.data() + colon + 1, endpoint.data() + endpoint.size(), port).ec != std::errc{}
+        || port == 0 || port > 65535)
+        return;
+    KeptListenerTable& kept = _kept();
+    std::lock_guard held(kept.lock);
+    for (KeptListener& listener : kept.listeners) {
+        if (listener.owner == owner && listener.family == AF_INET && listener.port == 0) {
+            listener.port = htons(static_cast<in_port_t>(port));
+            return;
+        }
+    }
 }
 
 void _fill_transform(ser::SimGameCameraTransform3D* out, const SimCameraTransform3D& in)
@@ -143,19 +298,27 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _reply_socket.set(zmq::sockopt::linger, 0);
         _reply_socket.set(zmq::sockopt::curve_server, true);
         _reply_socket.set(zmq::sockopt::curve_secretkey, orvel_eye_tracker::application_keys::COMMS1_SECRET_KEY);
+        // Kept before each bind, so that no connection is taken before its peer's account is asked.
+        const void* owner = &_kept_listeners;
+        _keep_listener(owner, AF_UNIX, _request_path);
         _reply_socket.bind(request_endpoint);
         _bound_files.push_back(_bound_file(_request_path));
+        _keep_listener(owner, AF_INET, {});
         _reply_socket.bind("tcp://127.0.0.1:*");
         _request_alt_endpoint = _reply_socket.get(zmq::sockopt::last_endpoint);
+        _settle_kept_port(owner, _request_alt_endpoint);
 
         _publish_socket.set(zmq::sockopt::linger, 0);
         _publish_socket.set(zmq::sockopt::sndhwm, 4);
         _publish_socket.set(zmq::sockopt::curve_server, true);
         _publish_socket.set(zmq::sockopt::curve_secretkey, std::string(secret_key));
+        _keep_listener(owner, AF_UNIX, _tracking_path);
         _publish_socket.bind(tracking_endpoint);
         _bound_files.push_back(_bound_file(_tracking_path));
+        _keep_listener(owner, AF_INET, {});
         _publish_socket.bind("tcp://127.0.0.1:*");
         _tracking_alt_endpoint = _publish_socket.get(zmq::sockopt::last_endpoint);
+        _settle_kept_port(owner, _tracking_alt_endpoint);
         std::fill(std::begin(secret_key), std::end(secret_key), '\0');
     } catch (const zmq::error_t& error) {
         throw NetworkException(error.what());
@@ -182,6 +345,13 @@ OrvelEyeTrackerController::~OrvelEyeTrackerController()
         if (::lstat(file.path.c_str(), &info) == 0 && info.st_dev == file.device && info.st_ino == file.inode)
             ::unlink(file.path.c_str());
     }
+}
+
+OrvelEyeTrackerController::KeptListeners::~KeptListeners()
+{
+    KeptListenerTable& kept = _kept();
+    std::lock_guard held(kept.lock);
+    std::erase_if(kept.listeners, [this](const KeptListener& listener) { return listener.owner == this; });
 }
 
 OrvelEyeTrackerController::BoundFile OrvelEyeTrackerController::_bound_file(const std::string& path)

@@ -25,6 +25,10 @@ namespace corvane::network {
 // Serves the client runtime library: a REP socket on the request endpoint and a PUB socket on the tracking
 // endpoint, each also on 127.0.0.1 with a system port as the alternative, both CurveZMQ servers (REP with the
 // provisioned key pair, PUB with a pair made for this run), and the SDK contract file naming them.
+// Only this user's processes are served: a connection from another account to any of the four endpoints (the
+// loopback ports are open to every account) is closed at its accept, one log line for each run of them. The account
+// is the one the kernel names for the peer's socket, so a process of this user in a container is this user's; a
+// peer whose account the kernel does not name is served.
 // Requests are answered on the thread "orv-comms1"; callbacks run there. Frames are published from the caller's
 // thread without blocking it: a slow subscriber loses frames.
 //
@@ -107,6 +111,12 @@ private:
 
     std::map<int32_t, std::string> _friendly_names;   // by pid; request thread only
 
+    // The endpoints kept to this user's peers, let go when it goes: before the context, so only once the transport
+    // has ended.
+    struct KeptListeners {
+        ~KeptListeners();
+    };
+    KeptListeners _kept_listeners;
     zmq::context_t _context;
     zmq::socket_t _reply_socket;   // request thread only after construction
     // A stop wakes the request thread through this pair, so it waits for requests without a time-out.

@@ -1,8 +1,12 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -24,6 +28,7 @@
 #include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/NetworkLogLines.h"
+#include "tests/support/OtherAccountSocket.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace corvane::network;
@@ -499,4 +504,112 @@ INSTANTIATE_TEST_SUITE_P(
                       ControllerPeersCase{"PausesThreeSeconds", 0, 0, 3000},
                       ControllerPeersCase{"ComesDuringAConnectAndCloseFloodFromFourProcesses", 4, 0, 1200},
                       ControllerPeersCase{"ComesAfterSixThousandSilentPeers", 0, 6000, 1200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What a process of its own finds at an endpoint, as this user or as another account: the first bytes of the
+// server's handshake, its connection closed unread, nothing, or no connection. The child makes only system calls,
+// as a child of a threaded process must.
+enum class PeerFinds : char { Greeting = 'g', Close = 'c', Nothing = 't', NoConnection = 'n' };
+
+void PrintTo(PeerFinds finds, std::ostream* out)
+{
+    *out << char(finds);
+}
+
+PeerFinds peer_finds(const std::string& endpoint, bool other_account)
+{
+    socklen_t length = 0;
+    const sockaddr_storage address = endpoint_address(endpoint, length);
+    const int wait_ms = orvel_test::load_scaled_ms(5000);
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0)
+        return PeerFinds::NoConnection;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        char found = char(PeerFinds::NoConnection);
+        const uid_t account = orvel_test::OtherAccountSocket::ACCOUNT;
+        if (!other_account || (::setgid(account) == 0 && ::setuid(account) == 0)) {
+            const int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+                pollfd readable{fd, POLLIN, 0};
+                char byte = 0;
+                found = char(::poll(&readable, 1, wait_ms) != 1       ? PeerFinds::Nothing
+                             : ::recv(fd, &byte, 1, MSG_DONTWAIT) > 0 ? PeerFinds::Greeting
+                                                                      : PeerFinds::Close);
+            }
+        }
+        if (::write(answer[1], &found, 1) != 1)
+            ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    char found = char(PeerFinds::NoConnection);
+    if (pid < 0 || ::read(answer[0], &found, 1) != 1)
+        found = char(PeerFinds::NoConnection);
+    ::close(answer[0]);
+    if (pid > 0)
+        ::waitpid(pid, nullptr, 0);
+    return PeerFinds(found);
+}
+
+enum class Endpoint { RequestPort, StreamPort, RequestFile };
+
+struct ControllerAccountsCase
+{
+    const char* name;
+    Endpoint endpoint;
+    bool other_account;
+    PeerFinds finds;
+};
+
+class OrvelEyeTrackerControllerAccountsTest : public OrvelEyeTrackerControllerTest,
+                                              public ::testing::WithParamInterface<ControllerAccountsCase>
+{
+};
+
+}   // namespace
+
+// Every account reaches the loopback ports, and a socket file whose folders are opened: a connection from another
+// account is closed before a byte of the handshake, with one line, and this user's requester is served all the same.
+TEST_P(OrvelEyeTrackerControllerAccountsTest, AnotherAccountIsClosedAtItsAcceptAndThisUserIsServed)
+{
+    const ControllerAccountsCase& param = GetParam();
+    if (param.other_account && !orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to make a process of another account";
+    orvel_test::NetworkLogLines lines;
+    start_controller();
+    const auto contract = client::read_sdk_contract();
+    ASSERT_TRUE(contract);
+    std::string endpoint = param.endpoint == Endpoint::RequestPort  ? contract->comms1_alt_endpoint
+                           : param.endpoint == Endpoint::StreamPort ? contract->comms2_alt_endpoint
+                                                                    : contract->comms1_endpoint;
+    if (param.endpoint == Endpoint::RequestFile) {
+        for (fs::path folder = user_folder(); folder != home().parent_path(); folder = folder.parent_path())
+            ASSERT_EQ(::chmod(folder.c_str(), 0711), 0) << folder;
+        ASSERT_EQ(::chmod(endpoint.c_str(), 0777), 0);
+    }
+
+    EXPECT_EQ(peer_finds(endpoint, param.other_account), param.finds);
+
+    zmq::context_t context;
+    RawRequester requester(context, contract->comms1_alt_endpoint);
+    requester.send(corvane::serialization::RequestType_HEARTBEAT, 41);
+    EXPECT_EQ(requester.reply_pid(), 41);
+    const std::string line = "closing connections from another account (uid "
+                             + std::to_string(orvel_test::OtherAccountSocket::ACCOUNT) + ") to "
+                             + (param.endpoint == Endpoint::RequestFile ? "ipc://" : "") + endpoint;
+    EXPECT_EQ(lines.count(line), param.other_account ? 1u : 0u) << lines.take();
+    EXPECT_EQ(lines.count("OrvelEyeTrackerController"), param.other_account ? 1u : 0u) << lines.take();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OrvelEyeTrackerControllerAccountsTest,
+    ::testing::Values(
+        ControllerAccountsCase{"AnotherAccountsRequesterAtTheRequestPort", Endpoint::RequestPort, true, PeerFinds::Close},
+        ControllerAccountsCase{"AnotherAccountsSubscriberAtTheStreamPort", Endpoint::StreamPort, true, PeerFinds::Close},
+        ControllerAccountsCase{"AnotherAccountsRequesterAtAnOpenedRequestFile", Endpoint::RequestFile, true,
+                               PeerFinds::Close},
+        ControllerAccountsCase{"ThisUsersRequesterAtTheRequestPort", Endpoint::RequestPort, false, PeerFinds::Greeting}),
     [](const auto& info) { return std::string(info.param.name); });
