@@ -2,18 +2,22 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QTextDocument>
 #include <algorithm>
 
 ElidedTextLabelWidget::ElidedTextLabelWidget(const QString& text, QWidget* parent) : QLabel(QString(), parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Cut to its room as written: a name (a profile's, a compatibility environment's) shows as it is.
+    setTextFormat(Qt::PlainText);
     setText(text);
 }
 
 void ElidedTextLabelWidget::setText(const QString& text)
 {
     _full_text = text;
-    setToolTip(text);
+    // A tooltip takes HTML-like text for rich text: such a text is shown as written too.
+    setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
     _updateElidedText();
 }
 

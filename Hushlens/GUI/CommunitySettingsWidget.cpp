@@ -137,6 +137,7 @@ CommunitySettingsWidget::CommunitySettingsWidget(QWidget* parent)
     framed_layout->addWidget(_workshop_download_item_id_edit);
 
     _workshop_download_status_label = new QLabel(this);
+    _workshop_download_status_label->setTextFormat(Qt::PlainText);   // names the downloaded profile
     _workshop_download_status_label->setObjectName("WorkshopDownloadStatusLabel");
     _workshop_download_status_label->setWordWrap(true);
 

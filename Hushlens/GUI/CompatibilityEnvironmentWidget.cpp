@@ -154,6 +154,7 @@ ToolTipCapableQFrame* CompatibilityEnvironmentWidget::_buildRegistrationWarningB
     const GameInstallScopeConfig& install_scope, QWidget* parent, Parts& parts)
 {
     parts.warning_message_label = new QLabel(_registrationWarningText(install_scope), parent);
+    parts.warning_message_label->setTextFormat(Qt::PlainText);   // may name the environment's files
     parts.warning_message_label->setAlignment(Qt::AlignCenter);
     parts.warning_message_label->setWordWrap(true);
     parts.warning_message_label->setObjectName("GameConnectionRegistrationWarningLabel");

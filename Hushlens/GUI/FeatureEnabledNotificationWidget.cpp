@@ -33,6 +33,7 @@ QFrame* _make_central_frame(const QString& feature_name, const QString& shortcut
     if (!shortcut_text.isEmpty()) {
         auto* shortcut = new QLabel(shortcut_text, text_frame);
         shortcut->setObjectName("ShortcutLabel");
+        shortcut->setTextFormat(Qt::PlainText);   // a game client names itself here
         lines->addWidget(shortcut);
     }
     text_layout->addLayout(lines);

@@ -65,6 +65,7 @@ ProfileEditDialog::ProfileEditDialog(ProfileEditAction action, const QStringList
         auto* confirm_label = new QLabel(
             _filled(tr_global(UIStrings::PROFILE_EDIT_DIALOG_DELETE_CONFIRMATION()), {current_profile_name.value_or(QString())}),
             this);
+        confirm_label->setTextFormat(Qt::PlainText);   // holds the profile's name, as written
         confirm_label->setWordWrap(true);
         content_layout->addWidget(confirm_label);
     } else {
@@ -120,6 +121,7 @@ ProfileEditDialog::ProfileEditDialog(ProfileEditAction action, const QStringList
         info_box_frame = new QFrame(this);
         auto* info_label = new QLabel(_infoTextForAction(action, current_profile_name), info_box_frame);
         info_label->setObjectName(QStringLiteral("InfoLabel"));
+        info_label->setTextFormat(Qt::PlainText);
         info_label->setWordWrap(true);
         info_box_frame->setObjectName(QStringLiteral("InfoBoxFrame"));
         auto* info_layout = new QHBoxLayout();

@@ -40,6 +40,14 @@ QLabel* _label(const QString& text, const char* object_name, QWidget* parent)
     return label;
 }
 
+// The profile's own words, as written.
+QLabel* _value_label(const QString& text, const char* object_name, QWidget* parent)
+{
+    QLabel* label = _label(text, object_name, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 // The sheet has no text transform; the font carries the capitals.
 QLabel* _section_label(const QString& text, QWidget* parent)
 {
@@ -113,7 +121,7 @@ ProfileUploadPreviewDialog::ProfileUploadPreviewDialog(const InGameCameraProfile
 
     QHBoxLayout* name_row = _row();
     name_row->addWidget(_label(tr_global(UIStrings::PROFILE_UPLOAD_PREVIEW_DIALOG_LABEL_TITLE()), "TitleAndAuthorLabel", this));
-    name_row->addWidget(_label(_profile_info.display_name(), "TitleValue", this), 1);
+    name_row->addWidget(_value_label(_profile_info.display_name(), "TitleValue", this), 1);
     details_layout->addLayout(name_row);
 
     QHBoxLayout* author_row = _row();
@@ -123,7 +131,7 @@ ProfileUploadPreviewDialog::ProfileUploadPreviewDialog(const InGameCameraProfile
     author_info_icon->setObjectName("AuthorInfoIcon");
     author_info_icon->setToolTip(tr_global(UIStrings::PROFILE_UPLOAD_PREVIEW_DIALOG_AUTHOR_INFO_TOOLTIP()));
     author_row->addWidget(author_info_icon);
-    author_row->addWidget(_label(_profile_info.metadata().author(), "AuthorValue", this), 1);
+    author_row->addWidget(_value_label(_profile_info.metadata().author(), "AuthorValue", this), 1);
     details_layout->addLayout(author_row);
 
     QHBoxLayout* description_row = _row();

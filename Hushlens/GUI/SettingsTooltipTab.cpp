@@ -27,6 +27,7 @@ SettingsTooltipTab::SettingsTooltipTab(QWidget* parent)
     _configuration_required_widget->setMissingRequiredSetting(RequiredSetting::NONE);
     _title_label = new QLabel(QString(), this);
     _title_label->setObjectName("SettingsTitle");
+    _title_label->setTextFormat(Qt::PlainText);   // a hovered profile's name, among the settings' own titles
     _title_label->setIndent(0);
     _title_label->setWordWrap(true);
     _note_label = new QLabel(QString(), this);

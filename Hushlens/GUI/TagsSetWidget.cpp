@@ -37,6 +37,7 @@ TagWidget::TagWidget(const QString& text, bool editable, bool is_add_tag, QWidge
     , _is_add_tag(is_add_tag)
 {
     _text_label = new QLabel(text, this);
+    _text_label->setTextFormat(Qt::PlainText);   // a profile's tags, as written
     setProperty("editable", _editable);
     setProperty("addTag", _is_add_tag);
     auto* layout = new QHBoxLayout(this);

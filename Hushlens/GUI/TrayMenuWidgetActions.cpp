@@ -32,6 +32,7 @@ QWidget* VersionAndAccountInfoBoxMenuAction::createWidget(QWidget* parent)
     if (_include_account_management_options) {
         auto* account_label = new QLabel();
         account_label->setObjectName("AccountNameLabel");
+        account_label->setTextFormat(Qt::PlainText);
         layout->addWidget(account_label);
         _user_account_label = account_label;
     }

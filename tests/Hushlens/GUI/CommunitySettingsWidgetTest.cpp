@@ -1,5 +1,6 @@
 #include "Hushlens/GUI/CommunitySettingsWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/FifoWatch.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/TimerRunDown.h"
 
 namespace {
@@ -279,6 +282,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommunityOutcomeTest, ::testing::Values(
     OutcomeCase{"FailedToSave", WorkshopProfileDownloadResult::FailedToSave, std::nullopt,
                 "Download succeeded but saving the profile failed.", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The name comes with the download: it is shown as written, and a picture it names is not read.
+TEST_F(CommunitySettingsWidgetTest, ADownloadedProfilesNameIsShownAsWrittenAndNamesNoFile)
+{
+    const orvel_test::ScratchFolder folder;
+    const orvel_test::FifoWatch fifo(folder / "picture.fifo");
+    const QString name = QStringLiteral("<b>Demo</b><img src=\"%1\">").arg(fifo.name());
+    url_mode();
+    trigger("42");
+    row->setWorkshopDownloadCompleted(WorkshopProfileDownloadResult::Ok, name);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    row->repaint();
+    EXPECT_EQ(fifo.opened(), 0);
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(row->_workshop_download_status_label);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Name), "Profile \"" + name + "\" downloaded sucessfully.");
+}
 
 TEST_F(CommunitySettingsWidgetTest, AnOutcomeOutsideTheTableClearsTheStatusAndStillUnlocks)
 {
