@@ -4,6 +4,18 @@
 
 #include "Hushlens/UIStrings.h"
 
+namespace {
+
+// The pane shows HTML-like text as rich text: a profile's own words (from a download, or a file in a folder) are
+// marked up here so that they show as written, and a picture they name is not read.
+QString _as_written(const QString& description)
+{
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + description.toHtmlEscaped()
+        + QStringLiteral("</span>");
+}
+
+}   // namespace
+
 std::optional<InGameCameraProfileInfo> profileInfoFromItemData(const QVariant& data)
 {
     if (!data.isValid() || data.metaType() != QMetaType::fromType<InGameCameraProfileInfo>())
@@ -47,7 +59,7 @@ void ProfilesComboBoxWidget::enterEvent(QEnterEvent* event)
         if (info) {
             const QString description = _build_tooltip_description_for(
                 *info, currentText(), tr_global(UIStrings::IN_GAME_CAMERA_SETTINGS_PROFILE_TOOLTIP_CLICK_TO_VIEW_SELECT_PROFILES()));
-            emit toolTipNeedsUpdate(info->display_name(), description);
+            emit toolTipNeedsUpdate(info->display_name(), _as_written(description));
             return;
         }
     }
@@ -61,7 +73,8 @@ void ProfilesComboBoxWidget::_onItemHovered(const QModelIndex& index)
     const std::optional<InGameCameraProfileInfo> info = profileInfoFromItemData(index.data(Qt::UserRole));
     if (!info)
         return;
-    emit toolTipNeedsUpdate(info->display_name(), _build_tooltip_description_for(*info, itemText(index.row())));
+    emit toolTipNeedsUpdate(
+        info->display_name(), _as_written(_build_tooltip_description_for(*info, itemText(index.row()))));
 }
 
 QString ProfilesComboBoxWidget::_build_tooltip_description_for(const InGameCameraProfileInfo& profile_info,

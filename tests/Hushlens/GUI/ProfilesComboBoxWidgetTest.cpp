@@ -1,12 +1,18 @@
 #include "Hushlens/GUI/InGameCameraSettingsWidget_picker.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "Hushlens/GUI/SettingsTooltipTab.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/FifoWatch.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -18,6 +24,14 @@ InGameCameraProfileInfo picker_profile(const QString& name, InGameCameraProfileM
 }
 
 const QString SUFFIX = QStringLiteral("\n\nClick to view and select profiles.");
+
+// The text the pane shows for a description the picker sent.
+QString shown(const QVariant& description)
+{
+    QTextDocument document;
+    document.setHtml(description.toString());
+    return document.toPlainText();
+}
 
 class ProfilesComboBoxWidgetTest : public ::testing::Test
 {
@@ -105,7 +119,7 @@ TEST_F(ProfilesComboBoxWidgetTest, EnteringTheClosedBoxDescribesTheSelectedProfi
     enter_closed_box();
     ASSERT_EQ(tooltips.count(), 1);
     EXPECT_EQ(tooltips.at(0).at(0).toString(), "Mine");
-    EXPECT_EQ(tooltips.at(0).at(1).toString(), SUFFIX);
+    EXPECT_EQ(shown(tooltips.at(0).at(1)), SUFFIX);
 }
 
 TEST_F(ProfilesComboBoxWidgetTest, WithoutARecordTheBoxShowsItsOwnTooltip)
@@ -142,7 +156,30 @@ TEST_F(ProfilesComboBoxWidgetTest, HoveringAnEntryDescribesItWithoutSuffix)
     emit picker.profilesView()->entered(QModelIndex());
     ASSERT_EQ(tooltips.count(), 1);
     EXPECT_EQ(tooltips.at(0).at(0).toString(), "B");
-    EXPECT_EQ(tooltips.at(0).at(1).toString(), "Calm.\n\n🔒 Read-only profile. ");
+    EXPECT_EQ(shown(tooltips.at(0).at(1)), "Calm.\n\n🔒 Read-only profile. ");
+}
+
+// A profile's own words reach the settings' pane as written, and a picture they name is not read.
+TEST_F(ProfilesComboBoxWidgetTest, AProfilesOwnWordsShowInThePaneAsWrittenAndNameNoFile)
+{
+    const orvel_test::ScratchFolder folder;
+    const orvel_test::FifoWatch fifo(folder / "picture.fifo");
+    const QString words = QStringLiteral("<b>Calm</b> & fast<img src=\"%1\">").arg(fifo.name());
+    add("Mine", picker_profile("Mine", InGameCameraProfileMetadata(words, words)));
+    SettingsTooltipTab pane;
+    QObject::connect(&picker, &ProfilesComboBoxWidget::toolTipNeedsUpdate, &pane, &SettingsTooltipTab::setToolTipInfo);
+    pane.show();
+    enter_closed_box();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    pane.repaint();
+    EXPECT_EQ(fifo.opened(), 0);
+    QStringList read;
+    for (QLabel* label : pane.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&pane))
+            read << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(read.join("\n").contains(words + "\n\nAuthor: " + words)) << read.join("|").toStdString();
 }
 
 TEST_F(ProfilesComboBoxWidgetTest, LeavingTheOpenListSendsTwoEmptyTextsOnce)
