@@ -45,6 +45,7 @@
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/RegularFile.h"
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
@@ -168,9 +169,13 @@ void _log_into_user_folder()
         std::cerr << "update_probe: " << error.what() << "\n";
         return;
     }
-    const int fd = ::open(UserFolderManager::logFilePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd >= 0)
-        Logger::set_output_fd_for_testing(fd);
+    // As the program's own log: a regular file only, and no wait on the way (a FIFO there would hold the probe).
+    try {
+        Logger::set_output_fd_for_testing(regular_file::open(
+            UserFolderManager::logFilePath(), O_WRONLY | O_CREAT | O_APPEND, 0644, "update_probe: cannot open the log"));
+    } catch (const std::filesystem::filesystem_error& error) {
+        std::cerr << error.what() << "; the lines go to the standard output\n";
+    }
 }
 
 int _run_controller(const std::string& operation, int argc, char** argv, const Arguments& arguments)

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/JsonLines.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 
 using orvel_test::ScratchFolder;
@@ -162,5 +164,28 @@ TEST_F(ProbeControllerTest, QuitHandsOverOnlyWithAutomaticUpdates)
         << log();
     EXPECT_EQ(run({"quit", "stable"}).exit_code, 2);
 }
+
+// Something other than a file at the log's place: the run says so, naming it, and goes on, and the thing stays.
+class ProbeOddLogTest : public ProbeControllerTest, public ::testing::WithParamInterface<orvel_test::OddFile>
+{
+};
+
+TEST_P(ProbeOddLogTest, IsNamedAndTheRunGoesOn)
+{
+    const std::filesystem::path log_path = home / ".local/share/Orvel Eye Zevarez/log.txt";
+    std::filesystem::create_directories(log_path.parent_path());
+    orvel_test::make_odd_file(log_path, GetParam());
+    const auto status = std::filesystem::symlink_status(log_path).type();
+
+    const auto configured = run({"configure", "beta"});
+    EXPECT_FALSE(configured.timed_out);
+    EXPECT_EQ(configured.exit_code, 0) << configured.err;
+    EXPECT_NE(configured.err.find("update_probe: cannot open the log"), std::string::npos) << configured.err;
+    EXPECT_NE(configured.err.find(log_path.string()), std::string::npos) << configured.err;
+    EXPECT_EQ(std::filesystem::symlink_status(log_path).type(), status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProbeOddLogTest, ::testing::ValuesIn(orvel_test::EVERY_ODD_FILE),
+    [](const auto& info) { return std::string(orvel_test::odd_file_name(info.param)); });
 
 }   // namespace
