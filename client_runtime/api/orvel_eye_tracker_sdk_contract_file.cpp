@@ -221,37 +221,43 @@ void _log_contract(const char* text)
     ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "%s", text);
 }
 
-// Creates every missing folder on the way to `folder` with owner-only rights.
-bool _create_folders(const fs::path& folder, const SdkContractFileOps& ops, int& error)
+// Creates every missing folder on the way to `folder` with owner-only rights; `failed` names the one that could not
+// be made.
+bool _create_folders(const fs::path& folder, const SdkContractFileOps& ops, int& error, fs::path& failed)
 {
     fs::path partial;
     for (const fs::path& part : folder) {
         partial /= part;
         if (ops.mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
             error = errno;
+            failed = partial;
             return false;
         }
     }
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         error = ENOTDIR;
+        failed = folder;
         return false;
     }
     return true;
 }
 
-bool _write_all(int fd, const std::string& text, const SdkContractFileOps& ops)
+// 0, or why not all of `text` was written (a write that takes nothing counts as the device's failure).
+int _write_all(int fd, const std::string& text, const SdkContractFileOps& ops)
 {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t written = ops.write(fd, text.data() + done, text.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
         done += static_cast<size_t>(written);
     }
-    return true;
+    return 0;
 }
 
 }   // namespace
@@ -375,8 +381,10 @@ bool write_sdk_contract_to(const fs::path& target, const SdkContract& contract, 
 
     const fs::path folder = target.parent_path();
     int error = 0;
-    if (!folder.empty() && !_create_folders(folder, ops, error)) {
-        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: failed to create parent directory: %s", std::strerror(error));
+    fs::path failed;
+    if (!folder.empty() && !_create_folders(folder, ops, error, failed)) {
+        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: failed to create parent directory %s: %s", failed.c_str(),
+                      std::strerror(error));
         return false;
     }
 
@@ -390,21 +398,29 @@ bool write_sdk_contract_to(const fs::path& target, const SdkContract& contract, 
             break;
     }
     if (fd < 0) {
-        _log_contract("SDK contract: failed to open temp file for writing");
+        const int open_error = errno;
+        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: failed to open temp file %s for writing: %s",
+                      temporary.c_str(), std::strerror(open_error));
         return false;
     }
 
-    const bool written = _write_all(fd, text, ops) && ops.fsync(fd) == 0;
-    const bool closed = ops.close(fd) == 0;
-    if (!written || !closed) {
+    // The first step's failure is the one told.
+    int write_error = _write_all(fd, text, ops);
+    if (write_error == 0 && ops.fsync(fd) != 0)
+        write_error = errno;
+    if (ops.close(fd) != 0 && write_error == 0)
+        write_error = errno;
+    if (write_error != 0) {
         ::unlink(temporary.c_str());
-        _log_contract("SDK contract: write failed");
+        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: write failed for %s: %s", temporary.c_str(),
+                      std::strerror(write_error));
         return false;
     }
     if (ops.rename(temporary.c_str(), target.c_str()) != 0) {
         const int rename_error = errno;
         ::unlink(temporary.c_str());
-        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: rename failed: %s", std::strerror(rename_error));
+        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: rename of %s to %s failed: %s", temporary.c_str(),
+                      target.c_str(), std::strerror(rename_error));
         return false;
     }
     // The rename is durable only once the folder itself is synced; the file is in place either way.

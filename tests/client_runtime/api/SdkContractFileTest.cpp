@@ -312,10 +312,15 @@ TEST_F(SdkContractTest, LinkAtTemporaryNameIsNotFollowed)
     EXPECT_EQ(read_sdk_contract(), sample_contract());
 }
 
+// What the line names: the folder in its text, or the temporary file (its name is random) and the target after it.
+enum class Names { TheFolder, TheTemporary, TheTemporaryAndTheTarget };
+
 struct FaultCase {
     const char* name;
     std::function<void(SdkContractFileOps&)> fail;
-    const char* message;
+    const char* line;
+    Names names;
+    const char* cause;
 };
 class SdkContractWriterFaultTest : public SdkContractTest, public ::testing::WithParamInterface<FaultCase> {};
 
@@ -330,7 +335,13 @@ TEST_P(SdkContractWriterFaultTest, FailedStepKeepsOldTargetAndNoTemporary)
     GetParam().fail(ops);
     CapturedStdout out;
     EXPECT_FALSE(write_sdk_contract_to(user_contract(), sample_contract(), ops));
-    EXPECT_NE(out.text().find(GetParam().message), std::string::npos) << out.text();
+    const std::string temporary = user_contract().string() + ".tmp.";
+    const std::string named = GetParam().names == Names::TheFolder ? GetParam().line : GetParam().line + temporary;
+    EXPECT_NE(out.text().find(named), std::string::npos) << out.text();
+    if (GetParam().names == Names::TheTemporaryAndTheTarget) {
+        EXPECT_NE(out.text().find(" to " + user_contract().string() + " failed: "), std::string::npos) << out.text();
+    }
+    EXPECT_NE(out.text().find(GetParam().cause), std::string::npos) << out.text();
     EXPECT_EQ(ScratchFolder::read_file(user_contract()), before);
     EXPECT_EQ(folder_entries(user_contract().parent_path()), std::vector<std::string>{"orv_comms.json"});
 }
@@ -338,10 +349,10 @@ TEST_P(SdkContractWriterFaultTest, FailedStepKeepsOldTargetAndNoTemporary)
 INSTANTIATE_TEST_SUITE_P(Cases, SdkContractWriterFaultTest, ::testing::Values(
     FaultCase{"Folder",
               [](SdkContractFileOps& ops) { ops.mkdir = [](const char*, mode_t) { errno = EACCES; return -1; }; },
-              "SDK contract: failed to create parent directory: Permission denied"},
+              "SDK contract: failed to create parent directory /: ", Names::TheFolder, "Permission denied"},
     FaultCase{"Open",
               [](SdkContractFileOps& ops) { ops.open = [](const char*, int, mode_t) { errno = EACCES; return -1; }; },
-              "SDK contract: failed to open temp file for writing"},
+              "SDK contract: failed to open temp file ", Names::TheTemporary, " for writing: Permission denied"},
     FaultCase{"Write",
               [](SdkContractFileOps& ops) {
                   ops.write = [](int fd, const void* data, size_t size) {
@@ -350,12 +361,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkContractWriterFaultTest, ::testing::Values(
                       return ssize_t(-1);
                   };
               },
-              "SDK contract: write failed"},
+              "SDK contract: write failed for ", Names::TheTemporary, ": No space left on device"},
     FaultCase{"ShortWrite",
               [](SdkContractFileOps& ops) { ops.write = [](int, const void*, size_t) { return ssize_t(0); }; },
-              "SDK contract: write failed"},
+              "SDK contract: write failed for ", Names::TheTemporary, ": Input/output error"},
     FaultCase{"Sync", [](SdkContractFileOps& ops) { ops.fsync = [](int) { errno = EIO; return -1; }; },
-              "SDK contract: write failed"},
+              "SDK contract: write failed for ", Names::TheTemporary, ": Input/output error"},
     FaultCase{"Close",
               [](SdkContractFileOps& ops) {
                   ops.close = [](int fd) {
@@ -364,10 +375,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkContractWriterFaultTest, ::testing::Values(
                       return -1;
                   };
               },
-              "SDK contract: write failed"},
+              "SDK contract: write failed for ", Names::TheTemporary, ": Input/output error"},
     FaultCase{"Rename",
               [](SdkContractFileOps& ops) { ops.rename = [](const char*, const char*) { errno = EXDEV; return -1; }; },
-              "SDK contract: rename failed: Invalid cross-device link"}),
+              "SDK contract: rename of ", Names::TheTemporaryAndTheTarget, "failed: Invalid cross-device link"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a game reads from the user folder: a FIFO, a socket, a device or a folder at orv_comms.json, or a link to
