@@ -346,6 +346,17 @@ TrackingCommunicationServer::Taken TrackingCommunicationServer::_take_clients()
             ++_counts.accepted;
             continue;
         }
+        // The stream is this user's: another account's process is closed before a byte of it, and holds no place.
+        if (const std::optional<uid_t> account = _peer_account(newcomer); account && *account != ::geteuid()) {
+            {
+                std::lock_guard held(_clients_lock);
+                ++_counts.accepted;
+            }
+            if (const auto untold = _other_account_line.note(now))
+                _log_run_line(*untold, "closing connections from another account (uid %u)", unsigned(*account));
+            continue;
+        }
+        _other_account_line.end();
         const auto room = [this](bool& at_cap, bool& may_grow) {
             std::lock_guard held(_clients_lock);
             at_cap = _clients.size() + _dropped.size() >= MAX_CLIENTS;
@@ -482,6 +493,15 @@ void TrackingCommunicationServer::_log_at_cap_runs(Clock::time_point now, bool a
             _log_run_line(*untold, "every place is held by a client that takes its events; turning away new "
                                    "clients that found none");
     }
+}
+
+std::optional<uid_t> TrackingCommunicationServer::_peer_account(const Client& newcomer)
+{
+    sockaddr_in local{};
+    socklen_t local_length = sizeof local;
+    if (::getsockname(newcomer.socket.fd(), reinterpret_cast<sockaddr*>(&local), &local_length) != 0)
+        return std::nullopt;
+    return _accounts.owner(newcomer.peer, local);
 }
 
 void TrackingCommunicationServer::_refuse(Clock::time_point now)

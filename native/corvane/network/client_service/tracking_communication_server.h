@@ -42,8 +42,9 @@ namespace corvane::network {
 // hang-ups before anyone is made to wait. While MAX_WAITING wait a further one turns the one that waited longest
 // away, and the newest are placed first, so a reader is served whatever is queued before it; past
 // MAX_TURN_AWAYS_PER_SLOT turn-aways the queue rests until TURN_AWAY_SLOT_MS is up. One that comes while fewer than
-// the descriptor reserve are free is closed at once. Each run of let-go, waiting, turned-away or refused clients
-// has one log line, and no line comes more often than RunLine allows.
+// the descriptor reserve are free is closed at once, and so is one from another account's process, as the kernel names
+// its account (one it does not name is served). Each run of let-go, waiting, turned-away or refused clients has one
+// log line, and no line comes more often than RunLine allows.
 //
 // Wire form (ours): per event a u32 little-endian byte count, then one serialised corvane.serialization
 // TrackingUpdate holding the event's timestamp and one TrackedUser whose user state is filled as on the tracking
@@ -158,6 +159,8 @@ private:
     // Accept thread, without the lock.
     void _log_at_cap_runs(Clock::time_point now, bool at_cap, bool turned_away);
     void _refuse(Clock::time_point now);   // accept thread: one log line at the start of each run of refusals
+    // Accept thread: the account of a newcomer's process, as the kernel names it; none where it does not.
+    std::optional<uid_t> _peer_account(const Client& newcomer);
     void _wake();
 
     Socket _listen_socket;
@@ -179,6 +182,7 @@ private:
     RunLine _at_cap_line;
     RunLine _turning_away_line;
     RunLine _refusing_line;
+    RunLine _other_account_line;
     RunLine _accept_failed_line;
     std::atomic<std::size_t> _client_count{0};   // _clients.size(), for the frame path's check without the lock
     int _failing_errno = 0;   // accept thread: the cause of the failing accepts since the last good one
@@ -193,6 +197,7 @@ private:
     std::string _event_bytes;
     Clock::time_point _judged_at{};
     std::unique_ptr<LoopbackPeerQueues> _peer_queues;   // none: judged by the window
+    LoopbackPeerQueues _accounts;   // accept thread: whose process a newcomer is
     bool _peer_queues_seen = false;   // a look has shown a peer's queue
     bool _peer_queues_unseen_logged = false;
     std::thread _thread;

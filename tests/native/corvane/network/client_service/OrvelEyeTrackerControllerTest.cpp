@@ -1,11 +1,8 @@
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -29,6 +26,7 @@
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/NetworkLogLines.h"
 #include "tests/support/OtherAccountSocket.h"
+#include "tests/support/PeerInItsOwnProcess.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace corvane::network;
@@ -508,50 +506,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// What a process of its own finds at an endpoint, as this user or as another account: the first bytes of the
-// server's handshake, its connection closed unread, nothing, or no connection. The child makes only system calls,
-// as a child of a threaded process must.
-enum class PeerFinds : char { Greeting = 'g', Close = 'c', Nothing = 't', NoConnection = 'n' };
-
-void PrintTo(PeerFinds finds, std::ostream* out)
-{
-    *out << char(finds);
-}
+using orvel_test::PeerFinds;
 
 PeerFinds peer_finds(const std::string& endpoint, bool other_account)
 {
     socklen_t length = 0;
     const sockaddr_storage address = endpoint_address(endpoint, length);
-    const int wait_ms = orvel_test::load_scaled_ms(5000);
-    int answer[2];
-    if (::pipe2(answer, O_CLOEXEC) != 0)
-        return PeerFinds::NoConnection;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        char found = char(PeerFinds::NoConnection);
-        const uid_t account = orvel_test::OtherAccountSocket::ACCOUNT;
-        if (!other_account || (::setgid(account) == 0 && ::setuid(account) == 0)) {
-            const int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
-                pollfd readable{fd, POLLIN, 0};
-                char byte = 0;
-                found = char(::poll(&readable, 1, wait_ms) != 1       ? PeerFinds::Nothing
-                             : ::recv(fd, &byte, 1, MSG_DONTWAIT) > 0 ? PeerFinds::Greeting
-                                                                      : PeerFinds::Close);
-            }
-        }
-        if (::write(answer[1], &found, 1) != 1)
-            ::_exit(1);
-        ::_exit(0);
-    }
-    ::close(answer[1]);
-    char found = char(PeerFinds::NoConnection);
-    if (pid < 0 || ::read(answer[0], &found, 1) != 1)
-        found = char(PeerFinds::NoConnection);
-    ::close(answer[0]);
-    if (pid > 0)
-        ::waitpid(pid, nullptr, 0);
-    return PeerFinds(found);
+    return orvel_test::peer_in_its_own_process_finds(reinterpret_cast<const sockaddr*>(&address), length,
+                                                     other_account, orvel_test::load_scaled_ms(5000));
 }
 
 enum class Endpoint { RequestPort, StreamPort, RequestFile };
@@ -611,5 +573,5 @@ INSTANTIATE_TEST_SUITE_P(
         ControllerAccountsCase{"AnotherAccountsSubscriberAtTheStreamPort", Endpoint::StreamPort, true, PeerFinds::Close},
         ControllerAccountsCase{"AnotherAccountsRequesterAtAnOpenedRequestFile", Endpoint::RequestFile, true,
                                PeerFinds::Close},
-        ControllerAccountsCase{"ThisUsersRequesterAtTheRequestPort", Endpoint::RequestPort, false, PeerFinds::Greeting}),
+        ControllerAccountsCase{"ThisUsersRequesterAtTheRequestPort", Endpoint::RequestPort, false, PeerFinds::Bytes}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -33,6 +33,7 @@
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/NetworkLogLines.h"
 #include "tests/support/OpenFileLimit.h"
+#include "tests/support/PeerInItsOwnProcess.h"
 #include "tests/support/TextOrder.h"
 
 namespace {
@@ -1058,5 +1059,48 @@ TEST(TrackingCommunicationServerTest, ReleaseClosesClientsAndFreesThePort)
     EXPECT_FALSE(late.connected());
     EXPECT_NO_THROW(TrackingCommunicationServer{port});
 }
+
+using orvel_test::PeerFinds;
+
+// A reader of the port in a process of its own, fed events until it has its answer.
+PeerFinds reader_in_its_own_process_finds(TrackingCommunicationServer& server, bool other_account)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    double timestamp = 1.0;
+    return orvel_test::peer_in_its_own_process_finds(reinterpret_cast<const sockaddr*>(&address), sizeof address,
+        other_account, orvel_test::load_scaled_ms(5000),
+        [&] { server.send_tracking_event(event_with_head(timestamp += 0.02, 0.1)); });
+}
+
+class TrackingCommunicationServerAccountsTest : public ::testing::TestWithParam<bool>
+{
+};
+
+// Every account reaches the loopback port: another account's reader is closed before a byte, with one line, and
+// this user's reader is served all the same.
+TEST_P(TrackingCommunicationServerAccountsTest, AnotherAccountsReaderIsClosedAndThisUsersIsServed)
+{
+    const bool other_account = GetParam();
+    if (other_account && !orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to make a process of another account";
+    NetworkLogLines lines;
+    TrackingCommunicationServer server(0);
+    EXPECT_EQ(reader_in_its_own_process_finds(server, other_account),
+              other_account ? PeerFinds::Close : PeerFinds::Bytes);
+    LoopbackTcpClient reader(server.port());
+    ASSERT_TRUE(server.wait_for_clients(1, 5s));
+    server.send_tracking_event(event_with_head(9.0, 0.2));
+    EXPECT_TRUE(reader.read_length_prefixed_message<TrackingUpdate>().has_value());
+    EXPECT_EQ(lines.count("TrackingCommunicationServer: closing connections from another account (uid "
+                          + std::to_string(orvel_test::OtherAccountSocket::ACCOUNT) + ")"),
+              other_account ? 1u : 0u)
+        << lines.take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerAccountsTest, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "AnotherAccount" : "ThisUser"); });
 
 }   // namespace
