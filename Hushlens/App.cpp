@@ -53,6 +53,7 @@
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
+#include "Common/Utils/OS/dbus_bus_answers.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/PyText.h"
@@ -466,6 +467,17 @@ bool App::session_bus_unreachable(const char* bus_address, const char* runtime_d
     }
 }
 
+namespace {
+
+// Why the session bus is not used, said once the log exists.
+std::optional<std::string>& _silent_session_bus()
+{
+    static std::optional<std::string> problem;
+    return problem;
+}
+
+}   // namespace
+
 void App::disable_unreachable_session_bus()
 {
     if (_system_name() != "Linux")
@@ -473,9 +485,25 @@ void App::disable_unreachable_session_bus()
     // libdbus looks for the launcher in its own folder first, then on the search path.
     const char* search_path = std::getenv("PATH");
     const std::string launcher_path = "/usr/bin" + (search_path != nullptr ? ":" + std::string(search_path) : "");
-    if (session_bus_unreachable(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"),
-                                launcher_path.c_str()))
+    const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
+    if (session_bus_unreachable(given, runtime_dir, launcher_path.c_str())) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+        return;
+    }
+    // Qt connects the bus without a bound, and every window waits for it (the accessibility bridge, the tray): a bus
+    // that takes the connection and never answers would hold the start, and the quit, for good.
+    std::string address = given != nullptr ? std::string(given) : std::string();
+    std::error_code ignored;
+    if (given == nullptr && runtime_dir != nullptr && *runtime_dir != '\0'
+        && fs::is_socket(fs::path(runtime_dir) / "bus", ignored))
+        address = dbus_bus_answers::unix_path_address((fs::path(runtime_dir) / "bus").string());
+    if (address.empty())
+        return;
+    if (std::optional<std::string> problem = dbus_bus_answers::problem(address, std::chrono::seconds(2))) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        _silent_session_bus() = std::move(problem);
+    }
 }
 
 std::optional<std::string> App::xwayland_platform(const char* qt_qpa_platform, const char* session_type,
@@ -494,6 +522,9 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
                             const MainWindowFactory& create_variant_main_window_callback)
 {
     Logger::log_startup("App.run start");
+    if (const std::optional<std::string>& problem = _silent_session_bus())
+        Logger::logw("App: the session bus is not used: " + *problem
+                     + "; the tray, notifications and accessibility go without it.");
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "OrvelEyeTracker";
     const AppCommandLine::Outcome parsed = AppCommandLine::parse(program, arguments);

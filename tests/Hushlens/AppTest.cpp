@@ -23,9 +23,11 @@
 #include "Hushlens/App.h"
 #include "tests/Hushlens/StartupHarness.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DBusAddress.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/ScratchMount.h"
+#include "tests/support/SilentUnixListener.h"
 #include "tests/support/TextOrder.h"
 
 namespace fs = std::filesystem;
@@ -181,6 +183,34 @@ TEST_F(AppStartTest, WhereNoSessionBusCanBeFoundLibdbusIsToldSoAndAGivenAddressS
     EXPECT_NE(log().find("harness: child DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent\n"), std::string::npos)
         << log();
 }
+
+// A session bus that takes the connection and never answers, given or in the runtime folder: libdbus is told there is
+// none, and the log says which and why.
+class AppStartSilentSessionBusTest : public AppStartTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(AppStartSilentSessionBusTest, IsNotUsedAndSaid)
+{
+    const bool given = GetParam();
+    write_config();
+    std::filesystem::create_directories(runtime_folder());
+    const std::filesystem::path socket = given ? home() / "session_bus" : runtime_folder() / "bus";
+    const orvel_test::SilentUnixListener silent(socket.string());
+    Environment environment = {{"XDG_RUNTIME_DIR", runtime_folder().string()}};
+    environment["DBUS_SESSION_BUS_ADDRESS"]
+        = given ? std::optional(orvel_test::dbus_unix_path_address(socket.string())) : std::nullopt;
+    ASSERT_EQ(start({}, environment).exit_code, 0) << log();
+    EXPECT_NE(log().find("harness: child DBUS_SESSION_BUS_ADDRESS=disabled:\n"), std::string::npos) << log();
+    const std::string address = orvel_test::dbus_unix_path_address(socket.string());
+    EXPECT_NE(log().find("App: the session bus is not used: the bus at " + address
+                  + " took the connection and did not answer within 2000 ms"),
+        std::string::npos)
+        << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartSilentSessionBusTest, ::testing::Bool(),
+    [](const auto& info) { return std::string(info.param ? "Given" : "InTheRuntimeFolder"); });
 
 struct TrimCase {
     const char* name;

@@ -158,6 +158,24 @@ std::string system_bus_address()
     return address != nullptr && *address != '\0' ? std::string(address) : std::string(WELL_KNOWN_SYSTEM_BUS);
 }
 
+std::string unix_path_address(const std::string& path)
+{
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string address = "unix:path=";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')
+            || std::strchr("-_/.\\*", c) != nullptr) {
+            address += c;
+        } else {
+            address += '%';
+            address += HEX[byte >> 4];
+            address += HEX[byte & 0xf];
+        }
+    }
+    return address;
+}
+
 std::optional<std::string> problem(const std::string& address, std::chrono::milliseconds bound)
 {
     const auto until = std::chrono::steady_clock::now() + bound;

@@ -12,6 +12,9 @@ namespace dbus_bus_answers {
 // The system bus's address: DBUS_SYSTEM_BUS_ADDRESS, else the well-known socket.
 std::string system_bus_address();
 
+// The address of the socket file at `path`, its bytes escaped as the address format asks.
+std::string unix_path_address(const std::string& path);
+
 // Empty where the bus answered, or where no entry of `address` is a unix socket (the others are left to the
 // library); else why not, naming the address.
 std::optional<std::string> problem(const std::string& address, std::chrono::milliseconds bound);

@@ -121,22 +121,37 @@ TEST_F(MainWindowBlackBoxTest, AFreshStartShowsTheQuickSetupAndSigtermQuitsInOrd
         << log();
 }
 
-// A system bus that takes the connection and never answers (a stopped daemon, a silent proxy): the start goes on
-// without it once its bound has passed, and says so.
-TEST_F(MainWindowBlackBoxTest, ASilentSystemBusHoldsTheStartOnlyForItsBound)
+// A bus that takes the connection and never answers (a stopped daemon, a silent proxy): the start goes on without it
+// once its bound has passed, says so, and SIGTERM still ends the program at once.
+struct SilentBusCase {
+    const char* name;
+    const char* variable;
+    const char* line;
+};
+
+class MainWindowBlackBoxSilentBusTest : public MainWindowBlackBoxTest,
+                                        public ::testing::WithParamInterface<SilentBusCase>
 {
-    const SilentUnixListener silent((home() / "system_bus").string());
-    const std::string address = dbus_unix_path_address((home() / "system_bus").string());
-    const pid_t pid = start({{"DBUS_SYSTEM_BUS_ADDRESS", address}});
+};
+
+TEST_P(MainWindowBlackBoxSilentBusTest, HoldsTheStartOnlyForItsBound)
+{
+    const SilentUnixListener silent((home() / "silent_bus").string());
+    const std::string address = dbus_unix_path_address((home() / "silent_bus").string());
+    const pid_t pid = start({{GetParam().variable, address}});
     ASSERT_GT(pid, 0);
     const bool started = log_shows("UI watchdog started");
     ::kill(pid, SIGTERM);
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(started) << log();
-    EXPECT_NE(log().find("the system bus is not used: the bus at " + address + " took the connection"),
-        std::string::npos)
-        << log();
+    EXPECT_NE(log().find(GetParam().line + address + " took the connection"), std::string::npos) << log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowBlackBoxSilentBusTest,
+    ::testing::Values(SilentBusCase { "TheSystemBus", "DBUS_SYSTEM_BUS_ADDRESS",
+                          "WindowsOSNotificationsManager: the system bus is not used: the bus at " },
+        SilentBusCase { "TheSessionBus", "DBUS_SESSION_BUS_ADDRESS", "App: the session bus is not used: the bus at " }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowBlackBoxTest, AClientServiceThatCannotBindSaysWhyOnceAndTheProgramRunsOn)
 {
