@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "Common/Utils/HexDigit.h"
 
@@ -17,6 +18,7 @@ namespace dbus_bus_answers {
 namespace {
 
 constexpr char WELL_KNOWN_SYSTEM_BUS[] = "unix:path=/var/run/dbus/system_bus_socket";
+constexpr char HEX[] = "0123456789abcdef";
 
 struct UnixEntry {
     std::string name;
@@ -117,17 +119,20 @@ Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until
     const Fd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (socket.get() < 0)
         return Outcome::NotConnected;
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
-        // A full backlog: the library's own blocking connect would wait there.
-        if (errno == EAGAIN || errno == EINPROGRESS)
-            return _wait_for(socket.get(), POLLOUT, until) ? Outcome::Answered : Outcome::Silent;
-        return Outcome::NotConnected;
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN)
+            return Outcome::NotConnected;
+        // A full backlog: the library's own connect waits there for a place, which a stopped server never makes.
+        if (_left_ms(until) == 0)
+            return Outcome::Silent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // The library's first words: a zero byte, then the authentication by this uid, hex-encoded in decimal.
     std::string hello(1, '\0');
     hello += "AUTH EXTERNAL ";
     for (const char digit : std::to_string(::getuid())) {
-        static constexpr char HEX[] = "0123456789abcdef";
         hello += HEX[(static_cast<unsigned char>(digit) >> 4) & 0xf];
         hello += HEX[static_cast<unsigned char>(digit) & 0xf];
     }
@@ -160,7 +165,6 @@ std::string system_bus_address()
 
 std::string unix_path_address(const std::string& path)
 {
-    static constexpr char HEX[] = "0123456789abcdef";
     std::string address = "unix:path=";
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);

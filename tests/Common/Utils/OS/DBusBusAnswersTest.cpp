@@ -105,6 +105,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, DBusBusAnswersTest,
                 return dbus_unix_path_address((f / "missing").string()) + ";" + _silent_at(f, "bus", kept);
             },
             true },
+        BusCase { "ASocketFileWhoseBacklogIsFull",
+            [](const auto& f, auto& kept) {
+                const std::string address = _silent_at(f, "bus", kept);
+                // Connections the listener never takes, until the kernel queues no more.
+                sockaddr_un name {};
+                name.sun_family = AF_UNIX;
+                const std::string path = (f / "bus").string();
+                std::memcpy(name.sun_path, path.data(), path.size());
+                for (int i = 0; i < 1000; ++i) {
+                    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                    kept.push_back(std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); }));
+                    if (::connect(fd, reinterpret_cast<const sockaddr*>(&name), sizeof name) != 0)
+                        break;
+                }
+                return address;
+            },
+            true },
         BusCase { "ABusThatAnswers",
             [](const auto& f, auto& kept) {
                 kept.push_back(std::make_shared<OneAnswer>((f / "bus").string(), "REJECTED EXTERNAL\r\n"));
