@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "Common/Utils/HexDigit.h"
+#include "Common/Utils/OS/OwnedFd.h"
 
 namespace dbus_bus_answers {
 namespace {
@@ -66,26 +67,6 @@ std::optional<UnixEntry> _unix_entry(const std::string& entry)
     return std::nullopt;
 }
 
-class Fd
-{
-public:
-    explicit Fd(int fd)
-        : _fd(fd)
-    {
-    }
-    ~Fd()
-    {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return _fd; }
-
-private:
-    int _fd;
-};
-
 enum class Outcome { NotConnected, Answered, Silent };
 
 int _left_ms(std::chrono::steady_clock::time_point until)
@@ -116,7 +97,7 @@ Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until
     std::memcpy(address.sun_path + offset, entry.name.data(), entry.name.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + entry.name.size()
                                                + (entry.abstract ? 0 : 1));
-    const Fd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    const OwnedFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (socket.get() < 0)
         return Outcome::NotConnected;
     while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {

@@ -26,6 +26,7 @@
 #include "netlink_message/netlink_message.h"
 #endif
 
+#include "Common/Utils/OS/OwnedFd.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/private_folder.h"
 
@@ -72,23 +73,6 @@ std::string _user_folder_suffix()
 constexpr unsigned NAME_HOLDING_STATES = (1u << 10) | (1u << 7);
 // The system's answer never blocks for long, but a start must not hang on it.
 constexpr int DIAGNOSTICS_TIMEOUT_MS = 1000;
-
-class OwnedFd
-{
-public:
-    explicit OwnedFd(int fd) : _fd(fd) {}
-    ~OwnedFd()
-    {
-        if (_fd >= 0)
-            ::close(_fd);
-    }
-    OwnedFd(const OwnedFd&) = delete;
-    OwnedFd& operator=(const OwnedFd&) = delete;
-    int get() const { return _fd; }
-
-private:
-    int _fd;
-};
 
 // One socket of the dump: its abstract name (none for a file or no name) and its account.
 void _note_owner(const unix_diag_msg& socket, int attributes_length, NameOwners& owners)
