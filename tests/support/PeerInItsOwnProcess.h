@@ -1,10 +1,12 @@
 #pragma once
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <ostream>
 
@@ -19,6 +21,18 @@ enum class PeerFinds : char { Bytes = 'b', Close = 'c', Nothing = 't', NoConnect
 inline void PrintTo(PeerFinds finds, std::ostream* out)
 {
     *out << char(finds);
+}
+
+// The IPv6 form of an IPv4 address, as a dual-stack socket (a Java program's, say) reaches an IPv4 listener.
+inline sockaddr_in6 v4_mapped(const sockaddr_in& address)
+{
+    sockaddr_in6 mapped{};
+    mapped.sin6_family = AF_INET6;
+    mapped.sin6_port = address.sin_port;
+    mapped.sin6_addr.s6_addr[10] = 0xff;
+    mapped.sin6_addr.s6_addr[11] = 0xff;
+    std::memcpy(&mapped.sin6_addr.s6_addr[12], &address.sin_addr, sizeof address.sin_addr);
+    return mapped;
 }
 
 // Connects to `address` from a child process, as another account (OtherAccountSocket::ACCOUNT) where asked, and

@@ -13,6 +13,19 @@
 
 namespace corvane::network {
 
+namespace {
+
+// Whether the kernel's address field names `address`: as itself, or in the mapped form of an IPv6 socket that
+// reached our IPv4 listener (a dual-stack peer, which the lookup by IPv4 addresses finds too).
+bool names(std::uint8_t family, const __be32 (&field)[4], in_addr_t address)
+{
+    if (family == AF_INET)
+        return field[0] == address;
+    return family == AF_INET6 && field[0] == 0 && field[1] == 0 && field[2] == htonl(0xffff) && field[3] == address;
+}
+
+}   // namespace
+
 LoopbackPeerQueues::LoopbackPeerQueues()
     : _fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_SOCK_DIAG))
 {
@@ -100,7 +113,8 @@ const inet_diag_msg* LoopbackPeerQueues::_peer_record(const sockaddr_in& peer, c
             const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
             // The lookup falls back to a listening socket on the peer's address; only the connection counts.
             if (found->id.idiag_sport != peer.sin_port || found->id.idiag_dport != local.sin_port
-                || found->id.idiag_src[0] != peer.sin_addr.s_addr || found->id.idiag_dst[0] != local.sin_addr.s_addr) {
+                || !names(found->idiag_family, found->id.idiag_src, peer.sin_addr.s_addr)
+                || !names(found->idiag_family, found->id.idiag_dst, local.sin_addr.s_addr)) {
                 _error = ENOENT;
                 return nullptr;
             }

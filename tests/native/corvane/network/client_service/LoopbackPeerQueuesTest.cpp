@@ -15,17 +15,19 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/PeerInItsOwnProcess.h"
 
 namespace {
 
 using corvane::network::LoopbackPeerQueues;
 using namespace std::chrono_literals;
 
-// A connection on 127.0.0.1 seen from the accepting end: `ours` is the accepted socket, `peer` the connecting one.
+// A connection on 127.0.0.1 seen from the accepting end: `ours` is the accepted socket, `peer` the connecting one,
+// which an AF_INET6 `peer_family` makes a dual-stack socket reaching the listener at the mapped address.
 class LoopbackPair
 {
 public:
-    LoopbackPair()
+    explicit LoopbackPair(int peer_family = AF_INET)
     {
         const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -39,8 +41,14 @@ public:
                 ::close(listening);
             return;
         }
-        peer_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (peer_fd >= 0 && ::connect(peer_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const sockaddr_in6 mapped = orvel_test::v4_mapped(address);
+        const bool dual_stack = peer_family == AF_INET6;
+        peer_fd = ::socket(peer_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (peer_fd >= 0
+            && ::connect(peer_fd, dual_stack ? reinterpret_cast<const sockaddr*>(&mapped)
+                                             : reinterpret_cast<const sockaddr*>(&address),
+                         dual_stack ? sizeof mapped : sizeof address)
+                   == 0) {
             length = sizeof peer;
             ours = ::accept4(listening, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
             length = sizeof local;
@@ -117,5 +125,33 @@ TEST(LoopbackPeerQueuesTest, AConnectionThatIsNotThereGivesNothingWithTheReason)
     EXPECT_EQ(queues.unread_bytes(other.peer, other.local), std::optional<std::uint32_t>(0));
     EXPECT_EQ(queues.error(), 0);
 }
+
+// The kernel shows a dual-stack peer's socket as IPv6, its addresses mapped: it is still the peer, and its account
+// and queue are the ones to go by.
+struct PeerFamilyCase
+{
+    const char* name;
+    int family;
+};
+
+class LoopbackPeerQueuesFamilyTest : public ::testing::TestWithParam<PeerFamilyCase>
+{
+};
+
+TEST_P(LoopbackPeerQueuesFamilyTest, NamesThePeersAccountAndUnreadBytes)
+{
+    LoopbackPair pair(GetParam().family);
+    ASSERT_TRUE(pair.ok());
+    LoopbackPeerQueues queues;
+    EXPECT_EQ(queues.owner(pair.peer, pair.local), std::optional<uid_t>(::geteuid())) << queues.error();
+    const std::string bytes(3000, 'x');
+    ASSERT_EQ(::send(pair.ours, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    EXPECT_EQ(unread_once(queues, pair, 3000), std::optional<std::uint32_t>(3000)) << queues.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoopbackPeerQueuesFamilyTest, ::testing::Values(
+    PeerFamilyCase{"IPv4Socket", AF_INET},
+    PeerFamilyCase{"DualStackSocket", AF_INET6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

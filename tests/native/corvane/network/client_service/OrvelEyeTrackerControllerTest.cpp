@@ -508,10 +508,16 @@ namespace {
 
 using orvel_test::PeerFinds;
 
-PeerFinds peer_finds(const std::string& endpoint, bool other_account)
+// A port's peer may come from a dual-stack socket, at the mapped address.
+PeerFinds peer_finds(const std::string& endpoint, bool other_account, bool dual_stack)
 {
     socklen_t length = 0;
-    const sockaddr_storage address = endpoint_address(endpoint, length);
+    sockaddr_storage address = endpoint_address(endpoint, length);
+    if (dual_stack) {
+        const sockaddr_in6 mapped = orvel_test::v4_mapped(reinterpret_cast<const sockaddr_in&>(address));
+        std::memcpy(&address, &mapped, sizeof mapped);
+        length = sizeof mapped;
+    }
     return orvel_test::peer_in_its_own_process_finds(reinterpret_cast<const sockaddr*>(&address), length,
                                                      other_account, orvel_test::load_scaled_ms(5000));
 }
@@ -524,6 +530,7 @@ struct ControllerAccountsCase
     Endpoint endpoint;
     bool other_account;
     PeerFinds finds;
+    bool dual_stack = false;
 };
 
 class OrvelEyeTrackerControllerAccountsTest : public OrvelEyeTrackerControllerTest,
@@ -553,7 +560,7 @@ TEST_P(OrvelEyeTrackerControllerAccountsTest, AnotherAccountIsClosedAtItsAcceptA
         ASSERT_EQ(::chmod(endpoint.c_str(), 0777), 0);
     }
 
-    EXPECT_EQ(peer_finds(endpoint, param.other_account), param.finds);
+    EXPECT_EQ(peer_finds(endpoint, param.other_account, param.dual_stack), param.finds);
 
     zmq::context_t context;
     RawRequester requester(context, contract->comms1_alt_endpoint);
@@ -573,5 +580,11 @@ INSTANTIATE_TEST_SUITE_P(
         ControllerAccountsCase{"AnotherAccountsSubscriberAtTheStreamPort", Endpoint::StreamPort, true, PeerFinds::Close},
         ControllerAccountsCase{"AnotherAccountsRequesterAtAnOpenedRequestFile", Endpoint::RequestFile, true,
                                PeerFinds::Close},
-        ControllerAccountsCase{"ThisUsersRequesterAtTheRequestPort", Endpoint::RequestPort, false, PeerFinds::Bytes}),
+        ControllerAccountsCase{"AnotherAccountsDualStackRequesterAtTheRequestPort", Endpoint::RequestPort, true,
+                               PeerFinds::Close, true},
+        ControllerAccountsCase{"AnotherAccountsDualStackSubscriberAtTheStreamPort", Endpoint::StreamPort, true,
+                               PeerFinds::Close, true},
+        ControllerAccountsCase{"ThisUsersRequesterAtTheRequestPort", Endpoint::RequestPort, false, PeerFinds::Bytes},
+        ControllerAccountsCase{"ThisUsersDualStackRequesterAtTheRequestPort", Endpoint::RequestPort, false,
+                               PeerFinds::Bytes, true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1062,20 +1062,30 @@ TEST(TrackingCommunicationServerTest, ReleaseClosesClientsAndFreesThePort)
 
 using orvel_test::PeerFinds;
 
-// A reader of the port in a process of its own, fed events until it has its answer.
-PeerFinds reader_in_its_own_process_finds(TrackingCommunicationServer& server, bool other_account)
+// A reader of the port in a process of its own, fed events until it has its answer; a dual-stack one connects at
+// the mapped address.
+PeerFinds reader_in_its_own_process_finds(TrackingCommunicationServer& server, bool other_account, bool dual_stack)
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(server.port()));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_in6 mapped = orvel_test::v4_mapped(address);
     double timestamp = 1.0;
-    return orvel_test::peer_in_its_own_process_finds(reinterpret_cast<const sockaddr*>(&address), sizeof address,
-        other_account, orvel_test::load_scaled_ms(5000),
+    return orvel_test::peer_in_its_own_process_finds(
+        dual_stack ? reinterpret_cast<const sockaddr*>(&mapped) : reinterpret_cast<const sockaddr*>(&address),
+        dual_stack ? sizeof mapped : sizeof address, other_account, orvel_test::load_scaled_ms(5000),
         [&] { server.send_tracking_event(event_with_head(timestamp += 0.02, 0.1)); });
 }
 
-class TrackingCommunicationServerAccountsTest : public ::testing::TestWithParam<bool>
+struct ServerAccountsCase
+{
+    const char* name;
+    bool other_account;
+    bool dual_stack;
+};
+
+class TrackingCommunicationServerAccountsTest : public ::testing::TestWithParam<ServerAccountsCase>
 {
 };
 
@@ -1083,12 +1093,12 @@ class TrackingCommunicationServerAccountsTest : public ::testing::TestWithParam<
 // this user's reader is served all the same.
 TEST_P(TrackingCommunicationServerAccountsTest, AnotherAccountsReaderIsClosedAndThisUsersIsServed)
 {
-    const bool other_account = GetParam();
+    const bool other_account = GetParam().other_account;
     if (other_account && !orvel_test::OtherAccountSocket::can_be_made())
         GTEST_SKIP() << "needs root to make a process of another account";
     NetworkLogLines lines;
     TrackingCommunicationServer server(0);
-    EXPECT_EQ(reader_in_its_own_process_finds(server, other_account),
+    EXPECT_EQ(reader_in_its_own_process_finds(server, other_account, GetParam().dual_stack),
               other_account ? PeerFinds::Close : PeerFinds::Bytes);
     LoopbackTcpClient reader(server.port());
     ASSERT_TRUE(server.wait_for_clients(1, 5s));
@@ -1100,7 +1110,11 @@ TEST_P(TrackingCommunicationServerAccountsTest, AnotherAccountsReaderIsClosedAnd
         << lines.take();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerAccountsTest, ::testing::Bool(),
-    [](const auto& info) { return std::string(info.param ? "AnotherAccount" : "ThisUser"); });
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerAccountsTest, ::testing::Values(
+    ServerAccountsCase{"AnotherAccount", true, false},
+    ServerAccountsCase{"AnotherAccountsDualStackReader", true, true},
+    ServerAccountsCase{"ThisUser", false, false},
+    ServerAccountsCase{"ThisUsersDualStackReader", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
