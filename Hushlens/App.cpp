@@ -56,6 +56,7 @@
 #include "Common/Utils/OS/dbus_bus_answers.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
+#include "Common/Utils/OS/process_environment.h"
 #include "Common/Utils/PyText.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Common/Utils/RegularFile.h"
@@ -488,7 +489,7 @@ void App::disable_unreachable_session_bus()
     const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
     if (session_bus_unreachable(given, runtime_dir, launcher_path.c_str())) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+        process_environment::set("DBUS_SESSION_BUS_ADDRESS", "disabled:", false);
         return;
     }
     // Qt connects the bus without a bound, and every window waits for it (the accessibility bridge, the tray): a bus
@@ -501,7 +502,7 @@ void App::disable_unreachable_session_bus()
     if (address.empty())
         return;
     if (std::optional<std::string> problem = dbus_bus_answers::problem(address, std::chrono::seconds(2))) {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        process_environment::set("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
         _silent_session_bus() = std::move(problem);
     }
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/process_environment.h"
 #include "Hushlens/UIStrings.h"
 
 namespace {
@@ -247,9 +248,11 @@ std::vector<std::string> _linux_appimage_relaunch_command(pid_t application_pid,
 
 void _schedule_linux_appimage_relaunch(const std::string& appimage)
 {
-    // Not registered with the helper processes: stop() at quit must leave it running.
+    // Not registered with the helper processes: stop() at quit must leave it running. The new program judges the
+    // session bus afresh, so it gets what this one was given, not what this one made of it.
+    const Environment as_given = process_environment::as_found(_current_environment());
     _start_detached_process(_linux_appimage_relaunch_command(getpid(), appimage),
-                            _linux_appimage_relaunch_environment(_current_environment()));
+                            _linux_appimage_relaunch_environment(as_given));
 }
 
 }   // namespace updater

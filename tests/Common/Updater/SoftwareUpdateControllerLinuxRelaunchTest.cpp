@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/process_environment.h"
 #include "tests/Common/Updater/UpdaterTestSupport.h"
 #include "tests/support/LoadScaledWait.h"
 
@@ -211,7 +212,8 @@ TEST_F(LinuxRelaunchTest, RelaunchWithoutAppImageFailsBeforeStartingAnything)
 }
 
 // A child process plays the application: it asks for the relaunch, reports the result and ends when told to.
-// The fake AppImage reports its arguments and environment through a FIFO.
+// The fake AppImage reports its arguments and environment through a FIFO. The application had turned off the
+// session bus it was given; the new one gets the bus as given, to judge for itself.
 TEST_F(LinuxRelaunchTest, UpdatedAppImageStartsOnceTheApplicationHasEnded)
 {
     const fs::path report = home() / "report.fifo";
@@ -226,6 +228,8 @@ TEST_F(LinuxRelaunchTest, UpdatedAppImageStartsOnceTheApplicationHasEnded)
     ScopedEnv path_env("PATH", mount + "/usr/bin:" + path);
     ScopedEnv library_env("LD_LIBRARY_PATH", mount + "/usr/lib");
     ScopedEnv report_env("ORVEL_RELAUNCH_REPORT", report.string());
+    const std::string given_bus = "unix:path=/tmp/orvel-relaunch-test-bus";
+    ScopedEnv bus_env("DBUS_SESSION_BUS_ADDRESS", given_bus);
 
     // Our own writer keeps the FIFO from signalling an end between writers.
     const int report_in = open(report.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -243,6 +247,7 @@ TEST_F(LinuxRelaunchTest, UpdatedAppImageStartsOnceTheApplicationHasEnded)
         close(release_pipe[1]);
         std::string line;
         try {
+            process_environment::set("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
             const UpdateApplyResult result = controller._launch_linux_staged_update(true);
             line = std::string(result.started() ? "1|" : "0|") + result.message() + "|" + result.event() + "|"
                    + (result.application_shutdown_requested() ? "1" : "0") + "\n";
@@ -281,6 +286,7 @@ TEST_F(LinuxRelaunchTest, UpdatedAppImageStartsOnceTheApplicationHasEnded)
     EXPECT_NE(started.find("arguments=0\n"), std::string::npos) << started;
     EXPECT_NE(started.find("\nPATH=" + path + "\n"), std::string::npos) << started;
     EXPECT_NE(started.find("\nLD_LIBRARY_PATH=\n"), std::string::npos) << started;
+    EXPECT_NE(started.find("\nDBUS_SESSION_BUS_ADDRESS=" + given_bus + "\n"), std::string::npos) << started;
     EXPECT_EQ(started.find("APPIMAGE="), std::string::npos) << started;
     EXPECT_EQ(started.find("APPDIR="), std::string::npos) << started;
 }
