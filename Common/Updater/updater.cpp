@@ -107,6 +107,13 @@ SoftwareUpdateController::~SoftwareUpdateController()
 {
     // A running QThread must not be destroyed; an owner that forgot stop() still gets a clean end.
     stop();
+    // What stop() left still runs this controller's code (its next step, the sanitizer of its failure): it ends
+    // first. The quit's own bound ends the process should one never end.
+    for (const auto& worker : _left_workers) {
+        if (!worker->isFinished())
+            Logger::logw("Software updater worker still runs as the updater ends; waiting for it");
+        worker->wait();
+    }
 }
 
 void SoftwareUpdateController::set_system_name_for_testing(std::string system_name)
@@ -220,12 +227,14 @@ void SoftwareUpdateController::stop()
             _remove_worker(worker);
             continue;
         }
-        // Destroying a running thread would end the process; it is unlisted and left to end on its own.
+        // Destroying a running thread would end the process; it is unlisted and left to end on its own, before the
+        // controller's end.
         Logger::logw("Software updater worker did not stop within", updater::STOP_WAIT_SEC.count(), "s; leaving it");
         _workers.erase(std::find(_workers.begin(), _workers.end(), worker));
         _worker_success_callbacks.erase(worker);
         _worker_failure_callbacks.erase(worker);
         worker->setParent(nullptr);
+        _left_workers.emplace_back(worker);
     }
 }
 

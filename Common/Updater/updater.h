@@ -383,6 +383,8 @@ private:
     std::shared_ptr<const UpdateMetadata> _metadata;
     std::shared_ptr<const UpdateCheckResult> _last_check_result;
     std::vector<updater::FunctionWorker*> _workers;   // Qt children, in start order
+    // Workers stop() could not wait for: their functions use this controller, which waits for them as it ends.
+    std::vector<std::unique_ptr<updater::FunctionWorker>> _left_workers;
     std::map<updater::FunctionWorker*, std::function<void(const std::any&)>> _worker_success_callbacks;
     std::map<updater::FunctionWorker*, FailureCallback> _worker_failure_callbacks;
     std::atomic<bool> _shutdown_requested{false};

@@ -157,6 +157,31 @@ TEST_F(LifecycleTest, StopCutsShortACheckWhoseFeedNeverAnswers)
     EXPECT_EQ(log.text().find("did not stop within"), std::string::npos) << log.text();
 }
 
+// A worker in a step that does not look at the stop is left by it, and still runs the controller's code as it ends
+// (here the sanitizer of its failure): the controller's end waits for it rather than leave it a freed object.
+TEST_F(LifecycleTest, AWorkerLeftByTheStopEndsBeforeTheController)
+{
+    auto controller = std::make_unique<TestController>(config());
+    std::atomic<bool> release{false};
+    controller->_start_worker(
+        [&]() -> int {
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            throw std::runtime_error("late failure");
+        },
+        [](int) {}, [](const std::string&, SoftwareUpdateFailureKind) {});
+    controller->stop();
+    ASSERT_EQ(log.count("did not stop within"), 1) << log.text();
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        release = true;
+    });
+    controller.reset();
+    EXPECT_EQ(log.count("Software updater worker failed: late failure"), 1) << log.text();
+    EXPECT_EQ(log.count("Software updater worker still runs as the updater ends; waiting for it"), 1) << log.text();
+    releaser.join();
+}
+
 TEST_F(LifecycleTest, OperationsAfterStopEmitNothing)
 {
     feed.put_signed("/orvel/channels.json", channels_document(linux_entry("53113")));
