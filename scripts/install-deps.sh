@@ -14,6 +14,8 @@ PACKAGES=(
     libcurl4-openssl-dev libssl-dev libdw-dev libplist-dev libre2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin libglib2.0-dev
+    # The locales' sources, which the tests compile to run the program's text handling under a user's locale.
+    locales
     fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
     clang-14 libclang-rt-14-dev
     libopencv-dev opencv-doc libjpeg-dev

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/HexDigit.h"
 #include "Hushlens/ConfigIni.h"
 
@@ -116,7 +117,7 @@ bool _folds_to_sig(const std::string& name)
             folded += 's';
             ++i;
         } else {
-            folded += static_cast<char>(std::tolower(c));
+            folded += ascii_lower(static_cast<char>(c));
         }
         if (folded.size() > 3)
             return false;

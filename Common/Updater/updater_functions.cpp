@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "Common/Updater/updater.h"
+#include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/BytePattern.h"
 #include "Common/Utils/JsonFileUtils.h"
 #include "Hushlens/Packaging/release_notes.h"
@@ -87,10 +88,7 @@ std::string _platform_metadata_key(std::string_view system_name)
         return "windows";
     if (system_name == "Linux")
         return "linux";
-    std::string key(system_name);
-    for (char& c : key)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
+    return ascii_lowered(std::string(system_name));
 }
 
 std::string _build_system_name()

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/process_environment.h"
 #include "Hushlens/UIStrings.h"
@@ -35,7 +36,7 @@ std::optional<std::string> _signed_digest(const UpdateJson& platform_entry)
     for (char& c : digest) {
         if (!std::isxdigit(static_cast<unsigned char>(c)))
             return std::nullopt;
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = ascii_lower(c);
     }
     return digest;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
 
 namespace {
 
@@ -14,17 +15,9 @@ double _stored_time(const UpdateJson& state, const std::string& channel_id)
         return 0.0;
     if (it->is_number() && !it->is_boolean())
         return it->get<double>();
-    if (it->is_string()) {
-        const std::string& text = it->get_ref<const std::string&>();
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end != text.c_str()) {
-            while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
-                ++end;
-            if (*end == '\0')
-                return value;
-        }
-    }
+    // Read as written whatever the user's locale: strtod would stop at the point under a decimal comma.
+    if (it->is_string())
+        return py_text::parse_float(it->get_ref<const std::string&>()).value_or(0.0);
     return 0.0;
 }
 

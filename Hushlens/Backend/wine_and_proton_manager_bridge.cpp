@@ -6,19 +6,13 @@
 #include <cstring>
 #include <limits>
 
+#include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 
 namespace wine_and_proton_manager {
 
 namespace {
-
-std::string _lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string _add_failure(const std::string_view value_name, const CompletedCommand& completed)
 {
@@ -37,8 +31,8 @@ std::optional<long long> _python_int_base_zero(const std::string& raw)
     }
     int base = 10;
     if (text.size() >= 2 && text[0] == '0' && std::strchr("xXoObB", text[1]) != nullptr) {
-        base = std::tolower(static_cast<unsigned char>(text[1])) == 'x' ? 16
-            : std::tolower(static_cast<unsigned char>(text[1])) == 'o'  ? 8
+        base = ascii_lower(text[1]) == 'x' ? 16
+            : ascii_lower(text[1]) == 'o'  ? 8
                                                                         : 2;
         text.erase(0, 2);
         if (!text.empty() && text[0] == '_')
@@ -87,7 +81,7 @@ std::string _bridge_service_image_path(const fs::path& service_opentrack_dir, NP
 
 fs::path _compatibility_opentrack_dir_from_modules_dir(const fs::path& npclient_modules_dir)
 {
-    if (_lower(npclient_modules_dir.filename().string()) == "modules")
+    if (ascii_lowered(npclient_modules_dir.filename().string()) == "modules")
         return npclient_modules_dir.parent_path();
     return npclient_modules_dir;
 }
@@ -131,7 +125,7 @@ bool _registry_dword_values_match(const std::optional<std::string>& current_valu
     const auto expected = _python_int_base_zero(expected_value);
     if (current && expected)
         return *current == *expected;
-    return _lower(*current_value) == _lower(expected_value);
+    return ascii_lowered(*current_value) == ascii_lowered(expected_value);
 }
 
 bool _query_bridge_service_registration_matches(const fs::path& pfx_path, const fs::path& wine_binary,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 
@@ -42,9 +43,7 @@ std::string _command_failure_detail(const CompletedCommand& completed)
 
 bool _failure_names_a_missing_entry(const CompletedCommand& completed)
 {
-    std::string detail = _command_failure_detail(completed);
-    std::transform(detail.begin(), detail.end(), detail.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string detail = ascii_lowered(_command_failure_detail(completed));
     return detail.find("unable to find") != std::string::npos || detail.find("not found") != std::string::npos;
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 
+#include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/Network/CurlLibrary.h"
 
 namespace {
@@ -36,12 +37,6 @@ std::string _url_part(const CurlLibrary& curl, CURLU* url, CURLUPart part)
         return {};
     CurlText owned(text, CurlDeleter{&curl});
     return owned.get();
-}
-
-std::string _lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 struct Transfer {
@@ -79,7 +74,7 @@ std::size_t _on_header(char* data, std::size_t size, std::size_t count, void* co
     const auto first = value.find_first_not_of(" \t");
     const auto last = value.find_last_not_of(" \t\r\n");
     value = first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
-    transfer->headers.emplace_back(_lower(line.substr(0, colon)), value);
+    transfer->headers.emplace_back(ascii_lowered(line.substr(0, colon)), value);
     return bytes;
 }
 
@@ -201,7 +196,7 @@ std::optional<HttpClient::Response> _prepare(const CurlLibrary& curl, CURL* h, C
     using Kind = HttpClient::ErrorKind;
     if (curl.url_set(url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
         return _failure(Kind::InvalidUrl, "", "");
-    const std::string scheme = _lower(_url_part(curl, url, CURLUPART_SCHEME));
+    const std::string scheme = ascii_lowered(_url_part(curl, url, CURLUPART_SCHEME));
     // The port as the URL gives it, so the text names the server that was asked; never the user part or the query,
     // which may carry secrets.
     const std::string port = _url_part(curl, url, CURLUPART_PORT);

@@ -19,6 +19,7 @@
 
 #include <corvane/input/hotkeys.h>
 
+#include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/keyboard_display_keymap_wayland.h"
 #include "Common/Utils/OS/keyboard_display_keymap_x11.h"
@@ -41,12 +42,6 @@ std::atomic<int> g_prewarm_running{0};   // atomic as well: read by waiters in t
 std::condition_variable g_prewarm_changed;
 
 thread_local std::string t_thread_name;
-
-std::string _lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string _env(const char* name)
 {
@@ -314,7 +309,7 @@ _ProviderContext _capture_provider_context()
         Logger::logw(std::string("Keyboard display keymap platform detection failed: ") + error.what());
         context.platform_name.clear();
     }
-    context.session_type = _lower(_env("XDG_SESSION_TYPE"));
+    context.session_type = ascii_lowered(_env("XDG_SESSION_TYPE"));
     context.display_name = _env("DISPLAY");
     context.wayland_display_name = _env("WAYLAND_DISPLAY");
     return context;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "Common/Utils/AsciiCase.h"
 #include "detector_core.h"
 #include "evdev_backend.h"
 #include "input_thread.h"
@@ -38,12 +39,6 @@ std::string _env(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-std::string _lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 }   // namespace
@@ -122,11 +117,11 @@ bool HotkeysDetector::Impl::start()
     std::shared_ptr<Impl> self = shared_from_this();
     _dispatch.start("CorvaneInputDispatch", [self](const std::atomic<bool>& stopping) { _run_dispatch(self, stopping); });
     const std::weak_ptr<Impl> weak = self;
-    const std::string platform = _lower(_platform_name);
+    const std::string platform = ascii_lowered(_platform_name);
     const bool x11_session = platform == "xcb"
-        || (platform.empty() && !_env("DISPLAY").empty() && _lower(_env("XDG_SESSION_TYPE")) != "wayland");
+        || (platform.empty() && !_env("DISPLAY").empty() && ascii_lowered(_env("XDG_SESSION_TYPE")) != "wayland");
     // XWayland sees only the keys its own clients get; the input devices see those of every window.
-    const std::string session_type = _lower(_env("XDG_SESSION_TYPE"));
+    const std::string session_type = ascii_lowered(_env("XDG_SESSION_TYPE"));
     _x11_sees_every_key = session_type == "x11" || (session_type != "wayland" && _env("WAYLAND_DISPLAY").empty());
     if (_options.use_x11 && x11_session) {
         _x11 = std::make_unique<X11Backend>([weak](const InputEvent& event) {

@@ -7,6 +7,7 @@
 #include "Common/Updater/feed_config.h"
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/ConfigIni.h"
+#include "tests/support/ScratchLocale.h"
 
 namespace {
 
@@ -65,6 +66,11 @@ TEST_P(FeedConfigRedactTest, HidesTokenAndSignatures)
 {
     const auto& c = GetParam();
     EXPECT_EQ(redact_sas_token_from_text(c.text, c.token), c.redacted);
+    // Qt gives the program the user's locale, and a Turkish one has its own case for 'I'.
+    const orvel_test::ScratchLocale turkish("tr_TR");
+    if (turkish.failure())
+        GTEST_SKIP() << *turkish.failure();
+    EXPECT_EQ(redact_sas_token_from_text(c.text, c.token), c.redacted) << "under a Turkish locale";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeedConfigRedactTest, ::testing::Values(
@@ -100,12 +106,20 @@ TEST(FeedConfigTest, LoggingUrlShowsMarkersWhereSecretsStood)
 TEST(FeedConfigTest, EverySignatureSpellingTheMergeKeepsIsHiddenInTheLog)
 {
     const UpdateFeedConfig config(B, "?sv=1&se=2");
-    for (const std::string name : {"sig", "SiG", "\u017Fig", "\u017FIG", "%73ig", "%C5%BFig"}) {
-        const std::string address = "a.json?" + name + "=own";
-        // The address already carries a signature, so the merge adds no token.
-        EXPECT_EQ(config.build_url(address), B + "/" + address) << name;
-        EXPECT_EQ(config.build_url_for_logging(address), B + "/a.json?" + name + "=<redacted-sas-signature>") << name;
-    }
+    const auto every_spelling = [&](const char* where) {
+        for (const std::string name : {"sig", "SiG", "SIG", "\u017Fig", "\u017FIG", "%73ig", "%C5%BFig"}) {
+            const std::string address = "a.json?" + name + "=own";
+            // The address already carries a signature, so the merge adds no token.
+            EXPECT_EQ(config.build_url(address), B + "/" + address) << name << where;
+            EXPECT_EQ(config.build_url_for_logging(address), B + "/a.json?" + name + "=<redacted-sas-signature>")
+                << name << where;
+        }
+    };
+    every_spelling("");
+    const orvel_test::ScratchLocale turkish("tr_TR");
+    if (turkish.failure())
+        GTEST_SKIP() << *turkish.failure();
+    every_spelling(" under a Turkish locale");
 }
 
 TEST(FeedConfigTest, UnbalancedBracketsFailOnlyWithAToken)

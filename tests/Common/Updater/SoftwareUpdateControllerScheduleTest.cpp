@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/ScratchLocale.h"
 
 using namespace updater_test;
 using orvel_test::ScratchFolder;
@@ -161,6 +162,7 @@ struct ClockedDueCase {
     std::string stored;   // the "stable" member's JSON text; "" : no member
     double age_seconds;   // added to the stored number's slot "@"
     bool due;
+    const char* locale = nullptr;   // the user's, as Qt sets it; the C library's own without one
 };
 
 class ClockedDueTest : public ClockedScheduleTest, public ::testing::WithParamInterface<ClockedDueCase> {};
@@ -176,6 +178,9 @@ TEST_P(ClockedDueTest, DueFromOneFullIntervalOn)
     }
     _scratch.write_file("updates/update-check-state.json",
                         member.empty() ? std::string("{\"beta\": 1}") : "{\"stable\": " + member + "}");
+    std::optional<orvel_test::ScratchLocale> locale;
+    if (c.locale != nullptr && locale.emplace(c.locale).failure())
+        GTEST_SKIP() << *locale->failure();
     EXPECT_EQ(controller._automatic_check_is_due("stable"), c.due);
 }
 
@@ -185,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClockedDueTest, ::testing::Values(
     ClockedDueCase{"TextOneSecondYounger", "\"@\"", 86399, false},
     ClockedDueCase{"TextExactlyOneInterval", "\" @ \"", 86400, true},
     ClockedDueCase{"TextWithLetters", "\"@s\"", 10, true},
+    ClockedDueCase{"TextOneSecondYoungerUnderADecimalComma", "\"@\"", 86399, false, "de_DE"},
     ClockedDueCase{"InTheFuture", "@", -86000, false},
     ClockedDueCase{"Boolean", "true", 0, true},
     ClockedDueCase{"Null", "null", 0, true},
