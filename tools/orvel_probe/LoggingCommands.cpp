@@ -20,6 +20,7 @@
 #include "Common/Utils/threaded_mixpanel.h"
 #include "Hushlens/Utils/TrackerFeatureUsageAnalyticsManager.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "Common/Utils/PyText.h"
 
 namespace {
 
@@ -55,17 +56,11 @@ public:
     }
     double number(const std::string& name) const
     {
-        const std::string text = required(name);
-        std::size_t used = 0;
-        double value = 0.0;
-        try {
-            value = std::stod(text, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != text.size() || value < 0.0)
+        // Not stod: Qt has set the user's locale, where the point may be a comma.
+        const std::optional<double> value = py_text::parse_float(required(name));
+        if (!value || *value < 0.0)
             throw std::invalid_argument(name + " needs a number of at least 0");
-        return value;
+        return *value;
     }
     bool has(const std::string& name) const { return _values.count(name) != 0; }
 

@@ -17,8 +17,18 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "Common/Utils/PyText.h"
 
 namespace {
+
+// Seconds as written, a point whatever the locale Qt has set; a refusal names the option.
+double _seconds(const std::string& text)
+{
+    const std::optional<double> seconds = py_text::parse_float(text);
+    if (!seconds || *seconds < 0.0)
+        throw std::invalid_argument("--timeout needs a number of seconds, not " + text);
+    return *seconds;
+}
 
 namespace wpm = wine_and_proton_manager;
 using orvel_json::Value;
@@ -248,7 +258,7 @@ int probe_macos_metadata(const ProbeArguments& raw)
     if (i < arguments.size() && arguments[i] == "--timeout") {
         if (i + 1 >= arguments.size())
             throw std::invalid_argument(usage);
-        timeout = std::stod(arguments[i + 1]);
+        timeout = _seconds(arguments[i + 1]);
         i += 2;
     }
     if (i >= arguments.size() || arguments[i] != "--" || i + 1 >= arguments.size())
@@ -301,7 +311,7 @@ WineOptions _wine_options(const ProbeArguments& arguments, std::size_t first)
         else if (argument == "--display-name")
             options.display_name = value();
         else if (argument == "--timeout")
-            options.timeout = std::stod(value());
+            options.timeout = _seconds(value());
         else if (argument == "--prune")
             options.prune = true;
         else if (argument == "--modules" || argument == "--contract" || argument == "--mode"

@@ -17,6 +17,7 @@
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/Utils/OS/display_utils.h"
+#include "Common/Utils/PyText.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ std::optional<Options> _parse(const QStringList& arguments)
             const QString& option = arguments[i];
             const bool has_value = i + 1 < arguments.size();
             if (option == "--dwell" && has_value) {
-                options.dwell_sec = std::stod(arguments[++i].toStdString());
+                // Not stod: Qt has set the user's locale, where the point may be a comma.
+                const std::optional<double> dwell = py_text::parse_float(arguments[++i].toStdString());
+                if (!dwell)
+                    return std::nullopt;
+                options.dwell_sec = *dwell;
             } else if (option == "--mode" && has_value) {
                 const QString mode = arguments[++i];
                 if (mode == "center")

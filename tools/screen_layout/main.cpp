@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Backend/screen_manager.h"
+#include "Common/Utils/PyText.h"
 
 namespace {
 
@@ -104,11 +105,11 @@ int main(int argc, char** argv)
         if (option == "--main-screen") {
             main_screen_uid = value;
         } else if (option == "--tilt") {
-            try {
-                tilt = std::stod(value);
-            } catch (const std::exception&) {
+            // Not stod: Qt has set the user's locale, where the point may be a comma.
+            const std::optional<double> given = py_text::parse_float(value);
+            if (!given)
                 return _usage();
-            }
+            tilt = *given;
         } else if (option == "--camera-position") {
             if (value != "top" && value != "bottom")
                 return _usage();

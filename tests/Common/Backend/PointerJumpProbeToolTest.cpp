@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,13 +9,16 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/OffscreenScreens.h"
+#include "tests/support/ScratchLocale.h"
 
 namespace {
 
 // Runs the probe on the three-screen layout, B (1920, 0, 2560 x 1440) second.
-std::vector<nlohmann::json> _runPointerJumpProbe(const std::vector<std::string>& arguments, const std::string& input)
+std::vector<nlohmann::json> _runPointerJumpProbe(const std::vector<std::string>& arguments, const std::string& input,
+                                                 const orvel_test::EnvironmentChanges& environment = {})
 {
     orvel_test::ChildOptions options;
+    options.environment = environment;
     options.stdin_text = input;
     options.environment["QT_QPA_PLATFORM"] = orvel_test::offscreen_with_screens(THREE_SCREENS_FILE);
     const auto result = orvel_test::run_child(POINTER_JUMP_PROBE, arguments, options);
@@ -42,8 +46,20 @@ TEST(PointerJumpProbeToolTest, WarpsToTheClampedGazeOnTheMainScreen)
     EXPECT_DOUBLE_EQ(lines[1]["t"].get<double>(), 0.5);
 }
 
-TEST(PointerJumpProbeToolTest, JumpsToTheLookedAtScreenAfterTheDwell)
+// The dwell reads as written under the user's locale too, where a decimal comma is the rule.
+class PointerJumpProbeLocaleTest : public ::testing::TestWithParam<const char*>
 {
+};
+
+TEST_P(PointerJumpProbeLocaleTest, JumpsToTheLookedAtScreenAfterTheDwell)
+{
+    std::optional<orvel_test::ScratchLocale> locale;
+    orvel_test::EnvironmentChanges environment;
+    if (const char* language = GetParam(); *language != '\0') {
+        if (locale.emplace(language).failure())
+            GTEST_SKIP() << *locale->failure();
+        environment["LANG"] = std::string(language) + ".UTF-8";
+    }
     const auto lines = _runPointerJumpProbe(
         {"--main", "0", "--dwell", "0.1"},
         R"({"t": 0.0, "gaze": [[960, 540, true], [1280, 720, false], [0, 0, true]], "pointer": [100, 100]})"
@@ -53,7 +69,8 @@ TEST(PointerJumpProbeToolTest, JumpsToTheLookedAtScreenAfterTheDwell)
         R"({"t": 0.1, "gaze": [[960, 540, true], [1280, 720, false], [0, 0, true]]})"
         "\n"
         R"({"t": 0.2, "gaze": null})"
-        "\n");
+        "\n",
+        environment);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1]["jumped"], 0);
     EXPECT_EQ(lines[2]["jumped"], 1);
@@ -61,6 +78,9 @@ TEST(PointerJumpProbeToolTest, JumpsToTheLookedAtScreenAfterTheDwell)
     EXPECT_EQ(lines[2]["pointer"], nlohmann::json::array({3199, 719}));
     EXPECT_EQ(lines[3]["jumped"], 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, PointerJumpProbeLocaleTest, ::testing::Values("", "de_DE"),
+    [](const auto& info) { return *info.param == '\0' ? std::string("CLocale") : std::string(info.param); });
 
 // Three 1920 x 1080 screens in a row, A the main one, run at a scale the way Qt scales on X11: each screen keeps
 // its corner in device pixels and only its size is divided.
