@@ -1,10 +1,12 @@
 #pragma once
 // What can stand in a folder in place of a regular file, made for a test at a path of its scratch folder.
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -93,13 +95,25 @@ inline void make_odd_file(const std::filesystem::path& path, OddFile kind)
         check(::mkfifo(path.c_str(), 0600) == 0);
         return;
     case OddFile::Socket: {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        check(fd >= 0);
+        // Bound through the folder's descriptor: a deep scratch path may not fit in a socket's address.
+        const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        check(folder >= 0);
+        const std::string short_path = "/proc/self/fd/" + std::to_string(folder) + "/" + path.filename().string();
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
-        path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
+        bool bound = false;
+        if (fd >= 0 && short_path.size() < sizeof address.sun_path) {
+            short_path.copy(address.sun_path, short_path.size());
+            bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        } else if (fd >= 0) {
+            errno = ENAMETOOLONG;
+        }
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        ::close(folder);
+        errno = error;
         check(bound);
         return;
     }

@@ -18,7 +18,9 @@ namespace orvel_test {
 // login entry in the developer's XDG_CONFIG_HOME), a Wine or Proton prefix (the program counts itself inside one
 // and lists the prefix among the game connection methods), the debug switches of Qt and the libraries beneath it
 // (their lines fill the logs the tests measure and the output they read) and the network proxies (the tests' servers
-// are local). A test that wants one of them names it for itself or for the program it starts.
+// are local), and the temporary folder, whose path may leave no room for a socket's name in the scratch folders made
+// there (the system's own /tmp is short). A test that wants one of them names it for itself or for the program it
+// starts.
 inline constexpr const char* DEVELOPER_SESSION_VARIABLES[] = { "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME",
     "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT",
     "LC_IDENTIFICATION", "LANGUAGE", "XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP",
@@ -29,7 +31,7 @@ inline constexpr const char* DEVELOPER_SESSION_VARIABLES[] = { "LC_ALL", "LC_CTY
     "WINEPREFIX", "STEAM_COMPAT_DATA_PATH", "STEAM_COMPAT_CLIENT_INSTALL_PATH", "PROTON_VERSION", "PROTON_LOG",
     "CX_BOTTLE", "CX_BOTTLE_PATH", "WINEDEBUG", "QT_LOGGING_RULES", "QT_LOGGING_CONF", "QT_MESSAGE_PATTERN",
     "QT_DEBUG_PLUGINS", "OPENCV_LOG_LEVEL", "GST_DEBUG", "G_MESSAGES_DEBUG", "FC_DEBUG", "http_proxy", "https_proxy",
-    "ftp_proxy", "all_proxy", "no_proxy", "HTTP_PROXY", "HTTPS_PROXY", "FTP_PROXY", "ALL_PROXY", "NO_PROXY" };
+    "ftp_proxy", "all_proxy", "no_proxy", "HTTP_PROXY", "HTTPS_PROXY", "FTP_PROXY", "ALL_PROXY", "NO_PROXY", "TMPDIR" };
 
 // The developer's displays. Offscreen, the program still opens the display named here for its keyboard map, its
 // hotkeys and its stacking watch, so a test would read the developer's keys and watch their windows. Kept only where

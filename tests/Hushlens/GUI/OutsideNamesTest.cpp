@@ -117,7 +117,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutsideNamesTest,
                 return holder;
             } },
         OutsideNameCase { "ACutName",
-            [](const QString& outside) { return std::make_shared<ElidedTextLabelWidget>(outside); } },
+            [](const QString& outside) {
+                // Wide enough for the whole name whatever the font and the scratch folder's path: only the cut
+                // would hide it.
+                auto label = std::make_shared<ElidedTextLabelWidget>(outside);
+                label->setMinimumWidth(label->fontMetrics().horizontalAdvance(outside) + 16);
+                return label;
+            } },
         OutsideNameCase { "AHoveredProfilesTitle",
             [](const QString& outside) {
                 auto pane = std::make_shared<SettingsTooltipTab>();

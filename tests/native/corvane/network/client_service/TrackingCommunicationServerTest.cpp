@@ -1100,6 +1100,8 @@ TEST_P(TrackingCommunicationServerAccountsTest, AnotherAccountsReaderIsClosedAnd
     TrackingCommunicationServer server(0);
     EXPECT_EQ(reader_in_its_own_process_finds(server, other_account, GetParam().dual_stack),
               other_account ? PeerFinds::Close : PeerFinds::Bytes);
+    // The child's place is let go only once the server sees its close: the count must not be the child's.
+    ASSERT_TRUE(server.wait_for_clients_at_most(0, 5s));
     LoopbackTcpClient reader(server.port());
     ASSERT_TRUE(server.wait_for_clients(1, 5s));
     server.send_tracking_event(event_with_head(9.0, 0.2));
