@@ -1,9 +1,11 @@
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 
@@ -49,31 +51,85 @@ std::optional<json> _parse_root(const std::string& bytes)
     return root;
 }
 
-// The whole of an opened regular file that `accept` takes, then closed; none for anything else. Opened without
-// waiting (O_NONBLOCK), the kind is judged on the descriptor: a FIFO or a device in its place is never read.
-template <typename Accept>
-std::optional<std::string> _read_regular(int fd, Accept accept)
+// Why a file at the contract's path was not read: empty when nothing stands there. `info` describes what stands
+// there, when known.
+struct Refusal {
+    std::string why;
+    std::optional<struct stat> info;
+};
+
+const char* _kind_name(mode_t mode)
 {
-    if (fd < 0)
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISLNK(mode))
+        return "a link";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "of another kind";
+}
+
+std::string _not_regular(mode_t mode)
+{
+    return std::string("not a regular file but ") + _kind_name(mode);
+}
+
+// The whole of the regular file at `path`, opened without waiting (O_NONBLOCK) and judged on the descriptor, so a
+// FIFO or a device in its place is never read. With `owner`, only the file itself (not a link), owned by `owner`
+// and writable by no one else, is read.
+std::optional<std::string> _read_regular(const fs::path& path, std::optional<uid_t> owner, Refusal& refusal)
+{
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (owner ? O_NOFOLLOW : 0);
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        const int open_error = errno;
+        if (open_error == ENOENT)
+            return std::nullopt;
+        struct stat info {};
+        if ((owner ? ::lstat(path.c_str(), &info) : ::stat(path.c_str(), &info)) == 0) {
+            refusal.info = info;
+            if (!S_ISREG(info.st_mode)) {
+                refusal.why = _not_regular(info.st_mode);
+                return std::nullopt;
+            }
+        }
+        refusal.why = std::strerror(open_error);
         return std::nullopt;
+    }
     std::string bytes;
     struct stat info {};
-    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && accept(info);
-    if (read) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known)
+        refusal.info = info;
+    if (!known) {
+        refusal.why = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        refusal.why = _not_regular(info.st_mode);
+    } else if (owner && info.st_uid != *owner) {
+        refusal.why = "owned by uid " + std::to_string(info.st_uid) + ", not " + std::to_string(*owner);
+    } else if (owner && (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        refusal.why = std::string("writable by group or others (mode ") + mode + ")";
+    } else {
         char buffer[8192];
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
-                read = false;
+                refusal.why = std::string("read failed: ") + std::strerror(errno);
             if (got <= 0)
                 break;
             bytes.append(buffer, static_cast<size_t>(got));
         }
     }
     ::close(fd);
-    if (!read)
+    if (!refusal.why.empty())
         return std::nullopt;
     return bytes;
 }
@@ -82,8 +138,63 @@ std::optional<std::string> _read_file(const fs::path& path)
 {
     if (path.empty())
         return std::nullopt;
-    return _read_regular(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK),
-                         [](const struct stat&) { return true; });
+    Refusal ignored;
+    return _read_regular(path, std::nullopt, ignored);
+}
+
+// Tells why the contract file was not used once per change of what stands there (its kind, mode, owner, size and
+// time) or of the reason: a game's reader retries every second, and its log is the game's.
+class RefusalLog
+{
+public:
+    explicit RefusalLog(const char* use) : _use(use) {}
+
+    void refused(const fs::path& path, const Refusal& refusal)
+    {
+        std::string key = path.string() + '\n' + refusal.why;
+        if (const auto& i = refusal.info) {
+#ifdef __APPLE__
+            const timespec& time = i->st_mtimespec;
+#else
+            const timespec& time = i->st_mtim;
+#endif
+            key += '\n' + std::to_string(i->st_dev) + ':' + std::to_string(i->st_ino) + ':' + std::to_string(i->st_mode)
+                   + ':' + std::to_string(i->st_uid) + ':' + std::to_string(i->st_size) + ':'
+                   + std::to_string(time.tv_sec) + '.' + std::to_string(time.tv_nsec);
+        }
+        {
+            std::lock_guard held(_lock);
+            if (key == _told)
+                return;
+            _told = std::move(key);
+        }
+        ORV_LOG_ERROR(SDK_CONTRACT_LOGGER, "SDK contract: %s not used%s: %s", path.c_str(), _use,
+                      refusal.why.c_str());
+    }
+
+    // What was refused no longer stands there: the same refusal later is told again.
+    void forget()
+    {
+        std::lock_guard held(_lock);
+        _told.clear();
+    }
+
+private:
+    const char* const _use;
+    std::mutex _lock;
+    std::string _told;   // guarded by _lock; empty: nothing told
+};
+
+RefusalLog& _reader_refusals()
+{
+    static RefusalLog log("");
+    return log;
+}
+
+RefusalLog& _launcher_refusals()
+{
+    static RefusalLog log(" to launch");
+    return log;
 }
 
 std::vector<SdkRuntimeVariant> _parse_runtime_variants(const json& root)
@@ -260,6 +371,30 @@ int _write_all(int fd, const std::string& text, const SdkContractFileOps& ops)
     return 0;
 }
 
+std::optional<SdkContract> _read_and_tell(const fs::path& path, std::optional<uid_t> owner, RefusalLog& refusals)
+{
+    if (path.empty())
+        return std::nullopt;
+    Refusal refusal;
+    const std::optional<std::string> bytes = _read_regular(path, owner, refusal);
+    if (!bytes) {
+        if (refusal.why.empty())
+            refusals.forget();   // nothing there: the application has not written it yet
+        else
+            refusals.refused(path, refusal);
+        return std::nullopt;
+    }
+    const auto root = _parse_root(*bytes);
+    std::optional<SdkContract> contract = root ? _contract_from_root(*root) : std::nullopt;
+    if (!contract) {
+        refusal.why = root ? "no schema version 4 variant with every endpoint" : "not JSON";
+        refusals.refused(path, refusal);
+        return std::nullopt;
+    }
+    refusals.forget();
+    return contract;
+}
+
 }   // namespace
 
 fs::path get_orvel_local_app_data_dir_for_system(const std::string& system_name)
@@ -299,10 +434,7 @@ std::optional<SdkContract> parse_sdk_contract(const std::string& bytes)
 
 std::optional<SdkContract> read_sdk_contract()
 {
-    const auto bytes = _read_file(get_sdk_contract_file_path());
-    if (!bytes)
-        return std::nullopt;
-    return parse_sdk_contract(*bytes);
+    return _read_and_tell(get_sdk_contract_file_path(), std::nullopt, _reader_refusals());
 }
 
 std::vector<SdkRuntimeVariant> read_sdk_runtime_variants()
@@ -318,18 +450,8 @@ std::vector<SdkRuntimeVariant> read_sdk_runtime_variants()
 
 std::optional<SdkContract> read_trusted_sdk_contract(uid_t owner)
 {
-    const fs::path path = get_sdk_contract_file_path();
-    if (path.empty())
-        return std::nullopt;
     // The checks run on the opened file itself, so the file cannot be swapped between check and read.
-    const std::optional<std::string> bytes =
-        _read_regular(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK),
-                      [owner](const struct stat& info) {
-                          return info.st_uid == owner && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-                      });
-    if (!bytes)
-        return std::nullopt;
-    return parse_sdk_contract(*bytes);
+    return _read_and_tell(get_sdk_contract_file_path(), owner, _launcher_refusals());
 }
 
 std::string serialize_sdk_contract(const SdkContract& contract)

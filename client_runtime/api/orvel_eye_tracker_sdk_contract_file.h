@@ -9,8 +9,9 @@
 #include <sys/types.h>
 
 // The SDK contract file "orv_comms.json": how a client finds the running application, how to start it and which
-// copies of the client library the application staged. Readers are tolerant and silent; the writer replaces the
-// file atomically. Shared by the client library and the application side.
+// copies of the client library the application staged. Readers are tolerant; the contract readers tell a file they
+// cannot use in one line, once per change of what stands there. The writer replaces the file atomically. Shared by
+// the client library and the application side.
 namespace corvane::orvel_eye_tracker {
 
 enum class SdkLaunchMethodKind : int32_t { URI = 0, EXECUTABLE = 1, APP_BUNDLE = 2 };
@@ -51,13 +52,16 @@ std::filesystem::path get_orvel_local_app_data_dir_for_system(const std::string&
 // ORV_COMMS_FILE when set and not empty, else the per-user folder's contract file, else empty.
 std::filesystem::path get_sdk_contract_file_path();
 
+// None for a file that is no contract, told in one line per change of what stands there; silently none where no
+// file stands.
 std::optional<SdkContract> read_sdk_contract();
-std::vector<SdkRuntimeVariant> read_sdk_runtime_variants();
+std::vector<SdkRuntimeVariant> read_sdk_runtime_variants();   // silent
 // Parses contract text; the tolerant rules of the reader.
 std::optional<SdkContract> parse_sdk_contract(const std::string& bytes);
 
 // Reads the contract only when the file itself (not a link) is a regular file owned by `owner` and not
-// writable by group or others: the launcher starts what it names.
+// writable by group or others: the launcher starts what it names. A refused file is told as read_sdk_contract
+// tells one.
 std::optional<SdkContract> read_trusted_sdk_contract(uid_t owner);
 
 // Writes the per-user contract file; throws nlohmann::json::type_error for a string that is not UTF-8.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -71,6 +74,7 @@ struct ReaderCase {
     const char* name;
     std::string text;
     std::function<void(const std::optional<SdkContract>&)> check;
+    const char* refused = nullptr;   // why the file is told as not used; none: read silently
 };
 class SdkContractReaderTest : public ::testing::TestWithParam<ReaderCase> {};
 
@@ -81,10 +85,21 @@ TEST_P(SdkContractReaderTest, ReadsTolerantly)
     ScopedEnv comms("ORV_COMMS_FILE", file.string());
     CapturedStdout out;
     GetParam().check(read_sdk_contract());
-    EXPECT_EQ(out.text(), "");   // the reader never logs
+    GetParam().check(read_sdk_contract());   // a retry on the same file is not told again
+    const std::string text = out.text();
+    if (GetParam().refused == nullptr) {
+        EXPECT_EQ(text, "");
+        return;
+    }
+    EXPECT_NE(text.find("): SDK contract: " + file.string() + " not used: " + GetParam().refused + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
 const auto NONE = [](const std::optional<SdkContract>& c) { EXPECT_FALSE(c.has_value()); };
+constexpr const char* NOT_JSON = "not JSON";
+constexpr const char* NO_VARIANT = "no schema version 4 variant with every endpoint";
 
 INSTANTIATE_TEST_SUITE_P(Cases, SdkContractReaderTest, ::testing::Values(
     ReaderCase{"Complete", R"({"schema_variants": [)" + variant_json() + "]}",
@@ -97,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkContractReaderTest, ::testing::Values(
                    EXPECT_TRUE(c->launch_methods.empty());
                    EXPECT_TRUE(c->runtime_variants.empty());
                }},
-    ReaderCase{"NotJson", "{\"schema_variants\": [", NONE},
-    ReaderCase{"Empty", "", NONE},
-    ReaderCase{"RootNotObject", "[1, 2]", NONE},
-    ReaderCase{"VariantsNotArray", R"({"schema_variants": {}})", NONE},
-    ReaderCase{"SchemaThree", R"({"schema_variants": [)" + variant_json("", "3") + "]}", NONE},
-    ReaderCase{"SchemaFourPointZero", R"({"schema_variants": [)" + variant_json("", "4.0") + "]}", NONE},
-    ReaderCase{"SchemaAsText", R"({"schema_variants": [)" + variant_json("", "\"4\"") + "]}", NONE},
-    ReaderCase{"CommentsAreNotJson", "// note\n{\"schema_variants\": [" + variant_json() + "]}", NONE},
+    ReaderCase{"NotJson", "{\"schema_variants\": [", NONE, NOT_JSON},
+    ReaderCase{"Empty", "", NONE, NOT_JSON},
+    ReaderCase{"RootNotObject", "[1, 2]", NONE, NO_VARIANT},
+    ReaderCase{"VariantsNotArray", R"({"schema_variants": {}})", NONE, NO_VARIANT},
+    ReaderCase{"SchemaThree", R"({"schema_variants": [)" + variant_json("", "3") + "]}", NONE, NO_VARIANT},
+    ReaderCase{"SchemaFourPointZero", R"({"schema_variants": [)" + variant_json("", "4.0") + "]}", NONE, NO_VARIANT},
+    ReaderCase{"SchemaAsText", R"({"schema_variants": [)" + variant_json("", "\"4\"") + "]}", NONE, NO_VARIANT},
+    ReaderCase{"CommentsAreNotJson", "// note\n{\"schema_variants\": [" + variant_json() + "]}", NONE, NOT_JSON},
     ReaderCase{"FirstOfTwoCompleteWins",
                R"({"schema_variants": [)" + variant_json(R"(, "launch": {"methods": [{"kind": "uri", "target": "first:x"}]})")
                    + "," + variant_json(R"(, "launch": {"methods": [{"kind": "uri", "target": "second:x"}]})") + "]}",
@@ -385,19 +400,153 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkContractWriterFaultTest, ::testing::Values(
 // one, reads as no contract at once, and is left as it was.
 class SdkContractOddFileTest : public SdkContractTest, public ::testing::WithParamInterface<orvel_test::OddFile> {};
 
+// The kind a reader names: the plain one follows a link, the launcher's takes the link itself.
+const char* odd_file_kind_named(orvel_test::OddFile kind, bool follows_links)
+{
+    using orvel_test::OddFile;
+    if (!follows_links && orvel_test::odd_file_is_link(kind))
+        return "a link";
+    switch (kind) {
+    case OddFile::Folder:
+    case OddFile::FolderLink: return "a folder";
+    case OddFile::Fifo:
+    case OddFile::FifoLink: return "a FIFO";
+    case OddFile::DeviceLink: return "a device";
+    default: return "a socket";
+    }
+}
+
 TEST_P(SdkContractOddFileTest, ReadsAsNoContractWithoutWaiting)
 {
     fs::create_directories(user_contract().parent_path());
     orvel_test::make_odd_file(user_contract(), GetParam());
     ScopedEnv no_override("ORV_COMMS_FILE", std::nullopt);
 
-    EXPECT_EQ(read_sdk_contract(), std::nullopt);
-    EXPECT_TRUE(read_sdk_runtime_variants().empty());
-    EXPECT_EQ(read_trusted_sdk_contract(::geteuid()), std::nullopt);
+    CapturedStdout out;
+    for (int retry = 0; retry < 2; ++retry) {
+        EXPECT_EQ(read_sdk_contract(), std::nullopt);
+        EXPECT_TRUE(read_sdk_runtime_variants().empty());
+        EXPECT_EQ(read_trusted_sdk_contract(::geteuid()), std::nullopt);
+    }
     EXPECT_EQ(fs::symlink_status(user_contract()).type() == fs::file_type::symlink,
               orvel_test::odd_file_is_link(GetParam()));
     EXPECT_FALSE(fs::is_regular_file(user_contract()));
+
+    // One line for each reader, not one per retry.
+    const std::string text = out.text();
+    const std::string named = "): SDK contract: " + user_contract().string() + " not used";
+    EXPECT_NE(text.find(named + ": not a regular file but " + odd_file_kind_named(GetParam(), true) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(named + " to launch: not a regular file but " + odd_file_kind_named(GetParam(), false) + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SdkContractOddFileTest, ::testing::ValuesIn(orvel_test::EVERY_ODD_FILE),
                          [](const auto& info) { return std::string(orvel_test::odd_file_name(info.param)); });
+
+// A refused contract is told once while what stands there stays the same: again when the file changes (its content,
+// time, mode or kind), and again after a usable contract stood there between.
+struct RefusalCase {
+    const char* name;
+    bool launcher;                                       // read_trusted_sdk_contract, else read_sdk_contract
+    uid_t owner_offset;                                  // the launcher's owner while refused, from the effective uid
+    std::function<void(const fs::path&)> spoil;          // on a usable contract
+    std::function<void(const fs::path&)> change;         // on the spoiled one, still refused
+    const char* why;                                     // the start of the reason told
+};
+class SdkContractRefusalTest : public SdkContractTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    std::optional<SdkContract> read(bool refused_owner) const
+    {
+        if (!GetParam().launcher)
+            return read_sdk_contract();
+        return read_trusted_sdk_contract(::geteuid() + (refused_owner ? GetParam().owner_offset : 0));
+    }
+    void write_usable() const
+    {
+        fs::remove_all(user_contract());
+        ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    }
+};
+
+TEST_P(SdkContractRefusalTest, ToldOncePerChangeOfWhatStandsThere)
+{
+    ScopedEnv no_override("ORV_COMMS_FILE", std::nullopt);
+    const std::string line = "): SDK contract: " + user_contract().string()
+                             + (GetParam().launcher ? " not used to launch: " : " not used: ") + GetParam().why;
+    const auto lines = [&line](const std::string& text) {
+        size_t count = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+            ++count;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(count)) << text;
+        return count;
+    };
+    write_usable();
+    GetParam().spoil(user_contract());
+    CapturedStdout out;
+    EXPECT_FALSE(read(true));
+    EXPECT_FALSE(read(true));
+    EXPECT_EQ(lines(out.text()), 1u);
+
+    GetParam().change(user_contract());
+    EXPECT_FALSE(read(true));
+    EXPECT_FALSE(read(true));
+    EXPECT_EQ(lines(out.text()), 2u);
+
+    write_usable();
+    EXPECT_TRUE(read(false));
+    GetParam().spoil(user_contract());
+    EXPECT_FALSE(read(true));
+    EXPECT_EQ(lines(out.text()), 3u);
+}
+
+void rewrite(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::trunc) << text;
+}
+
+void set_time_back(const fs::path& path)
+{
+    fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdkContractRefusalTest, ::testing::Values(
+    RefusalCase{"Garbage", false, 0, [](const fs::path& p) { rewrite(p, "garbage"); },
+                [](const fs::path& p) { rewrite(p, "more garbage"); }, "not JSON"},
+    RefusalCase{"NoUsableVariant", false, 0, [](const fs::path& p) { rewrite(p, R"({"schema_variants": []})"); },
+                set_time_back, "no schema version 4 variant with every endpoint"},
+    RefusalCase{"Folder", false, 0,
+                [](const fs::path& p) {
+                    fs::remove(p);
+                    fs::create_directory(p);
+                    ::chmod(p.c_str(), 0755);
+                },
+                [](const fs::path& p) { ::chmod(p.c_str(), 0700); }, "not a regular file but a folder"},
+    RefusalCase{"FolderBecomesFifo", false, 0,
+                [](const fs::path& p) {
+                    fs::remove(p);
+                    fs::create_directory(p);
+                },
+                [](const fs::path& p) {
+                    fs::remove(p);
+                    ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                },
+                "not a regular file but a "},
+    RefusalCase{"Garbage", true, 0, [](const fs::path& p) { rewrite(p, "garbage"); }, set_time_back, "not JSON"},
+    RefusalCase{"WritableByGroup", true, 0, [](const fs::path& p) { ::chmod(p.c_str(), 0660); },
+                [](const fs::path& p) { ::chmod(p.c_str(), 0620); }, "writable by group or others (mode 06"},
+    RefusalCase{"OwnedByAnotherUser", true, 1, [](const fs::path&) {}, set_time_back, "owned by uid "},
+    RefusalCase{"ReachedThroughLink", true, 0,
+                [](const fs::path& p) {
+                    fs::rename(p, p.string() + ".real");
+                    fs::create_symlink(p.string() + ".real", p);
+                },
+                [](const fs::path& p) {
+                    fs::remove(p);
+                    fs::create_symlink(p.string() + ".other", p);
+                },
+                "not a regular file but a link"}),
+    [](const auto& info) { return std::string(info.param.launcher ? "Launcher" : "Reader") + info.param.name; });
