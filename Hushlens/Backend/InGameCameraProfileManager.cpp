@@ -205,12 +205,8 @@ bool InGameCameraProfileManager::add_profile(const InGameCameraProfileId& profil
         _profiles_infos.set(profile_id, InGameCameraProfileInfo(profile_id, QString::fromStdString(profile_id.text()), false,
                                                                 cfg.metadata(), cfg.steam_workshop_info()));
     } else {
-        try {
-            _write_profile_to_disk(profile_id, cfg);
-        } catch (const fs::filesystem_error& error) {
-            _log_filesystem_failure("add_profile", error);
+        if (!_write_profile_to_disk(profile_id, cfg))
             return false;
-        }
         _refresh_profiles_folder(true);
         _profiles_settings_config_LRU_cache.set(profile_id, cfg);
     }
@@ -304,8 +300,6 @@ bool InGameCameraProfileManager::delete_profile(const InGameCameraProfileId& pro
         return false;
     fs::path path;
     if (source == InGameCameraProfileSource::LOCAL) {
-        _drop_timer(profile_id);
-        _profiles_pending_to_save.erase(profile_id);   // an edit still pending is discarded
         path = _local_profile_path_from_basename(profile_id.text());
     } else {
         const auto found = _steam_workshop_mirror_profile_paths.find(std::get<std::int64_t>(profile_id.id()));
@@ -313,9 +307,18 @@ bool InGameCameraProfileManager::delete_profile(const InGameCameraProfileId& pro
             return false;
         path = found->second;
     }
+    // A file already gone counts as deleted; a refused removal keeps the profile and any edit still pending.
+    std::error_code removal;
+    fs::remove(path, removal);
+    if (removal) {
+        _log_filesystem_failure("delete_profile", fs::filesystem_error("cannot delete the profile", path, removal));
+        return false;
+    }
+    if (source == InGameCameraProfileSource::LOCAL) {
+        _drop_timer(profile_id);
+        _profiles_pending_to_save.erase(profile_id);   // an edit still pending is discarded
+    }
     std::error_code ignored;
-    if (fs::exists(path, ignored))
-        fs::remove(path, ignored);
     if (source == InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR) {
         const fs::path item_dir = path.parent_path();
         if (fs::is_directory(item_dir, ignored) && fs::is_empty(item_dir, ignored))

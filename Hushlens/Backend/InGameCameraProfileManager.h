@@ -164,8 +164,8 @@ private:
                                      const std::optional<std::filesystem::path>& path_override = std::nullopt);
     std::optional<InGameCameraProfileSettingsConfig> _read_profile_from_disk(const InGameCameraProfileId& profile_id);
     orvel_json::Value _load_raw_json_for_merge_prior_to_write_to_disk(const InGameCameraProfileId& profile_id);
-    // Throws std::filesystem::filesystem_error when the folder cannot be created; a failed write is logged.
-    void _write_profile_to_disk(const InGameCameraProfileId& profile_id, const InGameCameraProfileSettingsConfig& cfg);
+    // False when the folder cannot be made or the write fails, which is logged once; the target stays as it was.
+    bool _write_profile_to_disk(const InGameCameraProfileId& profile_id, const InGameCameraProfileSettingsConfig& cfg);
     // One warning per file version that does not read as JSON.
     void _warn_unreadable_profile_file(const std::filesystem::path& path, const std::string& reason);
     void _move_aside_unparsable_target(const std::filesystem::path& target);

@@ -432,20 +432,20 @@ void InGameCameraProfileManager::_move_aside_unparsable_target(const fs::path& t
     }
 }
 
-void InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfileId& profile_id,
+bool InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfileId& profile_id,
                                                         const InGameCameraProfileSettingsConfig& cfg)
 {
     if (profile_id.source() != InGameCameraProfileSource::LOCAL)
-        return;
-    fs::create_directories(_local_profiles_dir);
+        return true;
     const fs::path target = _local_profile_path_from_basename(profile_id.text());
-
-    Value known = _settings_to_json(cfg);
-    _rename_curve_shape_keys_in_known(known);
-    const bool base_from_cache = _profile_raw_json_LRU_cache.contains(profile_id);
-    Value merged = _load_raw_json_for_merge_prior_to_write_to_disk(profile_id);
-
     try {
+        fs::create_directories(_local_profiles_dir);
+
+        Value known = _settings_to_json(cfg);
+        _rename_curve_shape_keys_in_known(known);
+        const bool base_from_cache = _profile_raw_json_LRU_cache.contains(profile_id);
+        Value merged = _load_raw_json_for_merge_prior_to_write_to_disk(profile_id);
+
         JsonFileUtils::deep_merge_preserve_unknown(merged, known);
         if (!cfg.steam_workshop_info())
             merged.erase("steam_workshop_info");
@@ -465,5 +465,7 @@ void InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
     } catch (const std::exception& error) {
         // Not retried; the settings stay in memory, and the line shows the lost edit.
         _log_filesystem_failure("_write_profile_to_disk", error);
+        return false;
     }
+    return true;
 }

@@ -92,11 +92,7 @@ void InGameCameraProfileManager::_flush_pending_save(const InGameCameraProfileId
         return;
     const InGameCameraProfileSettingsConfig cfg = pending->second;
     _profiles_pending_to_save.erase(pending);
-    try {
-        _write_profile_to_disk(profile_id, cfg);
-    } catch (const std::filesystem::filesystem_error& error) {
-        _log_filesystem_failure("_flush_pending_save", error);
-    }
+    (void)_write_profile_to_disk(profile_id, cfg);   // a refusal is logged there; the edit stays in memory
 }
 
 void InGameCameraProfileManager::flush_all_pending_saves()

@@ -27,6 +27,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchMount.h"
 
 namespace fs = std::filesystem;
 using orvel_json::Value;
@@ -435,6 +436,65 @@ TEST_F(InGameCameraProfileManagerTest, FailedWriteLeavesTheTargetNoTemporaryFile
         EXPECT_NE(entry.path().filename().string().rfind("profile_", 0), 0u) << entry.path();
     EXPECT_EQ(log.count("InGameCameraProfileManager._write_profile_to_disk:"), 1) << log.text();
     EXPECT_FALSE(manager->_has_pending_save(local("Race")));   // not retried
+}
+
+// A new profile's file the disk refuses: made after the manager's last look, as another program may do.
+struct RefusedAddCase {
+    const char* name;
+    bool read_only_folder;   // else a folder stands at the new file's name
+    const char* reason;
+};
+
+class RefusedAddTest : public InGameCameraProfileManagerTest, public ::testing::WithParamInterface<RefusedAddCase> {};
+
+TEST_P(RefusedAddTest, IsFalseWithOneWarningAndChangesNothing)
+{
+    auto manager = make();
+    std::optional<orvel_test::ScratchMount> read_only;
+    if (GetParam().read_only_folder) {
+        read_only.emplace(orvel_test::ScratchMount::read_only(profiles_dir()));
+        if (read_only->failure())
+            GTEST_SKIP() << *read_only->failure();
+    } else {
+        write(profiles_dir() / "Mine.json" / "inside.txt", "x");
+    }
+
+    EXPECT_FALSE(manager->add_profile(local("Mine"), sample_config(), true));
+    EXPECT_EQ(log.count("InGameCameraProfileManager._write_profile_to_disk:"), 1) << log.text();
+    EXPECT_EQ(log.count(GetParam().reason), 1) << log.text();
+    EXPECT_EQ(manager->RECOMMENDED_PROFILE_ID_FOR_FREETRACK, local(""));
+    EXPECT_EQ(manager->_settings_cache_ids(), std::vector<InGameCameraProfileId>{});
+    if (!GetParam().read_only_folder)
+        EXPECT_EQ(read(profiles_dir() / "Mine.json" / "inside.txt"), "x");
+    for (const auto& entry : fs::directory_iterator(profiles_dir()))
+        EXPECT_NE(entry.path().filename().string().rfind("profile_", 0), 0u) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedAddTest, ::testing::Values(
+    RefusedAddCase{"FolderAtTheName", false, "Is a directory"},
+    RefusedAddCase{"ReadOnlyFolder", true, "Read-only file system"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InGameCameraProfileManagerTest, RefusedDeleteIsFalseNamesTheFileAndKeepsTheProfileWithItsPendingEdit)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    const std::string content = read(profiles_dir() / "Race.json");
+    manager->save_profile_settings_config(local("Race"), with_head_stability(5));
+    const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(profiles_dir());
+    if (read_only.failure())
+        GTEST_SKIP() << *read_only.failure();
+
+    EXPECT_FALSE(manager->delete_profile(local("Race")));
+    EXPECT_EQ(log.count("InGameCameraProfileManager.delete_profile: " + (profiles_dir() / "Race.json").string()
+                        + " Read-only file system"),
+              1)
+        << log.text();
+    EXPECT_EQ(log.count("InGameCameraProfileManager."), 1) << log.text();
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), content);
+    EXPECT_TRUE(manager->_has_pending_save(local("Race")));
+    clock_sec += 5.0;
+    EXPECT_EQ(ids_text(manager->get_profile_infos()), std::vector<std::string>{"0:Race"});
 }
 
 // ---- Settings from JSON ----------------------------------------------------------------------------------------

@@ -137,7 +137,15 @@ struct EditCase {
     std::function<ProfileEditResult()> request;
     std::optional<InGameCameraProfileId> selected_after;   // none: the request changes nothing
     const char* description_after;   // of the selected profile; "" unchecked, DEFAULT_DESCRIPTION the default's
+    std::function<void(const std::filesystem::path&)> before_request = {};   // given the profiles folder
 };
+
+// A folder the disk will not write over or remove, standing at a profile file's name.
+void _folder_at(const std::filesystem::path& path)
+{
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path / "inside");
+}
 
 constexpr char DEFAULT_DESCRIPTION[] = "<the default profile's description>";
 
@@ -151,6 +159,8 @@ TEST_P(MainWindowProfileEditTest, AppliesTheRequest)
     ASSERT_TRUE(profiles().add_profile(_local("Taken"), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG()));
     window->_changeSelectedProfile(_local("Mine"));
     window->calls.clear();
+    if (c.before_request)
+        c.before_request(profiles().get_profiles_folder_path().toStdString());
     window->_onProfileModificationRequested(c.request());
     if (!c.selected_after) {
         EXPECT_EQ(window->count("_updateUIWithCurrentInGameCameraProfilesList"), 0u);
@@ -197,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(Requests, MainWindowProfileEditTest, ::testing::Values(
     EditCase{"DeleteOfTheCurrentProfile",
         [] { return ProfileEditResult(ProfileEditAction::DELETE, _local("Mine"), std::nullopt); },
         _memory("Default Profile"), ""},
+    EditCase{"AddRefusedByTheDisk",
+        [] { return ProfileEditResult(ProfileEditAction::ADD, std::nullopt, _local("New")); }, std::nullopt, "",
+        [](const std::filesystem::path& folder) { _folder_at(folder / "New.json"); }},
+    EditCase{"DeleteRefusedByTheDisk",
+        [] { return ProfileEditResult(ProfileEditAction::DELETE, _local("Mine"), std::nullopt); }, std::nullopt, "",
+        [](const std::filesystem::path& folder) { _folder_at(folder / "Mine.json"); }},
     EditCase{"MissingId", [] { return ProfileEditResult(ProfileEditAction::ADD, std::nullopt, std::nullopt); },
         std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.name); });
