@@ -327,11 +327,33 @@ InGameCameraProfileSettingsConfig InGameCameraProfileManager::_sanitize_profile_
 
 // ---- Reading ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Something stands at the path, be it a link that leads nowhere.
+bool _something_at(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// What a failed read says, or what stands there for a link to nothing, whose failed open says only "no such file".
+std::string _unreadable_reason(const fs::path& path, const std::exception& error)
+{
+    std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(path, ignored)) && !fs::exists(path, ignored))
+        return "it is a link that leads nowhere";
+    return error.what();
+}
+
+}   // namespace
+
 void InGameCameraProfileManager::_warn_unreadable_profile_file(const fs::path& path, const std::string& reason)
 {
+    // No time (a link to nothing) is one version too.
     const double mtime = _file_mtime(path).value_or(std::numeric_limits<double>::quiet_NaN());
     const auto reported = _unreadable_files_reported.find(path.string());
-    if (reported != _unreadable_files_reported.end() && reported->second == mtime)
+    if (reported != _unreadable_files_reported.end()
+        && (reported->second == mtime || (std::isnan(reported->second) && std::isnan(mtime))))
         return;
     _unreadable_files_reported[path.string()] = mtime;
     Logger::logw("InGameCameraProfileManager: profile file cannot be read, defaults are shown:", path.string(), reason);
@@ -351,14 +373,13 @@ InGameCameraProfileManager::_read_profile_metadata_from_disk(const InGameCameraP
                                                              const std::optional<fs::path>& path_override)
 {
     const fs::path path = path_override && !path_override->empty() ? *path_override : _profile_path(profile_id);
-    std::error_code ignored;
-    if (!fs::exists(path, ignored))
+    if (!_something_at(path))
         return {std::nullopt, std::nullopt};
     Value document;
     try {
         document = JsonFileUtils::read_json_file(path);
     } catch (const std::exception& error) {
-        _warn_unreadable_profile_file(path, error.what());
+        _warn_unreadable_profile_file(path, _unreadable_reason(path, error));
         return {std::nullopt, std::nullopt};
     }
     const Value& object = JsonFileUtils::safe_mapping(document);
@@ -369,8 +390,7 @@ std::optional<InGameCameraProfileSettingsConfig> InGameCameraProfileManager::_re
     const InGameCameraProfileId& profile_id)
 {
     const fs::path path = _profile_path(profile_id);
-    std::error_code ignored;
-    if (!fs::exists(path, ignored))
+    if (!_something_at(path))
         return std::nullopt;
     InGameCameraProfileSettingsConfig cfg = DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG();
     try {
@@ -381,7 +401,7 @@ std::optional<InGameCameraProfileSettingsConfig> InGameCameraProfileManager::_re
         }
         cfg = _sanitize_profile_settings_config(_profile_settings_config_from_json_dict(document));
     } catch (const std::exception& error) {
-        _warn_unreadable_profile_file(path, error.what());
+        _warn_unreadable_profile_file(path, _unreadable_reason(path, error));
         return _sanitize_profile_settings_config(DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG());
     }
     if (const std::optional<double> mtime = _file_mtime(path))

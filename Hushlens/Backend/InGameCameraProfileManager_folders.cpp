@@ -71,9 +71,11 @@ std::vector<std::string> InGameCameraProfileManager::_list_local_profile_files()
         return {};
     if (error)
         throw fs::filesystem_error("cannot list the profiles folder", _local_profiles_dir, error);
+    // Whatever kind stands at a profile's name is listed: a selected profile stays selected while its file is a
+    // link to nothing, a FIFO or a folder, and reads as the defaults with a warning, like a file of garbage.
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
-        if (_is_regular_file(entry) && _has_json_suffix(name))
+        if (_has_json_suffix(name))
             basenames.insert(_basename(name));
     }
     return {basenames.begin(), basenames.end()};

@@ -762,7 +762,8 @@ TEST_F(InGameCameraProfileManagerTest, LocalListingTakesJsonFilesOfAnyCaseAndNot
 
     std::vector<std::string> listed = ids_text(manager->get_profile_infos());
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"0:", "0:Race", "3:5"}));
+    // A folder at a profile's name is listed too, as a profile that cannot be read.
+    EXPECT_EQ(listed, (std::vector<std::string>{"0:", "0:Race", "0:folder", "3:5"}));
     // Its path has the lower-case suffix, which names no file here: default metadata.
     for (const InGameCameraProfileInfo& info : manager->get_profile_infos()) {
         if (info.id() == local("Race")) {
@@ -1175,6 +1176,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileCopyOntoStrayFileTest,
                              return std::string(std::get<0>(info.param) ? "Rename" : "Duplicate")
                                   + (kind ? orvel_test::odd_file_name(*kind) : "LinkToNothing");
                          });
+
+// What stands at a profile's name in place of a file keeps the profile listed (a selection of it stays) with the
+// defaults shown and one warning that names the file and the kind, until it is gone; what a link leads to is kept.
+class OddProfileFileTest : public InGameCameraProfileManagerTest,
+                           public ::testing::WithParamInterface<std::optional<orvel_test::OddFile>>
+{
+};
+
+TEST_P(OddProfileFileTest, ShowsTheDefaultsWithOneWarningWhileItStandsThere)
+{
+    const std::optional<orvel_test::OddFile> kind = GetParam();
+    const fs::path path = profiles_dir() / "Race.json";
+    fs::create_directories(profiles_dir());
+    if (kind)
+        orvel_test::make_odd_file(path, *kind);
+    else
+        fs::create_symlink(path.string() + ".target", path);
+    auto manager = make();
+
+    ASSERT_TRUE(manager->profile_exists(local("Race"))) << log.text();
+    EXPECT_EQ(manager->get_profile_infos().front().metadata(), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata());
+    EXPECT_EQ(manager->get_profile_settings_config(local("Race")),
+              InGameCameraProfileManager::_sanitize_profile_settings_config(DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG()));
+    clock_sec += 5.0;
+    manager->get_profile_infos();
+    manager->get_profile_settings_config(local("Race"));
+    const std::string reason = kind ? orvel_test::odd_file_refusal(*kind).message() : "it is a link that leads nowhere";
+    EXPECT_EQ(log.count("InGameCameraProfileManager: profile file cannot be read, defaults are shown: " + path.string()
+                        + " "),
+              1)
+        << log.text();
+    EXPECT_EQ(log.count(reason), 1) << log.text();
+    EXPECT_EQ(fs::symlink_status(path).type(), kind ? orvel_test::odd_file_type(*kind) : fs::file_type::symlink);
+    if (kind && orvel_test::odd_file_is_link(*kind) && *kind != orvel_test::OddFile::DeviceLink)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path.string() + ".target")));
+
+    fs::remove_all(path);
+    clock_sec += 5.0;
+    EXPECT_FALSE(manager->profile_exists(local("Race")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddProfileFileTest, ::testing::ValuesIn(_stray_file_kinds()), [](const auto& info) {
+    return info.param ? std::string(orvel_test::odd_file_name(*info.param)) : std::string("LinkToNothing");
+});
 
 TEST_F(InGameCameraProfileManagerTest, DuplicatesOfWorkshopAndBuiltInProfilesAreLocalAndUnlinked)
 {

@@ -110,6 +110,24 @@ TEST_F(MainWindowProfilesTest, AStoredBuiltInIdOfAnotherLanguageFallsBackToTheDe
     EXPECT_EQ(_current(store()), _memory("Default Profile"));
 }
 
+TEST_F(MainWindowProfilesTest, AStoredProfileWhoseFileIsALinkToNothingStaysCurrentWithTheDefaultsShown)
+{
+    const std::filesystem::path folder
+        = std::filesystem::path(UserFolderManager::userFolderPath()) / "profiles" / "ImmersiveCamera";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(folder / "elsewhere.json", folder / "Race.json");
+    store().setProperties(UserSettingsManager::ConvertedValues {
+        { UserSettingsManager::InGameCameraCurrentProfileId, _local("Race") },
+        { UserSettingsManager::ImmersiveCameraDefaultSettingsSetOnce, orvel_json::Value(true) } });
+    make_window();
+    EXPECT_EQ(_current(store()), _local("Race"));
+    EXPECT_EQ(page().getInGameCameraProfileSettingsConfig().basic_settings(),
+        DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().basic_settings());
+    EXPECT_EQ(log.count("profile file cannot be read, defaults are shown: " + (folder / "Race.json").string()
+                  + " it is a link that leads nowhere"),
+        1);
+}
+
 TEST_F(MainWindowProfilesTest, AnEarlierChoiceIsLeftAlone)
 {
     store().setProperties(UserSettingsManager::ConvertedValues {
