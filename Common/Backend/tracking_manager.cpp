@@ -363,14 +363,22 @@ void TrackingManager::_initialize_tracking_nolock(
 
     if (tracker->calibration_file_exists(_calibration_file_abs_path)) {
         bool loaded = false;
+        OculithTracker::CalibrationLoadFailure failure;
         try {
-            loaded = tracker->load_calibration(_calibration_file_abs_path);
+            loaded = tracker->load_calibration(_calibration_file_abs_path, &failure);
         } catch (...) {
             loaded = false;
+            failure = {_calibration_file_abs_path, _error_text(std::current_exception())};
         }
         Logger::logd(loaded ? "TrackingManager: User calibration successfully loaded!"
                             : "TrackingManager: Unable to load user calibration!");
+        // The file is kept for the user; until a calibration is saved over it, it counts as missing.
+        _calibration_file_unloadable = !loaded && !failure.file.empty();
+        if (_calibration_file_unloadable)
+            Logger::logw("TrackingManager: calibration file " + failure.file + " cannot be loaded (" + failure.reason
+                         + "); the tracker runs without it");
     } else {
+        _calibration_file_unloadable = false;
         // A FIFO or a folder there holds no calibration: passed by as a missing file, but said.
         for (const std::string& file : tracker->calibration_files(_calibration_file_abs_path))
             if (const std::error_code refused = regular_file::refusal_at(file))
@@ -517,6 +525,7 @@ void TrackingManager::_flush_calibration_pending_to_save_if_needed_no_lock(Flush
     }
     if (failure.empty()) {
         _calibration_pending_to_be_saved = false;
+        _calibration_file_unloadable = false;
         Logger::logd("TrackingManager: User calibration successfully saved!");
         return;
     }
@@ -534,6 +543,8 @@ void TrackingManager::save_calibration_file_if_needed()
 
 bool TrackingManager::calibration_file_exists()
 {
+    if (_calibration_file_unloadable)
+        return false;
     try {
         if (const auto tracker = _oculith_tracker.load())
             return tracker->calibration_file_exists(_calibration_file_abs_path);

@@ -82,6 +82,7 @@ public:
     // Camera thread. Dropped while the manager is busy; an engine error is thrown to the caller.
     void track(const corvane::streaming::DeviceFrame* device_frame, const std::optional<KzCameras>& camera_params);
     void save_calibration_file_if_needed();
+    // False also while the file there failed to load into the current tracker and no calibration was saved since.
     bool calibration_file_exists();
 
     bool start_or_reset_calibration(CalibrationNPointMode calibration_mode);
@@ -190,6 +191,7 @@ private:
     std::atomic<bool> _network_tracker_is_receiving_tracking_events{false};
     std::atomic<double> _network_tracker_last_tracking_event_timestamp;
     std::atomic<bool> _connection_loss_report_pending{false};
+    std::atomic<bool> _calibration_file_unloadable{false};   // written under _lock, read without it
     RepeatedErrorLog _event_error_log;
 
     RepeatedErrorLog _keep_alive_error_log;

@@ -500,29 +500,45 @@ bool OculithTracker::calibration_file_exists(const std::string& person_calibrati
     return std::ranges::all_of(calibration_files(person_calibration_file), _is_regular_file);
 }
 
-bool OculithTracker::load_calibration(const std::string& person_calibration_file)
+bool OculithTracker::load_calibration(const std::string& person_calibration_file, CalibrationLoadFailure* failure)
 {
     if (!is_calibration_possible() || !_current_tracker())
         return false;
+    std::string reading = person_calibration_file;
     try {
-        _load_calibration_no_lock(person_calibration_file);
+        _load_calibration_no_lock(person_calibration_file, &reading);
     } catch (...) {
         _set_loaded_file(std::nullopt);
+        if (failure != nullptr) {
+            failure->file = reading;
+            try {
+                throw;
+            } catch (const std::exception& error) {
+                failure->reason = error.what();
+            } catch (...) {
+                failure->reason = "unknown error";
+            }
+        }
         return false;
     }
     _set_loaded_file(person_calibration_file);
     return true;
 }
 
-void OculithTracker::_load_calibration_no_lock(const std::string& person_calibration_file)
+void OculithTracker::_load_calibration_no_lock(const std::string& person_calibration_file, std::string* reading)
 {
     std::string path = person_calibration_file;
     if (_is_external_network_tracker) {
         const auto [calibration, pose] = _split_filepath_for_network_tracker(person_calibration_file);
         path = calibration;
-        if (_is_regular_file(pose))
+        if (_is_regular_file(pose)) {
+            if (reading != nullptr)
+                *reading = pose;
             _load_screen_pose(0, pose);
+        }
     }
+    if (reading != nullptr)
+        *reading = path;
     const auto tracker = _current_tracker();
     if (!tracker)
         throw std::logic_error("OculithTracker: no engine tracker to load into");

@@ -141,9 +141,14 @@ public:
     void unregister_tracking_listener();
     const std::vector<OculithScreenDescription>& get_screen_descriptions() const { return _screen_descriptions; }
 
+    // The file of a calibration that did not load, and the reason; empty when nothing could be tried.
+    struct CalibrationLoadFailure {
+        std::string file;
+        std::string reason;
+    };
     // True when the calibration was applied (or the engine reset for a missing file); false when a failure was
-    // swallowed or nothing could be done.
-    bool load_calibration(const std::string& person_calibration_file);
+    // swallowed (described in `failure` when given) or nothing could be done.
+    bool load_calibration(const std::string& person_calibration_file, CalibrationLoadFailure* failure = nullptr);
     // False when nothing was saved (calibration not possible, no engine tracker); failures throw.
     bool save_calibration(const std::string& file_path);
     bool calibration_file_exists(const std::string& person_calibration_file) const;
@@ -166,7 +171,8 @@ public:
                                 const std::optional<ScreenCalibrationInput>& confirmed_explicit_gaze_calibration_input = std::nullopt,
                                 bool finalize_gaze_calibration = false);
 
-    void _load_calibration_no_lock(const std::string& person_calibration_file);
+    // `reading`, when given, names the file of the step under way, so a failure can be put to its file.
+    void _load_calibration_no_lock(const std::string& person_calibration_file, std::string* reading = nullptr);
     static std::pair<std::string, std::string> _split_filepath_for_network_tracker(const std::string& person_calibration_file);
     std::optional<AffineTransform3D> _get_screen_pose(int screen_id) const;
     bool _save_screen_pose(int screen_id, const std::string& file_path) const;   // false: no pose, nothing written

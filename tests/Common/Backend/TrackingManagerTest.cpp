@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -317,19 +318,98 @@ TEST_F(TrackingManagerTest, MissingCalibrationFileResetsTheNewTracker)
     EXPECT_EQ(log.count_containing("TrackingManager: Calibration file verified"), 1u);
 }
 
-TEST_F(TrackingManagerTest, UnreadableCalibrationFileIsLoggedAndNotReset)
+namespace {
+
+// A screen pose file the tracker reads: the identity pose.
+std::string _screen_pose_file()
+{
+    std::string bytes("ORVSPOSE", 8);
+    const std::uint32_t version = 1;
+    bytes.append(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const double value : {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0})
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return bytes;
+}
+
+// Content that does not load in each file a calibration is kept in: the debug line stays, a warning names the file
+// and the engine's reason, the calibration is not reset, the file is kept, and the calibration counts as missing.
+struct BrokenCalibrationFileCase
+{
+    const char* name;
+    bool phone;
+    const char* broken;   // the file given the content
+    const char* other;    // the other file of a phone calibration, one that loads; or none
+    const char* content;
+    const char* reason;   // "<file>" stands for the broken file's path
+};
+
+class TrackingManagerBrokenCalibrationFileTest : public TrackingManagerTest,
+                                                 public ::testing::WithParamInterface<BrokenCalibrationFileCase>
+{
+};
+
+TEST_P(TrackingManagerBrokenCalibrationFileTest, WarnsWithTheFileAndTheReasonAndCountsItMissing)
+{
+    const BrokenCalibrationFileCase& row = GetParam();
+    const std::filesystem::path broken = scratch.write_file(row.broken, row.content);
+    if (row.other != nullptr)
+        scratch.write_file(row.other, std::string(row.other) == "calibration_sp.json" ? _screen_pose_file() : "{}");
+    auto& m = make();
+    m.initialize_tracking(row.phone ? DeviceDescription(phone_device()) : DeviceDescription(camera_pair()),
+                          two_screens());
+
+    std::string reason = row.reason;
+    if (const std::size_t at = reason.find("<file>"); at != std::string::npos)
+        reason.replace(at, 6, broken.string());
+    EXPECT_EQ(log.count_containing("WARNING TrackingManager: calibration file " + broken.string() + " cannot be loaded ("
+                                   + reason + ")"),
+              1u)
+        << ::testing::PrintToString(log.lines());
+    EXPECT_EQ(log.count_containing("cannot be loaded"), 1u);
+    EXPECT_EQ(log.count_containing("DEBUG TrackingManager: Unable to load user calibration!"), 1u);
+    EXPECT_EQ(log.lines().back(), "DEBUG TrackingManager: Calibration file verified");
+    if (!row.phone)
+        EXPECT_EQ(count_of(probe::EngineProbe::calls(), "reset_calibration"), 0);
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(broken), row.content);
+    EXPECT_FALSE(m.calibration_file_exists()) << "the configuration notice asks for a calibration";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerBrokenCalibrationFileTest, ::testing::Values(
+    BrokenCalibrationFileCase{"CameraGarbage", false, "calibration.json", nullptr, "not a calibration at all",
+                              "calibration file is invalid: <file>"},
+    BrokenCalibrationFileCase{"CameraOpenBrace", false, "calibration.json", nullptr, "{",
+                              "calibration file is too short: <file>"},
+    BrokenCalibrationFileCase{"CameraEmptyList", false, "calibration.json", nullptr, "[]",
+                              "calibration file is too short: <file>"},
+    BrokenCalibrationFileCase{"PhoneCalibrationGarbage", true, "calibration_nt.json", "calibration_sp.json",
+                              "not a calibration at all", "phone calibration is invalid: <file>"},
+    BrokenCalibrationFileCase{"PhoneCalibrationOpenBrace", true, "calibration_nt.json", "calibration_sp.json", "{",
+                              "phone calibration is invalid: <file>"},
+    BrokenCalibrationFileCase{"PhoneCalibrationEmptyList", true, "calibration_nt.json", "calibration_sp.json", "[]",
+                              "phone calibration is invalid: <file>"},
+    BrokenCalibrationFileCase{"PhoneScreenPoseGarbage", true, "calibration_sp.json", "calibration_nt.json",
+                              "not a calibration at all", "screen pose file is not a screen pose"},
+    BrokenCalibrationFileCase{"PhoneScreenPoseOpenBrace", true, "calibration_sp.json", "calibration_nt.json", "{",
+                              "screen pose file is not a screen pose"},
+    BrokenCalibrationFileCase{"PhoneScreenPoseEmptyList", true, "calibration_sp.json", "calibration_nt.json", "[]",
+                              "screen pose file is not a screen pose"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
+
+TEST_F(TrackingManagerTest, AnUnloadableCalibrationCountsAsMissingUntilACalibrationIsSavedOverIt)
 {
     scratch.write_file("calibration.json", "not a calibration at all");
     auto& m = make();
     m.initialize_tracking(camera_pair(), two_screens());
-    EXPECT_EQ(count_of(probe::EngineProbe::calls(), "reset_calibration"), 0);
-    std::vector<std::string> tail;
-    for (const auto& line : log.lines())
-        if (line.find("calibration") != std::string::npos || line.find("Calibration") != std::string::npos)
-            tail.push_back(line);
-    ASSERT_GE(tail.size(), 2u);
-    EXPECT_EQ(tail[tail.size() - 2], "DEBUG TrackingManager: Unable to load user calibration!");
-    EXPECT_EQ(tail.back(), "DEBUG TrackingManager: Calibration file verified");
+    EXPECT_FALSE(m.calibration_file_exists());
+    Peer::set_pending(m);
+    m.save_calibration_file_if_needed();
+    EXPECT_NE(orvel_test::ScratchFolder::read_file(calibration_file), "not a calibration at all");
+    EXPECT_TRUE(m.calibration_file_exists());
+    m.initialize_tracking(camera_pair(true), two_screens());   // a new tracker loads the saved one
+    EXPECT_TRUE(m.calibration_file_exists());
+    EXPECT_EQ(log.count_containing("cannot be loaded"), 1u);
 }
 
 namespace {
@@ -1190,8 +1270,9 @@ TEST_F(TrackingManagerTest, CalibrationFileExistsWithoutATrackerFollowsTheFile)
     EXPECT_FALSE(m.calibration_file_exists());
     scratch.write_file("calibration.json", "x");
     EXPECT_TRUE(m.calibration_file_exists());
+    // With a tracker the file is also loaded: one that does not load counts as missing.
     m.initialize_tracking(camera_pair(), two_screens());
-    EXPECT_TRUE(m.calibration_file_exists());
+    EXPECT_FALSE(m.calibration_file_exists());
 }
 
 TEST_F(TrackingManagerTest, CalibrationFileExistsAnswersFalseWithAWarningOnError)
