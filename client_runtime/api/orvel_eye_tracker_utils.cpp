@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 
 #include <fcntl.h>
@@ -104,6 +105,25 @@ bool _is_trusted_executable(const std::string& target)
     return (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0 && (info.st_mode & S_IWOTH) == 0;
 }
 
+// The opener is started through setsid --fork, which answers before the opener's exec: one that is not there would
+// count as a start, and the game would wait out the pending start for nothing.
+bool _opener_can_run(const std::string& opener)
+{
+    struct stat info {};
+    std::string refused;
+    if (::stat(opener.c_str(), &info) != 0)
+        refused = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        refused = "it is not a regular file";
+    else if (::access(opener.c_str(), X_OK) != 0)
+        refused = std::strerror(errno);
+    if (refused.empty())
+        return true;
+    ORV_LOG_ERROR(CLIENT_LOGGER, "Failed to launch Orvel Eye Zevarez: the opener %s cannot be run: %s", opener.c_str(),
+                  refused.c_str());
+    return false;
+}
+
 std::vector<char*> make_posix_argv(const std::string& file, const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
@@ -188,7 +208,7 @@ bool is_launchable_method(const SdkLaunchMethod& method, const std::string& syst
     const bool darwin = system_name == "Darwin";
     switch (method.kind) {
     case SdkLaunchMethodKind::URI:
-        return _is_allowed_uri(method.target);
+        return _is_allowed_uri(method.target) && (darwin || _opener_can_run(_opener(system_name)));
     case SdkLaunchMethodKind::APP_BUNDLE:
         return darwin && _is_app_bundle(method.target);
     case SdkLaunchMethodKind::EXECUTABLE:

@@ -141,6 +141,24 @@ TEST_P(LauncherTargetCaseTest, LaunchesOnlyQualifyingTargets)
 INSTANTIATE_TEST_SUITE_P(Cases, LauncherTargetCaseTest, ::testing::Values(
     TargetCase{"SteamRun", "Linux", [](auto&) { return uri("steam://run/620"); }, true, opener_and_target},
     TargetCase{"SteamRunWithoutGame", "Linux", [](auto&) { return uri("steam://run/"); }, false, {}},
+    TargetCase{"SteamRunWithoutAnOpener", "Linux",
+               [](auto&) {
+                   testing_api::set_opener("/nonexistent/xdg-open");
+                   return uri("steam://run/620");
+               },
+               false, {}},
+    TargetCase{"SteamRunWithAFolderAsTheOpener", "Linux",
+               [](LauncherTest& t) {
+                   testing_api::set_opener(t._folder.string());
+                   return uri("steam://run/620");
+               },
+               false, {}},
+    TargetCase{"SteamRunWithAnOpenerThatIsNoProgram", "Linux",
+               [](LauncherTest& t) {
+                   testing_api::set_opener(t.executable("xdg-open", 0644).string());
+                   return uri("steam://run/620");
+               },
+               false, {}},
     TargetCase{"SteamRunNotDigits", "Linux", [](auto&) { return uri("steam://run/1a"); }, false, {}},
     TargetCase{"SteamOtherCommand", "Linux", [](auto&) { return uri("steam://install/620"); }, false, {}},
     TargetCase{"OwnScheme", "Linux", [](auto&) { return uri("orveleyetracker:x"); }, true, opener_and_target},
@@ -330,6 +348,20 @@ TEST_F(LauncherTest, FailedSpawnIsLoggedAndReportsFalse)
     EXPECT_FALSE(launch_detached_posix("/nonexistent/starter", {}, {}));
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("Failed to launch Orvel Eye Zevarez (fork). errno: 2"), std::string::npos) << out;
+}
+
+// The opener's own start is not waited for (setsid answers before its exec): one that is not there is said at once.
+TEST_F(LauncherTest, AnOpenerThatIsNotThereIsNamedAndNoStart)
+{
+    testing_api::set_opener("/nonexistent/xdg-open");
+    write_contract({uri("orveleyetracker:go")});
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(try_launching_orvel_app());
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Failed to launch Orvel Eye Zevarez: the opener /nonexistent/xdg-open cannot be run: No such "
+                       "file or directory"),
+              std::string::npos)
+        << out;
 }
 
 TEST_F(LauncherTest, StarterExitStatusDecides)
