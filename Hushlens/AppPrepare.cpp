@@ -506,15 +506,23 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
     const fs::path crash_reports = fs::path(UserFolderManager::userFolderPath()) / "crash-reports";
     std::optional<std::string> analytics_id;
     bool id_file_tried = false;
+    bool crash_reports_refused = false;
     if (!unwritable) {
         try {
             fs::create_directories(crash_reports);
             id_file_tried = true;
             analytics_id = _get_or_create_anonymous_analytics_user_id(crash_reports.string());
         } catch (const fs::filesystem_error& error) {
-            unwritable = error.code().message();
             Logger::loge("AppPrepare.prepare: crash reports are off:", error.what());
-            _report_unwritable_user_folder(*unwritable, "without crash reports");
+            // A file, a FIFO or a link to nothing at crash-reports refuses only itself: the folder takes files.
+            if (_refusal_is_the_files_own(error.code(), crash_reports.string())) {
+                crash_reports_refused = true;
+                _report_unwritable_user_folder(error.code().message(), "without crash reports",
+                                               crash_reports.string());
+            } else {
+                unwritable = error.code().message();
+                _report_unwritable_user_folder(*unwritable, "without crash reports");
+            }
         }
     }
     // The id the folder holds when it can be read; otherwise one for this run only.
@@ -523,7 +531,7 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
     ConfigIni with_id = state.config;
     with_id.user_id_for_anonymous_analytics = analytics_id ? *analytics_id : _new_anonymous_analytics_user_id();
     state.config = with_id;
-    if (!unwritable)
+    if (!unwritable && !crash_reports_refused)
         _init_sentry(crash_reports.string());
 
     Logger::logi(start_line);

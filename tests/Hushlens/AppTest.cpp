@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <csignal>
@@ -580,6 +581,42 @@ TEST_F(AppStartTest, ALogLinkedIntoAReadOnlyDiskNamesTheLogAndKeepsCrashReports)
     EXPECT_TRUE(fs::is_regular_file(user_folder() / "crash-reports/.sentry_rid"));
     EXPECT_EQ(ScratchFolder::read_file(elsewhere / "log.txt"), "kept\n");
 }
+
+// Something other than a folder at crash-reports while the user folder takes files: the line names crash-reports,
+// crash reports are off, and the user folder is not taken for unwritable (the modules still log to their files).
+struct CrashReportsInTheWayCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+class AppStartCrashReportsInTheWayTest : public AppStartTest,
+                                         public ::testing::WithParamInterface<CrashReportsInTheWayCase>
+{
+};
+
+TEST_P(AppStartCrashReportsInTheWayTest, NamesItAndTheFolderStaysInUse)
+{
+    write_config();
+    const fs::path crash_reports = user_folder() / "crash-reports";
+    GetParam().make(crash_reports);
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(occurrences(result.err, ": cannot write " + crash_reports.string() + ": "), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, "; the program runs on, without crash reports\n"), 1u) << result.err;
+    EXPECT_EQ(occurrences(result.err, UNWRITABLE_LINE), 0u) << result.err;
+    EXPECT_TRUE(fs::is_regular_file(log_path())) << result.err;
+    EXPECT_TRUE(fs::is_regular_file(user_folder() / "core.log")) << result.err;
+    EXPECT_FALSE(fs::is_directory(crash_reports));   // what stood there is left as it was
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartCrashReportsInTheWayTest, ::testing::Values(
+    CrashReportsInTheWayCase{"AFile", [](const fs::path& at) { std::ofstream(at) << "x"; }},
+    CrashReportsInTheWayCase{"AFifo",
+                             [](const fs::path& at) { orvel_test::make_odd_file(at, orvel_test::OddFile::Fifo); }},
+    CrashReportsInTheWayCase{"ALinkToNothing",
+                             [](const fs::path& at) { fs::create_symlink(at.string() + ".gone", at); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every file the start opens in the user folder, each made the same odd kind at once: the start neither waits nor
 // fails, config.ini is named on standard error and in the log, and what stood there is left as it was (a settings
