@@ -624,6 +624,13 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         return std::nullopt;
     }
 
+    // Settings found that could not be used: the start runs on the defaults, which the user should hear of. Without
+    // the log file, the store's own lines were already on the standard error.
+    const std::optional<std::string>& load_problem = store->load_problem();
+    if (load_problem && logger_console::log_is_redirected())
+        AppPrepare::_report_unreadable_file(store->file_path(), *load_problem,
+                                            "the program runs on with the default settings");
+
     // The store runs in memory and writes its file with a later change or at quit, when it can. Without the log
     // file, the store's own line was already on the standard error.
     if (const std::optional<std::string>& reason = store->save_failure_reason(); reason && logger_console::log_is_redirected()) {

@@ -487,9 +487,8 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
     else if (log_file_refused)
         _report_unwritable_user_folder(*log_file_refused, "logging to standard error", log_path);
     if (state.config_ini_unread) {
-        _say_to_user(Info::app_product_name().toStdString() + ": cannot read "
-                     + UserFolderManager::globalConfigIniPath() + ": " + *state.config_ini_unread
-                     + "; the program runs on with the default configuration");
+        _report_unreadable_file(UserFolderManager::globalConfigIniPath(), *state.config_ini_unread,
+                                "the program runs on with the default configuration");
     }
 
     const ConfigIni& config = state.config;
@@ -665,6 +664,13 @@ void AppPrepare::_report_unwritable_user_folder(const std::string& reason, const
     const std::string refused = file ? "cannot write " + *file
                                      : "cannot write in the user folder " + UserFolderManager::userFolderPath();
     _say_to_user(Info::app_product_name().toStdString() + ": " + refused + ": " + reason + "; the program runs on, "
+                 + consequence);
+}
+
+void AppPrepare::_report_unreadable_file(const std::string& file, const std::string& reason,
+                                         const std::string& consequence)
+{
+    _say_to_user(Info::app_product_name().toStdString() + ": cannot read " + file + ": " + reason + "; "
                  + consequence);
 }
 

@@ -75,6 +75,9 @@ public:
     // `file` when the refusal is that file's own, otherwise the user folder.
     static void _report_unwritable_user_folder(const std::string& reason, const std::string& consequence,
                                                const std::optional<std::string>& file = std::nullopt);
+    // The same line for a file of the user folder found at the start that could not be read.
+    static void _report_unreadable_file(const std::string& file, const std::string& reason,
+                                        const std::string& consequence);
 
     static void extend_import_functionality_to_log_every_import();
 

@@ -618,6 +618,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppStartCrashReportsInTheWayTest, ::testing::Val
                              [](const fs::path& at) { fs::create_symlink(at.string() + ".gone", at); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Settings that cannot be used (content that does not decode, a link to nothing): one line where the user sees it
+// names the file and where it was moved aside, and the start runs on the defaults.
+struct UnusableSettingsCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::string why;
+};
+
+class AppStartUnusableSettingsTest : public AppStartTest, public ::testing::WithParamInterface<UnusableSettingsCase>
+{
+};
+
+TEST_P(AppStartUnusableSettingsTest, AreNamedAndKeptAside)
+{
+    write_config();
+    const fs::path settings = user_folder() / "settings.bin";
+    GetParam().make(settings);
+    const fs::file_type kind = fs::symlink_status(settings).type();
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    const std::string head = "Orvel Eye Zevarez: cannot read " + settings.string() + ": " + GetParam().why
+                             + "; it was moved aside to " + settings.string() + ".corrupt-";
+    EXPECT_EQ(occurrences(result.err, head), 1u) << result.err;
+    EXPECT_EQ(occurrences(log(), head), 1u) << log();
+    EXPECT_EQ(occurrences(result.err, "; the program runs on with the default settings\n"), 1u) << result.err;
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(user_folder()))
+        if (entry.path().filename().string().starts_with("settings.bin.corrupt-"))
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(aside.front()).type(), kind);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settings)));   // the defaults, written anew
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppStartUnusableSettingsTest, ::testing::Values(
+    UnusableSettingsCase{"ContentThatDoesNotDecode", [](const fs::path& at) { std::ofstream(at) << "\xff\xfe{"; },
+                         "settings bytes are not valid UTF-8"},
+    UnusableSettingsCase{"ALinkToNothing",
+                         [](const fs::path& at) { fs::create_symlink("/nonexistent/drive/settings.bin", at); },
+                         "it is a link to /nonexistent/drive/settings.bin, which is not there"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Every file the start opens in the user folder, each made the same odd kind at once: the start neither waits nor
 // fails, config.ini is named on standard error and in the log, and what stood there is left as it was (a settings
 // file the start saves replaces it with an owner-only file).
@@ -638,6 +681,9 @@ TEST_P(AppStartOddUserFilesTest, TheStartRunsOnAndSaysWhatItCouldNotRead)
         + orvel_test::odd_file_refusal(kind).message() + "; the program runs on with the default configuration\n";
     EXPECT_EQ(occurrences(result.err, line), 1u) << result.err;
     EXPECT_EQ(occurrences(log(), line), 1u) << log();
+    const std::string settings_line = "Orvel Eye Zevarez: cannot read " + (user_folder() / "settings.bin").string()
+        + ": " + orvel_test::odd_file_refusal(kind).message() + "; the program runs on with the default settings\n";
+    EXPECT_EQ(occurrences(result.err, settings_line), 1u) << result.err;
     for (const char* file : files) {
         const fs::path path = user_folder() / file;
         struct stat info {};

@@ -318,9 +318,20 @@ std::optional<std::vector<std::string>> TemplateSettingsManager::_load_bytes(con
 
 std::vector<std::string> TemplateSettingsManager::load()
 {
+    _load_problem.reset();
     std::error_code status_error;
-    if (fs::status(_file_path, status_error).type() == fs::file_type::not_found)
+    if (fs::status(_file_path, status_error).type() == fs::file_type::not_found) {
+        if (fs::symlink_status(_file_path, status_error).type() != fs::file_type::symlink)
+            return {};
+        // A link whose file is not there (a drive not mounted): the save would replace the link itself.
+        std::error_code ignored;
+        const std::string why
+            = "it is a link to " + fs::read_symlink(_file_path, ignored).string() + ", which is not there";
+        Logger::loge("TemplateSettingsManager::load : unable to load settings file with error -> " + why);
+        _load_problem = why;
+        _keep_aside_what_could_not_be_used("link");
         return {};
+    }
 
     try {
         std::string problem;
@@ -337,23 +348,35 @@ std::vector<std::string> TemplateSettingsManager::load()
     } catch (const UnusableContent& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
                      + error.what());
-        // Kept for the user: the store would otherwise rewrite the file with defaults at once.
-        try {
-            const fs::path aside = move_aside(_file_path, CORRUPT_TAG);
-            Logger::logw("TemplateSettingsManager::load : the unreadable settings file was moved aside to "
-                         + aside.string());
-        } catch (const std::exception& move_error) {
-            Logger::logw(std::string("TemplateSettingsManager::load : unable to move the unreadable settings file "
-                                     "aside with error -> ")
-                         + move_error.what());
-        }
+        _load_problem = error.what();
+        _keep_aside_what_could_not_be_used("file");
+    } catch (const fs::filesystem_error& error) {
+        Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
+                     + error.what());
+        _load_problem = error.code().message();
     } catch (const std::exception& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
                      + error.what());
+        _load_problem = error.what();
     } catch (...) {
         Logger::loge("TemplateSettingsManager::load : unable to load settings file with error -> unknown error");
+        _load_problem = "unknown error";
     }
     return {};
+}
+
+void TemplateSettingsManager::_keep_aside_what_could_not_be_used(const char* kind)
+{
+    // Kept for the user: the store would otherwise rewrite the file with defaults at once.
+    try {
+        const fs::path aside = move_aside(_file_path, CORRUPT_TAG);
+        Logger::logw(std::string("TemplateSettingsManager::load : the unreadable settings ") + kind
+                     + " was moved aside to " + aside.string());
+        *_load_problem += "; it was moved aside to " + aside.string();
+    } catch (const std::exception& move_error) {
+        Logger::logw(std::string("TemplateSettingsManager::load : unable to move the unreadable settings ") + kind
+                     + " aside with error -> " + move_error.what());
+    }
 }
 
 void TemplateSettingsManager::_add(const std::string& property_id, Value value, SettingsProperty::Emitter signal,

@@ -85,11 +85,17 @@ public:
     // file's order. Never throws: failures are logged and give an empty list; content that does not decode
     // or parse, or is not an object, is first moved aside to "<name>.corrupt-<time>".
     std::vector<std::string> load();
+    // What kept load() from using the file it found, and what became of that file ("<why>; it was moved aside to
+    // <path>"); none once the file was read, or where none stood. A link to nothing is moved aside too, so the link
+    // is kept for the user.
+    const std::optional<std::string>& load_problem() const { return _load_problem; }
     // load() after the read, on a file's bytes (the ".bin" form for a masked store): the ids they hold, or none
     // when they do not decode or parse to an object (`problem` then says why). Touches no file.
     std::optional<std::vector<std::string>> _load_bytes(const std::string& bytes, std::string* problem = nullptr);
     // The bytes save() writes.
     std::string _file_bytes() const;
+    // Moves the file (or link, by `kind`) load() could not use aside, noting where in _load_problem.
+    void _keep_aside_what_could_not_be_used(const char* kind);
 
     std::string name() const { return _app_name; }
     std::string version() const { return _app_version; }
@@ -151,4 +157,5 @@ private:
     std::size_t _refused_values = 0;                  // values refused by setProperties so far
     bool _keep_file_before_write = false;             // the loaded file held refused values
     bool _folder_made = false;                        // the file's folder was made or found by this store
+    std::optional<std::string> _load_problem;         // see load_problem()
 };
