@@ -468,16 +468,18 @@ bool set_app_to_run_at_startup(const QString& application_name, const QStringLis
     if (system == "Darwin") {
         try {
             return _set_macos_autostart(application_name, arguments, run_at_startup);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             Logger::loge("Failed to configure macOS LaunchAgent for " + application_name);
+            Logger::logw("set_app_to_run_at_startup:", error.what());   // the file and the cause
             return false;
         }
     }
     if (system == "Linux") {
         try {
             return _set_linux_autostart(application_name, arguments, run_at_startup);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             Logger::loge("Failed to configure XDG autostart for " + application_name);
+            Logger::logw("set_app_to_run_at_startup:", error.what());   // the file and the cause
             return false;
         }
     }

@@ -15,13 +15,17 @@
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchMount.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 const QString NAME = QStringLiteral("Orvel Eye Zevarez");
 const QStringList SIMPLE = {QStringLiteral("/opt/orvel/OrvelEyeTracker")};
@@ -113,13 +117,32 @@ TEST_F(RunAtStartupTest, LinuxTakesAnAbsoluteXdgConfigHomeOnly)
     EXPECT_EQ(_xdg_autostart_path(NAME).toStdString(), (home() / ".config/autostart/Orvel Eye Zevarez.desktop").string());
 }
 
+// The failure's line, then the file and the cause the user can act on.
+auto names_the_cause(const fs::path& file, const std::string& cause)
+{
+    return AllOf(StartsWith("WARNING set_app_to_run_at_startup: "), HasSubstr(file.string()), HasSubstr(cause));
+}
+
 TEST_F(RunAtStartupTest, LinuxFailureIsLoggedAndFalse)
 {
     _scratch.write_file(".config/autostart", "not a folder");
     LogCapture capture;
     EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
-    EXPECT_THAT(capture.lines(), ElementsAre("ERROR Failed to configure XDG autostart for Orvel Eye Zevarez"));
+    EXPECT_THAT(capture.lines(), ElementsAre("ERROR Failed to configure XDG autostart for Orvel Eye Zevarez",
+                                             names_the_cause(home() / ".config/autostart", "")));
     EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
+}
+
+TEST_F(RunAtStartupTest, LinuxReadOnlyFolderNamesTheEntryAndTheCause)
+{
+    fs::create_directories(home() / ".config/autostart");
+    const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(home() / ".config/autostart");
+    if (read_only.failure())
+        GTEST_SKIP() << *read_only.failure();
+    LogCapture capture;
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+    EXPECT_THAT(capture.lines(), ElementsAre("ERROR Failed to configure XDG autostart for Orvel Eye Zevarez",
+                                             names_the_cause(home() / ".config/autostart", "Read-only file system")));
 }
 
 TEST_F(RunAtStartupTest, LinuxCheckParsesTheExecKeyOfTheEntryGroup)
@@ -204,7 +227,7 @@ TEST_P(RunAtStartupOddEntryTest, TheEntryReplacesItAndNothingALinkLeadsToIsWritt
 
     if (orvel_test::odd_file_is_folder(kind)) {
         EXPECT_FALSE(written);
-        EXPECT_THAT(capture.lines(), ElementsAre(entry.failure_line));
+        EXPECT_THAT(capture.lines(), ElementsAre(entry.failure_line, names_the_cause(path, "")));
         EXPECT_EQ(fs::symlink_status(path).type(), orvel_test::odd_file_type(kind)) << "left as it was";
     } else {
         EXPECT_TRUE(written) << ::testing::PrintToString(capture.lines());
