@@ -174,7 +174,9 @@ void _log_into_user_folder()
         Logger::set_output_fd_for_testing(regular_file::open(
             UserFolderManager::logFilePath(), O_WRONLY | O_CREAT | O_APPEND, 0644, "update_probe: cannot open the log"));
     } catch (const std::filesystem::filesystem_error& error) {
-        std::cerr << error.what() << "; the lines go to the standard output\n";
+        // Not the standard output: that holds the records, one JSON document a line.
+        std::cerr << error.what() << "; the lines go to the standard error\n";
+        Logger::set_output_fd_for_testing(STDERR_FILENO);
     }
 }
 

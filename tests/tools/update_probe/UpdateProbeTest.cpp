@@ -182,6 +182,9 @@ TEST_P(ProbeOddLogTest, IsNamedAndTheRunGoesOn)
     EXPECT_EQ(configured.exit_code, 0) << configured.err;
     EXPECT_NE(configured.err.find("update_probe: cannot open the log"), std::string::npos) << configured.err;
     EXPECT_NE(configured.err.find(log_path.string()), std::string::npos) << configured.err;
+    // The log's lines go to the standard error: the standard output holds only the records.
+    EXPECT_NE(configured.err.find("(DEBUG"), std::string::npos) << configured.err;
+    EXPECT_NO_THROW(orvel_test::json_lines(configured.out)) << configured.out;
     EXPECT_EQ(std::filesystem::symlink_status(log_path).type(), status);
 }
 
