@@ -56,7 +56,7 @@ private:
             folder = std::make_unique<ScratchFolder>();
         if (!std::filesystem::exists(*folder / name)) {
             const ChildResult made
-                = run_child("localedef", {"-i", language, "-f", "UTF-8", (*folder / name).string()});
+                = run_child("localedef", { "-i", language, "-f", "UTF-8", (*folder / name).string() });
             if (made.exit_code != 0 || !std::filesystem::exists(*folder / name)) {
                 _failure = failures[language] = "localedef could not compile " + name + ": " + made.err;
                 return std::nullopt;
