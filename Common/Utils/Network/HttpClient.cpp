@@ -230,8 +230,9 @@ void _set_idle_timeout(const CurlLibrary& curl, CURL* h, std::chrono::millisecon
 
 // curl_easy_perform, but `should_abort` is asked between short waits, so a caller that quits never waits for a
 // silent server. Sets `aborted` when it ended the transfer.
-CURLcode _perform(const CurlLibrary& curl, CURL* h, const std::function<bool()>& should_abort, bool& aborted)
+CURLcode _perform(const CurlLibrary& curl, EasyHandle& easy, const std::function<bool()>& should_abort, bool& aborted)
 {
+    CURL* const h = easy.get();
     if (!should_abort)
         return curl.easy_perform(h);
     MultiHandle multi(curl.multi_init(), CurlMultiDeleter{&curl});
@@ -254,6 +255,14 @@ CURLcode _perform(const CurlLibrary& curl, CURL* h, const std::function<bool()>&
         }
         if (should_abort()) {
             aborted = true;
+            // Removing or freeing the handles waits for a name lookup under way, which a resolver that never
+            // answers holds for the resolver's own time-outs (seconds a server): they are left to the lookup.
+            curl_off_t looked_up = 0;
+            if (curl.easy_getinfo(h, CURLINFO_NAMELOOKUP_TIME_T, &looked_up) != CURLE_OK || looked_up == 0) {
+                (void)multi.release();
+                (void)easy.release();
+                return CURLE_ABORTED_BY_CALLBACK;
+            }
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
@@ -291,7 +300,7 @@ HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, con
     curl.easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
 
     bool cut_short = false;
-    const CURLcode code = _perform(curl, h, request.should_abort, cut_short);
+    const CURLcode code = _perform(curl, easy, request.should_abort, cut_short);
     if (cut_short)
         return _failure(Kind::Aborted, where, "");
     long status = 0;
@@ -364,7 +373,7 @@ HttpClient::Response _send(const HttpClient::Request& request)
         curl.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     bool cut_short = false;
-    const CURLcode code = _perform(curl, h, request.should_abort, cut_short);
+    const CURLcode code = _perform(curl, easy, request.should_abort, cut_short);
     if (cut_short)
         return _failure(Kind::Aborted, where, "");
     if (code != CURLE_OK || transfer.too_large) {

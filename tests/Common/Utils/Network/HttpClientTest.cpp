@@ -1,5 +1,10 @@
 #include <arpa/inet.h>
 #include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <dlfcn.h>
+#include <mutex>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -451,7 +456,69 @@ HttpClient::Response _exchange_with_abort(bool streamed, const LocalHttpServer& 
 
 }   // namespace
 
+namespace {
+
+// A name server that never answers, for one name: its lookup waits until the test lets it go.
+constexpr const char* SILENT_NAME = "silent-lookup.invalid";
+std::mutex g_lookup_lock;
+std::condition_variable g_lookup_changed;
+bool g_lookup_released = false;
+int g_lookups_waiting = 0;
+
+}   // namespace
+
+extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** found)
+{
+    if (node != nullptr && std::strcmp(node, SILENT_NAME) == 0) {
+        std::unique_lock held(g_lookup_lock);
+        ++g_lookups_waiting;
+        g_lookup_changed.notify_all();
+        g_lookup_changed.wait_for(held, std::chrono::seconds(60), [] { return g_lookup_released; });
+        --g_lookups_waiting;
+        g_lookup_changed.notify_all();
+        return EAI_AGAIN;
+    }
+    using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+    static const auto system_lookup = reinterpret_cast<Lookup>(::dlsym(RTLD_NEXT, "getaddrinfo"));
+    return system_lookup(node, service, hints, found);
+}
+
 class HttpClientAbortTest : public ::testing::TestWithParam<bool> {};
+
+// An abort while the host's name is still looked up ends the exchange at once; the lookup is left to end on its own.
+TEST_P(HttpClientAbortTest, AnAbortEndsAnExchangeWhoseNameIsStillLookedUp)
+{
+    {
+        const std::lock_guard held(g_lookup_lock);
+        g_lookup_released = false;
+    }
+    std::atomic<bool> abort{false};
+    std::thread aborter([&] {
+        std::unique_lock held(g_lookup_lock);
+        if (g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting > 0; }))
+            abort = true;
+    });
+    const std::string url = std::string("http://") + SILENT_NAME + ":9/feed";
+    HttpClient::Response response;
+    if (GetParam()) {
+        HttpClient::StreamRequest request;
+        request.url = url;
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().get_streamed(request, [](std::string_view) { return true; });
+    } else {
+        HttpClient::Request request = _get(url);
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().send(request);
+    }
+    abort = true;
+    aborter.join();
+    std::unique_lock held(g_lookup_lock);
+    EXPECT_EQ(g_lookups_waiting, 1) << "the exchange waited for the lookup";
+    EXPECT_EQ(response.error, Kind::Aborted) << response.error_text;
+    g_lookup_released = true;
+    g_lookup_changed.notify_all();
+    g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting == 0; });
+}
 
 TEST_P(HttpClientAbortTest, AnAbortEndsAnExchangeWithASilentServer)
 {
