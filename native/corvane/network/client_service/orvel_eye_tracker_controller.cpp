@@ -296,6 +296,8 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _wake_sender.set(zmq::sockopt::linger, 0);
         _wake_sender.connect(WAKE_ENDPOINT);
         _reply_socket.set(zmq::sockopt::linger, 0);
+        // A request is a few hundred bytes: a larger message ends its connection instead of being held.
+        _reply_socket.set(zmq::sockopt::maxmsgsize, MAX_REQUEST_BYTES);
         _reply_socket.set(zmq::sockopt::curve_server, true);
         _reply_socket.set(zmq::sockopt::curve_secretkey, orvel_eye_tracker::application_keys::COMMS1_SECRET_KEY);
         // Kept before each bind, so that no connection is taken before its peer's account is asked.
@@ -403,6 +405,24 @@ void OrvelEyeTrackerController::_write_contract()
     }
 }
 
+void OrvelEyeTrackerController::_remember_name(int32_t pid, const std::string& name)
+{
+    // The client library sends at most its limit; a peer's other names, and pids past the bound, are not kept for
+    // good.
+    if (name.size() > MAX_FRIENDLY_NAME_BYTES) {
+        _friendly_names.erase(pid);
+        return;
+    }
+    const auto [at, added] = _friendly_names.insert_or_assign(pid, name);
+    if (!added)
+        return;
+    _named_order.push_back(pid);
+    while (_named_order.size() > MAX_NAMED_CLIENTS) {
+        _friendly_names.erase(_named_order.front());
+        _named_order.pop_front();
+    }
+}
+
 void OrvelEyeTrackerController::_answer(const ser::Request& request, ser::Response& response)
 {
     response.set_type(request.type());
@@ -413,7 +433,7 @@ void OrvelEyeTrackerController::_answer(const ser::Request& request, ser::Respon
     };
     switch (request.type()) {
     case ser::RequestType_HANDSHAKING:
-        _friendly_names[request.client().pid()] = request.handshake().friendly_name();
+        _remember_name(request.client().pid(), request.handshake().friendly_name());
         if (request.handshake().has_viewport_geometry() && _viewport)
             _viewport(viewport_of(request.handshake().viewport_geometry()));
         response.mutable_handshake()->set_authorized(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <functional>
+#include <deque>
 #include <map>
 #include <memory>
 #include <sys/types.h>
@@ -59,6 +60,12 @@ public:
     OrvelEyeTrackerController(const OrvelEyeTrackerController&) = delete;
     OrvelEyeTrackerController& operator=(const OrvelEyeTrackerController&) = delete;
 
+    // What a peer's messages may hold: the longest request taken, the longest client name kept (the client
+    // library's own limit), and the clients whose names are kept (the first named go first).
+    static constexpr int64_t MAX_REQUEST_BYTES = 64 * 1024;
+    static constexpr std::size_t MAX_FRIENDLY_NAME_BYTES = 200;
+    static constexpr std::size_t MAX_NAMED_CLIENTS = 256;
+
     void set_sdk_launch_methods(std::vector<SdkLaunchMethod> launch_methods);
     void set_sdk_runtime_variants(std::vector<SdkRuntimeVariant> runtime_variants);
 
@@ -90,6 +97,7 @@ private:
     template <typename Option>
     void _set_reply_socket_option(Option option, int value);   // request thread; logs a failure
     void _answer(const serialization::Request& request, serialization::Response& response);
+    void _remember_name(int32_t pid, const std::string& name);
     bool _publish(const serialization::Update& update);
 
     const std::string _request_path;    // without "ipc://"
@@ -110,6 +118,7 @@ private:
     std::vector<SdkRuntimeVariant> _runtime_variants;
 
     std::map<int32_t, std::string> _friendly_names;   // by pid; request thread only
+    std::deque<int32_t> _named_order;                 // its pids, the first named first; request thread only
 
     // The endpoints kept to this user's peers, let go when it goes: before the context, so only once the transport
     // has ended.

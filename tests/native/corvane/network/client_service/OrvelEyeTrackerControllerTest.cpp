@@ -275,10 +275,11 @@ namespace {
 class RawRequester
 {
 public:
-    RawRequester(zmq::context_t& context, const std::string& endpoint) : _socket(context, zmq::socket_type::req)
+    RawRequester(zmq::context_t& context, const std::string& endpoint, int reply_wait_ms = 5000)
+        : _socket(context, zmq::socket_type::req)
     {
         auto text = [](const std::vector<uint8_t>& key) { return std::string(key.begin(), key.end()); };
-        _socket.set(zmq::sockopt::rcvtimeo, 5000);
+        _socket.set(zmq::sockopt::rcvtimeo, reply_wait_ms);
         _socket.set(zmq::sockopt::linger, 0);
         _socket.set(zmq::sockopt::curve_serverkey, text(client::PUBLIC_KEY_AS_BYTES_OF_DESKTOP_NODE_FOR_COMMS_TO_THIRD_PARTY));
         _socket.set(zmq::sockopt::curve_publickey, text(client::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
@@ -293,6 +294,15 @@ public:
         request.mutable_viewport_update()->mutable_viewport_geometry()->set_point_11_x(99);
         _socket.send(zmq::buffer(request.SerializeAsString()), zmq::send_flags::none);
     }
+    void handshake(int32_t pid, const std::string& name)
+    {
+        corvane::serialization::Request request;
+        request.set_type(corvane::serialization::RequestType_HANDSHAKING);
+        request.mutable_client()->set_pid(pid);
+        request.mutable_handshake()->set_friendly_name(name);
+        _socket.send(zmq::buffer(request.SerializeAsString()), zmq::send_flags::none);
+    }
+    void send_bytes(const std::string& bytes) { _socket.send(zmq::buffer(bytes), zmq::send_flags::none); }
     // The stream's server key from a handshake's reply; none when no reply came.
     std::optional<std::string> stream_key()
     {
@@ -587,4 +597,63 @@ INSTANTIATE_TEST_SUITE_P(
         ControllerAccountsCase{"ThisUsersRequesterAtTheRequestPort", Endpoint::RequestPort, false, PeerFinds::Bytes},
         ControllerAccountsCase{"ThisUsersDualStackRequesterAtTheRequestPort", Endpoint::RequestPort, false,
                                PeerFinds::Bytes, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a peer sends is kept within bounds: a message past the request's size ends its connection unanswered, a name
+// past the client library's limit is not kept, and of many clients only the latest names are; the service serves on.
+struct PeerMessagesCase
+{
+    const char* name;
+    std::function<void(RawRequester&)> send;   // answered or not, then a start is asked for as pid 7
+    bool answered;
+    std::string started_with;
+};
+
+class OrvelEyeTrackerControllerPeerMessagesTest : public OrvelEyeTrackerControllerTest,
+                                                  public ::testing::WithParamInterface<PeerMessagesCase>
+{
+};
+
+TEST_P(OrvelEyeTrackerControllerPeerMessagesTest, AreKeptWithinBoundsAndTheServiceServesOn)
+{
+    start_controller();
+    const auto contract = client::read_sdk_contract();
+    ASSERT_TRUE(contract);
+    zmq::context_t context;
+    {
+        // An answer comes at once where one comes; a second without one is none.
+        RawRequester peer(context, contract->comms1_alt_endpoint, GetParam().answered ? 5000 : 1000);
+        GetParam().send(peer);
+        EXPECT_EQ(peer.reply_pid() != -1, GetParam().answered);
+    }
+    RawRequester requester(context, contract->comms1_alt_endpoint);
+    requester.send(corvane::serialization::RequestType_START_TRACKING_AND_API, 7);
+    EXPECT_EQ(requester.reply_pid(), 7);
+    std::lock_guard held(lock);
+    ASSERT_FALSE(auto_start_names.empty());
+    EXPECT_EQ(auto_start_names.back(), GetParam().started_with);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerPeerMessagesTest, ::testing::Values(
+    PeerMessagesCase{"ANameAtTheLimit", [](RawRequester& peer) { peer.handshake(7, std::string(200, 'a')); }, true,
+                     std::string(200, 'a')},
+    PeerMessagesCase{"ANameOverTheLimit", [](RawRequester& peer) { peer.handshake(7, std::string(201, 'a')); }, true,
+                     ""},
+    PeerMessagesCase{"AMessageOverTheRequestsSize",
+                     [](RawRequester& peer) {
+                         // Bytes the request's reader would take, as unknown fields, and keep.
+                         peer.send_bytes(std::string(OrvelEyeTrackerController::MAX_REQUEST_BYTES + 1, 'x'));
+                     },
+                     false, ""},
+    PeerMessagesCase{"ANamedClientPastTheBound",
+                     [](RawRequester& peer) {
+                         peer.handshake(7, "first");
+                         (void)peer.reply_pid();
+                         for (int pid = 1000; pid < 1000 + int(OrvelEyeTrackerController::MAX_NAMED_CLIENTS); ++pid) {
+                             peer.handshake(pid, "later");
+                             (void)peer.reply_pid();
+                         }
+                         peer.handshake(8, "last");
+                     },
+                     true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
