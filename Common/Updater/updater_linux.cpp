@@ -79,19 +79,23 @@ void _keep_previous(const std::filesystem::path& appimage, const std::filesystem
     // Made afresh: whatever stands at the name goes first, and the copy never writes through a link left there.
     std::error_code stale;
     std::filesystem::remove(partial, stale);
-    std::filesystem::copy_file(appimage, partial);
-    const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    const int saved_errno = errno;
-    if (fd >= 0)
-        ::close(fd);
-    std::error_code ignored;
-    if (!synced) {
+    try {
+        std::filesystem::copy_file(appimage, partial);
+        const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        const int saved_errno = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (!synced)
+            throw std::filesystem::filesystem_error("cannot sync the kept AppImage", partial,
+                                                    std::error_code(saved_errno, std::generic_category()));
+        std::filesystem::rename(partial, previous);
+    } catch (...) {
+        // A copy the disk could not hold would keep it full for the rest of the run.
+        std::error_code ignored;
         std::filesystem::remove(partial, ignored);
-        throw std::filesystem::filesystem_error("cannot sync the kept AppImage", partial,
-                                                std::error_code(saved_errno, std::generic_category()));
+        throw;
     }
-    std::filesystem::rename(partial, previous);
 }
 
 }   // namespace

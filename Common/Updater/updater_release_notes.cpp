@@ -77,29 +77,34 @@ void _write_through_temporary(const std::filesystem::path& target, const std::st
     // back meanwhile is refused.
     clear_stray_temporary(temporary);
     const int fd = regular_file::open(temporary, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644, "Unable to write");
-    if (::ftruncate(fd, 0) != 0) {
-        const int error = errno;
+    // A write the disk could not finish leaves no part of it behind: nothing else clears a regular file there.
+    const auto fail = [&](int error) {
         ::close(fd);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         throw std::filesystem::filesystem_error("Unable to write", temporary, std::error_code(error, std::generic_category()));
-    }
+    };
+    if (::ftruncate(fd, 0) != 0)
+        fail(errno);
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            const int error = errno ? errno : EIO;
-            ::close(fd);
-            throw std::filesystem::filesystem_error("Unable to write", temporary, std::error_code(error, std::generic_category()));
-        }
+        if (n <= 0)
+            fail(errno ? errno : EIO);
         written += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const int sync_error = errno;
+    if (::fsync(fd) != 0)
+        fail(errno);
     ::close(fd);
-    if (!synced)
-        throw std::filesystem::filesystem_error("Unable to write", temporary, std::error_code(sync_error, std::generic_category()));
-    std::filesystem::rename(temporary, target);
+    std::error_code renamed;
+    std::filesystem::rename(temporary, target, renamed);
+    if (renamed) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw std::filesystem::filesystem_error("Unable to write", temporary, target, renamed);
+    }
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/ScratchMount.h"
 
 using namespace updater_test;
 using orvel_test::ScopedEnv;
@@ -172,6 +173,40 @@ TEST_F(LinuxStageTest, FailedStagedFileWriteStillFinishes)
     EXPECT_EQ(log.count("Unable to persist software update state 'staged-update.json':"), 1) << log.text();
     EXPECT_FALSE(fs::exists(state_dir() / "staged-update.json"));
 }
+
+// The copy kept for a roll-back can fail part-way (a disk too full to hold a second AppImage, a folder at the kept
+// copy's name): the stage fails before the tool runs, and leaves no part of the copy to hold the disk.
+struct KeptCopyFailureCase {
+    const char* name;
+    bool full_disk;
+    std::string error_part;
+};
+
+class KeptCopyFailureTest : public LinuxStageTest, public ::testing::WithParamInterface<KeptCopyFailureCase> {};
+
+TEST_P(KeptCopyFailureTest, LeavesNoPartOfTheCopy)
+{
+    std::optional<orvel_test::ScratchMount> disk;
+    std::string build = "OLD BUILD";
+    if (GetParam().full_disk) {
+        disk.emplace(orvel_test::ScratchMount::tmpfs(appimage.parent_path(), "64k"));
+        if (disk->failure())
+            GTEST_SKIP() << *disk->failure();
+        build = std::string(40 * 1024, 'o');
+        _scratch.write_file("apps/Orvel.AppImage", build);
+    } else {
+        fs::create_directories(appimage.string() + ".orvel-previous/kept");
+    }
+    EXPECT_NE(failure().find(GetParam().error_part), std::string::npos) << failure();
+    EXPECT_EQ(ScratchFolder::read_file(appimage), build);
+    EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous.partial"));
+    EXPECT_FALSE(fs::exists(home() / "tool.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptCopyFailureTest, ::testing::Values(
+    KeptCopyFailureCase{"DiskFull", true, "cannot copy file"},
+    KeptCopyFailureCase{"FolderAtTheKeptCopy", false, "cannot rename"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A stage killed before its end leaves a kept copy of the AppImage (whole: it is renamed into place) and perhaps a
 // cut AppImage or a copy cut short; the next start puts the AppImage back as it was.

@@ -7,6 +7,7 @@
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/ScratchMount.h"
 
 using namespace updater_test;
 using orvel_test::ScratchFolder;
@@ -48,6 +49,20 @@ TEST_F(ReleaseNotesTest, PendingNotesAreShownOnceTheirBuildRuns)
     EXPECT_FALSE(fs::exists(state_dir() / "pending-release-notes.html"));
     EXPECT_TRUE(next_run.release_notes_were_viewed("stable", "53113"));
     EXPECT_EQ(next_run.installed_release_notes(), std::nullopt);
+}
+
+TEST_F(ReleaseNotesTest, NotesTheDiskCannotHoldLeaveNoPartAndThePreviousNotes)
+{
+    fs::create_directories(state_dir());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(state_dir(), "64k");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    controller._mark_release_notes_pending(_result("53113", "<p>new</p>"));
+    controller._mark_release_notes_pending(_result("53114", std::string(100 * 1024, 'x')));
+    EXPECT_EQ(log.count("Unable to persist update release notes:"), 1) << log.text();
+    EXPECT_FALSE(fs::exists(state_dir() / "pending-release-notes.html.tmp"));
+    EXPECT_EQ(ScratchFolder::read_file(state_dir() / "pending-release-notes.html"), "<p>new</p>");
+    EXPECT_NE(ScratchFolder::read_file(state_dir() / "pending-release-notes.json").find("53113"), std::string::npos);
 }
 
 TEST_F(ReleaseNotesTest, AcknowledgedOrEmptyNotesAreNotKept)
