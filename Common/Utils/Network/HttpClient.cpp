@@ -206,6 +206,12 @@ std::optional<HttpClient::Response> _prepare(const CurlLibrary& curl, CURL* h, C
         return _failure(Kind::UnsupportedScheme, where, "");
     curl.easy_setopt(h, CURLOPT_CURLU, url);
     curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // An exchange that ends (its own time-out, an error) would otherwise wait for a name lookup still under way,
+    // which a name server that never answers holds for seconds a server. A library older than this refuses the
+    // option, and only an abort is then kept from that wait.
+    curl.easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(h, CURLOPT_FOLLOWLOCATION, follow_redirects ? 1L : 0L);

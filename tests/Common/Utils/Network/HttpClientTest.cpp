@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <dlfcn.h>
+#include <functional>
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -518,6 +519,40 @@ TEST_P(HttpClientAbortTest, AnAbortEndsAnExchangeWhoseNameIsStillLookedUp)
     g_lookup_released = true;
     g_lookup_changed.notify_all();
     g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting == 0; });
+}
+
+// The connect time-out ends an exchange whose name is still looked up, whether or not the caller asks about an
+// abort; the lookup is left to end on its own.
+TEST_P(HttpClientAbortTest, AConnectTimeOutEndsAnExchangeWhoseNameIsStillLookedUp)
+{
+    for (const bool asks_about_an_abort : {false, true}) {
+        SCOPED_TRACE(asks_about_an_abort ? "asks about an abort" : "no abort question");
+        {
+            const std::lock_guard held(g_lookup_lock);
+            g_lookup_released = false;
+        }
+        const std::string url = std::string("http://") + SILENT_NAME + ":9/feed";
+        const std::function<bool()> never = [] { return false; };
+        HttpClient::Response response;
+        if (GetParam()) {
+            HttpClient::StreamRequest request;
+            request.url = url;
+            request.connect_timeout = std::chrono::milliseconds(200);
+            request.should_abort = asks_about_an_abort ? never : nullptr;
+            response = HttpClient().get_streamed(request, [](std::string_view) { return true; });
+        } else {
+            HttpClient::Request request = _get(url);
+            request.connect_timeout = std::chrono::milliseconds(200);
+            request.should_abort = asks_about_an_abort ? never : nullptr;
+            response = HttpClient().send(request);
+        }
+        std::unique_lock held(g_lookup_lock);
+        EXPECT_EQ(g_lookups_waiting, 1) << "the exchange waited for the lookup";
+        EXPECT_EQ(response.error, Kind::Timeout) << response.error_text;
+        g_lookup_released = true;
+        g_lookup_changed.notify_all();
+        g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting == 0; });
+    }
 }
 
 TEST_P(HttpClientAbortTest, AnAbortEndsAnExchangeWithASilentServer)
