@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include <corvane/input/input_thread.h>
 
 #include "Common/Utils/OS/keyboard_display_keymap.h"
+#include "Common/Utils/PyText.h"
 
 using namespace corvane::input;
 
@@ -132,7 +134,11 @@ int _listen(const std::vector<std::string>& args)
     std::vector<std::pair<int, HotkeySpecification>> binds;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--seconds" && i + 1 < args.size()) {
-            seconds = std::stod(args[++i]);
+            // Not stod: Qt has set the user's locale, where the point may be a comma.
+            const std::optional<double> given = py_text::parse_float(args[++i]);
+            if (!given)
+                return _usage();
+            seconds = *given;
         } else if (args[i] == "--bind" && i + 1 < args.size()) {
             int id = 0;
             HotkeySpecification spec;
