@@ -13,10 +13,12 @@
 
 #include "Common/Updater/macos_update_notifications.h"
 #include "Common/Updater/notification_permissions.h"
+#include "Common/Updater/updater.h"
 #include "Common/Updater/windows_update_notification_activation.h"
 #include "Common/Utils/OS/ChildProcess.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_system_name.h"
+#include "Common/Utils/OS/process_environment.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
@@ -268,6 +270,9 @@ bool SoftwareUpdateNotificationManager::_show_linux_notification(const QString& 
     try {
         ChildProcessOptions options;
         options.argv = argv;
+        // The notification server is asked afresh: a session bus this program turned off as silent at its start
+        // may answer by now, and notify-send cannot reach one at "disabled:".
+        options.environment = process_environment::as_found(updater::_current_environment());
         waiter->process = ChildProcess::start(options);
     } catch (const std::system_error& error) {
         Logger::logw("Linux update notification could not be started:", error.what());

@@ -12,6 +12,7 @@
 #include <corvane/oculith_utils/user_notifications.h>
 
 #include "Common/Updater/update_notifications.h"
+#include "Common/Utils/OS/process_environment.h"
 #include "tests/Common/Updater/notifications/UpdateNotificationLog.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
@@ -170,6 +171,19 @@ TEST_F(LinuxNotificationTest, PrimaryAnswerReachesTheGuiThreadWithItsKindAndBuil
               std::string::npos)
         << arguments;
     EXPECT_TRUE(logged("Software update notification shown: backend=notify-send kind= ready  build= 53200"));
+}
+
+// A variable the program changed for itself (the session bus turned off as silent at the start) reaches
+// notify-send as the program found it.
+TEST_F(LinuxNotificationTest, TheToolGetsTheEnvironmentAsTheProgramFoundIt)
+{
+    const orvel_test::ScopedEnv found("ORVEL_TEST_NOTIFICATION_BUS", std::string("unix:path=/run/found"));
+    process_environment::set("ORVEL_TEST_NOTIFICATION_BUS", "disabled:", true);
+    fake_tool("printf '%s\\n' \"$ORVEL_TEST_NOTIFICATION_BUS\" > \"$0.bus\"\n");
+    auto manager = make("Linux");
+    manager->showUpdateAvailable("2.7.1", "1", "Update Now");
+    ASSERT_TRUE(wait_until([&] { return manager->linux_notifications_waiting() == 0; }));
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_bin / "notify-send.bus"), "unix:path=/run/found\n");
 }
 
 TEST_F(LinuxNotificationTest, ClosedWithoutChoiceIsSilentAndAFailureIsLogged)
