@@ -12,6 +12,7 @@
 
 #include "Common/GUI/FramelessCustomWindowSizeGrip.h"
 #include "Common/GUI/FramelessCustomWindowTitleBar.h"
+#include "Common/GUI/Utils/ScreenSizeUtils.h"
 #include "Common/GUI/WaylandHideGate.h"
 
 FramelessCustomWindow::FramelessCustomWindow(QWidget* parent)
@@ -167,7 +168,7 @@ void FramelessCustomWindow::attemptShowNormalOnPrimary(std::optional<int> width,
     setWindowState(Qt::WindowNoState);
     resize(width.value_or(0) != 0 ? *width : FRAMELESS_CUSTOM_WINDOW_DEFAULT_WIDTH,
            height.value_or(0) != 0 ? *height : FRAMELESS_CUSTOM_WINDOW_DEFAULT_HEIGHT);
-    if (QScreen* primary = QGuiApplication::screenAt(QPoint(0, 0)))
+    if (QScreen* primary = ScreenSizeUtils::getPrimaryScreenToPlace(frameGeometry()))
         move(centredTopLeft(primary->availableGeometry().center(), size()));
     showNormal();
 }

@@ -345,7 +345,7 @@ void TrayWidget::_repositionRelativeToIcon(const QRect& icon_rect, const QScreen
 
 void TrayWidget::_repositionFallback()
 {
-    QScreen* screen = QGuiApplication::screenAt(QPoint(0, 0));
+    QScreen* screen = ScreenSizeUtils::getPrimaryScreenToPlace(frameGeometry());
     if (screen == nullptr)
         return;
     const QRect available = panel_struts::room_off_panels(screen);

@@ -1,4 +1,5 @@
 #pragma once
+class QRect;
 class QScreen;
 
 // Finds the primary screen as the one that holds the global origin, which is where the primary display
@@ -9,4 +10,7 @@ public:
     ScreenSizeUtils() = delete;
 
     static QScreen* getPrimaryScreen();   // null when no screen holds (0, 0); owned by Qt
+    // The same for placing `window` (global coordinates); where no screen holds the origin and the window stands on
+    // no screen either (its screen was unplugged), the platform's primary one, so the window is seen again.
+    static QScreen* getPrimaryScreenToPlace(const QRect& window);
 };

@@ -4,6 +4,7 @@
 #include <QSystemTrayIcon>
 #include <gtest/gtest.h>
 
+#include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/Common/GUI/LogCapture.h"
 
@@ -20,6 +21,20 @@ TEST(NoOrigin, FallbackLeavesThePopupAndShowConnectsNoScreen)
     popup.show();
     EXPECT_EQ(popup.pos(), QPoint(120, 30));
     EXPECT_EQ(log.text(), "");
+}
+
+// A popup left where a screen was unplugged stands on no screen: the fallback puts it on the one there is.
+TEST(NoOrigin, APopupLeftWhereAScreenWasRemovedComesBackOnTheScreenThereIs)
+{
+    TrayWidget popup(nullptr);
+    popup.setFixedSize(300, 400);
+    popup.setBoundPositionToTaskbar(true);
+    {
+        const AddedTestScreen right(QRect(900, 0, 800, 600));
+        popup.move(1200, 100);
+    }
+    popup.show();
+    EXPECT_EQ(popup.pos(), QPoint(597, 197));   // bottom-right of (100, 0, 800x600), gap 2
 }
 
 TEST(OriginSecond, FallbackUsesTheScreenAtTheOrigin)
