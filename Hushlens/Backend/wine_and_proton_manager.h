@@ -532,6 +532,10 @@ std::pair<RegistryValues, bool> _read_current_values_for_registry_edits(
 std::optional<std::string> _current_registry_value_from_edits(const std::vector<RegistryEdit>& edits,
                                                               const RegistryValues& current_values,
                                                               const std::string& key, const std::string& value_name);
+// The first entry of an older release's "registry_changes" list naming this value (key and name exactly as given);
+// none when the list has no such entry.
+const orvel_json::Value* _legacy_registry_change(const orvel_json::Value& manifest, const std::string& key,
+                                                 const std::string& value_name);
 std::optional<std::string> _previous_registry_value_from_manifest(const std::optional<orvel_json::Value>& manifest,
                                                                   const std::string& rollback_key,
                                                                   const std::string& legacy_key,
@@ -589,6 +593,9 @@ std::optional<std::string> _remove_bridge_service_registration(const fs::path& p
 
 std::string _orvel_version_string();
 PrefixApplyOutcome _prefix_apply_outcome(const WinePrefixCandidatePtr& prefix, bool success, std::string message = {});
+// `record` with the priors of an older release's "registry_changes" list as the apply's own fields (a value the list
+// names without a prior did not exist), so they outlive the list, which the central record does not keep.
+orvel_json::Value _record_with_priors_from_legacy_list(const orvel_json::Value& record);
 // Expected failures come back in the outcome; a wine command that cannot run (WineCommandError) and a manifest that
 // cannot be written (std::filesystem::filesystem_error) are thrown.
 PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix, const fs::path& npclient_modules_dir,

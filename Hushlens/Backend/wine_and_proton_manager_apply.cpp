@@ -99,6 +99,29 @@ PrefixApplyOutcome _prefix_apply_outcome(const WinePrefixCandidatePtr& prefix, b
     return outcome;
 }
 
+Value _record_with_priors_from_legacy_list(const Value& record)
+{
+    Value out = record;
+    if (!out.is_object())
+        return out;
+    bool names_a_value = false;
+    for (const PriorValueRow& row : PRIOR_VALUE_ROWS) {
+        const std::string field(row.manifest_key);
+        // A field of the record's own wins, as in the reading of priors.
+        if (out.contains(field) || !_legacy_registry_change(record, std::string(row.key), std::string(row.value_name)))
+            continue;
+        names_a_value = true;
+        _set_optional_previous_value(
+            out, field,
+            _previous_registry_value_from_manifest(record, field, std::string(row.key), std::string(row.value_name)));
+    }
+    // A value the list names without a prior still asks the revert to delete it: the record must count as an
+    // apply's even when no prior field is left. The list carries no time of its own.
+    if (names_a_value && !out.contains("applied_at_unix_seconds"))
+        out["applied_at_unix_seconds"] = _unix_time_seconds();
+    return out;
+}
+
 std::string _orvel_version_string()
 {
     try {

@@ -194,7 +194,9 @@ void _write_manifest(const WinePrefixCandidate& prefix, const Value& record, con
 {
     Value document = _read_game_install_scopes_manifest();
     const std::string key = _install_scope_manifest_key_for_prefix(prefix);
-    Value copy = record.is_object() ? record : Value::object();
+    // The list form is not kept: its priors become the record's own fields first, also when a caller writes back
+    // the older record a first read handed it.
+    Value copy = record.is_object() ? _record_with_priors_from_legacy_list(record) : Value::object();
     copy.erase("registry_changes");
     copy.erase("files");
     copy["schema_version"] = MANIFEST_SCHEMA_VERSION;

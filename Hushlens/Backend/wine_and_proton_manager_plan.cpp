@@ -106,6 +106,28 @@ std::optional<std::string> _current_registry_value_from_edits(const std::vector<
     return std::nullopt;
 }
 
+const Value* _legacy_registry_change(const Value& manifest, const std::string& key, const std::string& value_name)
+{
+    if (!manifest.is_object())
+        return nullptr;
+    const auto changes = manifest.find("registry_changes");
+    // A list that is not an array of objects holds nothing usable.
+    if (changes == manifest.end() || !changes->is_array())
+        return nullptr;
+    for (const Value& change : *changes) {
+        if (!change.is_object())
+            continue;
+        const auto found_key = change.find("key");
+        const auto found_name = change.find("value_name");
+        if (found_key == change.end() || found_name == change.end() || !found_key->is_string()
+            || !found_name->is_string())
+            continue;
+        if (found_key->get<std::string>() == key && found_name->get<std::string>() == value_name)
+            return &change;
+    }
+    return nullptr;
+}
+
 std::optional<std::string> _previous_registry_value_from_manifest(const std::optional<Value>& manifest,
                                                                   const std::string& rollback_key,
                                                                   const std::string& legacy_key,
@@ -116,24 +138,12 @@ std::optional<std::string> _previous_registry_value_from_manifest(const std::opt
     const auto direct = manifest->find(rollback_key);
     if (direct != manifest->end())
         return direct->is_string() ? std::optional<std::string>(direct->get<std::string>()) : std::nullopt;
-    const auto changes = manifest->find("registry_changes");
-    // A list that is not an array of objects holds nothing usable.
-    if (changes == manifest->end() || !changes->is_array())
+    const Value* change = _legacy_registry_change(*manifest, legacy_key, legacy_value_name);
+    if (change == nullptr)
         return std::nullopt;
-    for (const Value& change : *changes) {
-        if (!change.is_object())
-            continue;
-        const auto key = change.find("key");
-        const auto name = change.find("value_name");
-        if (key == change.end() || name == change.end() || !key->is_string() || !name->is_string())
-            continue;
-        if (key->get<std::string>() != legacy_key || name->get<std::string>() != legacy_value_name)
-            continue;
-        const auto previous = change.find("previous_value");
-        if (previous != change.end() && previous->is_string())
-            return previous->get<std::string>();
-        return std::nullopt;
-    }
+    const auto previous = change->find("previous_value");
+    if (previous != change->end() && previous->is_string())
+        return previous->get<std::string>();
     return std::nullopt;
 }
 

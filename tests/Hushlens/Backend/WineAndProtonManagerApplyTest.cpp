@@ -414,6 +414,67 @@ TEST_F(WineAndProtonManagerApplyTest, AFailedRestoreNamesTheValueAndKeepsTheReco
     EXPECT_TRUE(record());
 }
 
+// --- A record an older release left in the prefix -------------------------------------------------------------------
+
+enum class FirstRead { None, Plain, Inspection, ChoiceRecorded };
+
+struct LegacyRecordCase {
+    const char* name;
+    FirstRead first_read;   // what takes the older record in before the revert
+    std::optional<std::string> users_value;   // the interface path before the older release wired it
+
+    friend void PrintTo(const LegacyRecordCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LegacyRecordRevertTest : public WineAndProtonManagerApplyTest,
+                               public ::testing::WithParamInterface<LegacyRecordCase>
+{
+};
+
+TEST_P(LegacyRecordRevertTest, TheRevertRestoresTheValuesOfTheOlderList)
+{
+    if (GetParam().users_value)
+        set_value(PATH_KEY, "Path", *GetParam().users_value);
+    ASSERT_TRUE(apply().success);
+    wpm::_delete_manifest(*_prefix);
+    const Value change = {{"key", PATH_KEY},
+                          {"value_name", "Path"},
+                          {"previous_value", GetParam().users_value ? Value(*GetParam().users_value) : Value(nullptr)}};
+    write(wpm::_manifest_path(_pfx), Value{{"registry_changes", Value::array({change})}}.dump());
+    switch (GetParam().first_read) {
+    case FirstRead::None:
+        break;
+    case FirstRead::Plain:
+        ASSERT_TRUE(record());
+        break;
+    case FirstRead::Inspection:
+        wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules", NPClientInterfaceMode::OPTIMIZED,
+                                           _service);
+        break;
+    case FirstRead::ChoiceRecorded:
+        wpm::record_wine_prefix_npclient_intent(*_prefix, NPClientInterfaceMode::OPTIMIZED);
+        break;
+    }
+    if (GetParam().first_read != FirstRead::None) {
+        ASSERT_FALSE(fs::exists(wpm::_manifest_path(_pfx)));   // taken in, its folder gone
+    }
+
+    const auto outcome = wpm::revert_wine_prefix_setup(_prefix);
+    ASSERT_TRUE(outcome.success) << outcome.error_message;
+    EXPECT_FALSE(outcome.no_change);
+    EXPECT_EQ(value(PATH_KEY, "Path"), GetParam().users_value);
+    EXPECT_FALSE(value(std::string(wpm::ORV_COMMS_FILE_KEY), "ORV_COMMS_FILE"));
+    EXPECT_FALSE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LegacyRecordRevertTest, ::testing::Values(
+    LegacyRecordCase{"NoReadBefore", FirstRead::None, "C:\\mine\\"},
+    LegacyRecordCase{"APlainReadBefore", FirstRead::Plain, "C:\\mine\\"},
+    LegacyRecordCase{"AnInspectionBefore", FirstRead::Inspection, "C:\\mine\\"},
+    LegacyRecordCase{"AChoiceRecordedBefore", FirstRead::ChoiceRecorded, "C:\\mine\\"},
+    LegacyRecordCase{"NoValueBeforeAndAPlainReadBefore", FirstRead::Plain, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- Inspection -----------------------------------------------------------------------------------------------------
 
 TEST_F(WineAndProtonManagerApplyTest, InspectionAdoptsAnUnrecordedWiredPrefix)

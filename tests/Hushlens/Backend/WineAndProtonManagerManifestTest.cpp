@@ -147,17 +147,38 @@ TEST_F(WineAndProtonManagerManifestTest, LegacyImportOnceThenTheCentralRecord)
 {
     const fs::path pfx = make_prefix(home() / "pfx");
     const auto prefix = wpm::make_candidate("bottles", pfx, "B");
-    write(wpm::_manifest_path(pfx), R"({"intended_npclient_mode": 1, "registry_changes": [{"key": "K"}], "files": []})");
+    const std::string path_key(wpm::NPCLIENT_LOCATION_KEY);
+    const std::string comms_key(wpm::ORV_COMMS_FILE_KEY);
+    // Matched as the reading of the list matches: key and name exactly; a null prior means the value did not exist.
+    const std::string legacy = Value{{"intended_npclient_mode", 1},
+                                     {"registry_changes",
+                                      Value::array({Value{{"key", "K"}},
+                                                    Value{{"key", path_key}, {"value_name", "path"},
+                                                          {"previous_value", "C:\\other\\"}},
+                                                    Value{{"key", path_key}, {"value_name", "Path"},
+                                                          {"previous_value", "C:\\mine\\"}},
+                                                    Value{{"key", comms_key}, {"value_name", "ORV_COMMS_FILE"},
+                                                          {"previous_value", nullptr}}})},
+                                     {"files", Value::array()}}
+                                   .dump();
+    write(wpm::_manifest_path(pfx), legacy);
     const auto imported = wpm::_read_manifest(*prefix);
     ASSERT_TRUE(imported);
-    EXPECT_TRUE(imported->contains("registry_changes"));
+    EXPECT_EQ(imported->dump(), orvel_json::parse(legacy).dump());   // the importing caller gets the older record
     EXPECT_FALSE(imported->contains("stable_id"));
     EXPECT_NE(log().find("WineCompat: importing legacy prefix manifest for " + pfx.string()), std::string::npos);
     EXPECT_FALSE(fs::exists(pfx / "drive_c" / ".orvel-managed"));
     const auto second = wpm::_read_manifest(*prefix);
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->contains("registry_changes"));
+    EXPECT_FALSE(second->contains("files"));
     EXPECT_EQ((*second)["intended_npclient_mode"], 1);
+    // The list's priors outlive it, for every later read and the revert.
+    EXPECT_TRUE(wpm::_manifest_records_an_apply(second));
+    EXPECT_EQ(wpm::_previous_registry_value_from_manifest(second, "previous_npclient_path", path_key, "Path"),
+              "C:\\mine\\");
+    EXPECT_FALSE(second->contains("previous_orv_comms_file"));
+    EXPECT_FALSE(second->contains("previous_orvel_uri_description"));   // a value the list does not name
     EXPECT_EQ((*second)["stable_id"], wpm::_install_scope_manifest_key_for_prefix(*prefix));
 }
 
