@@ -432,7 +432,8 @@ ManifestDocument _empty_game_install_scopes_manifest();
 ManifestDocument _read_game_install_scopes_manifest();
 // A parsed manifest made usable: anything but an object reads as empty, "scopes" always an object.
 ManifestDocument _game_install_scopes_manifest_from_document(orvel_json::Value document);
-// Throws std::filesystem::filesystem_error (or orvel_json::JsonError) when the file cannot be written.
+// A file there of another shape (its scopes no object) is first kept aside as "manifest.json.corrupt-<time>".
+// Throws std::filesystem::filesystem_error (or orvel_json::JsonError) when the file cannot be written or kept aside.
 void _write_game_install_scopes_manifest(ManifestDocument& document);
 std::string _install_scope_manifest_key_for_prefix(const WinePrefixCandidate& prefix);
 fs::path _manifest_path(const fs::path& pfx_path);

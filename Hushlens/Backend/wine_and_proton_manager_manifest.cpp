@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Common/Utils/JsonFileUtils.h"
+#include "Common/Utils/MoveAside.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 
@@ -36,6 +37,33 @@ fs::path _kept_aside_path(const fs::path& file)
 std::string _text_or_empty(const std::optional<std::string>& text)
 {
     return text.value_or("");
+}
+
+// What this version can take from a parsed file: scopes that are not an object (a newer schema's list) hold records
+// it cannot read, and a write would replace them all.
+bool _usable_manifest_shape(const Value& document)
+{
+    if (!document.is_object())
+        return false;
+    const auto scopes = document.find("scopes");
+    return scopes == document.end() || scopes->is_object();
+}
+
+// A file that does not parse is moved aside by the read; one that parses but is of another shape stays for the
+// readers and is kept aside only here, before the first write replaces it.
+void _keep_aside_a_manifest_of_another_shape(const fs::path& path)
+{
+    std::error_code status_error;
+    if (!fs::is_regular_file(path, status_error))
+        return;
+    try {
+        if (_usable_manifest_shape(JsonFileUtils::read_json_file(path)))
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    const fs::path kept = move_aside(path, "corrupt");
+    Logger::logw("WineCompat: kept the install-scope manifest of another shape as " + kept.string());
 }
 
 }   // namespace
@@ -89,7 +117,7 @@ ManifestDocument _game_install_scopes_manifest_from_document(Value document)
 {
     if (!document.is_object())
         return _empty_game_install_scopes_manifest();
-    if (!document.contains("scopes") || !document["scopes"].is_object())
+    if (!_usable_manifest_shape(document) || !document.contains("scopes"))
         document["scopes"] = Value::object();
     document["schema_version"] = MANIFEST_SCHEMA_VERSION;
     return document;
@@ -100,6 +128,7 @@ void _write_game_install_scopes_manifest(ManifestDocument& document)
     document["schema_version"] = MANIFEST_SCHEMA_VERSION;
     if (!document.contains("scopes"))
         document["scopes"] = Value::object();
+    _keep_aside_a_manifest_of_another_shape(_game_install_scopes_manifest_path());
     JsonFileUtils::atomic_write_json_file(_game_install_scopes_manifest_path(), document, "game-install-scopes-", 2,
                                           false, true, true);
 }

@@ -56,6 +56,7 @@ struct UnusableManifestCase {
     const char* name;
     const char* content;
     bool kept_aside;
+    bool kept_by_the_write;   // parses, so the read leaves it; the first write keeps it aside
 };
 
 class WineAndProtonManagerUnusableManifestTest : public WineAndProtonManagerManifestTest,
@@ -73,11 +74,40 @@ TEST_P(WineAndProtonManagerUnusableManifestTest, ReadsEmpty)
         << log();
 }
 
+TEST_P(WineAndProtonManagerUnusableManifestTest, TheFirstWriteKeepsACopy)
+{
+    write(manifest(), GetParam().content);
+    const auto prefix = wpm::make_candidate("custom", home() / "pfx");
+    wpm::_write_manifest(*prefix, Value{{"intended_npclient_mode", 2}});
+    wpm::_write_manifest(*prefix, Value{{"intended_npclient_mode", 1}});
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        if (entry.path() != manifest())
+            copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(read(copies[0]), GetParam().content);
+    const std::string name = copies[0].filename().string();
+    const char* const kept_as = GetParam().kept_by_the_write ? "manifest.json.corrupt-" : "manifest.corrupt-";
+    EXPECT_EQ(name.rfind(kept_as, 0), 0u) << name;
+    const Value scopes = stored()["scopes"];
+    ASSERT_EQ(scopes.size(), 1u);
+    EXPECT_EQ(scopes[wpm::_install_scope_manifest_key_for_prefix(*prefix)]["intended_npclient_mode"], 1);
+    EXPECT_EQ(log().find("WineCompat: kept the install-scope manifest of another shape as " + copies[0].string())
+                  != std::string::npos,
+              GetParam().kept_by_the_write)
+        << log();
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerUnusableManifestTest, ::testing::Values(
-    UnusableManifestCase{"Empty", "", true},
-    UnusableManifestCase{"Broken", "{\"scopes\": ", true},
-    UnusableManifestCase{"List", "[1, 2]", false},
-    UnusableManifestCase{"ScopesAList", "{\"scopes\": [1]}", false}),
+    UnusableManifestCase{"Empty", "", true, false},
+    UnusableManifestCase{"Broken", "{\"scopes\": ", true, false},
+    UnusableManifestCase{"List", "[1, 2]", false, true},
+    UnusableManifestCase{"ScopesAList", "{\"scopes\": [1]}", false, true},
+    UnusableManifestCase{"NewerSchema",
+                         R"({"schema_version": 2, "scopes": [{"stable_id": "steam-620", )"
+                         R"("previous_npclient_path": "C:\\mine\\"}]})",
+                         false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WineAndProtonManagerManifestTest, KeptAsideNameIsTheUnixSecondsAndNeverReused)
