@@ -302,6 +302,8 @@ protected:
     void _on_metadata_refresh_finished(const UpdateMetadata& metadata);
     void _on_metadata_refresh_failed(const std::string& message);
     void _on_update_check_finished(const UpdateCheckResult& result, bool background = false);
+    // The last check of the channel found an update, and that build is the channel's staged one.
+    bool _last_checked_update_is_staged(const std::string& channel_id);
     void _discard_staged_update_if_it_does_not_match(const UpdateCheckResult& result);
     void _on_update_check_failed(const std::string& channel_id, const std::string& message, bool background = false);
     void _on_update_stage_finished(const StagedUpdate& result, bool background = false);

@@ -108,10 +108,19 @@ void SoftwareUpdateController::_on_update_check_finished(const UpdateCheckResult
     emit updateCheckStatusChanged(UpdateCheckStatus(SoftwareUpdateOperationPhase::FINISHED, result.channel_id(), result,
                                                     {}, background));
     if (_automatic_updates_enabled && result.channel_id() == _automatic_channel_id && result.update_available()
-        && !staged_update(result.channel_id())) {
+        && !_last_checked_update_is_staged(result.channel_id())) {
         Logger::logd("Automatically preparing available software update: channel=", result.channel_id());
         stage_update(result.channel_id(), background);
     }
+}
+
+bool SoftwareUpdateController::_last_checked_update_is_staged(const std::string& channel_id)
+{
+    const auto last = _current_last_check_result();
+    if (!last || last->channel_id() != channel_id || !last->update_available())
+        return false;
+    const auto staged = staged_update(channel_id);
+    return staged && staged->build_id() == last->available_build_id();
 }
 
 void SoftwareUpdateController::_discard_staged_update_if_it_does_not_match(const UpdateCheckResult& result)

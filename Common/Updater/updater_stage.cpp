@@ -124,8 +124,14 @@ void SoftwareUpdateController::_start_pending_update_stage()
     const bool background = _pending_stage_background;
     _pending_stage_channel_id.reset();
     _pending_stage_background = false;
-    if (channel)
-        stage_update(*channel, background);
+    if (!channel)
+        return;
+    // Asked for during the stage that has just staged this build: a second run would find nothing to replace.
+    if (_last_checked_update_is_staged(*channel)) {
+        Logger::logd("Software update preparation skipped: the update is already prepared; channel=", *channel);
+        return;
+    }
+    stage_update(*channel, background);
 }
 
 void SoftwareUpdateController::_on_native_update_stage_event(const std::string& channel_id, const UpdateJson& payload)

@@ -163,6 +163,32 @@ TEST_F(LinuxStageTest, StagingRecordsTheAppImage)
     EXPECT_EQ(controller.staged_update("stable"), expected);
 }
 
+// A second request during the stage, as when automatic updates are switched on during a download: the tool, which
+// leaves an AppImage already at the signed build alone, must not run again once that build is staged.
+TEST_F(LinuxStageTest, ARequestDuringTheStageIsDroppedOnceItsBuildIsStaged)
+{
+    const fs::path tool = _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool",
+                                              "#!/bin/sh\necho run >> \"$ORVEL_FAKE_TOOL_LOG\"\nfor last; do :; done\n"
+                                              "[ \"$(cat \"$last\")\" = 'NEW BUILD' ] || { printf 'NEW BUILD' > \"$last.new\"; "
+                                              "mv \"$last.new\" \"$last\"; }\n");
+    fs::permissions(tool, fs::perms::owner_all);
+    feed.put_signed("/orvel/channels.json", channels_document(entry));
+    controller.check_now("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
+    controller.stage_update("stable");
+    controller.stage_update("stable", true);
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() >= 2; }));
+    controller.stop();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.stages.size(), 2u);
+    EXPECT_EQ(recorder.stages[0].phase(), SoftwareUpdateOperationPhase::STARTED);
+    ASSERT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
+    EXPECT_EQ(tool_log(), "run\n");
+    EXPECT_EQ(log.count("Software update preparation skipped: the update is already prepared; channel= stable"), 1)
+        << log.text();
+    EXPECT_EQ(controller.staged_update("stable"), StagedUpdate("stable", "53113", "2.7.0", "Linux", entry, appimage.string()));
+}
+
 TEST_F(LinuxStageTest, FailedStagedFileWriteStillFinishes)
 {
     feed.put_signed("/orvel/channels.json", channels_document(entry));
