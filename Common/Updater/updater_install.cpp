@@ -148,6 +148,11 @@ void SoftwareUpdateController::prepare_staged_update_for_quit()
 {
     if (!_automatic_updates_enabled || _staged_install_scheduled.load())
         return;
+    // The running installation is the hand-off; a second one would schedule the update twice.
+    if (_update_apply_in_progress) {
+        Logger::logd("Software update hand-off at quit skipped: an installation is in progress.");
+        return;
+    }
     try {
         const auto staged = staged_update(_automatic_channel_id);
         if (!staged)

@@ -216,6 +216,30 @@ TEST_F(WindowsInstallerTest, EveryScheduleMakesItsOwnHandOffFolderUntilTheNextSt
     EXPECT_TRUE(fs::exists(elsewhere));
 }
 
+// "Relaunch now" and then a quit while its helper still runs: the running installation is the hand-off.
+TEST_F(WindowsInstallerTest, QuitDuringAnInstallationHandsOverOnce)
+{
+    const auto helper = _scratch.write_file("app/win_updater/OrvelWinUpdriftUpdater.exe",
+                                            "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$ORVEL_FAKE_WIN_LOG\"\n"
+                                            "echo '{\"event\": \"install_scheduled\"}'\nexec sleep 1\n");
+    fs::permissions(helper, fs::perms::owner_all);
+    UpdateJson staged = UpdateJson::object();
+    staged["channel_id"] = "stable";
+    staged["build_id"] = "53113";
+    staged["platform"] = "Windows";
+    staged["artifact_path"] = _scratch.write_file("updates/staged/Orvel-Setup.exe", "installer").string();
+    staged["ed_signature"] = "SIG";
+    _scratch.write_file("updates/staged-update.json", staged.dump());
+    auto windows = controller();
+    windows->configure_automatic_updates(true, "stable");
+    windows->install_staged_update(true);
+    ASSERT_TRUE(wait_until([&] { return fs::exists(home() / "helper.log"); }));
+    windows->prepare_staged_update_for_quit();
+    windows->stop();
+    EXPECT_EQ(helper_arguments(), std::vector<std::string>{"schedule-staged-install"});
+    EXPECT_EQ(log.count("Software update hand-off at quit skipped: an installation is in progress."), 1) << log.text();
+}
+
 TEST_F(WindowsInstallerTest, IncompleteRuntimeCreatesNothing)
 {
     fs::remove(helper_dir / "WinUpdrift.dll");
