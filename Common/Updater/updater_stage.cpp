@@ -54,6 +54,11 @@ void SoftwareUpdateController::stage_update(const std::string& channel_id, bool 
 {
     if (_shutdown_requested.load())
         return;
+    // The installation hands over the staged files this would rewrite.
+    if (_update_apply_in_progress) {
+        Logger::logd("Software update preparation skipped: an installation is in progress; channel=", channel_id);
+        return;
+    }
     if (_update_stage_in_progress) {
         _pending_stage_channel_id = channel_id;
         _pending_stage_background = _pending_stage_background || background;

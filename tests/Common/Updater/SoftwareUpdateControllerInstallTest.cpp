@@ -24,15 +24,27 @@ protected:
     ScopedEnv appimage{"APPIMAGE", (home() / "Orvel.AppImage").string()};
 };
 
-TEST_F(InstallTest, SecondRequestWhileTheFirstRunsIsOnlyLogged)
+// A second request of any kind while an installation hands the update over: a stage would rewrite the staged
+// record beside it and a second installation would hand the same update over twice.
+struct SecondRequestCase {
+    const char* name;
+    std::function<void(SoftwareUpdateController&)> request;
+    const char* logged;
+};
+
+class SecondRequestTest : public InstallTest, public ::testing::WithParamInterface<SecondRequestCase> {};
+
+TEST_P(SecondRequestTest, SecondRequestWhileTheFirstRunsIsOnlyLogged)
 {
     stage(STAGED_LINUX);
     controller.install_staged_update(false);
-    controller.install_staged_update(false);
-    EXPECT_EQ(log.count("Software update installation skipped: another installation is in progress."), 1) << log.text();
+    GetParam().request(controller);
+    EXPECT_EQ(log.count(GetParam().logged), 1) << log.text();
     ASSERT_TRUE(wait_until([&] { return recorder.applies.size() == 2; }));
     QCoreApplication::processEvents();
     ASSERT_EQ(recorder.applies.size(), 2u);
+    EXPECT_TRUE(recorder.stages.empty());
+    EXPECT_TRUE(recorder.checks.empty());
     EXPECT_EQ(recorder.applies[0], UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED));
     EXPECT_EQ(recorder.applies[1],
               UpdateApplyStatus(SoftwareUpdateOperationPhase::FINISHED,
@@ -44,6 +56,15 @@ TEST_F(InstallTest, SecondRequestWhileTheFirstRunsIsOnlyLogged)
     ASSERT_TRUE(wait_until([&] { return recorder.applies.size() == 4; }));
     EXPECT_TRUE(fs::exists(state_dir() / "staged-update.json"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondRequestTest, ::testing::Values(
+    SecondRequestCase{"Install", [](SoftwareUpdateController& c) { c.install_staged_update(false); },
+                      "Software update installation skipped: another installation is in progress."},
+    SecondRequestCase{"Stage", [](SoftwareUpdateController& c) { c.stage_update("stable"); },
+                      "Software update preparation skipped: an installation is in progress; channel= stable"},
+    SecondRequestCase{"Check", [](SoftwareUpdateController& c) { c.check_now("stable"); },
+                      "Software update check skipped: another update operation is in progress; channel= stable"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallTest, InstallerFailureIsReportedAndKeepsTheStagedFile)
 {
