@@ -90,6 +90,8 @@ PinholeIntrinsics _intrinsics_for(const streaming::KzCamera& camera, int width, 
     return {k.fx * sx, k.fy * sy, (k.cx + 0.5) * sx - 0.5, (k.cy + 0.5) * sy - 0.5};
 }
 
+constexpr double CALIBRATION_TIMESTAMP_STEP_SEC = 0.001;
+
 constexpr double DEFAULT_GAZE_MIN_CUTOFF_HZ = 1.0;
 constexpr double GAZE_BETA = 0.01;   // Hz per pixel/s: a fast glance across the screen is followed at once
 
@@ -280,6 +282,7 @@ public:
         _state = document.value("state", "") == "COMPLETE" ? CalibrationState::COMPLETE : CalibrationState::COMMON_BASIC;
         _sample_count = document.value("samples", 0);
         _calibration_timestamp = document.value("timestamp", 0.0);
+        _highest_calibration_timestamp = std::max(_highest_calibration_timestamp, _calibration_timestamp);
         _samples.clear();
         _real_samples.clear();
     }
@@ -372,7 +375,7 @@ private:
         const double raw_y = face ? truth.v + bias_y : 0.0;
         if (calibrating.point != nullptr && !_multi && face && !calibrating.refuse_samples) {
             _samples.push_back({{raw_x, raw_y}, {calibrating.point->x, calibrating.point->y}});
-            _calibration_timestamp = calibrating.timestamp;
+            _calibration_timestamp = _next_calibration_timestamp_nolock(calibrating.timestamp, held);
         }
         _finish_calibration_if_final_nolock(calibrating, held);
         if (!face && _multi)
@@ -427,7 +430,7 @@ private:
                                         : Vector2D{};
             _real_samples.push_back(
                 {looking.front().raw, {calibrating.point->x + origin.x, calibrating.point->y + origin.y}});
-            _calibration_timestamp = calibrating.timestamp;
+            _calibration_timestamp = _next_calibration_timestamp_nolock(calibrating.timestamp, held);
         }
         _finish_calibration_if_final_nolock(calibrating, held);
 
@@ -458,6 +461,18 @@ private:
             lost.tracking_info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
             people.push_back(lost);
         }
+    }
+
+    // Frame times count from boot (or follow a clock that can be set back) while the timestamp is stored across
+    // runs, and the flow judges a calibration done by its timestamp rising: each sample stamps past all held before.
+    double _next_calibration_timestamp_nolock(double frame_time, const std::lock_guard<std::mutex>&)
+    {
+        const double previous = _highest_calibration_timestamp;
+        const double next = std::max(
+            {previous + CALIBRATION_TIMESTAMP_STEP_SEC, std::nextafter(previous, HUGE_VAL),
+             std::isfinite(frame_time) ? frame_time : previous});
+        _highest_calibration_timestamp = next;
+        return next;
     }
 
     Vector2D _smoothed_gaze_nolock(const Vector2D& point, double timestamp, const std::lock_guard<std::mutex>&)
@@ -506,6 +521,7 @@ private:
     CalibrationResult _last_result = CalibrationResult::SUCCEEDED;
     int _sample_count = 0;
     double _calibration_timestamp = 0.0;
+    double _highest_calibration_timestamp = 0.0;   // the highest loaded or stamped; a reset keeps it
     GazeSmoothing _gaze_smoothing_settings;
     OneEuroFilter _gaze_filter{2};   // the single person's gaze point, desktop pixels
     oculith_utils::SerialWorker _reporter;   // last: stopped before the state it reads goes

@@ -783,15 +783,31 @@ TEST_F(TrackingManagerTest, OnlyALowerTimestampRecreatesTheTracker)
     EXPECT_EQ(probe::EngineProbe::frame_calls().size(), 4u);
 }
 
-TEST_F(TrackingManagerTest, AFivePointCalibrationRunsEndToEndOnTheEngine)
+// The stored calibration's timestamp against this run's frame times: frames count from boot, so after a reboot
+// they start below a calibration stored late in an earlier, longer boot.
+struct EndToEndCalibrationCase
 {
+    const char* name;
+    double stored_timestamp;
+    double first_frame_time;
+};
+
+class TrackingManagerEndToEndCalibrationTest : public TrackingManagerTest,
+                                               public ::testing::WithParamInterface<EndToEndCalibrationCase>
+{
+};
+
+TEST_P(TrackingManagerEndToEndCalibrationTest, AFivePointCalibrationRunsEndToEndOnTheEngine)
+{
+    const auto& row = GetParam();
     // A loaded calibration with a timestamp: the initial timestamp is read before the reset.
-    scratch.write_file("calibration.json",
-                       R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE","correction":[0,0],"samples":3,"timestamp":100.0})");
+    scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
+                                           R"("correction":[0,0],"samples":3,"timestamp":)"
+                                               + std::to_string(row.stored_timestamp) + "}");
     auto& m = make();
     m.initialize_tracking(camera_pair(), two_screens());
     ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
-    double timestamp = 101.0;
+    double timestamp = row.first_frame_time;
     m.attempt_advance_calibration();   // shows the first point; the flow shows each next one itself
     for (int point = 0; point < 5; ++point) {
         m.attempt_advance_calibration();   // the user confirms
@@ -800,6 +816,7 @@ TEST_F(TrackingManagerTest, AFivePointCalibrationRunsEndToEndOnTheEngine)
     }
     EXPECT_EQ(statuses(CalibrationStatus::ShowPoint), 5);
     EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationFailed), 0);
     const auto calls = probe::EngineProbe::frame_calls();
     int with_point = 0;
     int finals = 0;
@@ -811,7 +828,7 @@ TEST_F(TrackingManagerTest, AFivePointCalibrationRunsEndToEndOnTheEngine)
     EXPECT_EQ(finals, 1);
     ASSERT_TRUE(calls.back().point.has_value());
     EXPECT_TRUE(calls.back().point->final);
-    EXPECT_EQ(log.count_containing("Initial calibration timestamp: 100.0"), 1u);
+    EXPECT_EQ(log.count_containing(logger_detail::message("Initial calibration timestamp:", row.stored_timestamp)), 1u);
     EXPECT_EQ(log.count_containing("TrackingManager: Calibration was reset!"), 1u);
     EXPECT_TRUE(Peer::pending(m));
     m.save_calibration_file_if_needed();
@@ -820,6 +837,11 @@ TEST_F(TrackingManagerTest, AFivePointCalibrationRunsEndToEndOnTheEngine)
     EXPECT_NE(orvel_test::ScratchFolder::read_file(calibration_file).find("\"samples\":25"), std::string::npos);
     EXPECT_FALSE(Peer::pending(m));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerEndToEndCalibrationTest, ::testing::Values(
+    EndToEndCalibrationCase{"StoredBeforeThisRun", 100.0, 101.0},
+    EndToEndCalibrationCase{"StoredOnALongerEarlierBoot", 18000.0, 600.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackingManagerTest, AMirroredWebcamFailsTheCalibrationWithItsReason)
 {

@@ -1,12 +1,16 @@
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "corvane/oculith/engine.h"
 #include "corvane/oculith/synthetic_truth.h"
 #include "corvane/streaming/camera.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -150,6 +154,68 @@ TEST_F(EngineTest, MultiPersonGivesOnePersonPerFace)
     EXPECT_EQ(listener.events[0].people.size(), 1u);
     EXPECT_TRUE(listener.events[1].people.empty());
 }
+
+// The flow judges a calibration done by its timestamp rising past the one held before, while frame times count from
+// boot or follow a clock that can be set back, and the timestamp is stored across runs.
+struct CalibrationTimestampCase
+{
+    const char* name;
+    std::optional<double> stored;               // loaded from a file first
+    std::optional<double> earlier_frame_time;   // a calibration before, in this run
+    bool reset;                                 // between what is held and the new calibration
+    double frame_time;
+};
+
+class EngineCalibrationTimestampTest : public EngineTest, public ::testing::WithParamInterface<CalibrationTimestampCase>
+{
+};
+
+TEST_P(EngineCalibrationTimestampTest, RisesPastTheOneHeldBeforeAndIsStoredAsANumber)
+{
+    const auto& row = GetParam();
+    orvel_test::ScratchFolder scratch;
+    auto tracker = single();
+    const CalibrationPoint point{0, 700.0, 400.0, true};
+    double held = 0.0;
+    if (row.stored) {
+        const auto file = scratch.write_file(
+            "stored.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE","correction":[0,0],)"
+                           R"("samples":3,"timestamp":)" + std::to_string(*row.stored) + "}");
+        tracker->load_calibration(file.string());
+        held = tracker->get_calibration_timestamp();
+        ASSERT_EQ(held, *row.stored);
+    }
+    if (row.earlier_frame_time) {
+        tracker->process_frame_with_calibration(frame_with({}), *row.earlier_frame_time, point,
+                                                DataOrientation::NORMAL, {});
+        held = tracker->get_calibration_timestamp();
+    }
+    if (row.reset)
+        tracker->reset_calibration();
+    tracker->process_frame_with_calibration(frame_with({}), row.frame_time, point, DataOrientation::NORMAL, {});
+    EXPECT_EQ(tracker->get_calibration_state(), CalibrationState::COMPLETE);
+    EXPECT_EQ(tracker->get_last_calibration_result(), CalibrationResult::SUCCEEDED);
+    const double timestamp = tracker->get_calibration_timestamp();
+    EXPECT_GT(timestamp, held);
+    if (row.frame_time > held)
+        EXPECT_EQ(timestamp, row.frame_time);
+
+    const auto file = scratch.write_file("calibration.json", "");
+    tracker->save_calibration(file.string());
+    const auto saved = nlohmann::json::parse(orvel_test::ScratchFolder::read_file(file));
+    ASSERT_TRUE(saved["timestamp"].is_number());
+    auto next_run = single();
+    next_run->load_calibration(file.string());
+    EXPECT_EQ(next_run->get_calibration_timestamp(), timestamp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EngineCalibrationTimestampTest, ::testing::Values(
+    CalibrationTimestampCase{"FrameTimeAboveTheStoredOne", 100.0, std::nullopt, false, 101.0},
+    CalibrationTimestampCase{"StoredOnALongerEarlierBoot", 18000.0, std::nullopt, false, 600.0},
+    CalibrationTimestampCase{"StoredOnALongerEarlierBootThenReset", 18000.0, std::nullopt, true, 600.0},
+    CalibrationTimestampCase{"ClockSetBackWithinTheRun", std::nullopt, 500.0, false, 200.0},
+    CalibrationTimestampCase{"SameFrameTimeAsTheEarlierResult", std::nullopt, 500.0, false, 500.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
 
