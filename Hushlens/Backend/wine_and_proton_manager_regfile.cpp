@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "Common/Utils/FileRead.h"
@@ -56,6 +57,140 @@ std::string _replace_all(const std::string& text, std::string_view from, std::st
 std::string _collapse_backslash_pairs(const std::string& text)
 {
     return _replace_all(text, "\\\\", "\\");
+}
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xfffd;
+
+void _append_utf8(std::string& out, char32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xc0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xe0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    }
+}
+
+bool _is_high_surrogate(char32_t unit)
+{
+    return unit >= 0xd800 && unit <= 0xdbff;
+}
+
+bool _is_low_surrogate(char32_t unit)
+{
+    return unit >= 0xdc00 && unit <= 0xdfff;
+}
+
+int _hex_digit_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool _is_octal_digit(char c)
+{
+    return c >= '0' && c <= '7';
+}
+
+char32_t _control_of_wine_escape_letter(char letter)
+{
+    switch (letter) {
+    case 'a': return 7;
+    case 'b': return 8;
+    case 't': return 9;
+    case 'n': return 10;
+    case 'v': return 11;
+    case 'f': return 12;
+    case 'r': return 13;
+    case 'e': return 27;
+    default: return 0;
+    }
+}
+
+// Wine saves a string value as UTF-16 code units, escaping a backslash and a quote with a backslash, control
+// characters as a letter or in octal and units beyond ASCII as \x with up to four hexadecimal digits (all four when
+// a hexadecimal digit follows). A surrogate pair comes as two escapes. A backslash Wine would not have written is
+// kept, as is a unit that stands alone where a pair belongs (as the replacement character).
+std::string _undo_wine_string_escapes(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    char32_t high_surrogate = 0;
+    const auto end_pair = [&] {
+        if (high_surrogate != 0)
+            _append_utf8(out, REPLACEMENT_CHARACTER);
+        high_surrogate = 0;
+    };
+    const auto append_unit = [&](char32_t unit) {
+        if (high_surrogate != 0 && _is_low_surrogate(unit)) {
+            _append_utf8(out, 0x10000 + ((high_surrogate - 0xd800) << 10) + (unit - 0xdc00));
+            high_surrogate = 0;
+            return;
+        }
+        end_pair();
+        if (_is_high_surrogate(unit))
+            high_surrogate = unit;
+        else
+            _append_utf8(out, _is_low_surrogate(unit) ? REPLACEMENT_CHARACTER : unit);
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t slash = text.find('\\', at);
+        if (slash != at) {
+            end_pair();
+            out.append(text.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
+            if (slash == std::string_view::npos)
+                break;
+            at = slash;
+        }
+        if (at + 1 >= text.size()) {
+            end_pair();
+            out += '\\';
+            break;
+        }
+        const char kind = text[at + 1];
+        if (kind == '\\' || kind == '"') {
+            append_unit(static_cast<unsigned char>(kind));
+            at += 2;
+        } else if (const char32_t control = _control_of_wine_escape_letter(kind); control != 0) {
+            append_unit(control);
+            at += 2;
+        } else if (kind == 'x' && at + 2 < text.size() && _hex_digit_value(text[at + 2]) >= 0) {
+            char32_t unit = 0;
+            std::size_t digit = at + 2;
+            for (; digit < text.size() && digit < at + 6 && _hex_digit_value(text[digit]) >= 0; ++digit)
+                unit = unit * 16 + static_cast<char32_t>(_hex_digit_value(text[digit]));
+            append_unit(unit);
+            at = digit;
+        } else if (_is_octal_digit(kind)) {
+            char32_t unit = 0;
+            std::size_t digit = at + 1;
+            for (; digit < text.size() && digit < at + 4 && _is_octal_digit(text[digit]); ++digit)
+                unit = unit * 8 + static_cast<char32_t>(text[digit] - '0');
+            append_unit(unit);
+            at = digit;
+        } else {
+            end_pair();
+            out += '\\';
+            ++at;
+        }
+    }
+    end_pair();
+    return out;
 }
 
 char _lower_ascii(char c)
@@ -140,7 +275,7 @@ std::string _unescape_user_reg_string_value(const std::string& value)
     std::string text(py_text::strip(value));
     if (!text.empty() && text.front() == '"' && text.back() == '"')
         text = text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string();
-    return _collapse_backslash_pairs(text);
+    return _undo_wine_string_escapes(text);
 }
 
 std::optional<std::string> _npclient_path_from_user_reg_text(const std::string& text)

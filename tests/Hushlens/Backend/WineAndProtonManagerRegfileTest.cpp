@@ -57,7 +57,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineNpclientReadTest, ::testing::Values(
     NpclientReadCase{"MegabytesOfDoubledBackslashes",
                      "[" + orvel_test::megabytes_of('\\') + "]\n" + NPCLIENT_HEADER + "\"Path\"=\""
                          + orvel_test::megabytes_of('\\') + "\"\n",
-                     std::string(orvel_test::MEGABYTES_LINE_LENGTH / 2, '\\')}),
+                     std::string(orvel_test::MEGABYTES_LINE_LENGTH / 2, '\\')},
+    // Wine's escapes: UTF-16 units as \x with all four digits before a hexadecimal digit, the shortest form otherwise.
+    NpclientReadCase{"FourDigitEscapeBeforeAHexDigit",
+                     NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\home\\\\z\\x00f3fia\\\\m\\\\\"\n",
+                     "Z:\\home\\z\xc3\xb3" "fia\\m\\"},
+    NpclientReadCase{"ShortEscapeBeforeANonHexCharacter",
+                     NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\home\\\\j\\xf3zef\\\\m\\\\\"\n",
+                     "Z:\\home\\j\xc3\xb3zef\\m\\"},
+    NpclientReadCase{"EscapedQuote", NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\home\\\\a\\\"b\\\\m\\\\\"\n",
+                     "Z:\\home\\a\"b\\m\\"},
+    NpclientReadCase{"SurrogatePairIsOneCharacter", NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\\\xd83d\\xde00\\\\m\"\n",
+                     "Z:\\\xf0\x9f\x98\x80\\m"},
+    NpclientReadCase{"LoneSurrogateIsReplaced", NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\\\xd83d\\\\m\"\n",
+                     "Z:\\\xef\xbf\xbd\\m"},
+    NpclientReadCase{"ControlEscapesAndOctal", NPCLIENT_HEADER + "\"Path\"=\"C:\\\\a\\tb\\nc\\r\\0015\\1z\"\n",
+                     "C:\\a\tb\nc\r\x01" "5\x01z"},
+    NpclientReadCase{"AsciiPathWithEscapeLettersAfterBackslashes",
+                     NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\home\\\\xavier\\\\new\\\\0\\\\\"\n",
+                     "Z:\\home\\xavier\\new\\0\\"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class WineAndProtonManagerRegfileTest : public WineTest
@@ -96,13 +114,18 @@ TEST_F(WineAndProtonManagerRegfileTest, FolderComparisonIgnoresCaseSlashesAndTra
     EXPECT_EQ(wpm::_classify_npclient_path_from_user_reg(std::string("Z:\\c"), "/m", "/c"),
               NPClientInterfaceMode::COMPATIBILITY);
     EXPECT_FALSE(wpm::_classify_npclient_path_from_user_reg(std::string(""), "/m", "/c"));
+    EXPECT_EQ(wpm::_classify_npclient_path_from_user_reg(
+                  wpm::_npclient_path_from_user_reg_text(HEADER + NPCLIENT_HEADER
+                                                         + "\"Path\"=\"Z:\\\\home\\\\J\\xf3zef\\\\m\\\\\"\n"),
+                  "/c", "/home/j\xc3\xb3zef/m"),
+              NPClientInterfaceMode::COMPATIBILITY);
 }
 
 TEST_F(WineAndProtonManagerRegfileTest, UnescapingDropsOnePairOfQuotesAndCollapsesBackslashPairs)
 {
     EXPECT_EQ(wpm::_unescape_user_reg_string_value("  \"a\\\\\\\\b\"  "), "a\\\\b");
     EXPECT_EQ(wpm::_unescape_user_reg_string_value("\""), "");
-    EXPECT_EQ(wpm::_unescape_user_reg_string_value("\"say \\\"hi\\\"\""), "say \\\"hi\\\"");
+    EXPECT_EQ(wpm::_unescape_user_reg_string_value("\"say \\\"hi\\\"\""), "say \"hi\"");
 }
 
 TEST_F(WineAndProtonManagerRegfileTest, TheFastCheckNeedsEveryMarkerIncludingTheWrittenDescription)
