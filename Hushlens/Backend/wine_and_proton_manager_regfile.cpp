@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
@@ -106,6 +107,22 @@ bool _is_octal_digit(char c)
     return c >= '0' && c <= '7';
 }
 
+// The letters Wine writes for control characters that have one; the others it writes in octal.
+char _wine_control_escape_letter(char32_t unit)
+{
+    switch (unit) {
+    case 7: return 'a';
+    case 8: return 'b';
+    case 9: return 't';
+    case 10: return 'n';
+    case 11: return 'v';
+    case 12: return 'f';
+    case 13: return 'r';
+    case 27: return 'e';
+    default: return 0;
+    }
+}
+
 char32_t _control_of_wine_escape_letter(char letter)
 {
     switch (letter) {
@@ -193,6 +210,65 @@ std::string _undo_wine_string_escapes(std::string_view text)
     return out;
 }
 
+// One UTF-16 unit as Wine saves it in a string value, `next` being the unit after it (0 at the end).
+void _append_wine_escaped_unit(std::string& out, char32_t unit, char32_t next)
+{
+    static constexpr char HEX_DIGITS[] = "0123456789abcdef";
+    const bool hex_digit_follows = next < 0x80 && _hex_digit_value(static_cast<char>(next)) >= 0;
+    if (unit > 127) {
+        out += "\\x";
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            if (hex_digit_follows || (unit >> shift) != 0 || shift == 0)
+                out += HEX_DIGITS[(unit >> shift) & 0xf];
+        }
+    } else if (unit < 32) {
+        out += '\\';
+        if (const char letter = _wine_control_escape_letter(unit); letter != 0) {
+            out += letter;
+        } else {
+            const bool octal_digit_follows = next < 0x80 && _is_octal_digit(static_cast<char>(next));
+            for (int shift = 6; shift >= 0; shift -= 3) {
+                if (octal_digit_follows || (unit >> shift) != 0 || shift == 0)
+                    out += static_cast<char>('0' + ((unit >> shift) & 7));
+            }
+        }
+    } else {
+        if (unit == '\\' || unit == '"')
+            out += '\\';
+        out += static_cast<char>(unit);
+    }
+}
+
+// The forms Wine may have saved the UTF-8 `text` in as part of a string value. How the last unit is written depends
+// on the one after it, which the text does not hold: both forms are given when they differ.
+std::vector<std::string> _wine_escaped_forms(std::string_view text)
+{
+    std::vector<char32_t> units;
+    units.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto code_point = py_text::next_code_point(text, at);
+        const char32_t code = code_point ? code_point->code : REPLACEMENT_CHARACTER;
+        at += code_point ? code_point->length : 1;
+        if (code >= 0x10000) {
+            units.push_back(0xd800 + ((code - 0x10000) >> 10));
+            units.push_back(0xdc00 + ((code - 0x10000) & 0x3ff));
+        } else {
+            units.push_back(code);
+        }
+    }
+    if (units.empty())
+        return {std::string()};
+    std::string body;
+    for (std::size_t i = 0; i + 1 < units.size(); ++i)
+        _append_wine_escaped_unit(body, units[i], units[i + 1]);
+    std::string at_the_end = body;
+    _append_wine_escaped_unit(at_the_end, units.back(), 0);
+    _append_wine_escaped_unit(body, units.back(), '0');
+    if (body == at_the_end)
+        return {body};
+    return {at_the_end, body};
+}
+
 char _lower_ascii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -267,7 +343,15 @@ bool _contains_user_reg_marker(const std::string& user_reg_text_lower, const std
     const std::string lowered = _lower(marker);
     if (user_reg_text_lower.find(lowered) != std::string::npos)
         return true;
-    return user_reg_text_lower.find(_replace_all(lowered, "\\", "\\\\")) != std::string::npos;
+    const std::string doubled = _replace_all(lowered, "\\", "\\\\");
+    if (user_reg_text_lower.find(doubled) != std::string::npos)
+        return true;
+    // A quote, a control character or a letter beyond ASCII is saved escaped; Wine's hexadecimal digits are lower case.
+    for (const std::string& form : _wine_escaped_forms(lowered)) {
+        if (form != doubled && user_reg_text_lower.find(form) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 std::string _unescape_user_reg_string_value(const std::string& value)

@@ -102,6 +102,11 @@ TEST_F(WineAndProtonManagerRegfileTest, MarkersAreFoundAsWrittenOrWithDoubledBac
     EXPECT_TRUE(wpm::_contains_user_reg_marker("\"path\"=\"z:\\\\home\\\\u\"", "Z:\\home\\u"));
     EXPECT_TRUE(wpm::_contains_user_reg_marker("z:\\home", "Z:\\HOME"));
     EXPECT_FALSE(wpm::_contains_user_reg_marker("z:\\\\\\home", "z:\\\\home"));
+    // Saved escaped by Wine; a last letter beyond ASCII is written in either form, as what follows it decides.
+    EXPECT_TRUE(wpm::_contains_user_reg_marker("\"z:\\\\a\\\"b\\\\j\\xf3zef\\\\\"", "Z:\\A\"B\\J\xc3\xb3zef"));
+    EXPECT_TRUE(wpm::_contains_user_reg_marker("\"z:\\\\m\\xf3\\\\\"", "Z:\\M\xc3\xb3"));
+    EXPECT_TRUE(wpm::_contains_user_reg_marker("\"z:\\\\m\\x00f3a\"", "Z:\\M\xc3\xb3"));
+    EXPECT_FALSE(wpm::_contains_user_reg_marker("\"z:\\\\m\\xf3a\"", "Z:\\M\xc3\xb3" "a"));
 }
 
 TEST_F(WineAndProtonManagerRegfileTest, FolderComparisonIgnoresCaseSlashesAndTrailingBackslashes)
@@ -128,19 +133,39 @@ TEST_F(WineAndProtonManagerRegfileTest, UnescapingDropsOnePairOfQuotesAndCollaps
     EXPECT_EQ(wpm::_unescape_user_reg_string_value("\"say \\\"hi\\\"\""), "say \"hi\"");
 }
 
-TEST_F(WineAndProtonManagerRegfileTest, TheFastCheckNeedsEveryMarkerIncludingTheWrittenDescription)
+struct FastCheckHomeCase {
+    const char* name;
+    std::string home;    // the folder's name below /home
+    std::string saved;   // that name as Wine saves it in a string value
+};
+
+class WineFastCheckTest : public WineTest, public ::testing::WithParamInterface<FastCheckHomeCase>
 {
-    const std::string wired = HEADER + NPCLIENT_HEADER + "\"Path\"=\"Z:\\\\home\\\\u\\\\m\\\\\"\n"
-        + "[Environment]\n\"ORV_COMMS_FILE\"=\"Z:\\\\home\\\\u\\\\orv_comms.json\"\n"
+};
+
+TEST_P(WineFastCheckTest, TheFastCheckNeedsEveryMarkerIncludingTheWrittenDescription)
+{
+    const std::string saved_home = "Z:\\\\home\\\\" + GetParam().saved;
+    const std::string wired = HEADER + NPCLIENT_HEADER + "\"Path\"=\"" + saved_home + "\\\\m\\\\\"\n"
+        + "[Environment]\n\"ORV_COMMS_FILE\"=\"" + saved_home + "\\\\orv_comms.json\"\n"
         + "[Software\\\\Classes\\\\orveleyetracker]\n@=\"URL:Orvel Eye Zevarez Protocol\"\n\"URL Protocol\"=\"\"\n"
         + "[Software\\\\Classes\\\\orveleyetracker\\\\shell\\\\open\\\\command]\n"
         + "@=\"\\\"C:\\\\windows\\\\system32\\\\winebrowser.exe\\\" \\\"%1\\\"\"\n";
+    const fs::path home_dir = fs::path("/home") / GetParam().home;
+    const fs::path contract = home_dir / "orv_comms.json";
     write(home() / "pfx" / "user.reg", wired);
-    EXPECT_TRUE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", "/home/u/m", "/home/u/orv_comms.json"));
-    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", "/home/u/other", "/home/u/orv_comms.json"));
+    EXPECT_TRUE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", home_dir / "m", contract));
+    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", home_dir / "other", contract));
     write(home() / "pfx" / "user.reg", wired.substr(0, wired.find("@=\"URL:")) + wired.substr(wired.find("\"URL Protocol")));
-    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", "/home/u/m", "/home/u/orv_comms.json"));
+    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(home() / "pfx", home_dir / "m", contract));
 }
+
+INSTANTIATE_TEST_SUITE_P(Homes, WineFastCheckTest, ::testing::Values(
+    FastCheckHomeCase{"Ascii", "jozef", "jozef"},
+    FastCheckHomeCase{"ShortEscape", "j\xc3\xb3zef", "j\\xf3zef"},
+    FastCheckHomeCase{"FourDigitEscape", "z\xc3\xb3" "fia", "z\\x00f3fia"},
+    FastCheckHomeCase{"Quote", "a\"b", "a\\\"b"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ServiceKeyCase {
     const char* name;
