@@ -368,8 +368,9 @@ TEST_P(TrackingManagerBrokenCalibrationFileTest, WarnsWithTheFileAndTheReasonAnd
     EXPECT_EQ(log.count_containing("cannot be loaded"), 1u);
     EXPECT_EQ(log.count_containing("DEBUG TrackingManager: Unable to load user calibration!"), 1u);
     EXPECT_EQ(log.lines().back(), "DEBUG TrackingManager: Calibration file verified");
-    if (!row.phone)
+    if (!row.phone) {
         EXPECT_EQ(count_of(probe::EngineProbe::calls(), "reset_calibration"), 0);
+    }
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(broken), row.content);
     EXPECT_FALSE(m.calibration_file_exists()) << "the configuration notice asks for a calibration";
 }

@@ -197,8 +197,9 @@ TEST_P(EngineCalibrationTimestampTest, RisesPastTheOneHeldBeforeAndIsStoredAsANu
     EXPECT_EQ(tracker->get_last_calibration_result(), CalibrationResult::SUCCEEDED);
     const double timestamp = tracker->get_calibration_timestamp();
     EXPECT_GT(timestamp, held);
-    if (row.frame_time > held)
+    if (row.frame_time > held) {
         EXPECT_EQ(timestamp, row.frame_time);
+    }
 
     const auto file = scratch.write_file("calibration.json", "");
     tracker->save_calibration(file.string());
