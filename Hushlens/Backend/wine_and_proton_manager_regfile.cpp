@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Common/Utils/FileRead.h"
+#include "Common/Utils/HexDigit.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 
@@ -89,17 +90,6 @@ bool _is_high_surrogate(char32_t unit)
 bool _is_low_surrogate(char32_t unit)
 {
     return unit >= 0xdc00 && unit <= 0xdfff;
-}
-
-int _hex_digit_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool _is_octal_digit(char c)
@@ -186,11 +176,11 @@ std::string _undo_wine_string_escapes(std::string_view text)
         } else if (const char32_t control = _control_of_wine_escape_letter(kind); control != 0) {
             append_unit(control);
             at += 2;
-        } else if (kind == 'x' && at + 2 < text.size() && _hex_digit_value(text[at + 2]) >= 0) {
+        } else if (kind == 'x' && at + 2 < text.size() && hex_digit_value(text[at + 2]) >= 0) {
             char32_t unit = 0;
             std::size_t digit = at + 2;
-            for (; digit < text.size() && digit < at + 6 && _hex_digit_value(text[digit]) >= 0; ++digit)
-                unit = unit * 16 + static_cast<char32_t>(_hex_digit_value(text[digit]));
+            for (; digit < text.size() && digit < at + 6 && hex_digit_value(text[digit]) >= 0; ++digit)
+                unit = unit * 16 + static_cast<char32_t>(hex_digit_value(text[digit]));
             append_unit(unit);
             at = digit;
         } else if (_is_octal_digit(kind)) {
@@ -214,7 +204,7 @@ std::string _undo_wine_string_escapes(std::string_view text)
 void _append_wine_escaped_unit(std::string& out, char32_t unit, char32_t next)
 {
     static constexpr char HEX_DIGITS[] = "0123456789abcdef";
-    const bool hex_digit_follows = next < 0x80 && _hex_digit_value(static_cast<char>(next)) >= 0;
+    const bool hex_digit_follows = next < 0x80 && hex_digit_value(static_cast<char>(next)) >= 0;
     if (unit > 127) {
         out += "\\x";
         for (int shift = 12; shift >= 0; shift -= 4) {
