@@ -306,7 +306,9 @@ TEST(QuitDeadlineProcessTest, ASignalDuringAHeldStartEndsItAtTheBoundNamingTheSt
 // Unarmed, or armed and ended in time, the bound leaves the process its own status.
 TEST(QuitDeadlineProcessTest, AProcessThatEndsInTimeKeepsItsStatus)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
+    // A fresh process: exit() runs the exit handlers, and a fork of this one would wait there for the threads of
+    // whatever earlier tests of the binary started (Qt's D-Bus thread), which a fork does not have.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             Logger::set_output_fd_for_testing(STDERR_FILENO);
