@@ -507,10 +507,21 @@ bool is_app_set_to_run_at_startup(const QString& application_name, const QString
 
 QStringList run_at_startup_launch_arguments(const QStringList& environment)
 {
-    const QString appimage = qEnvironmentVariable("APPIMAGE");
-    if (!appimage.isEmpty() && QDir::isAbsolutePath(appimage))
-        return {appimage};
+    const QByteArray appimage = qgetenv("APPIMAGE");
+    if (!appimage.isEmpty() && QDir::isAbsolutePath(QFile::decodeName(appimage)))
+        return run_at_startup_launch_arguments(appimage, {});
+    return run_at_startup_launch_arguments(QFile::encodeName(QCoreApplication::applicationFilePath()), environment);
+}
+
+QStringList run_at_startup_launch_arguments(const QByteArray& program, const QStringList& environment)
+{
+    const QString path = QFile::decodeName(program);
     if (environment.isEmpty())
-        return {QCoreApplication::applicationFilePath()};
-    return QStringList{QStringLiteral("env")} + environment + QStringList{QCoreApplication::applicationFilePath()};
+        return {path};
+    // env(1) takes every leading word with a "=" for one more variable, a program's path too; a shell handed the
+    // path as $0 runs it instead.
+    if (path.contains(u'='))
+        return QStringList{QStringLiteral("env")} + environment +
+               QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\""), path};
+    return QStringList{QStringLiteral("env")} + environment + QStringList{path};
 }

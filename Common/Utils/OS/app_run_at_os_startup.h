@@ -61,6 +61,8 @@ bool is_app_set_to_run_at_startup(const QString& application_name, const QString
 // each "NAME=value" of `environment` set for it through env(1): what a development run needs and a login session
 // does not give it. An AppImage carries its own and gets none.
 QStringList run_at_startup_launch_arguments(const QStringList& environment = {});
+// The same for `program`, its path's bytes as the file system holds them.
+QStringList run_at_startup_launch_arguments(const QByteArray& program, const QStringList& environment);
 
 // The entry files, from HOME (and XDG_CONFIG_HOME when it is absolute) at each call.
 QString _launchagent_path(const QString& application_name);

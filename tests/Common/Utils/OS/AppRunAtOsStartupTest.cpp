@@ -394,4 +394,55 @@ TEST_F(RunAtStartupTest, TheDesktopStartsTheEntryWithTheVariableAndEveryArgument
     EXPECT_EQ(received, QStringList{value} + passed);
 }
 
+// The command made for a program at a path a login entry must carry, started as the desktop starts the entry: the
+// program is a script that writes the variable it was given and its arguments beside itself.
+struct LaunchPathCase
+{
+    const char* name;
+    const char* folder;   // under the scratch home, the program's folder
+    bool appimage;        // named by APPIMAGE, which gets no variable; else the program the variable is set for
+};
+
+class RunAtStartupLaunchPathTest : public RunAtStartupTest, public ::testing::WithParamInterface<LaunchPathCase>
+{
+};
+
+TEST_P(RunAtStartupLaunchPathTest, TheDesktopStartsTheProgramWithTheVariableAndMinimized)
+{
+    const LaunchPathCase& c = GetParam();
+    const fs::path folder = home() / c.folder;
+    fs::create_directories(folder);
+    const fs::path program = folder / "start";
+    _scratch.write_file((fs::path(c.folder) / "start").string(),
+                        "#!/bin/sh\nprintf '%s\\0' \"${ORVEL_ODD-}\" \"$@\" > \"${0%/*}/argv\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const QString value = QStringLiteral("a=b c");
+    const QStringList environment = {QStringLiteral("ORVEL_ODD=") + value};
+    std::optional<orvel_test::ScopedEnv> appimage;
+    if (c.appimage)
+        appimage.emplace("APPIMAGE", program.string());
+    QStringList command = c.appimage ? run_at_startup_launch_arguments(environment)
+                                     : run_at_startup_launch_arguments(QByteArray::fromStdString(program.string()),
+                                                                       environment);
+    command << QStringLiteral("--minimized");   // as the window adds it
+
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
+    EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, command, on("Linux")));
+    std::string error;
+    const pid_t pid = orvel_test::launch_desktop_entry(_xdg_autostart_path(NAME).toStdString(), {}, error);
+    ASSERT_GT(pid, 0) << error;
+    ASSERT_EQ(orvel_test::wait_for_exit(pid, orvel_test::load_scaled(std::chrono::seconds(20))), 0);
+    const std::string written = orvel_test::ScratchFolder::read_file(folder / "argv");
+    QStringList received;
+    for (const QByteArray& field : QByteArray::fromStdString(written).split('\0'))
+        received << QString::fromUtf8(field);
+    ASSERT_FALSE(received.isEmpty());
+    received.removeLast();   // after the last terminator
+    EXPECT_EQ(received, (QStringList{c.appimage ? QString() : value, QStringLiteral("--minimized")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RunAtStartupLaunchPathTest, ::testing::Values(
+    LaunchPathCase{"EqualsSignInAFolder", "tools=1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace
