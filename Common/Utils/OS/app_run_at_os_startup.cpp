@@ -305,6 +305,34 @@ bool _is_linux_autostart(const QString& application_name, const QStringList& arg
     return stored.has_value() && *stored == arguments;
 }
 
+// A path for a log line: the bytes that may be no text as \xNN.
+QString _printable_path(const QByteArray& path)
+{
+    QString out;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f)
+            out += QChar(byte);
+        else
+            out += QStringLiteral("\\x%1").arg(byte, 2, 16, QChar(u'0'));
+    }
+    return out;
+}
+
+// The executable's path as the file system holds it: Qt's is decoded, and loses a byte that is no UTF-8.
+QByteArray _executable_path_bytes()
+{
+    const QString decoded = QCoreApplication::applicationFilePath();
+#ifdef Q_OS_LINUX
+    std::error_code error;
+    const std::filesystem::path link = std::filesystem::read_symlink("/proc/self/exe", error);
+    const QByteArray bytes = QByteArray::fromStdString(link.native());
+    if (!error && QFile::decodeName(bytes) == decoded)
+        return bytes;
+#endif
+    return QFile::encodeName(decoded);
+}
+
 }   // namespace
 
 bool InMemoryRunAtStartupRegistry::open(bool /*full_access*/)
@@ -463,6 +491,14 @@ bool set_app_to_run_at_startup(const QString& application_name, const QStringLis
                                const RunAtStartupPlatform& platform)
 {
     const std::string system = _system(platform);
+    if (system != "Windows" && system != "Darwin" && system != "Linux")
+        return false;
+    if (run_at_startup && arguments.isEmpty()) {
+        // What kept the command from being made was logged there.
+        Logger::loge("set_app_to_run_at_startup: no command to start " + application_name +
+                     " at login; its entry is left as it is");
+        return false;
+    }
     if (system == "Windows")
         return _set_windows_autostart(application_name, arguments, run_at_startup, _registry(platform));
     if (system == "Darwin") {
@@ -489,6 +525,8 @@ bool set_app_to_run_at_startup(const QString& application_name, const QStringLis
 bool is_app_set_to_run_at_startup(const QString& application_name, const QStringList& arguments,
                                   const RunAtStartupPlatform& platform)
 {
+    if (arguments.isEmpty())
+        return false;   // an entry that starts nothing is no registration
     const std::string system = _system(platform);
     if (system == "Windows") {
         RunAtStartupRegistry& registry = _registry(platform);
@@ -510,12 +548,18 @@ QStringList run_at_startup_launch_arguments(const QStringList& environment)
     const QByteArray appimage = qgetenv("APPIMAGE");
     if (!appimage.isEmpty() && QDir::isAbsolutePath(QFile::decodeName(appimage)))
         return run_at_startup_launch_arguments(appimage, {});
-    return run_at_startup_launch_arguments(QFile::encodeName(QCoreApplication::applicationFilePath()), environment);
+    return run_at_startup_launch_arguments(_executable_path_bytes(), environment);
 }
 
 QStringList run_at_startup_launch_arguments(const QByteArray& program, const QStringList& environment)
 {
     const QString path = QFile::decodeName(program);
+    // A desktop entry is UTF-8: a path that does not decode names another file, which no session could start.
+    if (QFile::encodeName(path) != program) {
+        Logger::loge("run_at_startup_launch_arguments: the program's path is not UTF-8, which no login entry can "
+                     "hold: " + _printable_path(program));
+        return {};
+    }
     if (environment.isEmpty())
         return {path};
     // env(1) takes every leading word with a "=" for one more variable, a program's path too; a shell handed the

@@ -50,16 +50,17 @@ struct RunAtStartupPlatform
 };
 
 // True when the store now agrees with the request (unregistering nothing included); false on a failure
-// (logged) or on another system (no line).
+// (logged) or on another system (no line). An empty command is refused (logged): an older entry stays.
 bool set_app_to_run_at_startup(const QString& application_name, const QStringList& arguments, bool run_at_startup,
                                const RunAtStartupPlatform& platform = {});
-// True only when the entry exists and holds exactly this argument list. Writes no line.
+// True only when the entry exists and holds exactly this argument list, which is not empty. Writes no line.
 bool is_app_set_to_run_at_startup(const QString& application_name, const QStringList& arguments,
                                   const RunAtStartupPlatform& platform = {});
 
 // The command that starts this program again: the AppImage when it runs from one, else the executable, with
 // each "NAME=value" of `environment` set for it through env(1): what a development run needs and a login session
-// does not give it. An AppImage carries its own and gets none.
+// does not give it. An AppImage carries its own and gets none. Empty, with an error logged, when the program's
+// path is no UTF-8: a desktop entry holds nothing else, so no entry could name the program.
 QStringList run_at_startup_launch_arguments(const QStringList& environment = {});
 // The same for `program`, its path's bytes as the file system holds them.
 QStringList run_at_startup_launch_arguments(const QByteArray& program, const QStringList& environment);

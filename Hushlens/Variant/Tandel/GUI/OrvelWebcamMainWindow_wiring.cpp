@@ -70,8 +70,11 @@ QStringList OrvelWebcamMainWindow::_runAtStartupArguments(const std::string& sys
     if (const PackageTree::OptionalPath sdk_root = PackageTree::get_sdk_root_if_running_from_source())
         environment << QStringLiteral("OCULITH_SDK_ROOT=")
                 + QFileInfo(QString::fromStdString(sdk_root->string())).absoluteFilePath();
+    QStringList command = run_at_startup_launch_arguments(environment);
+    if (command.isEmpty())
+        return command;   // refused (logged); the registration refuses it too and leaves an older entry
     // A start at login goes to the tray: nobody asked for a window then.
-    return run_at_startup_launch_arguments(environment) << QStringLiteral("--minimized");
+    return command << QStringLiteral("--minimized");
 }
 
 void OrvelWebcamMainWindow::_updateRunAtStartup()

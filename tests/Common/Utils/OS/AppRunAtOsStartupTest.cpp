@@ -155,6 +155,8 @@ TEST_F(RunAtStartupTest, LinuxCheckParsesTheExecKeyOfTheEntryGroup)
     _scratch.write_file(".config/autostart/Orvel Eye Zevarez.desktop",
                         "[Desktop Entry]\nComment=Exec=/opt/orvel/OrvelEyeTracker\nExec=\"/opt/orvel/OrvelEye\n");
     EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
+    _scratch.write_file(".config/autostart/Orvel Eye Zevarez.desktop", "[Desktop Entry]\nExec=\n");
+    EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, {}, on("Linux"))) << "an entry that starts nothing";
 }
 
 TEST_F(RunAtStartupTest, MacOSWritesALaunchAgentThatParsesBack)
@@ -395,12 +397,14 @@ TEST_F(RunAtStartupTest, TheDesktopStartsTheEntryWithTheVariableAndEveryArgument
 }
 
 // The command made for a program at a path a login entry must carry, started as the desktop starts the entry: the
-// program is a script that writes the variable it was given and its arguments beside itself.
+// program is a script that writes the variable it was given and its arguments beside itself. A path that is no
+// UTF-8 cannot be carried: it is refused, and an older entry stays.
 struct LaunchPathCase
 {
     const char* name;
     const char* folder;   // under the scratch home, the program's folder
     bool appimage;        // named by APPIMAGE, which gets no variable; else the program the variable is set for
+    bool starts;          // else refused
 };
 
 class RunAtStartupLaunchPathTest : public RunAtStartupTest, public ::testing::WithParamInterface<LaunchPathCase>
@@ -421,11 +425,32 @@ TEST_P(RunAtStartupLaunchPathTest, TheDesktopStartsTheProgramWithTheVariableAndM
     std::optional<orvel_test::ScopedEnv> appimage;
     if (c.appimage)
         appimage.emplace("APPIMAGE", program.string());
+    LogCapture capture;
     QStringList command = c.appimage ? run_at_startup_launch_arguments(environment)
                                      : run_at_startup_launch_arguments(QByteArray::fromStdString(program.string()),
                                                                        environment);
-    command << QStringLiteral("--minimized");   // as the window adds it
+    if (!command.isEmpty())
+        command << QStringLiteral("--minimized");   // as the window adds it
 
+    if (!c.starts) {
+        const fs::path entry = _xdg_autostart_path(NAME).toStdString();
+        EXPECT_FALSE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
+        EXPECT_FALSE(fs::exists(entry));
+        ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+        const std::string older = orvel_test::ScratchFolder::read_file(entry);
+        EXPECT_FALSE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(entry), older);
+        EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, command, on("Linux")));
+        const std::string refused = "ERROR set_app_to_run_at_startup: no command to start Orvel Eye Zevarez at login; "
+                                    "its entry is left as it is";
+        EXPECT_THAT(capture.lines(),
+                    ElementsAre("ERROR run_at_startup_launch_arguments: the program's path is not UTF-8, which no "
+                                "login entry can hold: " + home().string() + "/x\\xffy/start",
+                                refused,
+                                "DEBUG set_app_to_run_at_startup: created XDG autostart entry for Orvel Eye Zevarez",
+                                refused));
+        return;
+    }
     ASSERT_TRUE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
     EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, command, on("Linux")));
     std::string error;
@@ -442,7 +467,10 @@ TEST_P(RunAtStartupLaunchPathTest, TheDesktopStartsTheProgramWithTheVariableAndM
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunAtStartupLaunchPathTest, ::testing::Values(
-    LaunchPathCase{"EqualsSignInAFolder", "tools=1", false}),
+    LaunchPathCase{"EqualsSignInAFolder", "tools=1", false, true},
+    LaunchPathCase{"NotUtf8", "x\xffy", false, false},
+    LaunchPathCase{"AppImageNotUtf8", "x\xffy", true, false},
+    LaunchPathCase{"AppImageNotAscii", "jósef", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -996,6 +996,20 @@ TEST_F(OrvelWebcamMainWindowTest, TheLoginItemCommandKeepsAPathWithBlanksAsOneAr
         qputenv("APPIMAGE", before);
 }
 
+// No login entry can name an AppImage whose path is no UTF-8: the start registers nothing and the older entry stays.
+TEST_F(OrvelWebcamMainWindowTest, AnAppImagePathThatIsNoTextLeavesTheOlderLoginItem)
+{
+    make_variant();
+    const QStringList older = OrvelWebcamMainWindow::_runAtStartupArguments();
+    ASSERT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), older));
+    const ScopedEnv appimage("APPIMAGE", "/opt/x\xffy/Orvel Eye.AppImage");
+    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"), QStringList());
+    variant->_updateRunAtStartup();
+    EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), older));
+    EXPECT_EQ(log.count("run_at_startup_launch_arguments: the program's path is not UTF-8"), 2)
+        << "once asked here, once at the registration";
+}
+
 TEST(OrvelWebcamMainWindowAnalytics, TheEnvironmentReplacesTheAnalyticsHostForTheRun)
 {
     // Each value only for its own block: the test environment's own host stays for the tests after this one.
