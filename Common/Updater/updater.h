@@ -22,6 +22,7 @@
 #include <sys/types.h>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QThread>
 #include <QTimer>
@@ -290,7 +291,7 @@ protected:
 
     // Workers. The success callback receives exactly what the function returned (nothing for void).
     template <typename Function, typename Success>
-    void _start_worker(Function function, Success success_callback, FailureCallback failure_callback);
+    updater::FunctionWorker* _start_worker(Function function, Success success_callback, FailureCallback failure_callback);
 
     // Feed access (worker threads).
     UpdateMetadata _fetch_metadata();
@@ -374,7 +375,7 @@ private slots:
     void _remove_finished_worker();
 
 private:
-    void _start_worker_any(updater::FunctionWorker::Function function, std::function<void(const std::any&)> success,
+    updater::FunctionWorker* _start_worker_any(updater::FunctionWorker::Function function, std::function<void(const std::any&)> success,
                            FailureCallback failure);
     void _remove_worker(updater::FunctionWorker* worker);
     std::optional<std::filesystem::path> _state_file(std::string_view file_name) const;
@@ -406,6 +407,7 @@ private:
     bool _update_check_in_progress = false;
     bool _update_stage_in_progress = false;
     bool _update_apply_in_progress = false;
+    QPointer<updater::FunctionWorker> _apply_worker;   // the installation's, while it runs
     std::optional<std::string> _pending_stage_channel_id;
     bool _pending_stage_background = false;
     bool _manual_downgrade_detected = false;
@@ -419,19 +421,19 @@ private:
 };
 
 template <typename Function, typename Success>
-void SoftwareUpdateController::_start_worker(Function function, Success success_callback,
-                                             FailureCallback failure_callback)
+updater::FunctionWorker* SoftwareUpdateController::_start_worker(Function function, Success success_callback,
+                                                                 FailureCallback failure_callback)
 {
     using Result = std::invoke_result_t<Function>;
     if constexpr (std::is_void_v<Result>) {
-        _start_worker_any(
+        return _start_worker_any(
             [function = std::move(function)]() -> std::any {
                 function();
                 return {};
             },
             [success = std::move(success_callback)](const std::any&) { success(); }, std::move(failure_callback));
     } else {
-        _start_worker_any([function = std::move(function)]() -> std::any { return std::any(function()); },
+        return _start_worker_any([function = std::move(function)]() -> std::any { return std::any(function()); },
                           [success = std::move(success_callback)](const std::any& value) {
                               success(std::any_cast<const Result&>(value));
                           },

@@ -103,9 +103,10 @@ void SoftwareUpdateController::install_staged_update(bool relaunch_application)
     }
     _update_apply_in_progress = true;
     emit updateApplyStatusChanged(UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED));
-    _start_worker([this, record = *staged, relaunch_application] { return _install_staged_update(record, relaunch_application); },
-                  [this](const UpdateApplyResult& result) { _on_update_apply_finished(result); },
-                  [this](const std::string& message, SoftwareUpdateFailureKind) { _on_update_apply_failed(message); });
+    _apply_worker = _start_worker(
+        [this, record = *staged, relaunch_application] { return _install_staged_update(record, relaunch_application); },
+        [this](const UpdateApplyResult& result) { _on_update_apply_finished(result); },
+        [this](const std::string& message, SoftwareUpdateFailureKind) { _on_update_apply_failed(message); });
 }
 
 UpdateApplyResult SoftwareUpdateController::_install_staged_update(const StagedUpdate& staged_update,
@@ -148,10 +149,18 @@ void SoftwareUpdateController::prepare_staged_update_for_quit()
 {
     if (!_automatic_updates_enabled || _staged_install_scheduled.load())
         return;
-    // The running installation is the hand-off; a second one would schedule the update twice.
+    // The installation under way is the hand-off, and a second one would schedule the update twice: its end is
+    // waited for within the stop's bound, and the quit hands the update over itself only where it ended without.
     if (_update_apply_in_progress) {
-        Logger::logd("Software update hand-off at quit skipped: an installation is in progress.");
-        return;
+        if (_apply_worker != nullptr)
+            _apply_worker->wait(static_cast<unsigned long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(updater::STOP_WAIT_SEC).count()));
+        if (_staged_install_scheduled.load())
+            return;
+        if (_apply_worker != nullptr && _apply_worker->isRunning()) {
+            Logger::logd("Software update hand-off at quit skipped: an installation is in progress.");
+            return;
+        }
     }
     try {
         const auto staged = staged_update(_automatic_channel_id);

@@ -50,11 +50,12 @@ void FunctionWorker::run()
 
 using updater::FunctionWorker;
 
-void SoftwareUpdateController::_start_worker_any(FunctionWorker::Function function,
-                                                 std::function<void(const std::any&)> success, FailureCallback failure)
+FunctionWorker* SoftwareUpdateController::_start_worker_any(FunctionWorker::Function function,
+                                                            std::function<void(const std::any&)> success,
+                                                            FailureCallback failure)
 {
     if (_shutdown_requested.load())
-        return;
+        return nullptr;
     auto* worker = new FunctionWorker(
         std::move(function), [this](const std::string& message) { return _sanitize_error_message(message); }, this);
     _workers.push_back(worker);
@@ -65,6 +66,7 @@ void SoftwareUpdateController::_start_worker_any(FunctionWorker::Function functi
     connect(worker, &FunctionWorker::failed, this, &SoftwareUpdateController::_on_worker_failed, Qt::QueuedConnection);
     connect(worker, &QThread::finished, this, &SoftwareUpdateController::_remove_finished_worker, Qt::QueuedConnection);
     worker->start();
+    return worker;
 }
 
 void SoftwareUpdateController::_on_worker_completed()

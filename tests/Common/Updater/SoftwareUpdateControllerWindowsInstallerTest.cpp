@@ -216,12 +216,23 @@ TEST_F(WindowsInstallerTest, EveryScheduleMakesItsOwnHandOffFolderUntilTheNextSt
     EXPECT_TRUE(fs::exists(elsewhere));
 }
 
-// "Relaunch now" and then a quit while its helper still runs: the running installation is the hand-off.
-TEST_F(WindowsInstallerTest, QuitDuringAnInstallationHandsOverOnce)
+// "Relaunch now" and then a quit while its helper still runs: the running installation is the hand-off. The quit
+// waits for it within the stop's bound, and hands the update over itself only where it ended without.
+struct QuitDuringAnInstallationCase {
+    const char* name;
+    std::string helper_end;   // what the fake helper does once it has logged its arguments
+    std::vector<std::string> runs;   // each helper run, relaunching or not
+    bool skipped;
+};
+
+class QuitDuringAnInstallationTest : public WindowsInstallerTest,
+                                     public ::testing::WithParamInterface<QuitDuringAnInstallationCase> {};
+
+TEST_P(QuitDuringAnInstallationTest, HandsTheUpdateOverOnce)
 {
     const auto helper = _scratch.write_file("app/win_updater/OrvelWinUpdriftUpdater.exe",
-                                            "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$ORVEL_FAKE_WIN_LOG\"\n"
-                                            "echo '{\"event\": \"install_scheduled\"}'\nexec sleep 1\n");
+                                            "#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$ORVEL_FAKE_WIN_LOG\"\n"
+                                                + GetParam().helper_end);
     fs::permissions(helper, fs::perms::owner_all);
     UpdateJson staged = UpdateJson::object();
     staged["channel_id"] = "stable";
@@ -236,9 +247,24 @@ TEST_F(WindowsInstallerTest, QuitDuringAnInstallationHandsOverOnce)
     ASSERT_TRUE(wait_until([&] { return fs::exists(home() / "helper.log"); }));
     windows->prepare_staged_update_for_quit();
     windows->stop();
-    EXPECT_EQ(helper_arguments(), std::vector<std::string>{"schedule-staged-install"});
-    EXPECT_EQ(log.count("Software update hand-off at quit skipped: an installation is in progress."), 1) << log.text();
+    std::vector<std::string> runs;
+    for (const std::string& run : helper_arguments())
+        runs.push_back(run.find("--relaunch-application") != std::string::npos ? "relaunching" : "not relaunching");
+    EXPECT_EQ(runs, GetParam().runs);
+    EXPECT_EQ(log.count("Software update hand-off at quit skipped: an installation is in progress."),
+              GetParam().skipped ? 1 : 0)
+        << log.text();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitDuringAnInstallationTest, ::testing::Values(
+    QuitDuringAnInstallationCase{"ItSchedulesTheUpdate", "sleep 1\necho '{\"event\": \"install_scheduled\"}'\n",
+                                 {"relaunching"}, false},
+    QuitDuringAnInstallationCase{"ItEndsWithoutScheduling", "sleep 1\nexit 4\n",
+                                 {"relaunching", "not relaunching"},
+                                 false},
+    QuitDuringAnInstallationCase{"ItOutlastsTheBound", "echo '{\"event\": \"install_scheduled\"}'\nexec sleep 30\n",
+                                 {"relaunching"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowsInstallerTest, IncompleteRuntimeCreatesNothing)
 {
