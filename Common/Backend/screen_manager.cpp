@@ -49,10 +49,20 @@ QRectF _in_meters(const QRectF& layout_mm)
     return QRectF(layout_mm.topLeft() * METERS_PER_MILLIMETER, layout_mm.size() * METERS_PER_MILLIMETER);
 }
 
-// A screen on the desktop in device pixels: Qt's corner (already in device pixels) and the OS size.
+// A screen on the desktop, in one space for all screens: where the platform scales itself its logical rectangle,
+// else Qt's corner (already in device pixels) and the OS size. Offsets in it are turned into millimetres by the
+// screen's own size in it.
 QRect _desktop_rect(const ScreenView& view)
 {
+    if (!view.selfScaledGeometry.isEmpty())
+        return view.selfScaledGeometry;
     return QRect(view.geometry.topLeft(), view.osGeometry.size());
+}
+
+// The rectangle whose borders tell on which side of its neighbour a screen stands.
+QRect _border_rect(const ScreenView& view)
+{
+    return view.selfScaledGeometry.isEmpty() ? view.osGeometry : view.selfScaledGeometry;
 }
 
 void _require_area(const QRect& geometry, const char* operation)
@@ -232,7 +242,7 @@ bool ScreenManager::is_valid_secondary_screen(const ScreenView& secondary_screen
 {
     const QRect intersection =
         _get_intersection_with_reference_screen_without_scaling_and_dpi_involved(secondary_screen, reference_screen);
-    const QRect& reference_os = reference_screen.osGeometry;
+    const QRect reference_os = _desktop_rect(reference_screen);
     double overlap_ratio = 0.0;
     if (static_cast<double>(reference_os.height()) * reference_os.width() > 0.0 &&
         static_cast<double>(intersection.height()) * intersection.width() > 0.0) {
@@ -268,7 +278,7 @@ std::vector<ScreenView> ScreenManager::_get_all_screen_list()
         QScreen* screen = screens[i];
         views.push_back(ScreenView{screen, screen->name(), get_screen_uid(screen), screen->geometry(),
                                    screen->physicalSize(), screen->devicePixelRatio(), screen->physicalDotsPerInch(),
-                                   os_geometries[i]});
+                                   os_geometries[i], self_scaled_screen_geometry(screen)});
     }
     return views;
 }
@@ -351,7 +361,7 @@ AffineTransform3D ScreenManager::_compute_screen_tilted_camera_pose(const Affine
 
 OculithScreenConfig ScreenManager::_compute_oc_screen_config_with_respect_to_another_screen(
     const ScreenView& secondary_qt_screen, const QRectF& secondary_physical_layout_mm,
-    const QRect& reference_qt_screen_os_geometry, const QRectF& reference_physical_layout_mm,
+    const QRect& reference_qt_screen_border_geometry, const QRectF& reference_physical_layout_mm,
     const AffineTransform3D& transform_reference_scs_to_wcs)
 {
     const QRect& os = secondary_qt_screen.osGeometry;
@@ -362,8 +372,9 @@ OculithScreenConfig ScreenManager::_compute_oc_screen_config_with_respect_to_ano
     config.width_in_meters = secondary_qt_screen.physicalSizeMm.width() * METERS_PER_MILLIMETER;
     config.height_in_meters = secondary_qt_screen.physicalSizeMm.height() * METERS_PER_MILLIMETER;
     config.transform_scs_to_wcs =
-        _get_transform_from_secondary_scs_to_wcs(reference_qt_screen_os_geometry, reference_physical_layout_mm, os,
-                                                 secondary_physical_layout_mm, transform_reference_scs_to_wcs);
+        _get_transform_from_secondary_scs_to_wcs(reference_qt_screen_border_geometry, reference_physical_layout_mm,
+                                                 _border_rect(secondary_qt_screen), secondary_physical_layout_mm,
+                                                 transform_reference_scs_to_wcs);
     const std::string uid = secondary_qt_screen.uid.toStdString();
     return OculithScreenConfig(OculithScreenDescription(uid, uid), config);
 }
@@ -483,20 +494,18 @@ QRectF ScreenManager::_compute_screen_physical_layout_mm(const QPoint& logical_a
                                                          const ScreenView& reference_screen,
                                                          const QRectF& reference_screen_physical_layout_mm)
 {
-    const QRect& reference_os = reference_screen.osGeometry;
-    _require_area(reference_os, "_compute_screen_physical_layout_mm");
-    const QRect& reference_geometry = reference_screen.geometry;
-    const QPointF anchor_mm(
-        (logical_anchor_point.x() - reference_geometry.x()) *
-                (reference_screen_physical_layout_mm.width() / reference_os.width()) +
-            reference_screen_physical_layout_mm.left(),
-        (logical_anchor_point.y() - reference_geometry.y()) *
-                (reference_screen_physical_layout_mm.height() / reference_os.height()) +
-            reference_screen_physical_layout_mm.top());
-
+    _require_area(reference_screen.osGeometry, "_compute_screen_physical_layout_mm");
     // The anchor lies on the reference's desktop rectangle; at a scale Qt's own right edge stands nearer the corner
     // than the device pixels' one.
     const QRect reference_desktop = _desktop_rect(reference_screen);
+    const QPointF anchor_mm(
+        (logical_anchor_point.x() - reference_desktop.x()) *
+                (reference_screen_physical_layout_mm.width() / reference_desktop.width()) +
+            reference_screen_physical_layout_mm.left(),
+        (logical_anchor_point.y() - reference_desktop.y()) *
+                (reference_screen_physical_layout_mm.height() / reference_desktop.height()) +
+            reference_screen_physical_layout_mm.top());
+
     QPointF gap(0.0, GAP_MM);
     if (reference_desktop.left() == logical_anchor_point.x())
         gap = QPointF(-GAP_MM, 0.0);
@@ -507,10 +516,9 @@ QRectF ScreenManager::_compute_screen_physical_layout_mm(const QPoint& logical_a
 
     const QSizeF physical_size = screen.physicalSizeMm;
     _require_area(screen.osGeometry, "_compute_screen_physical_layout_mm");
-    const QPointF offset((screen.geometry.x() - logical_anchor_point.x()) *
-                             (physical_size.width() / screen.osGeometry.width()),
-                         (screen.geometry.y() - logical_anchor_point.y()) *
-                             (physical_size.height() / screen.osGeometry.height()));
+    const QRect desktop = _desktop_rect(screen);
+    const QPointF offset((desktop.x() - logical_anchor_point.x()) * (physical_size.width() / desktop.width()),
+                         (desktop.y() - logical_anchor_point.y()) * (physical_size.height() / desktop.height()));
     return QRectF(anchor_mm + offset + gap, physical_size);
 }
 
@@ -608,7 +616,7 @@ ScreenInfos ScreenManager::_compute_all_screens_infos(const std::vector<ScreenVi
                                                                      screens[*neighbour], *layouts[*neighbour]);
             layouts[pending] = _get_rect_without_overlap_to_other_rects(layout, placed_layouts());
             const OculithScreenConfig configuration = _compute_oc_screen_config_with_respect_to_another_screen(
-                screens[pending], *layouts[pending], screens[*neighbour].osGeometry, *layouts[*neighbour],
+                screens[pending], *layouts[pending], _border_rect(screens[*neighbour]), *layouts[*neighbour],
                 *poses[*neighbour]);
             append_placed(pending, configuration);
             poses[pending] = configuration.screen_config().transform_scs_to_wcs;
@@ -625,15 +633,16 @@ ScreenInfos ScreenManager::_compute_all_screens_infos(const std::vector<ScreenVi
         for (std::size_t i = 0; i < pending_screens_number; ++i) {
             const std::size_t pending = pending_screens[i];
             const ScreenView& view = screens[pending];
-            // The corner is in device pixels, so it is scaled by the screen's size in device pixels.
+            // The corner is scaled by the screen's size in the same space.
             _require_area(view.osGeometry, "_compute_all_screens_infos");
             const QSizeF physical = view.physicalSizeMm;
-            const QRectF layout(view.geometry.x() * (physical.width() / view.osGeometry.width()),
-                                view.geometry.y() * (physical.height() / view.osGeometry.height()), physical.width(),
+            const QRect desktop = _desktop_rect(view);
+            const QRectF layout(desktop.x() * (physical.width() / desktop.width()),
+                                desktop.y() * (physical.height() / desktop.height()), physical.width(),
                                 physical.height());
             layouts[pending] = _get_rect_without_overlap_to_other_rects(layout, placed_layouts());
             const OculithScreenConfig configuration = _compute_oc_screen_config_with_respect_to_another_screen(
-                view, *layouts[pending], screens[reference].osGeometry, *layouts[reference], *poses[reference]);
+                view, *layouts[pending], _border_rect(screens[reference]), *layouts[reference], *poses[reference]);
             append_placed(pending, configuration);
         }
         break;

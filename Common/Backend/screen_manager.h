@@ -38,6 +38,7 @@ struct ScreenView
     qreal dpr = 1.0;
     qreal physicalDpi = 0.0;
     QRect osGeometry;        // device pixels, as the display utilities report it
+    QRect selfScaledGeometry;   // the platform's logical rectangle where it scales itself, else empty
 };
 
 inline constexpr double USER_DISTANCE_FROM_REFERENCE_SCREEN_METERS = 0.6;
@@ -100,7 +101,7 @@ public:
     // ---- Secondary screen placement ----
     static OculithScreenConfig _compute_oc_screen_config_with_respect_to_another_screen(
         const ScreenView& secondary_qt_screen, const QRectF& secondary_physical_layout_mm,
-        const QRect& reference_qt_screen_os_geometry, const QRectF& reference_physical_layout_mm,
+        const QRect& reference_qt_screen_border_geometry, const QRectF& reference_physical_layout_mm,
         const AffineTransform3D& transform_reference_scs_to_wcs);
     static AffineTransform3D _get_transform_from_secondary_scs_to_wcs(
         const QRect& main_screen_os_geometry, const QRectF& reference_physical_layout_mm,

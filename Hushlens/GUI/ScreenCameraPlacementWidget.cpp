@@ -29,7 +29,8 @@ ScreenView _screen_view(QScreen* screen, const QRect& os_geometry)
                       screen->physicalSize(),
                       screen->devicePixelRatio(),
                       screen->physicalDotsPerInch(),
-                      os_geometry};
+                      os_geometry,
+                      self_scaled_screen_geometry(screen)};
 }
 
 }   // namespace

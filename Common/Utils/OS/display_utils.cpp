@@ -105,6 +105,15 @@ QSize screen_size_in_device_pixels(const QScreen* screen)
     return QSize(static_cast<int>(screen->size().width() * ratio), static_cast<int>(screen->size().height() * ratio));
 }
 
+QRect self_scaled_screen_geometry(const QScreen* screen)
+{
+    const QPlatformScreen* platform = screen != nullptr ? screen->handle() : nullptr;
+    if (platform == nullptr || platform->devicePixelRatio() == 1.0)
+        return {};
+    const QRect geometry = platform->geometry();
+    return geometry.isEmpty() ? QRect() : geometry;
+}
+
 QString get_monitor_device_id_from_screen(const QScreen* qscreen)
 {
     return _device_id(qscreen->name());

@@ -32,6 +32,12 @@ struct Monitor
 // 2293 wide and the product falls a pixel short of the next screen.
 QSize screen_size_in_device_pixels(const QScreen* screen);
 
+// Where the platform scales itself (its ratio is not 1, as on Wayland) Qt's corner is logical while the size in
+// device pixels is not, and with mixed ratios no device-pixel desktop fits together: there screens are placed and
+// judged adjacent in the platform's logical desktop, and this is the screen's rectangle in it. Elsewhere (X11, also
+// at Qt's own scale, whose corners stay in device pixels) an empty rectangle.
+QRect self_scaled_screen_geometry(const QScreen* screen);
+
 // First 16 lowercase hex characters of the SHA-256 of the connector's EDID, or "" when there is none.
 QString _get_edid_hash_for_screen(const QString& screen_name);
 QString get_monitor_device_id_from_screen(const QScreen* qscreen);

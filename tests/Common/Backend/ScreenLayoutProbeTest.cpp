@@ -65,12 +65,15 @@ TEST(ScreenLayoutProbeTest, ReadsALayoutFromAFolderWhoseNameIsNotAscii)
 
 // Qt scales a desktop by keeping each screen's corner in device pixels and rounding its size in its own pixels.
 // What the screen manager computes (rectangles, layouts, poses, which screens are supported) is in device pixels
-// and millimetres, so a scale changes none of it.
+// and millimetres, so a scale changes none of it. A platform that scales itself (Wayland; the offscreen one with a
+// "dpr") gives logical corners and sizes: there the layout is judged against the same logical arrangement unscaled,
+// whose pixels differ but whose millimetres, poses and choice of screens do not.
 struct ScaledLayoutCase
 {
     const char* name;
     const char* layout;
     const char* scale;
+    const char* reference = nullptr;   // the same arrangement at a ratio of 1; none: the layout itself unscaled
 };
 
 class ScreenLayoutProbeScaledTest : public ::testing::TestWithParam<ScaledLayoutCase>
@@ -91,17 +94,29 @@ protected:
 TEST_P(ScreenLayoutProbeScaledTest, ComputesWhatTheUnscaledDesktopGives)
 {
     const ScaledLayoutCase& c = GetParam();
-    const json unscaled = run(c.layout, "1");
+    const json unscaled = run(c.reference != nullptr ? c.reference : c.layout, "1");
     const json scaled = run(c.layout, c.scale);
     ASSERT_FALSE(unscaled.is_null());
-    for (const auto& [key, value] : unscaled.items())
-        EXPECT_EQ(scaled[key], value) << key << " at a scale of " << c.scale;
+    if (c.reference == nullptr) {
+        for (const auto& [key, value] : unscaled.items())
+            EXPECT_EQ(scaled[key], value) << key << " at a scale of " << c.scale;
+        return;
+    }
+    for (const char* key : {"physical_2d_layouts_mm", "secondary_tracking_screen_indexes",
+                            "unsupported_qt_screen_indexes"})
+        EXPECT_EQ(scaled[key], unscaled[key]) << key;
+    ASSERT_EQ(scaled["tracking_screens"].size(), unscaled["tracking_screens"].size());
+    for (std::size_t t = 0; t < unscaled["tracking_screens"].size(); ++t) {
+        EXPECT_EQ(scaled["tracking_screens"][t]["uid"], unscaled["tracking_screens"][t]["uid"]) << t;
+        EXPECT_EQ(scaled["tracking_screens"][t]["pose"], unscaled["tracking_screens"][t]["pose"]) << t;
+    }
 }
 
 // A is the main screen. In a row: B touches A's right edge (the gap goes across). Apart: B stands 80 pixels off A,
 // placed from its own corner. Ultrawide: a 3440 x 1440 screen, whose size Qt rounds at 1.25 and 1.5, with a
 // 1280 x 1024 one on its right. Beside: a larger screen on A's right and a smaller one on its left. Stacked: a
-// larger screen below A and a smaller one above it.
+// larger screen below A and a smaller one above it. Self-scaled: two 1920 x 1080 screens, one or both at a platform
+// ratio of 2, in a row, B left of A, B above A, and A above B.
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutProbeScaledTest, ::testing::Values(
     ScaledLayoutCase{"InARowAtOneAndAQuarter", THREE_SCREENS_IN_A_ROW_FILE, "1.25"},
     ScaledLayoutCase{"InARowAtOneAndAHalf", THREE_SCREENS_IN_A_ROW_FILE, "1.5"},
@@ -114,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutProbeScaledTest, ::testing::Values
     ScaledLayoutCase{"BesideAtOneAndAHalf", THREE_SCREENS_FILE, "1.5"},
     ScaledLayoutCase{"BesideAtTwice", THREE_SCREENS_FILE, "2"},
     ScaledLayoutCase{"StackedAtOneAndAHalf", STACKED_SCREENS_FILE, "1.5"},
-    ScaledLayoutCase{"StackedAtTwice", STACKED_SCREENS_FILE, "2"}),
+    ScaledLayoutCase{"StackedAtTwice", STACKED_SCREENS_FILE, "2"},
+    ScaledLayoutCase{"SelfScaledInARowAtTwice", TWO_SCREENS_IN_A_ROW_SELF_SCALED_FILE, "1", TWO_SCREENS_IN_A_ROW_FILE},
+    ScaledLayoutCase{"SelfScaledLeftOfAnUnscaledMain", SELF_SCALED_SCREEN_LEFT_OF_THE_MAIN_FILE, "1",
+                     SCREEN_LEFT_OF_THE_MAIN_FILE},
+    ScaledLayoutCase{"SelfScaledAboveAnUnscaledMain", SELF_SCALED_SCREEN_ABOVE_THE_MAIN_FILE, "1",
+                     SCREEN_ABOVE_THE_MAIN_FILE},
+    ScaledLayoutCase{"SelfScaledMainAboveAnUnscaledScreen", SELF_SCALED_MAIN_ABOVE_A_SCREEN_FILE, "1",
+                     MAIN_ABOVE_A_SCREEN_FILE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenLayoutProbeTest, RefusesAnUnknownCameraPosition)

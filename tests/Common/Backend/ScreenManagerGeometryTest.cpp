@@ -21,7 +21,7 @@ constexpr double TOLERANCE = 1e-6;
 
 ScreenView view(const QString& name, const QRect& geometry, const QSizeF& mm, std::optional<QRect> os = std::nullopt)
 {
-    return ScreenView{nullptr, name, name, geometry, mm, 1.0, 96.0, os.value_or(geometry)};
+    return ScreenView{nullptr, name, name, geometry, mm, 1.0, 96.0, os.value_or(geometry), QRect()};
 }
 
 const QSizeF MM_600_340(600, 340);

@@ -15,7 +15,7 @@ const QSizeF MM_600_340(600, 340);
 ScreenView view(const QString& name, const QRect& geometry, const QSizeF& mm = MM_600_340, qreal dpr = 1.0)
 {
     const QRect os(geometry.topLeft(), geometry.size() * dpr);
-    return ScreenView{nullptr, name, name, geometry, mm, dpr, 96.0, os};
+    return ScreenView{nullptr, name, name, geometry, mm, dpr, 96.0, os, QRect()};
 }
 
 ScreenView at(const QString& name, int x, int y)
