@@ -114,8 +114,9 @@ TEST_P(ClientEndpointFolderUnusableRuntimeTest, FallsBackToAPrivateFolderBelowTh
     EXPECT_EQ(mode_of(chosen.path), 0700u);
     EXPECT_TRUE(client_endpoint_paths_fit(chosen.path));
     EXPECT_FALSE(fs::exists(fs::path(runtime()) / fs::path(chosen.path).filename()));
-    if (c.runtime_foreign)
+    if (c.runtime_foreign) {
         EXPECT_EQ(::chown(runtime().c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderUnusableRuntimeTest, ::testing::Values(
