@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr char WELL_KNOWN_SYSTEM_BUS[] = "unix:path=/var/run/dbus/system_bus_socket";
 constexpr char HEX[] = "0123456789abcdef";
+constexpr std::size_t MAX_AUTH_LINE = 16384;
 
 struct UnixEntry {
     std::string name;
@@ -87,6 +89,74 @@ bool _wait_for(int fd, short events, std::chrono::steady_clock::time_point until
     }
 }
 
+enum class Sent { All, Gone, Stalled };
+
+Sent _send_all(int fd, const std::string& data, std::chrono::steady_clock::time_point until)
+{
+    std::size_t sent = 0;
+    while (sent < data.size()) {
+        const ssize_t written = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (written > 0) {
+            sent += static_cast<std::size_t>(written);
+        } else if (written < 0 && errno == EAGAIN) {
+            if (!_wait_for(fd, POLLOUT, until))
+                return Sent::Stalled;
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return Sent::Gone;
+        }
+    }
+    return Sent::All;
+}
+
+void _append_u32(std::string& out, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out += static_cast<char>((value >> shift) & 0xff);
+}
+
+void _pad_to(std::string& out, std::size_t alignment)
+{
+    while (out.size() % alignment != 0)
+        out += '\0';
+}
+
+// One header field: a struct (8-aligned) of its code and a variant holding a string or an object path.
+void _append_field(std::string& out, char code, char type, const std::string& value)
+{
+    _pad_to(out, 8);
+    out += code;
+    out += '\1';   // the variant's signature: one type
+    out += type;
+    out += '\0';
+    _append_u32(out, static_cast<std::uint32_t>(value.size()));
+    out += value;
+    out += '\0';
+}
+
+// The library's first call on a bus, org.freedesktop.DBus.Hello: little-endian, no body.
+std::string _hello_call()
+{
+    constexpr char METHOD_CALL = 1;
+    constexpr char PROTOCOL_VERSION = 1;
+    std::string message { 'l', METHOD_CALL, '\0', PROTOCOL_VERSION };
+    _append_u32(message, 0);   // body length
+    _append_u32(message, 1);   // serial
+    const std::size_t length_at = message.size();
+    _append_u32(message, 0);   // the fields' length, known below
+    const std::size_t fields_start = message.size();
+    _append_field(message, 1, 'o', "/org/freedesktop/DBus");   // PATH
+    _append_field(message, 2, 's', "org.freedesktop.DBus");    // INTERFACE
+    _append_field(message, 3, 's', "Hello");                   // MEMBER
+    _append_field(message, 6, 's', "org.freedesktop.DBus");    // DESTINATION
+    const auto fields_length = static_cast<std::uint32_t>(message.size() - fields_start);
+    for (int i = 0; i < 4; ++i)
+        message[length_at + i] = static_cast<char>((fields_length >> (8 * i)) & 0xff);
+    _pad_to(message, 8);   // the header ends 8-aligned, where a body would start
+    return message;
+}
+
 Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until)
 {
     sockaddr_un address {};
@@ -118,21 +188,45 @@ Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until
         hello += HEX[static_cast<unsigned char>(digit) & 0xf];
     }
     hello += "\r\n";
-    std::size_t sent = 0;
-    while (sent < hello.size()) {
-        const ssize_t written = ::send(socket.get(), hello.data() + sent, hello.size() - sent, MSG_NOSIGNAL);
-        if (written > 0) {
-            sent += static_cast<std::size_t>(written);
-        } else if (written < 0 && errno == EAGAIN) {
-            if (!_wait_for(socket.get(), POLLOUT, until))
-                return Outcome::Silent;
-        } else if (written < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return Outcome::Answered;   // gone at once: the library fails as quickly
-        }
+    switch (_send_all(socket.get(), hello, until)) {
+    case Sent::All:
+        break;
+    case Sent::Gone:
+        return Outcome::Answered;   // gone at once: the library fails as quickly
+    case Sent::Stalled:
+        return Outcome::Silent;
     }
-    // Any answer, or a close, ends the library's wait too.
+    // The answer's line. Anything but OK (a refusal, an error), or a close, ends the library's wait too.
+    std::string answer;
+    std::size_t line_end = std::string::npos;
+    while (line_end == std::string::npos) {
+        if (!_wait_for(socket.get(), POLLIN, until))
+            return Outcome::Silent;
+        char chunk[256];
+        const ssize_t got = ::recv(socket.get(), chunk, sizeof chunk, 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return Outcome::Answered;
+        answer.append(chunk, static_cast<std::size_t>(got));
+        line_end = answer.find("\r\n");
+        // A bus that speaks, if not as the library expects: its own error ends the wait.
+        if (line_end == std::string::npos && answer.size() > MAX_AUTH_LINE)
+            return Outcome::Answered;
+    }
+    if (answer.compare(0, 3, "OK ") != 0 && answer.compare(0, line_end, "OK") != 0)
+        return Outcome::Answered;
+    // Taken: the library goes on with its first call and waits for that call's reply, which a proxy whose own bus
+    // hangs never sends.
+    switch (_send_all(socket.get(), "BEGIN\r\n" + _hello_call(), until)) {
+    case Sent::All:
+        break;
+    case Sent::Gone:
+        return Outcome::Answered;
+    case Sent::Stalled:
+        return Outcome::Silent;
+    }
+    // Its reply, or a close, ends the library's wait too.
     return _wait_for(socket.get(), POLLIN, until) ? Outcome::Answered : Outcome::Silent;
 }
 

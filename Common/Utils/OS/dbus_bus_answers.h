@@ -5,8 +5,8 @@
 
 // Whether a D-Bus bus answers at all, asked without Qt. Qt connects every bus on one thread of its own and waits for
 // that connect without a bound, so a bus that takes the connection and never answers (a stopped daemon, a silent
-// proxy) would hold the asking thread, and every later connect of the process, for good. This asks the bus's first
-// question (its authentication) within `bound` and closes again.
+// proxy) would hold the asking thread, and every later connect of the process, for good. This goes as far as the
+// library's connect does, its authentication and then its first call (Hello), within `bound`, and closes again.
 namespace dbus_bus_answers {
 
 // The system bus's address: DBUS_SYSTEM_BUS_ADDRESS, else the well-known socket.

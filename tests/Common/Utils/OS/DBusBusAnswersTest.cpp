@@ -14,9 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QString>
+
 #include "Common/Utils/OS/dbus_bus_answers.h"
 #include "tests/support/DBusAddress.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SilentAfterAuthenticationBus.h"
 #include "tests/support/SilentUnixListener.h"
 
 namespace orvel_test {
@@ -57,7 +62,9 @@ private:
 struct BusCase {
     const char* name;
     // Makes what listens in `folder` and answers the address to ask; the objects it makes live in `kept`.
-    std::function<std::string(const ScratchFolder& folder, std::vector<std::shared_ptr<void>>& kept)> make;
+    // None: what the case needs cannot run here.
+    std::function<std::optional<std::string>(const ScratchFolder& folder, std::vector<std::shared_ptr<void>>& kept)>
+        make;
     bool silent;   // the answer names a problem
 };
 
@@ -69,7 +76,10 @@ TEST_P(DBusBusAnswersTest, NamesOnlyABusThatTookTheConnectionAndSaidNothing)
 {
     const ScratchFolder folder;
     std::vector<std::shared_ptr<void>> kept;
-    const std::string address = GetParam().make(folder, kept);
+    const std::optional<std::string> made = GetParam().make(folder, kept);
+    if (!made)
+        GTEST_SKIP() << "dbus-daemon does not start here";
+    const std::string& address = *made;
     const auto asked = std::chrono::steady_clock::now();
     const std::optional<std::string> problem = dbus_bus_answers::problem(address, BOUND);
     if (GetParam().silent) {
@@ -122,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DBusBusAnswersTest,
                 return address;
             },
             true },
+        BusCase { "ABusThatAcceptsTheAuthenticationAndThenSaysNothing",
+            [](const auto& f, auto& kept) {
+                kept.push_back(std::make_shared<SilentAfterAuthenticationBus>((f / "bus").string()));
+                return dbus_unix_path_address((f / "bus").string());
+            },
+            true },
         BusCase { "ABusThatAnswers",
             [](const auto& f, auto& kept) {
                 kept.push_back(std::make_shared<OneAnswer>((f / "bus").string(), "REJECTED EXTERNAL\r\n"));
@@ -132,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, DBusBusAnswersTest,
             [](const auto& f, auto& kept) {
                 kept.push_back(std::make_shared<OneAnswer>((f / "bus").string(), ""));
                 return dbus_unix_path_address((f / "bus").string());
+            },
+            false },
+        BusCase { "ARealBusDaemon",
+            [](const auto& f, auto& kept) -> std::optional<std::string> {
+                auto daemon = std::make_shared<QProcess>();
+                daemon->start(QStringLiteral("dbus-daemon"),
+                    { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                        QStringLiteral("--address=")
+                            + QString::fromStdString(dbus_unix_path_address((f / "bus").string())) });
+                kept.push_back(std::shared_ptr<void>(nullptr, [daemon](void*) {
+                    daemon->terminate();
+                    daemon->waitForFinished(load_scaled_ms(5000));
+                }));
+                if (!daemon->waitForStarted(load_scaled_ms(5000)) || !daemon->waitForReadyRead(load_scaled_ms(5000)))
+                    return std::nullopt;
+                return QString::fromUtf8(daemon->readLine()).trimmed().toStdString();
             },
             false },
         BusCase { "NothingListens",

@@ -26,6 +26,7 @@
 #include "tests/support/DBusAddress.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SilentAfterAuthenticationBus.h"
 #include "tests/support/SilentUnixListener.h"
 
 namespace {
@@ -193,6 +194,29 @@ protected:
         return QTest::qWaitFor([&] { return events.size() >= count; }, orvel_test::load_scaled_ms(5000));
     }
 
+    // A system bus at `address` that does not answer in time is named once as not used, and never asked.
+    void expect_named_and_never_asked(const std::string& address)
+    {
+        // The test's own round trips keep Qt's connection, made to the stand-in before the address changes.
+        sync_system_bus();
+        LogCapture capture;
+        const int calls_before = fake().calls;
+        {
+            orvel_test::ScopedEnv silent_address("DBUS_SYSTEM_BUS_ADDRESS", address);
+            auto manager = make();
+            EXPECT_TRUE(manager->has_linux_dbus_handler());
+            EXPECT_FALSE(manager->linux_session_path().has_value());
+            manager->terminate();
+            EXPECT_FALSE(manager->has_linux_dbus_handler());
+        }
+        EXPECT_EQ(fake().calls, calls_before);
+        EXPECT_EQ(capture.count_containing("WindowsOSNotificationsManager: the system bus is not used: the bus at "
+                                           + address
+                                           + " took the connection and did not answer within 2000 ms; session "
+                                             "lock/sleep events unavailable."),
+            1u);
+    }
+
     std::vector<std::string> events;
 };
 
@@ -308,23 +332,15 @@ TEST_F(WindowsOSNotificationsManagerTest, ASilentSystemBusIsNamedAndNeverAsked)
 {
     const orvel_test::ScratchFolder folder;
     const orvel_test::SilentUnixListener silent((folder / "system_bus").string());
-    const std::string address = orvel_test::dbus_unix_path_address((folder / "system_bus").string());
-    // The test's own round trips keep Qt's connection, made to the stand-in before the address changes.
-    sync_system_bus();
-    LogCapture capture;
-    const int calls_before = fake().calls;
-    {
-        orvel_test::ScopedEnv silent_address("DBUS_SYSTEM_BUS_ADDRESS", address);
-        auto manager = make();
-        EXPECT_TRUE(manager->has_linux_dbus_handler());
-        EXPECT_FALSE(manager->linux_session_path().has_value());
-        manager->terminate();
-        EXPECT_FALSE(manager->has_linux_dbus_handler());
-    }
-    EXPECT_EQ(fake().calls, calls_before);
-    EXPECT_EQ(capture.count_containing("WindowsOSNotificationsManager: the system bus is not used: the bus at " + address
-                  + " took the connection and did not answer within 2000 ms; session lock/sleep events unavailable."),
-        1u);
+    expect_named_and_never_asked(orvel_test::dbus_unix_path_address((folder / "system_bus").string()));
+}
+
+// Qt's connect goes on past the authentication to its first call, and would wait 25 s for that call's reply.
+TEST_F(WindowsOSNotificationsManagerTest, ASystemBusSilentAfterTheAuthenticationIsNamedAndNeverAsked)
+{
+    const orvel_test::ScratchFolder folder;
+    const orvel_test::SilentAfterAuthenticationBus silent((folder / "system_bus").string());
+    expect_named_and_never_asked(orvel_test::dbus_unix_path_address((folder / "system_bus").string()));
 }
 
 TEST_F(WindowsOSNotificationsManagerTest, AfterUpdateWindowIdEachSignalArrivesOnce)
