@@ -1,12 +1,9 @@
 #include "Common/Utils/OS/ChildProcess.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <csignal>
 #include <cstring>
-#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -250,9 +247,6 @@ namespace {
 
 thread_local std::shared_ptr<ChildProcessCancellation> _thread_cancellation;
 
-constexpr std::chrono::milliseconds ENDED_CHILD_OUTPUT_GRACE{500};
-constexpr std::chrono::milliseconds ENDED_CHILD_CHECK_MS{100};
-
 }   // namespace
 
 ChildProcessCancellation::ChildProcessCancellation() : _wake_fd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -323,11 +317,8 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
     char buffer[65536];
     const int wake_fd = cancellation ? cancellation->wake_fd() : -1;
     auto cancelled = [&cancellation] { return cancellation && cancellation->cancelled(); };
-    // A child that has ended may leave a helper of its own holding its outputs (a daemon it started keeps its
-    // standard error): what the helper writes after a short while is not the child's, and the run ends with it.
-    std::optional<std::chrono::steady_clock::time_point> outputs_due;
     while ((open[0] || open[1]) && !result.timed_out) {
-        auto wait_ms = left().count();
+        const auto wait_ms = left().count();
         if (wait_ms <= 0) {
             result.timed_out = true;
             break;
@@ -335,18 +326,6 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
         if (cancelled()) {
             result.timed_out = result.cancelled = true;
             break;
-        }
-        if (!outputs_due && child->exit_code())
-            outputs_due = std::chrono::steady_clock::now() + ENDED_CHILD_OUTPUT_GRACE;
-        if (outputs_due) {
-            const auto due_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    *outputs_due - std::chrono::steady_clock::now())
-                                    .count();
-            if (due_ms <= 0)
-                break;
-            wait_ms = std::min<long long>(wait_ms, due_ms);
-        } else {
-            wait_ms = std::min<long long>(wait_ms, ENDED_CHILD_CHECK_MS.count());
         }
         pollfd polled[3];
         int slots[2];

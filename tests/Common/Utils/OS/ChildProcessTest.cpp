@@ -162,31 +162,6 @@ TEST(ChildProcessTest, TimeLimitEndsARunWhoseGrandchildHoldsThePipe)
     EXPECT_EQ(result.out, "started\n");
 }
 
-// A daemon the child started in a session of its own (as wine starts its server) keeps one of the child's outputs
-// open after the child has ended: the run ends with the child, not at its time limit.
-TEST(ChildProcessTest, AnEndedChildIsNotHeldByAHelperThatKeepsItsOutput)
-{
-    for (const char* held : {"stdout", "stderr"}) {
-        SCOPED_TRACE(held);
-        ScratchFolder scratch;
-        const fs::path pid_file = scratch / "helper.pid";
-        const std::string other = std::string(held) == "stdout" ? "2" : "1";
-        const auto result = run_child_process(
-            _script("setsid sh -c 'echo $$ > \"$1\"; exec sleep 60' sh '" + pid_file.string() + "' </dev/null "
-                    + other + ">/dev/null & echo done; echo also >&2"),
-            10s);
-        EXPECT_FALSE(result.timed_out);
-        EXPECT_EQ(result.exit_code, 0);
-        EXPECT_EQ(result.out, "done\n");
-        EXPECT_EQ(result.err, "also\n");
-        for (int waited = 0; !fs::exists(pid_file) && waited < 100; ++waited)
-            std::this_thread::sleep_for(50ms);
-        const std::string pid = ScratchFolder::read_file(pid_file);
-        ASSERT_FALSE(pid.empty());
-        ::kill(std::stoi(pid), SIGKILL);
-    }
-}
-
 TEST(ChildProcessTest, KillReachesTheHelpersItStarted)
 {
     ScratchFolder scratch;
