@@ -18,7 +18,7 @@ public:
     static constexpr int DEFAULT_NOTIFICATION_DURATION_IN_MS = 2000;
     static constexpr int DEFAULT_FADE_IN_DURATION_IN_MS = 300;
 
-    // An absent or empty `shortcut_text` gives no second line; no `screen`: the screen at the global origin.
+    // An absent or empty `shortcut_text` gives no second line; no `screen`: the screen at the global origin, or the primary one where none is there.
     FeatureEnabledNotificationWidget(const QString& feature_name, const std::optional<QString>& shortcut_text,
         QScreen* screen = nullptr, bool enabled = true, int duration_in_ms = DEFAULT_NOTIFICATION_DURATION_IN_MS,
         int fade_in_duration_in_ms = DEFAULT_FADE_IN_DURATION_IN_MS, QWidget* parent = nullptr);

@@ -18,7 +18,7 @@ public:
     static constexpr double REMAINING_TIME_THRESHOLD_IN_SEC = PresenseDetectionNotification::REMAINING_TIME_THRESHOLD_IN_SEC;
     static constexpr int DEFAULT_FADE_IN_DURATION_IN_MS = 300;
 
-    // No `screen`: the screen at the global origin.
+    // No `screen`: the screen at the global origin, or the primary one where none is there.
     explicit PresenseDetectionNotificationWidget(const QString& presence_text, QScreen* screen = nullptr,
         int fade_in_duration_in_ms = DEFAULT_FADE_IN_DURATION_IN_MS, QWidget* parent = nullptr);
 

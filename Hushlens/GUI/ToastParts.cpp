@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSvgWidget>
@@ -39,6 +40,9 @@ void placeAtTopRight(QWidget* toast, QScreen* screen)
 {
     if (screen == nullptr)
         screen = ScreenSizeUtils::getPrimaryScreen();
+    // No screen holds the origin (monitors aligned at the bottom, say): a new toast has no place of its own to keep.
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     // Off every panel, also where the window manager publishes no work area. Qt's top-right x is left + width - 1.
