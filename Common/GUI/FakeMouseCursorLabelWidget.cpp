@@ -55,7 +55,12 @@ bool FakeMouseCursorLabelWidget::_get_os_cursor_bitmap_and_assign_to_itself()
     const std::optional<PointerImage> pointer = PointerImageCapture::current().capture();
     if (!pointer)
         return false;
-    setPixmap(QPixmap::fromImage(pointer->image));
-    _hotspot = pointer->hotspot;
+    // The server's image and hot spot are in device pixels; drawn 1:1 in logical ones the clone would be the display
+    // scale times the pointer it copies.
+    const qreal ratio = devicePixelRatio();
+    QPixmap pixmap = QPixmap::fromImage(pointer->image);
+    pixmap.setDevicePixelRatio(ratio);
+    setPixmap(pixmap);
+    _hotspot = QPointF(pointer->hotspot) / ratio;
     return true;
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 #include <QLabel>
-#include <QPoint>
+#include <QPointF>
 
 // Holds a copy of the system pointer's image with its hot spot and paints it at an adjustable opacity; the whole
 // content of a pointer clone window. On macOS no image is ever taken, so the label stays empty there. GUI thread.
@@ -19,7 +19,8 @@ public:
     // Stored unchanged, without a range check or a repaint; used from the next paint on.
     void setOpacity(double opacity);
     double opacity() const { return _opacity; }
-    QPoint getHotspot() const { return _hotspot; }
+    // In this window's logical pixels: the image's hot spot divided by the window's pixel ratio.
+    QPointF getHotspot() const { return _hotspot; }
 
     // Test seam: the system name the capture branches on ("Darwin", "Linux"); empty is the running system's.
     static void setSystemNameForTesting(const std::string& system_name);
@@ -32,5 +33,5 @@ private:
     bool _get_os_cursor_bitmap_and_assign_to_itself();
 
     double _opacity = 1.0;
-    QPoint _hotspot;
+    QPointF _hotspot;
 };

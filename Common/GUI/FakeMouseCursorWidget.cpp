@@ -60,6 +60,6 @@ bool FakeMouseCursorWidget::acquire_current_cursor_appearance_and_position()
     const QPoint qt_point = QCursor::pos();
     const bool os_cursor_is_visible = _fake_cursor_label_widget->acquire_current_cursor_appearance();
     adjustSize();
-    move(qt_point - _fake_cursor_label_widget->getHotspot());
+    move((QPointF(qt_point) - _fake_cursor_label_widget->getHotspot()).toPoint());
     return os_cursor_is_visible;
 }
