@@ -96,6 +96,11 @@ void SoftwareUpdateController::install_staged_update(bool relaunch_application)
         Logger::logd("Software update installation skipped: another installation is in progress.");
         return;
     }
+    // A preparation under way rewrites the staged files this would hand over.
+    if (_update_stage_in_progress) {
+        Logger::logd("Software update installation skipped: a preparation is in progress.");
+        return;
+    }
     const auto staged = staged_update(_automatic_channel_id);
     if (!staged) {
         _on_update_apply_failed(UIStrings::SOFTWARE_UPDATES_STATUS_STAGED_UPDATE_MISSING().toStdString());

@@ -64,6 +64,12 @@ void SoftwareUpdateController::stage_update(const std::string& channel_id, bool 
         _pending_stage_background = _pending_stage_background || background;
         return;
     }
+    // The build the last check found is staged already (a request queued during its stage, a notification still
+    // shown): a second run would find nothing to replace.
+    if (_last_checked_update_is_staged(channel_id)) {
+        Logger::logd("Software update preparation skipped: the update is already prepared; channel=", channel_id);
+        return;
+    }
     _update_stage_in_progress = true;
     std::optional<UpdateCheckResult> announced;
     if (const auto last = _current_last_check_result(); last && last->channel_id() == channel_id)
@@ -131,11 +137,6 @@ void SoftwareUpdateController::_start_pending_update_stage()
     _pending_stage_background = false;
     if (!channel)
         return;
-    // Asked for during the stage that has just staged this build: a second run would find nothing to replace.
-    if (_last_checked_update_is_staged(*channel)) {
-        Logger::logd("Software update preparation skipped: the update is already prepared; channel=", *channel);
-        return;
-    }
     stage_update(*channel, background);
 }
 

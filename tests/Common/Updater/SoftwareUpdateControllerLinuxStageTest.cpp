@@ -165,8 +165,13 @@ TEST_F(LinuxStageTest, StagingRecordsTheAppImage)
 
 // A second request during the stage, as when automatic updates are switched on during a download: the tool, which
 // leaves an AppImage already at the signed build alone, must not run again once that build is staged.
-TEST_F(LinuxStageTest, ARequestDuringTheStageIsDroppedOnceItsBuildIsStaged)
+// A stage asked for once its build is staged (queued during its stage, or from a notification still shown after it)
+// runs no second stage: the tool, like the real one, leaves an AppImage that is already the new build alone.
+class StagedBuildRequestTest : public LinuxStageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StagedBuildRequestTest, IsDroppedOnceItsBuildIsStaged)
 {
+    const bool after_the_stage = GetParam();
     const fs::path tool = _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool",
                                               "#!/bin/sh\necho run >> \"$ORVEL_FAKE_TOOL_LOG\"\nfor last; do :; done\n"
                                               "[ \"$(cat \"$last\")\" = 'NEW BUILD' ] || { printf 'NEW BUILD' > \"$last.new\"; "
@@ -176,6 +181,8 @@ TEST_F(LinuxStageTest, ARequestDuringTheStageIsDroppedOnceItsBuildIsStaged)
     controller.check_now("stable");
     ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
     controller.stage_update("stable");
+    if (after_the_stage)
+        ASSERT_TRUE(wait_until([&] { return recorder.stages.size() >= 2; }));
     controller.stage_update("stable", true);
     ASSERT_TRUE(wait_until([&] { return recorder.stages.size() >= 2; }));
     controller.stop();
@@ -187,6 +194,27 @@ TEST_F(LinuxStageTest, ARequestDuringTheStageIsDroppedOnceItsBuildIsStaged)
     EXPECT_EQ(log.count("Software update preparation skipped: the update is already prepared; channel= stable"), 1)
         << log.text();
     EXPECT_EQ(controller.staged_update("stable"), StagedUpdate("stable", "53113", "2.7.0", "Linux", entry, appimage.string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StagedBuildRequestTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "AfterTheStage" : "QueuedDuringIt"); });
+
+// An installation asked for while a stage runs would hand over the files the stage is rewriting.
+TEST_F(LinuxStageTest, AnInstallationDuringAStageIsOnlyLogged)
+{
+    const fs::path tool = _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool",
+                                              "#!/bin/sh\necho run >> \"$ORVEL_FAKE_TOOL_LOG\"\nsleep 1\n"
+                                              "for last; do :; done\nprintf 'NEW BUILD' > \"$last\"\n");
+    fs::permissions(tool, fs::perms::owner_all);
+    feed.put_signed("/orvel/channels.json", channels_document(entry));
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return fs::exists(home() / "tool.log"); }));
+    controller.install_staged_update(false);
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() >= 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.count("Software update installation skipped: a preparation is in progress."), 1) << log.text();
+    EXPECT_TRUE(recorder.applies.empty());
+    EXPECT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
 }
 
 TEST_F(LinuxStageTest, FailedStagedFileWriteStillFinishes)
