@@ -217,6 +217,7 @@ void GameConnectionSetupWidget::updateGameConnectionMethods(const std::vector<Ga
     _setCompatibilityEnvironmentRowsVisible(true);
     _syncCompatibilityEnvironmentRefreshOverlay();
     _install_scopes_by_id.clear();
+    _install_scope_place_by_id.clear();
     for (const GameInstallScopeConfig& install_scope : install_scopes)
         _storeInstallScope(install_scope);
     _npclient_registration_row_widget->hide();
@@ -252,28 +253,28 @@ void GameConnectionSetupWidget::updateGameConnectionMethodScope(const GameInstal
         updateGameConnectionMethods(installScopes());
         return;
     }
-    _syncCompatibilityEnvironmentRows(installScopes());
+    // The worker posts one record per environment in a burst: only this record's row changes.
+    _syncCompatibilityEnvironmentRow(install_scope);
     _refreshLayoutGeometry();
 }
 
 void GameConnectionSetupWidget::_storeInstallScope(const GameInstallScopeConfig& install_scope)
 {
-    for (auto& [install_scope_id, stored] : _install_scopes_by_id) {
-        if (install_scope_id == install_scope.stable_id()) {
-            stored = install_scope;
-            return;
-        }
+    const auto place = _install_scope_place_by_id.constFind(install_scope.stable_id());
+    if (place != _install_scope_place_by_id.cend()) {
+        _install_scopes_by_id[*place].second = install_scope;
+        return;
     }
+    _install_scope_place_by_id.insert(install_scope.stable_id(), _install_scopes_by_id.size());
     _install_scopes_by_id.emplace_back(install_scope.stable_id(), install_scope);
 }
 
 std::optional<GameInstallScopeConfig> GameConnectionSetupWidget::installScope(const QString& install_scope_id) const
 {
-    for (const auto& [stored_id, stored] : _install_scopes_by_id) {
-        if (stored_id == install_scope_id)
-            return stored;
-    }
-    return std::nullopt;
+    const auto place = _install_scope_place_by_id.constFind(install_scope_id);
+    if (place == _install_scope_place_by_id.cend())
+        return std::nullopt;
+    return _install_scopes_by_id[*place].second;
 }
 
 std::vector<GameInstallScopeConfig> GameConnectionSetupWidget::installScopes() const

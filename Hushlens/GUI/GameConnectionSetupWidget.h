@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -88,7 +89,16 @@ public:
     std::function<int(QDialog&)> _run_dialog;
 
     std::vector<std::pair<QString, GameInstallScopeConfig>> _install_scopes_by_id;
+    QHash<QString, size_t> _install_scope_place_by_id;   // index into _install_scopes_by_id
     std::vector<std::pair<QString, CompatibilityEnvironmentWidget*>> _compatibility_environment_widgets_by_id;
+    QHash<QString, CompatibilityEnvironmentWidget*> _compatibility_environment_widget_of_id;
+    // What the last pass over every row filtered with; a single record then filters its own row only.
+    struct RowFilterPass {
+        QString text;
+        bool group_visible = false;
+        int visible_rows = 0;
+    };
+    std::optional<RowFilterPass> _last_row_filter_pass;
     bool _compatibility_environments_refresh_in_progress = false;
     QString _npclient_interface_tooltip_description;
 
@@ -112,5 +122,8 @@ public:
 
 private:
     void _storeInstallScope(const GameInstallScopeConfig& install_scope);
+    CompatibilityEnvironmentWidget* _addCompatibilityEnvironmentRow(const GameInstallScopeConfig& install_scope);
+    void _syncCompatibilityEnvironmentRow(const GameInstallScopeConfig& install_scope);
+    void _filterCompatibilityEnvironmentRow(CompatibilityEnvironmentWidget* row, bool was_visible);
     void _syncWindowsHostPart(const std::vector<GameInstallScopeConfig>& install_scopes);
 };

@@ -39,11 +39,7 @@ std::unique_ptr<AddCompatibilityEnvironmentDialog> _dialogOrNone(const char* ope
 
 CompatibilityEnvironmentWidget* GameConnectionSetupWidget::_rowOf(const QString& install_scope_id) const
 {
-    for (const auto& [row_id, row] : _compatibility_environment_widgets_by_id) {
-        if (row_id == install_scope_id)
-            return row;
-    }
-    return nullptr;
+    return _compatibility_environment_widget_of_id.value(install_scope_id, nullptr);
 }
 
 void GameConnectionSetupWidget::_syncCompatibilityEnvironmentRows(const std::vector<GameInstallScopeConfig>& install_scopes)
@@ -58,6 +54,7 @@ void GameConnectionSetupWidget::_syncCompatibilityEnvironmentRows(const std::vec
                                           _compatibility_environment_widgets_by_id.end(),
                                           [&](const auto& entry) { return desired.contains(entry.first); });
     for (auto it = vanished; it != _compatibility_environment_widgets_by_id.end(); ++it) {
+        _compatibility_environment_widget_of_id.remove(it->first);
         _compatibility_environment_scroll_layout->removeWidget(it->second);
         it->second->hide();
         it->second->deleteLater();
@@ -67,24 +64,45 @@ void GameConnectionSetupWidget::_syncCompatibilityEnvironmentRows(const std::vec
     for (const GameInstallScopeConfig& install_scope : install_scopes) {
         if (install_scope.source() == GameInstallScopeSource::WINDOWS)
             continue;
-        if (CompatibilityEnvironmentWidget* row = _rowOf(install_scope.stable_id())) {
+        if (CompatibilityEnvironmentWidget* row = _rowOf(install_scope.stable_id()))
             row->updateInstallScope(install_scope);
-            continue;
-        }
-        auto* row = new CompatibilityEnvironmentWidget(_npclient_interface_tooltip_description, install_scope,
-                                                       _compatibility_environment_scroll_content);
-        connect(row, &CompatibilityEnvironmentWidget::modeChanged, this, &GameConnectionSetupWidget::installScopeModeChanged);
-        connect(row, &CompatibilityEnvironmentWidget::installRequested, this,
-                &GameConnectionSetupWidget::installScopeInstallRequested);
-        connect(row, &CompatibilityEnvironmentWidget::editRequested, this,
-                &GameConnectionSetupWidget::_openEditCompatibilityEnvironmentDialog);
-        connect(row, &CompatibilityEnvironmentWidget::toolTipNeedsUpdate, this,
-                &GameConnectionSetupWidget::toolTipNeedsUpdate);
-        _compatibility_environment_widgets_by_id.emplace_back(install_scope.stable_id(), row);
-        // The newest row goes on top; nothing sorts the list.
-        _compatibility_environment_scroll_layout->insertWidget(0, row);
+        else
+            _addCompatibilityEnvironmentRow(install_scope);
     }
     _filterCompatibilityEnvironments(_compatibility_environments_search->text());
+}
+
+// A record that is not the host's: only its own row changes, or enters on top when new.
+void GameConnectionSetupWidget::_syncCompatibilityEnvironmentRow(const GameInstallScopeConfig& install_scope)
+{
+    CompatibilityEnvironmentWidget* row = _rowOf(install_scope.stable_id());
+    const bool was_visible = row != nullptr && !row->isHidden();
+    if (row != nullptr)
+        row->updateInstallScope(install_scope);
+    else
+        row = _addCompatibilityEnvironmentRow(install_scope);
+    _filterCompatibilityEnvironmentRow(row, was_visible);
+}
+
+CompatibilityEnvironmentWidget* GameConnectionSetupWidget::_addCompatibilityEnvironmentRow(
+    const GameInstallScopeConfig& install_scope)
+{
+    // Built in a window of its own and moved in whole by the layout: the row reparents its parts while it is
+    // built, and each widget that leaves a window walks that window's entire focus chain, every other row's too.
+    auto* row = new CompatibilityEnvironmentWidget(_npclient_interface_tooltip_description, install_scope, nullptr);
+    connect(row, &CompatibilityEnvironmentWidget::modeChanged, this,
+            &GameConnectionSetupWidget::installScopeModeChanged);
+    connect(row, &CompatibilityEnvironmentWidget::installRequested, this,
+            &GameConnectionSetupWidget::installScopeInstallRequested);
+    connect(row, &CompatibilityEnvironmentWidget::editRequested, this,
+            &GameConnectionSetupWidget::_openEditCompatibilityEnvironmentDialog);
+    connect(row, &CompatibilityEnvironmentWidget::toolTipNeedsUpdate, this,
+            &GameConnectionSetupWidget::toolTipNeedsUpdate);
+    _compatibility_environment_widgets_by_id.emplace_back(install_scope.stable_id(), row);
+    _compatibility_environment_widget_of_id.insert(install_scope.stable_id(), row);
+    // The newest row goes on top; nothing sorts the list.
+    _compatibility_environment_scroll_layout->insertWidget(0, row);
+    return row;
 }
 
 void GameConnectionSetupWidget::_filterCompatibilityEnvironments(const QString& text)
@@ -97,8 +115,26 @@ void GameConnectionSetupWidget::_filterCompatibilityEnvironments(const QString& 
         if (visible)
             ++visible_count;
     }
+    _last_row_filter_pass = RowFilterPass{text, group_visible, visible_count};
     _syncCompatibilityEnvironmentEmptyState(visible_count == 0);
     _refreshLayoutGeometry();
+}
+
+// Every other row still shows what the last pass gave it, unless the filter or the group changed since.
+void GameConnectionSetupWidget::_filterCompatibilityEnvironmentRow(CompatibilityEnvironmentWidget* row,
+                                                                   bool was_visible)
+{
+    const QString text = _compatibility_environments_search->text();
+    const bool group_visible = _compatibilityEnvironmentGroupShouldShowContent();
+    if (!_last_row_filter_pass || _last_row_filter_pass->text != text ||
+        _last_row_filter_pass->group_visible != group_visible) {
+        _filterCompatibilityEnvironments(text);
+        return;
+    }
+    const bool visible = group_visible && row->matchesFilter(text);
+    row->setVisible(visible);
+    _last_row_filter_pass->visible_rows += int(visible) - int(was_visible);
+    _syncCompatibilityEnvironmentEmptyState(_last_row_filter_pass->visible_rows == 0);
 }
 
 void GameConnectionSetupWidget::_setCompatibilityEnvironmentRowsVisible(bool visible)
@@ -109,6 +145,7 @@ void GameConnectionSetupWidget::_setCompatibilityEnvironmentRowsVisible(bool vis
     }
     for (const auto& [row_id, row] : _compatibility_environment_widgets_by_id)
         row->hide();
+    _last_row_filter_pass.reset();
     _compatibility_environment_empty_row_widget->hide();
     _compatibility_environment_refresh_row_widget->hide();
     _compatibility_environment_refresh_overlay_label->hide();

@@ -265,6 +265,104 @@ TEST_F(GameConnectionSetupWidgetTest, ASingleRecordUnderANewIdGoesLastAndGetsARo
     EXPECT_EQ(rows_top_down(), (std::vector<QString>{"b", "a"}));
 }
 
+// The install-scope worker posts one record per environment; a library of Proton games has hundreds.
+TEST_F(GameConnectionSetupWidgetTest, ManyRecordsArrivingOneByOneKeepOrderFilterAndUpdates)
+{
+    const int count = 1000;
+    std::vector<QString> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(QString("env-%1").arg(i, 4, 10, QChar('0')));
+    panel->_compatibility_environments_search->setText("env-099");
+    for (const QString& id : ids)
+        panel->updateGameConnectionMethodScope(scope(id));
+    panel->updateGameConnectionMethodScope(host_scope());
+
+    const std::vector<QString> newest_on_top(ids.rbegin(), ids.rend());
+    EXPECT_EQ(rows_top_down(), newest_on_top);
+    const auto stored = panel->installScopes();
+    ASSERT_EQ(stored.size(), size_t(count + 1));
+    EXPECT_EQ(stored.front().stable_id(), "env-0000");
+    EXPECT_EQ(stored[count - 1].stable_id(), "env-0999");
+    const auto shown_ids = [&] {
+        std::vector<QString> visible;
+        for (const QString& id : rows_top_down()) {
+            if (shown(panel->_rowOf(id)))
+                visible.push_back(id);
+        }
+        return visible;
+    };
+    // The search typed before the records came applies to each arriving row.
+    EXPECT_EQ(shown_ids().size(), 10u);
+    EXPECT_FALSE(shown(empty_row()));
+    panel->_compatibility_environments_search->setText("env-05");
+    EXPECT_EQ(shown_ids().size(), 100u);
+    EXPECT_EQ(shown_ids().front(), "env-0599");
+    panel->_compatibility_environments_search->setText("nothing");
+    EXPECT_TRUE(shown_ids().empty());
+    EXPECT_TRUE(shown(empty_row()));
+    panel->updateGameConnectionMethodScope(
+        scope("env-0500", Source::WINE, "/p/env-0500", Status::READY, "nothing here"));
+    EXPECT_EQ(shown_ids(), std::vector<QString>{"env-0500"});
+    EXPECT_FALSE(shown(empty_row()));
+    panel->updateGameConnectionMethodScope(scope("env-0500"));
+    EXPECT_TRUE(shown(empty_row()));
+    panel->_compatibility_environments_search->setText("");
+    EXPECT_EQ(shown_ids().size(), size_t(count));
+
+    // A changed record changes its row in place, and no other.
+    CompatibilityEnvironmentWidget* changed = panel->_rowOf("env-0500");
+    panel->updateGameConnectionMethodScope(scope("env-0500", Source::WINE, "/p/env-0500", Status::READY, "renamed"));
+    EXPECT_EQ(panel->_rowOf("env-0500"), changed);
+    EXPECT_EQ(changed->installScope().readiness_status(), Status::READY);
+    EXPECT_EQ(changed->installScope().user_facing_label(), "renamed");
+    EXPECT_EQ(panel->_rowOf("env-0499")->installScope().readiness_status(), Status::NEEDS_SETUP);
+    EXPECT_EQ(panel->_rowOf("env-0501")->installScope().readiness_status(), Status::NEEDS_SETUP);
+    EXPECT_EQ(rows_top_down(), newest_on_top);
+    EXPECT_EQ(panel->installScopes()[500].user_facing_label(), "renamed");
+
+    // A record missing from the next full list takes its row along.
+    std::vector<GameInstallScopeConfig> without_one = panel->installScopes();
+    without_one.erase(without_one.begin() + 300);
+    panel->updateGameConnectionMethods(without_one);
+    std::vector<QString> expected = newest_on_top;
+    std::erase(expected, QString("env-0300"));
+    EXPECT_EQ(rows_top_down(), expected);
+    EXPECT_EQ(panel->_rowOf("env-0300"), nullptr);
+    EXPECT_FALSE(panel->installScope("env-0300").has_value());
+    panel->updateGameConnectionMethodScope(scope("env-0300"));
+    EXPECT_EQ(rows_top_down().front(), "env-0300");
+    EXPECT_EQ(panel->installScopes().back().stable_id(), "env-0300");
+}
+
+// Rows hidden together, or a filter applied by hand, come back to the search's filter with the next record.
+TEST_F(GameConnectionSetupWidgetTest, ARecordBringsEveryRowBackToTheSearchFilter)
+{
+    panel->updateGameConnectionMethods({scope("a"), scope("b")});
+    panel->_setCompatibilityEnvironmentRowsVisible(false);
+    panel->updateGameConnectionMethodScope(scope("c"));
+    EXPECT_TRUE(shown(panel->_rowOf("a")));
+    EXPECT_TRUE(shown(panel->_rowOf("b")));
+    panel->_compatibility_environments_search->setText("b");
+    panel->_filterCompatibilityEnvironments("");
+    panel->updateGameConnectionMethodScope(scope("a"));
+    EXPECT_FALSE(shown(panel->_rowOf("a")));
+    EXPECT_TRUE(shown(panel->_rowOf("b")));
+    EXPECT_FALSE(shown(panel->_rowOf("c")));
+}
+
+// A mode the user picked shows as being configured until that environment's own next record.
+TEST_F(GameConnectionSetupWidgetTest, AnotherEnvironmentsRecordLeavesAPickedModeConfiguring)
+{
+    panel->updateGameConnectionMethods({scope("a"), scope("b")});
+    panel->_rowOf("a")->parts().mode_switch->select(2);
+    ASSERT_EQ(panel->_rowOf("a")->installScope().readiness_status(), Status::CONFIGURING);
+    panel->updateGameConnectionMethodScope(scope("b", Source::WINE, "/p/b", Status::READY));
+    EXPECT_EQ(panel->_rowOf("a")->installScope().readiness_status(), Status::CONFIGURING);
+    EXPECT_EQ(panel->_rowOf("a")->mode(), NPClientInterfaceMode::OPTIMIZED);
+    panel->updateGameConnectionMethodScope(scope("a", Source::WINE, "/p/a", Status::READY));
+    EXPECT_EQ(panel->_rowOf("a")->installScope().readiness_status(), Status::READY);
+}
+
 TEST_F(GameConnectionSetupWidgetTest, OnLinuxTheHostPartStaysHiddenWhateverArrives)
 {
     GameConnectionSetupWidget::setSystemNameForTesting("Linux");
