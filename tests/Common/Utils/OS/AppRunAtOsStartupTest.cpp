@@ -28,6 +28,22 @@ using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
 const QString NAME = QStringLiteral("Orvel Eye Zevarez");
+
+// Starts the login entry as the desktop starts it; its script writes each field it received, each ended by a NUL,
+// to `argv` in `folder`.
+void _start_the_entry(const fs::path& folder, QStringList& received)
+{
+    std::string error;
+    const pid_t pid = orvel_test::launch_desktop_entry(_xdg_autostart_path(NAME).toStdString(), {}, error);
+    ASSERT_GT(pid, 0) << error;
+    ASSERT_EQ(orvel_test::wait_for_exit(pid, orvel_test::load_scaled(std::chrono::seconds(20))), 0);
+    const std::string written = orvel_test::ScratchFolder::read_file(folder / "argv");
+    for (const QByteArray& field : QByteArray::fromStdString(written).split('\0'))
+        received << QString::fromUtf8(field);
+    ASSERT_FALSE(received.isEmpty());
+    received.removeLast();   // after the last terminator
+}
+
 const QStringList SIMPLE = {QStringLiteral("/opt/orvel/OrvelEyeTracker")};
 const QStringList AWKWARD = {QStringLiteral("/home/u/Orvel Eye Zevarez $HOME/100% \"best\"\\bin/OrvelEyeTracker"),
                              QStringLiteral("--flag=a b"), QStringLiteral("plain")};
@@ -383,16 +399,8 @@ TEST_F(RunAtStartupTest, TheDesktopStartsTheEntryWithTheVariableAndEveryArgument
                                 + passed;
     ASSERT_TRUE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
 
-    std::string error;
-    const pid_t pid = orvel_test::launch_desktop_entry(_xdg_autostart_path(NAME).toStdString(), {}, error);
-    ASSERT_GT(pid, 0) << error;
-    ASSERT_EQ(orvel_test::wait_for_exit(pid, orvel_test::load_scaled(std::chrono::seconds(20))), 0);
-    const std::string written = orvel_test::ScratchFolder::read_file(folder / "argv");
     QStringList received;
-    for (const QByteArray& field : QByteArray::fromStdString(written).split('\0'))
-        received << QString::fromUtf8(field);
-    ASSERT_FALSE(received.isEmpty());
-    received.removeLast();   // after the last terminator
+    ASSERT_NO_FATAL_FAILURE(_start_the_entry(folder, received));
     EXPECT_EQ(received, QStringList{value} + passed);
 }
 
@@ -453,16 +461,8 @@ TEST_P(RunAtStartupLaunchPathTest, TheDesktopStartsTheProgramWithTheVariableAndM
     }
     ASSERT_TRUE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
     EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, command, on("Linux")));
-    std::string error;
-    const pid_t pid = orvel_test::launch_desktop_entry(_xdg_autostart_path(NAME).toStdString(), {}, error);
-    ASSERT_GT(pid, 0) << error;
-    ASSERT_EQ(orvel_test::wait_for_exit(pid, orvel_test::load_scaled(std::chrono::seconds(20))), 0);
-    const std::string written = orvel_test::ScratchFolder::read_file(folder / "argv");
     QStringList received;
-    for (const QByteArray& field : QByteArray::fromStdString(written).split('\0'))
-        received << QString::fromUtf8(field);
-    ASSERT_FALSE(received.isEmpty());
-    received.removeLast();   // after the last terminator
+    ASSERT_NO_FATAL_FAILURE(_start_the_entry(folder, received));
     EXPECT_EQ(received, (QStringList{c.appimage ? QString() : value, QStringLiteral("--minimized")}));
 }
 
