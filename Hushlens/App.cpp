@@ -46,6 +46,7 @@
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/X11WindowState.h"
 #include "Common/Updater/windows_update_notification_activation.h"
+#include "Common/Utils/OS/DesktopUrlOpener.h"
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/LoggerConsole.h"
@@ -571,6 +572,11 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         (void)QDBusConnection::sessionBus().isConnected();
     });
     configure_qt_application_identity(app);
+    // Links and folders reach the desktop with the environment the program was started in, not the session bus it
+    // turned off for itself; elsewhere Qt opens them as ever.
+    std::optional<DesktopUrlOpener> url_opener;
+    if (_system_name() == "Linux" && process_environment::changed("DBUS_SESSION_BUS_ADDRESS"))
+        url_opener.emplace();
     const std::vector<std::string> font_families = set_platform_application_font(app);
     // The font database loads on a worker while this thread parses the style sheet into Qt's cache (the first widget
     // polished under a sheet parses it); neither logs, so the lines below keep their order.

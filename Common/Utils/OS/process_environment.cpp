@@ -48,4 +48,15 @@ Variables as_found(Variables variables)
     return variables;
 }
 
+bool changed(const std::string& name)
+{
+    Found& found = _found();
+    const std::lock_guard<std::mutex> guard(found.lock);
+    const auto at = found.values.find(name);
+    if (at == found.values.end())
+        return false;
+    const char* current = std::getenv(name.c_str());
+    return !at->second || current == nullptr || *at->second != current;
+}
+
 }   // namespace process_environment

@@ -17,4 +17,7 @@ void set(const std::string& name, const std::string& value, bool overwrite);
 // unset. What the caller has left out stays out.
 Variables as_found(Variables variables);
 
+// Whether set() left `name` other than the program found it.
+bool changed(const std::string& name);
+
 }   // namespace process_environment

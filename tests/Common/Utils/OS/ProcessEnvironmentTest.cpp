@@ -19,6 +19,7 @@ struct SetCase
     bool overwrite;
     std::optional<std::string> second;
     std::string seen_here;
+    bool changed;
 };
 
 class ProcessEnvironmentTest : public ::testing::TestWithParam<SetCase>
@@ -45,17 +46,18 @@ TEST_P(ProcessEnvironmentTest, ThisProcessSeesTheSetValueAndAFreshStartWhatWasFo
     if (param.found)
         expected.insert(expected.begin() + 1, {variable, *param.found});
     EXPECT_EQ(process_environment::as_found(current), expected);
+    EXPECT_EQ(process_environment::changed(variable), param.changed);
     ::unsetenv(variable.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProcessEnvironmentTest, ::testing::Values(
-    SetCase{"UnsetIsSetAndAFreshStartFindsItUnset", std::nullopt, false, std::nullopt, "disabled:"},
+    SetCase{"UnsetIsSetAndAFreshStartFindsItUnset", std::nullopt, false, std::nullopt, "disabled:", true},
     SetCase{"GivenIsKeptWhereNotToBeOverwritten", std::string("unix:path=/run/bus"), false, std::nullopt,
-            "unix:path=/run/bus"},
+            "unix:path=/run/bus", false},
     SetCase{"GivenIsReplacedAndAFreshStartGetsItBack", std::string("unix:path=/run/bus"), true, std::nullopt,
-            "disabled:"},
+            "disabled:", true},
     SetCase{"ASecondValueStillGivesBackTheFirst", std::string("unix:path=/run/bus"), true, std::string("other:"),
-            "other:"}),
+            "other:", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
