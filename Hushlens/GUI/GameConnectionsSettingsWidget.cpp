@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include <QIntValidator>
 #include <QVBoxLayout>
 
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
+#include "Common/GUI/UnitsAwareValidators.h"
 #include "Hushlens/GUI/GameCommunicationMethodWidget.h"
 #include "Hushlens/GUI/GameConnectionSetupWidget.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
@@ -44,9 +44,10 @@ void GameConnectionsSettingsWidget::initialize()
     const QString port_title = tr_global(UIStrings::GAME_CONNECTIONS_UDP_PORT_TOOLTIP_TITLE());
     const QString port_description = tr_global(UIStrings::GAME_CONNECTIONS_UDP_PORT_TOOLTIP_DESCRIPTION());
     _udp_port_line_edit = new ToolTipCapableQLineEdit(port_title, port_description, this);
-    _udp_port_line_edit->setValidator(new QIntValidator(static_cast<int>(GAME_CONNECTIONS_OPENTRACK_UDP_PORT_MIN),
-                                                        static_cast<int>(GAME_CONNECTIONS_OPENTRACK_UDP_PORT_MAX),
-                                                        _udp_port_line_edit));
+    // Judged as _udpPort() reads it, not by the user's locale's digits and group separators.
+    _udp_port_line_edit->setValidator(new UnitsAwareIntValidator(
+        static_cast<int>(GAME_CONNECTIONS_OPENTRACK_UDP_PORT_MIN),
+        static_cast<int>(GAME_CONNECTIONS_OPENTRACK_UDP_PORT_MAX), QString(), _udp_port_line_edit));
     _udp_port_line_edit->setObjectName("GameConnectionsUdpPortLineEdit");
     _udp_port_line_edit->setAlignment(Qt::AlignCenter | Qt::AlignVCenter);
     _udp_port_line_edit->setFixedWidth(88);

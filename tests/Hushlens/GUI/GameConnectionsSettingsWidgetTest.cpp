@@ -1,6 +1,8 @@
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -150,6 +152,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, PortReadingTest, ::testing::Values(
     PortCase{"StoredNegative", nullptr, -3, 1},
     PortCase{"LonePlus", "+", 0, 4242},
     PortCase{"SignedNumber", "+80", 0, 80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PortLocaleCase {
+    const char* name;
+    QLocale locale;
+    const char* typed;   // one key per character
+    const char* shown;   // what the field kept of the keys
+    int read;
+};
+
+// The user's locale is Qt's default before any page is built, as at every start.
+class PortUnderLocaleTest : public ::testing::TestWithParam<PortLocaleCase>
+{
+protected:
+    static void SetUpTestSuite() { orvel_test::ensure_thin_windows_info(); }
+
+    PortUnderLocaleTest() { QLocale::setDefault(GetParam().locale); }
+    ~PortUnderLocaleTest() override { QLocale::setDefault(_previous); }
+
+private:
+    const QLocale _previous;
+};
+
+TEST_P(PortUnderLocaleTest, ReadsWhatTheFieldAccepts)
+{
+    const std::unique_ptr<GameConnectionsSettingsWidget> page{makeSettingsPage<GameConnectionsSettingsWidget>()};
+    page->_udp_port_line_edit->clear();
+    for (QChar c : QString::fromUtf8(GetParam().typed)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(page->_udp_port_line_edit, &press);
+    }
+    EXPECT_EQ(page->_udp_port_line_edit->text(), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(page->getUserSettingsConfig().opentrack_udp_port(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PortUnderLocaleTest, ::testing::Values(
+    PortLocaleCase{"C", QLocale::c(), "5000", "5000", 5000},
+    PortLocaleCase{"GermanGroupSeparator", QLocale(QLocale::German, QLocale::Germany), "5.000", "5000", 5000},
+    PortLocaleCase{"PersianDigits", QLocale(QLocale::Persian, QLocale::Iran), "\u06F5\u06F0\u06F0\u06F0", "", 4242},
+    PortLocaleCase{"ArabicDigits", QLocale(QLocale::Arabic, QLocale::Egypt), "\u0665\u0660\u0660\u0660", "", 4242}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameConnectionsSettingsWidgetTest, EachPortEditIsReportedAndALoadIsNot)
