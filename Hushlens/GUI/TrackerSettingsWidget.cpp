@@ -16,6 +16,7 @@
 #include "Common/GUI/LabeledHorizontalSlider.h"
 #include "Common/GUI/QSliderNoWheelEvent.h"
 #include "Common/GUI/RowBoxWidget.h"
+#include "Common/GUI/UnitsAwareValidators.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/CameraPlacementTooltipWidget.h"
 #include "Hushlens/GUI/CameraTiltSelectionWidget.h"
@@ -235,7 +236,11 @@ void TrackerSettingsWidget::_buildDetailedRowsTrackedEyesAndLayout()
 {
     for (const DetailedRowText& text : DETAILED_ROWS) {
         auto* line_edit = new QLineEdit(this);
-        line_edit->setValidator(new QDoubleValidator(this));
+        // The reader takes ASCII digits and the point only, whatever the user's locale; exponents stay, as the
+        // page writes them itself.
+        auto* validator = new QDoubleValidator(this);
+        validator->setLocale(valueFieldLocale());
+        line_edit->setValidator(validator);
         line_edit->setText(QString::fromUtf8(text.initial_text));
         connect(line_edit, &QLineEdit::textEdited, this, &SettingsTabInnerWidget::settingsModified);
         const QString label = tr_global(QString::fromUtf8(text.label));

@@ -6,8 +6,10 @@
 #include <string>
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -385,6 +387,58 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackerNumberTextTest, ::testing::Values(
     NumberTextCase{"MinusOne", -1.0, "-1.0"}, NumberTextCase{"Zero", 0.0, "0.0"},
     NumberTextCase{"Small", 0.00001, "1e-05"}, NumberTextCase{"SmallestFixed", 0.0001, "0.0001"},
     NumberTextCase{"Large", 1.5e16, "1.5e+16"}, NumberTextCase{"LargestFixed", 1234567890123456.0, "1234567890123456.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DetailedLocaleCase
+{
+    const char* name;
+    QLocale locale;
+    const char* typed;   // one key per character
+    const char* shown;   // what the field kept of the keys
+    double read;
+};
+
+// The user's locale is Qt's default before the page is built, as at every start.
+class TrackerDetailedUnderLocaleTest : public TrackerSettingsWidgetTest,
+                                       public ::testing::WithParamInterface<DetailedLocaleCase>
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(GetParam().locale);
+        TrackerSettingsWidgetTest::SetUp();
+        _page.reset(build(true));
+    }
+
+    void TearDown() override
+    {
+        TrackerSettingsWidgetTest::TearDown();
+        QLocale::setDefault(_previous);
+    }
+
+private:
+    const QLocale _previous;
+};
+
+TEST_P(TrackerDetailedUnderLocaleTest, SavesWhatTheFieldAccepts)
+{
+    QLineEdit* field = _page->_head_rotation_adaptive_exponent_line_edit;
+    field->clear();
+    for (QChar c : QString::fromUtf8(GetParam().typed)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &press);
+    }
+    EXPECT_EQ(field->text(), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(_page->getUserSettingsConfig().head_rotation_adaptive_exponent(), GetParam().read);
+}
+
+// An empty field saves the field's fallback, 2.2.
+INSTANTIATE_TEST_SUITE_P(Cases, TrackerDetailedUnderLocaleTest, ::testing::Values(
+    DetailedLocaleCase{"C", QLocale::c(), "2.5", "2.5", 2.5},
+    DetailedLocaleCase{"GermanPoint", QLocale(QLocale::German, QLocale::Germany), "2.5", "2.5", 2.5},
+    DetailedLocaleCase{"GermanComma", QLocale(QLocale::German, QLocale::Germany), "2,5", "25", 25.0},
+    DetailedLocaleCase{"PersianDigitsAndSeparator", QLocale(QLocale::Persian, QLocale::Iran), "\u06F2\u066B\u06F5", "",
+                       2.2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrackerNumberParseTest, AcceptsWhatTheUsualConversionAccepts)
