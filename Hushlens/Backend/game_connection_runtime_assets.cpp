@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Common/Utils/AsciiCase.h"
+#include "Common/Utils/HexDigit.h"
 #include "Common/Utils/Network/HttpClient.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
@@ -138,12 +140,17 @@ std::string _host_path_to_wine_z_drive(const fs::path& host_path)
 std::string _requote_uri(std::string_view uri)
 {
     static constexpr std::string_view KEPT = "!#$%&'()*+,-./:;=?@[]_~";
+    // ASCII only: the C library's classes follow the user's locale, and a single-byte one calls high bytes letters.
+    const auto is_alnum = [](char c) {
+        const char lower = ascii_lower(c);
+        return (c >= '0' && c <= '9') || (lower >= 'a' && lower <= 'z');
+    };
     std::string out;
     for (std::size_t i = 0; i < uri.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(uri[i]);
-        const bool escape_start = c == '%' && i + 2 < uri.size() + 0 && std::isxdigit(static_cast<unsigned char>(uri[i + 1]))
-            && std::isxdigit(static_cast<unsigned char>(uri[i + 2]));
-        if (std::isalnum(c) || (c != '%' && KEPT.find(static_cast<char>(c)) != std::string_view::npos) || escape_start) {
+        const bool escape_start = c == '%' && i + 2 < uri.size() + 0 && hex_digit_value(uri[i + 1]) >= 0
+            && hex_digit_value(uri[i + 2]) >= 0;
+        if (is_alnum(uri[i]) || (c != '%' && KEPT.find(static_cast<char>(c)) != std::string_view::npos) || escape_start) {
             out.push_back(static_cast<char>(c));
             continue;
         }

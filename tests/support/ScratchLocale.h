@@ -11,16 +11,16 @@
 
 namespace orvel_test {
 
-// A UTF-8 locale made this process's for the object's life, as Qt makes the user's at every start. The packages carry
-// the locales' sources only, so each is compiled once a process into a scratch folder; failure() says why one could
-// not be made (a machine without localedef or the locale's source).
+// A locale (UTF-8 unless another charset is named) made this process's for the object's life, as Qt makes the user's
+// at every start. The packages carry the locales' sources only, so each is compiled once a process into a scratch
+// folder; failure() says why one could not be made (a machine without localedef or the locale's source).
 class ScratchLocale
 {
 public:
-    explicit ScratchLocale(const std::string& language)
+    explicit ScratchLocale(const std::string& language, const std::string& charset = "UTF-8")
     {
-        const std::string name = language + ".UTF-8";
-        const std::optional<std::string> folder = _compiled(language, name);
+        const std::string name = language + "." + charset;
+        const std::optional<std::string> folder = _compiled(language, charset, name);
         if (!folder)
             return;
         if (const char* path = std::getenv("LOCPATH"))
@@ -44,11 +44,12 @@ public:
     const std::optional<std::string>& failure() const { return _failure; }
 
 private:
-    std::optional<std::string> _compiled(const std::string& language, const std::string& name)
+    std::optional<std::string> _compiled(const std::string& language, const std::string& charset,
+                                         const std::string& name)
     {
         static std::unique_ptr<ScratchFolder> folder;
-        static std::map<std::string, std::string> failures;
-        if (const auto failed = failures.find(language); failed != failures.end()) {
+        static std::map<std::string, std::string> failures;   // by locale name
+        if (const auto failed = failures.find(name); failed != failures.end()) {
             _failure = failed->second;
             return std::nullopt;
         }
@@ -56,9 +57,9 @@ private:
             folder = std::make_unique<ScratchFolder>();
         if (!std::filesystem::exists(*folder / name)) {
             const ChildResult made
-                = run_child("localedef", { "-i", language, "-f", "UTF-8", (*folder / name).string() });
+                = run_child("localedef", { "-i", language, "-f", charset, (*folder / name).string() });
             if (made.exit_code != 0 || !std::filesystem::exists(*folder / name)) {
-                _failure = failures[language] = "localedef could not compile " + name + ": " + made.err;
+                _failure = failures[name] = "localedef could not compile " + name + ": " + made.err;
                 return std::nullopt;
             }
         }

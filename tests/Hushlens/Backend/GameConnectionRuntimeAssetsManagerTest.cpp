@@ -12,6 +12,7 @@
 #include "Hushlens/Runtime/PackageTree.h"
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchLocale.h"
 
 namespace {
 
@@ -181,9 +182,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, RuntimeAssetsZDriveTest, ::testing::Values(
 
 TEST(RuntimeAssetsUriTest, BlanksBecomePercentTwentyAndEscapesStay)
 {
-    EXPECT_EQ(_requote_uri("https://h/settings/facetracknoir supported games.csv"),
-              "https://h/settings/facetracknoir%20supported%20games.csv");
-    EXPECT_EQ(_requote_uri("https://h/a%20b?x=1&y=%zz"), "https://h/a%20b?x=1&y=%25zz");
+    const auto requotes = [](const char* where) {
+        EXPECT_EQ(_requote_uri("https://h/settings/facetracknoir supported games.csv"),
+                  "https://h/settings/facetracknoir%20supported%20games.csv")
+            << where;
+        EXPECT_EQ(_requote_uri("https://h/a%20b?x=1&y=%zz"), "https://h/a%20b?x=1&y=%25zz") << where;
+        EXPECT_EQ(_requote_uri("https://h/caf\xC3\xA9"), "https://h/caf%C3%A9") << where;
+    };
+    requotes("");
+    // A single-byte locale's C library calls the high bytes letters.
+    const orvel_test::ScratchLocale latin1("de_DE", "ISO-8859-1");
+    if (latin1.failure())
+        GTEST_SKIP() << *latin1.failure();
+    requotes(" under a Latin-1 locale");
 }
 
 TEST(RuntimeAssetsPlatformTest, UnknownTagsAreRefused)
