@@ -2,6 +2,7 @@
 
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -117,10 +118,24 @@ void DroppableRowBoxWidgetGroupWidget::setSubwidgetVisible(QWidget* sub_widget, 
 
 void DroppableRowBoxWidgetGroupWidget::showEvent(QShowEvent* event)
 {
-    if (QWidget* parent = parentWidget())
-        parent->adjustSize();
+    _adjustParentSizeOnShow();
     _onDropToggled(_dropdown_button->isChecked());
     QFrame::showEvent(event);
+}
+
+// Showing a group lays out its parent already; a resizable scroll area then sizes that content itself. Resized to
+// its hint here, the content would only be sized back at once: each row of a long list shown laid out every row
+// of it twice more.
+void DroppableRowBoxWidgetGroupWidget::_adjustParentSizeOnShow()
+{
+    QWidget* parent = parentWidget();
+    if (parent == nullptr)
+        return;
+    const QWidget* viewport = parent->parentWidget();
+    const auto* scroll_area = viewport != nullptr ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (scroll_area != nullptr && scroll_area->widget() == parent && scroll_area->widgetResizable())
+        return;
+    parent->adjustSize();
 }
 
 void DroppableRowBoxWidgetGroupWidget::_onDropToggled(bool show_sub_widgets)
@@ -145,5 +160,7 @@ void DroppableRowBoxWidgetGroupWidget::_onDropToggled(bool show_sub_widgets)
     for (const SubWidget& sub : _sub_widgets)
         if (sub.widget != nullptr)
             sub.widget->setVisible(show_sub_widgets && sub.drop_visible);
-    animation->start();
+    // A closed group that shows stays at its height: its frames would only re-lay out the parent, every row of it.
+    if (animation->endValue() != animation->startValue())
+        animation->start();
 }

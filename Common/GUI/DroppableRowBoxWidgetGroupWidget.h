@@ -39,6 +39,8 @@ private slots:
     void _onDropToggled(bool show_sub_widgets);
 
 private:
+    void _adjustParentSizeOnShow();
+
     struct SubWidget {
         QPointer<QWidget> widget;
         bool drop_visible = true;
