@@ -254,8 +254,11 @@ void GameConnectionSetupWidget::updateGameConnectionMethodScope(const GameInstal
         return;
     }
     // The worker posts one record per environment in a burst: only this record's row changes.
+    if (isVisible())
+        _deferCompatibilityEnvironmentListLayout();
     _syncCompatibilityEnvironmentRow(install_scope);
-    _refreshLayoutGeometry();
+    if (!_compatibility_environment_list_layout_deferred)
+        _refreshLayoutGeometry();
 }
 
 void GameConnectionSetupWidget::_storeInstallScope(const GameInstallScopeConfig& install_scope)

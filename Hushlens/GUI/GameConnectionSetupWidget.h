@@ -126,4 +126,8 @@ private:
     void _syncCompatibilityEnvironmentRow(const GameInstallScopeConfig& install_scope);
     void _filterCompatibilityEnvironmentRow(CompatibilityEnvironmentWidget* row, bool was_visible);
     void _syncWindowsHostPart(const std::vector<GameInstallScopeConfig>& install_scopes);
+    void _deferCompatibilityEnvironmentListLayout();
+    void _resumeCompatibilityEnvironmentListLayout();
+
+    bool _compatibility_environment_list_layout_deferred = false;
 };

@@ -105,6 +105,29 @@ CompatibilityEnvironmentWidget* GameConnectionSetupWidget::_addCompatibilityEnvi
     return row;
 }
 
+// A row shown into the list on screen lays out every row at once: a burst of records is laid out once, on the next
+// turn of the event loop, before the list is painted again.
+void GameConnectionSetupWidget::_deferCompatibilityEnvironmentListLayout()
+{
+    if (_compatibility_environment_list_layout_deferred)
+        return;
+    _compatibility_environment_list_layout_deferred = true;
+    _compatibility_environment_scroll_layout->setEnabled(false);
+    QMetaObject::invokeMethod(this, &GameConnectionSetupWidget::_resumeCompatibilityEnvironmentListLayout,
+                              Qt::QueuedConnection);
+}
+
+void GameConnectionSetupWidget::_resumeCompatibilityEnvironmentListLayout()
+{
+    if (!_compatibility_environment_list_layout_deferred)
+        return;
+    _compatibility_environment_list_layout_deferred = false;
+    _compatibility_environment_scroll_layout->setEnabled(true);
+    _compatibility_environment_scroll_layout->invalidate();
+    _compatibility_environment_scroll_layout->activate();
+    _refreshLayoutGeometry();
+}
+
 void GameConnectionSetupWidget::_filterCompatibilityEnvironments(const QString& text)
 {
     const bool group_visible = _compatibilityEnvironmentGroupShouldShowContent();

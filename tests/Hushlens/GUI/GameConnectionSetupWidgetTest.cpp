@@ -561,4 +561,28 @@ TEST_F(GameConnectionSetupWidgetTest, AnOpenRowKeepsItsSubRowsBesideTheScrollBar
     EXPECT_GE(shown_sub_rows, 3);
 }
 
+// Records that arrive while the list is on screen stand newest first, one under the other at the list's width, and a
+// row the search hides takes no room, once the event loop has turned.
+TEST_F(GameConnectionSetupWidgetTest, RowsArrivingOnScreenStackNewestFirstWithoutGaps)
+{
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    panel->_compatibility_environments_search->setText("keep");
+    for (const char* id : {"a", "b", "c"})
+        panel->updateGameConnectionMethodScope(
+            scope(id, Source::WINE, QString(), Status::NEEDS_SETUP, QString(id) == "b" ? "other b" : QString("keep ") + id));
+    QCoreApplication::processEvents();
+
+    CompatibilityEnvironmentWidget* a = panel->_rowOf("a");
+    CompatibilityEnvironmentWidget* c = panel->_rowOf("c");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(panel->_rowOf("b")->isHidden());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(c->isVisible());
+    const QRect content = panel->_compatibility_environment_scroll_content->rect().marginsRemoved(QMargins(2, 2, 2, 2));
+    EXPECT_EQ(c->geometry(), QRect(content.left(), content.top(), content.width(), c->sizeHint().height()));
+    EXPECT_EQ(a->geometry(), QRect(content.left(), c->geometry().bottom() + 1, content.width(), a->sizeHint().height()));
+}
+
 }   // namespace
