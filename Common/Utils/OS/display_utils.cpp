@@ -59,12 +59,6 @@ QString _text(const QWidget* widget)
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
 }
 
-QString _device_id(const QString& name)
-{
-    const QString hash = _get_edid_hash_for_screen(name);
-    return hash.isEmpty() ? name : hash;
-}
-
 }   // namespace
 
 QString _get_edid_hash_for_screen(const QString& screen_name)
@@ -89,6 +83,29 @@ QString _get_edid_hash_for_screen(const QString& screen_name)
         return QString::fromLatin1(digest.toHex().left(16));
     }
     return {};
+}
+
+QStringList _get_device_ids_for_screens(const QStringList& screen_names)
+{
+    QStringList hashes;
+    hashes.reserve(screen_names.size());
+    for (const QString& name : screen_names)
+        hashes.append(_get_edid_hash_for_screen(name));
+    QStringList ids;
+    ids.reserve(screen_names.size());
+    for (qsizetype i = 0; i < screen_names.size(); ++i) {
+        if (hashes[i].isEmpty()) {
+            ids.append(screen_names[i]);
+            continue;
+        }
+        bool shared = false;
+        for (qsizetype j = 0; j < screen_names.size() && !shared; ++j)
+            shared = hashes[j] == hashes[i] && screen_names[j] != screen_names[i];
+        // One model without serials, or one monitor on two cables: the connector keeps them apart. A lone screen
+        // keeps the bare hash that stored settings hold.
+        ids.append(shared ? hashes[i] + QLatin1Char('-') + screen_names[i] : hashes[i]);
+    }
+    return ids;
 }
 
 QSize screen_size_in_device_pixels(const QScreen* screen)
@@ -116,7 +133,13 @@ QRect self_scaled_screen_geometry(const QScreen* screen)
 
 QString get_monitor_device_id_from_screen(const QScreen* qscreen)
 {
-    return _device_id(qscreen->name());
+    // A screen on its way out is no longer among Qt's but must still be told apart from its twin.
+    QStringList names;
+    for (const QScreen* screen : QGuiApplication::screens())
+        names.append(screen->name());
+    if (!names.contains(qscreen->name()))
+        names.append(qscreen->name());
+    return _get_device_ids_for_screens(names).at(names.indexOf(qscreen->name()));
 }
 
 QList<Monitor> get_monitors()
@@ -125,11 +148,17 @@ QList<Monitor> get_monitors()
         return *_monitors_for_testing();
     QList<Monitor> monitors;
     const QScreen* primary = QGuiApplication::primaryScreen();
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QStringList names;
+    for (const QScreen* screen : screens)
+        names.append(screen->name());
+    const QStringList ids = _get_device_ids_for_screens(names);
+    for (qsizetype i = 0; i < screens.size(); ++i) {
+        const QScreen* screen = screens[i];
         const QRect geometry = screen->geometry();
         const QSize size = screen_size_in_device_pixels(screen);
-        monitors.push_back(Monitor{geometry.x(), geometry.y(), size.width(), size.height(), screen->name(),
-                                   _device_id(screen->name()), screen == primary});
+        monitors.push_back(Monitor{geometry.x(), geometry.y(), size.width(), size.height(), screen->name(), ids[i],
+                                   screen == primary});
     }
     return monitors;
 }

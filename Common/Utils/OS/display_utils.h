@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QScreen;
 class QWidget;
@@ -21,7 +22,7 @@ struct Monitor
     int width_px;
     int height_px;
     QString name;
-    QString device_id;   // 16 hex characters of the EDID hash, or the Qt screen name
+    QString device_id;   // as _get_device_ids_for_screens gives it
     bool is_primary;
 
     bool operator==(const Monitor&) const = default;
@@ -40,6 +41,9 @@ QRect self_scaled_screen_geometry(const QScreen* screen);
 
 // First 16 lowercase hex characters of the SHA-256 of the connector's EDID, or "" when there is none.
 QString _get_edid_hash_for_screen(const QString& screen_name);
+// One device id per screen name, in order: the EDID hash; the hash, "-" and the name where another of the names has
+// the same EDID; the name where there is none.
+QStringList _get_device_ids_for_screens(const QStringList& screen_names);
 QString get_monitor_device_id_from_screen(const QScreen* qscreen);
 QList<Monitor> get_monitors();
 // One rectangle per input screen, in input order.

@@ -220,6 +220,51 @@ TEST_F(ScreenManagerTest, OsGeometriesFollowTheQtScreens)
     EXPECT_FALSE(monitors[1].is_primary);
 }
 
+TEST_F(ScreenManagerTest, TwoScreensWithOneEdidAreToldApart)
+{
+    // Two monitors of one model without serials: the same EDID under both connectors.
+    orvel_test::ScratchFolder drm;
+    drm.write_file("card0-DP-1/edid", std::string(128, '\x5a'));
+    drm.write_file("card0-DP-2/edid", std::string(128, '\x5a'));
+    set_drm_sysfs_root_for_testing(drm.path());
+    set_screens(QJsonArray{screen_entry("DP-1", 0, 0, 1920, 1080), screen_entry("DP-2", 1920, 0, 2560, 1440)});
+    QScreen* dp1 = screen_named("DP-1");
+    QScreen* dp2 = screen_named("DP-2");
+    ASSERT_NE(dp1, nullptr);
+    ASSERT_NE(dp2, nullptr);
+    const QString dp2_uid = ScreenManager::get_screen_uid(dp2);
+    EXPECT_NE(ScreenManager::get_screen_uid(dp1), dp2_uid);
+
+    EXPECT_EQ(get_screens_os_geometry({dp2, dp1}), (QList<QRect>{QRect(1920, 0, 2560, 1440), QRect(0, 0, 1920, 1080)}));
+    ScreenManager manager(nullptr, recorder());
+    ASSERT_TRUE(manager.set_screen_and_camera_pose_parameters(dp2_uid.toStdString(), 0.0, CameraPosition::Top));
+    const auto infos = manager.get_current_screens_configuration();
+    EXPECT_EQ(infos->get_main_qt_screen(), dp2);
+    EXPECT_EQ(infos->get_main_screen_uid(), dp2_uid.toStdString());
+    EXPECT_EQ(infos->qt_screens_os_geometries(),
+              (QList<QRect>{QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)}));
+}
+
+TEST_F(ScreenManagerTest, RemovingTheMainOfTwoScreensWithOneEdidIsReportedAsMain)
+{
+    // Turned off, not unplugged: the connector still holds the EDID while Qt removes the screen.
+    orvel_test::ScratchFolder drm;
+    drm.write_file("card0-DP-1/edid", std::string(128, '\x5a'));
+    drm.write_file("card0-DP-2/edid", std::string(128, '\x5a'));
+    set_drm_sysfs_root_for_testing(drm.path());
+    set_screens(QJsonArray{screen_entry("DP-1", 0, 0, 1920, 1080), screen_entry("DP-2", 1920, 0, 2560, 1440)});
+    ASSERT_NE(screen_named("DP-2"), nullptr);
+    ScreenManager manager(nullptr, recorder());
+    ASSERT_TRUE(manager.set_screen_and_camera_pose_parameters(
+        ScreenManager::get_screen_uid(screen_named("DP-2")).toStdString(), 0.0, CameraPosition::Top));
+
+    set_screens(QJsonArray{screen_entry("DP-1", 0, 0, 1920, 1080)});
+    ASSERT_EQ(_reports.size(), 1U);
+    EXPECT_EQ(_reports[0].reason, ScreenManagerEventReason::ScreenDisconnection);
+    EXPECT_TRUE(_reports[0].main_screen_has_changed);
+    EXPECT_FALSE(_reports[0].infos->has_valid_main_tracking_screen());
+}
+
 TEST_F(ScreenManagerTest, FailingDeviceIdFallsBackToTheQtName)
 {
     ScreenManager::set_device_id_lookup_for_testing(
