@@ -14,8 +14,10 @@
 
 #include "Common/Backend/screen_manager.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
+#include "Common/Utils/OS/display_utils.h"
 #include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -189,6 +191,26 @@ TEST_F(PlacementAreaFixture, OfTwoScreensWithOneUidTheFirstIsMain)
     EXPECT_EQ(_area->mainScreenIndex(), 0);
     EXPECT_TRUE(widgetsOf(0).top_camera_button->isChecked());
     EXPECT_FALSE(widgetsOf(1).top_camera_button->isChecked());
+}
+
+TEST_F(PlacementAreaFixture, OfTwoScreensWithOneEdidTheChosenOneIsMain)
+{
+    AddedTestScreen a(QRect(0, 0, 1920, 1080), QSizeF(600, 340));
+    AddedTestScreen b(QRect(1920, 0, 1920, 1080), QSizeF(600, 340));
+    orvel_test::ScratchFolder drm;
+    drm.write_file("card0-" + a.screen()->name().toStdString() + "/edid", std::string(128, '\x5a'));
+    drm.write_file("card0-" + b.screen()->name().toStdString() + "/edid", std::string(128, '\x5a'));
+    set_drm_sysfs_root_for_testing(drm.path());
+    ScreenManager::set_device_id_lookup_for_testing(nullptr);
+
+    // As after a restart: the stored uid of the second screen.
+    _area->updateWithUserSettings(ScreenManager::get_screen_uid(b.screen()), CameraPosition::Bottom);
+    _area->updateScreensStatus({a.screen(), b.screen()}, ScreenLayoutsMm{{a.screen(), QRectF(0, 0, 600, 340)},
+                                                                         {b.screen(), QRectF(600, 0, 600, 340)}});
+    reset_drm_sysfs_root_for_testing();
+    EXPECT_EQ(_area->mainScreenIndex(), 1);
+    EXPECT_FALSE(widgetsOf(0).bottom_camera_button->isChecked());
+    EXPECT_TRUE(widgetsOf(1).bottom_camera_button->isChecked());
 }
 
 TEST_F(PlacementAreaFixture, ZeroSizeAreaCollapsesEverythingOntoItsCorner)
