@@ -98,12 +98,13 @@ QStringList _get_device_ids_for_screens(const QStringList& screen_names)
             ids.append(screen_names[i]);
             continue;
         }
-        bool shared = false;
-        for (qsizetype j = 0; j < screen_names.size() && !shared; ++j)
-            shared = hashes[j] == hashes[i] && screen_names[j] != screen_names[i];
-        // One model without serials, or one monitor on two cables: the connector keeps them apart. A lone screen
-        // keeps the bare hash that stored settings hold.
-        ids.append(shared ? hashes[i] + QLatin1Char('-') + screen_names[i] : hashes[i]);
+        // One model without serials, or one monitor on two cables: the connector keeps them apart. The first of
+        // them by connector, like a lone screen, keeps the bare hash that stored settings hold, so plugging a twin
+        // in or out leaves that choice standing.
+        bool after_a_twin = false;
+        for (qsizetype j = 0; j < screen_names.size() && !after_a_twin; ++j)
+            after_a_twin = hashes[j] == hashes[i] && screen_names[j] < screen_names[i];
+        ids.append(after_a_twin ? hashes[i] + QLatin1Char('-') + screen_names[i] : hashes[i]);
     }
     return ids;
 }

@@ -41,8 +41,8 @@ QRect self_scaled_screen_geometry(const QScreen* screen);
 
 // First 16 lowercase hex characters of the SHA-256 of the connector's EDID, or "" when there is none.
 QString _get_edid_hash_for_screen(const QString& screen_name);
-// One device id per screen name, in order: the EDID hash; the hash, "-" and the name where another of the names has
-// the same EDID; the name where there is none.
+// One device id per screen name, in order: the EDID hash; the hash, "-" and the name where a name before it (as
+// text) has the same EDID; the name where there is none.
 QStringList _get_device_ids_for_screens(const QStringList& screen_names);
 QString get_monitor_device_id_from_screen(const QScreen* qscreen);
 QList<Monitor> get_monitors();

@@ -75,9 +75,10 @@ TEST_F(EdidHashTest, ScreensSharingAnEdidGetIdsOfTheirOwn)
     _drm.write_file("card0-HDMI-A-1/edid", lone);
     const QString hash = expected_hash(twin);
     EXPECT_EQ(_get_device_ids_for_screens({"DP-1", "DP-2", "HDMI-A-1", "eDP-1"}),
-              (QStringList{hash + "-DP-1", hash + "-DP-2", expected_hash(lone), "eDP-1"}));
-    // The same connectors give the same ids in any order; one of the twins alone keeps the bare hash.
-    EXPECT_EQ(_get_device_ids_for_screens({"DP-2", "DP-1"}), (QStringList{hash + "-DP-2", hash + "-DP-1"}));
+              (QStringList{hash, hash + "-DP-2", expected_hash(lone), "eDP-1"}));
+    // The same connectors give the same ids in any order; the first twin by connector, or either alone, keeps the
+    // bare hash.
+    EXPECT_EQ(_get_device_ids_for_screens({"DP-2", "DP-1"}), (QStringList{hash + "-DP-2", hash}));
     EXPECT_EQ(_get_device_ids_for_screens({"DP-2", "HDMI-A-1"}), (QStringList{hash, expected_hash(lone)}));
     EXPECT_EQ(_get_device_ids_for_screens({"DP-1", "DP-1"}), (QStringList{hash, hash}));
     EXPECT_TRUE(_get_device_ids_for_screens({}).isEmpty());
