@@ -83,7 +83,7 @@ private:
 
 // Shows "update available" and "update ready" through the system's notification service, each (kind, build)
 // at most once per run, and normalises the clicks of every platform into two signals. GUI thread; on Linux one
-// waiting thread per open notification, all ended and joined when the manager goes.
+// waiting thread per open notification, joined once it is done and all ended and joined when the manager goes.
 class SoftwareUpdateNotificationManager : public QObject
 {
     Q_OBJECT
@@ -114,10 +114,12 @@ signals:
     void primaryActionRequested(const QString& kind, const QString& build_id);
     void laterActionRequested(const QString& build_id);
     void _linuxNotificationActionInvoked(const QString& action_key, const QString& kind, const QString& build_id);
+    void _linuxNotificationEnded();   // from a waiter's thread, once it is done
 
 private slots:
     void _pollMacOSNotificationActions();
     void _onLinuxActionInvoked(const QString& action_key, const QString& kind, const QString& build_id);
+    void _dropEndedLinuxWaiters();
 
 private:
     struct LinuxWaiter;

@@ -58,6 +58,7 @@ struct SoftwareUpdateNotificationManager::LinuxWaiter {
     std::unique_ptr<ChildProcess> process;
     int stop_fd = -1;                     // eventfd: wakes the reader when the manager goes
     std::atomic<bool> manager_alive{true};
+    std::atomic<bool> ended{false};       // the thread is done with everything but its own return
     SoftwareUpdateNotificationManager* manager = nullptr;
     std::thread thread;
 
@@ -78,6 +79,8 @@ SoftwareUpdateNotificationManager::SoftwareUpdateNotificationManager(
 
     connect(this, &SoftwareUpdateNotificationManager::_linuxNotificationActionInvoked, this,
             &SoftwareUpdateNotificationManager::_onLinuxActionInvoked, Qt::AutoConnection);
+    connect(this, &SoftwareUpdateNotificationManager::_linuxNotificationEnded, this,
+            &SoftwareUpdateNotificationManager::_dropEndedLinuxWaiters, Qt::QueuedConnection);
     _macos_notification_action_timer->setInterval(250);
     connect(_macos_notification_action_timer, &QTimer::timeout, this,
             &SoftwareUpdateNotificationManager::_pollMacOSNotificationActions);
@@ -133,6 +136,18 @@ void SoftwareUpdateNotificationManager::_end_linux_waiters()
             waiter->thread.join();
     }
     _linux_waiters.clear();
+}
+
+// An answered or closed notification gives back its descriptors and thread at once, not when the manager goes.
+void SoftwareUpdateNotificationManager::_dropEndedLinuxWaiters()
+{
+    std::erase_if(_linux_waiters, [](const std::shared_ptr<LinuxWaiter>& waiter) {
+        if (!waiter->ended)
+            return false;
+        if (waiter->thread.joinable())
+            waiter->thread.join();   // only its return is left
+        return true;
+    });
 }
 
 void SoftwareUpdateNotificationManager::showUpdateAvailable(const QString& version, const QString& build_id,
@@ -279,8 +294,17 @@ bool SoftwareUpdateNotificationManager::_show_linux_notification(const QString& 
         return false;
     }
     waiter->stop_fd = ::eventfd(0, EFD_CLOEXEC);
-    waiter->thread = std::thread(&SoftwareUpdateNotificationManager::_waitForLinuxNotificationAction, waiter, kind,
-                                 build_id);
+    waiter->thread = std::thread([waiter, kind, build_id] {
+        _waitForLinuxNotificationAction(waiter, kind, build_id);
+        waiter->ended = true;
+        try {
+            // Queued after any answer; the manager joins this thread before it goes, so it still exists here.
+            if (waiter->manager_alive)
+                emit waiter->manager->_linuxNotificationEnded();
+        } catch (const std::exception& error) {
+            Logger::logw("Linux update notification end could not be reported:", error.what());
+        }
+    });
     _linux_waiters.push_back(std::move(waiter));
     return true;
 }

@@ -217,6 +217,47 @@ TEST_F(LinuxNotificationTest, AnOpenNotificationEndsWithTheManager)
     EXPECT_EQ(primary.count(), 0);
 }
 
+// Each ended notification gives back its process's descriptors and its thread, however it ended.
+struct EndedNotificationCase {
+    const char* name;
+    const char* tool;
+    int primary_answers_per_show;
+};
+
+class LinuxEndedNotificationTest : public LinuxNotificationTest,
+                                   public ::testing::WithParamInterface<EndedNotificationCase>
+{
+protected:
+    static std::size_t open_descriptors()
+    {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                                      std::filesystem::directory_iterator{}));
+    }
+};
+
+TEST_P(LinuxEndedNotificationTest, GivesBackItsDescriptors)
+{
+    constexpr int SHOWS = 20;
+    constexpr std::size_t SLACK = 3;   // fewer than one waiter holds
+    fake_tool(GetParam().tool);
+    auto manager = make("Linux");
+    QSignalSpy primary(manager.get(), &SoftwareUpdateNotificationManager::primaryActionRequested);
+    const std::size_t baseline = open_descriptors();
+    for (int i = 0; i < SHOWS; ++i) {
+        manager->showUpdateAvailable("2.7.1", QString::number(i), "Update Now");
+        ASSERT_TRUE(wait_until([&] { return manager->linux_notifications_waiting() == 0; })) << "show " << i;
+    }
+    EXPECT_TRUE(wait_until([&] { return open_descriptors() <= baseline + SLACK; }))
+        << "baseline " << baseline << ", now " << open_descriptors();
+    EXPECT_TRUE(wait_until([&] { return primary.count() == SHOWS * GetParam().primary_answers_per_show; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinuxEndedNotificationTest, ::testing::Values(
+    EndedNotificationCase{"ClosedWithoutChoice", "exit 0\n", 0},
+    EndedNotificationCase{"PrimaryAnswered", "printf 'primary\\n'\n", 1},
+    EndedNotificationCase{"ToolFails", "echo 'no server' >&2\nexit 1\n", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LinuxNotificationTest, WithoutTheToolNothingIsShownAndOneWarningIsLogged)
 {
     _path.reset();
