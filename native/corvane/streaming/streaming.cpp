@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -175,7 +176,10 @@ public:
     void record(const std::string& call, const std::string& subject)
     {
         std::lock_guard held(lock);
+        // The production context records too: every driver start and camera made of a long run would stay.
         records.push_back({call, subject});
+        if (records.size() > testing::SyntheticCameras::CALLS_KEPT)
+            records.pop_front();
     }
 
     std::optional<ScenarioDevice> spec_of_nolock(const std::string& guid) const
@@ -271,7 +275,7 @@ public:
     std::vector<ScenarioDevice> extra_devices;
     std::vector<DevicesConnectionStatusListener*> listeners;
     std::vector<std::weak_ptr<SyntheticDevice>> devices;
-    std::vector<testing::CallRecord> records;
+    std::deque<testing::CallRecord> records;   // the newest CALLS_KEPT
     std::vector<std::weak_ptr<DeviceImpl>> v4l2_cameras;
     std::map<std::string, std::shared_ptr<DeviceImpl>> stand_ins;   // by guid
     bool realtime = true;
@@ -1009,6 +1013,8 @@ std::shared_ptr<Device> Context::create_device(const DeviceDescriptor& descripto
             camera = _layer->v4l2->create(_layer->v4l2->first_guid().value_or(""));
         if (camera) {
             std::lock_guard held(_layer->lock);
+            // Cameras made and dropped between two driver stops would stay as expired entries.
+            std::erase_if(_layer->v4l2_cameras, [](const auto& weak) { return weak.expired(); });
             _layer->v4l2_cameras.push_back(camera);
         }
         if (camera)
@@ -1149,7 +1155,13 @@ void SyntheticCameras::wait_idle()
 std::vector<CallRecord> SyntheticCameras::calls() const
 {
     std::lock_guard held(_layer->lock);
-    return _layer->records;
+    return {_layer->records.begin(), _layer->records.end()};
+}
+
+std::size_t SyntheticCameras::v4l2_cameras_tracked() const
+{
+    std::lock_guard held(_layer->lock);
+    return _layer->v4l2_cameras.size();
 }
 
 void SyntheticCameras::stand_in(const std::string& guid, std::shared_ptr<DeviceImpl> device)

@@ -163,6 +163,9 @@ struct CallRecord
 class SyntheticCameras
 {
 public:
+    // The layer keeps the newest calls only, so that a long run through it stays bounded.
+    static constexpr std::size_t CALLS_KEPT = 1024;
+
     explicit SyntheticCameras(Context& context);
 
     void plug(const DeviceDescriptor& descriptor, const std::vector<std::string>& formats = {"640x480@30"},
@@ -174,7 +177,8 @@ public:
     // Produces n frames of a started device and returns when on_frame_ready has returned n times.
     void pump(const std::string& guid, int count);
     void wait_idle();   // context and device threads
-    std::vector<CallRecord> calls() const;
+    std::vector<CallRecord> calls() const;   // the newest CALLS_KEPT, oldest first
+    std::size_t v4l2_cameras_tracked() const;   // webcams made that the layer still holds an entry for
     std::vector<std::string> caught_errors() const;   // what listeners threw
     void refresh_listing();   // a list update with the current devices, on the context thread
     int file_tries(const std::string& guid) const;   // a file webcam's looks at its file while it could not be read

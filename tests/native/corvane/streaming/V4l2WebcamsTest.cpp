@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 using orvel_test::FakeV4l2Format;
 using orvel_test::FakeV4l2Node;
 using orvel_test::FakeV4l2System;
+using corvane::streaming::testing::SyntheticCameras;
 
 // Waits on what the layer's threads report, without sleeping.
 class Recorder : public DevicesConnectionStatusListener, public DeviceListener
@@ -447,6 +448,32 @@ TEST_F(V4l2WebcamsTest, CreateByDriverTakesTheFirstListedNode)
     DeviceDescriptor unknown;
     unknown.guid = "V4L2:nowhere";
     EXPECT_EQ(context().create_device(unknown), nullptr);
+}
+
+// The production context runs through the same layer: what it keeps per camera made and per driver start and stop
+// must not grow with a long run (each suspend and resume, preview, camera change).
+TEST_F(V4l2WebcamsTest, CamerasMadeAndDriverRestartsKeepTheLayerBounded)
+{
+    constexpr int CAMERAS = 200;
+    constexpr int RESTARTS = 500;
+    system->plug(webcam());
+    SyntheticCameras cameras(context());
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    const DeviceDescriptor descriptor = context().list_devices().at(0);
+    for (int i = 0; i < CAMERAS; ++i)
+        ASSERT_NE(context().create_device(descriptor), nullptr);   // dropped at once
+    EXPECT_LE(cameras.v4l2_cameras_tracked(), 1u);
+    for (int i = 0; i < RESTARTS; ++i) {
+        context().stop_driver(Driver::V4L2_WEBCAM);
+        ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    }
+    auto kept = context().create_device(descriptor);
+    EXPECT_EQ(cameras.v4l2_cameras_tracked(), 1u);
+    const auto calls = cameras.calls();
+    ASSERT_EQ(calls.size(), SyntheticCameras::CALLS_KEPT);
+    EXPECT_EQ(calls.back().call, "create_device");
+    EXPECT_EQ(calls.back().subject, descriptor.guid);
+    EXPECT_EQ(calls[calls.size() - 2].call, "start_driver");
 }
 
 }   // namespace
