@@ -119,5 +119,6 @@ void SettingsTabInnerWidget::_scrollToWidget(QWidget* widget)
     _scroll_animation->setStartValue(start);
     _scroll_animation->setEndValue(end);
     _scroll_animation->setEasingCurve(QEasingCurve::InOutQuad);
-    _scroll_animation->start();
+    // The page lives for the whole run: each scroll's animation goes once it ends or the next one stops it.
+    _scroll_animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -35,7 +35,7 @@ public:
 
     ToolTipCapableRowBoxWidget* _tab_title_widget = nullptr;   // object name "SettingsTabTitleWidget"
     QWidget* _tab_title_side_widget = nullptr;
-    QPointer<QPropertyAnimation> _scroll_animation;   // the latest scroll that moved
+    QPointer<QPropertyAnimation> _scroll_animation;   // the latest scroll that moved, while it runs
 
 signals:
     void settingsModified();

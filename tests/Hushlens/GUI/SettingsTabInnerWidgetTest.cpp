@@ -1,5 +1,7 @@
 #include "Hushlens/GUI/SettingsTabInnerWidget.h"
 
+#include <algorithm>
+
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -192,6 +194,20 @@ TEST_F(SettingsTabInnerWidgetScrollTest, AlreadyThereNeitherAnimatesNorStopsARun
     page->_scrollToWidget(page->spacer);
     EXPECT_EQ(page->_scroll_animation, running);
     EXPECT_EQ(running->state(), QAbstractAnimation::Running);
+}
+
+TEST_F(SettingsTabInnerWidgetScrollTest, EndedScrollsLeaveNoAnimationBehind)
+{
+    QScrollBar* bar = area.verticalScrollBar();
+    for (int i = 0; i < 20; ++i) {
+        QWidget* to = i % 2 == 0 ? static_cast<QWidget*>(page->target) : page->spacer;
+        page->_scrollToWidget(to);
+        ASSERT_NE(page->_scroll_animation, nullptr) << "scroll " << i;
+        page->_scroll_animation->setCurrentTime(page->_scroll_animation->duration());   // runs to its end
+        EXPECT_EQ(bar->value(), std::min(to->pos().y(), bar->maximum())) << "scroll " << i;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // as the event loop would
+    }
+    EXPECT_LE(page->findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST_F(SettingsTabInnerWidgetTest, WithoutAScrollAreaNothingHappens)
