@@ -1,5 +1,6 @@
 #include "Common/Utils/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <system_error>
@@ -94,6 +95,8 @@ int write_whole(FileOperations& operations, int fd, std::string_view bytes)
 namespace {
 
 constexpr int RANDOM_NAME_ATTEMPTS = 100;
+constexpr std::size_t RANDOM_NAME_LENGTH = 8;
+constexpr std::string_view RANDOM_NAME_ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789_";
 constexpr mode_t DEFAULT_NEW_FILE_MODE = 0666;   // reduced by the umask
 // A device's or a FIFO's bits (0666 for /dev/zero) say nothing of who may read what is written in its place.
 constexpr mode_t NOT_FROM_A_REGULAR_FILE_MODE = 0600;
@@ -114,13 +117,39 @@ std::error_code _refusal_at(const std::filesystem::path& path, FileOperations& o
 
 std::string _random_characters(std::size_t count)
 {
-    static constexpr std::string_view ALPHABET = "abcdefghijklmnopqrstuvwxyz0123456789_";
     std::random_device device;
-    std::uniform_int_distribution<std::size_t> pick(0, ALPHABET.size() - 1);
+    std::uniform_int_distribution<std::size_t> pick(0, RANDOM_NAME_ALPHABET.size() - 1);
     std::string out;
     for (std::size_t i = 0; i < count; ++i)
-        out.push_back(ALPHABET[pick(device)]);
+        out.push_back(RANDOM_NAME_ALPHABET[pick(device)]);
     return out;
+}
+
+bool _is_random_temporary_name(std::string_view name, const AtomicWriteOptions& options)
+{
+    if (name.size() != options.temp_prefix.size() + RANDOM_NAME_LENGTH + options.temp_suffix.size()
+        || !name.starts_with(options.temp_prefix) || !name.ends_with(options.temp_suffix))
+        return false;
+    const std::string_view random = name.substr(options.temp_prefix.size(), RANDOM_NAME_LENGTH);
+    return std::all_of(random.begin(), random.end(),
+                       [](char c) { return RANDOM_NAME_ALPHABET.find(c) != std::string_view::npos; });
+}
+
+// A random name is never reused, so nothing else takes a killed write's file away. Links and what is not ours are
+// left be; a leftover that cannot be removed now is tried again at the next write.
+void _remove_stale_random_temporaries(const std::filesystem::path& folder, const AtomicWriteOptions& options,
+                                      FileOperations& operations)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
+         entries.increment(error)) {
+        const std::filesystem::path& path = entries->path();
+        if (!_is_random_temporary_name(path.filename().string(), options))
+            continue;
+        struct stat info {};
+        if (operations.lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            operations.unlink(path.c_str());
+    }
 }
 
 // Owns the temporary file until it has been renamed: closes and removes it on every other way out.
@@ -164,8 +193,11 @@ public:
                 ::fcntl(_fd, F_SETFL, flags & ~O_NONBLOCK);
             return;
         }
+        if (options.remove_stale_temporaries)
+            _remove_stale_random_temporaries(folder, options, _operations);
         for (int attempt = 0; attempt < RANDOM_NAME_ATTEMPTS; ++attempt) {
-            const std::filesystem::path path = folder / (options.temp_prefix + _random_characters(8) + options.temp_suffix);
+            const std::filesystem::path path =
+                folder / (options.temp_prefix + _random_characters(RANDOM_NAME_LENGTH) + options.temp_suffix);
             _fd = _operations.open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
             if (_fd >= 0) {
                 _path = path;

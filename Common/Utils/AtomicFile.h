@@ -48,6 +48,10 @@ struct AtomicWriteOptions {
     // this prefix, 8 random characters of [a-z0-9_] and `temp_suffix`, created exclusively.
     std::string temp_prefix;
     std::string temp_suffix = ".json";
+    // With a prefix: the regular files of ours in the folder named as this writer names its temporaries (the
+    // prefix, 8 characters of that alphabet, the suffix) are removed first, what a write cut short by the end of
+    // its process left. Only for a writer that no other thread or process can be running beside, in that folder.
+    bool remove_stale_temporaries = false;
     // Permission bits of the new file. None: those of the existing target when it is a regular file (a link
     // followed), 0600 when something else stands there (a FIFO, a socket, a device), or the usual default under
     // the umask when there is nothing.

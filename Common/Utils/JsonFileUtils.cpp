@@ -240,7 +240,7 @@ Value read_json_file(const std::filesystem::path& path)
 
 void atomic_write_json_file(const std::filesystem::path& path, const Value& data, const std::string& temp_prefix,
                             int indent, bool ensure_ascii, bool sort_keys, bool trailing_newline,
-                            const std::string& temp_suffix)
+                            const std::string& temp_suffix, bool remove_stale_temporaries)
 {
     const std::filesystem::path folder = path.parent_path();
     if (folder.empty()) {
@@ -260,6 +260,7 @@ void atomic_write_json_file(const std::filesystem::path& path, const Value& data
     AtomicWriteOptions write_options;
     write_options.temp_prefix = temp_prefix;
     write_options.temp_suffix = temp_suffix;
+    write_options.remove_stale_temporaries = remove_stale_temporaries;
     write_options.mode = JSON_FILE_MODE;
     atomic_write_file(path, text, write_options);
 }

@@ -208,9 +208,11 @@ Value read_json_file(const std::filesystem::path& path);
 
 // Creates the folder, writes `data` to "<temp_prefix><8 random>.json" beside the target (owner read and
 // write only), syncs it, renames it over the target and syncs the folder. On failure the temporary file
-// is gone and the target unchanged; the error (filesystem_error or JsonError) reaches the caller.
+// is gone and the target unchanged; the error (filesystem_error or JsonError) reaches the caller. With
+// `remove_stale_temporaries`, earlier writes' leftovers go first (AtomicWriteOptions says when that is safe).
 void atomic_write_json_file(const std::filesystem::path& path, const Value& data, const std::string& temp_prefix,
                             int indent = 2, bool ensure_ascii = false, bool sort_keys = false,
-                            bool trailing_newline = false, const std::string& temp_suffix = ".json");
+                            bool trailing_newline = false, const std::string& temp_suffix = ".json",
+                            bool remove_stale_temporaries = false);
 
 }   // namespace JsonFileUtils

@@ -72,6 +72,7 @@ void InGameCameraProfileManager::_copy_file_keeping_times(const fs::path& src, c
     AtomicWriteOptions options;
     options.temp_prefix = PROFILE_TEMP_PREFIX;
     options.temp_suffix = PROFILE_TEMP_SUFFIX;
+    options.remove_stale_temporaries = true;
     options.mode = info.st_mode & 07777;
     atomic_write_file(dst, bytes, options);
     const struct timespec times[2] = {info.st_atim, info.st_mtim};

@@ -22,7 +22,8 @@ inline constexpr int PROFILE_SAVE_TO_DISK_DEBOUNCE_TIME_MS = 350;
 inline constexpr double MAX_REFRESH_PROFILES_FROM_DISK_INTERVAL_SEC = 1.0;
 inline constexpr std::int64_t STEAM_WORKSHOP_DEFAULT_APP_ID = STEAM_APPID_FULL_VERSION;
 // A profile is written under such a name beside it, then renamed into place. Not ".json": a temporary file left by a
-// killed write must not be listed as a profile.
+// killed write must not be listed as a profile. Each write removes such leftovers first: the writes run one at a
+// time on the manager's thread, and only the holder of the instance claim keeps a manager on the user folder.
 inline constexpr char PROFILE_TEMP_PREFIX[] = "profile_";
 inline constexpr char PROFILE_TEMP_SUFFIX[] = ".json.tmp";
 

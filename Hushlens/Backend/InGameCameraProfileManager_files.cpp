@@ -477,7 +477,8 @@ bool InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
             if (!ours)
                 _move_aside_unparsable_target(target);
         }
-        JsonFileUtils::atomic_write_json_file(target, merged, PROFILE_TEMP_PREFIX, 2, false, false, false, PROFILE_TEMP_SUFFIX);
+        JsonFileUtils::atomic_write_json_file(target, merged, PROFILE_TEMP_PREFIX, 2, false, false, false,
+                                              PROFILE_TEMP_SUFFIX, true);
         if (const std::optional<double> mtime = _file_mtime(target))
             _profile_file_state.insert_or_assign(profile_id, _ProfileFileState{*mtime});
         _profile_raw_json_LRU_cache.set(profile_id, merged);

@@ -65,7 +65,8 @@ std::pair<bool, QString> InGameCameraProfileManager::saveSteamWorkshopDownloaded
     const fs::path path = item_dir / download->file_name.toStdString();
     try {
         fs::create_directories(item_dir);
-        JsonFileUtils::atomic_write_json_file(path, download->data, PROFILE_TEMP_PREFIX, 2, false, false, false, PROFILE_TEMP_SUFFIX);
+        JsonFileUtils::atomic_write_json_file(path, download->data, PROFILE_TEMP_PREFIX, 2, false, false, false,
+                                              PROFILE_TEMP_SUFFIX, true);
     } catch (const std::exception& error) {
         _log_filesystem_failure("saveSteamWorkshopDownloadedProfileJsonStr", error);
         return failure;

@@ -112,6 +112,8 @@ std::optional<std::string> write_single_instance_holder(const std::string& main_
     AtomicWriteOptions options;
     options.temp_prefix = std::filesystem::path(*path).filename().string() + ".";
     options.temp_suffix = ".tmp";
+    // Written only by the claim's holder, so another name of this kind is a killed holder's.
+    options.remove_stale_temporaries = true;
     options.mode = 0600;
     // Rewritten by every holder and of use only while it runs: a crash that loses it loses nothing.
     options.sync_to_disk = false;

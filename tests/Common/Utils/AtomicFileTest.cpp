@@ -178,12 +178,73 @@ TEST_F(AtomicFileTest, MissingFolderFails)
     EXPECT_FALSE(fs::exists(_scratch / "gone"));
 }
 
-TEST_F(AtomicFileTest, ReplacesStaleTemporaryOfAnInterruptedWrite)
+// A temporary name of each writer's form, left by a write its process was killed in, and names only like one.
+struct StaleTemporaryCase {
+    const char* name;
+    const char* target;
+    const char* prefix;   // "": the fixed "<target>.tmp"
+    const char* suffix;
+    const char* stale;
+    std::vector<std::string> kept;   // regular files
+    const char* kept_link = nullptr;   // a link of the writer's form, to a file elsewhere
+};
+
+class AtomicFileStaleTemporaryTest : public AtomicFileTest, public ::testing::WithParamInterface<StaleTemporaryCase> {};
+
+TEST_P(AtomicFileStaleTemporaryTest, ReplacesStaleTemporaryOfAnInterruptedWrite)
 {
-    _scratch.write_file("settings.bin.tmp", "half");
-    atomic_write_file(_target, "whole");
-    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target), "whole");
-    EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{"settings.bin"});
+    const StaleTemporaryCase& c = GetParam();
+    _scratch.write_file(c.stale, "half");
+    for (const std::string& name : c.kept)
+        _scratch.write_file(name, "someone's");
+    orvel_test::ScratchFolder elsewhere;
+    if (c.kept_link != nullptr) {
+        elsewhere.write_file("aim", "aimed at");
+        fs::create_symlink(elsewhere / "aim", _scratch / c.kept_link);
+    }
+    AtomicWriteOptions options;
+    options.temp_prefix = c.prefix;
+    options.temp_suffix = c.suffix;
+    options.remove_stale_temporaries = true;
+    atomic_write_file(_scratch / c.target, "whole", options);
+
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(_scratch / c.target), "whole");
+    std::vector<std::string> expected = c.kept;
+    expected.emplace_back(c.target);
+    if (c.kept_link != nullptr)
+        expected.emplace_back(c.kept_link);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()), expected);
+    for (const std::string& name : c.kept)
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(_scratch / name), "someone's") << name;
+    if (c.kept_link != nullptr) {
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(elsewhere / "aim"), "aimed at");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicFileStaleTemporaryTest, ::testing::Values(
+    StaleTemporaryCase{"FixedName", "settings.bin", "", ".json", "settings.bin.tmp",
+                       {"settings.bin.tmp~", "settings.bin.tmpx"}},
+    StaleTemporaryCase{"InstanceRecord", "Orvel Eye Zevarez.instance", "Orvel Eye Zevarez.instance.", ".tmp",
+                       "Orvel Eye Zevarez.instance.e29x6dia.tmp",
+                       {"Orvel Eye Zevarez.instance.e29x6di.tmp", "Orvel Eye Zevarez.instance.e29x6diaa.tmp",
+                        "Other.instance.e29x6dia.tmp", "Orvel Eye Zevarez.instance.e29x6dia.tmp.old"},
+                       "Orvel Eye Zevarez.instance.linkedxx.tmp"},
+    StaleTemporaryCase{"Profile", "Mine.json", "profile_", ".json.tmp", "profile_ab_12xyz.json.tmp",
+                       {"profile_AB_12XYZ.json.tmp", "profile_ab-12xyz.json.tmp", "profile_ab_12xyz.json",
+                        "myprofile_ab_12xyz.json.tmp"},
+                       "profile_linkedxx.json.tmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AtomicFileTest, LeavesLikeNamedTemporariesOfAWriterThatDoesNotAskForIt)
+{
+    _scratch.write_file("profile_ab_12xyz.json.tmp", "half");
+    AtomicWriteOptions options;
+    options.temp_prefix = "profile_";
+    options.temp_suffix = ".json.tmp";
+    atomic_write_file(_scratch / "Mine.json", "whole", options);
+    EXPECT_EQ(orvel_test::names_in(_scratch.path()),
+              (std::vector<std::string>{"Mine.json", "profile_ab_12xyz.json.tmp"}));
 }
 
 // What else may stand at the fixed temporary name: put there by the user or another program, never by a write.

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +93,21 @@ TEST_F(SingleInstanceHolderFileTest, IsReplacedWholeAndKeptPrivate)
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(record().parent_path()))
         ++files;
     EXPECT_EQ(files, 1u) << "no temporary file is left";
+}
+
+// A holder killed between its write and its rename left a cut record under a random name; nothing else removes it.
+TEST_F(SingleInstanceHolderFileTest, AKilledHoldersTemporaryGoesAtTheNextWrite)
+{
+    const fs::path folder = record().parent_path();
+    std::ofstream(folder / (WINDOW + ".instance.e29x6dia.tmp")) << "10\nfile /ru";
+    std::ofstream(folder / ("Other" + WINDOW + ".instance.e29x6dia.tmp")) << "10\n";
+    EXPECT_EQ(write_single_instance_holder(WINDOW, {11, FILE_CHANNEL}), std::nullopt);
+    EXPECT_EQ(read_single_instance_holder(WINDOW), (SingleInstanceHolder{11, FILE_CHANNEL}));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{WINDOW + ".instance", "Other" + WINDOW + ".instance.e29x6dia.tmp"}));
 }
 
 TEST_F(SingleInstanceHolderFileTest, AFolderInItsPlaceIsAFailureNamingThePath)
