@@ -8,6 +8,7 @@
 #include <mutex>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -316,15 +317,36 @@ std::optional<SdkContract> _contract_from_root(const json& root)
     return retained;
 }
 
+constexpr std::string_view RANDOM_SUFFIX_DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t RANDOM_SUFFIX_LENGTH = 12;
+
 std::string _random_suffix()
 {
     static thread_local std::mt19937_64 engine{std::random_device{}()};
-    static constexpr char DIGITS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::uniform_int_distribution<int> pick(0, 35);
-    std::string suffix(12, '0');
+    std::uniform_int_distribution<std::size_t> pick(0, RANDOM_SUFFIX_DIGITS.size() - 1);
+    std::string suffix(RANDOM_SUFFIX_LENGTH, '0');
     for (char& c : suffix)
-        c = DIGITS[pick(engine)];
+        c = RANDOM_SUFFIX_DIGITS[pick(engine)];
     return suffix;
+}
+
+// The application is the contract's one writer (games only read it, and their marker has a name of its own), so a
+// temporary of this writer's form is a killed write's: never reused, it would stay for good. Only our own regular
+// files are removed.
+void _remove_stale_temporaries(const fs::path& target)
+{
+    const std::string prefix = target.filename().string() + ".tmp.";
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entries(folder, error), end; !error && entries != end; entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() != prefix.size() + RANDOM_SUFFIX_LENGTH || !name.starts_with(prefix)
+            || name.find_first_not_of(RANDOM_SUFFIX_DIGITS, prefix.size()) != std::string::npos)
+            continue;
+        struct stat info {};
+        if (::lstat(entries->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            ::unlink(entries->path().c_str());
+    }
 }
 
 void _log_contract(const char* text)
@@ -509,6 +531,8 @@ bool write_sdk_contract_to(const fs::path& target, const SdkContract& contract, 
                       std::strerror(error));
         return false;
     }
+
+    _remove_stale_temporaries(target);
 
     // A fresh name, never an existing file or link: O_EXCL and O_NOFOLLOW, owner-only from the start.
     std::string temporary;

@@ -83,6 +83,8 @@ struct SdkContractFileOps {
     static SdkContractFileOps system();
 };
 
+// Writes `target` through a temporary beside it, first removing what earlier writes killed midway left there: one
+// writer at a time.
 bool write_sdk_contract_to(const std::filesystem::path& target, const SdkContract& contract,
                            const SdkContractFileOps& ops);
 

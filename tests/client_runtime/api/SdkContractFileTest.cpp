@@ -327,6 +327,47 @@ TEST_F(SdkContractTest, LinkAtTemporaryNameIsNotFollowed)
     EXPECT_EQ(read_sdk_contract(), sample_contract());
 }
 
+// A name beside the contract: the temporary of a write the application was killed in goes at the next write; what
+// only looks like one (a game's marker among them) and a link of that form stay.
+struct LeftoverCase {
+    const char* name;
+    const char* planted;
+    bool removed;
+    bool as_link = false;
+};
+class SdkContractLeftoverTest : public SdkContractTest, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(SdkContractLeftoverTest, OnlyAKilledWritesTemporaryIsRemoved)
+{
+    const fs::path folder = user_contract().parent_path();
+    fs::create_directories(folder);
+    const fs::path planted = folder / GetParam().planted;
+    const fs::path aim = _scratch.write_file("aim.txt", "precious");
+    if (GetParam().as_link)
+        fs::create_symlink(aim, planted);
+    else
+        std::ofstream(planted) << "{\"schema_variants\": [";   // cut short
+    ASSERT_TRUE(write_sdk_contract_to(user_contract(), sample_contract(), SdkContractFileOps::system()));
+    EXPECT_EQ(fs::exists(fs::symlink_status(planted)), !GetParam().removed);
+    EXPECT_EQ(ScratchFolder::read_file(aim), "precious");
+    EXPECT_EQ(read_sdk_contract(), sample_contract());
+    std::vector<std::string> expected{"orv_comms.json"};
+    if (!GetParam().removed)
+        expected.emplace_back(GetParam().planted);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder_entries(folder), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdkContractLeftoverTest, ::testing::Values(
+    LeftoverCase{"KilledWrite", "orv_comms.json.tmp.99m6gjka6xgl", true},
+    LeftoverCase{"ElevenCharacters", "orv_comms.json.tmp.99m6gjka6xg", false},
+    LeftoverCase{"ThirteenCharacters", "orv_comms.json.tmp.99m6gjka6xgla", false},
+    LeftoverCase{"CapitalLetters", "orv_comms.json.tmp.99M6GJKA6XGL", false},
+    LeftoverCase{"AnotherFilesTemporary", "orv_comms.jsom.tmp.99m6gjka6xgl", false},
+    LeftoverCase{"GamesMarkerTemporary", "client_marker.bin.tmp.4242.0", false},
+    LeftoverCase{"LinkOfThatForm", "orv_comms.json.tmp.99m6gjka6xgl", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // What the line names: the folder in its text, or the temporary file (its name is random) and the target after it.
 enum class Names { TheFolder, TheTemporary, TheTemporaryAndTheTarget };
 
