@@ -244,6 +244,9 @@ public:
     void stage_update(const std::string& channel_id, bool background = false);
     void install_staged_update(bool relaunch_application = true);
     void configure_automatic_updates(bool enabled, const std::string& channel_id);
+    // The system woke from a sleep, which the periodic timer does not count: a check that came due meanwhile by
+    // the wall clock starts now, as the timer would have started it.
+    void system_resumed();
     void prepare_staged_update_for_quit();
     // Ends all update activity within STOP_WAIT_SEC: feed requests are cut short, helpers are asked to end and
     // killed at the deadline, and every worker is waited for until then. A worker still running afterwards is

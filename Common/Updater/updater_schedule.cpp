@@ -49,6 +49,14 @@ void SoftwareUpdateController::configure_automatic_updates(bool enabled, const s
     _startup_check_timer->start();
 }
 
+void SoftwareUpdateController::system_resumed()
+{
+    // Only once the schedule runs, and not after stop(): the same checks as a tick of the timer.
+    if (!_periodic_check_timer->isActive())
+        return;
+    _check_automatically_if_due();
+}
+
 void SoftwareUpdateController::_check_once_after_startup()
 {
     if (_shutdown_requested.load())

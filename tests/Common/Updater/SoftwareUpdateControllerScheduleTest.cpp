@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,53 @@ TEST_F(ClockedScheduleTest, SuccessfulCheckOfAnyChannelRestartsThePeriodicTimer)
     EXPECT_TRUE(recorder.checks[0].background());
     ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
 }
+
+// A wake from a sleep the periodic timer did not count: the check starts if the wall clock says it is due.
+enum class BeforeTheWake { Scheduled, NotScheduled, CheckRunning, Stopped };
+
+struct WakeCase {
+    const char* name;
+    double hours_since_the_last_check;
+    BeforeTheWake before;
+    bool check_starts;
+};
+
+class ClockedWakeTest : public ClockedScheduleTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(ClockedWakeTest, StartsTheCheckThatCameDueWhileAsleep)
+{
+    const auto& c = GetParam();
+    _scratch.write_file("updates/update-check-state.json",
+                        "{\"stable\": " + std::to_string(now - c.hours_since_the_last_check * 3600) + "}");
+    if (c.before != BeforeTheWake::NotScheduled)
+        controller.configure_automatic_updates(true, "stable");
+    if (c.before == BeforeTheWake::CheckRunning)
+        controller.check_now("stable", true);
+    if (c.before == BeforeTheWake::Stopped)
+        controller.stop();
+    const auto started = [&] {
+        return std::count_if(recorder.checks.begin(), recorder.checks.end(),
+                             [](const auto& s) { return s.phase() == SoftwareUpdateOperationPhase::STARTED; });
+    };
+    const auto started_before = started();
+
+    controller.system_resumed();
+    EXPECT_EQ(started() - started_before, c.check_starts ? 1 : 0) << log.text();
+    if (c.check_starts) {
+        EXPECT_EQ(log.count("Scheduled software update check is due: channel= stable"), 1) << log.text();
+        EXPECT_TRUE(recorder.checks.back().background());
+    }
+    // Every check started ends before the controller does.
+    ASSERT_TRUE(wait_until([&] { return static_cast<std::size_t>(2 * started()) == recorder.checks.size(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClockedWakeTest, ::testing::Values(
+    WakeCase{"CheckedADayAndAnHourAgo", 25, BeforeTheWake::Scheduled, true},
+    WakeCase{"CheckedTwoHoursAgo", 2, BeforeTheWake::Scheduled, false},
+    WakeCase{"BeforeTheScheduleStarts", 25, BeforeTheWake::NotScheduled, false},
+    WakeCase{"WhileACheckRuns", 25, BeforeTheWake::CheckRunning, false},
+    WakeCase{"AfterTheQuitAsked", 25, BeforeTheWake::Stopped, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockedScheduleTest, NothingIsScheduledAfterStop)
 {

@@ -81,6 +81,7 @@ public:
     // ---- Tray menu and settings dialog ----
     void _initTrayMenu() override;
     void _onTrackerActivationStateChanged(bool tracker_enabled) override;
+    void _onSystemResumed(bool system_locked) override;
     SystemSettingsWidgetType _systemSettingsWidgetType() override;
     void _initSettingsDialogServices() override;
     void _initSettingsDialog() override;

@@ -77,6 +77,14 @@ void OrvelWebcamMainWindowStandalone::_onTrackerActivationStateChanged(bool trac
         _software_update_notification_gate->trackerStateChanged();
 }
 
+void OrvelWebcamMainWindowStandalone::_onSystemResumed(bool system_locked)
+{
+    OrvelWebcamMainWindow::_onSystemResumed(system_locked);
+    // The daily check's timer stood still while the system slept.
+    if (_software_update_controller != nullptr)
+        _software_update_controller->system_resumed();
+}
+
 SystemSettingsWidgetType OrvelWebcamMainWindowStandalone::_systemSettingsWidgetType()
 {
     return [](QWidget* parent) -> SystemSettingsWidget* {
