@@ -309,6 +309,16 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheTrayCheckEntryOpensTheSystemPageW
     EXPECT_EQ(checks.count(), 0);
 }
 
+// The daily check's timer stands still while the system sleeps: the wake asks the schedule itself.
+TEST_F(OrvelWebcamMainWindowStandaloneTest, AWakeFromASleepAsksWhetherAnUpdateCheckIsDue)
+{
+    configure_camera_and_screen();
+    make_standalone();
+    ASSERT_EQ(log.count("Scheduled software update check is due"), 0) << log.text();
+    standalone->_onSystemResumed(false);
+    EXPECT_EQ(log.count("Scheduled software update check is due"), 1) << log.text();
+}
+
 // ---- Automatic updates switched on after a check, against a local feed ----
 
 struct AutomaticSwitchCase {
