@@ -220,14 +220,20 @@ TEST_F(ScreenManagerTest, OsGeometriesFollowTheQtScreens)
     EXPECT_FALSE(monitors[1].is_primary);
 }
 
-TEST_F(ScreenManagerTest, TwoScreensWithOneEdidAreToldApart)
+// DP-1 (0,0 1920x1080) and DP-2 (1920,0 2560x1440) with one EDID under both connectors, read from `drm`.
+void set_twin_screens(const orvel_test::ScratchFolder& drm)
 {
-    // Two monitors of one model without serials: the same EDID under both connectors.
-    orvel_test::ScratchFolder drm;
     drm.write_file("card0-DP-1/edid", std::string(128, '\x5a'));
     drm.write_file("card0-DP-2/edid", std::string(128, '\x5a'));
     set_drm_sysfs_root_for_testing(drm.path());
     set_screens(QJsonArray{screen_entry("DP-1", 0, 0, 1920, 1080), screen_entry("DP-2", 1920, 0, 2560, 1440)});
+}
+
+TEST_F(ScreenManagerTest, TwoScreensWithOneEdidAreToldApart)
+{
+    // Two monitors of one model without serials: the same EDID under both connectors.
+    orvel_test::ScratchFolder drm;
+    set_twin_screens(drm);
     QScreen* dp1 = screen_named("DP-1");
     QScreen* dp2 = screen_named("DP-2");
     ASSERT_NE(dp1, nullptr);
@@ -249,10 +255,7 @@ TEST_F(ScreenManagerTest, RemovingTheMainOfTwoScreensWithOneEdidIsReportedAsMain
 {
     // Turned off, not unplugged: the connector still holds the EDID while Qt removes the screen.
     orvel_test::ScratchFolder drm;
-    drm.write_file("card0-DP-1/edid", std::string(128, '\x5a'));
-    drm.write_file("card0-DP-2/edid", std::string(128, '\x5a'));
-    set_drm_sysfs_root_for_testing(drm.path());
-    set_screens(QJsonArray{screen_entry("DP-1", 0, 0, 1920, 1080), screen_entry("DP-2", 1920, 0, 2560, 1440)});
+    set_twin_screens(drm);
     ASSERT_NE(screen_named("DP-2"), nullptr);
     ScreenManager manager(nullptr, recorder());
     ASSERT_TRUE(manager.set_screen_and_camera_pose_parameters(
