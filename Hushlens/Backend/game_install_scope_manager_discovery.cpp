@@ -158,7 +158,7 @@ wpm::WinePrefixCandidatePtr GameInstallScopeManager::_wine_prefix_from_install_s
     const std::string source = !install_scope.runner_source().isEmpty()
         ? install_scope.runner_source().toStdString()
         : _prefix_source_from_install_scope_source(install_scope.source());
-    wpm::WinePrefixCandidatePtr prefix = wpm::make_candidate(
+    return wpm::make_candidate(
         source, fs::path(install_scope.prefix_or_bottle_path().toStdString()),
         _prefix_display_name_from_install_scope(install_scope).toStdString(),
         install_scope.app_id_or_game_identifier().isEmpty()
@@ -167,13 +167,6 @@ wpm::WinePrefixCandidatePtr GameInstallScopeManager::_wine_prefix_from_install_s
         install_scope.runner_path().isEmpty()
             ? std::nullopt
             : std::optional<fs::path>(fs::path(install_scope.runner_path().toStdString())));
-    // Discovery keys a Steam prefix by its path when another one holds its app id; the record's id says which.
-    if (_install_scope_id_for_prefix(*prefix) != install_scope.stable_id()) {
-        prefix->appid_taken_by_another = true;
-        if (_install_scope_id_for_prefix(*prefix) != install_scope.stable_id())
-            prefix->appid_taken_by_another = false;
-    }
-    return prefix;
 }
 
 QString GameInstallScopeManager::_prefix_display_name_from_install_scope(const GameInstallScopeConfig& install_scope)

@@ -40,9 +40,6 @@ struct WinePrefixCandidate {
     std::string display_name{};
     std::optional<std::string> appid{};   // Steam Proton prefixes only
     std::optional<fs::path> proton_or_wine_binary{};
-    // Steam Proton: another prefix found holds the same app id and keeps "steam-<appid>", so this one is keyed by
-    // its path (two Steam installs or libraries with one game).
-    bool appid_taken_by_another = false;
 };
 using WinePrefixCandidatePtr = std::shared_ptr<WinePrefixCandidate>;
 using WinePrefixCandidates = std::vector<WinePrefixCandidatePtr>;
@@ -295,9 +292,6 @@ WinePrefixCandidates _discover_crossover_prefixes();
 // The seven sources in order; a failing source is logged and skipped. The list holds the sources' own records.
 WinePrefixCandidates discover_all_wine_prefixes();
 WinePrefixCandidates _deduplicate_prefix_candidates(const WinePrefixCandidates& prefixes);
-// Of the Steam Proton prefixes sharing an app id, the one the stored "steam-<appid>" record names (else the first)
-// keeps that key; every other is marked appid_taken_by_another.
-void _key_prefixes_sharing_an_appid(const WinePrefixCandidates& prefixes);
 // Test seam: replaces one source by its operation name ("_discover_lutris_prefixes"); an empty function restores it.
 void _replace_discovery_source_for_testing(const std::string& name, std::function<WinePrefixCandidates()> source);
 const WinePrefixCandidatePtr& _prefix_with_persisted_runner(const WinePrefixCandidatePtr& prefix);

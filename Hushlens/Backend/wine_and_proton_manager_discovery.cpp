@@ -66,7 +66,6 @@ WinePrefixCandidates discover_all_wine_prefixes()
         }
     }
     WinePrefixCandidates unique = _deduplicate_prefix_candidates(found);
-    _key_prefixes_sharing_an_appid(unique);
     for (const WinePrefixCandidatePtr& prefix : unique)
         _prefix_with_persisted_runner(prefix);
     return unique;
@@ -81,41 +80,6 @@ WinePrefixCandidates _deduplicate_prefix_candidates(const WinePrefixCandidates& 
             kept.push_back(prefix);
     }
     return kept;
-}
-
-void _key_prefixes_sharing_an_appid(const WinePrefixCandidates& prefixes)
-{
-    std::map<std::string, WinePrefixCandidates> by_appid;
-    for (const WinePrefixCandidatePtr& prefix : prefixes) {
-        if (prefix->source == "steam-proton" && prefix->appid && !prefix->appid->empty())
-            by_appid[*prefix->appid].push_back(prefix);
-    }
-    std::erase_if(by_appid, [](const auto& entry) { return entry.second.size() < 2; });
-    if (by_appid.empty())
-        return;
-    // The stored record keeps pointing at the prefix it was made for; a lone prefix is never re-keyed.
-    Value scopes = Value::object();
-    try {
-        scopes = _read_game_install_scopes_manifest()["scopes"];
-    } catch (const std::exception& failure) {
-        Logger::logd(std::string("WineCompat: failed to read install-scope manifest for shared app ids: ")
-                     + failure.what());
-    }
-    for (const auto& [appid, sharing] : by_appid) {
-        std::string stored_path;
-        const auto stored = scopes.is_object() ? scopes.find("steam-" + appid) : scopes.end();
-        if (stored != scopes.end() && stored->is_object())
-            stored_path = _text_field(*stored, "prefix_or_bottle_path");
-        WinePrefixCandidatePtr keeper = sharing.front();
-        for (const WinePrefixCandidatePtr& prefix : sharing) {
-            if (!stored_path.empty() && _normalized_prefix_path(prefix->pfx_path).string() == stored_path) {
-                keeper = prefix;
-                break;
-            }
-        }
-        for (const WinePrefixCandidatePtr& prefix : sharing)
-            prefix->appid_taken_by_another = prefix != keeper;
-    }
 }
 
 const WinePrefixCandidatePtr& _prefix_with_persisted_runner(const WinePrefixCandidatePtr& prefix)

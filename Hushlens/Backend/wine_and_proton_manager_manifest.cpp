@@ -135,7 +135,7 @@ void _write_game_install_scopes_manifest(ManifestDocument& document)
 
 std::string _install_scope_manifest_key_for_prefix(const WinePrefixCandidate& prefix)
 {
-    if (prefix.source == "steam-proton" && prefix.appid && !prefix.appid->empty() && !prefix.appid_taken_by_another)
+    if (prefix.source == "steam-proton" && prefix.appid && !prefix.appid->empty())
         return "steam-" + *prefix.appid;
     return prefix.source + "-" + stable_id_for_path(prefix.pfx_path);
 }

@@ -195,77 +195,19 @@ TEST_F(InstallScopeTest, PublishesEachScopeThenTheWholeList)
     EXPECT_EQ(manager.get_all_install_scope_configs(), finished);
 }
 
-TEST_F(InstallScopeTest, TwoSteamLibrariesOfOneGameListBothPrefixes)
+TEST_F(InstallScopeTest, TwoSteamLibrariesOfOneGameKeepTheLaterAtTheFirstPlace)
 {
-    const auto first =
-        add_prefix("_discover_steam_proton_prefixes", "steam-proton", "lib1/440", "Half", std::string("440"));
+    add_prefix("_discover_steam_proton_prefixes", "steam-proton", "lib1/440", "Half", std::string("440"));
     add_prefix("_discover_steam_proton_prefixes", "steam-proton", "lib1/other", "Other", std::string("620"));
     const auto later = add_prefix("_discover_steam_proton_prefixes", "steam-proton", "lib2/440", "Half", std::string("440"));
     manager._refresh_install_scopes_worker();
     EXPECT_EQ(emitted.changed().size(), 3u);
     const auto finished = emitted.last_finished();
-    ASSERT_EQ(finished.size(), 3u);
+    ASSERT_EQ(finished.size(), 2u);
     EXPECT_EQ(finished[0].stable_id(), "steam-440");
-    EXPECT_EQ(finished[0].prefix_or_bottle_path(), QString::fromStdString(first->pfx_path.string()));
-    EXPECT_EQ(finished[1].stable_id(), "steam-620");   // a lone prefix keeps its key
-    EXPECT_EQ(finished[2].stable_id(),
-              "steam-proton-" + QString::fromStdString(wpm::stable_id_for_path(later->pfx_path)));
-    EXPECT_EQ(finished[2].prefix_or_bottle_path(), QString::fromStdString(later->pfx_path.string()));
-    EXPECT_EQ(finished[2].target_type(), GameInstallScopeTargetType::GAME_SPECIFIC);
+    EXPECT_EQ(finished[0].prefix_or_bottle_path(), QString::fromStdString(later->pfx_path.string()));
+    EXPECT_EQ(finished[1].stable_id(), "steam-620");
 }
-
-// Two prefixes of app 440 (native and Flatpak Steam) and the stored "steam-440" record, if any.
-struct SharedAppIdCase {
-    const char* name;
-    const char* stored_folder;   // the prefix the stored record names; "": no record
-    const char* keeper_folder;   // the prefix that keeps "steam-440"
-};
-class InstallScopeSharedAppIdTest : public InstallScopeTest, public ::testing::WithParamInterface<SharedAppIdCase> {};
-
-TEST_P(InstallScopeSharedAppIdTest, EachPrefixIsAScopeOfItsOwn)
-{
-    const SharedAppIdCase& row = GetParam();
-    const auto native = add_prefix("_discover_steam_proton_prefixes", "steam-proton", "native/440", "Half",
-                                   std::string("440"), wine());
-    const auto flatpak = add_prefix("_discover_steam_proton_prefixes", "steam-proton", "flatpak/440", "Half",
-                                    std::string("440"), wine());
-    if (*row.stored_folder != '\0')
-        wpm::record_wine_prefix_npclient_intent(
-            *wpm::make_candidate("steam-proton", home() / "prefixes" / row.stored_folder, "Half", "440"),
-            NPClientInterfaceMode::COMPATIBILITY);
-    const auto keeper = std::string(row.keeper_folder) == "native/440" ? native : flatpak;
-    const auto other = keeper == native ? flatpak : native;
-    manager._refresh_install_scopes_worker();
-    const QString other_id = "steam-proton-" + QString::fromStdString(wpm::stable_id_for_path(other->pfx_path));
-    const auto kept = manager.get_install_scope_config("steam-440");
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->prefix_or_bottle_path(), QString::fromStdString(keeper->pfx_path.string()));
-    const auto second = manager.get_install_scope_config(other_id);
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->prefix_or_bottle_path(), QString::fromStdString(other->pfx_path.string()));
-    EXPECT_EQ(manager.get_all_install_scope_configs().size(), 2u);
-
-    manager._configure_install_scope_npclient_mode_worker(other_id, NPClientInterfaceMode::OPTIMIZED);
-    EXPECT_EQ(manager.get_install_scope_config(other_id)->readiness_status(), Readiness::READY);
-    EXPECT_TRUE(wpm::_read_npclient_path_from_user_reg(other->pfx_path));
-    EXPECT_FALSE(wpm::_read_npclient_path_from_user_reg(keeper->pfx_path));
-    const auto stored = wpm::_read_game_install_scopes_manifest()["scopes"];
-    EXPECT_EQ(stored[other_id.toStdString()]["prefix_or_bottle_path"],
-              wpm::_normalized_prefix_path(other->pfx_path).string());
-    // The stored record is left as it was.
-    if (*row.stored_folder != '\0')
-        EXPECT_EQ(stored["steam-440"]["prefix_or_bottle_path"],
-                  wpm::_normalized_prefix_path(home() / "prefixes" / row.stored_folder).string());
-    else
-        EXPECT_FALSE(stored.contains("steam-440"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeSharedAppIdTest, ::testing::Values(
-    SharedAppIdCase{"NoRecordKeepsTheFirstFound", "", "native/440"},
-    SharedAppIdCase{"RecordOfTheFirstKeepsIt", "native/440", "native/440"},
-    SharedAppIdCase{"RecordOfTheSecondKeepsIt", "flatpak/440", "flatpak/440"},
-    SharedAppIdCase{"RecordOfAnotherPathKeepsTheFirstFound", "gone/440", "native/440"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallScopeTest, AStopDuringThePassEndsItWithoutTheFinishedList)
 {
