@@ -39,6 +39,7 @@ TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
                    Qt::FramelessWindowHint);
     installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TrayWidget::_onApplicationFocusChanged);
     unfreeze_timer = new QTimer(this);
     unfreeze_timer->setInterval(50);
     connect(unfreeze_timer, &QTimer::timeout, this, &TrayWidget::_detectAndRecoverFromFreezing);
@@ -46,7 +47,11 @@ TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent)
     // keep a program that waits in the tray from ever being idle.
 }
 
-TrayWidget::~TrayWidget() = default;
+TrayWidget::~TrayWidget()
+{
+    // QWidget's destructor moves the focus off the children it destroys, after this part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, &TrayWidget::_onApplicationFocusChanged);
+}
 
 void TrayWidget::show()
 {
@@ -201,12 +206,35 @@ void TrayWidget::closeEvent(QCloseEvent* event)
 
 bool TrayWidget::eventFilter(QObject* source, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && source == this && _signal_focus_out && _focusLossIsThisSurfaces()
-        && _answerFocusLoss() == FocusLoss::Hide) {
+    // Qt names the new focus widget before the old one's FocusOut: a Tab or a click to one of the popup's own
+    // buttons or boxes is no loss, or only its first answer could ever be reached.
+    if (event->type() == QEvent::FocusOut && source == this && !_isInside(QApplication::focusWidget()))
+        _onFocusLost();
+    return QDialog::eventFilter(source, event);
+}
+
+void TrayWidget::_onApplicationFocusChanged(QWidget* old, QWidget* now)
+{
+    // Once one of its own widgets holds the focus, the popup gets no FocusOut of its own when the focus leaves.
+    if (old == nullptr || !_isInside(old) || _isInside(now) || now == this || !isVisible())
+        return;
+    // A focused widget that was disabled or went away leaves the keyboard with the popup while it stays active.
+    if (now == nullptr && QApplication::activeWindow() == this)
+        return;
+    _onFocusLost();
+}
+
+bool TrayWidget::_isInside(const QWidget* widget) const
+{
+    return widget != nullptr && widget != this && widget->window() == this;
+}
+
+void TrayWidget::_onFocusLost()
+{
+    if (_signal_focus_out && _focusLossIsThisSurfaces() && _answerFocusLoss() == FocusLoss::Hide) {
         emit FocusOut();
         hide();
     }
-    return QDialog::eventFilter(source, event);
 }
 
 bool TrayWidget::_focusLossIsThisSurfaces() const

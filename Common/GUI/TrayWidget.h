@@ -15,11 +15,11 @@ class WaylandHideGate;
 class X11OutsidePress;
 
 // Base of the popups that open next to the tray icon: frameless, always on top, placed (once the owner
-// turns placement on) in the screen corner nearest the icon or beside the task bar, hidden on focus loss,
-// on a click outside the program's windows (on X11, where a window manager may keep the focus on the window it
-// counts as active and so take nothing from the popup) and on close requests, and moved again when the primary
-// screen's available area changes. One that stays open on those (setSignalFocusOut(false)) still hands the
-// keyboard back at a click outside.
+// turns placement on) in the screen corner nearest the icon or beside the task bar, hidden when the focus leaves
+// its window (a Tab or a click to one of its own widgets keeps it), on a click outside the program's windows (on
+// X11, where a window manager may keep the focus on the window it counts as active and so take nothing from the
+// popup) and on close requests, and moved again when the primary screen's available area changes. One that stays
+// open on those (setSignalFocusOut(false)) still hands the keyboard back at a click outside.
 // Owners call show() and deleteLater() through this type; a show through a QWidget pointer runs the
 // same steps from setVisible. On Wayland a hide waits for the popup's last frame (WaylandHideGate): the quick-access
 // window draws at every pose while tracking. So do its end (Esc) and its own close, which Qt would follow with the
@@ -74,6 +74,7 @@ protected:
 
 private slots:
     void _onAvailableGeometryChanged(const QRect& rect);
+    void _onApplicationFocusChanged(QWidget* old, QWidget* now);
     void _detectAndRecoverFromFreezing();
 
 private:
@@ -89,6 +90,8 @@ private:
     void _dropPrimaryScreen(bool warn_when_vanished);
     void _watchPressesElsewhere(bool watch);
     bool _focusLossIsThisSurfaces() const;
+    bool _isInside(const QWidget* widget) const;   // a widget of its own window, not the popup itself
+    void _onFocusLost();
     void _onPressedOutside(std::uint32_t time);
 
     // A stored screen that Qt has since destroyed reads null with the flag still set.

@@ -1,5 +1,6 @@
 #include "Common/GUI/TrayWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -234,6 +236,58 @@ TEST_F(TrayWidgetTest, FocusLossWithSignallingOffOrOfAChildChangesNothing)
     EXPECT_EQ(focus_out.count(), 0);
     EXPECT_TRUE(_popup->isVisible());
 }
+
+// Real focus moves in an active popup: the synthetic events above cannot tell where the focus went.
+struct FocusMoveCase {
+    const char* name;
+    std::function<void(QLineEdit& child, QWidget& elsewhere)> move;
+    bool shown;
+};
+
+class TrayWidgetFocusMoveTest : public TrayWidgetTest, public ::testing::WithParamInterface<FocusMoveCase> {};
+
+void activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, orvel_test::load_scaled_ms(5000)));
+}
+
+TEST_P(TrayWidgetFocusMoveTest, HidesOnlyWhenTheFocusLeavesItsWindow)
+{
+    auto* child = new QLineEdit(_popup.get());
+    QWidget elsewhere;
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    _popup->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(_popup.get(), orvel_test::load_scaled_ms(5000)));
+    ASSERT_EQ(QApplication::focusWidget(), _popup.get());
+    QSignalSpy focus_out(_popup.get(), &TrayWidget::FocusOut);
+
+    GetParam().move(*child, elsewhere);
+    EXPECT_EQ(_popup->isVisible(), GetParam().shown);
+    EXPECT_EQ(focus_out.count(), GetParam().shown ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrayWidgetFocusMoveTest, ::testing::Values(
+    FocusMoveCase{"ItsChildTakesItByTab", [](QLineEdit& child, QWidget&) { child.setFocus(Qt::TabFocusReason); },
+                  true},
+    FocusMoveCase{"ItsChildTakesItByAClick", [](QLineEdit& child, QWidget&) { child.setFocus(Qt::MouseFocusReason); },
+                  true},
+    FocusMoveCase{"ItsFocusedChildIsDisabled",
+                  [](QLineEdit& child, QWidget&) {
+                      child.setFocus(Qt::TabFocusReason);
+                      child.setEnabled(false);
+                  },
+                  true},
+    FocusMoveCase{"AnotherWindowTakesIt", [](QLineEdit&, QWidget& elsewhere) { activate(elsewhere); }, false},
+    FocusMoveCase{"AnotherWindowTakesItFromItsChild",
+                  [](QLineEdit& child, QWidget& elsewhere) {
+                      child.setFocus(Qt::TabFocusReason);
+                      EXPECT_TRUE(child.window()->isVisible());
+                      activate(elsewhere);
+                  },
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrayWidgetTest, AWindowSystemCloseOnlyHidesAndTheApplicationsOwnCloseGoesThrough)
 {

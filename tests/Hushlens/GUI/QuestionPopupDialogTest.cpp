@@ -1,5 +1,6 @@
 #include "Hushlens/GUI/QuestionPopupDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -7,12 +8,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/support/LoadScaledWait.h"
 
 namespace {
 
@@ -123,6 +127,88 @@ TEST_F(QuestionPopupDialogTest, AShownPopupStaysOpenWhileItKeepsTheFocus)
     popup._checkbox->click();
     EXPECT_TRUE(popup.isVisible());
 }
+
+// As a user meets it: shown as the owners show it, hiding on focus loss, active, keys and clicks through its window.
+// A button's click() moves no focus, and the gallery's page turns the focus-out off, so neither showed the popup
+// hiding when the focus went to one of its own buttons or to its check box.
+struct KeyboardCase {
+    const char* name;
+    bool with_checkbox;
+    std::function<void(QuestionPopupDialog&)> act;
+    bool shown;
+    std::function<QWidget*(QuestionPopupDialog&)> focus;   // null: not judged
+    int left;
+    int right;
+    bool checked;
+};
+
+void key(QuestionPopupDialog& popup, Qt::Key pressed)
+{
+    QTest::keyClick(popup.windowHandle(), pressed);
+}
+
+QWidget* left_button(QuestionPopupDialog& popup) { return popup._left_button; }
+QWidget* right_button(QuestionPopupDialog& popup) { return popup._right_button; }
+QWidget* check_box(QuestionPopupDialog& popup) { return popup._checkbox; }
+
+class QuestionPopupKeyboardTest : public QuestionPopupDialogTest,
+                                  public ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(QuestionPopupKeyboardTest, KeepsItsAnswersReachable)
+{
+    const KeyboardCase& c = GetParam();
+    QuestionPopupDialog popup(nullptr, "text", "title", "left", "right",
+                              c.with_checkbox ? std::optional<QString>("Don't show this again") : std::nullopt, false);
+    ASSERT_TRUE(popup.signalsFocusOut());
+    QSignalSpy left(&popup, &QuestionPopupDialog::leftButtonClicked);
+    QSignalSpy right(&popup, &QuestionPopupDialog::rightButtonClicked);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup, orvel_test::load_scaled_ms(5000)));
+    ASSERT_EQ(QApplication::focusWidget(), &popup);
+
+    c.act(popup);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popup.isVisible(), c.shown);
+    if (c.focus) {
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, c.focus(popup)) << "focus on " << (focus != nullptr ? focus->metaObject()->className()
+                                                                             : "nothing");
+    }
+    EXPECT_EQ(left.count(), c.left);
+    ASSERT_EQ(right.count(), c.right);
+    if (c.right == 1) {
+        EXPECT_EQ(right.at(0).at(0).toBool(), c.checked);
+    }
+    if (popup._checkbox != nullptr) {
+        EXPECT_EQ(popup._checkbox->isChecked(), c.checked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuestionPopupKeyboardTest, ::testing::Values(
+    KeyboardCase{"TabToTheLeftButton", true, [](QuestionPopupDialog& p) { key(p, Qt::Key_Tab); }, true, left_button,
+                 0, 0, false},
+    KeyboardCase{"ShiftTabToTheRightButton", false, [](QuestionPopupDialog& p) { key(p, Qt::Key_Backtab); }, true,
+                 right_button, 0, 0, false},
+    KeyboardCase{"ShiftTabToTheCheckBoxAfterTheButtons", true, [](QuestionPopupDialog& p) { key(p, Qt::Key_Backtab); },
+                 true, check_box, 0, 0, false},
+    KeyboardCase{"EscapeHidesWithoutAnAnswer", true, [](QuestionPopupDialog& p) { key(p, Qt::Key_Escape); }, false,
+                 nullptr, 0, 0, false},
+    KeyboardCase{"TabTabSpaceAnswersRight", true,
+                 [](QuestionPopupDialog& p) {
+                     key(p, Qt::Key_Tab);
+                     key(p, Qt::Key_Tab);
+                     EXPECT_TRUE(p.isVisible()) << "a hidden window still takes the keys";
+                     EXPECT_EQ(QApplication::focusWidget(), p._right_button);
+                     key(p, Qt::Key_Space);
+                 },
+                 false, nullptr, 0, 1, false},
+    KeyboardCase{"AClickOnTheCheckBoxKeepsItShownAndChecked", true,
+                 [](QuestionPopupDialog& p) {
+                     QTest::mouseClick(p.windowHandle(), Qt::LeftButton, {},
+                                       p._checkbox->mapTo(&p, p._checkbox->rect().center()));
+                 },
+                 true, check_box, 0, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestionPopupDialogTest, FocusLossAndAWindowSystemCloseHideWithoutASignal)
 {
