@@ -5,6 +5,8 @@
 StyledTextEdit::StyledTextEdit(QWidget* parent)
     : QTextEdit(parent)
 {
+    // The fields are short notes in forms: a Tab typed into one would keep the keyboard from the buttons below.
+    setTabChangesFocus(true);
     // Connected first, so the look is right before the users' own slots run.
     connect(this, &QTextEdit::textChanged, this, &StyledTextEdit::_onTextChanged);
 }
