@@ -129,8 +129,10 @@ void _write_game_install_scopes_manifest(ManifestDocument& document)
     if (!document.contains("scopes"))
         document["scopes"] = Value::object();
     _keep_aside_a_manifest_of_another_shape(_game_install_scopes_manifest_path());
+    // Every write runs under the manifest's one lock, in the one process that holds the user folder, so another
+    // temporary of this form is a killed write's.
     JsonFileUtils::atomic_write_json_file(_game_install_scopes_manifest_path(), document, "game-install-scopes-", 2,
-                                          false, true, true);
+                                          false, true, true, ".json", true);
 }
 
 std::string _install_scope_manifest_key_for_prefix(const WinePrefixCandidate& prefix)

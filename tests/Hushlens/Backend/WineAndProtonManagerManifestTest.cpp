@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <thread>
@@ -108,6 +109,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerUnusableManifestTest, ::test
                          R"({"schema_version": 2, "scopes": [{"stable_id": "steam-620", )"
                          R"("previous_npclient_path": "C:\\mine\\"}]})",
                          false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A name beside the manifest: the temporary of a write the program was killed in goes at the next write; what only
+// looks like one, another writer's temporary and a link of that form stay.
+struct ManifestLeftoverCase {
+    const char* name;
+    const char* planted;
+    bool removed;
+    bool as_link = false;
+};
+
+class WineAndProtonManagerManifestLeftoverTest : public WineAndProtonManagerManifestTest,
+                                                 public ::testing::WithParamInterface<ManifestLeftoverCase> {};
+
+TEST_P(WineAndProtonManagerManifestLeftoverTest, OnlyAKilledWritesTemporaryIsRemoved)
+{
+    const fs::path planted = folder() / GetParam().planted;
+    const fs::path aim = home() / "aim.txt";
+    write(aim, "precious");
+    fs::create_directories(folder());
+    if (GetParam().as_link)
+        fs::create_symlink(aim, planted);
+    else
+        write(planted, "{\"schema_version\": 1, \"sco");   // cut short
+    wpm::_write_manifest(*wpm::make_candidate("custom", home() / "pfx"), Value::object());
+    EXPECT_EQ(fs::exists(fs::symlink_status(planted)), !GetParam().removed);
+    EXPECT_EQ(read(aim), "precious");
+    EXPECT_EQ(stored()["scopes"].size(), 1u);
+    std::vector<std::string> expected{"manifest.json"};
+    if (!GetParam().removed)
+        expected.emplace_back(GetParam().planted);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerManifestLeftoverTest, ::testing::Values(
+    ManifestLeftoverCase{"KilledWrite", "game-install-scopes-ab_1z9xq.json", true},
+    ManifestLeftoverCase{"SevenCharacters", "game-install-scopes-ab_1z9x.json", false},
+    ManifestLeftoverCase{"NineCharacters", "game-install-scopes-ab_1z9xqq.json", false},
+    ManifestLeftoverCase{"CapitalLetters", "game-install-scopes-AB_1Z9XQ.json", false},
+    ManifestLeftoverCase{"AnotherSuffix", "game-install-scopes-ab_1z9xq.json.old", false},
+    ManifestLeftoverCase{"AnotherWritersTemporary", "profile_ab_1z9xq.json.tmp", false},
+    ManifestLeftoverCase{"LinkOfThatForm", "game-install-scopes-ab_1z9xq.json", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WineAndProtonManagerManifestTest, KeptAsideNameIsTheUnixSecondsAndNeverReused)
