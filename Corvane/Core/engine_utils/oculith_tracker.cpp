@@ -32,6 +32,7 @@ ScreenCalibrationInput::ScreenCalibrationInput(int person_uid, int screen_id, in
 #include <system_error>
 #include <unistd.h>
 
+#include "Common/Utils/MkstempLeftovers.h"
 #include "Common/Utils/RegularFile.h"
 
 namespace fs = std::filesystem;
@@ -82,12 +83,16 @@ bool _is_regular_file(const std::string& path)
     return fs::is_regular_file(path, error);
 }
 
-// A hidden, exclusive, owner-only file beside the target, closed at once; the writers open it by name.
+// A hidden, exclusive, owner-only file beside the target, closed at once; the writers open it by name. The saves run
+// one at a time under the tracking manager's lock, in the one process that holds the user folder, so another name
+// of this form is a killed save's and goes first.
 std::string _create_temporary_beside(const std::string& target)
 {
     const fs::path path(target);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (folder / (std::string(".").append(path.filename().string()) + ".XXXXXX.tmp")).string();
+    const std::string prefix = std::string(".").append(path.filename().string()).append(".");
+    remove_mkstemp_leftovers(folder, prefix, ".tmp");
+    std::string pattern = (folder / (prefix + "XXXXXX.tmp")).string();
     const int fd = ::mkstemps(pattern.data(), 4);
     if (fd < 0)
         throw fs::filesystem_error("Cannot create a temporary file", folder, std::error_code(errno, std::generic_category()));

@@ -263,6 +263,53 @@ TEST_F(OculithTrackerTest, FailedSaveLeavesNoTemporaryAndTheOldFileUnchanged)
     EXPECT_THROW(tracker.save_calibration(path("missing/calibration.bin")), fs::filesystem_error);
 }
 
+// A name beside the calibration: the temporary of a save the program was killed in goes at the next save; what only
+// looks like one, another writer's temporary and a link of that form stay.
+struct CalibrationLeftoverCase {
+    const char* name;
+    bool phone;
+    const char* planted;
+    bool removed;
+    bool as_link = false;
+};
+
+class CalibrationLeftoverTest : public OculithTrackerTest,
+                                public ::testing::WithParamInterface<CalibrationLeftoverCase> {};
+
+TEST_P(CalibrationLeftoverTest, OnlyAKilledSavesTemporaryIsRemoved)
+{
+    const CalibrationLeftoverCase& c = GetParam();
+    orvel_test::ScratchFolder elsewhere;
+    const fs::path aim = elsewhere.write_file("aim", "precious");
+    if (c.as_link)
+        fs::create_symlink(aim, path(c.planted));
+    else
+        std::ofstream(path(c.planted)) << "half a calib";
+    OculithTracker tracker(c.phone ? DeviceDescription(phone_device()) : DeviceDescription(camera_pair()));
+    ASSERT_TRUE(tracker.save_calibration(path("calibration.bin")));
+    EXPECT_EQ(fs::exists(fs::symlink_status(path(c.planted))), !c.removed);
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(aim), "precious");
+    std::vector<std::string> expected = c.phone ? std::vector<std::string>{"calibration_nt.bin", "calibration_sp.bin"}
+                                                : std::vector<std::string>{"calibration.bin"};
+    if (!c.removed)
+        expected.emplace_back(c.planted);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalibrationLeftoverTest, ::testing::Values(
+    CalibrationLeftoverCase{"KilledSave", false, ".calibration.bin.aZ09Qx.tmp", true},
+    CalibrationLeftoverCase{"KilledPhoneSave", true, ".calibration_nt.bin.aZ09Qx.tmp", true},
+    CalibrationLeftoverCase{"KilledPoseSave", true, ".calibration_sp.bin.aZ09Qx.tmp", true},
+    CalibrationLeftoverCase{"FiveCharacters", false, ".calibration.bin.aZ09Q.tmp", false},
+    CalibrationLeftoverCase{"SevenCharacters", false, ".calibration.bin.aZ09Qxy.tmp", false},
+    CalibrationLeftoverCase{"NotOfTheAlphabet", false, ".calibration.bin.aZ_9Qx.tmp", false},
+    CalibrationLeftoverCase{"NotHidden", false, "calibration.bin.aZ09Qx.tmp", false},
+    CalibrationLeftoverCase{"AnotherFilesTemporary", false, ".calibration_nt.bin.aZ09Qx.tmp", false},
+    CalibrationLeftoverCase{"ADownloadsTemporary", false, ".calibration.bin.tmp-aZ09Qx", false},
+    CalibrationLeftoverCase{"LinkOfThatForm", false, ".calibration.bin.aZ09Qx.tmp", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(OculithTrackerTest, MultiPersonTrackerNeitherSavesNorLoads)
 {
     OculithTracker tracker(camera_pair(), std::nullopt, 2);
