@@ -16,6 +16,7 @@
 
 #include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/HexDigit.h"
+#include "Common/Utils/MkstempLeftovers.h"
 #include "Common/Utils/Network/HttpClient.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
@@ -50,13 +51,17 @@ std::string _hex(const unsigned char* bytes, std::size_t count)
     return out;
 }
 
-// A file beside `destination` that is renamed over it once complete; removed again when the work fails.
+// A file beside `destination` that is renamed over it once complete; removed again when the work fails. A destination
+// has one writer at a time (the client runtimes under the staging lock, the rest on the worker alone), in the one
+// process that holds the user folder, so another name of this form is a killed write's and goes first.
 class SiblingTemporaryFile
 {
 public:
     explicit SiblingTemporaryFile(const fs::path& destination)
     {
-        std::string pattern = (destination.parent_path() / ("." + destination.filename().string() + ".tmp-XXXXXX")).string();
+        const std::string prefix = "." + destination.filename().string() + ".tmp-";
+        remove_mkstemp_leftovers(destination.parent_path(), prefix, "");
+        std::string pattern = (destination.parent_path() / (prefix + "XXXXXX")).string();
         _fd = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (_fd < 0)
             throw fs::filesystem_error("cannot create a temporary file", destination,

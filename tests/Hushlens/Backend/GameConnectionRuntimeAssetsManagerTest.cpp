@@ -427,6 +427,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, RuntimeAssetsDigestTest, ::testing::Values(
     DigestCase{"AlteredFileKeptWhenTheServerIsWrongToo", "also altered", "altered", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A name beside a downloaded or copied file: the temporary of a write the program was killed in goes at the next
+// write of that file; what only looks like one, another file's or writer's temporary and a link of that form stay.
+struct RuntimeAssetLeftoverCase {
+    const char* name;
+    bool by_download;   // else a copy from the package
+    const char* planted;
+    bool removed;
+    bool as_link = false;
+};
+
+class RuntimeAssetsLeftoverTest : public GameConnectionRuntimeAssetsManagerTest,
+                                  public ::testing::WithParamInterface<RuntimeAssetLeftoverCase>
+{
+};
+
+TEST_P(RuntimeAssetsLeftoverTest, OnlyAKilledWritesTemporaryIsRemoved)
+{
+    const RuntimeAssetLeftoverCase& c = GetParam();
+    const fs::path destination = compat() / "modules" / "NPClient.dll";
+    const fs::path planted = destination.parent_path() / c.planted;
+    const fs::path aim = write(home() / "aim.txt", "precious");
+    fs::create_directories(destination.parent_path());
+    if (c.as_link)
+        fs::create_symlink(aim, planted);
+    else
+        write(planted, "contents of bin/NP");
+    Manager manager(options());
+    if (c.by_download) {
+        manager._download_file(options().raw_base_url + "bin/NPClient.dll", destination, _digests["bin/NPClient.dll"]);
+        EXPECT_EQ(read(destination), "contents of bin/NPClient.dll");
+    } else {
+        ASSERT_TRUE(Manager::_copy_file_if_needed(write(home() / "src" / "NPClient.dll", "packaged"), destination));
+        EXPECT_EQ(read(destination), "packaged");
+    }
+    EXPECT_EQ(fs::exists(fs::symlink_status(planted)), !c.removed);
+    EXPECT_EQ(read(aim), "precious");
+    std::vector<std::string> expected{"NPClient.dll"};
+    if (!c.removed)
+        expected.emplace_back(c.planted);
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(destination.parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuntimeAssetsLeftoverTest, ::testing::Values(
+    RuntimeAssetLeftoverCase{"KilledDownload", true, ".NPClient.dll.tmp-aZ09Qx", true},
+    RuntimeAssetLeftoverCase{"KilledCopy", false, ".NPClient.dll.tmp-aZ09Qx", true},
+    RuntimeAssetLeftoverCase{"FiveCharacters", true, ".NPClient.dll.tmp-aZ09Q", false},
+    RuntimeAssetLeftoverCase{"SevenCharacters", true, ".NPClient.dll.tmp-aZ09Qxy", false},
+    RuntimeAssetLeftoverCase{"NotOfTheAlphabet", true, ".NPClient.dll.tmp-aZ-9Qx", false},
+    RuntimeAssetLeftoverCase{"AnotherFilesTemporary", true, ".NPClient64.dll.tmp-aZ09Qx", false},
+    RuntimeAssetLeftoverCase{"ACalibrationsTemporary", false, ".NPClient.dll.aZ09Qx.tmp", false},
+    RuntimeAssetLeftoverCase{"LinkOfThatForm", true, ".NPClient.dll.tmp-aZ09Qx", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameConnectionRuntimeAssetsManagerTest, AFileWithoutAPinnedDigestIsNeverFetched)
 {
     Manager::Options without = options();
