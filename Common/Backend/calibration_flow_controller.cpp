@@ -91,6 +91,12 @@ void CalibrationFlowController::stop()
     Logger::logd("CalibrationFlowController: stop returns");
 }
 
+bool CalibrationFlowController::is_ongoing()
+{
+    Held held(_lock);
+    return _calibration_progress == CalibrationProgress::Ongoing;
+}
+
 std::optional<CalibrationData> CalibrationFlowController::_advance_nolock(const Held& held)
 {
     if (_calibration_progress != CalibrationProgress::Ongoing)

@@ -62,6 +62,8 @@ public:
     bool start_or_reset(CalibrationNPointMode calibration_mode, const ScreenInfos& screens_configuration,
                         int number_of_samples_per_calibration_point);
     void stop();
+    // True from a start until the calibration succeeds, fails or is stopped.
+    bool is_ongoing();
     // True only when a new target was shown (and reported).
     bool attempt_advance();
     // Frame path: a copy of the target to attach to this frame as a sample, or none.

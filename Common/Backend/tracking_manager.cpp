@@ -361,11 +361,24 @@ void TrackingManager::_initialize_tracking_nolock(
     _screen_of_attention_tracker.reinitialize(screen_list);
     Logger::logd("TrackingManager: OLT reinitialized");
 
-    if (tracker->calibration_file_exists(_calibration_file_abs_path)) {
+    // A new tracker starts from the stored calibration, whatever a run on the one before had reset.
+    _engine_reset_by_unfinished_calibration = false;
+    _load_stored_calibration_no_lock(*tracker, held);
+
+    if (_current_camera_params)
+        _stop_network_tracker_keep_connection_alive_thread_no_lock(held);
+    if (_network_tracker_current_device_config)
+        _start_network_tracker_keep_connection_alive_thread_no_lock(held);
+    Logger::logd("TrackingManager: Calibration file verified");
+}
+
+void TrackingManager::_load_stored_calibration_no_lock(OculithTracker& tracker, const Held& /*held*/)
+{
+    if (tracker.calibration_file_exists(_calibration_file_abs_path)) {
         bool loaded = false;
         OculithTracker::CalibrationLoadFailure failure;
         try {
-            loaded = tracker->load_calibration(_calibration_file_abs_path, &failure);
+            loaded = tracker.load_calibration(_calibration_file_abs_path, &failure);
         } catch (...) {
             loaded = false;
             failure = {_calibration_file_abs_path, _error_text(std::current_exception())};
@@ -380,18 +393,38 @@ void TrackingManager::_initialize_tracking_nolock(
     } else {
         _calibration_file_unloadable = false;
         // A FIFO or a folder there holds no calibration: passed by as a missing file, but said.
-        for (const std::string& file : tracker->calibration_files(_calibration_file_abs_path))
+        for (const std::string& file : tracker.calibration_files(_calibration_file_abs_path))
             if (const std::error_code refused = regular_file::refusal_at(file))
                 Logger::logw("TrackingManager: calibration file " + file + " refused (" + refused.message()
                              + "); starting without a calibration");
-        tracker->reset_calibration();
+        tracker.reset_calibration();
     }
+}
 
-    if (_current_camera_params)
-        _stop_network_tracker_keep_connection_alive_thread_no_lock(held);
-    if (_network_tracker_current_device_config)
-        _start_network_tracker_keep_connection_alive_thread_no_lock(held);
-    Logger::logd("TrackingManager: Calibration file verified");
+bool TrackingManager::_run_that_reset_the_engine_ended_unsuccessfully_no_lock(const Held& /*held*/)
+{
+    // A success clears the mark under _lock, so a run no longer going on here ended otherwise.
+    return _engine_reset_by_unfinished_calibration && !_calibration_flow_controller.is_ongoing();
+}
+
+void TrackingManager::_give_back_stored_calibration_no_lock(const Held& held)
+{
+    if (!_engine_reset_by_unfinished_calibration)
+        return;
+    // Cleared first: a failing engine is told once, not on every frame.
+    _engine_reset_by_unfinished_calibration = false;
+    const auto tracker = _oculith_tracker.load();
+    if (!tracker)
+        return;
+    try {
+        // The file is current: a success is saved at once, and this run had none.
+        _load_stored_calibration_no_lock(*tracker, held);
+        Logger::logd("TrackingManager: the unfinished calibration gave the engine back its stored calibration");
+    } catch (...) {
+        Logger::logw("TrackingManager: the stored calibration could not be given back after an unfinished "
+                     "calibration ("
+                     + _error_text(std::current_exception()) + "); the tracker runs without it");
+    }
 }
 
 void TrackingManager::stop()
@@ -457,12 +490,15 @@ void TrackingManager::track(const corvane::streaming::DeviceFrame* device_frame,
 }
 
 bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
-    const corvane::streaming::DeviceFrame* device_frame, const Held& /*held*/)
+    const corvane::streaming::DeviceFrame* device_frame, const Held& held)
 {
     Logger::logdf("TrackingManager: _process_calibration_and_submit_data_to_tracker_no_lock start");
     const auto tracker = _oculith_tracker.load();
     if (!tracker)
         return false;
+    // An invalidation may come from the engine's thread, which never takes _lock: the next frame gives it back.
+    if (_run_that_reset_the_engine_ended_unsuccessfully_no_lock(held))
+        _give_back_stored_calibration_no_lock(held);
     std::optional<ScreenCalibrationInput> screen_calibration_input;
     bool finalize = false;
     int initial_calibration_sample_count = 0;
@@ -475,6 +511,7 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
             _calibration_flow_controller.set_initial_calibration_timestamp(tracker->get_calibration_timestamp());
         if (reset) {
             tracker->reset_calibration();
+            _engine_reset_by_unfinished_calibration = true;
             Logger::logd("TrackingManager: Calibration was reset!");
         }
         initial_calibration_sample_count = tracker->get_calibration_sample_count();
@@ -499,8 +536,12 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
     }
     const PersonCalibrationInfo info(tracker->get_calibration_sample_count(), tracker->get_calibration_state(),
                                      tracker->get_last_calibration_result(), tracker->get_calibration_timestamp());
-    if (_calibration_flow_controller.update_from_person_calibration_info(info))
+    if (_calibration_flow_controller.update_from_person_calibration_info(info)) {
         _calibration_pending_to_be_saved = true;
+        _engine_reset_by_unfinished_calibration = false;
+    } else if (_run_that_reset_the_engine_ended_unsuccessfully_no_lock(held)) {
+        _give_back_stored_calibration_no_lock(held);   // the final sample failed the calibration
+    }
     Logger::logdf("TrackingManager: _process_calibration_and_submit_data_to_tracker_no_lock finished");
     return true;
 }
@@ -576,6 +617,9 @@ bool TrackingManager::start_or_reset_calibration(CalibrationNPointMode calibrati
         const int samples_per_point =
             tracker->is_external_network_tracker() ? 1 : DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT;
         started = _calibration_flow_controller.start_or_reset(calibration_mode, *screens, samples_per_point);
+        // The run this one replaces had no success; the new one starts from the stored calibration too.
+        if (started)
+            _give_back_stored_calibration_no_lock(held);
     }
     if (started)
         _calibration_person_presence_detector.set_enabled_status(true);   // also resets it
@@ -586,6 +630,10 @@ void TrackingManager::stop_calibration()
 {
     _calibration_flow_controller.stop();
     _calibration_person_presence_detector.set_enabled_status(false);
+    // At once, not at the next frame: the camera may stop with the calibration, and the phone sends no frames.
+    Held held(_lock);
+    if (_run_that_reset_the_engine_ended_unsuccessfully_no_lock(held))
+        _give_back_stored_calibration_no_lock(held);
 }
 
 void TrackingManager::invalidate_calibration(CalibrationFailureReason failure_reason)

@@ -52,8 +52,8 @@ struct TrackingManagerTiming
 
 // The one owner of the engine tracker: builds it for the working camera or the phone, feeds it frames with
 // calibration samples, turns its results into TrackingInfo records and keeps the phone's link alive.
-// Threads: initialize_tracking, stop, the calibration starts and the setters on the GUI thread (they wait for
-// _lock); track on the camera thread (only tries _lock); on_track_ready on the engine's reporting thread (never
+// Threads: initialize_tracking, stop, the calibration starts and stops and the setters on the GUI thread (they wait
+// for _lock); track on the camera thread (only tries _lock); on_track_ready on the engine's reporting thread (never
 // takes _lock); the keep-alive thread and one remote calibration worker of our own. The calibration callback
 // runs on the thread that made the change, sometimes with _lock held: it must not call back into the manager.
 // Lock order: the owner's lock, _lock, the adapter's lock.
@@ -142,6 +142,11 @@ private:
     bool _process_calibration_and_submit_data_to_tracker_no_lock(const corvane::streaming::DeviceFrame* device_frame,
                                                                  const Held& held);
     void _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion occasion, const Held& held);
+    // The calibration file into the tracker, or the default where there is none; engine errors reach the caller.
+    void _load_stored_calibration_no_lock(OculithTracker& tracker, const Held& held);
+    // The stored calibration back in the engine that a multi-point run reset, once the run is over unsuccessfully.
+    void _give_back_stored_calibration_no_lock(const Held& held);
+    bool _run_that_reset_the_engine_ended_unsuccessfully_no_lock(const Held& held);
     void _start_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _join_keep_alive_thread_bounded_no_lock(const Held& held);
@@ -181,6 +186,8 @@ private:
     std::optional<PreferredAcceleratorInfo> _preferred_accelerator_info;
     std::optional<double> _last_device_frame_timestamp;
     bool _calibration_pending_to_be_saved = false;
+    // A multi-point run reset the engine and has not succeeded (yet): its end must give back the stored calibration.
+    bool _engine_reset_by_unfinished_calibration = false;
 
     const NetworkTrackerConnectionCallback _network_tracker_connection_changed_cb;
     CalibrationFlowController _calibration_flow_controller;

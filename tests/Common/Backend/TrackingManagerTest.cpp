@@ -844,6 +844,143 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerEndToEndCalibrationTest, ::testin
     EndToEndCalibrationCase{"StoredOnALongerEarlierBoot", 18000.0, 600.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// How a five-point run ends once its first target's samples have reset the engine.
+enum class RunEnd
+{
+    StoppedByTheDialog,
+    PersonLost,
+    CameraDisconnected,
+    FinalFitFailed,
+    ReplacedByAQuickCalibration,
+    Succeeded,
+};
+
+struct AbortedCalibrationCase
+{
+    const char* name;
+    bool file_before;
+    RunEnd end;
+    double gaze_x;   // for the truth (960, 540) after the run
+    double gaze_y;
+};
+
+class TrackingManagerAbortedCalibrationTest : public TrackingManagerTest,
+                                              public ::testing::WithParamInterface<AbortedCalibrationCase>
+{
+protected:
+    static constexpr SyntheticTruth LOOKING_AT_THE_CENTRE{.u = 960.0F, .v = 540.0F};
+
+    // Looks at the target while its samples are taken: the fit takes the engine's gaze bias away.
+    void confirm_and_sample(TrackingManager& m, int point)
+    {
+        const auto targets = CalibrationFlowController::_generate_all_calibration_data_points(
+            CalibrationNPointMode::FivePoint, 1920, 1080, 0, DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT);
+        const auto& target = targets[static_cast<std::size_t>(point)].screen_calibration_input();
+        const SyntheticTruth truth{.u = static_cast<float>(target.u()), .v = static_cast<float>(target.v())};
+        m.attempt_advance_calibration();
+        for (int sample = 0; sample < DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT; ++sample)
+            track(m, timestamp++, truth);
+    }
+
+    std::pair<double, double> gaze_for_the_centre(TrackingManager& m)
+    {
+        track(m, timestamp++, LOOKING_AT_THE_CENTRE);
+        const auto results = results_snapshot();
+        if (results.empty() || results.back().tracking_event().people.empty())
+            return {-1.0, -1.0};
+        const auto& gaze = results.back().tracking_event().people[0].tracking_info.screen_gaze.at(0);
+        return {gaze.x_unclipped, gaze.y_unclipped};
+    }
+
+    double timestamp = 1.0;
+};
+
+TEST_P(TrackingManagerAbortedCalibrationTest, AFivePointCalibrationEndedWithoutSuccessKeepsTheLoadedCorrection)
+{
+    const auto& row = GetParam();
+    if (row.file_before)
+        scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
+                                               R"("correction":[100,-50],"samples":25,"timestamp":50})");
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    // The engine's gaze bias (40, -25) makes the raw gaze (1000, 515).
+    const auto before = gaze_for_the_centre(m);
+    ASSERT_EQ(before, row.file_before ? std::pair(1100.0, 465.0) : std::pair(1000.0, 515.0));
+
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();   // shows the first target
+    confirm_and_sample(m, 0);
+    ASSERT_EQ(log.count_containing("TrackingManager: Calibration was reset!"), 1u);
+    switch (row.end) {
+    case RunEnd::StoppedByTheDialog:
+        m.stop_calibration();
+        break;
+    case RunEnd::PersonLost:
+        track(m, timestamp++, SyntheticTruth{.face = false});
+        now = now + DEFAULT_PERSON_LOST_DURATION_TO_INVALIDATE_CALIBRATION_IN_SEC + 1.0;
+        track(m, timestamp++, SyntheticTruth{.face = false});
+        EXPECT_EQ(calibrations_snapshot().back().failure_reason(), CalibrationFailureReason::PersonLost);
+        break;
+    case RunEnd::CameraDisconnected:
+        m.invalidate_calibration(CalibrationFailureReason::CameraDisconnected);
+        break;
+    case RunEnd::FinalFitFailed:
+        probe::EngineProbe::report_mirrored_webcam(true);   // the engine refuses the fit of a mirrored picture
+        for (int point = 1; point < 5; ++point)
+            confirm_and_sample(m, point);
+        EXPECT_EQ(calibrations_snapshot().back().failure_reason(), CalibrationFailureReason::MirroredWebcam);
+        break;
+    case RunEnd::ReplacedByAQuickCalibration:
+        ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::OnePoint));
+        break;
+    case RunEnd::Succeeded:
+        for (int point = 1; point < 5; ++point)
+            confirm_and_sample(m, point);
+        break;
+    }
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), row.end == RunEnd::Succeeded ? 1 : 0);
+
+    EXPECT_EQ(gaze_for_the_centre(m), std::pair(row.gaze_x, row.gaze_y));
+    EXPECT_EQ(Peer::pending(m), row.end == RunEnd::Succeeded);
+    EXPECT_EQ(m.calibration_file_exists(), row.file_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerAbortedCalibrationTest, ::testing::Values(
+    AbortedCalibrationCase{"StoppedByTheDialog", true, RunEnd::StoppedByTheDialog, 1100.0, 465.0},
+    AbortedCalibrationCase{"PersonLost", true, RunEnd::PersonLost, 1100.0, 465.0},
+    AbortedCalibrationCase{"CameraDisconnected", true, RunEnd::CameraDisconnected, 1100.0, 465.0},
+    AbortedCalibrationCase{"FinalFitFailed", true, RunEnd::FinalFitFailed, 1100.0, 465.0},
+    AbortedCalibrationCase{"ReplacedByAQuickCalibration", true, RunEnd::ReplacedByAQuickCalibration, 1100.0, 465.0},
+    AbortedCalibrationCase{"NoFileBeforeFinalFitFailed", false, RunEnd::FinalFitFailed, 1000.0, 515.0},
+    AbortedCalibrationCase{"NoFileBeforeStoppedByTheDialog", false, RunEnd::StoppedByTheDialog, 1000.0, 515.0},
+    AbortedCalibrationCase{"Succeeded", true, RunEnd::Succeeded, 960.0, 540.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackingManagerTest, AStoredCalibrationBrokenDuringAnUnfinishedRunLeavesTheDefaultAndCountsMissing)
+{
+    scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
+                                           R"("correction":[100,-50],"samples":25,"timestamp":50})");
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();
+    for (int sample = 0; sample < DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT; ++sample)
+        track(m, 1.0 + sample);
+    scratch.write_file("calibration.json", "not a calibration at all");
+    m.stop_calibration();
+    track(m, 10.0, SyntheticTruth{.u = 960.0F, .v = 540.0F});
+    const auto results = results_snapshot();
+    ASSERT_FALSE(results.empty());
+    const auto& gaze = results.back().tracking_event().people.at(0).tracking_info.screen_gaze.at(0);
+    EXPECT_EQ(std::pair(gaze.x_unclipped, gaze.y_unclipped), std::pair(1000.0, 515.0));
+    EXPECT_EQ(log.count_containing("TrackingManager: calibration file " + calibration_file.string()
+                                   + " cannot be loaded"),
+              1u);
+    EXPECT_FALSE(m.calibration_file_exists());
+    EXPECT_FALSE(Peer::pending(m));
+}
+
 TEST_F(TrackingManagerTest, AMirroredWebcamFailsTheCalibrationWithItsReason)
 {
     auto& m = make();
@@ -905,6 +1042,23 @@ TEST_F(TrackingManagerTest, AConfirmationWithTheLinkDownFailsWithCameraDisconnec
     const auto infos = calibrations_snapshot();
     ASSERT_FALSE(infos.empty());
     EXPECT_EQ(infos.back().failure_reason(), CalibrationFailureReason::CameraDisconnected);
+}
+
+// The phone sends no frames to give the calibration back on: the stop does it.
+TEST_F(TrackingManagerTest, AStoppedFivePointCalibrationGivesThePhoneItsCalibrationBackAtOnce)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    const int resets_at_start = count_of(phones::SimulatedPhones::calls(), "reset_calibration");   // no file
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    m.attempt_advance_calibration();
+    Peer::join_worker(m);
+    ASSERT_EQ(log.count_containing("TrackingManager: Calibration was reset!"), 1u);
+    ASSERT_EQ(count_of(phones::SimulatedPhones::calls(), "reset_calibration"), resets_at_start + 1);
+    m.stop_calibration();
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "reset_calibration"), resets_at_start + 2);   // no file
+    EXPECT_FALSE(Peer::pending(m));
 }
 
 TEST_F(TrackingManagerTest, APhoneThatNeverCountsTimesOutAndThePointIsShownAgain)
