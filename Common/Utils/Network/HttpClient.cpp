@@ -218,9 +218,15 @@ std::optional<HttpClient::Response> _prepare(const CurlLibrary& curl, CURL* h, C
     curl.easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
     curl.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    // libcurl itself ignores SSL_CERT_FILE; users and tests rely on it as with other programs.
-    if (const char* bundle = std::getenv("SSL_CERT_FILE"); bundle != nullptr && bundle[0] != '\0')
-        curl.easy_setopt(h, CURLOPT_CAINFO, bundle);
+    // libcurl reads neither variable itself; users and tests rely on them as with the curl tool, which takes
+    // CURL_CA_BUNDLE first. The start fills an unset SSL_CERT_FILE with the system bundle, so a CA given the other
+    // way (a TLS-inspecting proxy's) would otherwise never count.
+    for (const char* variable : {"CURL_CA_BUNDLE", "SSL_CERT_FILE"}) {
+        if (const char* bundle = std::getenv(variable); bundle != nullptr && bundle[0] != '\0') {
+            curl.easy_setopt(h, CURLOPT_CAINFO, bundle);
+            break;
+        }
+    }
     return std::nullopt;
 }
 

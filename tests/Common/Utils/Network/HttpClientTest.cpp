@@ -7,6 +7,7 @@
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -312,27 +313,52 @@ private:
     std::thread _thread;
 };
 
-TEST(HttpClientTest, SelfSignedServerRefusedUntilTrusted)
+// A self-signed certificate for 127.0.0.1 and its key, as `name`.pem and `name`.key.pem; the certificate's path.
+std::string _self_signed(const ScratchFolder& scratch, const std::string& name)
 {
-    ScratchFolder scratch;
-    const std::string certificate = (scratch / "cert.pem").string();
-    const std::string key = (scratch / "key.pem").string();
+    const std::string certificate = (scratch / (name + ".pem")).string();
+    const std::string key = (scratch / (name + ".key.pem")).string();
     const auto made = orvel_test::run_child("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
                                                         "-subj", "/CN=127.0.0.1", "-addext",
                                                         "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
                                                         certificate});
-    ASSERT_EQ(made.exit_code, 0) << made.err;
-    TlsServer server(certificate, key);
-    {
-        ScopedEnv no_bundle("SSL_CERT_FILE", std::nullopt);
-        const auto refused = HttpClient().send(_get(server.url()));
-        EXPECT_EQ(refused.error, Kind::Tls) << refused.error_text;
-    }
-    ScopedEnv bundle("SSL_CERT_FILE", certificate);
+    EXPECT_EQ(made.exit_code, 0) << made.err;
+    return certificate;
+}
+
+// The curl tool's variables for a CA bundle; `other`, when named, holds a bundle that does not trust the server.
+struct TrustCase {
+    const char* name;
+    const char* trusting;
+    const char* other;
+};
+
+class HttpClientTrustTest : public ::testing::TestWithParam<TrustCase> {};
+
+TEST_P(HttpClientTrustTest, SelfSignedServerRefusedUntilTrusted)
+{
+    ScratchFolder scratch;
+    const std::string certificate = _self_signed(scratch, "cert");
+    TlsServer server(certificate, (scratch / "cert.key.pem").string());
+    ScopedEnv no_curl_bundle("CURL_CA_BUNDLE", std::nullopt);
+    ScopedEnv no_cert_file("SSL_CERT_FILE", std::nullopt);
+    std::optional<ScopedEnv> other;
+    if (GetParam().other != nullptr)
+        other.emplace(GetParam().other, _self_signed(scratch, "other"));
+    const auto refused = HttpClient().send(_get(server.url()));
+    EXPECT_EQ(refused.error, Kind::Tls) << refused.error_text;
+
+    ScopedEnv bundle(GetParam().trusting, certificate);
     const auto accepted = HttpClient().send(_get(server.url()));
     ASSERT_TRUE(accepted.success()) << accepted.error_text;
     EXPECT_EQ(accepted.body, "secure");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientTrustTest, ::testing::Values(
+    TrustCase{"SslCertFile", "SSL_CERT_FILE", nullptr},
+    TrustCase{"CurlCaBundle", "CURL_CA_BUNDLE", nullptr},
+    TrustCase{"CurlCaBundleBeforeSslCertFile", "CURL_CA_BUNDLE", "SSL_CERT_FILE"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
 
