@@ -30,6 +30,7 @@
 #include "Common/Utils/PyText.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Common/Utils/RegularFile.h"
+#include "Common/Utils/UrlRedaction.h"
 #include "Hushlens/ImportTrace.h"
 #include "Hushlens/IniDocument.h"
 #include "Hushlens/Info.h"
@@ -341,10 +342,10 @@ const std::string& AppPrepare::TEXT_FOR_SETTINGS_FILE_PERMISSION_ERROR()
 
 ConfigIni AppPrepare::_config_ini_for_logging(const ConfigIni& config)
 {
-    if (config.update_feed_sas_token.empty())
-        return config;
     ConfigIni copy = config;
-    copy.update_feed_sas_token = REDACTED;
+    if (!copy.update_feed_sas_token.empty())
+        copy.update_feed_sas_token = REDACTED;
+    copy.update_feed_base_url = redact_url_passwords(copy.update_feed_base_url);
     return copy;
 }
 

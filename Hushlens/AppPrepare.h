@@ -38,7 +38,8 @@ public:
     static const std::string& CALL_TO_ACTION_TEXT();
     static const std::string& TEXT_FOR_SETTINGS_FILE_PERMISSION_ERROR();   // {app_name}, {user_folder}
 
-    // The record as the log shows it: a non-empty feed token reads "<redacted>".
+    // The record as the log shows it: a non-empty feed token reads "<redacted>", and the feed address's password
+    // (libcurl sends one given in its user part) reads as redact_url_passwords writes it.
     static ConfigIni _config_ini_for_logging(const ConfigIni& config);
 
     // The last lines of the last `max_bytes` bytes of a file, oldest first; invalid UTF-8 dropped. Never fails:

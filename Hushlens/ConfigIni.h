@@ -18,7 +18,7 @@ struct ConfigIni {
     bool anonymous_app_usage_for_analytics_mode = true;
     bool sentry_enabled = true;
     std::string user_id_for_anonymous_analytics;
-    std::string update_feed_base_url;
+    std::string update_feed_base_url;    // its password is never logged: see AppPrepare::_config_ini_for_logging
     std::string update_feed_sas_token;   // never logged: see AppPrepare::_config_ini_for_logging
     std::int64_t update_check_interval_minutes = 1440;
 

@@ -6,6 +6,7 @@
 
 #include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/HexDigit.h"
+#include "Common/Utils/UrlRedaction.h"
 #include "Hushlens/ConfigIni.h"
 
 #ifndef ORVEL_UPDATE_FEED_BASE_URL
@@ -319,7 +320,7 @@ std::string append_sas_token(std::string_view url, std::string_view sas_token)
 
 std::string redact_sas_token_from_text(std::string_view text, std::string_view sas_token)
 {
-    std::string result(text);
+    std::string result = redact_url_passwords(text);
     if (!sas_token.empty()) {
         _replace_all(result, sas_token, REDACTED_SAS_TOKEN);
         _replace_all(result, _token_without_question_mark(sas_token), REDACTED_SAS_TOKEN);

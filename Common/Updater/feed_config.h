@@ -39,7 +39,7 @@ public:
     // with one "/"; then the token merged in. Throws std::invalid_argument for an address the URL splitter
     // refuses (unbalanced square brackets in the authority) when there is a token.
     std::string build_url(std::string_view relative_or_absolute_url) const;
-    // build_url with the token and every sig value hidden, for log lines.
+    // build_url with the token, every sig value and the password of a user part hidden, for log lines.
     std::string build_url_for_logging(std::string_view relative_or_absolute_url) const;
 
     bool operator==(const UpdateFeedConfig&) const = default;
@@ -59,7 +59,8 @@ struct std::hash<UpdateFeedConfig> {
 // its own `sig` parameter. Throws std::invalid_argument as build_url does.
 std::string append_sas_token(std::string_view url, std::string_view sas_token);
 
-// `text` with the token (with and without its leading "?") and every `sig` query value replaced by markers.
+// `text` with the token (with and without its leading "?"), every `sig` query value and the password of every
+// address's user part replaced by markers.
 std::string redact_sas_token_from_text(std::string_view text, std::string_view sas_token);
 
 UpdateFeedConfig update_feed_config_from_config_ini(const ConfigIni& config_ini);

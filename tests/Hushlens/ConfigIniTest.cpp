@@ -110,6 +110,19 @@ TEST(ConfigIniTest, TokenIsRedactedOnlyInTheLoggedCopy)
     EXPECT_EQ(logged.repr().find("secret"), std::string::npos);
 }
 
+TEST(ConfigIniTest, FeedPasswordIsRedactedOnlyInTheLoggedCopy)
+{
+    ConfigIni config;
+    config.update_feed_base_url = "http://alice:s3cret@feed.example/orvel";
+    const ConfigIni logged = AppPrepare::_config_ini_for_logging(config);
+    EXPECT_EQ(config.update_feed_base_url, "http://alice:s3cret@feed.example/orvel");
+    EXPECT_EQ(logged.update_feed_base_url, "http://alice:<redacted-password>@feed.example/orvel");
+    EXPECT_EQ(logged.repr().find("s3cret"), std::string::npos);
+    // A user name alone is no secret, and the record is the same.
+    config.update_feed_base_url = "https://u@feed.example/";
+    EXPECT_EQ(AppPrepare::_config_ini_for_logging(config), config);
+}
+
 class ConfigIniFileTest : public ::testing::Test
 {
 protected:

@@ -92,7 +92,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeedConfigRedactTest, ::testing::Values(
     RedactCase{"PercentEncodedName", "", "u?%73ig=abc", "u?%73ig=<redacted-sas-signature>"},
     RedactCase{"PercentEncodedLongS", "", "u?%C5%BF%49%47=abc", "u?%C5%BF%49%47=<redacted-sas-signature>"},
     RedactCase{"LongSNameWithMore", "", "u?\u017Figx=abc", "u?\u017Figx=abc"},
-    RedactCase{"EscapedOtherName", "", "u?%73ix=abc", "u?%73ix=abc"}),
+    RedactCase{"EscapedOtherName", "", "u?%73ix=abc", "u?%73ix=abc"},
+    RedactCase{"PasswordInAddress", "", "HTTP Error 401 for http://alice:s3cret@host/orvel/a.json",
+               "HTTP Error 401 for http://alice:<redacted-password>@host/orvel/a.json"},
+    RedactCase{"PasswordAndToken", "sv=1&sig=s", "https://u:p@f/a.json?sv=1&sig=s",
+               "https://u:<redacted-password>@f/a.json?<redacted-sas-token>"},
+    RedactCase{"PasswordBeforePortAndEnd", "", "'https://u:p@f:8443' and https://v:q@g",
+               "'https://u:<redacted-password>@f:8443' and https://v:<redacted-password>@g"},
+    RedactCase{"PasswordUpToTheLastAt", "", "https://u:p@ss\"x@f/a", "https://u:<redacted-password>@f/a"},
+    RedactCase{"UserWithoutPassword", "", "https://u@f/", "https://u@f/"},
+    RedactCase{"EmptyPassword", "", "https://u:@f/", "https://u:@f/"},
+    RedactCase{"AtOnlyInPath", "", "https://f:80/a:b@c", "https://f:80/a:b@c"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeedConfigTest, LoggingUrlShowsMarkersWhereSecretsStood)
@@ -101,6 +111,8 @@ TEST(FeedConfigTest, LoggingUrlShowsMarkersWhereSecretsStood)
     EXPECT_EQ(config.build_url_for_logging("a.json"), B + "/a.json<redacted-sas-token>");
     EXPECT_EQ(config.build_url_for_logging("a.json?Sig=own"), B + "/a.json?Sig=<redacted-sas-signature>");
     EXPECT_EQ(UpdateFeedConfig(B, "sv=1&sig=secret").build_url_for_logging("a.json"), B + "/a.json?<redacted-sas-token>");
+    EXPECT_EQ(UpdateFeedConfig("https://u:p@feed.example/orvel", "?sv=1").build_url_for_logging("a.json"),
+              "https://u:<redacted-password>@feed.example/orvel/a.json<redacted-sas-token>");
 }
 
 TEST(FeedConfigTest, EverySignatureSpellingTheMergeKeepsIsHiddenInTheLog)

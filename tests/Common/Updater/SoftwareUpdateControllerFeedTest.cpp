@@ -136,6 +136,23 @@ TEST_F(FeedTest, FailedRefreshKeepsTheEarlierMetadata)
     EXPECT_EQ(controller.metadata()->channels().size(), 1u);
 }
 
+TEST_F(FeedTest, PasswordInTheFeedAddressIsSentButNeverWritten)
+{
+    ConfigIni ini = config();
+    ini.update_feed_base_url.replace(ini.update_feed_base_url.find("//") + 2, 0, "alice:s3cret@");
+    TestController controller(ini);
+    const auto status = refresh(controller);
+    EXPECT_EQ(status.phase(), SoftwareUpdateOperationPhase::FAILED);
+    EXPECT_NE(status.error().find("HTTP Error 404 for http://alice:<redacted-password>@"), std::string::npos)
+        << status.error();
+    const auto requests = feed.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].headers.count("authorization"), 1u);
+    EXPECT_EQ(requests[0].headers.at("authorization"), "Basic YWxpY2U6czNjcmV0");   // alice:s3cret
+    EXPECT_EQ(log.text().find("s3cret"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("alice:<redacted-password>@"), std::string::npos) << log.text();
+}
+
 struct LookupCase {
     const char* name;
     std::string system;

@@ -103,6 +103,7 @@ public:
     }
 
     std::string base() const { return _server.url("/orvel"); }
+    std::vector<orvel_test::HttpRequest> requests() const { return _server.requests(); }
     std::vector<std::string> targets() const
     {
         std::vector<std::string> out;
