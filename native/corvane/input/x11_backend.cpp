@@ -1,9 +1,11 @@
 #include "x11_backend.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include <poll.h>
@@ -13,6 +15,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
+#include "HotkeysDetector.h"
 #include "logs.h"
 
 namespace corvane::input {
@@ -29,10 +32,45 @@ std::uint32_t mouse_mask_from_x11_button(int button)
     }
 }
 
+namespace {
+
+// The module's flag of each X key code as the server's modifier map has it, read as the in-window path reads the
+// state bits: so AltGr, a level-3 shift outside Mod1 on most European layouts, is no Alt. None when the map cannot
+// be read.
+using ModifierFlags = std::array<int, 256>;
+
+std::optional<ModifierFlags> _read_modifier_flags(xcb_connection_t* connection)
+{
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_modifier_mapping_reply_t* reply
+        = xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), &error);
+    std::free(error);
+    if (reply == nullptr) {
+        log_line(logging::LogSeverity::WARN, "X11 modifier map unreadable: modifiers follow the key codes");
+        return std::nullopt;
+    }
+    ModifierFlags flags{};
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(reply);
+    const int per_modifier = reply->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8; ++modifier)
+        for (int i = 0; i < per_modifier; ++i)
+            flags[codes[modifier * per_modifier + i]] |= modifier_flags_from_x11_state(1u << modifier);
+    std::free(reply);
+    return flags;
+}
+
+int _modifier_flag(const std::optional<ModifierFlags>& map, int code)
+{
+    return map ? (*map)[static_cast<std::size_t>(code + 8) & 0xFF] : DetectorCore::modifier_flag(code);
+}
+
+}   // namespace
+
 struct X11Backend::State {
     Sink sink;
     xcb_connection_t* connection = nullptr;
     std::uint8_t xi_opcode = 0;
+    std::optional<ModifierFlags> modifier_flags;   // the thread's once it runs
     int wake_fd = -1;
     std::atomic<bool> failed{false};
 
@@ -91,6 +129,7 @@ bool _select_raw_events(xcb_connection_t* connection, std::uint8_t& opcode, std:
 void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<bool>& stopping)
 {
     std::set<int> held_modifiers;
+    std::optional<ModifierFlags>& modifier_map = state->modifier_flags;
     const int x_fd = xcb_get_file_descriptor(state->connection);
     while (!stopping.load()) {
         pollfd fds[2] = {{state->wake_fd, POLLIN, 0}, {x_fd, POLLIN, 0}};
@@ -99,6 +138,10 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
         if (stopping.load())
             return;
         while (xcb_generic_event_t* generic = xcb_poll_for_event(state->connection)) {
+            // Sent to every client when the layout or the modifier map changes (setxkbmap, a layout switch).
+            if ((generic->response_type & 0x7f) == XCB_MAPPING_NOTIFY
+                && reinterpret_cast<const xcb_mapping_notify_event_t*>(generic)->request != XCB_MAPPING_POINTER)
+                modifier_map = _read_modifier_flags(state->connection);
             if ((generic->response_type & 0x7f) == XCB_GE_GENERIC) {
                 const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(generic);
                 if (ge->extension == state->xi_opcode) {
@@ -120,7 +163,7 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
                         } else {
                             int flags = 0;
                             for (int held : held_modifiers)
-                                flags |= DetectorCore::modifier_flag(held);
+                                flags |= _modifier_flag(modifier_map, held);
                             event.spec = HotkeySpecification{GameInputDeviceKind::Keyboard, (code << 16) | flags};
                             state->sink(event);
                         }
@@ -171,6 +214,8 @@ bool X11Backend::start(const std::string& display)
         _state->failed.store(true);
         return false;
     }
+    // Before the raw events: a reply awaited later could leave key events in xcb's queue, unseen by poll.
+    state->modifier_flags = _read_modifier_flags(state->connection);
     std::string why;
     if (!_select_raw_events(state->connection, state->xi_opcode, why)) {
         log_line(logging::LogSeverity::WARN, "X11 backend unusable: " + why);

@@ -1,0 +1,137 @@
+#include <corvane/input/HotkeysDetector.h>
+#include <corvane/input/evdev_backend.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "XTestKeys.h"
+#include "XvfbServer.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::input;
+
+constexpr int X_LEFT_ALT = 64;
+constexpr int X_RIGHT_ALT = 108;   // AltGr where the layout has one
+constexpr int X_Q = 24;
+constexpr int X_0 = 19;
+constexpr int X_F12 = 96;
+constexpr int ALT = KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+constexpr int BOUND_ID = 1;
+constexpr int MARK_ID = 99;   // F12 alone: once it is seen, every key before it was handled
+
+struct LayoutCase {
+    const char* name;
+    const char* layout;
+    const char* layout_while_running;   // nullptr: none; else the keys are Alt before it and checked after
+    std::vector<int> keys;
+    int binding;
+    bool fires;
+    int captured;
+};
+
+void PrintTo(const LayoutCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class LayoutModifierTest : public ::testing::TestWithParam<LayoutCase>
+{
+protected:
+    struct NoDevices : EvdevAccess {
+        std::string dir;
+        std::string input_dir() const override { return dir; }
+    };
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.running());
+        ASSERT_TRUE(keys.usable());
+        auto access = std::make_shared<NoDevices>();
+        access->dir = (scratch.path() / "input").string();
+        detector = std::make_unique<HotkeysDetector>(
+            HotkeysDetector::Callbacks{[this](int id, bool pressed) {
+                                           std::lock_guard held(lock);
+                                           events.push_back(std::to_string(id) + (pressed ? " down" : " up"));
+                                           changed.notify_all();
+                                       },
+                                       [this](const CapturedInput& capture) {
+                                           std::lock_guard held(lock);
+                                           events.push_back("capture " + std::to_string(capture.spec.native_code));
+                                           changed.notify_all();
+                                       }},
+            HotkeysDetectorOptions{access, true});
+        detector->set_qt_platform_name("xcb");
+    }
+
+    bool wait_for(const std::string& event)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(10)), [&] {
+            return std::find(events.begin(), events.end(), event) != events.end();
+        });
+    }
+
+    // The bound keys, then the mark: what the bound keys raised.
+    std::vector<std::string> press_bound_keys()
+    {
+        {
+            std::lock_guard held(lock);
+            events.clear();
+        }
+        EXPECT_TRUE(keys.chord(GetParam().keys));
+        EXPECT_TRUE(keys.chord({X_F12}));
+        EXPECT_TRUE(wait_for(std::to_string(MARK_ID) + " up"));
+        std::lock_guard held(lock);
+        return events;
+    }
+
+    XvfbServer x;
+    XTestKeys keys{x.display};
+    orvel_test::ScratchFolder scratch;
+    std::mutex lock;   // guards events
+    std::condition_variable changed;
+    std::vector<std::string> events;
+    std::unique_ptr<HotkeysDetector> detector;
+};
+
+TEST_P(LayoutModifierTest, RightAltIsAltOnlyWhereTheLayoutSaysSo)
+{
+    const LayoutCase& row = GetParam();
+    ASSERT_EQ(x.run(std::string("setxkbmap ") + row.layout), 0);
+    ASSERT_TRUE(detector->start());
+    ASSERT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::LinuxXRecord);
+    detector->register_hotkey(BOUND_ID, HotkeySpecification{GameInputDeviceKind::Keyboard, row.binding});
+    detector->register_hotkey(MARK_ID, HotkeySpecification{GameInputDeviceKind::Keyboard, 88 << 16});
+    const std::vector<std::string> fired{"1 down", "1 up", "99 down", "99 up"};
+    const std::vector<std::string> not_fired{"99 down", "99 up"};
+    if (row.layout_while_running != nullptr) {
+        EXPECT_EQ(press_bound_keys(), fired);
+        ASSERT_EQ(x.run(std::string("setxkbmap ") + row.layout_while_running), 0);
+    }
+    EXPECT_EQ(press_bound_keys(), row.fires ? fired : not_fired);
+
+    detector->begin_capture_next_input();
+    ASSERT_TRUE(keys.chord(row.keys));
+    const std::string capture = "capture " + std::to_string(row.captured);
+    EXPECT_TRUE(wait_for(capture)) << "seen: " << ::testing::PrintToString(events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutModifierTest, ::testing::Values(
+    LayoutCase{"UsRightAltIsAlt", "us", nullptr, {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, true, (16 << 16) | ALT},
+    LayoutCase{"GermanAltGrIsNotAlt", "de", nullptr, {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, false, 16 << 16},
+    LayoutCase{"FrenchAltGrDigitIsNotAlt", "fr", nullptr, {X_RIGHT_ALT, X_0}, (11 << 16) | ALT, false, 11 << 16},
+    LayoutCase{"GermanLeftAltStaysAlt", "de", nullptr, {X_LEFT_ALT, X_Q}, (16 << 16) | ALT, true, (16 << 16) | ALT},
+    LayoutCase{"SwitchToGermanWhileRunning", "us", "de", {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, false, 16 << 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
