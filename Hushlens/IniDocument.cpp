@@ -7,6 +7,7 @@
 namespace {
 
 const std::string DEFAULT_SECTION = "DEFAULT";
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xef\xbb\xbf";
 
 std::vector<std::string_view> _split_lines(std::string_view text)
 {
@@ -38,20 +39,45 @@ std::string _lower(std::string_view text)
     return lowered;
 }
 
+// The line of the first byte that is not UTF-8, counted as _split_lines counts; the text is known to hold one.
+std::size_t _first_invalid_utf8_line(std::string_view text)
+{
+    std::size_t line = 1;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::optional<py_text::CodePoint> code = py_text::next_code_point(text, pos);
+        if (!code)
+            break;
+        if (text[pos] == '\n' || (text[pos] == '\r' && (pos + 1 >= text.size() || text[pos + 1] != '\n')))
+            ++line;
+        pos += code->length;
+    }
+    return line;
+}
+
 }   // namespace
 
-std::optional<IniDocument> IniDocument::parse(std::string_view text)
+std::optional<IniDocument> IniDocument::parse(std::string_view text, std::string* why)
 {
-    if (!py_text::is_valid_utf8(text))
+    std::size_t line_number = 0;
+    const auto refuse = [&](const std::string& reason) -> std::optional<IniDocument> {
+        if (why != nullptr)
+            *why = "line " + std::to_string(line_number) + ": " + reason;
         return std::nullopt;
+    };
+    if (!py_text::is_valid_utf8(text)) {
+        line_number = _first_invalid_utf8_line(text);
+        return refuse("the text is not UTF-8");
+    }
 
     IniDocument document;
     Section* current = nullptr;
+    std::string current_name;
     std::string current_key;   // empty: no key to continue
     std::size_t key_indent = 0;
     bool seen_default = false;
 
     for (std::string_view line : _split_lines(text)) {
+        ++line_number;
         const std::string_view stripped = py_text::strip(line);
         if (stripped.empty())
             continue;
@@ -65,29 +91,33 @@ std::optional<IniDocument> IniDocument::parse(std::string_view text)
         if (stripped.front() == '[') {
             const std::size_t close = stripped.rfind(']');
             if (close == std::string_view::npos || close < 2)
-                return std::nullopt;
+                return refuse("a section header without a name or without its closing \"]\"");
             const std::string name(stripped.substr(1, close - 1));
             if (name == DEFAULT_SECTION) {
                 if (seen_default)
-                    return std::nullopt;
+                    return refuse("the section [" + name + "] is given twice");
                 seen_default = true;
                 current = &document._defaults;
             } else {
                 if (document._sections.count(name) != 0)
-                    return std::nullopt;
+                    return refuse("the section [" + name + "] is given twice");
                 current = &document._sections[name];
             }
+            current_name = name;
             current_key.clear();
             continue;
         }
-        if (current == nullptr)
-            return std::nullopt;
+        if (current == nullptr) {
+            // Notepad's UTF-8 files begin with one, and it hides in every editor.
+            return refuse(stripped.starts_with(UTF8_BYTE_ORDER_MARK) ? "a byte order mark before the first section"
+                                                                     : "text before the first section");
+        }
         const std::size_t separator = stripped.find_first_of("=:");
         if (separator == std::string_view::npos)
-            return std::nullopt;
+            return refuse("a line without \"=\" or \":\"");
         const std::string key = _lower(py_text::strip(stripped.substr(0, separator)));
         if (current->count(key) != 0)
-            return std::nullopt;
+            return refuse("the key " + key + " is given twice in [" + current_name + "]");
         (*current)[key] = std::string(py_text::strip(stripped.substr(separator + 1)));
         current_key = key;
         key_indent = indent;

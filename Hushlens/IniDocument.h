@@ -12,8 +12,9 @@ class IniDocument
 {
 public:
     // No document when the text as a whole is unreadable: a line before the first section that is not a
-    // comment or blank, a line of no known kind, a section or key given twice, bytes that are not UTF-8.
-    static std::optional<IniDocument> parse(std::string_view text);
+    // comment or blank, a line of no known kind, a section or key given twice, bytes that are not UTF-8. Then
+    // `why`, when given, says which of these and on which line ("line 6: the key k is given twice in [A]").
+    static std::optional<IniDocument> parse(std::string_view text, std::string* why = nullptr);
 
     bool has_section(const std::string& section) const;
 

@@ -24,6 +24,14 @@ struct IniCase {
 
 class IniDocumentCaseTest : public ::testing::TestWithParam<IniCase> {};
 
+struct RefusalCase {
+    const char* name;
+    std::string text;
+    const char* why;
+};
+
+class IniDocumentRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
 }   // namespace
 
 TEST_P(IniDocumentCaseTest, ReadsValueInDialect)
@@ -61,6 +69,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniDocumentCaseTest, ::testing::Values(
     IniCase{"KeyTwiceAnyCase", "[A]\nKey = 1\nkey = 2\n", "A", "key", "<unreadable>"},
     IniCase{"LineWithoutSeparator", "[A]\njust words\n", "A", "k", "<unreadable>"},
     IniCase{"InvalidUtf8", "[A]\nk = \xff\n", "A", "k", "<unreadable>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(IniDocumentRefusalTest, SaysWhyAndOnWhichLine)
+{
+    std::string why;
+    EXPECT_FALSE(IniDocument::parse(GetParam().text, &why));
+    EXPECT_EQ(why, GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IniDocumentRefusalTest, ::testing::Values(
+    RefusalCase{"KeyBeforeSection", "# top\n\nkey = v\n[A]\n", "line 3: text before the first section"},
+    RefusalCase{"ByteOrderMark", "\xef\xbb\xbf[A]\nk = v\n", "line 1: a byte order mark before the first section"},
+    RefusalCase{"SectionTwice", "[A]\nk = 1\n[B]\n[A]\n", "line 4: the section [A] is given twice"},
+    RefusalCase{"DefaultTwice", "[DEFAULT]\n[DEFAULT]\n", "line 2: the section [DEFAULT] is given twice"},
+    RefusalCase{"KeyTwiceAnyCase", "[A]\nKey = 1\n  more\n\nKEY = 2\n", "line 5: the key key is given twice in [A]"},
+    RefusalCase{"KeyTwiceInDefault", "[DEFAULT]\nk = 1\nk: 2\n", "line 3: the key k is given twice in [DEFAULT]"},
+    RefusalCase{"LineWithoutSeparator", "[A]\nk = v\nnotes about this file\n", "line 3: a line without \"=\" or \":\""},
+    RefusalCase{"SectionWithoutName", "[A]\n[]\n",
+                "line 2: a section header without a name or without its closing \"]\""},
+    RefusalCase{"SectionNotClosed", "[A\n", "line 1: a section header without a name or without its closing \"]\""},
+    RefusalCase{"InvalidUtf8", "[A]\r\nk = v\r\n\r\nj = \xc3\x28\n", "line 4: the text is not UTF-8"},
+    RefusalCase{"InvalidUtf8AfterLoneCarriageReturn", "[A]\rk = \xff\n", "line 2: the text is not UTF-8"},
+    RefusalCase{"Utf16", std::string("\xff\xfe[\0A\0]\0\n\0", 10), "line 1: the text is not UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniDocumentTest, InterpolationDepthIsLimited)
