@@ -699,12 +699,12 @@ void AppPrepare::extend_import_functionality_to_log_every_import()
     ImportTrace::install();
 }
 
-ConfigIni AppPrepare::config_from_ini_text(const std::optional<std::string>& text)
+ConfigIni AppPrepare::config_from_ini_text(const std::optional<std::string>& text, std::string* refused)
 {
     ConfigIni config;
     if (!text)
         return config;
-    const std::optional<IniDocument> document = IniDocument::parse(*text);
+    const std::optional<IniDocument> document = IniDocument::parse(*text, refused);
     if (!document)
         return config;
     const auto value = [&](const char* section, const char* key, bool raw = false) {
@@ -756,7 +756,10 @@ void AppPrepare::_load_global_config_ini_file(const std::string& file_path)
             _state().config_ini_unread = refused.what();
         }
     }
-    _state().config = config_from_ini_text(text);
+    std::string refused;
+    _state().config = config_from_ini_text(text, &refused);
+    if (!refused.empty())
+        _state().config_ini_unread = refused;
 }
 
 std::optional<bool> AppPrepare::instance_already_running_at_start()

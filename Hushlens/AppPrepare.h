@@ -82,14 +82,16 @@ public:
 
     static void extend_import_functionality_to_log_every_import();
 
-    // Never fails, logs nothing: a missing or unreadable file or a bad value gives defaults. Why a file there could
-    // not be read (a FIFO, a folder, a file the user may not read) is kept: prepare says it on the standard error
-    // and in the log once the log is set, naming the file.
+    // Never fails, logs nothing: a missing or unreadable file, a text the reader refuses or a bad value gives
+    // defaults. Why a file there could not be read (a FIFO, a folder, a file the user may not read) or its text was
+    // refused (a key given twice, a byte order mark, bytes that are not UTF-8: the reason and its line) is kept:
+    // prepare says it on the standard error and in the log once the log is set, naming the file.
     static void _load_global_config_ini_file(const std::string& file_path);
     // That reason, for the file the last load looked at; none when it was read or is not there.
     static const std::optional<std::string>& config_ini_unread();
-    // The same reading for a text already in memory; no text: the all-defaults record.
-    static ConfigIni config_from_ini_text(const std::optional<std::string>& text);
+    // The same reading for a text already in memory; no text: the all-defaults record. A refused text gives the
+    // defaults too, and its reason in `refused` when given.
+    static ConfigIni config_from_ini_text(const std::optional<std::string>& text, std::string* refused = nullptr);
 
     // Whether another instance ran when prepare probed, right after creating the user folder; none before
     // that probe. A second instance keeps the shared log whole and App::main hands over without probing again.

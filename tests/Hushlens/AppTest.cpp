@@ -661,6 +661,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppStartUnusableSettingsTest, ::testing::Values(
                          "it is a link to /nonexistent/drive/settings.bin, which is not there"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A config.ini whose text the reader refuses is named with the reason, where the user sees it and in the log.
+TEST_F(AppStartTest, ARefusedConfigIniIsNamedWithTheReasonAndTheDefaultsApply)
+{
+    write_config("[Debug]\nExecution = Verbose\n[Updates]\nCheckIntervalMinutes = 30\ncheckintervalminutes = 60\n");
+
+    const auto result = start({}, {{"ORVEL_HARNESS_CLOSE_PRIVACY_NOTICE", "1"}});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    const std::string line = "Orvel Eye Zevarez: cannot read " + (user_folder() / "config.ini").string()
+        + ": line 5: the key checkintervalminutes is given twice in [Updates]"
+          "; the program runs on with the default configuration\n";
+    EXPECT_EQ(occurrences(result.err, line), 1u) << result.err;
+    EXPECT_EQ(occurrences(log(), line), 1u) << log();
+    EXPECT_EQ(log().find("DebugMode.Verbose"), std::string::npos) << log();
+}
+
 // Every file the start opens in the user folder, each made the same odd kind at once: the start neither waits nor
 // fails, config.ini is named on standard error and in the log, and what stood there is left as it was (a settings
 // file the start saves replaces it with an owner-only file).

@@ -138,6 +138,49 @@ TEST_F(ConfigIniFileTest, ReadsTheFileIntoTheRecord)
     EXPECT_EQ(AppPrepare::config().debug_startup_mode, DebugMode::Standard);
 }
 
+// What the reader refuses stays the defaults, and why is kept for the start to say.
+struct RefusedFileCase {
+    const char* name;
+    std::string text;
+    const char* why;
+};
+
+class ConfigIniRefusedFileTest : public ConfigIniFileTest, public ::testing::WithParamInterface<RefusedFileCase> {};
+
+TEST_P(ConfigIniRefusedFileTest, GivesDefaultsAndSaysWhy)
+{
+    const auto path = _scratch.write_file("config.ini", GetParam().text);
+    AppPrepare::_load_global_config_ini_file(path.string());
+    EXPECT_EQ(AppPrepare::config(), ConfigIni{});
+    EXPECT_EQ(AppPrepare::config_ini_unread(), GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConfigIniRefusedFileTest, ::testing::Values(
+    RefusedFileCase{"KeyTwice",
+                    "[Debug]\nExecution = Standard\n\n[Updates]\nCheckIntervalMinutes = 30\n"
+                    "CheckIntervalMinutes = 60\n",
+                    "line 6: the key checkintervalminutes is given twice in [Updates]"},
+    RefusedFileCase{"LineWithoutSeparator", "[Debug]\nExecution = Standard\nnotes about this file\n",
+                    "line 3: a line without \"=\" or \":\""},
+    RefusedFileCase{"ByteOrderMarkBeforeTheFirstSection", "\xef\xbb\xbf[Debug]\r\nExecution = Standard\r\n",
+                    "line 1: a byte order mark before the first section"},
+    RefusedFileCase{"Utf16", std::string("\xff\xfe[\0D\0e\0b\0u\0g\0]\0\r\0\n\0", 20),
+                    "line 1: the text is not UTF-8"},
+    RefusedFileCase{"InvalidUtf8", "[Debug]\nExecution = Standard\nAuth = Standard \xe9t\xe9\n",
+                    "line 3: the text is not UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConfigIniFileTest, ARefusalIsForgottenWhenTheNextLoadReadsTheFile)
+{
+    const auto path = _scratch.write_file("config.ini", "[Debug]\n[Debug]\n");
+    AppPrepare::_load_global_config_ini_file(path.string());
+    ASSERT_TRUE(AppPrepare::config_ini_unread());
+    _scratch.write_file("config.ini", "[Debug]\nStartup = Standard\n");
+    AppPrepare::_load_global_config_ini_file(path.string());
+    EXPECT_EQ(AppPrepare::config_ini_unread(), std::nullopt);
+    EXPECT_EQ(AppPrepare::config().debug_startup_mode, DebugMode::Standard);
+}
+
 TEST_F(ConfigIniFileTest, MissingFileOrFolderAtPathGivesDefaults)
 {
     AppPrepare::_load_global_config_ini_file((_scratch / "config.ini").string());
