@@ -510,6 +510,9 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
         if (calibration_data->is_first_sample_of_first_point())
             _calibration_flow_controller.set_initial_calibration_timestamp(tracker->get_calibration_timestamp());
         if (reset) {
+            // A success not yet saved (a quick calibration is saved at the stop) goes to the file first: a run
+            // that ends unfinished gives back what the file holds.
+            _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::SaveRequest, held);
             tracker->reset_calibration();
             _engine_reset_by_unfinished_calibration = true;
             Logger::logd("TrackingManager: Calibration was reset!");

@@ -374,6 +374,7 @@ private:
         const double raw_x = face ? truth.u + bias_x : 0.0;
         const double raw_y = face ? truth.v + bias_y : 0.0;
         if (calibrating.point != nullptr && !_multi && face && !calibrating.refuse_samples) {
+            _begin_sample_nolock(held);
             _samples.push_back({{raw_x, raw_y}, {calibrating.point->x, calibrating.point->y}});
             _calibration_timestamp = _next_calibration_timestamp_nolock(calibrating.timestamp, held);
         }
@@ -424,6 +425,7 @@ private:
         }
         if (calibrating.point != nullptr && !_multi && !looking.empty() && looking.front().hit
             && !calibrating.refuse_samples) {
+            _begin_sample_nolock(held);
             const int screen = calibrating.point->screen_id;
             const Vector2D origin = screen >= 0 && screen < static_cast<int>(_screens.size())
                                         ? _top_left(_screens[screen])
@@ -481,6 +483,14 @@ private:
         const std::vector<double> out =
             _gaze_filter.filter({point.x, point.y}, timestamp, {smoothing.tuning, smoothing.tuning}, smoothing.enabled);
         return {out[0], out[1]};
+    }
+
+    // The count is of the calibration under way: the first sample after a closed one (a quick recalibration over
+    // a loaded or finished calibration, which resets nothing) starts it again, as the flow counts its samples.
+    void _begin_sample_nolock(const std::lock_guard<std::mutex>&)
+    {
+        if (_samples.empty() && _real_samples.empty())
+            _sample_count = 0;
     }
 
     // A final point closes the calibration: an affine fit of what the real tracker predicted, else the mean

@@ -882,6 +882,20 @@ protected:
             track(m, timestamp++, truth);
     }
 
+    // A quick (one-point) calibration, looking at its target.
+    void quick_calibration(TrackingManager& m)
+    {
+        const auto targets = CalibrationFlowController::_generate_all_calibration_data_points(
+            CalibrationNPointMode::OnePoint, 1920, 1080, 0, DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT);
+        const auto& target = targets.at(0).screen_calibration_input();
+        ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::OnePoint));
+        m.attempt_advance_calibration();
+        m.attempt_advance_calibration();
+        for (int sample = 0; sample < DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT; ++sample)
+            track(m, timestamp++,
+                  SyntheticTruth{.u = static_cast<float>(target.u()), .v = static_cast<float>(target.v())});
+    }
+
     std::pair<double, double> gaze_for_the_centre(TrackingManager& m)
     {
         track(m, timestamp++, LOOKING_AT_THE_CENTRE);
@@ -955,6 +969,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerAbortedCalibrationTest, ::testing
     AbortedCalibrationCase{"NoFileBeforeStoppedByTheDialog", false, RunEnd::StoppedByTheDialog, 1000.0, 515.0},
     AbortedCalibrationCase{"Succeeded", true, RunEnd::Succeeded, 960.0, 540.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The flow counts the samples of the calibration under way; a quick calibration resets nothing, so the engine's
+// count must start again over a calibration loaded or just finished.
+TEST_F(TrackingManagerAbortedCalibrationTest, AQuickCalibrationOverALoadedOneSucceeds)
+{
+    scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
+                                           R"("correction":[100,-50],"samples":25,"timestamp":50})");
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    quick_calibration(m);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+}
+
+TEST_F(TrackingManagerAbortedCalibrationTest, AQuickCalibrationRightAfterAFivePointOneSucceeds)
+{
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    for (int point = 0; point < 5; ++point)
+        confirm_and_sample(m, point);
+    ASSERT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+    quick_calibration(m);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 2);
+}
+
+// A quick calibration is saved only at the stop: a five-point run that resets the engine keeps it first, so the
+// run's end gives back the calibration the engine had, not the older file.
+TEST_F(TrackingManagerAbortedCalibrationTest, AnUnfinishedRunGivesBackAnUnsavedQuickCalibration)
+{
+    scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
+                                           R"("correction":[100,-50],"samples":25,"timestamp":50})");
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_EQ(gaze_for_the_centre(m), std::pair(1100.0, 465.0));
+
+    quick_calibration(m);
+    ASSERT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+    ASSERT_TRUE(Peer::pending(m));
+    const auto after_the_quick_one = gaze_for_the_centre(m);
+    ASSERT_NE(after_the_quick_one, std::pair(1100.0, 465.0));
+
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();
+    confirm_and_sample(m, 0);
+    m.stop_calibration();
+
+    EXPECT_EQ(gaze_for_the_centre(m), after_the_quick_one);
+    EXPECT_FALSE(Peer::pending(m));
+}
 
 TEST_F(TrackingManagerTest, AStoredCalibrationBrokenDuringAnUnfinishedRunLeavesTheDefaultAndCountsMissing)
 {
