@@ -140,7 +140,7 @@ bool HotkeysDetector::Impl::start()
         if (input_class != EvdevInputClass::Controller && impl->_keyboard_source() == KeyboardBackendKind::LinuxXRecord)
             return;
         impl->deliver(impl->_core.process(event));
-    });
+    }, _options.key_is_level3_shift);
     _evdev->start();
     _started = true;
     log_line(logging::LogSeverity::INFO, "detector started on platform \"" + platform + "\"");

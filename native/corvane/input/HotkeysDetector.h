@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hotkeys.h"
@@ -14,6 +15,9 @@ class EvdevAccess;
 struct HotkeysDetectorOptions {
     std::shared_ptr<EvdevAccess> evdev;   // none: /dev/input through libevdev
     bool use_x11 = true;                   // false: never opens an X connection
+    // Whether the keyboard layout in use makes an evdev modifier key a level-3 shift (AltGr), which is then no
+    // modifier flag; none where no layout is known (the key keeps its flag). Called on the evdev thread.
+    std::function<std::optional<bool>(int evdev_code)> key_is_level3_shift;
 };
 
 // Watches keyboards, mice and game controllers and reports the registered bindings. The backends are chosen at

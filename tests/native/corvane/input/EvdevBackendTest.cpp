@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -128,7 +130,8 @@ const EvdevDeviceInfo XBOX_PAD{false, false, true, 0x045e, 0x028e, "Xbox 360 pad
 class EvdevBackendTest : public ::testing::Test
 {
 protected:
-    void start(const std::vector<std::pair<std::string, EvdevDeviceInfo>>& devices, std::size_t readable)
+    void start(const std::vector<std::pair<std::string, EvdevDeviceInfo>>& devices, std::size_t readable,
+               EvdevBackend::LevelThreeQuery key_is_level3_shift = {})
     {
         for (const auto& [name, info] : devices)
             input->plug(name, info);
@@ -143,7 +146,7 @@ protected:
                                            events.captures.push_back(capture);
                                            events.changed.notify_all();
                                        }},
-            HotkeysDetectorOptions{input, false});
+            HotkeysDetectorOptions{input, false, std::move(key_is_level3_shift)});
         detector->set_qt_platform_name("wayland");
         detector->start();
         ASSERT_TRUE(input->wait_devices(readable));
@@ -173,6 +176,50 @@ TEST_F(EvdevBackendTest, KeyboardCombinationMatchesOnlyWithExactModifiers)
     std::lock_guard held(events.lock);
     EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{5, true}, {5, true}, {5, false}}));
 }
+
+// The layout's answer for right Alt: AltGr (level 3) on German and French layouts, Alt on us, unknown without one.
+struct RightAltCase { const char* name; EvdevBackend::LevelThreeQuery layout; bool fires; int captured; };
+void PrintTo(const RightAltCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class EvdevRightAltTest : public EvdevBackendTest, public ::testing::WithParamInterface<RightAltCase> {};
+
+TEST_P(EvdevRightAltTest, RightAltIsAltUnlessTheLayoutMakesItLevelThree)
+{
+    constexpr int ALT_Q = (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+    start({{"event0", KEYBOARD}}, 1, GetParam().layout);
+    detector->register_hotkey(5, HotkeySpecification{GameInputDeviceKind::Keyboard, ALT_Q});
+    detector->register_hotkey(6, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F12 << 16});
+    for (auto [code, value] : std::vector<std::pair<int, int>>{
+             {KEY_RIGHTALT, 1}, {KEY_RIGHTALT, 2}, {KEY_Q, 1}, {KEY_Q, 0}, {KEY_RIGHTALT, 0}, {KEY_F12, 1}, {KEY_F12, 0}})
+        input->key("event0", code, value);
+    const std::vector<std::pair<int, bool>> mark{{6, true}, {6, false}};
+    ASSERT_TRUE(events.wait_for(GetParam().fires ? 4 : 2));
+    {
+        std::lock_guard held(events.lock);
+        std::vector<std::pair<int, bool>> expected = GetParam().fires
+            ? std::vector<std::pair<int, bool>>{{5, true}, {5, false}, {6, true}, {6, false}}
+            : mark;
+        EXPECT_EQ(events.seen, expected);
+    }
+    detector->begin_capture_next_input();
+    input->key("event0", KEY_RIGHTALT, 1);
+    input->key("event0", KEY_Q, 1);
+    ASSERT_TRUE(events.wait_for(GetParam().fires ? 5 : 3));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.captures.at(0).spec.native_code, GetParam().captured);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevRightAltTest, ::testing::Values(
+    RightAltCase{"NoLayoutKnownKeepsAlt", {}, true, (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION},
+    RightAltCase{"LayoutWithAltKeepsAlt", [](int) { return std::optional(false); }, true,
+                 (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION},
+    RightAltCase{"LayoutWithoutAnswerKeepsAlt", [](int) { return std::optional<bool>(); }, true,
+                 (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION},
+    RightAltCase{"LevelThreeRightAltIsNotAlt", [](int code) { return std::optional(code == KEY_RIGHTALT); }, false,
+                 KEY_Q << 16}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PadCase { const char* name; EvdevDeviceInfo pad; int code; KzGameInputLabel label; std::uint32_t mask; };
 class EvdevControllerTest : public EvdevBackendTest, public ::testing::WithParamInterface<PadCase> {};
