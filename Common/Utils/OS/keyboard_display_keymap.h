@@ -30,6 +30,9 @@ public:
     virtual bool ready() const { return _ready.load(); }
     virtual void refresh() {}
     virtual std::string key_label(int evdev_key_code);
+    // Whether the layout makes the key a level-3 shift (AltGr); none when no layout is at hand now. Never waits:
+    // the input threads ask it for each modifier press.
+    virtual std::optional<bool> key_is_level3_shift(int /*evdev_key_code*/) { return std::nullopt; }
     virtual std::string class_name() const { return "_KeymapProvider"; }
 
 protected:

@@ -314,6 +314,15 @@ std::string _WaylandKeymapProvider::key_label(int evdev_key_code)
     return _state->xkb->key_label(_state->state, evdev_key_code);
 }
 
+// No refresh here: it may wait for the connection, and the caller is an input thread.
+std::optional<bool> _WaylandKeymapProvider::key_is_level3_shift(int evdev_key_code)
+{
+    std::unique_lock held(_state->lock, std::try_to_lock);
+    if (!held.owns_lock())
+        return std::nullopt;   // a keymap is being taken in
+    return _state->xkb->key_is_level3_shift(_state->keymap, _state->state, evdev_key_code);
+}
+
 bool _WaylandKeymapProvider::ready() const
 {
     return _state->ready_flag->load();

@@ -85,3 +85,13 @@ std::string _X11KeymapProvider::key_label(int evdev_key_code)
         return "";
     return _xkb.key_label(_state, evdev_key_code);
 }
+
+std::optional<bool> _X11KeymapProvider::key_is_level3_shift(int evdev_key_code)
+{
+    if (!ready())
+        return std::nullopt;
+    std::unique_lock held(_lock, std::try_to_lock);
+    if (!held.owns_lock())
+        return std::nullopt;   // a refresh is under way
+    return _xkb.key_is_level3_shift(_keymap, _state, evdev_key_code);
+}

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "Common/Utils/OS/keyboard_display_keymap.h"
@@ -26,6 +27,7 @@ public:
 
     void refresh() override;
     std::string key_label(int evdev_key_code) override;
+    std::optional<bool> key_is_level3_shift(int evdev_key_code) override;
     std::string class_name() const override { return "_X11KeymapProvider"; }
 
     _XkbNativeLibrary& xkb() { return _xkb; }

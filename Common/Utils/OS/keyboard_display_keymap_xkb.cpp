@@ -33,6 +33,10 @@ _XkbNativeLibrary::_XkbNativeLibrary(bool with_x11, std::vector<std::string> xkb
     functions.xkb_state_unref = _xkb->function<decltype(functions.xkb_state_unref)>("xkb_state_unref");
     functions.xkb_state_key_get_utf8 = _xkb->function<decltype(functions.xkb_state_key_get_utf8)>("xkb_state_key_get_utf8");
     functions.xkb_state_update_mask = _xkb->function<decltype(functions.xkb_state_update_mask)>("xkb_state_update_mask");
+    functions.xkb_state_key_get_layout
+        = _xkb->function<decltype(functions.xkb_state_key_get_layout)>("xkb_state_key_get_layout");
+    functions.xkb_keymap_key_get_syms_by_level
+        = _xkb->function<decltype(functions.xkb_keymap_key_get_syms_by_level)>("xkb_keymap_key_get_syms_by_level");
     if (with_x11)
         _configure_x11_bindings(x11_names);
     // Last: a constructor that throws after it would leave the context to nobody.
@@ -120,6 +124,25 @@ std::string _XkbNativeLibrary::key_label(_XkbHandle state, int evdev_key_code)
     }
     auto found = _NON_TEXT_EVDEV_DISPLAY().find(evdev_key_code);
     return found != _NON_TEXT_EVDEV_DISPLAY().end() ? found->second : "";
+}
+
+std::optional<bool> _XkbNativeLibrary::key_is_level3_shift(_XkbHandle keymap, _XkbHandle state, int evdev_key_code)
+{
+    if (keymap == 0 || state == 0)
+        return std::nullopt;
+    const auto key = static_cast<std::uint32_t>(evdev_key_code + 8);
+    const std::uint32_t layout = functions.xkb_state_key_get_layout(_pointer(state), key);
+    if (layout == _XKB_LAYOUT_INVALID)
+        return false;   // a key this layout does not have
+    const std::uint32_t* syms = nullptr;
+    const int count = functions.xkb_keymap_key_get_syms_by_level(_pointer(keymap), key, layout, 0, &syms);
+    for (int i = 0; i < count && syms != nullptr; ++i) {
+        const std::uint32_t sym = syms[i];
+        if (sym == _XKB_KEY_ISO_LEVEL3_SHIFT || sym == _XKB_KEY_ISO_LEVEL3_LATCH || sym == _XKB_KEY_ISO_LEVEL3_LOCK
+            || sym == _XKB_KEY_MODE_SWITCH)
+            return true;
+    }
+    return false;
 }
 
 void _XkbNativeLibrary::update_modifiers(_XkbHandle state, std::uint32_t mods_depressed, std::uint32_t mods_latched,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,12 @@ inline constexpr int _XKB_CONTEXT_NO_FLAGS = 0;
 inline constexpr int _XKB_KEYMAP_FORMAT_TEXT_V1 = 1;
 inline constexpr int _XKB_KEYMAP_COMPILE_NO_FLAGS = 0;
 inline constexpr std::size_t _XKB_UTF8_BUFFER_SIZE = 64;
+inline constexpr std::uint32_t _XKB_LAYOUT_INVALID = 0xffffffff;
+// Keysyms that make a key a level-3 shift (AltGr) rather than a modifier.
+inline constexpr std::uint32_t _XKB_KEY_ISO_LEVEL3_SHIFT = 0xfe03;
+inline constexpr std::uint32_t _XKB_KEY_ISO_LEVEL3_LATCH = 0xfe04;
+inline constexpr std::uint32_t _XKB_KEY_ISO_LEVEL3_LOCK = 0xfe05;
+inline constexpr std::uint32_t _XKB_KEY_MODE_SWITCH = 0xff7e;
 
 // Handles travel as opaque pointer-sized values, 0 for none.
 using _XkbHandle = std::uintptr_t;
@@ -32,6 +39,9 @@ public:
         int (*xkb_state_key_get_utf8)(void*, std::uint32_t, char*, std::size_t) = nullptr;
         int (*xkb_state_update_mask)(void*, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t,
                                      std::uint32_t) = nullptr;
+        std::uint32_t (*xkb_state_key_get_layout)(void*, std::uint32_t) = nullptr;
+        int (*xkb_keymap_key_get_syms_by_level)(void*, std::uint32_t, std::uint32_t, std::uint32_t,
+                                                const std::uint32_t**) = nullptr;
         int (*xkb_x11_setup_xkb_extension)(void*, std::uint16_t, std::uint16_t, int, std::uint16_t*, std::uint16_t*,
                                            std::uint8_t*, std::uint8_t*) = nullptr;
         std::int32_t (*xkb_x11_get_core_keyboard_device_id)(void*) = nullptr;
@@ -52,6 +62,8 @@ public:
     _XkbPair compile_keymap_string(const std::string& keymap_text);
     _XkbPair compile_keymap_from_x11(_XkbHandle display);
     std::string key_label(_XkbHandle state, int evdev_key_code);
+    // Whether the key's first level in the state's layout is a level-3 shift (AltGr); none without a keymap.
+    std::optional<bool> key_is_level3_shift(_XkbHandle keymap, _XkbHandle state, int evdev_key_code);
     void update_modifiers(_XkbHandle state, std::uint32_t mods_depressed, std::uint32_t mods_latched,
                           std::uint32_t mods_locked, std::uint32_t group);
     void unref_keymap(_XkbHandle keymap);

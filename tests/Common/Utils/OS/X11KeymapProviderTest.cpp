@@ -197,6 +197,37 @@ TEST_F(X11KeymapProviderTest, BusyLockMakesLabelsEmptyAndRefreshesSkip)
     EXPECT_EQ(provider.key_label(21), "y");
 }
 
+// The fake server's keymap: X key 108 (right Alt) is AltGr.
+std::uint32_t _layout_of_key(void*, std::uint32_t) { return 0; }
+int _syms_by_level(void*, std::uint32_t key, std::uint32_t, std::uint32_t, const std::uint32_t** syms)
+{
+    static const std::uint32_t altgr = _XKB_KEY_ISO_LEVEL3_SHIFT;
+    static const std::uint32_t alt_l = 0xffe9;
+    *syms = key == 108 ? &altgr : &alt_l;
+    return 1;
+}
+
+TEST_F(X11KeymapProviderTest, LevelThreeNeedsAKeymapAndAFreeLock)
+{
+    provider.xkb().functions.xkb_state_key_get_layout = &_layout_of_key;
+    provider.xkb().functions.xkb_keymap_key_get_syms_by_level = &_syms_by_level;
+    EXPECT_EQ(provider.key_is_level3_shift(100), std::nullopt);
+    provider.refresh();
+    EXPECT_EQ(provider.key_is_level3_shift(100), std::optional(true));
+    EXPECT_EQ(provider.key_is_level3_shift(56), std::optional(false));
+    std::latch held(1);
+    std::latch done(1);
+    std::thread holder([&] {
+        std::lock_guard lock(provider.lock_for_testing());
+        held.count_down();
+        done.wait();
+    });
+    held.wait();
+    EXPECT_EQ(provider.key_is_level3_shift(100), std::nullopt);   // never waits for a refresh
+    done.count_down();
+    holder.join();
+}
+
 TEST(X11KeymapProviderNoDisplayTest, RealLibrariesWithoutAServerStayUnready)
 {
     orvel_test::ScopedEnv display("DISPLAY", ":99999");

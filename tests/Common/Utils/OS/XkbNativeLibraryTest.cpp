@@ -1,5 +1,8 @@
 #include "Common/Utils/OS/keyboard_display_keymap_xkb.h"
 
+#include <optional>
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "KeymapTestKeymaps.h"
@@ -87,6 +90,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, XkbLabelTest, ::testing::Values(
     LabelCase{"F1WithoutText", "us", 59, "F1"},
     LabelCase{"LeftControlHasNoLabel", "us", 29, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Right Alt (100) is AltGr on German and French layouts and Alt on us; left Alt (56) is Alt everywhere.
+struct LevelThreeCase { const char* name; const char* layout; int evdev; bool level3; };
+void PrintTo(const LevelThreeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class XkbLevelThreeTest : public XkbNativeLibraryTest, public ::testing::WithParamInterface<LevelThreeCase> {};
+
+TEST_P(XkbLevelThreeTest, TellsAltGrFromAlt)
+{
+    _XkbNativeLibrary xkb;
+    const auto [keymap, state] = compile(xkb, GetParam().layout);
+    ASSERT_NE(state, 0u);
+    EXPECT_EQ(xkb.key_is_level3_shift(keymap, state, GetParam().evdev), std::optional(GetParam().level3));
+    xkb.unref_state(state);
+    xkb.unref_keymap(keymap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XkbLevelThreeTest, ::testing::Values(
+    LevelThreeCase{"GermanRightAlt", "de", 100, true},
+    LevelThreeCase{"FrenchRightAlt", "fr", 100, true},
+    LevelThreeCase{"UsRightAlt", "us", 100, false},
+    LevelThreeCase{"GermanLeftAlt", "de", 56, false},
+    LevelThreeCase{"FrenchLeftAlt", "fr", 56, false},
+    LevelThreeCase{"UsLeftAlt", "us", 56, false},
+    LevelThreeCase{"GermanLetter", "de", 16, false},
+    LevelThreeCase{"CodeOutsideTheKeymap", "de", 0x7000, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(XkbNativeLibraryTest, LevelThreeWithoutAKeymapHasNoAnswer)
+{
+    _XkbNativeLibrary xkb;
+    xkb.functions.xkb_state_key_get_layout = nullptr;   // would crash if called
+    EXPECT_EQ(xkb.key_is_level3_shift(0, 0, 100), std::nullopt);
+}
+
+TEST_F(XkbNativeLibraryTest, GroupOneOfATwoLayoutKeymapMakesRightAltAltGr)
+{
+    _XkbNativeLibrary xkb;
+    const auto [keymap, state] = compile(xkb, "us,de");
+    ASSERT_NE(state, 0u);
+    EXPECT_EQ(xkb.key_is_level3_shift(keymap, state, 100), std::optional(false));
+    xkb.update_modifiers(state, 0, 0, 0, 1);
+    EXPECT_EQ(xkb.key_is_level3_shift(keymap, state, 100), std::optional(true));
+    xkb.unref_state(state);
+    xkb.unref_keymap(keymap);
+}
 
 TEST_F(XkbNativeLibraryTest, PassesEvdevPlusEightAndReplacesInvalidUtf8)
 {

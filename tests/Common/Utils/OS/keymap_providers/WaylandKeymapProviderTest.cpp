@@ -353,6 +353,18 @@ TEST_F(WaylandKeymapProviderTest, ModifiersPickTheLayoutGroup)
     EXPECT_EQ(provider->key_label(21), "z");
 }
 
+TEST_F(WaylandKeymapProviderTest, RightAltIsAltGrOnlyInTheGroupThatMakesItSo)
+{
+    auto provider = connect_keyboard();
+    EXPECT_EQ(provider->key_is_level3_shift(100), std::nullopt);   // no keymap yet
+    send_and_wait(keymap_text_for_layout("us,de"));
+    EXPECT_EQ(provider->key_is_level3_shift(100), std::optional(false));
+    compositor.send_modifiers(1);
+    ASSERT_TRUE(observed.wait("modifiers"));
+    EXPECT_EQ(provider->key_is_level3_shift(100), std::optional(true));
+    EXPECT_EQ(provider->key_is_level3_shift(56), std::optional(false));
+}
+
 TEST_F(WaylandKeymapProviderTest, BrokenConnectionEndsTheLoopAndKeepsTheLastKeymap)
 {
     auto provider = connect_keyboard();
