@@ -193,7 +193,7 @@ GlobalHotkeysManager::GlobalHotkeysManager(const GlobalHotkeysManagerUIStrings& 
     _hotkeys_detector = std::make_unique<corvane::input::HotkeysDetector>(corvane::input::HotkeysDetector::Callbacks{
         .on_event = [this](int hotkey_detection_id, bool pressed) { _on_hotkey_detector_event(hotkey_detection_id, pressed); },
         .on_capture = [this](const CapturedInput& capture) { _on_hotkey_capture(capture); },
-    });
+    }, _hotkeys_detector_options());
     const std::string platform_name = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
         ? QGuiApplication::platformName().toStdString()
         : std::string();

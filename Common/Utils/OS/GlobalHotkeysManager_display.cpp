@@ -27,6 +27,17 @@ void GlobalHotkeysManager::refresh_keyboard_display_keymap() const
     ::refresh_keyboard_display_keymap();
 }
 
+corvane::input::HotkeysDetectorOptions GlobalHotkeysManager::_hotkeys_detector_options()
+{
+    corvane::input::HotkeysDetectorOptions options;
+    // Only a provider already made: creating one talks to the display server, and this runs on the evdev thread.
+    options.key_is_level3_shift = [](int evdev_code) -> std::optional<bool> {
+        const std::shared_ptr<_KeymapProvider> provider = _get_provider_if_ready();
+        return provider ? provider->key_is_level3_shift(evdev_code) : std::nullopt;
+    };
+    return options;
+}
+
 std::optional<QString> GlobalHotkeysManager::_key_native_code_to_unicode_character(int vk_code,
                                                                                  const KeyCharacterLookup& lookup)
 {

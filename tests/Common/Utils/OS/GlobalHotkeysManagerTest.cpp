@@ -905,6 +905,27 @@ TEST_F(GlobalHotkeysManagerDisplayTest, DisplayTextIsTheKeymapTextUpperCased)
     keyboard_display_keymap_testing::reset();
 }
 
+// A layout whose right Alt is AltGr.
+class AltGrLayoutForDetectorTest : public _KeymapProvider
+{
+public:
+    AltGrLayoutForDetectorTest() { _ready.store(true); }
+    std::optional<bool> key_is_level3_shift(int code) override { return code == 100; }
+};
+
+TEST(GlobalHotkeysManagerLayoutTest, DetectorAsksTheDisplayKeymapWhetherAKeyIsAltGr)
+{
+    keyboard_display_keymap_testing::reset();
+    const auto query = GlobalHotkeysManager::_hotkeys_detector_options().key_is_level3_shift;
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query(100), std::nullopt);   // no keymap yet: the key keeps its flag
+    EXPECT_EQ(keyboard_display_keymap_testing::prewarm_calls(), 0);   // and none is made on the input thread
+    _set_provider_if_unset(std::make_shared<AltGrLayoutForDetectorTest>());
+    EXPECT_EQ(query(100), std::optional(true));
+    EXPECT_EQ(query(56), std::optional(false));
+    keyboard_display_keymap_testing::reset();
+}
+
 // The characters a fake Windows layout gives: 'a' for VK_A only.
 class CharactersForDisplayTest : public KeyCharacterLookup
 {
