@@ -177,23 +177,42 @@ TEST_F(X11KeymapProviderTest, DestructionBeforeAnyKeymapReleasesNothing)
     EXPECT_EQ(g_server.disconnects, 0);
 }
 
+// Another thread holds `lock` for this object's life.
+template <typename Lock>
+class LockHeldElsewhere
+{
+public:
+    explicit LockHeldElsewhere(Lock& lock)
+        : _holder([this, &lock] {
+              std::lock_guard held(lock);
+              _held.count_down();
+              _done.wait();
+          })
+    {
+        _held.wait();
+    }
+    ~LockHeldElsewhere()
+    {
+        _done.count_down();
+        _holder.join();
+    }
+
+private:
+    std::latch _held{1};
+    std::latch _done{1};
+    std::thread _holder;
+};
+
 TEST_F(X11KeymapProviderTest, BusyLockMakesLabelsEmptyAndRefreshesSkip)
 {
     provider.refresh();
-    std::latch held(1);
-    std::latch done(1);
-    std::thread holder([&] {
-        std::lock_guard lock(provider.lock_for_testing());
-        held.count_down();
-        done.wait();
-    });
-    held.wait();
-    now = 20.0;
-    EXPECT_EQ(provider.key_label(21), "");
-    provider.refresh();
-    EXPECT_EQ(g_server.compiles, 1);
-    done.count_down();
-    holder.join();
+    {
+        const LockHeldElsewhere busy(provider.lock_for_testing());
+        now = 20.0;
+        EXPECT_EQ(provider.key_label(21), "");
+        provider.refresh();
+        EXPECT_EQ(g_server.compiles, 1);
+    }
     EXPECT_EQ(provider.key_label(21), "y");
 }
 
@@ -215,17 +234,8 @@ TEST_F(X11KeymapProviderTest, LevelThreeNeedsAKeymapAndAFreeLock)
     provider.refresh();
     EXPECT_EQ(provider.key_is_level3_shift(100), std::optional(true));
     EXPECT_EQ(provider.key_is_level3_shift(56), std::optional(false));
-    std::latch held(1);
-    std::latch done(1);
-    std::thread holder([&] {
-        std::lock_guard lock(provider.lock_for_testing());
-        held.count_down();
-        done.wait();
-    });
-    held.wait();
+    const LockHeldElsewhere busy(provider.lock_for_testing());
     EXPECT_EQ(provider.key_is_level3_shift(100), std::nullopt);   // never waits for a refresh
-    done.count_down();
-    holder.join();
 }
 
 TEST(X11KeymapProviderNoDisplayTest, RealLibrariesWithoutAServerStayUnready)
