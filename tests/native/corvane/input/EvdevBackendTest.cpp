@@ -281,6 +281,81 @@ TEST_F(EvdevBackendTest, FollowsPlugAndUnplug)
     EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
 }
 
+// A keyboard that goes while something is down on it (asleep, or re-enumerated after a suspend) never sends the
+// releases. F12 is a marker: it fires 10 under Ctrl, 9 without, and its wait shows the keys before it were read.
+struct UnplugStep {
+    enum Op { Key, Unplug, Capture } op;
+    const char* device = "";
+    int code = 0;
+    int value = 0;
+    std::size_t wait = 0;   // outcomes seen so far, waited for after the step
+};
+struct UnplugCase {
+    const char* name;
+    std::vector<UnplugStep> steps;
+    std::vector<std::pair<int, bool>> seen;
+    int captured;
+};
+void PrintTo(const UnplugCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class EvdevUnplugWhileHeldTest : public EvdevBackendTest, public ::testing::WithParamInterface<UnplugCase> {};
+
+TEST_P(EvdevUnplugWhileHeldTest, WhatTheKeyboardHeldGoesWithIt)
+{
+    constexpr int CTRL = KEYBOARD_NATIVE_MODIFIER_CONTROL;
+    start({{"event0", KEYBOARD}, {"event1", KEYBOARD}}, 2);
+    detector->register_hotkey(1, HotkeySpecification{GameInputDeviceKind::Keyboard, (KEY_X << 16) | CTRL});
+    detector->register_hotkey(2, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_X << 16});
+    detector->register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F << 16});
+    detector->register_hotkey(9, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F12 << 16});
+    detector->register_hotkey(10, HotkeySpecification{GameInputDeviceKind::Keyboard, (KEY_F12 << 16) | CTRL});
+    std::size_t keyboards = 2;
+    for (const UnplugStep& step : GetParam().steps) {
+        if (step.op == UnplugStep::Unplug) {
+            input->unplug(step.device);
+            ASSERT_TRUE(input->wait_devices(--keyboards));
+        } else if (step.op == UnplugStep::Capture) {
+            detector->begin_capture_next_input();
+        } else {
+            input->key(step.device, step.code, step.value);
+        }
+        if (step.wait > 0)
+            events.wait_for(step.wait);
+    }
+    ASSERT_TRUE(events.wait_for(GetParam().seen.size() + 1));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, GetParam().seen);
+    ASSERT_EQ(events.captures.size(), 1u);
+    EXPECT_EQ(events.captures[0].spec.native_code, GetParam().captured);
+}
+
+using S = UnplugStep;
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevUnplugWhileHeldTest, ::testing::Values(
+    UnplugCase{"ModifierGoesWithItsKeyboard",
+               {{S::Key, "event0", KEY_LEFTCTRL, 1}, {S::Key, "event0", KEY_F12, 1}, {S::Key, "event0", KEY_F12, 0, 2},
+                {S::Unplug, "event0"}, {S::Key, "event1", KEY_X, 1}, {S::Key, "event1", KEY_X, 0, 4}, {S::Capture},
+                {S::Key, "event1", KEY_Q, 1}},
+               {{10, true}, {10, false}, {2, true}, {2, false}}, KEY_Q << 16},
+    UnplugCase{"BoundKeyIsReleasedWithItsKeyboard",
+               {{S::Key, "event0", KEY_F, 1, 1}, {S::Unplug, "event0"}, {S::Key, "event1", KEY_F, 1},
+                {S::Key, "event1", KEY_F, 0, 4}, {S::Capture}, {S::Key, "event1", KEY_Q, 1}},
+               {{3, true}, {3, false}, {3, true}, {3, false}}, KEY_Q << 16},
+    UnplugCase{"CapturedKeyIsForgottenWithItsKeyboard",
+               {{S::Capture}, {S::Key, "event0", KEY_F, 1, 1}, {S::Unplug, "event0"}, {S::Key, "event1", KEY_F, 1},
+                {S::Key, "event1", KEY_F, 0}},
+               {{3, true}, {3, false}}, KEY_F << 16},
+    UnplugCase{"TwoKeyboardsHoldingOneModifier",
+               {{S::Key, "event0", KEY_LEFTCTRL, 1}, {S::Key, "event1", KEY_LEFTCTRL, 1},
+                {S::Key, "event1", KEY_F12, 1}, {S::Key, "event1", KEY_F12, 0, 2}, {S::Key, "event0", KEY_LEFTCTRL, 0},
+                {S::Key, "event1", KEY_X, 1}, {S::Key, "event1", KEY_X, 0, 4}, {S::Unplug, "event0"},
+                {S::Key, "event1", KEY_X, 1}, {S::Key, "event1", KEY_X, 0, 6}, {S::Capture},
+                {S::Key, "event1", KEY_Q, 1}},
+               {{10, true}, {10, false}, {1, true}, {1, false}, {1, true}, {1, false}},
+               (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EvdevBackendTest, UnreadableNodeMeansAccessMissing)
 {
     input->plug("event9", SONY_PAD, false);
