@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include <QApplicationStateChangeEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -94,6 +95,19 @@ bool GlobalHotkeysManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (!_qt_key_event_forwarder_installed)
         return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ApplicationStateChange) {
+        // No window of ours has the keyboard: the releases of the keys down now go to another window. Sent on xcb
+        // and Wayland alike; a window's deactivation also comes when focus moves between our own windows.
+        const auto* state_event = dynamic_cast<const QApplicationStateChangeEvent*>(event);
+        if (state_event != nullptr && state_event->applicationState() != Qt::ApplicationActive) {
+            try {
+                _hotkeys_detector->release_injected_keys();
+            } catch (const std::exception& error) {
+                Logger::loge("GlobalHotkeysManager.eventFilter: release_injected_keys failed:", error.what());
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto* key_event = dynamic_cast<const QKeyEvent*>(event);

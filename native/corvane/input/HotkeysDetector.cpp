@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "Common/Utils/AsciiCase.h"
@@ -232,6 +233,13 @@ bool HotkeysDetector::Impl::inject(std::uint32_t scan_code, std::uint32_t virtua
     event.pressed = is_press;
     if (!is_press && is_auto_repeat)
         return _core.holds(event.spec);   // X11 repeats come as release and press pairs: the key stays down
+    {
+        std::lock_guard held(_lock);
+        if (is_press)
+            _injected_held.insert(code);
+        else
+            _injected_held.erase(code);
+    }
     InputOutcome outcome = _core.process(event);
     const bool consumed = outcome.consumed;
     if (!outcome.events.empty() || outcome.capture) {
@@ -241,6 +249,25 @@ bool HotkeysDetector::Impl::inject(std::uint32_t scan_code, std::uint32_t virtua
             _post(std::move(outcome));
     }
     return consumed;
+}
+
+void HotkeysDetector::Impl::release_injected_keys()
+{
+    std::set<int> held;
+    {
+        std::lock_guard locked(_lock);
+        held.swap(_injected_held);
+    }
+    for (int code : held) {
+        const InputEvent release{HotkeySpecification{GameInputDeviceKind::Keyboard, code << 16}, false};
+        InputOutcome outcome = _core.process(release);
+        if (outcome.events.empty())
+            continue;
+        if (_scripted)
+            testing::_deliver_later(shared_from_this(), std::move(outcome));
+        else
+            _post(std::move(outcome));
+    }
 }
 
 HotkeysDetector::HotkeysDetector(Callbacks callbacks, HotkeysDetectorOptions options)
@@ -324,6 +351,11 @@ bool HotkeysDetector::inject_qt_key_event(std::uint32_t native_scan_code, std::u
                                           std::uint32_t native_modifiers, bool is_press, bool is_auto_repeat)
 {
     return _impl->inject(native_scan_code, native_virtual_key, native_modifiers, is_press, is_auto_repeat);
+}
+
+void HotkeysDetector::release_injected_keys()
+{
+    _impl->release_injected_keys();
 }
 
 bool HotkeysDetector::Impl::scripted() const

@@ -60,6 +60,9 @@ public:
     // the dispatch thread. Scan code - 8 is the evdev code; the X11 state bits give the modifiers.
     bool inject_qt_key_event(std::uint32_t native_scan_code, std::uint32_t native_virtual_key,
                              std::uint32_t native_modifiers, bool is_press, bool is_auto_repeat);
+    // GUI thread, when the application's windows lose the keyboard: their key releases then go to another window,
+    // so every key handed over and still down is released here (bound keys give their releases).
+    void release_injected_keys();
 
     class Impl;
 

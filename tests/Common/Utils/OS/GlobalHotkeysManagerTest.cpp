@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <QApplicationStateChangeEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -677,6 +678,25 @@ TEST_F(GlobalHotkeysManagerForwarderTest, ConsumedKeysNeverReachTheWidgetAndDriv
     EXPECT_EQ(probe.pressed, 1);
     send_key(target, QEvent::KeyPress, 48 + 8, false, 0);   // not bound: goes on
     EXPECT_EQ(target.keys, 1);
+}
+
+TEST_F(GlobalHotkeysManagerForwarderTest, KeyHeldWhenTheApplicationIsDeactivatedIsReleased)
+{
+    script::set_keyboard_backend(KeyboardBackendKind::InApp);
+    script::wait_idle();
+    ActionProbe probe;
+    manager().register_hotkeys_for_hotkey_action(7, {KEY_A}, probe.on_pressed(), probe.on_released());
+    KeyTargetForForwarderTest target;
+    send_key(target, QEvent::KeyPress, 30 + 8, false, 0);
+    settle();
+    EXPECT_EQ(probe.pressed, 1);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);   // the release goes to another window
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, orvel_test::load_scaled_ms(2000)));
+    send_key(target, QEvent::KeyPress, 30 + 8, false, 0);   // back in the window: a new press, not a repeat
+    settle();
+    EXPECT_EQ(probe.pressed, 2);
 }
 
 TEST_F(GlobalHotkeysManagerForwarderTest, FailingInjectionLetsTheKeyThrough)

@@ -26,6 +26,7 @@ constexpr int CTRL = KEYBOARD_NATIVE_MODIFIER_CONTROL;
 constexpr std::uint32_t X11_ALT = 0x08;
 constexpr std::uint32_t X11_CTRL = 0x04;
 constexpr int KEY_X = 45;
+constexpr int KEY_Q = 16;
 
 HotkeySpecification _key(int evdev, int flags = 0)
 {
@@ -224,6 +225,22 @@ TEST_F(InWindowDetectorTest, CaptureConsumesItsKeyAndRaisesNoEvent)
     detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false);   // the next press is a hotkey again
     ASSERT_TRUE(seen.wait_for(2));
     EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"capture " + to_string(_key(KEY_X, ALT)), "3 down"}));
+}
+
+TEST_F(InWindowDetectorTest, KeysDownWhenTheWindowsLoseTheKeyboardAreReleased)
+{
+    detector->register_hotkey(7, _key(KEY_X, ALT));
+    detector->begin_capture_next_input();
+    EXPECT_TRUE(detector->inject_qt_key_event(KEY_Q + 8, 'q', 0, true, false));   // captured, its release swallowed
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false));
+    detector->release_injected_keys();   // both releases went to another window
+    detector->release_injected_keys();   // nothing is down any more
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false));
+    detector->begin_capture_next_input();
+    EXPECT_TRUE(detector->inject_qt_key_event(KEY_Q + 8, 'q', 0, true, false));   // a new capture, not a repeat
+    ASSERT_TRUE(seen.wait_for(5));
+    EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"capture " + to_string(_key(KEY_Q)), "7 down", "7 up",
+                                                         "7 down", "capture " + to_string(_key(KEY_Q))}));
 }
 
 TEST_F(InWindowDetectorTest, CancelledCaptureTakesNothing)
