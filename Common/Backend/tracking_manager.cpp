@@ -362,7 +362,7 @@ void TrackingManager::_initialize_tracking_nolock(
     Logger::logd("TrackingManager: OLT reinitialized");
 
     // A new tracker starts from the stored calibration, whatever a run on the one before had reset.
-    _engine_reset_by_unfinished_calibration = false;
+    _engine_changed_by_unfinished_calibration = false;
     _load_stored_calibration_no_lock(*tracker, held);
 
     if (_current_camera_params)
@@ -401,23 +401,23 @@ void TrackingManager::_load_stored_calibration_no_lock(OculithTracker& tracker, 
     }
 }
 
-bool TrackingManager::_run_that_reset_the_engine_ended_unsuccessfully_no_lock(const Held& /*held*/)
+bool TrackingManager::_run_that_changed_the_engine_ended_unsuccessfully_no_lock(const Held& /*held*/)
 {
     // A success clears the mark under _lock, so a run no longer going on here ended otherwise.
-    return _engine_reset_by_unfinished_calibration && !_calibration_flow_controller.is_ongoing();
+    return _engine_changed_by_unfinished_calibration && !_calibration_flow_controller.is_ongoing();
 }
 
 void TrackingManager::_give_back_stored_calibration_no_lock(const Held& held)
 {
-    if (!_engine_reset_by_unfinished_calibration)
+    if (!_engine_changed_by_unfinished_calibration)
         return;
     // Cleared first: a failing engine is told once, not on every frame.
-    _engine_reset_by_unfinished_calibration = false;
+    _engine_changed_by_unfinished_calibration = false;
     const auto tracker = _oculith_tracker.load();
     if (!tracker)
         return;
     try {
-        // The file is current: a success is saved at once, and this run had none.
+        // The file is current: a success is saved at once or before the next run gives the engine samples.
         _load_stored_calibration_no_lock(*tracker, held);
         Logger::logd("TrackingManager: the unfinished calibration gave the engine back its stored calibration");
     } catch (...) {
@@ -497,7 +497,7 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
     if (!tracker)
         return false;
     // An invalidation may come from the engine's thread, which never takes _lock: the next frame gives it back.
-    if (_run_that_reset_the_engine_ended_unsuccessfully_no_lock(held))
+    if (_run_that_changed_the_engine_ended_unsuccessfully_no_lock(held))
         _give_back_stored_calibration_no_lock(held);
     std::optional<ScreenCalibrationInput> screen_calibration_input;
     bool finalize = false;
@@ -507,14 +507,16 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
         finalize = calibration_data->is_current_sample_final();
         screen_calibration_input = calibration_data->screen_calibration_input();
         const bool reset = calibration_data->current_sample_resets_calibration_to_default();
-        if (calibration_data->is_first_sample_of_first_point())
+        if (calibration_data->is_first_sample_of_first_point()) {
             _calibration_flow_controller.set_initial_calibration_timestamp(tracker->get_calibration_timestamp());
-        if (reset) {
-            // A success not yet saved (a quick calibration is saved at the stop) goes to the file first: a run
-            // that ends unfinished gives back what the file holds.
+            // From here the engine holds what this run adds (a five-point run resets it first). A success not yet
+            // saved (a quick calibration is saved at the stop) goes to the file first: a run that ends unfinished
+            // gives back what the file holds.
             _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::SaveRequest, held);
+            _engine_changed_by_unfinished_calibration = true;
+        }
+        if (reset) {
             tracker->reset_calibration();
-            _engine_reset_by_unfinished_calibration = true;
             Logger::logd("TrackingManager: Calibration was reset!");
         }
         initial_calibration_sample_count = tracker->get_calibration_sample_count();
@@ -541,8 +543,8 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
                                      tracker->get_last_calibration_result(), tracker->get_calibration_timestamp());
     if (_calibration_flow_controller.update_from_person_calibration_info(info)) {
         _calibration_pending_to_be_saved = true;
-        _engine_reset_by_unfinished_calibration = false;
-    } else if (_run_that_reset_the_engine_ended_unsuccessfully_no_lock(held)) {
+        _engine_changed_by_unfinished_calibration = false;
+    } else if (_run_that_changed_the_engine_ended_unsuccessfully_no_lock(held)) {
         _give_back_stored_calibration_no_lock(held);   // the final sample failed the calibration
     }
     Logger::logdf("TrackingManager: _process_calibration_and_submit_data_to_tracker_no_lock finished");
@@ -635,7 +637,7 @@ void TrackingManager::stop_calibration()
     _calibration_person_presence_detector.set_enabled_status(false);
     // At once, not at the next frame: the camera may stop with the calibration, and the phone sends no frames.
     Held held(_lock);
-    if (_run_that_reset_the_engine_ended_unsuccessfully_no_lock(held))
+    if (_run_that_changed_the_engine_ended_unsuccessfully_no_lock(held))
         _give_back_stored_calibration_no_lock(held);
 }
 

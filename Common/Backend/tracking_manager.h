@@ -144,9 +144,9 @@ private:
     void _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion occasion, const Held& held);
     // The calibration file into the tracker, or the default where there is none; engine errors reach the caller.
     void _load_stored_calibration_no_lock(OculithTracker& tracker, const Held& held);
-    // The stored calibration back in the engine that a multi-point run reset, once the run is over unsuccessfully.
+    // The stored calibration back in the engine a run gave samples to, once the run is over unsuccessfully.
     void _give_back_stored_calibration_no_lock(const Held& held);
-    bool _run_that_reset_the_engine_ended_unsuccessfully_no_lock(const Held& held);
+    bool _run_that_changed_the_engine_ended_unsuccessfully_no_lock(const Held& held);
     void _start_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _join_keep_alive_thread_bounded_no_lock(const Held& held);
@@ -186,8 +186,9 @@ private:
     std::optional<PreferredAcceleratorInfo> _preferred_accelerator_info;
     std::optional<double> _last_device_frame_timestamp;
     bool _calibration_pending_to_be_saved = false;
-    // A multi-point run reset the engine and has not succeeded (yet): its end must give back the stored calibration.
-    bool _engine_reset_by_unfinished_calibration = false;
+    // A run has given the engine samples (a five-point one reset it first) and has not succeeded (yet): its end
+    // must give back the stored calibration, which also drops the run's samples.
+    bool _engine_changed_by_unfinished_calibration = false;
 
     const NetworkTrackerConnectionCallback _network_tracker_connection_changed_cb;
     CalibrationFlowController _calibration_flow_controller;

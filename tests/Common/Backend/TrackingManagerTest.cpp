@@ -864,8 +864,8 @@ struct AbortedCalibrationCase
     double gaze_y;
 };
 
-class TrackingManagerAbortedCalibrationTest : public TrackingManagerTest,
-                                              public ::testing::WithParamInterface<AbortedCalibrationCase>
+// Calibration runs driven as a user does them: looking at each target while its samples are taken.
+class CalibrationRunsTest : public TrackingManagerTest
 {
 protected:
     static constexpr SyntheticTruth LOOKING_AT_THE_CENTRE{.u = 960.0F, .v = 540.0F};
@@ -882,8 +882,8 @@ protected:
             track(m, timestamp++, truth);
     }
 
-    // A quick (one-point) calibration, looking at its target.
-    void quick_calibration(TrackingManager& m)
+    // A quick (one-point) calibration, looking at its target for `samples` frames (all it takes by default).
+    void quick_calibration(TrackingManager& m, int samples = DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT)
     {
         const auto targets = CalibrationFlowController::_generate_all_calibration_data_points(
             CalibrationNPointMode::OnePoint, 1920, 1080, 0, DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT);
@@ -891,7 +891,7 @@ protected:
         ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::OnePoint));
         m.attempt_advance_calibration();
         m.attempt_advance_calibration();
-        for (int sample = 0; sample < DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT; ++sample)
+        for (int sample = 0; sample < samples; ++sample)
             track(m, timestamp++,
                   SyntheticTruth{.u = static_cast<float>(target.u()), .v = static_cast<float>(target.v())});
     }
@@ -907,6 +907,11 @@ protected:
     }
 
     double timestamp = 1.0;
+};
+
+class TrackingManagerAbortedCalibrationTest : public CalibrationRunsTest,
+                                              public ::testing::WithParamInterface<AbortedCalibrationCase>
+{
 };
 
 TEST_P(TrackingManagerAbortedCalibrationTest, AFivePointCalibrationEndedWithoutSuccessKeepsTheLoadedCorrection)
@@ -971,33 +976,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerAbortedCalibrationTest, ::testing
     [](const auto& info) { return std::string(info.param.name); });
 
 // The flow counts the samples of the calibration under way; a quick calibration resets nothing, so the engine's
-// count must start again over a calibration loaded or just finished.
-TEST_F(TrackingManagerAbortedCalibrationTest, AQuickCalibrationOverALoadedOneSucceeds)
+// count must start again after a calibration loaded, finished or left unfinished.
+enum class BeforeTheQuickOne { LoadedFile, FinishedFivePoint, StoppedQuick, InvalidatedQuick, ReplacedQuick };
+
+std::string _name_of(BeforeTheQuickOne before)
 {
-    scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
-                                           R"("correction":[100,-50],"samples":25,"timestamp":50})");
-    auto& m = make();
-    m.initialize_tracking(camera_pair(), two_screens());
-    quick_calibration(m);
-    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+    switch (before) {
+    case BeforeTheQuickOne::LoadedFile: return "LoadedFile";
+    case BeforeTheQuickOne::FinishedFivePoint: return "FinishedFivePoint";
+    case BeforeTheQuickOne::StoppedQuick: return "StoppedQuick";
+    case BeforeTheQuickOne::InvalidatedQuick: return "InvalidatedQuick";
+    case BeforeTheQuickOne::ReplacedQuick: return "ReplacedQuick";
+    }
+    return "Unknown";
 }
 
-TEST_F(TrackingManagerAbortedCalibrationTest, AQuickCalibrationRightAfterAFivePointOneSucceeds)
+class QuickCalibrationAfterTest : public CalibrationRunsTest,
+                                  public ::testing::WithParamInterface<BeforeTheQuickOne>
 {
+};
+
+TEST_P(QuickCalibrationAfterTest, Succeeds)
+{
+    const BeforeTheQuickOne before = GetParam();
+    if (before == BeforeTheQuickOne::LoadedFile)
+        scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
+                                               R"("correction":[100,-50],"samples":25,"timestamp":50})");
     auto& m = make();
     m.initialize_tracking(camera_pair(), two_screens());
-    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
-    m.attempt_advance_calibration();
-    for (int point = 0; point < 5; ++point)
-        confirm_and_sample(m, point);
-    ASSERT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+    switch (before) {
+    case BeforeTheQuickOne::LoadedFile:
+        break;
+    case BeforeTheQuickOne::FinishedFivePoint:
+        ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+        m.attempt_advance_calibration();
+        for (int point = 0; point < 5; ++point)
+            confirm_and_sample(m, point);
+        ASSERT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 1);
+        break;
+    case BeforeTheQuickOne::StoppedQuick:
+    case BeforeTheQuickOne::InvalidatedQuick:
+    case BeforeTheQuickOne::ReplacedQuick:
+        quick_calibration(m, 3);   // three of its five samples
+        if (before == BeforeTheQuickOne::StoppedQuick)
+            m.stop_calibration();
+        else if (before == BeforeTheQuickOne::InvalidatedQuick)
+            m.invalidate_calibration(CalibrationFailureReason::CameraDisconnected);
+        break;
+    }
+    const int succeeded = statuses(CalibrationStatus::CalibrationSucceeded);
     quick_calibration(m);
-    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 2);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), succeeded + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickCalibrationAfterTest, ::testing::Values(
+    BeforeTheQuickOne::LoadedFile, BeforeTheQuickOne::FinishedFivePoint, BeforeTheQuickOne::StoppedQuick,
+    BeforeTheQuickOne::InvalidatedQuick, BeforeTheQuickOne::ReplacedQuick),
+    [](const auto& info) { return _name_of(info.param); });
 
 // A quick calibration is saved only at the stop: a five-point run that resets the engine keeps it first, so the
 // run's end gives back the calibration the engine had, not the older file.
-TEST_F(TrackingManagerAbortedCalibrationTest, AnUnfinishedRunGivesBackAnUnsavedQuickCalibration)
+TEST_F(CalibrationRunsTest, AnUnfinishedRunGivesBackAnUnsavedQuickCalibration)
 {
     scratch.write_file("calibration.json", R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
                                            R"("correction":[100,-50],"samples":25,"timestamp":50})");
