@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniDocumentRefusalTest, ::testing::Values(
     RefusalCase{"SectionNotClosed", "[A\n", "line 1: a section header without a name or without its closing \"]\""},
     RefusalCase{"InvalidUtf8", "[A]\r\nk = v\r\n\r\nj = \xc3\x28\n", "line 4: the text is not UTF-8"},
     RefusalCase{"InvalidUtf8AfterLoneCarriageReturn", "[A]\rk = \xff\n", "line 2: the text is not UTF-8"},
-    RefusalCase{"Utf16", std::string("\xff\xfe[\0A\0]\0\n\0", 10), "line 1: the text is not UTF-8"}),
+    RefusalCase{"Utf16", std::string("\xff\xfe[\0A\0]\0\n\0", 10), "line 1: the text is not UTF-8"},
+    RefusalCase{"ControlCharactersInSection", "[\x1b[31mA]\n[\x1b[31mA]\n",
+                "line 2: the section [\\x1b[31mA] is given twice"},
+    RefusalCase{"ControlCharactersInKey", "[A]\nk\x1b]0;x\x07 = 1\nK\x1b]0;x\x07 = 2\n",
+                "line 3: the key k\\x1b]0;x\\x07 is given twice in [A]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniDocumentTest, InterpolationDepthIsLimited)
