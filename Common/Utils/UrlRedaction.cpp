@@ -15,6 +15,15 @@ std::size_t _authority_end(std::string_view text, std::size_t at)
     return at;
 }
 
+// A port, then a character no address holds unescaped (a quote or a comma ending the address in JSON or a list):
+// the "@" further on belongs to other text, and there is no password.
+bool _port_then_other_text(std::string_view password)
+{
+    const std::size_t digits = password.find_first_not_of("0123456789");
+    return digits != 0 && digits != std::string_view::npos
+           && std::string_view("\"',<>{}|\\^`").find(password[digits]) != std::string_view::npos;
+}
+
 }   // namespace
 
 std::string redact_url_passwords(std::string_view text)
@@ -29,7 +38,8 @@ std::string redact_url_passwords(std::string_view text)
         // Up to the last "@": parsers differ on an unescaped one inside the password, so hide all they may take.
         const std::size_t at = authority.rfind('@');
         const std::size_t colon = at == std::string_view::npos ? at : authority.substr(0, at).find(':');
-        if (colon != std::string_view::npos && colon + 1 < at) {
+        if (colon != std::string_view::npos && colon + 1 < at
+            && !_port_then_other_text(authority.substr(colon + 1, at - colon - 1))) {
             out.append(text.substr(copied, start + colon + 1 - copied));
             out.append(REDACTED_URL_PASSWORD);
             copied = start + at;

@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeedConfigRedactTest, ::testing::Values(
     RedactCase{"PasswordUpToTheLastAt", "", "https://u:p@ss\"x@f/a", "https://u:<redacted-password>@f/a"},
     RedactCase{"UserWithoutPassword", "", "https://u@f/", "https://u@f/"},
     RedactCase{"EmptyPassword", "", "https://u:@f/", "https://u:@f/"},
-    RedactCase{"AtOnlyInPath", "", "https://f:80/a:b@c", "https://f:80/a:b@c"}),
+    RedactCase{"AtOnlyInPath", "", "https://f:80/a:b@c", "https://f:80/a:b@c"},
+    RedactCase{"PortThenAnotherFieldWithAt", "", R"({"feed":"http://host:8080","contact":"ops@example.org"})",
+               R"({"feed":"http://host:8080","contact":"ops@example.org"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FeedConfigTest, LoggingUrlShowsMarkersWhereSecretsStood)
