@@ -1,6 +1,5 @@
 #include "Common/Utils/AtomicFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <system_error>
@@ -8,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Common/Utils/MkstempLeftovers.h"
 #include "Common/Utils/RegularFile.h"
 
 int FileOperations::open(const char* path, int flags, mode_t mode)
@@ -125,33 +125,6 @@ std::string _random_characters(std::size_t count)
     return out;
 }
 
-bool _is_random_temporary_name(std::string_view name, const AtomicWriteOptions& options)
-{
-    if (name.size() != options.temp_prefix.size() + RANDOM_NAME_LENGTH + options.temp_suffix.size()
-        || !name.starts_with(options.temp_prefix) || !name.ends_with(options.temp_suffix))
-        return false;
-    const std::string_view random = name.substr(options.temp_prefix.size(), RANDOM_NAME_LENGTH);
-    return std::all_of(random.begin(), random.end(),
-                       [](char c) { return RANDOM_NAME_ALPHABET.find(c) != std::string_view::npos; });
-}
-
-// A random name is never reused, so nothing else takes a killed write's file away. Links and what is not ours are
-// left be; a leftover that cannot be removed now is tried again at the next write.
-void _remove_stale_random_temporaries(const std::filesystem::path& folder, const AtomicWriteOptions& options,
-                                      FileOperations& operations)
-{
-    std::error_code error;
-    for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
-         entries.increment(error)) {
-        const std::filesystem::path& path = entries->path();
-        if (!_is_random_temporary_name(path.filename().string(), options))
-            continue;
-        struct stat info {};
-        if (operations.lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
-            operations.unlink(path.c_str());
-    }
-}
-
 // Owns the temporary file until it has been renamed: closes and removes it on every other way out.
 class TemporaryFile
 {
@@ -194,7 +167,9 @@ public:
             return;
         }
         if (options.remove_stale_temporaries)
-            _remove_stale_random_temporaries(folder, options, _operations);
+            // A random name is never reused, so nothing else takes a killed write's file away.
+            remove_leftover_temporaries(folder, options.temp_prefix, RANDOM_NAME_LENGTH, RANDOM_NAME_ALPHABET,
+                                        options.temp_suffix);
         for (int attempt = 0; attempt < RANDOM_NAME_ATTEMPTS; ++attempt) {
             const std::filesystem::path path =
                 folder / (options.temp_prefix + _random_characters(RANDOM_NAME_LENGTH) + options.temp_suffix);

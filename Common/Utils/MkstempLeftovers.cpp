@@ -10,31 +10,29 @@
 namespace {
 
 constexpr std::size_t MKSTEMP_RANDOM_LENGTH = 6;
+constexpr std::string_view MKSTEMP_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool _is_mkstemp_character(char c)
+bool _is_leftover_name(std::string_view name, std::string_view prefix, std::size_t random_length,
+                       std::string_view random_alphabet, std::string_view suffix)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-bool _is_leftover_name(std::string_view name, std::string_view prefix, std::string_view suffix)
-{
-    if (name.size() != prefix.size() + MKSTEMP_RANDOM_LENGTH + suffix.size() || !name.starts_with(prefix)
+    if (name.size() != prefix.size() + random_length + suffix.size() || !name.starts_with(prefix)
         || !name.ends_with(suffix))
         return false;
-    const std::string_view random = name.substr(prefix.size(), MKSTEMP_RANDOM_LENGTH);
-    return std::all_of(random.begin(), random.end(), _is_mkstemp_character);
+    const std::string_view random = name.substr(prefix.size(), random_length);
+    return std::all_of(random.begin(), random.end(),
+                       [random_alphabet](char c) { return random_alphabet.find(c) != std::string_view::npos; });
 }
 
 }   // namespace
 
-void remove_mkstemp_leftovers(
-    const std::filesystem::path& folder, std::string_view prefix, std::string_view suffix) noexcept
+void remove_leftover_temporaries(const std::filesystem::path& folder, std::string_view prefix,
+    std::size_t random_length, std::string_view random_alphabet, std::string_view suffix) noexcept
 try {
     std::error_code error;
     for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
          entries.increment(error)) {
         const std::filesystem::path& path = entries->path();
-        if (!_is_leftover_name(path.filename().string(), prefix, suffix))
+        if (!_is_leftover_name(path.filename().string(), prefix, random_length, random_alphabet, suffix))
             continue;
         struct stat info = {};
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
@@ -42,4 +40,10 @@ try {
     }
 } catch (...) {
     // Only an allocation can fail here; the leftovers wait for the next write.
+}
+
+void remove_mkstemp_leftovers(
+    const std::filesystem::path& folder, std::string_view prefix, std::string_view suffix) noexcept
+{
+    remove_leftover_temporaries(folder, prefix, MKSTEMP_RANDOM_LENGTH, MKSTEMP_ALPHABET, suffix);
 }

@@ -9,3 +9,7 @@
 // the next call. Never throws.
 void remove_mkstemp_leftovers(
     const std::filesystem::path& folder, std::string_view prefix, std::string_view suffix) noexcept;
+
+// The same for any writer's form: `prefix`, `random_length` characters of `random_alphabet`, then `suffix`.
+void remove_leftover_temporaries(const std::filesystem::path& folder, std::string_view prefix,
+    std::size_t random_length, std::string_view random_alphabet, std::string_view suffix) noexcept;
