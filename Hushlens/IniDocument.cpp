@@ -39,13 +39,14 @@ std::string _lower(std::string_view text)
     return lowered;
 }
 
-// The line of the first byte that is not UTF-8, counted as _split_lines counts; the text is known to hold one.
+// The line of the first byte that is not UTF-8 or is a NUL, counted as _split_lines counts; the text is known to
+// hold one.
 std::size_t _first_invalid_utf8_line(std::string_view text)
 {
     std::size_t line = 1;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::optional<py_text::CodePoint> code = py_text::next_code_point(text, pos);
-        if (!code)
+        if (!code || text[pos] == '\0')
             break;
         if (text[pos] == '\n' || (text[pos] == '\r' && (pos + 1 >= text.size() || text[pos + 1] != '\n')))
             ++line;
@@ -82,7 +83,8 @@ std::optional<IniDocument> IniDocument::parse(std::string_view text, std::string
             *why = "line " + std::to_string(line_number) + ": " + reason;
         return std::nullopt;
     };
-    if (!py_text::is_valid_utf8(text)) {
+    // UTF-16 without a byte order mark is valid UTF-8 byte for byte; its NULs give it away, and no text holds one.
+    if (!py_text::is_valid_utf8(text) || text.find('\0') != std::string_view::npos) {
         line_number = _first_invalid_utf8_line(text);
         return refuse("the text is not UTF-8");
     }
