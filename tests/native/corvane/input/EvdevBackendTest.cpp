@@ -97,6 +97,12 @@ public:
             held, orvel_test::load_scaled(std::chrono::seconds(5)), [&] { return _changes > 0 && _devices == count; });
     }
 
+    int changes()
+    {
+        std::lock_guard held(_lock);
+        return _changes;
+    }
+
 private:
     std::filesystem::path _dir;
     std::mutex _lock;   // guards the table and the counts
@@ -113,6 +119,14 @@ struct Events {
     std::condition_variable changed;
     std::vector<std::pair<int, bool>> seen;
     std::vector<CapturedInput> captures;
+    bool holding = false;   // the backend's thread waits in its next event until this is cleared
+
+    void hold(bool on)
+    {
+        std::lock_guard held(lock);
+        holding = on;
+        changed.notify_all();
+    }
 
     bool wait_for(std::size_t count)
     {
@@ -137,9 +151,11 @@ protected:
             input->plug(name, info);
         detector = std::make_unique<HotkeysDetector>(
             HotkeysDetector::Callbacks{[this](int id, bool pressed) {
-                                           std::lock_guard held(events.lock);
+                                           std::unique_lock held(events.lock);
                                            events.seen.emplace_back(id, pressed);
                                            events.changed.notify_all();
+                                           events.changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(5)),
+                                                                   [this] { return !events.holding; });
                                        },
                                        [this](const CapturedInput& capture) {
                                            std::lock_guard held(events.lock);
@@ -279,6 +295,28 @@ TEST_F(EvdevBackendTest, FollowsPlugAndUnplug)
     input->unplug("event4");
     ASSERT_TRUE(input->wait_devices(0));
     EXPECT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
+}
+
+TEST_F(EvdevBackendTest, DeviceGoneInTheRoundOfItsReadIsRemovedOnce)
+{
+    start({{"event0", KEYBOARD}}, 1);
+    detector->register_hotkey(9, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F12 << 16});
+    // The backend's thread waits in the press while the keyboard gets more input and goes: its next round finds
+    // both the removal and the input to read.
+    events.hold(true);
+    input->key("event0", KEY_F12, 1);
+    ASSERT_TRUE(events.wait_for(1));
+    input->key("event0", KEY_F12, 0);
+    input->unplug("event0");
+    const int changes = input->changes();
+    events.hold(false);
+    ASSERT_TRUE(input->wait_devices(0));
+    input->plug("event1", MOUSE);   // a marker: the round of the removal is over once it is seen
+    ASSERT_TRUE(input->wait_devices(1));
+    EXPECT_EQ(input->changes(), changes + 2);
+    ASSERT_TRUE(events.wait_for(2));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{9, true}, {9, false}}));
 }
 
 // A keyboard that goes while something is down on it (asleep, or re-enumerated after a suspend) never sends the
