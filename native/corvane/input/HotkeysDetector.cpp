@@ -188,6 +188,15 @@ void HotkeysDetector::Impl::stop()
         x11->stop();
     if (evdev)
         evdev->stop();
+    // Nothing reports the releases of what is down now: they are given here, and the dispatch drains its queue
+    // before it ends.
+    {
+        std::lock_guard held(_lock);
+        _injected_held.clear();
+    }
+    InputOutcome released = _core.release_all();
+    if (!released.events.empty())
+        _post(std::move(released));
     _dispatch.stop(INPUT_THREAD_STOP_LIMIT_MS, [this] { _queue_changed.notify_all(); });
     log_line(logging::LogSeverity::INFO, "detector stopped");
 }
@@ -224,17 +233,23 @@ bool HotkeysDetector::Impl::inject(std::uint32_t scan_code, std::uint32_t virtua
         if (testing::_inject_throws())
             throw std::runtime_error("HotkeysDetector.inject_qt_key_event: scripted failure");
     }
-    if (active_keyboard_backend() != KeyboardBackendKind::InApp || scan_code < 8)
+    if (scan_code < 8)
         return false;
     const int code = static_cast<int>(scan_code) - 8;
     InputEvent event;
     event.spec = HotkeySpecification{GameInputDeviceKind::Keyboard,
                                      (code << 16) | modifier_flags_from_x11_state(modifiers)};
     event.pressed = is_press;
+    const bool in_window = active_keyboard_backend() == KeyboardBackendKind::InApp;
+    // X11 repeats come as release and press pairs: the key stays down.
     if (!is_press && is_auto_repeat)
-        return _core.holds(event.spec);   // X11 repeats come as release and press pairs: the key stays down
+        return in_window && _core.holds(event.spec);
     {
         std::lock_guard held(_lock);
+        // Once another backend has the keys, only the releases of keys pressed here are still ours: the new
+        // backend never saw those presses and may never see their releases.
+        if (!in_window && (is_press || _injected_held.count(code) == 0))
+            return false;
         if (is_press)
             _injected_held.insert(code);
         else

@@ -43,7 +43,8 @@ public:
 
     void set_qt_platform_name(const std::string& name);   // once, before start(); Qt's platform name or ""
     bool start();
-    void stop();   // joins the threads with a time limit; may come twice
+    void stop();   // releases what is held (bound inputs give their releases), joins the threads with a time limit;
+                   // may come twice
 
     bool register_hotkey(int hotkey_detection_id, const HotkeySpecification& spec);
     bool unregister_hotkey(int hotkey_detection_id);   // false for an id never registered
@@ -56,8 +57,8 @@ public:
     GamepadRuntimeStatus gamepad_runtime_status() const;
 
     // GUI thread, for each key press and release of the application's windows. Only with the InApp backend are
-    // these keys taken: true (consumed) for a key that matches a binding or ends a capture; the callbacks follow on
-    // the dispatch thread. Scan code - 8 is the evdev code; the X11 state bits give the modifiers.
+    // these keys taken, and after it the releases of keys it took: true (consumed) for a key that matches a binding
+    // or ends a capture; the callbacks follow on the dispatch thread. Scan code - 8 is the evdev code; the X11 state bits give the modifiers.
     bool inject_qt_key_event(std::uint32_t native_scan_code, std::uint32_t native_virtual_key,
                              std::uint32_t native_modifiers, bool is_press, bool is_auto_repeat);
     // GUI thread, when the application's windows lose the keyboard: their key releases then go to another window,

@@ -83,6 +83,19 @@ bool DetectorCore::holds(const HotkeySpecification& spec) const
     return found != _held.end() && !found->second.empty();
 }
 
+InputOutcome DetectorCore::release_all()
+{
+    InputOutcome outcome;
+    std::lock_guard held(_lock);
+    for (const auto& [key, ids] : _held)
+        for (int id : ids)
+            outcome.events.emplace_back(id, false);
+    outcome.consumed = !outcome.events.empty();
+    _held.clear();
+    _captured_held.clear();
+    return outcome;
+}
+
 InputOutcome DetectorCore::process(const InputEvent& event)
 {
     InputOutcome outcome;

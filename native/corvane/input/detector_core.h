@@ -38,6 +38,8 @@ public:
     bool capture_pending() const;
 
     InputOutcome process(const InputEvent& event);
+    // Lets go of every held input, for a detector whose backends stop: the bound ones give their releases.
+    InputOutcome release_all();
     // Whether the input is down and was taken (it matched a binding or ended a capture).
     bool holds(const HotkeySpecification& spec) const;
 

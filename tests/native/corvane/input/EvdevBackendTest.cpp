@@ -394,6 +394,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvdevUnplugWhileHeldTest, ::testing::Values(
                (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a device holds when the detector stops (a restart, the quit) gets no release from it any more.
+struct StopCase { const char* name; EvdevDeviceInfo device; int code; HotkeySpecification binding; };
+void PrintTo(const StopCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class EvdevStopWhileHeldTest : public EvdevBackendTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(EvdevStopWhileHeldTest, WhatADeviceHoldsIsReleasedAtTheStop)
+{
+    start({{"event0", GetParam().device}}, 1);
+    detector->register_hotkey(4, GetParam().binding);
+    input->key("event0", GetParam().code, 1);
+    ASSERT_TRUE(events.wait_for(1));
+    detector->stop();
+    ASSERT_TRUE(events.wait_for(2));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{4, true}, {4, false}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevStopWhileHeldTest, ::testing::Values(
+    StopCase{"KeyboardKey", KEYBOARD, KEY_F, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F << 16}},
+    StopCase{"MouseButton", MOUSE, BTN_SIDE,
+             HotkeySpecification{GameInputDeviceKind::Mouse, 0, KzGameInputLabel::GameInputLabelNone, 8}},
+    StopCase{"PadButton", XBOX_PAD, BTN_SOUTH,
+             HotkeySpecification{GameInputDeviceKind::Gamepad, 0, KzGameInputLabel::GameInputLabelXboxA, 1,
+                                 XBOX_PAD.vendor, XBOX_PAD.product}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A keyboard that becomes readable takes the keys from the window: the release of a key pressed there still ends
+// its binding.
+TEST_F(EvdevBackendTest, KeyPressedInTheWindowBeforeAKeyboardAppearsIsReleased)
+{
+    start({}, 0);
+    ASSERT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
+    detector->register_hotkey(7, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_X << 16});
+    EXPECT_TRUE(detector->inject_qt_key_event(KEY_X + 8, 'x', 0, true, false));
+    ASSERT_TRUE(events.wait_for(1));
+    input->plug("event4", KEYBOARD);   // another keyboard: the one holding X stays unreadable
+    ASSERT_TRUE(input->wait_devices(1));
+    ASSERT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::LinuxEvdev);
+    EXPECT_TRUE(detector->inject_qt_key_event(KEY_X + 8, 'x', 0, false, false));
+    EXPECT_FALSE(detector->inject_qt_key_event(KEY_X + 8, 'x', 0, true, false));   // the window's keys are not ours now
+    ASSERT_TRUE(events.wait_for(2));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{7, true}, {7, false}}));
+}
+
 TEST_F(EvdevBackendTest, UnreadableNodeMeansAccessMissing)
 {
     input->plug("event9", SONY_PAD, false);

@@ -243,6 +243,23 @@ TEST_F(InWindowDetectorTest, KeysDownWhenTheWindowsLoseTheKeyboardAreReleased)
                                                          "7 down", "capture " + to_string(_key(KEY_Q))}));
 }
 
+TEST_F(InWindowDetectorTest, KeysDownWhenTheDetectorStopsAreReleased)
+{
+    detector->register_hotkey(7, _key(KEY_X, ALT));
+    detector->begin_capture_next_input();
+    EXPECT_TRUE(detector->inject_qt_key_event(KEY_Q + 8, 'q', 0, true, false));
+    EXPECT_TRUE(detector->inject_qt_key_event(SCAN_X, 'x', X11_ALT, true, false));
+    ASSERT_TRUE(seen.wait_for(2));
+    detector->stop();   // the releases will not reach a stopped detector
+    ASSERT_TRUE(seen.wait_for(3));
+    detector->start();
+    detector->begin_capture_next_input();
+    EXPECT_TRUE(detector->inject_qt_key_event(KEY_Q + 8, 'q', 0, true, false));   // a new capture, not a repeat
+    ASSERT_TRUE(seen.wait_for(4));
+    EXPECT_EQ(seen.snapshot(), (std::vector<std::string>{"capture " + to_string(_key(KEY_Q)), "7 down", "7 up",
+                                                         "capture " + to_string(_key(KEY_Q))}));
+}
+
 TEST_F(InWindowDetectorTest, CancelledCaptureTakesNothing)
 {
     detector->begin_capture_next_input();
