@@ -65,10 +65,18 @@ void GlobalHotkeysManager::_refresh_qt_key_event_forwarder()
         std::lock_guard held(_lock);
         should_be_installed = _is_keyboard_capture_active || backend == KeyboardBackendKind::InApp;
     }
-    if (should_be_installed && !_qt_key_event_forwarder_installed)
+    if (should_be_installed && !_qt_key_event_forwarder_installed) {
         _install_qt_key_event_forwarder();
-    else if (!should_be_installed && _qt_key_event_forwarder_installed)
+    } else if (!should_be_installed && _qt_key_event_forwarder_installed) {
         _remove_qt_key_event_forwarder();
+        // Another backend has the keys: the releases of those down in our windows will not come through here.
+        try {
+            _hotkeys_detector->release_injected_keys();
+        } catch (const std::exception& error) {
+            Logger::loge("GlobalHotkeysManager._refresh_qt_key_event_forwarder: release_injected_keys failed:",
+                         error.what());
+        }
+    }
 }
 
 void GlobalHotkeysManager::_install_qt_key_event_forwarder()

@@ -699,6 +699,25 @@ TEST_F(GlobalHotkeysManagerForwarderTest, KeyHeldWhenTheApplicationIsDeactivated
     EXPECT_EQ(probe.pressed, 2);
 }
 
+TEST_F(GlobalHotkeysManagerForwarderTest, KeyHeldWhenTheForwarderGoesIsReleased)
+{
+    script::set_keyboard_backend(KeyboardBackendKind::InApp);
+    script::wait_idle();
+    ActionProbe probe;
+    manager().register_hotkeys_for_hotkey_action(7, {KEY_A}, probe.on_pressed(), probe.on_released());
+    KeyTargetForForwarderTest target;
+    send_key(target, QEvent::KeyPress, 30 + 8, false, 0);
+    settle();
+    EXPECT_EQ(probe.pressed, 1);
+    script::set_keyboard_backend(KeyboardBackendKind::LinuxEvdev);   // a keyboard became readable
+    script::wait_idle();
+    manager().cancel_capture();   // a refresh point: the release will not come through the window any more
+    EXPECT_FALSE(manager()._is_qt_key_event_forwarder_installed());
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, orvel_test::load_scaled_ms(2000)));
+    EXPECT_EQ(probe.pressed, 1);
+}
+
 TEST_F(GlobalHotkeysManagerForwarderTest, FailingInjectionLetsTheKeyThrough)
 {
     script::set_keyboard_backend(KeyboardBackendKind::InApp);
