@@ -258,7 +258,7 @@ bool GlobalHotkeysManager::register_hotkeys_for_hotkey_action(int action_id,
     const std::size_t count = std::min<std::size_t>(hotkey_specifications.size(), MAX_BINDINGS_PER_ACTION);
     Logger::logd("register_hotkeys_for_hotkey_action: action_id=" + std::to_string(action_id));
     std::unique_lock held(_lock);
-    _unregister_hotkey_no_lock(action_id, held);
+    const bool hold_ended = _unregister_hotkey_no_lock(action_id, held);
     _action_id_to_pressed_callback[action_id] = std::move(callback_pressed);
     _action_id_to_released_callback[action_id] = std::move(callback_released);
     _action_id_to_pressed_hotkey_detection_ids[action_id];
@@ -279,6 +279,9 @@ bool GlobalHotkeysManager::register_hotkeys_for_hotkey_action(int action_id,
         (void)_hotkeys_detector->register_hotkey(detection_id, spec);
         _hotkey_spec_to_hotkey_detection_id[spec] = detection_id;
     }
+    held.unlock();
+    if (hold_ended)
+        _start_debounced_releases({action_id});
     return true;
 }
 
@@ -290,18 +293,37 @@ bool GlobalHotkeysManager::_unregister_hotkey_no_lock(int action_id, const std::
     std::erase_if(_hotkey_spec_to_hotkey_detection_id, [&](const auto& entry) {
         return std::find(ids.begin(), ids.end(), entry.second) != ids.end();
     });
+    // The detector forgets the ids with their held keys, so no release of theirs will come: a hold action ends
+    // here rather than stay on. Whether the action comes back, and with which keys, is not known yet.
+    bool hold_ended = false;
     if (const auto pressed = _action_id_to_pressed_hotkey_detection_ids.find(action_id);
-        pressed != _action_id_to_pressed_hotkey_detection_ids.end())
+        pressed != _action_id_to_pressed_hotkey_detection_ids.end() && !pressed->second.empty()) {
         pressed->second.clear();
+        hold_ended = _action_ids_with_debounced_release_armed.insert(action_id).second;
+    }
+    const auto released = _action_id_to_released_callback.find(action_id);
+    const bool release_owed = _action_ids_with_debounced_release_armed.contains(action_id);
+    if (release_owed && released != _action_id_to_released_callback.end())
+        _action_id_to_owed_released_callback[action_id] = released->second;
     _action_id_to_pressed_callback.erase(action_id);
     _action_id_to_released_callback.erase(action_id);
-    return true;
+    return hold_ended;
+}
+
+void GlobalHotkeysManager::_start_debounced_releases(const std::vector<int>& action_ids)
+{
+    for (const int action_id : action_ids)
+        emit _debounced_release_control_signal(action_id, true);
 }
 
 bool GlobalHotkeysManager::unregister_hotkey_bindings(int action_id)
 {
     std::unique_lock held(_lock);
-    return _unregister_hotkey_no_lock(action_id, held);
+    const bool hold_ended = _unregister_hotkey_no_lock(action_id, held);
+    held.unlock();
+    if (hold_ended)
+        _start_debounced_releases({action_id});
+    return true;
 }
 
 void GlobalHotkeysManager::clear()
@@ -312,8 +334,12 @@ void GlobalHotkeysManager::clear()
         action_ids.insert(action_id);
     for (const auto& [action_id, callback] : _action_id_to_released_callback)
         action_ids.insert(action_id);
+    std::vector<int> holds_ended;
     for (const int action_id : action_ids)
-        _unregister_hotkey_no_lock(action_id, held);
+        if (_unregister_hotkey_no_lock(action_id, held))
+            holds_ended.push_back(action_id);
+    held.unlock();
+    _start_debounced_releases(holds_ended);
 }
 
 void GlobalHotkeysManager::block_all_hotkeys_callbacks(bool block)
@@ -396,6 +422,7 @@ void GlobalHotkeysManager::_on_hotkey_detector_event(int hotkey_detection_id, bo
             }
             if (armed) {
                 _action_ids_with_debounced_release_armed.erase(action_id);
+                _action_id_to_owed_released_callback.erase(action_id);
                 should_cancel = true;
             }
         } else if (pressed_ids.erase(hotkey_detection_id) > 0 && pressed_ids.empty()) {
@@ -440,11 +467,14 @@ void GlobalHotkeysManager::_call_debounced_action_release_event_cb(int action_id
         // The armed set, not the timer, decides: a late cancel finds nothing armed.
         if (_action_ids_with_debounced_release_armed.erase(action_id) == 0)
             return;
+        const auto owed = _action_id_to_owed_released_callback.extract(action_id);
         if (const auto pressed = _action_id_to_pressed_hotkey_detection_ids.find(action_id);
             pressed != _action_id_to_pressed_hotkey_detection_ids.end() && !pressed->second.empty())
             return;
         if (const auto found = _action_id_to_released_callback.find(action_id); found != _action_id_to_released_callback.end())
             released = found->second;
+        else if (!owed.empty())
+            released = owed.mapped();   // the action went before its release was given
     }
     if (released)
         released();

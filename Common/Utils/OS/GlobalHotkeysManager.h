@@ -142,7 +142,8 @@ public:
 
     // Bindings and dispatch. Replaces the action's bindings and callbacks; slot i of the list (at most three) is
     // detection id action_id * 3 + i; an unbound slot and a specification another slot or action holds are
-    // skipped. Always true. Any thread.
+    // skipped. An action whose binding is down when it is unregistered (or replaced) gets its release then, after
+    // the debounce, with its released callback of the moment unless a new one is registered. Always true. Any thread.
     bool register_hotkeys_for_hotkey_action(int action_id,
                                             const std::vector<corvane::input::HotkeySpecification>& hotkey_specifications,
                                             Callback callback_pressed, Callback callback_released = {});
@@ -238,7 +239,10 @@ signals:
     void _hotkey_capture_received_signal(const corvane::input::CapturedInput& capture);
 
 private:
+    // True when the action's bindings were down: its hold ends here, and its debounced release is to be started
+    // once the lock is let go.
     bool _unregister_hotkey_no_lock(int action_id, const std::unique_lock<std::mutex>& held);
+    void _start_debounced_releases(const std::vector<int>& action_ids);
 
     std::unique_ptr<corvane::input::HotkeysDetector> _hotkeys_detector;
     mutable std::mutex _lock;   // guards the tables, the block flag and the capture state below
@@ -248,6 +252,8 @@ private:
     std::unordered_map<corvane::input::HotkeySpecification, int> _hotkey_spec_to_hotkey_detection_id;
     bool _callbacks_blocked = false;
     std::set<int> _action_ids_with_debounced_release_armed;
+    // The released callback of an action unregistered while its release was owed, for when no other is registered.
+    std::map<int, Callback> _action_id_to_owed_released_callback;
     HotkeyCaptureCallback _hotkey_capture_callback;
     bool _is_keyboard_capture_active = false;
     bool _stopped = false;

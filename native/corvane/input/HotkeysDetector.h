@@ -58,7 +58,8 @@ public:
 
     // GUI thread, for each key press and release of the application's windows. Only with the InApp backend are
     // these keys taken, and after it the releases of keys it took: true (consumed) for a key that matches a binding
-    // or ends a capture; the callbacks follow on the dispatch thread. Scan code - 8 is the evdev code; the X11 state bits give the modifiers.
+    // or ends a capture; the callbacks follow on the dispatch thread. Scan code - 8 is the evdev code; the X11 state
+    // bits give the modifiers.
     bool inject_qt_key_event(std::uint32_t native_scan_code, std::uint32_t native_virtual_key,
                              std::uint32_t native_modifiers, bool is_press, bool is_auto_repeat);
     // GUI thread, when the application's windows lose the keyboard: their key releases then go to another window,

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -372,7 +373,7 @@ TEST_F(GlobalHotkeysManagerDispatchTest, ReRegisteringWhileAReleaseIsPendingCall
     EXPECT_EQ(old_probe.released, 0);
 }
 
-TEST_F(GlobalHotkeysManagerDispatchTest, UnregisteringWhileAReleaseIsPendingCallsNothing)
+TEST_F(GlobalHotkeysManagerDispatchTest, UnregisteringWhileAReleaseIsPendingStillCallsItsReleasedCallback)
 {
     ActionProbe probe;
     manager().register_hotkeys_for_hotkey_action(3, {KEY_A}, probe.on_pressed(), probe.on_released());
@@ -381,11 +382,66 @@ TEST_F(GlobalHotkeysManagerDispatchTest, UnregisteringWhileAReleaseIsPendingCall
     EXPECT_TRUE(manager().unregister_hotkey_bindings(3));
     QCoreApplication::processEvents();
     manager()._call_debounced_action_release_event_cb(3);
-    EXPECT_EQ(probe.released, 0);
+    EXPECT_EQ(probe.released, 1);   // a hold action is never left on
     EXPECT_FALSE(manager()._is_release_armed(3));
+    manager()._call_debounced_action_release_event_cb(3);
+    EXPECT_EQ(probe.released, 1);
     manager()._on_hotkey_detector_event(9, true);
     EXPECT_EQ(probe.pressed, 1);
 }
+
+// A binding down while its action is unregistered (a settings change registers every action again) gets no release
+// from the detector: the hold ends at the unregistration, once, and a press after it is a new one.
+struct HeldAtUnregistrationCase {
+    const char* name;
+    std::function<void(GlobalHotkeysManager& manager, ActionProbe& probe)> change;
+    int pressed_at_the_next_press;
+};
+void PrintTo(const HeldAtUnregistrationCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class GlobalHotkeysManagerHeldAtUnregistrationTest : public HotkeysManagerFixture,
+                                                      public ::testing::WithParamInterface<HeldAtUnregistrationCase> {};
+
+TEST_P(GlobalHotkeysManagerHeldAtUnregistrationTest, TheHoldEndsOnce)
+{
+    ActionProbe probe;
+    manager().register_hotkeys_for_hotkey_action(7, {KEY_A}, probe.on_pressed(), probe.on_released());
+    script::press(KEY_A);
+    settle();
+    ASSERT_EQ(probe.pressed, 1);
+    GetParam().change(manager(), probe);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return probe.released == 1; }, orvel_test::load_scaled_ms(2000)));
+    script::release(KEY_A);
+    script::press(KEY_A);
+    settle();
+    EXPECT_EQ(probe.pressed, GetParam().pressed_at_the_next_press);
+    EXPECT_FALSE(manager()._is_release_armed(7));
+    EXPECT_EQ(probe.released, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GlobalHotkeysManagerHeldAtUnregistrationTest, ::testing::Values(
+    HeldAtUnregistrationCase{"RegisteredAgain", [](GlobalHotkeysManager& manager, ActionProbe& probe) {
+        manager.clear();
+        manager.register_hotkeys_for_hotkey_action(7, {KEY_A}, probe.on_pressed(), probe.on_released());
+    }, 2},
+    HeldAtUnregistrationCase{"RegisteredWithAnotherKey", [](GlobalHotkeysManager& manager, ActionProbe& probe) {
+        manager.register_hotkeys_for_hotkey_action(7, {KEY_B}, probe.on_pressed(), probe.on_released());
+    }, 1},
+    HeldAtUnregistrationCase{"Unregistered", [](GlobalHotkeysManager& manager, ActionProbe&) {
+        manager.unregister_hotkey_bindings(7);
+    }, 1},
+    HeldAtUnregistrationCase{"ReleasedWhileBlockedThenRegisteredAgain", [](GlobalHotkeysManager& manager,
+                                                                           ActionProbe& probe) {
+        manager.block_all_hotkeys_callbacks(true);
+        script::release(KEY_A);   // ignored: the binding still counts as down
+        script::wait_idle();
+        manager.clear();
+        manager.register_hotkeys_for_hotkey_action(7, {KEY_A}, probe.on_pressed(), probe.on_released());
+        manager.block_all_hotkeys_callbacks(false);
+    }, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalHotkeysManagerDispatchTest, ClearUnregistersEveryActionAndStopMayComeTwice)
 {
