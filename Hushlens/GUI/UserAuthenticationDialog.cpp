@@ -32,6 +32,23 @@ int _whole(double value)
     return static_cast<int>(std::trunc(value));
 }
 
+// The longest address mail takes. The pattern's nested repetition costs the square of the length, and it runs at each
+// key: a pasted page of text would stall the window half a second a key.
+constexpr qsizetype MAX_EMAIL_LENGTH = 254;
+
+class EmailValidator final : public QRegularExpressionValidator
+{
+public:
+    using QRegularExpressionValidator::QRegularExpressionValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        if (input.size() > MAX_EMAIL_LENGTH)
+            return Invalid;
+        return QRegularExpressionValidator::validate(input, position);
+    }
+};
+
 }   // namespace
 
 const QString UserAuthenticationDialog::EMAIL_PATTERN = QStringLiteral(
@@ -105,7 +122,7 @@ UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
 {
     qRegisterMetaType<UserAuthStatus>();
     setWindowIcon(get_app_window_icon());
-    _email_validator = new QRegularExpressionValidator(QRegularExpression(EMAIL_PATTERN), this);
+    _email_validator = new EmailValidator(QRegularExpression(EMAIL_PATTERN), this);
 
     _email_line_edit = new LoginLineEdit(_text("USER_AUTHENTICATION_ENTER_EMAIL_HINT"), false, this);
     connect(_email_line_edit, &LoginLineEdit::textChanged, this, &UserAuthenticationDialog::_onEmailOrPasswordChanged);

@@ -123,6 +123,10 @@ TEST_P(UserAuthenticationEmailPatternTest, RatesTheAddressAndOnlyAnAcceptableOne
     EXPECT_EQ(dialog->_sign_in_button->isEnabled(), GetParam().state == QValidator::Acceptable);
 }
 
+const std::string LONGEST_ADDRESS = std::string(242, 'a') + "@example.com";
+const std::string ADDRESS_TOO_LONG = std::string(243, 'a') + "@example.com";
+const std::string PASTED_PAGE(32000, 'a');   // no "@" yet: the costliest for the pattern
+
 INSTANTIATE_TEST_SUITE_P(Cases, UserAuthenticationEmailPatternTest, ::testing::Values(
     EmailPatternCase{"Plain", "ada@example.com", QValidator::Acceptable},
     EmailPatternCase{"DotsPlusAndDashes", "ada.l+ove-x@mail.example.co.uk", QValidator::Acceptable},
@@ -130,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserAuthenticationEmailPatternTest, ::testing::V
     EmailPatternCase{"NoDomainYet", "ada@", QValidator::Intermediate},
     EmailPatternCase{"Blank", "ada @example.com", QValidator::Invalid},
     EmailPatternCase{"TwoAts", "a@b@example.com", QValidator::Invalid},
-    EmailPatternCase{"LeadingDot", ".ada@example.com", QValidator::Invalid}),
+    EmailPatternCase{"LeadingDot", ".ada@example.com", QValidator::Invalid},
+    EmailPatternCase{"LongestAddress", LONGEST_ADDRESS.c_str(), QValidator::Acceptable},
+    EmailPatternCase{"LongerThanAnAddress", ADDRESS_TOO_LONG.c_str(), QValidator::Invalid},
+    EmailPatternCase{"PastedPage", PASTED_PAGE.c_str(), QValidator::Invalid}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserAuthenticationDialogTest, SignInStaysDisabledWhileAHintShowsOrThePasswordIsEmpty)
