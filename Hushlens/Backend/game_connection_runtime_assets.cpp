@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -520,7 +521,19 @@ void GameConnectionRuntimeAssetsManager::_start_runtime_assets_preparation_async
     }
     if (_preparation_worker_thread.joinable())
         _preparation_worker_thread.join();   // it has ended
-    _preparation_worker_thread = std::thread(&GameConnectionRuntimeAssetsManager::_prepare_runtime_assets_worker, _state);
+    try {
+        _preparation_worker_thread
+            = std::thread(&GameConnectionRuntimeAssetsManager::_prepare_runtime_assets_worker, _state);
+    } catch (const std::system_error& error) {
+        {
+            std::lock_guard state_held(_state->lock);
+            _state->worker_done = true;
+        }
+        _state->changed.notify_all();
+        Logger::logw(std::string(LOG_PREFIX)
+                     + "the runtime assets worker did not start; nothing is staged before a game is set up: "
+                     + error.what());
+    }
 }
 
 void GameConnectionRuntimeAssetsManager::_prepare_runtime_assets_worker(std::shared_ptr<State> state)

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <chrono>
+#include <system_error>
 #include <typeinfo>
 
 #include <QCoreApplication>
@@ -316,7 +317,18 @@ void GameInstallScopeManager::_ensure_worker_thread_started()
     }
     if (_worker_thread.joinable())
         _worker_thread.join();   // it has ended
-    _worker_thread = std::thread(&GameInstallScopeManager::_operation_worker, _worker_state, this);
+    try {
+        _worker_thread = std::thread(&GameInstallScopeManager::_operation_worker, _worker_state, this);
+    } catch (const std::system_error& error) {
+        // What is queued stays queued: the next request starts a worker that runs it.
+        {
+            std::lock_guard held(_worker_state->lock);
+            _worker_state->worker_running = false;
+        }
+        Logger::logw(std::string("GameInstallScopeManager: the install-scope worker did not start; install-scope "
+                                 "operations wait for the next request: ")
+                     + error.what());
+    }
 }
 
 void GameInstallScopeManager::_discard_queued_operations()

@@ -12,6 +12,7 @@
 #include "Hushlens/Runtime/PackageTree.h"
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchLocale.h"
 
 namespace {
@@ -571,6 +572,32 @@ TEST_F(GameConnectionRuntimeAssetsManagerTest, AUserFolderThatCannotBeMadeEndsTh
     EXPECT_NE(line.find(": Not a directory"), std::string::npos) << line;
     EXPECT_TRUE(_server.requests().empty());
     EXPECT_EQ(read(home() / ".local" / "share"), "a file where a folder belongs");
+}
+
+// A worker the system refuses (at its thread limit) leaves the manager whole: it says so, stops at once, and a
+// later start runs the worker.
+TEST_F(GameConnectionRuntimeAssetsManagerTest, ARefusedWorkerIsLoggedAndALaterStartRunsIt)
+{
+    make_package();
+    Manager::Options refused_worker = options();
+    refused_worker.start_worker = true;
+    std::unique_ptr<Manager> manager;
+    {
+        const orvel_test::RefusedThreads refused;
+        EXPECT_NO_THROW(manager = std::make_unique<Manager>(refused_worker));
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(log().find("GameConnectionRuntimeAssetsManager: the runtime assets worker did not start; nothing is "
+                         "staged before a game is set up: Resource temporarily unavailable"),
+              std::string::npos)
+        << log();
+    EXPECT_TRUE(_server.requests().empty());
+    manager->_start_runtime_assets_preparation_async();
+    ASSERT_TRUE(_server.wait_for_requests(4));
+    const std::string available = "GameConnectionRuntimeAssetsManager: runtime assets are available";
+    ASSERT_TRUE(_eventually([&] { return log().find(available) != std::string::npos; })) << log();
+    manager->stop();
 }
 
 TEST_F(GameConnectionRuntimeAssetsManagerTest, StopEndsTheWaitBetweenPassesAtOnce)

@@ -13,6 +13,7 @@
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -254,6 +255,27 @@ TEST_F(GameInstallScopeQueueTest, AThrowingBodyIsLoggedAndTheNextOperationStillR
                               "operation_key=update_runner:S, error=std::runtime_error: runner body failed"),
               std::string::npos)
         << log.text();
+}
+
+// A worker the system refuses (at its thread limit) leaves what was asked queued, and the next request's worker
+// runs it.
+TEST_F(GameInstallScopeQueueTest, ARefusedWorkerIsLoggedAndTheNextRequestsWorkerRunsWhatWaits)
+{
+    orvel_test::LogCapture log;
+    {
+        const orvel_test::RefusedThreads refused;
+        EXPECT_NO_THROW(manager.start_install_scopes_refresh());
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    EXPECT_NE(log.text().find("GameInstallScopeManager: the install-scope worker did not start; install-scope "
+                              "operations wait for the next request: Resource temporarily unavailable"),
+              std::string::npos)
+        << log.text();
+    EXPECT_FALSE(manager.is_idle());
+    recorder.open();
+    manager.configure_discovered_install_scopes_async();
+    ASSERT_TRUE(recorder.wait_for(2));
+    EXPECT_EQ(keys(recorder.ran()), (std::vector<QString>{"refresh", "configure_discovered_scopes"}));
 }
 
 TEST_F(GameInstallScopeQueueTest, StopDropsWaitingWorkAndWaitsAtMostTwoSecondsForABusyWorker)
