@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <linux/videodev2.h>
@@ -358,19 +360,30 @@ bool V4l2Camera::start(Device* owner)
         first_failure = DeviceFailureType::UNSUPPORTED_FORMAT;   // reported on the camera's thread, as frames are
     }
     auto capture = std::make_shared<Capture>();
+    std::string refusal;
     {
         std::lock_guard held(_lock);
         if (_streaming || _stream != stream)
             return _streaming;   // a concurrent start won, or a disconnect came between
-        _streaming = true;
-        _reconfigure = false;
-        if (mode)
-            _mode = *mode;
-        _capture = capture;
-        // The thread's body holds the stream only while it runs, so the node is closed when it says it ended.
-        capture->thread = std::thread([self = shared_from_this(), stream, capture, owner, first_failure]() mutable {
-            self->_run(std::move(stream), std::move(capture), owner, first_failure);
-        });
+        try {
+            // The thread's body holds the stream only while it runs, so the node is closed when it says it ended.
+            capture->thread = std::thread([self = shared_from_this(), stream, capture, owner, first_failure]() mutable {
+                self->_run(std::move(stream), std::move(capture), owner, first_failure);
+            });
+            _streaming = true;
+            _reconfigure = false;
+            if (mode)
+                _mode = *mode;
+            _capture = capture;
+        } catch (const std::system_error& error) {
+            refusal = error.what();
+        }
+    }
+    if (!refusal.empty()) {
+        stream->release();   // a later start configures the node again
+        log_line(LogSeverity::WARN,
+                 "V4l2Camera.start: " + _node.path + ": the capture thread did not start; no frames: " + refusal);
+        return false;
     }
     return true;
 }

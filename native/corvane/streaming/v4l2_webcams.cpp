@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <system_error>
 #include <set>
 #include <tuple>
 
@@ -214,9 +216,23 @@ void V4l2Webcams::start()
         return;
     }
     const int wake_fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    std::lock_guard held(_lock);
-    _wake_fd = wake_fd;
-    _watcher = std::thread([this, watch_fd, wake_fd] { _watch(watch_fd, wake_fd); });
+    std::string refusal;
+    {
+        std::lock_guard held(_lock);
+        try {
+            _watcher = std::thread([this, watch_fd, wake_fd] { _watch(watch_fd, wake_fd); });
+            _wake_fd = wake_fd;
+            return;
+        } catch (const std::system_error& error) {
+            refusal = error.what();
+        }
+    }
+    // The cameras listed stay usable; only the watch for new ones is lost.
+    _system->close(watch_fd);
+    if (wake_fd >= 0)
+        ::close(wake_fd);
+    log_line(LogSeverity::WARN, "V4l2Webcams.start: the /dev watch thread did not start; cameras plugged in later "
+                                "are not seen: " + refusal);
 }
 
 void V4l2Webcams::stop()

@@ -18,6 +18,7 @@
 #include "corvane/streaming/streaming.h"
 
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 
 namespace {
 
@@ -436,9 +437,87 @@ TEST_F(V4l2WebcamsTest, BusyNodeFailsToStartAndIsLoggedOnce)
     EXPECT_EQ(system->open_descriptors(), 0);
 }
 
+// A thread the system refuses (at its thread limit): the start says so in one line and undoes what it set, so the
+// caller sees the start as it returned and the next one works.
+struct RefusedThreadCase
+{
+    const char* name;
+    const char* warning;   // in the line the refusal logs
+    bool started;          // what the refused start returns
+};
+
+class V4l2RefusedThreadTest : public V4l2WebcamsTest, public ::testing::WithParamInterface<RefusedThreadCase>
+{
+protected:
+    bool watch_row() const { return std::string(GetParam().name) == "HotplugWatch"; }
+
+    // A connected camera for the camera's row.
+    void prepare()
+    {
+        (void)context();   // its own thread is not the one refused
+        if (watch_row())
+            return;
+        ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+        _device = context().create_device(context().list_devices().at(0));
+        DeviceSettings settings;
+        settings.format = "64x48@30";
+        _device->apply_settings(settings);
+        _device->register_listener(&recorder);
+        ASSERT_TRUE(_device->connect());
+    }
+
+    // The driver's start or the camera's, as the row names.
+    bool start() { return watch_row() ? context().start_driver(Driver::V4L2_WEBCAM) : _device->start(); }
+
+    // What the lost thread would have done, asked for again.
+    void expect_next_start_works()
+    {
+        if (watch_row()) {
+            EXPECT_EQ(context().list_devices().size(), 1u);   // the start's own listing stands
+            context().stop_driver(Driver::V4L2_WEBCAM);
+            ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+            system->plug(webcam("/dev/video2", "SN-2"));
+            EXPECT_TRUE(
+                recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().size() == 2; }));
+            return;
+        }
+        EXPECT_FALSE(_device->is_streaming());
+        EXPECT_EQ(system->calls("/dev/video0").back(), "REQBUFS 0");   // released until the next start
+        ASSERT_TRUE(_device->start());
+        EXPECT_TRUE(_device->is_streaming());
+        ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 16, 235), 1.0));
+        EXPECT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
+        _device->disconnect();
+    }
+
+private:
+    std::shared_ptr<Device> _device;
+};
+
+TEST_P(V4l2RefusedThreadTest, IsLoggedUndoneAndTheNextStartWorks)
+{
+    system->plug(webcam());
+    prepare();
+    const std::size_t before = count_lines_with(GetParam().warning, "Resource temporarily unavailable");
+    {
+        const orvel_test::RefusedThreads refused;
+        bool started = !GetParam().started;
+        EXPECT_NO_THROW(started = start());
+        EXPECT_EQ(started, GetParam().started);
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    EXPECT_EQ(count_lines_with(GetParam().warning, "Resource temporarily unavailable") - before, 1u);
+    expect_next_start_works();
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, V4l2RefusedThreadTest, ::testing::Values(
+    RefusedThreadCase{"CaptureThread", "V4l2Camera.start: /dev/video0: the capture thread did not start", false},
+    RefusedThreadCase{"HotplugWatch", "V4l2Webcams.start: the /dev watch thread did not start", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(V4l2WebcamsTest, CreateByDriverTakesTheFirstListedNode)
 {
-    system->plug(webcam("/dev/video2"));
+    system->plug(webcam("/dev/video2", "SN-2"));
     ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
     DeviceDescriptor by_driver;
     by_driver.driver = Driver::V4L2_WEBCAM;
