@@ -1,10 +1,13 @@
 #include <corvane/input/HotkeysDetector.h>
 #include <corvane/input/evdev_backend.h>
+#include <corvane/input/logs.h>
 
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -450,6 +453,31 @@ TEST_F(EvdevBackendTest, UnreadableNodeMeansAccessMissing)
     input->plug("event2", XBOX_PAD);
     ASSERT_TRUE(input->wait_devices(1));
     EXPECT_EQ(detector->gamepad_runtime_status(), GamepadRuntimeStatus::Available);
+}
+
+// A folder the backend cannot watch (inotify instances or watches used up, the folder gone) leaves plugging
+// unseen: the module's log says so once, with the system's reason.
+TEST_F(EvdevBackendTest, AnInputFolderThatCannotBeWatchedIsLoggedWithTheReason)
+{
+    static const ScratchFolder logs;   // the module logs there for the rest of the run
+    configure_logs(logs.path().string(), corvane::logging::LogSeverity::INFO);
+    struct Unwatchable : RecordedInput {
+        using RecordedInput::RecordedInput;
+        std::string absent;
+        std::string input_dir() const override { return absent; }
+    };
+    auto unwatchable = std::make_shared<Unwatchable>(scratch.path() / "input");
+    unwatchable->absent = (scratch.path() / "absent").string();
+    EvdevBackend backend(unwatchable, [](const InputEvent&, EvdevInputClass) {});
+    backend.start();
+    ASSERT_TRUE(unwatchable->wait_devices(0));
+    backend.stop();
+    std::ifstream log(logs.path() / "input.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("WARN corvane.input: EvdevLoop.run: cannot watch " + unwatchable->absent
+                        + "; input devices plugged in later are not seen: No such file or directory"),
+              std::string::npos)
+        << text;
 }
 
 TEST(EvdevStatusTest, NoInputFolderMeansNoSupport)
