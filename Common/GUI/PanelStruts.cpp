@@ -67,6 +67,41 @@ QRect _root_extent(const QRect& screen, double ratio)
             static_cast<int>(std::lround(screen.height() * ratio))));
 }
 
+// The strut of a panel standing on `area` (`on_area`, in it) along the edge of `area` it lies along, in the root's
+// terms: thickness from the root's edge, as a panel's own strut is.
+std::optional<Strut> _band_along_an_edge(const QRect& on_area, const QRect& area, const QSize& root_size)
+{
+    Strut strut;
+    if (on_area.width() >= on_area.height()) {
+        if (on_area.bottom() == area.bottom()) {
+            strut.bottom = root_size.height() - on_area.top();
+            strut.bottom_start_x = on_area.left();
+            strut.bottom_end_x = on_area.right();
+            return strut;
+        }
+        if (on_area.top() == area.top()) {
+            strut.top = on_area.bottom() + 1;
+            strut.top_start_x = on_area.left();
+            strut.top_end_x = on_area.right();
+            return strut;
+        }
+        return std::nullopt;
+    }
+    if (on_area.left() == area.left()) {
+        strut.left = on_area.right() + 1;
+        strut.left_start_y = on_area.top();
+        strut.left_end_y = on_area.bottom();
+        return strut;
+    }
+    if (on_area.right() == area.right()) {
+        strut.right = root_size.width() - on_area.left();
+        strut.right_start_y = on_area.top();
+        strut.right_end_y = on_area.bottom();
+        return strut;
+    }
+    return std::nullopt;
+}
+
 xcb_screen_t* _screen(xcb_connection_t* connection)
 {
     int number = 0;
@@ -138,41 +173,26 @@ std::vector<QRect> _root_rects(xcb_connection_t* connection, xcb_window_t root, 
 
 }   // namespace
 
-std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size)
+std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size, const std::vector<ScreenScale>& screens)
 {
     const QRect root(QPoint(0, 0), root_size);
     const QRect on_root = dock.intersected(root);
     if (on_root.isEmpty())
         return std::nullopt;
-    Strut strut;
-    if (on_root.width() >= on_root.height()) {
-        if (on_root.bottom() == root.bottom()) {
-            strut.bottom = root_size.height() - on_root.top();
-            strut.bottom_start_x = on_root.left();
-            strut.bottom_end_x = on_root.right();
-            return strut;
-        }
-        if (on_root.top() == root.top()) {
-            strut.top = on_root.bottom() + 1;
-            strut.top_start_x = on_root.left();
-            strut.top_end_x = on_root.right();
-            return strut;
-        }
+    if (std::optional<Strut> strut = _band_along_an_edge(on_root, root, root_size))
+        return strut;
+    // Where the screens differ in size, a screen's edge can lie inside the root.
+    QRect holder;
+    for (const ScreenScale& screen : screens) {
+        const QRect extent = _root_extent(screen.geometry, screen.ratio).intersected(root);
+        const QRect part = on_root.intersected(extent);
+        const QRect held = on_root.intersected(holder);
+        if (!part.isEmpty() && (held.isEmpty() || part.width() * part.height() > held.width() * held.height()))
+            holder = extent;
+    }
+    if (holder.isEmpty() || holder == root)
         return std::nullopt;
-    }
-    if (on_root.left() == root.left()) {
-        strut.left = on_root.right() + 1;
-        strut.left_start_y = on_root.top();
-        strut.left_end_y = on_root.bottom();
-        return strut;
-    }
-    if (on_root.right() == root.right()) {
-        strut.right = root_size.width() - on_root.left();
-        strut.right_start_y = on_root.top();
-        strut.right_end_y = on_root.bottom();
-        return strut;
-    }
-    return std::nullopt;
+    return _band_along_an_edge(on_root.intersected(holder), holder, root_size);
 }
 
 QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<Strut>& struts)
@@ -306,8 +326,9 @@ std::vector<Strut> read_x11()
                 level.push_back(children[i]);
         }
     }
+    const std::vector<ScreenScale> scales = docks_without_strut.empty() ? std::vector<ScreenScale> {} : screen_scales();
     for (const QRect& dock : _root_rects(connection, screen->root, docks_without_strut))
-        if (const std::optional<Strut> strut = strut_of_dock(dock, root_size))
+        if (const std::optional<Strut> strut = strut_of_dock(dock, root_size, scales))
             struts.push_back(*strut);
     return struts;
 }

@@ -27,10 +27,18 @@ struct Strut {
     int bottom_end_x = 0;
 };
 
+// A screen as Qt has it: its area in Qt's coordinates and its device pixel ratio.
+struct ScreenScale {
+    QRect geometry;
+    double ratio = 1.0;
+};
+
 // What a panel that sets no strut keeps, read from where it stands (`dock`, in root pixels): the band from the
-// root's edge it lies along (it touches that edge and is longer along it than across) to its far side, over its
-// span. Nothing for a window that lies along no edge.
-std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size);
+// edge it lies along (it touches that edge and is longer along it than across) to its far side, over its span, as
+// the strut such a panel would set. The edge is the root's, else that of the screen holding most of the panel
+// (`screens`; a bar along the bottom of a screen shorter than the root touches no edge of the root). Nothing for a
+// window that lies along no edge.
+std::optional<Strut> strut_of_dock(const QRect& dock, const QSize& root_size, const std::vector<ScreenScale>& screens);
 
 // `screen` less every strut that reaches it; a strut whose span misses the screen, or that would leave it no room,
 // takes nothing.
@@ -42,11 +50,6 @@ QRect free_area(const QRect& screen, const QSize& root_size, const std::vector<S
 // in Qt's coordinates, rounded inward to the whole of Qt's pixels inside it.
 QRect free_area_scaled(const QRect& screen, double ratio, const QSize& root_size, const std::vector<Strut>& struts);
 
-// A screen as Qt has it: its area in Qt's coordinates and its device pixel ratio.
-struct ScreenScale {
-    QRect geometry;
-    double ratio = 1.0;
-};
 // A rectangle in root pixels (a window's place as the X server gives it) in Qt's coordinates, scaled about the
 // top-left corner of the screen that holds its centre; as it is where no screen does.
 QRect from_root_pixels(const QRect& native, const std::vector<ScreenScale>& screens);

@@ -99,6 +99,8 @@ struct DockCase {
     const char* name;
     QRect dock;
     std::optional<Strut> expected;
+    QSize root { 1920, 1080 };
+    QRect screen { 0, 0, 1920, 1080 };   // the screen that holds the dock, in the root's pixels
 };
 
 class PanelStrutsDockTest : public ::testing::TestWithParam<DockCase>
@@ -109,8 +111,7 @@ class PanelStrutsDockTest : public ::testing::TestWithParam<DockCase>
 TEST_P(PanelStrutsDockTest, KeepsTheBandFromTheEdgeItLiesAlong)
 {
     const DockCase& row = GetParam();
-    const QSize root(1920, 1080);
-    const std::optional<Strut> strut = panel_struts::strut_of_dock(row.dock, root);
+    const std::optional<Strut> strut = panel_struts::strut_of_dock(row.dock, row.root, { { row.screen, 1.0 } });
     ASSERT_EQ(strut.has_value(), row.expected.has_value());
     if (!strut)
         return;
@@ -119,7 +120,7 @@ TEST_P(PanelStrutsDockTest, KeepsTheBandFromTheEdgeItLiesAlong)
             s.right_end_y, s.top_start_x, s.top_end_x, s.bottom_start_x, s.bottom_end_x };
     };
     EXPECT_EQ(fields(*strut), fields(*row.expected));
-    const QRect free = panel_struts::free_area(QRect(QPoint(0, 0), root), root, { *strut });
+    const QRect free = panel_struts::free_area(row.screen, row.root, { *strut });
     EXPECT_FALSE(free.intersects(row.dock)) << "the free area still reaches the panel";
 }
 
@@ -137,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelStrutsDockTest,
         DockCase { "WideButAwayFromTheEdgesKeepsNothing", { 0, 500, 1920, 40 }, std::nullopt },
         DockCase { "TallAgainstTheBottomIsNoBottomBar", { 900, 700, 40, 380 }, std::nullopt },
         DockCase { "OffTheRootKeepsNothing", { 2000, 1100, 100, 20 }, std::nullopt },
-        DockCase { "EmptyKeepsNothing", { 0, 1080, 0, 0 }, std::nullopt }),
+        DockCase { "EmptyKeepsNothing", { 0, 1080, 0, 0 }, std::nullopt },
+        // A 1920 x 1080 screen beside a 1080 x 1920 one, in a 3000 x 1920 root: the shorter one's edges lie inside it.
+        DockCase { "BarAlongTheBottomOfTheShorterScreen", { 0, 1050, 1920, 30 },
+            Strut { .bottom = 870, .bottom_start_x = 0, .bottom_end_x = 1919 }, { 3000, 1920 }, { 0, 0, 1920, 1080 } },
+        DockCase { "BarAlongTheTopOfALowerScreen", { 0, 840, 1920, 30 },
+            Strut { .top = 870, .top_start_x = 0, .top_end_x = 1919 }, { 3000, 1920 }, { 0, 840, 1920, 1080 } },
+        DockCase { "InTheMiddleOfTheShorterScreenKeepsNothing", { 0, 500, 1920, 40 }, std::nullopt, { 3000, 1920 },
+            { 0, 0, 1920, 1080 } }),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PointCase {
