@@ -10,7 +10,8 @@ PACKAGES=(
     libsodium-dev libzmq3-dev cppzmq-dev libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libeigen3-dev libutfcpp-dev
     libfontconfig-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libwayland-dev
-    libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libevdev-dev xdotool x11-xkb-utils imagemagick xcompmgr
+    libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb-randr0-dev libevdev-dev xdotool x11-xkb-utils
+    x11-xserver-utils imagemagick xcompmgr
     libcurl4-openssl-dev libssl-dev libdw-dev libplist-dev libre2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils python3 util-linux openssl desktop-file-utils libnotify-bin libglib2.0-dev
