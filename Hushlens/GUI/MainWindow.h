@@ -296,6 +296,9 @@ public:
     virtual void _openAndShowSettingsDialog(bool open_in_game_camera_tab = false);
     // Whether a tray host shows the icon now (it can come and go while the application runs).
     virtual bool _systemTrayAvailable() const;
+    // Where Qt docks the icon through the X tray, whether a panel holds it on screen now; nothing where that cannot
+    // be told (a StatusNotifier host draws the icon itself; off X11).
+    virtual std::optional<bool> _trayIconTakenIn() const;
     // Without a system tray, where the application would go back into the tray: shows the quick-access window
     // unless another of its windows is on screen.
     void _showTrayMenuWhereThereIsNoTray();
@@ -306,7 +309,8 @@ public:
     // quick-access window hides on focus-out and offers to minimise again, and goes into the tray at once where none
     // of the program's windows is active. Later changes of the tray change nothing.
     virtual void _onTrayHostChanged();
-    // A start hidden in the tray that finds no tray waits this long for one before it shows the quick-access window.
+    // A start hidden in the tray that finds no tray, or one that has not taken the icon in, waits this long for it
+    // before it shows the quick-access window.
     std::chrono::milliseconds _tray_host_wait { 5000 };
     void _showTrayMenuUnlessATrayCame();
     void _watchForATrayHost();

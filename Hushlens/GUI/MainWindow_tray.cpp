@@ -11,6 +11,7 @@
 #include "Common/GUI/FramelessCustomWindow.h"
 #include "Common/GUI/TrayHostWatch.h"
 #include "Common/GUI/WaylandHideGate.h"
+#include "Common/GUI/X11Extensions.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -60,6 +61,13 @@ void _hide_tray_menu_for(const QWidget* window, TrayMenu* tray_menu)
         tray_menu->hide();
 }
 
+// Where nothing brings it back once hidden: it neither hides on focus-out nor offers to minimise.
+void _keep_tray_menu_open(TrayMenu* tray_menu)
+{
+    tray_menu->setSignalFocusOut(false);
+    tray_menu->_tray_menu_title_bar->_minimize_button->hide();
+}
+
 }   // namespace
 
 TrayIcon* MainWindow::_createTrayMenuIcon()
@@ -96,12 +104,21 @@ bool MainWindow::_systemTrayAvailable() const
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
+std::optional<bool> MainWindow::_trayIconTakenIn() const
+{
+    // Qt makes this window only where it docks the icon through the X tray; a StatusNotifier host draws the icon
+    // itself and never takes a window in.
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(x11_extensions::TRAY_ICON_WINDOW_NAME)
+            && window->internalWinId() != 0)
+            return x11_extensions::embedded_geometry(window->internalWinId()).has_value();
+    return std::nullopt;
+}
+
 void MainWindow::_keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const
 {
-    if (_systemTrayAvailable())
-        return;
-    tray_menu->setSignalFocusOut(false);
-    tray_menu->_tray_menu_title_bar->_minimize_button->hide();
+    if (!_systemTrayAvailable())
+        _keep_tray_menu_open(tray_menu);
 }
 
 void MainWindow::_watchForATrayHost()
@@ -134,15 +151,25 @@ void MainWindow::_showTrayMenuUnlessATrayCame()
 {
     if (_quitAsked())
         return;
-    if (_systemTrayAvailable()) {
+    // A tray that holds the X selection but has not docked the icon (a frozen panel) shows nothing to click.
+    const bool tray_available = _systemTrayAvailable();
+    if (tray_available && _trayIconTakenIn() != false) {
         Logger::logd("MainWindow: the wait for a system tray ended with one; the start stays in it");
         return;
     }
     TrayMenu* tray_menu = _trayMenu();
     if (tray_menu == nullptr || WaylandHideGate::shows(tray_menu))
         return;
-    Logger::logi(QString("MainWindow: no system tray came up in %1 s; showing the quick-access window")
-                     .arg(std::chrono::duration<double>(_tray_host_wait).count()));
+    const double wait_sec = std::chrono::duration<double>(_tray_host_wait).count();
+    if (tray_available) {
+        _keep_tray_menu_open(tray_menu);
+        Logger::logi(QString("MainWindow: a system tray is there but has not taken the icon in %1 s; showing the "
+                             "quick-access window")
+                         .arg(wait_sec));
+    } else {
+        Logger::logi(
+            QString("MainWindow: no system tray came up in %1 s; showing the quick-access window").arg(wait_sec));
+    }
     tray_menu->show();
 }
 

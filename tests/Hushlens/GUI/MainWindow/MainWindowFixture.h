@@ -234,6 +234,11 @@ public:
     {
         return system_tray_available.value_or(MainWindow::_systemTrayAvailable());
     }
+    std::optional<bool> icon_embedded;   // whether a panel holds the icon, where Qt docks it through the X tray
+    std::optional<bool> _trayIconTakenIn() const override
+    {
+        return icon_embedded.has_value() ? icon_embedded : MainWindow::_trayIconTakenIn();
+    }
     std::optional<bool> quick_setup_calibration_ongoing;   // replaces the wizard's answer when set
     bool _isQuickSetupCalibrationOngoing() override
     {

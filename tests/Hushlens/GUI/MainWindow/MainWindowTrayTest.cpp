@@ -253,6 +253,49 @@ TEST_F(MainWindowTest, AMinimisedStartWithoutATrayShowsTheQuickAccessWindowOnceT
     EXPECT_FALSE(window->_trayMenu()->signalsFocusOut());
 }
 
+// A tray that is there at a minimised start, where Qt docks the icon through the X tray, yet may never take it in (a
+// frozen panel that holds the tray's X selection): the start's wait ends on the quick-access window, which stays open
+// as without a tray, unless a panel holds the icon by then.
+struct IconDockCase
+{
+    const char* name;
+    bool icon_embedded;   // a panel holds the icon
+    const char* line;     // the wait's end says so
+    bool shown;
+};
+
+void PrintTo(const IconDockCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MainWindowIconDockTest : public MainWindowTest, public ::testing::WithParamInterface<IconDockCase> {};
+
+TEST_P(MainWindowIconDockTest, AMinimisedStartShowsTheQuickAccessWindowUnlessThePanelTookTheIcon)
+{
+    const IconDockCase& row = GetParam();
+    configure_camera_and_screen();
+    window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store(), true);
+    window->system_tray_available = true;
+    window->icon_embedded = row.icon_embedded;
+    window->_tray_host_wait = std::chrono::milliseconds(50);
+    window->initialize();
+    ASSERT_TRUE(finish_configured_start());
+    TrayMenu* tray_menu = window->_trayMenu();
+    ASSERT_TRUE(process_until([&] { return log.count(row.line) == 1; }));
+    process_posted();
+    EXPECT_EQ(tray_menu->isVisible(), row.shown);
+    EXPECT_EQ(tray_menu->signalsFocusOut(), !row.shown) << "shown for want of the icon, it stays open";
+    EXPECT_EQ(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu), !row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, MainWindowIconDockTest, ::testing::Values(
+    IconDockCase{"NeverTakesTheIcon", false,
+        "MainWindow: a system tray is there but has not taken the icon in 0.05 s; showing the quick-access window", true},
+    IconDockCase{"TakesTheIconWithinTheWait", true,
+        "MainWindow: the wait for a system tray ended with one; the start stays in it", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Where a tray host brings it back, the quick-access window stays open for the program's own windows' focus; a
 // window that comes forward in its place still puts it away.
 struct HandOverCase

@@ -5,8 +5,10 @@
 # tray. "after": it comes once the wait has shown the quick-access window, which then hides at a click into another
 # program's window, and the key typed next goes there. "restart": the panel is there at the start, ends and comes
 # back (a panel restarted, or one that crashed), and the icon in the new panel opens the quick-access window by it.
-# Arguments: the program, the engine's resource root, the probe, "within", "after" or "restart". Every wait is
-# bounded.
+# "hung": a frozen panel holds the tray from before the start and never takes the icon in, so the wait ends on the
+# quick-access window all the same.
+# Arguments: the program, the engine's resource root, the probe, "within", "after", "restart" or "hung". Every wait
+# is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -17,7 +19,54 @@ scratch=$(mktemp -d)
 . "$(dirname "$0")/window_tools.sh"
 . "$(dirname "$0")/tray_panel.sh"
 other_pid=""
-trap 'stop_tray_panel; [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+frozen_pid=""
+_clean_up() {
+    stop_tray_panel
+    [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null
+    [ -n "$frozen_pid" ] && kill "$frozen_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap _clean_up EXIT
+
+# A frozen panel: takes the tray's X selection, tells the root it manages the tray, and never reads a message (the
+# program's request to dock its icon among them). Sets $frozen_pid.
+hold_a_frozen_tray() {
+    python3 - >"$scratch/frozen.txt" 2>&1 <<'PY' &
+import ctypes, time
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XCreateSimpleWindow.restype = ctypes.c_ulong
+x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 3 \
+    + [ctypes.c_ulong] * 2
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+display = x.XOpenDisplay(None)
+root = x.XDefaultRootWindow(display)
+owner = x.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
+selection = x.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0)
+x.XSetSelectionOwner(display, selection, owner, 0)
+manager = ClientMessage(type=33, window=root, message_type=x.XInternAtom(display, b"MANAGER", 0), format=32)
+manager.l[1], manager.l[2] = selection, owner
+x.XSendEvent(display, root, 0, 1 << 17, ctypes.byref(manager))   # StructureNotifyMask
+x.XFlush(display)
+while True:
+    time.sleep(60)
+PY
+    frozen_pid=$!
+    wait_until selection_owned _NET_SYSTEM_TRAY_S0 || { fail "the frozen panel holds no tray"; return 1; }
+}
 
 # The program's icon in the panel: its window smaller than 40 x 40 pixels.
 icon_shown() {
@@ -39,10 +88,24 @@ xdotool mousemove 1000 500 click 1
 session_bus=${DBUS_SESSION_BUS_ADDRESS:-}
 if [ "$moment" = "restart" ]; then
     start_tray_panel || exit 1
+elif [ "$moment" = "hung" ]; then
+    hold_a_frozen_tray || exit 1
 fi
 DBUS_SESSION_BUS_ADDRESS=$session_bus HOME="$home" "$program" --minimized >"$home/out.txt" 2>&1 &
 pid=$!
 failures_before=$failures
+if [ "$moment" = "hung" ]; then
+    line="MainWindow: a system tray is there but has not taken the icon in 5 s; showing the quick-access window"
+    wait_for_line "$line" "$folder/log.txt" || fail "a tray that never took the icon in: no quick-access window shown"
+    if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200 1000); then
+        set -- $(geometry_of "$quick")
+        echo "quick-access window at $1,$2 ${3}x$4"
+    else
+        fail "no quick-access window"
+    fi
+    end_program "$home/out.txt" "$folder/log.txt"
+    finish
+fi
 if [ "$moment" = "restart" ]; then
     poll_until 300 icon_shown >/dev/null || fail "the panel holds no icon of the program"
     restart_tray_panel || exit 1
