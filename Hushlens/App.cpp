@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -199,6 +200,42 @@ public:
 private:
     int _fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> _notifier;
+};
+
+// Qt's X11 platform ends the process with exit() from the GUI thread's event reading when the X server goes (a
+// logout that ends it before any signal comes): the quit order never runs, so that exit runs what of it needs no
+// display. Wayland's platform ends with _exit() from its own event thread, where nothing of ours can run.
+std::atomic<MainWindow*> g_window_in_the_loop{nullptr};
+
+void _at_an_exit_in_the_loop() noexcept
+{
+    MainWindow* window = g_window_in_the_loop.exchange(nullptr);
+    const QCoreApplication* app = QCoreApplication::instance();
+    // Another thread's exit: the GUI thread still runs, and the window is its own.
+    if (window == nullptr || app == nullptr || QThread::currentThread() != app->thread())
+        return;
+    try {
+        window->_onDisplayGone();
+    } catch (const std::exception& error) {
+        Logger::loge("App: the steps of an exit from within the event loop stopped:", error.what());
+    }
+}
+
+// While it lives, an exit() on the GUI thread runs the window's steps for a display that went.
+class ExitInTheLoop
+{
+public:
+    explicit ExitInTheLoop(MainWindow& window)
+    {
+        // An atexit handler cannot be taken back: one for the process, which finds no window outside the loop.
+        static const bool registered = std::atexit(&_at_an_exit_in_the_loop) == 0;
+        if (!registered)
+            Logger::logw("App.run: an exit from within the event loop will skip the settings' save and the endpoints");
+        g_window_in_the_loop.store(&window);
+    }
+    ~ExitInTheLoop() { g_window_in_the_loop.store(nullptr); }
+    ExitInTheLoop(const ExitInTheLoop&) = delete;
+    ExitInTheLoop& operator=(const ExitInTheLoop&) = delete;
 };
 
 bool _same_file(int a, int b)
@@ -682,7 +719,10 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     const TerminationSignals termination(&app);
     Logger::log_startup("Running application...");
     QuitDeadline::process_waits_for("the quit order");
-    const int status = QApplication::exec();
+    const int status = [&window] {
+        const ExitInTheLoop exit_in_the_loop(*window);
+        return QApplication::exec();
+    }();
     // What a full or read-only disk refused during the run gets its last chance; what is lost then is said where
     // the user sees it (without the log file, the store's own line was on the standard error).
     QuitDeadline::process_waits_for("the settings' last save");

@@ -106,6 +106,8 @@ public:
     const QTimer& macos_notification_action_timer() const { return *_macos_notification_action_timer; }
     // Linux notifications still waited for (for tests).
     std::size_t linux_notifications_waiting() const;
+    // Ends the open Linux notifications' tools and joins their threads now, as the manager's end does.
+    void endLinuxNotifications() { _end_linux_waiters(); }
 
 public slots:
     void handleWindowsActivationUri(const QString& uri);

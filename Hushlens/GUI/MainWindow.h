@@ -376,6 +376,10 @@ public:
     // ---- Quit ----
     virtual void _onApplicationAboutToQuit();
     virtual void _onQuit();
+    // The quit order's steps that keep data and free what other programs rely on, for an end that skips the order
+    // (Qt's exit when the X server goes): no window, screen, bus or network is touched, nothing waits long. Runs
+    // once, and not at all once the quit order began. A derived window ends its own children, then calls this.
+    virtual void _onDisplayGone();
     // First in every quit step, a derived window's too: arms the program's bound, which holds until the process
     // ends; in a test program, a bound of the window's own, up to its teardown.
     void _armQuitDeadline();

@@ -19,6 +19,7 @@
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
 #include "Hushlens/Backend/game_install_scope_manager.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
+#include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
@@ -58,6 +59,35 @@ void MainWindow::_quitWaitsFor(const std::string& what)
         process->waiting_for(what);
     else if (_quit_deadline)
         _quit_deadline->waiting_for(what);
+}
+
+void MainWindow::_onDisplayGone()
+{
+    if (_is_quitting)
+        return;
+    _is_quitting = true;
+    _armQuitDeadline();
+    Logger::logw("MainWindow._onDisplayGone: the display is gone; saving the settings and freeing the endpoints");
+    if (_os_show_messages_receiver != nullptr)
+        _os_show_messages_receiver->stopTakingRequests();
+    if (_ui_watchdog)
+        _ui_watchdog->stop();
+    // The page's and the settings dialog's pending edits stay unsaved: reading them and applying what they change
+    // would reach the windows, and an event read on the broken connection would end the process again.
+    _quitWaitsFor("the in-game camera profiles' saves");
+    if (_in_game_camera_profiles_manager)
+        _in_game_camera_profiles_manager->flush_all_pending_saves();
+    _quitWaitsFor("the settings' last save");
+    (void)_user_settings_manager.save_at_quit();   // logs what stays unsaved
+    _quitWaitsFor("the game-connection presence processes' stop");
+    if (_game_connection_presence_process_manager)
+        _game_connection_presence_process_manager->stop();
+    Logger::logd("MainWindow._onDisplayGone: terminating BackendManager");
+    if (_backend_manager)
+        _backend_manager->terminate(
+            [this](const char* step) { _quitWaitsFor(std::string("BackendManager.terminate: ") + step); });
+    _backend_manager_terminated = true;
+    Logger::logd("MainWindow._onDisplayGone: done");
 }
 
 void MainWindow::_onQuit()

@@ -79,6 +79,15 @@ void OrvelWebcamMainWindowStandalone::_init_app_as_access_has_been_granted_and_s
                        &OrvelWebcamMainWindowStandalone::_showInstalledUpdateReleaseNotesIfNeeded);
 }
 
+void OrvelWebcamMainWindowStandalone::_onDisplayGone()
+{
+    const bool first = !is_quitting();
+    OrvelWebcamMainWindow::_onDisplayGone();
+    // A notification's tool waits for its answer: it would outlive the process.
+    if (first && _software_update_notification_manager != nullptr)
+        _software_update_notification_manager->endLinuxNotifications();
+}
+
 void OrvelWebcamMainWindowStandalone::_onQuit()
 {
     _armQuitDeadline();

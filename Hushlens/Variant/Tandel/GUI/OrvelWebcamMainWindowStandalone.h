@@ -77,6 +77,7 @@ public:
     void _init_functionality() override;
     void _init_app_as_access_has_been_granted_and_show() override;
     void _onQuit() override;
+    void _onDisplayGone() override;
 
     // ---- Tray menu and settings dialog ----
     void _initTrayMenu() override;

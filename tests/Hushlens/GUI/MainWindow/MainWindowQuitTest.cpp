@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,12 +15,16 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
+#include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
+#include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/support/backend/FakeBackendComponents.h"
 
 namespace orvel_test {
 namespace {
@@ -84,6 +89,69 @@ TEST_F(MainWindowTest, APendingInstallScopeChangeIsAppliedBeforeTheManagerStops)
     EXPECT_LT(configure, stop);
     EXPECT_TRUE(window->_pending_game_install_scope_mode_changes.empty());
 }
+
+// Qt ends the process from within the loop when the X server goes: what keeps data and frees the endpoints runs
+// then, the windows aside.
+TEST_F(MainWindowTest, TheDisplaysEndSavesWhatIsPendingAndFreesTheEndpoints)
+{
+    make_window();
+    process_posted();
+    const InGameCameraProfileId tuned { InGameCameraProfileSource::LOCAL, "Tuned" };
+    const InGameCameraProfileSettingsConfig defaults = DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG();
+    ASSERT_TRUE(window->_in_game_camera_profiles_manager->add_profile(tuned, defaults));
+    window->_in_game_camera_profiles_manager->save_profile_settings_config(
+        tuned, defaults.with_metadata(defaults.metadata().with_description("tuned at the last moment")));
+    const std::filesystem::path profile_file
+        = UserFolderManager::userFolderPath() + "/profiles/ImmersiveCamera/Tuned.json";
+    const auto saved = [&profile_file] {
+        return ScratchFolder::read_file(profile_file).find("tuned at the last moment") != std::string::npos;
+    };
+    ASSERT_FALSE(saved()) << "the save waits for its debounce";
+    // The client service's endpoints go with the result server's stop.
+    CallLog calls;
+    const auto server = std::make_shared<FakeTrackingResultServer>(calls);
+    window->_backend_manager->set_tracking_result_server_for_testing(server);
+    ASSERT_TRUE(window->_os_show_messages_receiver->takes_requests());
+
+    window->_onDisplayGone();
+    EXPECT_TRUE(window->_is_quitting);
+    EXPECT_TRUE(saved());
+    EXPECT_TRUE(server->stopped);
+    EXPECT_EQ(window->_backend_manager->tracking_result_server(), nullptr);
+    EXPECT_FALSE(window->_backend_manager->drivers_initialized());
+    EXPECT_FALSE(window->_os_show_messages_receiver->takes_requests());
+    EXPECT_FALSE(window->_game_connection_presence_process_manager->is_started());
+    EXPECT_TRUE(window->_ui_watchdog->wait_for_monitor_end_for_testing(std::chrono::seconds(10)));
+    // Nothing of the windows' part of the order, and no quit of a loop that will not run again.
+    EXPECT_EQ(log.count("MainWindow._onQuit: start"), 0) << log.text();
+    EXPECT_EQ(log.count("BackendManager: terminating"), 1) << log.text();
+    EXPECT_TRUE(window->_tray_icon->isVisible());
+}
+
+// What ran first, the quit order or the steps at the display's end, is the only run: a later end adds nothing.
+struct DisplayGoneAfterCase {
+    const char* name;
+    void (MainWindow::*first)();
+};
+
+class MainWindowDisplayGoneAfterTest : public MainWindowTest, public ::testing::WithParamInterface<DisplayGoneAfterCase>
+{
+};
+
+TEST_P(MainWindowDisplayGoneAfterTest, RunsNothing)
+{
+    make_window();
+    process_posted();
+    (window.get()->*GetParam().first)();
+    const std::string before = log.text();
+    window->_onDisplayGone();
+    EXPECT_EQ(log.text(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowDisplayGoneAfterTest,
+    ::testing::Values(DisplayGoneAfterCase { "TheQuitOrder", &MainWindow::_onQuit },
+        DisplayGoneAfterCase { "AnEarlierEnd", &MainWindow::_onDisplayGone }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Runs `emit_it` from its own teardown: a part that still emits while the window is destroyed.
 class EmitsWhenTornDown : public QObject
