@@ -67,6 +67,16 @@ public:
 
     bool running() const { return !display.empty(); }
 
+    // Ends the server now, as a logout does, and waits for it; DISPLAY keeps naming it until the object goes.
+    void end()
+    {
+        if (_pid <= 0)
+            return;
+        ::kill(_pid, SIGTERM);
+        ::waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+
     // Runs an X client (xdotool, setxkbmap) against this server; its exit status.
     int run(const std::string& command) const { return std::system(("DISPLAY=" + display + " " + command + " >/dev/null 2>&1").c_str()); }
 
