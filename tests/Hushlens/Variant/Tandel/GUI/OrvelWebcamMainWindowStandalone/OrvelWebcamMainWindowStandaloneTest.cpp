@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -293,6 +295,23 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, TheQuitStepSkipsATimerAndControllerT
     standalone->_onQuit();
     EXPECT_TRUE(standalone->is_quitting());
     EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "beta");
+}
+
+// The display's end (Qt's exit when the X server goes) ends a notification's tool that waits for its answer.
+TEST_F(OrvelWebcamMainWindowStandaloneTest, TheDisplaysEndEndsAWaitingNotification)
+{
+    ScratchFolder tools;
+    const std::filesystem::path tool = tools.write_file("bin/notify-send", "#!/bin/sh\nexec sleep 30\n");
+    ::chmod(tool.c_str(), 0755);
+    const ScopedEnv path("PATH", (tools / "bin").string() + ":/usr/bin:/bin");
+    SoftwareUpdateNotificationManager::set_system_name_for_testing("Linux");
+    make_standalone();
+    SoftwareUpdateNotificationManager& notifications = *standalone->_software_update_notification_manager;
+    notifications.showUpdateAvailable("2.7.1", "1", "Update Now");
+    ASSERT_EQ(notifications.linux_notifications_waiting(), 1U);
+    standalone->_onDisplayGone();
+    EXPECT_TRUE(standalone->is_quitting());
+    EXPECT_EQ(notifications.linux_notifications_waiting(), 0U);
 }
 
 TEST_F(OrvelWebcamMainWindowStandaloneTest, TheTrayCheckEntryOpensTheSystemPageWithoutACheckOfItsOwn)
