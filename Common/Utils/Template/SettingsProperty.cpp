@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Common/Utils/PyText.h"
+
 namespace {
 
 bool _is_supported(const orvel_json::Value& value, int depth)
@@ -11,15 +13,21 @@ bool _is_supported(const orvel_json::Value& value, int depth)
         return false;   // could not be saved
     switch (orvel_json::kind_of(value)) {
     case Kind::Text:
+        // Bytes from outside (a file's name in Latin-1) the file could not hold: every later save would fail.
+        return py_text::is_valid_utf8(value.get_ref<const std::string&>());
     case Kind::Integer:
     case Kind::Real:
     case Kind::Bool:
         return true;
     case Kind::Array:
-    case Kind::Object:
-        // Object keys are texts by construction of the value model.
         for (const auto& element : value) {
             if (!_is_supported(element, depth + 1))
+                return false;
+        }
+        return true;
+    case Kind::Object:
+        for (const auto& [key, element] : value.items()) {
+            if (!py_text::is_valid_utf8(key) || !_is_supported(element, depth + 1))
                 return false;
         }
         return true;

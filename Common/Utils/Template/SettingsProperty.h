@@ -31,7 +31,8 @@ public:
     bool is_legacy() const { return _legacy; }
     const Emitter& signal() const { return _signal; }
 
-    // Texts, integers, reals (NaN and infinities too), booleans, and arrays and objects of those; never null.
+    // Texts (UTF-8 only, keys too), integers, reals (NaN and infinities too), booleans, and arrays and objects of
+    // those; never null.
     static bool is_type_supported(const Value& value);
 
 private:

@@ -758,6 +758,26 @@ TEST(ProfileWritingTest, WritesSourceNumberAndIdAsHeld)
               "{\n  \"source\": 0,\n  \"id\": \"abc\"\n}");
 }
 
+// A profile named by a file in Latin-1: that one value is refused, and every other change still reaches the file.
+TEST_F(UserSettingsManagerTest, ProfileIdThatIsNotUtf8IsRefusedAndTheOtherPropertiesStillReachTheFile)
+{
+    UserSettingsManager& store = construct();
+    const Value first_profile = file_values()[UserSettingsManager::InGameCameraCurrentProfileId];
+    const InGameCameraProfileId latin1(InGameCameraProfileSource::LOCAL, std::string("\xC9t\xE9"));
+
+    store.setProperties(
+        UserSettingsManager::ConvertedValues{{UserSettingsManager::InGameCameraCurrentProfileId, latin1}});
+    store.setProperties(UserSettingsManager::ConvertedValues{{UserSettingsManager::PrivacyViewEnabled, Value(true)}});
+
+    EXPECT_EQ(log.count(std::string(UNABLE_TO_SET) + "['InGameCameraCurrentProfileIdV2']"), 1) << log.text();
+    EXPECT_FALSE(store.is_behind()) << log.text();
+    EXPECT_EQ(file_values()[UserSettingsManager::PrivacyViewEnabled], true);
+    EXPECT_EQ(file_values()[UserSettingsManager::InGameCameraCurrentProfileId], first_profile);
+    EXPECT_NE(std::get<InGameCameraProfileId>(store.getProperty(UserSettingsManager::InGameCameraCurrentProfileId)),
+              latin1);
+    EXPECT_EQ(store.save_at_quit(), std::nullopt);
+}
+
 TEST_F(UserSettingsManagerTest, UnreadableStoredProfileReadsAsNoProfileWithoutRewritingIt)
 {
     Value values = first_start_values();

@@ -40,9 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsPropertyKindTest, ::testing::Values(
     KindCase{"TextRefusesNull", R"("a")", Value(), false},
     KindCase{"NullRefusesNull", "null", Value(), false},
     KindCase{"NullRefusesText", "null", Value("a"), false},
+    KindCase{"TextRefusesTextThatIsNotUtf8", R"("a")", Value("\xC9t\xE9.json"), false},
     KindCase{"EmptyListAcceptsMixedList", "[]", orvel_json::parse(R"(["a", 1, 2.5, {"k": [true]}])"), true},
     KindCase{"ListRefusesListWithNull", "[]", orvel_json::parse(R"(["a", null])"), false},
     KindCase{"ListRefusesMap", "[]", orvel_json::parse(R"({"a": 1})"), false},
+    KindCase{"ListRefusesElementThatIsNotUtf8", "[]", Value::array({"a", "Sp\xE9l"}), false},
+    KindCase{"MapRefusesKeyThatIsNotUtf8", "{}", Value::object({{"Sp\xE9l", 1}}), false},
     KindCase{"MapRefusesNestedNull", "{}", orvel_json::parse(R"({"a": {"b": [null]}})"), false},
     KindCase{"MapRefusesUnsupportedValueAtDepth", "{}", _binary_inside_map(), false}),
     [](const auto& info) { return std::string(info.param.name); });
