@@ -398,6 +398,24 @@ std::string str_repr(std::string_view text)
     return out;
 }
 
+std::string backslash_replace(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t length = _decode_strict_at(bytes, pos).second;
+        if (length == 0) {
+            out.append("\\x");
+            _append_hex(out, static_cast<unsigned char>(bytes[pos]), 2);
+            ++pos;
+        } else {
+            out.append(bytes.substr(pos, length));
+            pos += length;
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> parse_int_text(std::string_view text)
 {
     const std::string_view rest = strip(text);

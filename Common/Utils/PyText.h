@@ -68,6 +68,10 @@ std::size_t code_point_length(std::string_view text);
 // the backslash, the chosen quote, \t \n \r and non-printable code points (\xhh, \uhhhh, \Uhhhhhhhh) escaped.
 std::string str_repr(std::string_view text);
 
+// bytes.decode("utf-8", "backslashreplace"): the UTF-8 text kept, each byte that is no part of it as \xhh. What a
+// log line or a message shows of a name the file system holds in another encoding.
+std::string backslash_replace(std::string_view bytes);
+
 // int() of a str in base 10: surrounding white space, an optional sign, decimal digits of any script with
 // single underscores between them. Answers the value as plain decimal text ("-12", never "-0"), so values
 // beyond 64 bits keep every digit; no value when the text is not an integer.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -214,6 +215,7 @@ private:
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_profile_paths;
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_mirror_profile_paths;
     std::unordered_map<std::string, double> _unreadable_files_reported;   // path -> mtime already warned about
+    std::set<std::string> _names_not_utf8_reported;                       // local file names left out, warned about
     std::string _last_refresh_failure;
 };
 

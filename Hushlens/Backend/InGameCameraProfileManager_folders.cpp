@@ -75,8 +75,17 @@ std::vector<std::string> InGameCameraProfileManager::_list_local_profile_files()
     // link to nothing, a FIFO or a folder, and reads as the defaults with a warning, like a file of garbage.
     for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().string();
-        if (_has_json_suffix(name))
-            basenames.insert(_basename(name));
+        if (!_has_json_suffix(name))
+            continue;
+        // The name is the profile's id, which the settings file holds as text: bytes in another encoding (an old
+        // archive's Latin-1) could never be saved there, so the file is left out and left alone.
+        if (!py_text::is_valid_utf8(name)) {
+            if (_names_not_utf8_reported.insert(name).second)
+                Logger::logw("InGameCameraProfileManager: profile file left out, its name is not UTF-8; rename it to "
+                             "use it:", py_text::backslash_replace(entry.path().string()));
+            continue;
+        }
+        basenames.insert(_basename(name));
     }
     return {basenames.begin(), basenames.end()};
 }

@@ -758,6 +758,7 @@ TEST_F(InGameCameraProfileManagerTest, LocalListingTakesJsonFilesOfAnyCaseAndNot
     write(profiles_dir() / "notes.txt", "{}");
     fs::create_directories(profiles_dir() / "folder.json");
     write(mirror_root() / "5" / "M.json", "{}");
+    write(profiles_dir() / "\xC9t\xE9.json", "{}");   // Latin-1, as an old archive unpacks it
     auto manager = make();
 
     std::vector<std::string> listed = ids_text(manager->get_profile_infos());
@@ -770,6 +771,14 @@ TEST_F(InGameCameraProfileManagerTest, LocalListingTakesJsonFilesOfAnyCaseAndNot
             EXPECT_EQ(info.metadata(), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata());
         }
     }
+    // A name that is not UTF-8 could never be saved as the current profile: left out and left alone, said once.
+    const std::string left_out = "InGameCameraProfileManager: profile file left out, its name is not UTF-8; rename "
+                                 "it to use it: " + (profiles_dir() / "\\xc9t\\xe9.json").string();
+    EXPECT_EQ(log.count(left_out), 1) << log.text();
+    clock_sec += 1.0;
+    EXPECT_EQ(manager->get_profile_infos().size(), listed.size());
+    EXPECT_EQ(log.count(left_out), 1) << log.text();
+    EXPECT_EQ(read(profiles_dir() / "\xC9t\xE9.json"), "{}");
 }
 
 TEST_F(InGameCameraProfileManagerTest, WorkshopItemFoldersGiveOneImmutableLinkedProfileEach)
