@@ -323,7 +323,9 @@ std::string Client::capture_message(const std::string& text, const std::string& 
         folder = state.options.folder;
     }
     if (!folder.empty()) {
-        const std::string body = event.dump();
+        // Breadcrumbs and extras are log lines and stacks, which may name a path in another encoding: its bytes
+        // are replaced rather than the whole report lost.
+        const std::string body = event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         const std::string envelope = nlohmann::json({{"event_id", id}}).dump() + "\n"
             + nlohmann::json({{"type", "event"}, {"length", body.size()}}).dump() + "\n" + body + "\n";
         AtomicWriteOptions write_options;

@@ -174,7 +174,10 @@ void Mixpanel::track(const std::string& distinct_id, const std::string& event_na
     nlohmann::ordered_json event = nlohmann::ordered_json::object();
     event["event"] = event_name;
     event["properties"] = std::move(all);
-    _consumer.send(BufferedConsumer::Endpoint::Events, event.dump());
+    // A property may carry outside text (a file or device name) in another encoding: its bytes are replaced, the
+    // event and the worker go on.
+    _consumer.send(BufferedConsumer::Endpoint::Events,
+                   event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void Mixpanel::_people(const std::string& distinct_id, const char* operation, const Properties& properties)
@@ -183,7 +186,8 @@ void Mixpanel::_people(const std::string& distinct_id, const char* operation, co
     update["$token"] = _token;
     update["$distinct_id"] = distinct_id;
     update[operation] = _json_properties(properties);
-    _consumer.send(BufferedConsumer::Endpoint::People, update.dump());
+    _consumer.send(BufferedConsumer::Endpoint::People,
+                   update.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void Mixpanel::people_set_once(const std::string& distinct_id, const Properties& properties)

@@ -103,6 +103,39 @@ TEST_F(CrashClientTest, EnvelopeParsesBackWithScopeAndBreadcrumbs)
     EXPECT_EQ(crash_client::testing::events().size(), 1u);
 }
 
+// A log line naming a file in another encoding stays in the trail: the report is written with its bytes replaced.
+TEST_F(CrashClientTest, BreadcrumbThatIsNotUtf8StillGivesOneEnvelopeThatParsesBack)
+{
+    crash_client::init(options());
+    auto& client = crash_client::bind();
+    client.add_breadcrumb("log", "warning", "profile file cannot be read: /home/u/\xC9t\xE9.json");
+    client.add_breadcrumb("log", "info", "camera lost");
+    std::string id;
+    {
+        crash_client::Scope scope;
+        scope.set_extra("main_thread_stack", "/src/Sp\xE9l/a.cpp:1 in f\n");
+        id = client.capture_message("UI frozen", "error");
+    }
+    const auto files = _envelopes(_folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), id + ".envelope");
+
+    std::istringstream lines(ScratchFolder::read_file(files[0]));
+    std::string header, item, payload, rest;
+    std::getline(lines, header);
+    std::getline(lines, item);
+    std::getline(lines, payload);
+    EXPECT_FALSE(std::getline(lines, rest));
+    EXPECT_EQ(nlohmann::json::parse(item)["length"], payload.size());
+    const auto event = nlohmann::json::parse(payload);
+    EXPECT_EQ(event["event_id"], id);
+    ASSERT_EQ(event["breadcrumbs"]["values"].size(), 2u);
+    EXPECT_EQ(event["breadcrumbs"]["values"][0]["message"],
+              "profile file cannot be read: /home/u/\xEF\xBF\xBDt\xEF\xBF\xBD.json");
+    EXPECT_EQ(event["breadcrumbs"]["values"][1]["message"], "camera lost");
+    EXPECT_EQ(event["extra"]["main_thread_stack"], "/src/Sp\xEF\xBF\xBDl/a.cpp:1 in f\n");
+}
+
 TEST_F(CrashClientTest, ClosedScopeNoLongerApplies)
 {
     crash_client::init(options());

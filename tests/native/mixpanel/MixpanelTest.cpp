@@ -101,4 +101,28 @@ TEST(MixpanelTest, InsertIdsDifferSoResentBatchesCountOnce)
     EXPECT_NE(batch[0]["properties"]["$insert_id"], batch[1]["properties"]["$insert_id"]);
 }
 
+// A property naming a file in another encoding: each event is still sent, that text with its bytes replaced.
+TEST(MixpanelTest, TextThatIsNotUtf8IsSentWithItsBytesReplaced)
+{
+    std::vector<std::string> bodies;
+    mixpanel::BufferedConsumer consumer(1, "h", 10, [&](const HttpClient::Request& request) {
+        bodies.push_back(request.body);
+        HttpClient::Response response;
+        response.status = 200;
+        response.body = "1";
+        return response;
+    });
+    mixpanel::Mixpanel client(TOKEN, consumer);
+    client.track("id", "Profile Selected", {{"name", std::string("\xC9t\xE9")}, {"count", std::int64_t{2}}});
+    client.people_set("id", {{"Camera \xE9", std::string("Sp\xE9l")}});
+    client.track("id", "Next", {});
+    ASSERT_EQ(bodies.size(), 3u);
+    const auto first = nlohmann::json::parse(bodies[0]);
+    EXPECT_EQ(first[0]["event"], "Profile Selected");
+    EXPECT_EQ(first[0]["properties"]["name"], "\xEF\xBF\xBDt\xEF\xBF\xBD");
+    EXPECT_EQ(first[0]["properties"]["count"], 2);
+    EXPECT_EQ(nlohmann::json::parse(bodies[1])[0]["$set"]["Camera \xEF\xBF\xBD"], "Sp\xEF\xBF\xBDl");
+    EXPECT_EQ(nlohmann::json::parse(bodies[2])[0]["event"], "Next");
+}
+
 }   // namespace
