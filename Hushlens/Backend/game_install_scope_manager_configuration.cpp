@@ -38,6 +38,15 @@ void GameInstallScopeManager::_configure_install_scope_npclient_mode_worker(cons
             map.erase(found);
     };
     remove_if_equal(_pending_configuration_modes_by_scope);
+    if (stored->source() != GameInstallScopeSource::WINDOWS && stored->prefix_or_bottle_path().isEmpty()
+        && !stored->readiness_error_details().isEmpty()) {
+        // No folder to act on (its name is not UTF-8): the reason the scope was shown with stays, not a failure
+        // that would blame a running game.
+        Logger::logd("GameInstallScopeManager: install scope " + install_scope_id + " has no folder to configure: "
+                     + stored->readiness_error_details());
+        emit installScopeDiscoveredOrChanged(*stored);
+        return;
+    }
     _set_mode(_running_configuration_modes_by_scope, install_scope_id, mode);
     const GameInstallScopeConfig install_scope = _set_or_update_install_scope_config(
         stored->with_npclient_interface_mode(mode)

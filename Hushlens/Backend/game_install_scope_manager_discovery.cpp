@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +134,21 @@ GameInstallScopeConfig GameInstallScopeManager::_install_scope_from_wine_prefix(
     const QString id = _install_scope_id_for_prefix(prefix);
     const QString label = _install_scope_label_for_prefix(prefix, source);
     const QString summary = _install_scope_impact_summary(target);
+    const std::string& folder = prefix.pfx_path.native();
+    if (!py_text::is_valid_utf8(folder)) {
+        // The record's path is text, and decoding would name another folder, which setup would then change: the
+        // scope is shown unusable, with no path to act on, and the folder named as it stands.
+        const QString shown = QString::fromStdString(py_text::backslash_replace(folder));
+        Logger::logw("GameInstallScopeManager: the folder of install scope " + id + " is not UTF-8, it cannot be set "
+                     "up: " + shown);
+        return GameInstallScopeConfig(
+            id, source, target, prefix.display_name.empty() ? shown : label, summary, QString(),
+            QString::fromStdString(prefix.appid.value_or("")), QString(), QString::fromStdString(prefix.source), state.intended_mode,
+            GameInstallScopeManagedState::UNMANAGED, GameInstallScopeReadinessStatus::UNMANAGED,
+            _translate_ui_string("Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename "
+                                 "the folder, then click Refresh: {}")
+                .replace(QStringLiteral("{}"), shown));
+    }
     return GameInstallScopeConfig(
         id, source, target, label, summary, QString::fromStdString(prefix.pfx_path.string()),
         QString::fromStdString(prefix.appid.value_or("")),

@@ -1256,6 +1256,10 @@ Dies kann pro neu gefundener Umgebung 30–60 Sekunden dauern.</translation>
         <translation>Orvel konnte diese Umgebung nicht konfigurieren. Schließen Sie das Spiel, falls es läuft, und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel kann diese Umgebung nicht einrichten: Der Name ihres Ordners ist nicht UTF-8. Benennen Sie den Ordner um und klicken Sie dann auf „Aktualisieren“: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel hat die OpenTrack-Kompatibilitätsdateien noch nicht heruntergeladen. Prüfen Sie die Internetverbindung und klicken Sie in einer Minute auf „Aktualisieren“, oder wählen Sie den Treiber „Optimiert“.</translation>
     </message>

@@ -1256,6 +1256,10 @@ Puede tardar entre 30 y 60 segundos por cada entorno nuevo encontrado.</translat
         <translation>Orvel no ha podido configurar este entorno. Cierra el juego si se está ejecutando y vuelve a intentarlo.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel no puede configurar este entorno: el nombre de su carpeta no está en UTF-8. Cambia el nombre de la carpeta y pulsa Actualizar: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel aún no ha descargado los archivos de compatibilidad de OpenTrack. Comprueba la conexión a Internet y pulsa Actualizar dentro de un minuto, o elige el controlador Optimizado.</translation>
     </message>

@@ -1256,6 +1256,10 @@ Cela peut prendre 30 à 60 secondes par nouvel environnement détecté.</transla
         <translation>Orvel n&apos;a pas pu configurer cet environnement. Fermez le jeu s&apos;il est en cours d&apos;exécution, puis réessayez.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel ne peut pas configurer cet environnement : le nom de son dossier n&apos;est pas en UTF-8. Renommez le dossier, puis cliquez sur Actualiser : {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel n&apos;a pas encore téléchargé les fichiers de compatibilité OpenTrack. Vérifiez la connexion Internet et cliquez sur Actualiser dans une minute, ou choisissez le pilote Optimisé.</translation>
     </message>

@@ -1256,6 +1256,10 @@ Può richiedere fino a 30-60 secondi per ogni nuovo ambiente rilevato.</translat
         <translation>Orvel non è riuscito a configurare questo ambiente. Chiudi il gioco se è in esecuzione, poi riprova.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel non può configurare questo ambiente: il nome della sua cartella non è in UTF-8. Rinomina la cartella, poi fai clic su Aggiorna: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel non ha ancora scaricato i file di compatibilità di OpenTrack. Controlla la connessione a Internet e fai clic su Aggiorna tra un minuto, oppure scegli il driver Ottimizzato.</translation>
     </message>

@@ -1256,6 +1256,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>Orvel はこの環境を設定できませんでした。ゲームが実行中の場合は閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel はこの環境を設定できません。フォルダー名が UTF-8 ではありません。フォルダー名を変更してから「更新」をクリックしてください: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel はまだ OpenTrack の互換ファイルをダウンロードしていません。インターネット接続を確認し、1 分後に「更新」をクリックするか、「最適化」ドライバーを選択してください。</translation>
     </message>

@@ -1256,6 +1256,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>Orvel이 이 환경을 구성하지 못했습니다. 게임이 실행 중이면 닫은 후 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel이 이 환경을 설정할 수 없습니다. 폴더 이름이 UTF-8이 아닙니다. 폴더 이름을 바꾼 후 새로 고침을 클릭하세요: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel이 아직 OpenTrack 호환 파일을 다운로드하지 않았습니다. 인터넷 연결을 확인하고 1분 후에 새로 고침을 클릭하거나 최적화 드라이버를 선택하세요.</translation>
     </message>

@@ -1256,6 +1256,10 @@ Może to potrwać 30–60 sekund na każde nowo wykryte środowisko.</translatio
         <translation>Orvel nie może skonfigurować tego środowiska. Zamknij grę, jeśli jest uruchomiona, i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel nie może skonfigurować tego środowiska: nazwa jego folderu nie jest w UTF-8. Zmień nazwę folderu, a następnie kliknij Odśwież: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel nie pobrał jeszcze plików zgodności OpenTrack. Sprawdź połączenie z internetem i za minutę kliknij Odśwież albo wybierz sterownik Zoptymalizowany.</translation>
     </message>

@@ -1256,6 +1256,10 @@ Isso pode levar de 30 a 60 segundos para cada ambiente novo encontrado.</transla
         <translation>O Orvel não conseguiu configurar este ambiente. Feche o jogo, se estiver em execução, e tente novamente.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>O Orvel não pode configurar este ambiente: o nome da pasta não está em UTF-8. Renomeie a pasta e clique em Atualizar: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>O Orvel ainda não baixou os arquivos de compatibilidade do OpenTrack. Verifique a conexão com a Internet e clique em Atualizar daqui a um minuto, ou escolha o driver Otimizado.</translation>
     </message>

@@ -1256,6 +1256,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>Orvel не удалось настроить эту среду. Закройте игру, если она запущена, и повторите попытку.</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel не может настроить эту среду: имя её папки не в UTF-8. Переименуйте папку, затем нажмите «Обновить»: {}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel ещё не загрузил файлы совместимости OpenTrack. Проверьте подключение к интернету и через минуту нажмите «Обновить» или выберите драйвер «Оптимизированный».</translation>
     </message>

@@ -1256,6 +1256,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>Orvel 无法配置此环境。如果游戏正在运行，请将其关闭，然后重试。</translation>
     </message>
     <message>
+        <source>Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click Refresh: {}</source>
+        <translation>Orvel 无法设置此环境：其文件夹名称不是 UTF-8。请重命名该文件夹，然后点击“刷新”：{}</translation>
+    </message>
+    <message>
         <source>Orvel has not downloaded the OpenTrack compatibility files yet. Check the internet connection and click Refresh in a minute, or choose the Optimized driver.</source>
         <translation>Orvel 尚未下载 OpenTrack 兼容文件。请检查互联网连接，一分钟后点击“刷新”，或选择“优化”驱动程序。</translation>
     </message>

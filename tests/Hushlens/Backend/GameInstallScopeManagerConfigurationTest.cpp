@@ -142,6 +142,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeModeFolderTest, ::testing::Values(
     ModeFolderCase{"Optimized", Mode::OPTIMIZED, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A prefix folder named in Latin-1 (a Windows tool's copy): its record cannot carry the name, and a decoded one names
+// another folder. The scope is shown unusable with the folder named, and a request to set it up changes nothing.
+TEST_F(InstallScopeConfigurationTest, FolderThatIsNotUtf8IsShownUnusableAndNeverConfigured)
+{
+    const QString id = discovered_wine_scope("Sp\xE9l");
+    const fs::path pfx = home() / "prefixes" / "Sp\xE9l";
+    const QString reason = QString::fromStdString(
+        "Orvel cannot set up this environment: the name of its folder is not UTF-8. Rename the folder, then click "
+        "Refresh: " + (home() / "prefixes" / "Sp\\xe9l").string());
+    const std::optional<GameInstallScopeConfig> shown = manager.get_install_scope_config(id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->readiness_status(), Readiness::UNMANAGED);
+    EXPECT_EQ(shown->managed_state(), GameInstallScopeManagedState::UNMANAGED);
+    EXPECT_EQ(shown->readiness_error_details(), reason);
+    EXPECT_EQ(shown->prefix_or_bottle_path(), "");
+
+    const std::size_t before = emitted.changed().size();
+    manager._configure_install_scope_npclient_mode_worker(id, Mode::OPTIMIZED);
+    const auto changed = emitted.changed();
+    ASSERT_EQ(changed.size(), before + 1);
+    EXPECT_EQ(changed.back(), *shown);
+    EXPECT_EQ(manager.get_install_scope_config(id), shown);
+    EXPECT_EQ(read(pfx / "user.reg"), "WINE REGISTRY Version 2\n");
+    EXPECT_FALSE(fs::exists(home() / "prefixes" / "Sp\xEF\xBF\xBDl"));
+    EXPECT_EQ(log().find(GENERIC_TEXT), std::string::npos) << log();
+}
+
 TEST_F(InstallScopeConfigurationTest, NotInstalledRevertsTheWiring)
 {
     const QString id = discovered_wine_scope();
