@@ -246,9 +246,12 @@ void APIImpl::_process_reply()
         }
         _session_id = handshake.session_id();
         if (handshake.authorized()) {
-            _subscriber->connect_zmq_subscriber(
-                handshake.curve_serverkey(), _key_text(PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP),
-                _key_text(PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP), _tracking_endpoint);
+            // Without a stream the session is of no use: ending the connection makes the next handshake try again.
+            if (!_subscriber->connect_zmq_subscriber(
+                    handshake.curve_serverkey(),
+                    _key_text(PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP),
+                    _key_text(PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP), _tracking_endpoint))
+                throw std::runtime_error("tracking stream not started");
         } else {
             _subscriber->disconnect_zmq_subscriber();
             try_update_and_propagate_tracking_status(false);

@@ -1,5 +1,7 @@
 #include "client_runtime/api/tracking_zmq_subscriber.h"
 
+#include <system_error>
+
 #include <pthread.h>
 
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
@@ -44,7 +46,15 @@ bool TrackingZMQSubscriber::connect_zmq_subscriber(const std::string& server_pub
     _client_secret_key = client_secret_key;
     _endpoint = endpoint;
     _running.store(true);
-    _thread = std::thread([this] { message_listening_loop(); });
+    try {
+        _thread = std::thread([this] { message_listening_loop(); });
+    } catch (const std::system_error& error) {
+        // At the process's thread limit: no stream now; the next connect tries again.
+        _running.store(false);
+        ORV_LOG_ERROR(orvel_eye_tracker::CLIENT_LOGGER, "No tracking data: the stream thread was refused: %s",
+                      error.what());
+        return false;
+    }
     return true;
 }
 

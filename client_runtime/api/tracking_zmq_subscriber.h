@@ -35,7 +35,8 @@ public:
     TrackingZMQSubscriber(const TrackingZMQSubscriber&) = delete;
     TrackingZMQSubscriber& operator=(const TrackingZMQSubscriber&) = delete;
 
-    // Stops a running thread first, then listens on the endpoint with the given keys. Always true.
+    // Stops a running thread first, then listens on the endpoint with the given keys. False when the system
+    // refuses the thread; nothing is left running and a later call tries again.
     bool connect_zmq_subscriber(const std::string& server_public_key, const std::string& client_public_key,
                                 const std::string& client_secret_key, const std::string& endpoint);
     void disconnect_zmq_subscriber();

@@ -10,6 +10,7 @@
 #include "tests/client_runtime/support/FakeApplication.h"
 #include "tests/client_runtime/support/WireBuilders.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 using corvane::TrackingZMQSubscriber;
@@ -44,11 +45,11 @@ protected:
     {
     }
 
-    void connect(const std::string& server_key, const std::string& endpoint)
+    bool connect(const std::string& server_key, const std::string& endpoint)
     {
-        subscriber.connect_zmq_subscriber(server_key, text(keys::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP),
-                                          text(keys::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP),
-                                          endpoint);
+        return subscriber.connect_zmq_subscriber(
+            server_key, text(keys::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP),
+            text(keys::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP), endpoint);
     }
     bool publish_until_receiving()
     {
@@ -124,6 +125,22 @@ TEST_F(TrackingZMQSubscriberTest, SecondConnectReplacesTheFirst)
 {
     connect(app.stream_public_key(), "ipc://" + (scratch.path() / "nobody").string());
     connect(app.stream_public_key(), "ipc://" + app.comms2_path());
+    EXPECT_TRUE(publish_until_receiving());
+}
+
+// At the process's thread limit the connect fails instead of throwing into the request thread, and the next one
+// streams.
+TEST_F(TrackingZMQSubscriberTest, ARefusedStreamThreadFailsTheConnectAndTheNextOneStreams)
+{
+    {
+        orvel_test::CapturedStdout out;
+        orvel_test::RefusedThreads refused;
+        EXPECT_FALSE(connect(app.stream_public_key(), "ipc://" + app.comms2_path()));
+        EXPECT_EQ(refused.refused(), 1);
+        EXPECT_NE(out.text().find("the stream thread was refused"), std::string::npos) << out.text();
+    }
+    EXPECT_FALSE(subscriber.is_receiving_data());
+    EXPECT_TRUE(connect(app.stream_public_key(), "ipc://" + app.comms2_path()));
     EXPECT_TRUE(publish_until_receiving());
 }
 
