@@ -7,6 +7,7 @@
 #include <optional>
 #include <pthread.h>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "Common/Utils/AtomicFile.h"
@@ -233,8 +234,19 @@ void init(const Options& options)
         if (dsn)
             _request_upload_nolock(state, held);
     }
-    if (start_worker)
-        std::thread(&_upload_worker).detach();
+    if (start_worker) {
+        try {
+            std::thread(&_upload_worker).detach();
+        } catch (const std::system_error& error) {
+            // At the process's thread limit: reports stay as files and the next init starts the worker.
+            {
+                std::lock_guard held(state.lock);
+                state.worker_started = false;
+            }
+            throw std::runtime_error(std::string("crash client: the upload thread was refused, reports stay as files: ")
+                                     + error.what());
+        }
+    }
     state.work.notify_one();
 }
 

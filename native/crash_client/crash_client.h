@@ -75,7 +75,8 @@ private:
 };
 
 // Creates the folder when missing (throws std::filesystem::filesystem_error when it cannot) and, with a DSN,
-// starts the upload worker; std::invalid_argument for a DSN that cannot be read (its key is never shown).
+// starts the upload worker; std::invalid_argument for a DSN that cannot be read (its key is never shown),
+// std::runtime_error when the system refuses the worker (a later init tries again).
 void init(const Options& options);
 
 // Throws std::runtime_error before init() or while binding is switched to fail.

@@ -9,6 +9,7 @@
 
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -207,6 +208,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrashClientUploadTest, ::testing::Values(
     UploadCase{"Accepted", 200, true, 0},
     UploadCase{"ServerError", 500, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// At the process's thread limit init says so, and the next init starts the upload worker that sends what waits.
+TEST_F(CrashClientTest, ARefusedUploadWorkerIsStartedByTheNextInit)
+{
+    LocalHttpServer server(
+        [](const orvel_test::HttpRequest&) { return orvel_test::HttpResponse{200, "OK", {}, "{}"}; });
+    const std::string dsn = "http://pubkey123@127.0.0.1:" + std::to_string(server.port()) + "/42";
+    {
+        orvel_test::RefusedThreads refused;
+        try {
+            crash_client::init(options(dsn));
+            ADD_FAILURE() << "init passed over a refused upload worker";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("upload thread was refused"), std::string::npos) << error.what();
+        }
+        if (refused.refused() == 0)
+            GTEST_SKIP() << "an earlier test of this run started the process's upload worker";
+    }
+    crash_client::init(options(dsn));
+    auto& client = crash_client::bind();
+    client.capture_message("sent after all", "error");
+    EXPECT_TRUE(client.flush(std::chrono::seconds(5)));
+    EXPECT_TRUE(_envelopes(_folder).empty());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
 
 // A FIFO, a socket, a device or a folder among the pending reports, or a link to one, is passed over at once and
 // left as it was; the reports after it are still sent.
