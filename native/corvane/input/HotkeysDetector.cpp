@@ -116,7 +116,10 @@ bool HotkeysDetector::Impl::start()
         return true;
     }
     std::shared_ptr<Impl> self = shared_from_this();
-    _dispatch.start("CorvaneInputDispatch", [self](const std::atomic<bool>& stopping) { _run_dispatch(self, stopping); });
+    // Without the dispatch nothing reaches the callbacks: nothing is started and the next start tries again.
+    if (!_dispatch.start("CorvaneInputDispatch",
+                         [self](const std::atomic<bool>& stopping) { _run_dispatch(self, stopping); }))
+        return false;
     const std::weak_ptr<Impl> weak = self;
     const std::string platform = ascii_lowered(_platform_name);
     const bool x11_session = platform == "xcb"

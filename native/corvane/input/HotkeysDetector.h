@@ -42,7 +42,7 @@ public:
     HotkeysDetector& operator=(const HotkeysDetector&) = delete;
 
     void set_qt_platform_name(const std::string& name);   // once, before start(); Qt's platform name or ""
-    bool start();
+    bool start();   // false (logged) when the system refuses its dispatch thread; a later start tries again
     void stop();   // releases what is held (bound inputs give their releases), joins the threads with a time limit;
                    // may come twice
 

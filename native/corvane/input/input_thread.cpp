@@ -1,5 +1,7 @@
 #include "input_thread.h"
 
+#include <system_error>
+
 #include <pthread.h>
 
 #include "logs.h"
@@ -32,24 +34,30 @@ InputThread::~InputThread()
     stop(INPUT_THREAD_STOP_LIMIT_MS);
 }
 
-void InputThread::start(const std::string& name, Body body)
+bool InputThread::start(const std::string& name, Body body)
 {
     stop(INPUT_THREAD_STOP_LIMIT_MS);
     auto shared = std::make_shared<Shared>();
-    _thread = std::thread([shared, name, body = std::move(body)] {
-        _set_this_thread_name(name);
-        try {
-            body(shared->stopping);
-        } catch (const std::exception& error) {
-            log_line(logging::LogSeverity::ERROR, name + " ended with an error: " + error.what());
-        } catch (...) {
-            log_line(logging::LogSeverity::ERROR, name + " ended with an unknown error");
-        }
-        std::lock_guard held(shared->lock);
-        shared->done = true;
-        shared->changed.notify_all();
-    });
+    try {
+        _thread = std::thread([shared, name, body = std::move(body)] {
+            _set_this_thread_name(name);
+            try {
+                body(shared->stopping);
+            } catch (const std::exception& error) {
+                log_line(logging::LogSeverity::ERROR, name + " ended with an error: " + error.what());
+            } catch (...) {
+                log_line(logging::LogSeverity::ERROR, name + " ended with an unknown error");
+            }
+            std::lock_guard held(shared->lock);
+            shared->done = true;
+            shared->changed.notify_all();
+        });
+    } catch (const std::system_error& error) {
+        log_line(logging::LogSeverity::WARN, name + " not started: the system refused its thread: " + error.what());
+        return false;
+    }
     _shared = std::move(shared);
+    return true;
 }
 
 bool InputThread::stop(std::chrono::milliseconds limit, const std::function<void()>& wake)

@@ -27,7 +27,8 @@ public:
     InputThread& operator=(const InputThread&) = delete;
     ~InputThread();
 
-    void start(const std::string& name, Body body);   // throws std::system_error when no thread can be made
+    // False, with one warning, when the system refuses the thread (at the process's thread limit).
+    bool start(const std::string& name, Body body);
     // Sets the flag, calls `wake` so a blocked body notices, waits up to `limit`. True when the body ended in time.
     // Any number of calls; the later ones do nothing.
     bool stop(std::chrono::milliseconds limit, const std::function<void()>& wake = {});

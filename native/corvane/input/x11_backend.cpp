@@ -224,7 +224,10 @@ bool X11Backend::start(const std::string& display)
         return false;
     }
     _state = state;
-    _thread.start("CorvaneInputX11", [state](const std::atomic<bool>& stopping) { _run(state, stopping); });
+    if (!_thread.start("CorvaneInputX11", [state](const std::atomic<bool>& stopping) { _run(state, stopping); })) {
+        _state->failed.store(true);
+        return false;
+    }
     log_line(logging::LogSeverity::INFO, "X11 backend listening");
     return true;
 }

@@ -18,7 +18,8 @@ public:
     explicit X11Backend(Sink sink);
     ~X11Backend();
 
-    // Connects to `display` ("" : $DISPLAY) and selects the raw events; false (logged) when that fails.
+    // Connects to `display` ("" : $DISPLAY) and selects the raw events; false (logged) when that fails or the
+    // system refuses the thread.
     bool start(const std::string& display);
     void stop();
     bool healthy() const;   // running with a sound connection

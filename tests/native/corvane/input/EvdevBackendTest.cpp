@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -152,6 +153,13 @@ protected:
     {
         for (const auto& [name, info] : devices)
             input->plug(name, info);
+        make_detector(std::move(key_is_level3_shift));
+        detector->start();
+        ASSERT_TRUE(input->wait_devices(readable));
+    }
+
+    void make_detector(EvdevBackend::LevelThreeQuery key_is_level3_shift = {})
+    {
         detector = std::make_unique<HotkeysDetector>(
             HotkeysDetector::Callbacks{[this](int id, bool pressed) {
                                            std::unique_lock held(events.lock);
@@ -167,8 +175,6 @@ protected:
                                        }},
             HotkeysDetectorOptions{input, false, std::move(key_is_level3_shift)});
         detector->set_qt_platform_name("wayland");
-        detector->start();
-        ASSERT_TRUE(input->wait_devices(readable));
     }
 
     ScratchFolder scratch;
@@ -479,6 +485,48 @@ TEST_F(EvdevBackendTest, AnInputFolderThatCannotBeWatchedIsLoggedWithTheReason)
               std::string::npos)
         << text;
 }
+
+// At the process's thread limit a start fails without throwing, nothing claims to run (a device that cannot be
+// opened still shows), and the next start reads the devices.
+enum class RefusedSite { DetectorDispatch, EvdevReader };
+struct RefusedThreadCase { const char* name; RefusedSite site; };
+class EvdevRefusedThreadTest : public EvdevBackendTest, public ::testing::WithParamInterface<RefusedThreadCase> {};
+
+TEST_P(EvdevRefusedThreadTest, FailsTheStartAndTheNextStartReads)
+{
+    input->plug("event9", SONY_PAD, false);
+    std::unique_ptr<EvdevBackend> backend;
+    if (GetParam().site == RefusedSite::DetectorDispatch)
+        make_detector();
+    else
+        backend = std::make_unique<EvdevBackend>(input, [](const InputEvent&, EvdevInputClass) {});
+    const auto start_site = [&] { return detector ? detector->start() : backend->start(); };
+    const auto status = [&] { return detector ? detector->gamepad_runtime_status() : backend->status(); };
+    {
+        orvel_test::RefusedThreads refused;
+        EXPECT_FALSE(start_site());
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    EXPECT_EQ(status(), GamepadRuntimeStatus::AccessMissing);
+    EXPECT_EQ(input->changes(), 0);
+    input->plug("event0", KEYBOARD);
+    EXPECT_TRUE(start_site());
+    ASSERT_TRUE(input->wait_devices(1));
+    EXPECT_EQ(status(), GamepadRuntimeStatus::Available);
+    if (!detector)
+        return;
+    detector->register_hotkey(5, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_X << 16});
+    input->key("event0", KEY_X, 1);
+    input->key("event0", KEY_X, 0);
+    ASSERT_TRUE(events.wait_for(2));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{5, true}, {5, false}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevRefusedThreadTest, ::testing::Values(
+    RefusedThreadCase{"DetectorDispatch", RefusedSite::DetectorDispatch},
+    RefusedThreadCase{"EvdevReader", RefusedSite::EvdevReader}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EvdevStatusTest, NoInputFolderMeansNoSupport)
 {
