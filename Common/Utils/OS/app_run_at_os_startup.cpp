@@ -1,6 +1,7 @@
 #include "Common/Utils/OS/app_run_at_os_startup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -18,12 +21,14 @@
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_system_name.h"
+#include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/RegularFile.h"
 
 namespace {
 
 const QString LAUNCH_AGENT_PREFIX = QStringLiteral("com.corvane.");
 const QString DESKTOP_RESERVED = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+constexpr mode_t ENTRY_MODE = 0644;
 
 #ifdef _WIN32
 // HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run.
@@ -182,20 +187,39 @@ std::optional<QByteArray> _read_entry(const QString& path)
     }
 }
 
+// The session runs what the entry says as the user, and launchd refuses a plist others may write: a new entry, or
+// one that others may write, is made 0644 whatever the umask. A mode of what else stands there (a FIFO, a device)
+// is the writer's to choose.
+std::optional<mode_t> _entry_mode(const std::string& path, bool& others_may_write)
+{
+    others_may_write = false;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? std::optional<mode_t>(ENTRY_MODE) : std::nullopt;
+    if (!S_ISREG(info.st_mode))
+        return std::nullopt;
+    others_may_write = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return others_may_write ? ENTRY_MODE : info.st_mode & 07777;
+}
+
 void _write_file(const QString& path, const QByteArray& content)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        throw std::runtime_error("cannot create the folder of " + path.toStdString());
-    // Registered at every start: an entry that already says this is left, without a write and its flushes.
-    if (_read_entry(path) == content)
+    const std::string native_path = QFile::encodeName(path).toStdString();
+    // Folders a program makes in the user's configuration are the user's alone.
+    make_missing_folders_private(std::filesystem::path(native_path).parent_path());
+    bool others_may_write = false;
+    AtomicWriteOptions options;
+    options.mode = _entry_mode(native_path, others_may_write);
+    // Registered at every start: an entry that already says this is left, without a write and its flushes, unless
+    // others may write it.
+    if (!others_may_write && _read_entry(path) == content)
         return;
     // Beside the target, flushed and renamed: a reader never sees half an entry. The rename replaces what stands
     // at the entry's own path, a link included, so nothing a link leads to is written; a mode comes from a regular
     // file only. An entry that may not be written, or a folder there, is refused and left.
-    AtomicWriteOptions options;
     options.refuse_unwritable_target = true;
-    atomic_write_file(QFile::encodeName(path).toStdString(),
-                      std::string_view(content.constData(), static_cast<std::size_t>(content.size())), options);
+    atomic_write_file(native_path, std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                      options);
 }
 
 // true when a file was removed.

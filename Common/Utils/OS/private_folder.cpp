@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +55,31 @@ bool make_private_folder(const std::string& folder, std::string& why_not)
         return false;
     }
     return true;
+}
+
+void make_missing_folders_private(const std::filesystem::path& folder)
+{
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (part.empty() || part == made.root_path())
+            continue;
+        if (::mkdir(made.c_str(), 0700) == 0) {
+            // A umask that takes the owner's own bits would leave a folder we cannot fill.
+            if (::chmod(made.c_str(), 0700) != 0)
+                throw std::filesystem::filesystem_error("cannot set the mode of the folder", made,
+                                                        std::error_code(errno, std::generic_category()));
+            continue;
+        }
+        const int error = errno;
+        struct stat info {};
+        if (error != EEXIST)
+            throw std::filesystem::filesystem_error("cannot create the folder", made,
+                                                    std::error_code(error, std::generic_category()));
+        if (::stat(made.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            throw std::filesystem::filesystem_error("cannot create the folder", made,
+                                                    std::make_error_code(std::errc::not_a_directory));
+    }
 }
 
 std::string fnv1a_hex(std::string_view bytes)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ bool is_private_folder(const std::string& folder);
 // and open to nobody else. A folder that exists and is foreign or open to others is refused, never changed; `why_not`
 // then says what is wrong.
 bool make_private_folder(const std::string& folder, std::string& why_not);
+
+// Makes every missing folder of `folder`, parents first, with mode 0700 whatever the umask; folders that exist are
+// left as they are. Throws std::filesystem::filesystem_error naming the folder that could not be made.
+void make_missing_folders_private(const std::filesystem::path& folder);
 
 // FNV-1a of the bytes as 16 lower-case hex digits: the same for every build, so names derived from a path agree.
 std::string fnv1a_hex(std::string_view bytes);

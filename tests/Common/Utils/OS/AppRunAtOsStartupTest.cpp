@@ -16,6 +16,7 @@
 #include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchMount.h"
+#include "tests/support/ScopedUmask.h"
 
 namespace fs = std::filesystem;
 
@@ -281,6 +282,89 @@ TEST_F(RunAtStartupTest, AnEntryLinkedToAnotherFileReplacesTheLinkNotTheFile)
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, static_cast<fs::perms>(0640));
     EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
 }
+
+mode_t _mode_of(const fs::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// The session runs the entry as the user at the next login: under any umask, the entry is written by nobody else
+// and each folder the call made is the user's alone.
+struct UmaskCase {
+    const char* name;
+    mode_t mask;
+};
+
+const UmaskCase UMASKS[] = {{"Umask000", 000}, {"Umask002", 002}, {"Umask077", 077}};
+
+class RunAtStartupUmaskTest : public RunAtStartupTest,
+                              public ::testing::WithParamInterface<std::tuple<UmaskCase, EntrySystem>>
+{
+};
+
+TEST_P(RunAtStartupUmaskTest, NewEntryIsWritableByNoOtherAccountUnderAnyUmask)
+{
+    const auto& [mask, entry] = GetParam();
+    const fs::path path = entry.path(NAME).toStdString();
+    ASSERT_FALSE(fs::exists(path.parent_path().parent_path())) << "the call is to make every folder";
+    {
+        const orvel_test::ScopedUmask umask(mask.mask);
+        ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on(entry.system)));
+    }
+    EXPECT_EQ(_mode_of(path), 0644u);
+    for (fs::path folder = path.parent_path(); folder != home(); folder = folder.parent_path())
+        EXPECT_EQ(_mode_of(folder), 0700u) << folder;
+    EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, SIMPLE, on(entry.system)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunAtStartupUmaskTest,
+                         ::testing::Combine(::testing::ValuesIn(UMASKS), ::testing::ValuesIn(ENTRY_SYSTEMS)),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).name) + std::get<0>(info.param).name;
+                         });
+
+// An entry others may write, as an earlier build left it under umask 000, is made 0644 even when it already says
+// what it should. Folders that were there stay as they were.
+struct ExistingEntryCase {
+    const char* name;
+    mode_t before;
+    bool same_text;
+    mode_t after;
+};
+
+class RunAtStartupExistingEntryTest : public RunAtStartupTest,
+                                      public ::testing::WithParamInterface<std::tuple<ExistingEntryCase, EntrySystem>>
+{
+};
+
+TEST_P(RunAtStartupExistingEntryTest, OnlyAnEntryOthersMayWriteChangesItsMode)
+{
+    const auto& [c, entry] = GetParam();
+    const fs::path path = entry.path(NAME).toStdString();
+    fs::create_directories(path.parent_path());
+    fs::permissions(path.parent_path(), static_cast<fs::perms>(0775));
+    if (c.same_text) {
+        ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on(entry.system)));
+    } else {
+        _scratch.write_file(fs::relative(path, home()).string(), "older\n");
+    }
+    fs::permissions(path, static_cast<fs::perms>(c.before));
+
+    ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on(entry.system)));
+
+    EXPECT_EQ(_mode_of(path), c.after);
+    EXPECT_EQ(_mode_of(path.parent_path()), 0775u) << "a folder that was there is left as it is";
+    EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, SIMPLE, on(entry.system)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunAtStartupExistingEntryTest, ::testing::Combine(::testing::Values(
+    ExistingEntryCase{"WritableByAllSameText", 0666, true, 0644},
+    ExistingEntryCase{"WritableByGroupSameText", 0664, true, 0644},
+    ExistingEntryCase{"WritableByAllOlderText", 0666, false, 0644}),
+    ::testing::ValuesIn(ENTRY_SYSTEMS)),
+    [](const auto& info) { return std::string(std::get<1>(info.param).name) + std::get<0>(info.param).name; });
 
 struct PlistCase
 {
