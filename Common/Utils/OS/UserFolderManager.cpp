@@ -1,6 +1,8 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <utility>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/private_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +123,34 @@ void _remove_tree_ignoring_errors(const fs::path& path)
     fs::remove(path, ignored);
 }
 
+// The folder holds the settings, the configuration the start obeys and the single-instance channel: one another
+// account owns, or may write, is not the user's to run in.
+void _check_existing_folder(const fs::path& folder)
+{
+    struct stat link {};
+    struct stat info {};
+    if (::lstat(folder.c_str(), &link) != 0)
+        throw fs::filesystem_error("UserFolderManager: cannot read folder", folder,
+                                   std::error_code(errno, std::generic_category()));
+    // A plain file here would make every later write into the folder fail, the log first.
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        throw fs::filesystem_error("UserFolderManager: not a folder", folder,
+                                   std::make_error_code(std::errc::not_a_directory));
+    if (link.st_uid != ::geteuid() || info.st_uid != ::geteuid())
+        throw fs::filesystem_error("UserFolderManager: the folder belongs to another account", folder,
+                                   std::make_error_code(std::errc::operation_not_permitted));
+    // Readable is as bad as writable: the log and the settings are made under the umask, often readable by all.
+    if ((info.st_mode & 077) == 0)
+        return;
+    if (::chmod(folder.c_str(), 0700) != 0)
+        throw fs::filesystem_error("UserFolderManager: cannot make the folder private", folder,
+                                   std::error_code(errno, std::generic_category()));
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    Logger::logi("UserFolderManager.createUserFolderIfNonExisting: " + folder.string() + " was open to other accounts "
+                 "(mode " + mode + "), now 0700");
+}
+
 }   // namespace
 
 bool UserFolderManager::setName(const std::string& name)
@@ -172,12 +203,10 @@ void UserFolderManager::createUserFolderIfNonExisting(const std::vector<std::str
 {
     const fs::path folder = userFolderPath();
     if (fs::exists(fs::symlink_status(folder))) {
-        // A plain file here would make every later write into the folder fail, the log first.
-        if (fs::is_directory(fs::status(folder)))
-            return;
-        throw fs::filesystem_error("UserFolderManager: not a folder", folder,
-                                   std::make_error_code(std::errc::not_a_directory));
+        _check_existing_folder(folder);
+        return;
     }
+    make_missing_folders_private(folder.parent_path());
     for (const std::string& older : older_user_folder_paths_to_migrate_from) {
         if (!fs::exists(fs::symlink_status(older)))
             continue;
@@ -186,7 +215,7 @@ void UserFolderManager::createUserFolderIfNonExisting(const std::vector<std::str
         _remove_tree_ignoring_errors(older);
         break;
     }
-    fs::create_directories(folder);
+    make_missing_folders_private(folder);
     // The single-instance channel lives here: no other account may reach into the folder.
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
 }

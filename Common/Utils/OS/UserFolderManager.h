@@ -21,9 +21,10 @@ public:
     static std::string globalConfigIniPath();
     static std::string calibrationBaseFilePath();   // a base name: files are derived from it
 
-    // Creates the folder, carrying over the first older folder that exists. Throws
-    // std::filesystem::filesystem_error when something that is not a folder stands at the path,
-    // or when copying or creating fails.
+    // Creates the folder and the parents it lacks with mode 0700, carrying over the first older folder that
+    // exists; an existing folder of the user's own that others may enter is set to 0700. Throws
+    // std::filesystem::filesystem_error when something that is not a folder stands at the path, when the folder
+    // or a link there is another account's (operation_not_permitted), or when copying or creating fails.
     static void createUserFolderIfNonExisting(const std::vector<std::string>& older_user_folder_paths_to_migrate_from = {});
 
     // Deletes the file when strictly larger than MAXIMUM_LOG_FILE_SIZE; a missing file is no error.

@@ -5,11 +5,15 @@
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/ScopedUmask.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -244,6 +248,131 @@ TEST_F(UserFolderManagerTest, LinkToFolderAtFolderPathCounts)
     EXPECT_NO_THROW(UserFolderManager::createUserFolderIfNonExisting());
     EXPECT_TRUE(fs::is_symlink(folder()));
 }
+
+mode_t _mode_of(const fs::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+constexpr uid_t NOBODY = 65534;
+
+// What stands at the folder path before the start: the folder holds the configuration the start obeys and the
+// single-instance channel, so a folder (or a link) another account owns is refused and left untouched, and one of
+// the user's own that others may enter is made private.
+struct ExistingFolderCase {
+    const char* name;
+    mode_t mode;          // of the folder the path leads to
+    bool foreign_folder;  // that folder is another account's
+    bool link;            // the path is a link to it, beside it
+    bool foreign_link;    // the link is another account's
+    bool used;            // else refused
+    const char* opened;   // the info line's mode when the folder was made private; nullptr: no line
+};
+
+class UserFolderManagerExistingFolderTest : public UserFolderManagerTest,
+                                            public ::testing::WithParamInterface<ExistingFolderCase>
+{
+};
+
+TEST_P(UserFolderManagerExistingFolderTest, IsUsedOnlyWhenItIsTheUsersOwnAndThenPrivate)
+{
+    const ExistingFolderCase& c = GetParam();
+    if ((c.foreign_folder || c.foreign_link) && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another account";
+    ASSERT_TRUE(UserFolderManager::setName(NAME));
+    const fs::path real = c.link ? home() / "real" : folder();
+    fs::create_directories(real);
+    fs::permissions(real, static_cast<fs::perms>(c.mode));
+    if (c.foreign_folder) {
+        ASSERT_EQ(::chown(real.c_str(), NOBODY, NOBODY), 0);
+    }
+    if (c.link) {
+        fs::create_directories(folder().parent_path());
+        fs::create_directory_symlink(real, folder());
+        if (c.foreign_link) {
+            ASSERT_EQ(::lchown(folder().c_str(), NOBODY, NOBODY), 0);
+        }
+    }
+    _scratch.write_file("old/settings.bin", "older");
+
+    LogCapture capture;
+    if (c.used) {
+        EXPECT_NO_THROW(UserFolderManager::createUserFolderIfNonExisting({(home() / "old").string()}));
+        EXPECT_EQ(_mode_of(real), 0700u);
+    } else {
+        try {
+            UserFolderManager::createUserFolderIfNonExisting({(home() / "old").string()});
+            ADD_FAILURE() << "the folder was taken";
+        } catch (const fs::filesystem_error& e) {
+            EXPECT_EQ(e.code(), std::make_error_code(std::errc::operation_not_permitted));
+            EXPECT_EQ(e.path1(), folder());
+        }
+        EXPECT_EQ(_mode_of(real), c.mode) << "another account's folder is left as it is";
+        EXPECT_TRUE(fs::is_empty(real)) << "nothing is written in another account's folder";
+    }
+    if (c.opened != nullptr) {
+        EXPECT_THAT(capture.lines(),
+                    ::testing::ElementsAre("UserFolderManager.createUserFolderIfNonExisting: " + folder().string()
+                                           + " was open to other accounts (mode " + c.opened + "), now 0700"));
+    } else {
+        EXPECT_THAT(capture.lines(), ::testing::IsEmpty());
+    }
+    EXPECT_EQ(ScratchFolder::read_file(home() / "old" / "settings.bin"), "older") << "an older folder is not moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserFolderManagerExistingFolderTest, ::testing::Values(
+    ExistingFolderCase{"OwnPrivate", 0700, false, false, false, true, nullptr},
+    ExistingFolderCase{"OwnWritableByAll", 0777, false, false, false, true, "0777"},
+    ExistingFolderCase{"OwnReadableByAll", 0755, false, false, false, true, "0755"},
+    ExistingFolderCase{"OwnLinkToOwnWritableByAll", 0777, false, true, false, true, "0777"},
+    ExistingFolderCase{"AnotherAccounts", 0777, true, false, false, false, nullptr},
+    ExistingFolderCase{"AnotherAccountsPrivate", 0700, true, false, false, false, nullptr},
+    ExistingFolderCase{"OwnLinkToAnotherAccounts", 0777, true, true, false, false, nullptr},
+    ExistingFolderCase{"AnotherAccountsLinkToOwn", 0700, false, true, true, false, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An earlier start under umask 000 made ~/.local and ~/.local/share open to all, so another account could put its
+// own folder in place of the user's: every folder the start makes is the user's alone, whatever the umask.
+struct MadeFolderCase {
+    const char* name;
+    mode_t mask;
+    bool from_older_folder;   // carried over from an older folder
+};
+
+class UserFolderManagerMadeFolderTest : public UserFolderManagerTest,
+                                        public ::testing::WithParamInterface<MadeFolderCase>
+{
+};
+
+TEST_P(UserFolderManagerMadeFolderTest, TheFolderAndTheParentsItMakesArePrivateUnderAnyUmask)
+{
+    const MadeFolderCase& c = GetParam();
+    ASSERT_TRUE(UserFolderManager::setName(NAME));
+    std::vector<std::string> older;
+    if (c.from_older_folder) {
+        _scratch.write_file("old/settings.bin", "older");
+        fs::permissions(home() / "old", static_cast<fs::perms>(0777));
+        older.push_back((home() / "old").string());
+    }
+    {
+        const orvel_test::ScopedUmask umask(c.mask);
+        UserFolderManager::createUserFolderIfNonExisting(older);
+    }
+    EXPECT_EQ(_mode_of(folder()), 0700u);
+    EXPECT_EQ(_mode_of(home() / ".local"), 0700u);
+    EXPECT_EQ(_mode_of(home() / ".local" / "share"), 0700u);
+    if (c.from_older_folder) {
+        EXPECT_EQ(ScratchFolder::read_file(folder() / "settings.bin"), "older");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserFolderManagerMadeFolderTest, ::testing::Values(
+    MadeFolderCase{"Umask000", 000, false},
+    MadeFolderCase{"Umask002", 002, false},
+    MadeFolderCase{"Umask000FromAnOlderFolder", 000, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SizeCase {
     const char* name;
