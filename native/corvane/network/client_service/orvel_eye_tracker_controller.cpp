@@ -1,6 +1,7 @@
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -284,7 +285,11 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         for (const std::string& path : {_request_path, _tracking_path}) {
             const fs::path folder = fs::path(path).parent_path();
             fs::create_directories(folder);
-            ::chmod(folder.c_str(), 0700);
+            // The peers' accounts are asked at each accept; a folder others may enter still lets them take the
+            // socket's name, so a folder that stays open is said.
+            if (::chmod(folder.c_str(), 0700) != 0)
+                ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: cannot make %s private: %s", folder.c_str(),
+                              std::strerror(errno));
         }
         char public_key[41];
         char secret_key[41];
