@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <pthread.h>
+#include <system_error>
 #include <thread>
 
 #include "Common/Utils/OS/Logger.h"
@@ -174,7 +175,15 @@ ThreadedMixpanel::ThreadedMixpanel(const std::string& token, const std::string& 
     _shared->flush_interval_sec = flush_interval_sec;
     if (!hold_until_released)
         _shared->released.set();
-    std::thread(&_run, _shared).detach();
+    try {
+        std::thread(&_run, _shared).detach();
+    } catch (const std::system_error& error) {
+        // Analytics are optional: nothing would ever send what is queued, so nothing more is taken.
+        _shared->degraded.set();
+        _shared->finished.set();
+        Logger::logw(std::string("ThreadedMixpanel: the worker thread did not start; analytics are off: ")
+                     + error.what());
+    }
 }
 
 ThreadedMixpanel::~ThreadedMixpanel()

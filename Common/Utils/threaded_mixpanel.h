@@ -35,7 +35,8 @@ inline constexpr ShutdownRequest SHUTDOWN_REQUEST{};
 
 // The analytics client with its worker thread "mixpanel-worker": operations from any thread are queued and
 // sent in order by the worker; no operation but shutdown waits, and none fails towards the caller.
-// The worker holds its state through a shared_ptr and may outlive this object until the process ends.
+// The worker holds its state through a shared_ptr and may outlive this object until the process ends. A worker the
+// system refuses leaves the client degraded from the start, with a logged warning.
 class ThreadedMixpanel
 {
 public:

@@ -14,6 +14,7 @@
 #include "Common/Utils/threaded_mixpanel.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace std::chrono;
@@ -323,6 +324,24 @@ TEST_F(ThreadedMixpanelTest, EndedWorkerQueuesUntilLimitThenDegrades)
     client->track("one too many");
     EXPECT_TRUE(client->is_degraded());
     EXPECT_TRUE(_fake->eventNames().empty());
+}
+
+// Analytics are optional: a worker the system refuses costs them, with a warning, not the program.
+TEST_F(ThreadedMixpanelTest, ARefusedWorkerLeavesTheAnalyticsOffWithAWarning)
+{
+    std::unique_ptr<ThreadedMixpanel> client;
+    {
+        const orvel_test::RefusedThreads refused;
+        ASSERT_NO_THROW(client = make());
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    EXPECT_EQ(count("ThreadedMixpanel: the worker thread did not start; analytics are off"), 1);
+    EXPECT_TRUE(client->is_degraded());
+    client->track("lost");
+    client->flush();
+    client->shutdown(10.0);
+    client.reset();
+    EXPECT_EQ(_fake->entered(), 0);
 }
 
 TEST_F(ThreadedMixpanelTest, ShutdownGivesUpAfterTimeout)
