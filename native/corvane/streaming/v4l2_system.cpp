@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -64,6 +65,8 @@ public:
             text.pop_back();
         return text;
     }
+
+    int wake_descriptor() override { return ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC); }
 
     int watch_device_folder() override
     {

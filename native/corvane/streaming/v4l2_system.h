@@ -32,6 +32,8 @@ public:
     virtual int watch_device_folder() = 0;
     // Reads what made the watch descriptor readable, without blocking.
     virtual void drain_watch(int fd) = 0;
+    // An eventfd a write makes readable, to wake a poll on the others; -1 when none can be had.
+    virtual int wake_descriptor() = 0;
 };
 
 std::shared_ptr<V4l2System> real_v4l2_system();

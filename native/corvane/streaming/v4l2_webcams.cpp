@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <pthread.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include "corvane/streaming/logs.h"
@@ -215,7 +214,15 @@ void V4l2Webcams::start()
         log_line(LogSeverity::WARN, "V4l2Webcams.start: cannot watch /dev; cameras plugged in later are not seen");
         return;
     }
-    const int wake_fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    const int wake_fd = _system->wake_descriptor();
+    if (wake_fd < 0) {
+        // A watch that cannot be woken could never be stopped: the next stop would wait on it for good.
+        const std::string reason = std::strerror(errno);
+        _system->close(watch_fd);
+        log_line(LogSeverity::WARN, "V4l2Webcams.start: no wake descriptor for the /dev watch; cameras plugged in "
+                                    "later are not seen: " + reason);
+        return;
+    }
     std::string refusal;
     {
         std::lock_guard held(_lock);
@@ -229,8 +236,7 @@ void V4l2Webcams::start()
     }
     // The cameras listed stay usable; only the watch for new ones is lost.
     _system->close(watch_fd);
-    if (wake_fd >= 0)
-        ::close(wake_fd);
+    ::close(wake_fd);
     log_line(LogSeverity::WARN, "V4l2Webcams.start: the /dev watch thread did not start; cameras plugged in later "
                                 "are not seen: " + refusal);
 }

@@ -351,4 +351,20 @@ void FakeV4l2System::drain_watch(int fd)
     (void)::read(fd, &count, sizeof count);
 }
 
+void FakeV4l2System::refuse_wake_descriptors(int error)
+{
+    std::lock_guard held(_lock);
+    _wake_error = error;
+}
+
+int FakeV4l2System::wake_descriptor()
+{
+    std::lock_guard held(_lock);
+    if (_wake_error != 0) {
+        errno = _wake_error;
+        return -1;
+    }
+    return ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
 }   // namespace orvel_test

@@ -46,6 +46,8 @@ public:
     bool deliver(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp);
     std::vector<std::string> calls(const std::string& path) const;   // "S_FMT 640x480 YUYV", "STREAMON", ...
     int open_descriptors() const;
+    // errno of every wake descriptor asked for from now on; 0: they are given.
+    void refuse_wake_descriptors(int error);
 
     int open(const std::string& path, int flags) override;
     int close(int fd) override;
@@ -57,6 +59,7 @@ public:
     std::optional<std::string> read_sysfs(const std::string& path) override;
     int watch_device_folder() override;
     void drain_watch(int fd) override;
+    int wake_descriptor() override;
 
 private:
     struct Open {
@@ -79,6 +82,7 @@ private:
     std::map<int, Open> _open;
     std::map<std::string, std::vector<std::string>> _calls;
     std::vector<int> _watches;
+    int _wake_error = 0;
 };
 
 }   // namespace orvel_test

@@ -515,6 +515,25 @@ INSTANTIATE_TEST_SUITE_P(Threads, V4l2RefusedThreadTest, ::testing::Values(
     RefusedThreadCase{"HotplugWatch", "V4l2Webcams.start: the /dev watch thread did not start", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without its wake descriptor the /dev watch is given up with its reason, so the stop that follows does not wait
+// for a watch it could never wake; the cameras listed stay, and the next start watches again.
+TEST_F(V4l2WebcamsTest, AWatchWithoutItsWakeDescriptorIsGivenUpAndTheStopReturns)
+{
+    system->plug(webcam());
+    (void)context();
+    const char* warning = "V4l2Webcams.start: no wake descriptor for the /dev watch";
+    const std::size_t before = count_lines_with(warning, "Too many open files");
+    system->refuse_wake_descriptors(EMFILE);
+    EXPECT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    system->refuse_wake_descriptors(0);
+    ASSERT_EQ(count_lines_with(warning, "Too many open files") - before, 1u);
+    EXPECT_EQ(context().list_devices().size(), 1u);
+    context().stop_driver(Driver::V4L2_WEBCAM);
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    system->plug(webcam("/dev/video2", "SN-2"));
+    EXPECT_TRUE(recorder.wait_for([&] { return !recorder.lists.empty() && recorder.lists.back().size() == 2; }));
+}
+
 TEST_F(V4l2WebcamsTest, CreateByDriverTakesTheFirstListedNode)
 {
     system->plug(webcam("/dev/video2", "SN-2"));
