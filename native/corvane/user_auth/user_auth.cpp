@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -234,8 +236,33 @@ struct UserAuthenticationManager::State : std::enable_shared_from_this<State> {
     bool keep_signed_in = false;
     bool closed = false;   // the manager is gone: no callback runs and no task is posted any more
 
-    // Stopped (within JOIN_LIMIT) by the manager's destructor, before the members its tasks use go away.
+    // Stopped (within JOIN_LIMIT) by the manager's destructor, before the members its tasks use go away. Null while
+    // the system refuses its thread; set once, then kept until the destructor.
     std::unique_ptr<oculith_utils::SerialWorker> worker;
+
+    // Starts the worker if a refusal left none; false, logged, while the system refuses its thread.
+    bool start_worker()
+    {
+        std::string refusal;
+        {
+            std::lock_guard held(lock);
+            if (worker)
+                return true;
+            if (closed)
+                return false;
+            try {
+                worker = std::make_unique<oculith_utils::SerialWorker>("user_auth", JOIN_LIMIT);
+                return true;
+            } catch (const std::system_error& error) {
+                refusal = error.what();
+            }
+        }
+        const std::string line = "UserAuthenticationManager: the worker thread did not start; the request gets no "
+                                 "answer: " + refusal;
+        std::fprintf(stderr, "%s\n", line.c_str());
+        write_log_line(line);
+        return false;
+    }
 
     bool is_closed() const
     {
@@ -321,9 +348,10 @@ UserAuthenticationManager::UserAuthenticationManager(UserAuthFirebaseConfigSourc
         std::lock_guard held(_kept_session().lock);
         _state->current_user = _kept_session().user;
     }
-    _state->worker = std::make_unique<oculith_utils::SerialWorker>("user_auth", JOIN_LIMIT);
     const std::shared_ptr<State> state = _state;
     write_log_line("UserAuthenticationManager: created");
+    if (!_state->start_worker())
+        return;   // each request tries again
     if (_state->scenario.start_status) {
         const UserAuthStatus status = *_state->scenario.start_status;
         _state->worker->post([state, status] { state->report(status); });
@@ -357,6 +385,8 @@ bool UserAuthenticationManager::sign_in(const std::string& email, const std::str
     const Scenario& scenario = state->scenario;
     if (scenario.never_answer)
         return true;
+    if (!state->start_worker())
+        return false;
     UserAuthStatus status = UserAuthStatus::INVALID_CREDENTIALS;
     std::optional<AuthenticatedUserInfo> user;
     if (auto failure = state->fixed_failure()) {
@@ -396,6 +426,8 @@ bool UserAuthenticationManager::sign_in_with_google_auth_async(bool keep_signed_
         status = scenario.browser_outcome;
     if (!status)
         return true;   // waits in the browser until cancelled
+    if (!state->start_worker())
+        return false;
     std::optional<AuthenticatedUserInfo> user;
     if (*status == UserAuthStatus::AUTHORIZED)
         user = AuthenticatedUserInfo{scenario.accounts.empty() ? "browser.user@example.invalid"
@@ -414,7 +446,7 @@ bool UserAuthenticationManager::cancel_async_sign_in()
         std::lock_guard held(state->lock);
         attempt = state->browser_attempt;
     }
-    if (attempt == 0)
+    if (attempt == 0 || !state->start_worker())
         return false;
     state->worker->post([state, attempt] {
         state->finish_attempt(attempt, true, UserAuthStatus::CANCELLED, std::nullopt);
@@ -440,7 +472,7 @@ bool UserAuthenticationManager::sign_out()
         _kept_session().user.reset();
     }
     write_log_line("signed out");
-    if (was_signed_in)
+    if (was_signed_in && state->start_worker())
         state->worker->post([state] { state->report(UserAuthStatus::SIGNED_OUT); });
     return true;
 }
@@ -467,6 +499,8 @@ void UserAuthenticationManager::request_workshop_profile_content(const std::stri
         result.value = found->second.value;
         content = found->second.json;
     }
+    if (!_state->start_worker())
+        return;
     _state->worker->post_after(delay, [state = _state, callback = std::move(callback), result, content] {
         if (!state->is_closed())
             callback(result, content);
@@ -475,7 +509,13 @@ void UserAuthenticationManager::request_workshop_profile_content(const std::stri
 
 void UserAuthenticationManager::wait_idle()
 {
-    _state->worker->wait_idle();
+    oculith_utils::SerialWorker* worker = nullptr;
+    {
+        std::lock_guard held(_state->lock);
+        worker = _state->worker.get();
+    }
+    if (worker != nullptr)
+        worker->wait_idle();
 }
 
 }   // namespace corvane::user_auth

@@ -115,7 +115,8 @@ public:
     UserAuthenticationManager(const UserAuthenticationManager&) = delete;
     UserAuthenticationManager& operator=(const UserAuthenticationManager&) = delete;
 
-    // Both return at once; the outcome comes through the status callback. Returns true when the attempt was taken.
+    // Both return at once; the outcome comes through the status callback. Returns true when the attempt was taken,
+    // false when the system refuses the manager's thread (logged; the next request tries again).
     bool sign_in(const std::string& email, const std::string& password, bool keep_signed_in);
     bool sign_in_with_google_auth_async(bool keep_signed_in);
     // Stops a running browser attempt, which then ends CANCELLED; false when none runs.

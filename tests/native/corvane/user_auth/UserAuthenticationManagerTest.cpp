@@ -14,6 +14,7 @@
 #include <corvane/user_auth/logs.h>
 
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -352,6 +353,47 @@ TEST(UserAuthenticationManagerTest, TheLogNamesAttemptsByKindAndOutcomeOnly)
     for (const char* secret : {"Pw-7zq!secret", "Qx-wrong-9", "ada@example.com"})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
+
+// A worker thread the system refuses is said once per refusal and costs only the requests made meanwhile: the manager
+// is still made (in the main window's construction), and the next request starts the worker.
+struct RefusedWorkerCase {
+    const char* name;
+    int refused;        // the manager's creation, then its first request
+    bool first_taken;   // what the first sign-in returns
+};
+
+class UserAuthRefusedWorkerTest : public ::testing::TestWithParam<RefusedWorkerCase> {};
+
+TEST_P(UserAuthRefusedWorkerTest, IsLoggedAndTheNextRequestStartsIt)
+{
+    orvel_test::ScratchFolder scratch;
+    corvane::user_auth::configure_logs(scratch.path().string(), corvane::logging::LogSeverity::DEBUG);
+    UserAuthTestRecorder recorder;
+    std::optional<UserAuthenticationManager> manager;
+    bool taken = !GetParam().first_taken;
+    {
+        const orvel_test::RefusedThreads refused(GetParam().refused);
+        ASSERT_NO_THROW(manager.emplace(CONFIG, recorder.callback(), one_account()));
+        EXPECT_NO_THROW(taken = manager->sign_in("ada@example.com", "Pw-7zq!secret", false));
+        EXPECT_EQ(refused.refused(), GetParam().refused);
+    }
+    EXPECT_EQ(taken, GetParam().first_taken);
+    if (!taken)
+        EXPECT_TRUE(manager->sign_in("ada@example.com", "Pw-7zq!secret", false));
+    EXPECT_EQ(recorder.wait_for(1), std::vector<UserAuthStatus>{UserAuthStatus::AUTHORIZED});
+    manager.reset();
+    const std::string log = orvel_test::ScratchFolder::read_file(scratch / "auth.log");
+    const std::string warning = "UserAuthenticationManager: the worker thread did not start";
+    std::size_t lines = 0;
+    for (auto at = log.find(warning); at != std::string::npos; at = log.find(warning, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, static_cast<std::size_t>(GetParam().refused)) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, UserAuthRefusedWorkerTest, ::testing::Values(
+    RefusedWorkerCase{"AtCreation", 1, true},
+    RefusedWorkerCase{"AtCreationAndFirstRequest", 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UserAuthenticationManagerTest, StatusNamesAndAttemptOutcomes)
 {
