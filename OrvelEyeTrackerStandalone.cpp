@@ -108,6 +108,8 @@ int _start(int argc, char* argv[])
     } catch (const AppPrepare::MissingEngineRootError&) {
         _report_missing_engine_root();
         return 1;
+    } catch (const AppPrepare::ForeignUserFolderError&) {
+        return 1;   // said where it was found
     } catch (const std::exception& error) {
         App::write_error_report(error.what());
         return 1;

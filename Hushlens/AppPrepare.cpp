@@ -434,6 +434,13 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
     std::optional<std::string>& unwritable = state.user_folder_unwritable;
     try {
         UserFolderManager::createUserFolderIfNonExisting({});
+    } catch (const UserFolderManager::ForeignFolderError& error) {
+        // Its config.ini would steer this start, and what the start writes there (the settings, the log, the
+        // games' channel) would be that account's to read and change.
+        const std::string line = Info::app_product_name().toStdString() + ": the user folder "
+            + UserFolderManager::userFolderPath() + " belongs to another account; not starting";
+        _say_to_user(line);
+        throw ForeignUserFolderError(line);
     } catch (const fs::filesystem_error& error) {
         unwritable = error.code().message();
     }

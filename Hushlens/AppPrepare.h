@@ -26,6 +26,12 @@ public:
         MissingEngineRootError() : std::runtime_error("OCULITH_SDK_ROOT is not set and this is not a packaged build") {}
     };
 
+    // The user folder is another account's: the start ends before anything in it is read or written, having said
+    // so on the standard error.
+    struct ForeignUserFolderError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     // Module initialisation, explicit so that nothing happens before the entry asks for it. Throws
     // MissingEngineRootError in a development run without OCULITH_SDK_ROOT or with it empty. Runs its steps once.
     static void initialize_module();
@@ -56,7 +62,8 @@ public:
     // goes on: logging to standard error and without crash reports when the log file cannot be opened, without
     // crash reports when their folder cannot be made. A log.txt that refuses on its own (a folder, a FIFO, a socket
     // or a device there) is the same line naming it, and the start goes on logging to standard error. The files read
-    // here are read only when regular, never waited for. Any other failing step ends prepare there.
+    // here are read only when regular, never waited for. A user folder another account owns ends the start: one
+    // line, then ForeignUserFolderError. Any other failing step ends prepare there.
     static void prepare(bool print_logs_to_file, bool enable_debug_logs, const std::string& packaged_executable_name);
 
     // Both halves of crash reporting; never throws, each failure is one error line.

@@ -137,16 +137,22 @@ void _check_existing_folder(const fs::path& folder)
         throw fs::filesystem_error("UserFolderManager: not a folder", folder,
                                    std::make_error_code(std::errc::not_a_directory));
     if (link.st_uid != ::geteuid() || info.st_uid != ::geteuid())
-        throw fs::filesystem_error("UserFolderManager: the folder belongs to another account", folder,
-                                   std::make_error_code(std::errc::operation_not_permitted));
+        throw UserFolderManager::ForeignFolderError("UserFolderManager: the folder belongs to another account", folder,
+                                                    std::make_error_code(std::errc::operation_not_permitted));
     // Readable is as bad as writable: the log and the settings are made under the umask, often readable by all.
     if ((info.st_mode & 077) == 0)
         return;
-    if (::chmod(folder.c_str(), 0700) != 0)
-        throw fs::filesystem_error("UserFolderManager: cannot make the folder private", folder,
-                                   std::error_code(errno, std::generic_category()));
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    // A file system that keeps no modes (a FAT or NTFS drive the folder links to) refuses: the folder is used as
+    // it is, as before.
+    if (::chmod(folder.c_str(), 0700) != 0) {
+        const int error = errno;
+        Logger::logw("UserFolderManager.createUserFolderIfNonExisting: " + folder.string()
+                     + " is open to other accounts (mode " + mode + ") and cannot be made private: "
+                     + std::error_code(error, std::generic_category()).message());
+        return;
+    }
     Logger::logi("UserFolderManager.createUserFolderIfNonExisting: " + folder.string() + " was open to other accounts "
                  "(mode " + mode + "), now 0700");
 }

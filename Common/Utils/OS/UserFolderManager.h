@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@ public:
     UserFolderManager() = delete;
 
     static constexpr std::uintmax_t MAXIMUM_LOG_FILE_SIZE = 5242880;
+
+    // The folder at the path, or a link there, is another account's: nothing in it may be read or written.
+    struct ForeignFolderError : std::filesystem::filesystem_error {
+        using std::filesystem::filesystem_error::filesystem_error;
+    };
 
     // Forms the folder path for this system; false (and the old path kept) when that is not possible.
     static bool setName(const std::string& name);
@@ -24,7 +30,8 @@ public:
     // Creates the folder and the parents it lacks with mode 0700, carrying over the first older folder that
     // exists; an existing folder of the user's own that others may enter is set to 0700. Throws
     // std::filesystem::filesystem_error when something that is not a folder stands at the path, when the folder
-    // or a link there is another account's (operation_not_permitted), or when copying or creating fails.
+    // or a link there is another account's (ForeignFolderError, operation_not_permitted), or when copying or
+    // creating fails.
     static void createUserFolderIfNonExisting(const std::vector<std::string>& older_user_folder_paths_to_migrate_from = {});
 
     // Deletes the file when strictly larger than MAXIMUM_LOG_FILE_SIZE; a missing file is no error.
