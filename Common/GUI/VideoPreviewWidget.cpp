@@ -1,6 +1,9 @@
 #include "Common/GUI/VideoPreviewWidget.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -54,6 +57,7 @@ VideoPreviewWidget::VideoPreviewWidget(QWidget* parent, int video_width, int vid
     _ios_help_box->setProperty("lookOverlay", true);
     _ios_connection_call_to_action_label = new QLabel(ios_call_to_action_text, _ios_help_box);
     _ios_connection_call_to_action_label->setAlignment(Qt::AlignCenter);
+    _ios_connection_call_to_action_label->setWordWrap(true);
     _ios_setup_label = new QLabel(ios_setup_text, _ios_help_box);
     _ios_setup_label->setObjectName("IOSSetupBox");
     _ios_setup_label->setWordWrap(true);
@@ -67,6 +71,28 @@ VideoPreviewWidget::VideoPreviewWidget(QWidget* parent, int video_width, int vid
     help_layout->addWidget(_ios_setup_label);
     _ios_help_box->setGeometry((_video_width - IOS_HELP_BOX_WIDTH) / 2, _video_height - IOS_HELP_BOX_HEIGHT,
                                IOS_HELP_BOX_WIDTH, IOS_HELP_BOX_HEIGHT);
+    // A translation may need more lines than that: once shown, the box grows upwards to its texts, and follows
+    // them when they, their fonts or the shown labels change.
+    _ios_help_box->installEventFilter(this);
+}
+
+bool VideoPreviewWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _ios_help_box && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
+        _fitIosHelpBox();
+    return QFrame::eventFilter(watched, event);
+}
+
+void VideoPreviewWidget::_fitIosHelpBox()
+{
+    const QLayout* help_layout = _ios_help_box->layout();
+    const int needed = help_layout->hasHeightForWidth() ? help_layout->totalHeightForWidth(IOS_HELP_BOX_WIDTH)
+                                                        : help_layout->totalSizeHint().height();
+    const int height = std::max(IOS_HELP_BOX_HEIGHT, needed);
+    const QRect placed((_video_width - IOS_HELP_BOX_WIDTH) / 2, std::max(0, _video_height - height), IOS_HELP_BOX_WIDTH,
+                       height);
+    if (_ios_help_box->geometry() != placed)
+        _ios_help_box->setGeometry(placed);
 }
 
 void VideoPreviewWidget::enablePreview()

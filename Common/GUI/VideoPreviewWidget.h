@@ -53,9 +53,11 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* hide_event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _onVideoButtonPressed();
+    void _fitIosHelpBox();   // at the bottom of the video area, as tall as its shown texts need
     void _restoreDefaultState_nolock(const std::unique_lock<std::mutex>& held);
     void _restoreWarningState_nolock(const std::unique_lock<std::mutex>& held, const QString& message,
                                      const QString& button_text);
