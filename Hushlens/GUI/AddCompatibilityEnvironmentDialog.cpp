@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include "Common/GUI/BoxShadowPushButton.h"
@@ -126,13 +128,32 @@ AddCompatibilityEnvironmentDialog::AddCompatibilityEnvironmentDialog(
 
     _populateRunnerOptions(_edit_mode ? install_scope->runner_path() : QString());
     _syncValidationState();
+    ensurePolished();   // the sheet's fonts and widths, which the runner choice is measured with
+    _widenRunnerComboToPlaceholder();
     adjustSize();
+}
+
+// The sheet fixes the runner choice's width; a translated placeholder may need more room than its field has.
+// Discovered runners and stored paths stay elided as before.
+void AddCompatibilityEnvironmentDialog::_widenRunnerComboToPlaceholder()
+{
+    QStyleOptionComboBox option;
+    option.initFrom(_runner_combo);
+    option.rect = QRect(QPoint(0, 0), QSize(_runner_combo->minimumWidth(), _runner_combo->sizeHint().height()));
+    option.currentText = _runner_combo->itemText(0);
+    const QRect field = _runner_combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, _runner_combo);
+    // The field keeps a pixel free on each side of the text.
+    const int needed = _runner_combo->fontMetrics().horizontalAdvance(option.currentText) + 2;
+    if (needed > field.width())
+        _runner_combo->setFixedWidth(option.rect.width() + needed - field.width());
 }
 
 QFrame* AddCompatibilityEnvironmentDialog::_buildPathPicker(QLineEdit* line_edit, QPushButton*& browse_button,
                                                             bool edit_mode)
 {
-    QFrame* frame = _buildPicker(line_edit, browse_button);
+    // The line edit's padding makes it 4px wider than the runner choice: a narrower gap keeps this picker as wide.
+    QFrame* frame = _buildPicker(line_edit, browse_button, 2);
     browse_button->setEnabled(!edit_mode);
     connect(browse_button, &QPushButton::clicked, this, &AddCompatibilityEnvironmentDialog::_browseLocation);
     return frame;
@@ -145,8 +166,9 @@ QFrame* AddCompatibilityEnvironmentDialog::_buildRunnerPicker()
     return frame;
 }
 
-// A field at the right of a fixed frame, then its Browse button.
-QFrame* AddCompatibilityEnvironmentDialog::_buildPicker(QWidget* field, QPushButton*& browse_button)
+// A field at the right of a frame of at least the sheet's width, then its Browse button.
+QFrame* AddCompatibilityEnvironmentDialog::_buildPicker(QWidget* field, QPushButton*& browse_button,
+                                                        std::optional<int> spacing)
 {
     auto* frame = new QFrame(this);
     frame->setObjectName("PathPickerFrame");
@@ -156,6 +178,8 @@ QFrame* AddCompatibilityEnvironmentDialog::_buildPicker(QWidget* field, QPushBut
     browse_button->setObjectName("CompatibilityEnvironmentBrowseButton");
     auto* layout = new QHBoxLayout();
     layout->setContentsMargins(0, 0, 0, 0);
+    if (spacing)
+        layout->setSpacing(*spacing);
     layout->addStretch();
     layout->addWidget(field);
     layout->addWidget(browse_button);

@@ -63,8 +63,9 @@ public:
 private:
     QFrame* _buildPathPicker(QLineEdit* line_edit, QPushButton*& browse_button, bool edit_mode);
     QFrame* _buildRunnerPicker();
-    QFrame* _buildPicker(QWidget* field, QPushButton*& browse_button);
+    QFrame* _buildPicker(QWidget* field, QPushButton*& browse_button, std::optional<int> spacing = std::nullopt);
     void _populateRunnerOptions(const QString& selected_runner_path);
+    void _widenRunnerComboToPlaceholder();
     void _onRunnerSelectionChanged(int index);
     void _syncValidationState();
     void _setValidationError(const QString& error_message, std::optional<bool> save_enabled = std::nullopt);
