@@ -98,7 +98,7 @@ public:
     bool settingsChangedAndUnsaved() const;
     // A pending or unsaved auto-save change is saved now.
     void flushPendingAutoSaveSettings();
-    // Saves auto-save changes, discards the rest, hides without asking.
+    // Saves auto-save changes, discards the rest, hides without asking; a running leave-tab question ends with it.
     void hideDiscardingChanges();
     // Set by the application's quit order: a hide then flushes the auto-save tabs and asks nothing.
     void setQuitting(bool quitting);
@@ -162,7 +162,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-    bool _askToApplyCurrentTabChangesBeforeLeaving();
+    // true: save, false: discard; empty: a hide ended the question and took the changes in hand.
+    std::optional<bool> _askToApplyCurrentTabChangesBeforeLeaving();
     void _applyAllCurrentSettingsConfigToUI();
     static bool _tabHasSaveButton(SettingsContentTabEnum tab);
     static bool _tabAutoSavesUserSettings(SettingsContentTabEnum tab);
@@ -173,10 +174,14 @@ protected:
 private:
     void _wirePages();
     void _buildLayout();
+    // A hidden window keeps no modal question over it; the hide decides what becomes of the changes.
+    void _endLeaveTabQuestionForHide();
 
     const bool _show_privacy_info_once = false;
     bool _quitting = false;
     bool _asking_before_leaving_tab = false;
+    QPointer<QDialog> _leave_tab_question;   // while it runs and no hide has ended it
+    bool _leave_tab_question_ended_by_hide = false;
     std::optional<SettingsConfig> _settings_config;
     std::optional<ConfigurationNeededStatus> _configuration_needed_status;
     std::optional<GameConnectionStatus> _game_connection_status;

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QTimer>
+#include <utility>
 
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
@@ -152,9 +153,10 @@ void SettingsDialog::_onSelectedTabToggled(int tab_id)
             flushPendingAutoSaveSettings();
         } else if (_tabHasSaveButton(*visible_tab) && _tabSettingsChangedAndUnsaved(*visible_tab)) {
             // The switch happens whatever the answer: the question only chooses between saving and discarding.
-            if (_askToApplyCurrentTabChangesBeforeLeaving())
+            const std::optional<bool> save = _askToApplyCurrentTabChangesBeforeLeaving();
+            if (save == true)
                 _saveChanges();
-            else
+            else if (save == false)
                 _discardChanges();
             // The column may have moved on while the question ran: the page follows its button.
             new_tab = fromInt<SettingsContentTabEnum>(_tab_section->_button_group->checkedId()).value_or(*new_tab);
@@ -166,14 +168,31 @@ void SettingsDialog::_onSelectedTabToggled(int tab_id)
         emit gameInstallScopesRefreshRequested();
 }
 
-bool SettingsDialog::_askToApplyCurrentTabChangesBeforeLeaving()
+std::optional<bool> SettingsDialog::_askToApplyCurrentTabChangesBeforeLeaving()
 {
     SettingsTabUnsavedChangesDialog dialog(this);
     const GrayedOverlayScope dimmed(this);
     _asking_before_leaving_tab = true;
+    _leave_tab_question = &dialog;
+    _leave_tab_question_ended_by_hide = false;
     const int result = dialog.exec();
+    _leave_tab_question = nullptr;
     _asking_before_leaving_tab = false;
+    // An answer given after the hide ended the question is about changes the hide has dealt with.
+    if (std::exchange(_leave_tab_question_ended_by_hide, false))
+        return std::nullopt;
     return result == QDialog::Accepted;
+}
+
+void SettingsDialog::_endLeaveTabQuestionForHide()
+{
+    if (!_leave_tab_question)
+        return;
+    QDialog* question = _leave_tab_question;
+    _leave_tab_question = nullptr;
+    _leave_tab_question_ended_by_hide = true;
+    // Its run returns once this handling is over; no second question is ever shown beside it.
+    question->reject();
 }
 
 void SettingsDialog::setQuitting(bool quitting)
@@ -184,6 +203,8 @@ void SettingsDialog::setQuitting(bool quitting)
 void SettingsDialog::_onAboutToHideOrInterrupted()
 {
     flushPendingAutoSaveSettings();
+    // The question below, or the quit, takes the place of a leave-tab question still running.
+    _endLeaveTabQuestionForHide();
     // A modal question while the application quits would hold the quit until someone answers: save-button
     // changes stay unsaved, as if discarded. A termination signal's quit closes the window before the main window
     // hears of the quit.
@@ -208,6 +229,7 @@ void SettingsDialog::_onAboutToHideOrInterrupted()
 void SettingsDialog::hideDiscardingChanges()
 {
     flushPendingAutoSaveSettings();
+    _endLeaveTabQuestionForHide();
     if (settingsChangedAndUnsaved())
         _discardChanges();
     hide();

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -672,6 +673,83 @@ TEST_F(SettingsDialogTest, ATabRequestedWhileTheQuestionRunsIsTheOneShownAfterTh
     EXPECT_FALSE(dialog->_buttons->isVisible());
     EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
 }
+
+// A hide while the leave-tab question runs (the tray's shortcut, a click on the tray, a popup of the main window)
+// used to leave the question over the hidden window, with a Save for changes already gone, or to ask a second
+// question over it.
+struct InterruptedQuestionCase {
+    const char* name;
+    bool discarding;           // hideDiscardingChanges(), else a plain hide, which asks about the changes
+    bool hide_question_saves;  // the plain hide's question answered Save, else Discard
+    std::size_t saves;
+};
+
+class SettingsDialogInterruptedQuestionTest : public SettingsDialogTest,
+                                              public ::testing::WithParamInterface<InterruptedQuestionCase>
+{
+protected:
+    static int shown_modal_windows()
+    {
+        int shown = 0;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            shown += window->isVisible() && window->isModal() ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_P(SettingsDialogInterruptedQuestionTest, TheHideEndsTheQuestionAndAsksAtMostOnce)
+{
+    const InterruptedQuestionCase& row = GetParam();
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    edit_tracker(*dialog, 71);
+    int questions = 0;
+    int hide_questions = 0;
+    int most_modal_windows = 0;
+    bool question_left_visible = true;
+    QWidget* modal_left = nullptr;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<SettingsTabUnsavedChangesDialog*>(QApplication::activeModalWidget());
+        if (question == nullptr || questions++ > 0)
+            return;
+        most_modal_windows = shown_modal_windows();
+        if (row.discarding) {
+            dialog->hideDiscardingChanges();
+        } else {
+            answer_next_modal<QuestionPopupDialog>([&](QuestionPopupDialog* popup) {
+                ++hide_questions;
+                most_modal_windows = std::max(most_modal_windows, shown_modal_windows());
+                (row.hide_question_saves ? popup->_left_button : popup->_right_button)->click();
+            });
+            dialog->hide();
+        }
+        question_left_visible = question->isVisible();
+        modal_left = QApplication::activeModalWidget();
+        question->accept();   // a Save that comes too late
+    });
+    guard.start(0);
+    dialog->setCurrentTab(SettingsContentTabEnum::Hotkeys);
+    guard.stop();
+    QCoreApplication::processEvents();   // the hide's question answers queued
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(hide_questions, row.discarding ? 0 : 1);
+    EXPECT_EQ(most_modal_windows, 1);
+    EXPECT_FALSE(question_left_visible);
+    EXPECT_EQ(modal_left, nullptr);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(saved.size(), row.saves);
+    if (row.saves > 0) {
+        EXPECT_EQ(saved[0].tracker_settings()->gaze_filtering_amount(), 71);
+    }
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hides, SettingsDialogInterruptedQuestionTest, ::testing::Values(
+    InterruptedQuestionCase{"HideDiscarding", true, false, 0},
+    InterruptedQuestionCase{"PlainHideAnsweredSave", false, true, 1},
+    InterruptedQuestionCase{"PlainHideAnsweredDiscard", false, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialogTest, ANewCameraListRecomputesTheMarkers)
 {

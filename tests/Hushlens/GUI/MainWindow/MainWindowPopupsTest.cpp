@@ -9,6 +9,7 @@
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/SettingsTabHeader.h"
+#include "Hushlens/GUI/SettingsTabUnsavedChangesDialog.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
@@ -158,6 +159,94 @@ TEST_F(MainWindowTest, TheThreeChecksLogTheirLines)
     EXPECT_TRUE(window->_selectedDeviceOrScreenIsMissing());
     EXPECT_EQ(log.count("get_current_screens_configuration: 5"), before) << "the screen is not asked once the camera is missing";
 }
+
+// ---- windows over the settings dialog's leave-tab question ----
+
+// What hides the settings dialog while its leave-tab question runs. It used to leave the question on screen, modal
+// over the hidden window and blocking the quick-access window, or to ask about the same changes a second time.
+struct QuestionInterruptedCase {
+    const char* name;
+    std::function<void(RecordingMainWindow&)> interrupt;
+    bool edit_kept;   // the hide asks about the edit (answered Save), else it discards it
+};
+
+class MainWindowQuestionInterruptedTest : public MainWindowTest,
+                                          public ::testing::WithParamInterface<QuestionInterruptedCase>
+{
+protected:
+    static int shown_modal_windows()
+    {
+        int shown = 0;
+        for (const QWidget* top_level : QApplication::topLevelWidgets())
+            shown += top_level->isVisible() && top_level->isModal() ? 1 : 0;
+        return shown;
+    }
+};
+
+TEST_P(MainWindowQuestionInterruptedTest, EndsTheQuestionAndAsksAtMostOnce)
+{
+    const QuestionInterruptedCase& row = GetParam();
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_TRUE(finish_configured_start());
+    // In a tray, with the quick-access window the start showed without one closed.
+    window->system_tray_available = true;
+    window->_trayMenu()->setSignalFocusOut(true);
+    window->_trayMenu()->hide();
+    SettingsDialog* dialog = window->_settingsDialog();
+    window->_openAndShowSettingsDialog(false);
+    const std::int64_t stored_before = window->_getTrackerSettingsConfig().gaze_filtering_amount();
+    const std::int64_t edited = stored_before + 1;
+    const SettingsConfig reference = *dialog->referenceSettingsConfig();
+    dialog->_tracker_settings_widget->updateWithUserSettings(
+        reference.tracker_settings()->with_gaze_filtering_amount(edited), *reference.hotkeys_settings());
+    emit dialog->_tracker_settings_widget->settingsModified();
+
+    int most_modal_windows = 0;
+    bool interrupted = false;
+    bool question_outlived_the_hide = false;
+    std::set<QWidget*> answered;
+    // Every question popup is answered Save, or Ignore for the reconfiguration popup; a leave-tab question still
+    // there after the interruption is answered Save, as the user would.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        most_modal_windows = std::max(most_modal_windows, shown_modal_windows());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<SettingsTabUnsavedChangesDialog*>(modal)) {
+            if (!interrupted) {
+                interrupted = true;
+                // Out of this slot: the interruption may run question loops of its own.
+                QTimer::singleShot(0, window.get(), [&] { row.interrupt(*window); });
+            } else if (answered.insert(question).second) {
+                question_outlived_the_hide = true;
+                question->accept();
+            }
+        } else if (auto* popup = qobject_cast<QuestionPopupDialog*>(modal)) {
+            if (popup->isVisible() && answered.insert(popup).second)
+                popup->_left_button->click();
+        }
+    });
+    poll.start(5);
+    dialog->setCurrentTab(SettingsContentTabEnum::Hotkeys);   // returns once the question is over
+    ASSERT_TRUE(process_until([&] { return interrupted && !window->_reconfiguration_menu; }));
+    process_posted();
+    poll.stop();
+
+    EXPECT_FALSE(question_outlived_the_hide);
+    EXPECT_EQ(most_modal_windows, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing blocks the quick-access window";
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(window->_getTrackerSettingsConfig().gaze_filtering_amount(), row.edit_kept ? edited : stored_before);
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowQuestionInterruptedTest, ::testing::Values(
+    QuestionInterruptedCase{"OpenTrayHotkey", [](RecordingMainWindow& w) { w._onOpenTrayHotkeyPressed(); }, false},
+    QuestionInterruptedCase{"TrayClick",
+        [](RecordingMainWindow& w) { w._handleTrayIconTriggerReason(QSystemTrayIcon::Trigger); }, true},
+    QuestionInterruptedCase{"TrackerFailure",
+        [](RecordingMainWindow& w) { emit w._reconfigurationMenuRequired(RECONFIGURE); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- FreeTrack not installed ----
 
