@@ -1,6 +1,7 @@
 #include "corvane/network/network_tracker.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -27,8 +28,8 @@ struct Hub {
     std::mutex lock;
     std::map<std::string, PhoneState> phones;
     std::set<std::string> failing;
-    std::vector<testing::TrackerConstruction> constructions;
-    std::vector<std::string> calls;
+    std::deque<testing::TrackerConstruction> constructions;   // the newest RECORDS_KEPT
+    std::deque<std::string> calls;                            // the newest RECORDS_KEPT
     std::vector<std::weak_ptr<PhoneLink>> links;
     int unreachable_delay_ms = 0;
     int connect_delay_ms = 0;
@@ -40,12 +41,21 @@ Hub& _hub()
     return hub;
 }
 
+// The shipped program runs through this layer too: a phone that stays away is retried several times a second.
+template <typename T>
+void _keep_newest(std::deque<T>& records, T record)
+{
+    records.push_back(std::move(record));
+    if (records.size() > testing::SimulatedPhones::RECORDS_KEPT)
+        records.pop_front();
+}
+
 // Records the call; throws when the test asked this call to fail.
 void _enter(const std::string& name)
 {
     auto& hub = _hub();
     std::lock_guard held(hub.lock);
-    hub.calls.push_back(name);
+    _keep_newest(hub.calls, name);
     if (hub.failing.count(name) > 0)
         throw std::runtime_error("simulated phone link failure: " + name);
 }
@@ -256,9 +266,11 @@ SinglePersonNetworkTracker::SinglePersonNetworkTracker(
     {
         auto& hub = _hub();
         std::lock_guard held(hub.lock);
-        hub.constructions.push_back({camera_pose, hostname, result_listener_port, calibration_port,
-                                     connection_timeout_ms, tracking_info_timeout_ms, calibration_timeout_ms,
-                                     static_cast<bool>(on_error), screen_watchlist, true, eleventh});
+        _keep_newest(hub.constructions, testing::TrackerConstruction{camera_pose, hostname, result_listener_port,
+                                                                     calibration_port, connection_timeout_ms,
+                                                                     tracking_info_timeout_ms, calibration_timeout_ms,
+                                                                     static_cast<bool>(on_error), screen_watchlist,
+                                                                     true, eleventh});
         const auto phone = hub.phones.find(hostname);
         reachable = phone != hub.phones.end() && phone->second.spec.results_port == result_listener_port
                     && phone->second.spec.calibration_port == calibration_port;
@@ -275,6 +287,7 @@ SinglePersonNetworkTracker::SinglePersonNetworkTracker(
     _link = std::make_shared<PhoneLink>(hostname, std::move(on_error), screen_watchlist);
     auto& hub = _hub();
     std::lock_guard held(hub.lock);
+    std::erase_if(hub.links, [](const std::weak_ptr<PhoneLink>& link) { return link.expired(); });
     hub.links.push_back(_link);
 }
 
@@ -483,13 +496,19 @@ void SimulatedPhones::wait_idle()
 std::vector<TrackerConstruction> SimulatedPhones::constructions()
 {
     std::lock_guard held(_hub().lock);
-    return _hub().constructions;
+    return {_hub().constructions.begin(), _hub().constructions.end()};
 }
 
 std::vector<std::string> SimulatedPhones::calls()
 {
     std::lock_guard held(_hub().lock);
-    return _hub().calls;
+    return {_hub().calls.begin(), _hub().calls.end()};
+}
+
+std::size_t SimulatedPhones::links_tracked()
+{
+    std::lock_guard held(_hub().lock);
+    return _hub().links.size();
 }
 
 int SimulatedPhones::live_links(const std::string& host)

@@ -95,6 +95,9 @@ struct TrackerConstruction
 class SimulatedPhones
 {
 public:
+    // Each record keeps the newest only, so that a long run through the layer stays bounded.
+    static constexpr std::size_t RECORDS_KEPT = 1024;
+
     static void reset();
     static void add_phone(const PhoneSpec& phone);
     static void remove_phone(const std::string& host);
@@ -114,8 +117,9 @@ public:
     static void push_event(const std::string& host, const oculith::TrackingEvent& event);   // waits until delivered
     static void wait_idle();
 
-    static std::vector<TrackerConstruction> constructions();
-    static std::vector<std::string> calls();   // "name" of every call a link received, in order
+    static std::vector<TrackerConstruction> constructions();   // the newest RECORDS_KEPT, oldest first
+    static std::vector<std::string> calls();   // "name" of the newest RECORDS_KEPT calls a link received, in order
+    static std::size_t links_tracked();        // links the layer still holds an entry for, live or not
     static int live_links(const std::string& host);
     static std::optional<bool> readers_status(const std::string& host);
     static bool rgbd_streaming(const std::string& host);

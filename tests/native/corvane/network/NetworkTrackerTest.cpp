@@ -93,4 +93,33 @@ TEST_F(NetworkTrackerTest, CalibrationPointsPoseAndRgbdRequest)
     EXPECT_THROW(tracker->send_calibration_point(point), std::runtime_error);
 }
 
+// The shipped program runs through the same layer: with the phone away the keep-alive tries several times a second
+// for hours, and every link made and call received must not stay behind.
+TEST_F(NetworkTrackerTest, AttemptsLinksAndCallsKeepTheLayerBounded)
+{
+    using corvane::network::testing::SimulatedPhones;
+    constexpr int ATTEMPTS = 3000;
+    constexpr int LINKS = 200;
+    for (int i = 0; i < ATTEMPTS; ++i) {
+        EXPECT_THROW(SinglePersonNetworkTracker(AffineTransform3D(), "192.0.2.1", 8888, 8889, 3000, 7000, 5000,
+                                                nullptr, {}, nullptr, false),
+                     std::runtime_error);
+    }
+    for (int i = 0; i < LINKS; ++i)
+        connect(nullptr)->register_tracker_listener(nullptr);   // dropped at once
+    EXPECT_LE(SimulatedPhones::links_tracked(), 1u);
+    auto kept = connect(nullptr);
+    kept->disconnect();
+    EXPECT_EQ(SimulatedPhones::links_tracked(), 1u);
+    const auto constructions = SimulatedPhones::constructions();
+    ASSERT_EQ(constructions.size(), SimulatedPhones::RECORDS_KEPT);
+    EXPECT_EQ(constructions.back().hostname, "10.1.2.3");
+    EXPECT_EQ(constructions.front().hostname, "192.0.2.1");
+    const auto calls = SimulatedPhones::calls();
+    ASSERT_EQ(calls.size(), SimulatedPhones::RECORDS_KEPT);
+    EXPECT_EQ(calls.back(), "disconnect");
+    EXPECT_EQ(calls[calls.size() - 2], "construct");
+    EXPECT_EQ(calls[calls.size() - 3], "register_tracker_listener");
+}
+
 }   // namespace
