@@ -507,8 +507,19 @@ bool OculithTracker::calibration_file_exists(const std::string& person_calibrati
 
 bool OculithTracker::load_calibration(const std::string& person_calibration_file, CalibrationLoadFailure* failure)
 {
-    if (!is_calibration_possible() || !_current_tracker())
+    if (!is_calibration_possible())
         return false;
+    if (_is_external_network_tracker) {
+        // Under _lock, so a link coming up now either finds the file or is there for the load below.
+        std::lock_guard held(_lock);
+        if (!_current_tracker()) {
+            // The phone is away: the link that comes up gets the calibration and its screen pose.
+            _set_loaded_file(person_calibration_file);
+            return true;
+        }
+    } else if (!_current_tracker()) {
+        return false;
+    }
     std::string reading = person_calibration_file;
     try {
         _load_calibration_no_lock(person_calibration_file, &reading);

@@ -114,8 +114,8 @@ private:
 // its frames, listener, settings, calibration files and, for the phone, its link.
 // Threads: frames on the camera thread, link operations on the keep-alive thread, link errors on the link's thread;
 // results reach the listener on the engine's reporting thread. _lock is held around the local frame call, the
-// listener operations, the calibration reset and a link start; the link state and the tracker slot are read
-// without it.
+// listener operations, the calibration reset, a load kept for the next link and a link start; the link state and
+// the tracker slot are read without it.
 class OculithTracker : public OculithRGBDProcessor
 {
 public:
@@ -146,8 +146,9 @@ public:
         std::string file;
         std::string reason;
     };
-    // True when the calibration was applied (or the engine reset for a missing file); false when a failure was
-    // swallowed (described in `failure` when given) or nothing could be done.
+    // True when the calibration was applied (or the engine reset for a missing file), or kept for the phone's next
+    // link while none is up; false when a failure was swallowed (described in `failure` when given) or nothing
+    // could be done.
     bool load_calibration(const std::string& person_calibration_file, CalibrationLoadFailure* failure = nullptr);
     // False when nothing was saved (calibration not possible, no engine tracker); failures throw.
     bool save_calibration(const std::string& file_path);

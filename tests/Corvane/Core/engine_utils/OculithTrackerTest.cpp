@@ -356,8 +356,28 @@ TEST_F(OculithTrackerTest, SaveWithoutAPoseKeepsThePreviousPoseFile)
     EXPECT_TRUE(OculithTracker(phone_device()).load_calibration(base));
 }
 
-TEST_F(OculithTrackerTest, LinkPassesElevenArgumentsAndReappliesItsState)
+// How the first link went: the phone answered at start, or was away and came to the keep-alive's reopening. Either
+// way the link that comes up gets the stored calibration and screen pose the manager loads at start.
+struct FirstLinkCase {
+    const char* name;
+    bool phone_at_start;
+};
+class FirstLinkTest : public OculithTrackerTest, public ::testing::WithParamInterface<FirstLinkCase> {};
+
+TEST_P(FirstLinkTest, LinkPassesElevenArgumentsAndReappliesItsState)
 {
+    const auto base = path("calibration.bin");
+    const AffineTransform3D stored_pose(Matrix3D{{{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}}}, {0.05, 0.2, 0.01});
+    {
+        OculithTracker earlier(phone_device());   // the run before this one calibrated
+        earlier._current_tracker()->remote_tracker->set_screen_pose_scs_to_wcs(0, stored_pose);
+        earlier.submit_data_to_tracker(nullptr, ScreenCalibrationInput(0, 0, 10, 20), true);
+        ASSERT_TRUE(earlier.save_calibration(base));
+    }
+    phones::SimulatedPhones::reset();
+    if (GetParam().phone_at_start)
+        phones::SimulatedPhones::add_phone({PHONE});
+
     const AffineTransform3D pose(Matrix3D{{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}}, {0.0, 0.1, 0.0});
     OculithTracker tracker(DummyDeviceForRemoteTracker(NetworkTrackerConfig(PHONE, 8888, 8889, 8890), pose),
                            std::vector<OculithScreenConfig>{screen_config("a")});
@@ -375,24 +395,47 @@ TEST_F(OculithTrackerTest, LinkPassesElevenArgumentsAndReappliesItsState)
     EXPECT_EQ(c.screen_watchlist.size(), 1u);
     EXPECT_TRUE(c.tenth_absent);
     EXPECT_FALSE(c.eleventh);
-    EXPECT_EQ(phone_calls_named("reset_calibration").size(), 1u);   // no calibration in force
+    // No calibration in force before the manager's load: a link up at start is reset.
+    EXPECT_EQ(phone_calls_named("reset_calibration").size(), GetParam().phone_at_start ? 1u : 0u);
     EXPECT_TRUE(phone_calls_named("register_tracker_listener").empty());
+    EXPECT_EQ(phones::SimulatedPhones::readers_status(PHONE),
+              GetParam().phone_at_start ? std::optional(false) : std::nullopt);
+
+    ASSERT_TRUE(tracker.calibration_file_exists(base));
+    EXPECT_TRUE(tracker.load_calibration(base));   // as the manager does with a new tracker
+    if (!GetParam().phone_at_start) {
+        EXPECT_TRUE(phone_calls_named("load_calibration").empty());
+        phones::SimulatedPhones::add_phone({PHONE});
+        ASSERT_TRUE(tracker.start_network_tracker_connection());   // the keep-alive's reopening
+    }
+    EXPECT_EQ(phone_calls_named("load_calibration").size(), 1u);
+    EXPECT_EQ(phone_calls_named("reset_calibration").size(), GetParam().phone_at_start ? 1u : 0u);
+    EXPECT_EQ(tracker.get_calibration_state(), CalibrationState::COMPLETE);
+    EXPECT_EQ(tracker._get_screen_pose(0), stored_pose);
+    EXPECT_EQ(tracker.loaded_person_calibration_file(), base);
     EXPECT_EQ(phones::SimulatedPhones::readers_status(PHONE), false);
 
     RecordingListener listener;
     tracker.set_tracking_listener(&listener);
     tracker.notify_virtual_cam_readers_status(true);
-    ASSERT_TRUE(tracker.save_calibration(path("calibration.bin")));
+    ASSERT_TRUE(tracker.save_calibration(base));
+    const auto links_made = phones::SimulatedPhones::constructions().size();
     ASSERT_TRUE(tracker.start_network_tracker_connection());   // a new link, the same state
-    EXPECT_EQ(phones::SimulatedPhones::constructions().size(), 2u);
+    EXPECT_EQ(phones::SimulatedPhones::constructions().size(), links_made + 1);
     EXPECT_EQ(phone_calls_named("register_tracker_listener").size(), 2u);
-    EXPECT_EQ(phone_calls_named("load_calibration").size(), 1u);
+    EXPECT_EQ(phone_calls_named("load_calibration").size(), 2u);
+    EXPECT_EQ(tracker.get_calibration_state(), CalibrationState::COMPLETE);
     EXPECT_EQ(phones::SimulatedPhones::readers_status(PHONE), true);
     EXPECT_EQ(phones::SimulatedPhones::live_links(PHONE), 1);
     const auto disconnects = phone_calls_named("disconnect").size();
     EXPECT_GE(disconnects, 1u);   // the previous link was closed first
 
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstLinkTest, ::testing::Values(
+    FirstLinkCase{"UpAtStart", true},
+    FirstLinkCase{"AwayAtStartThenBack", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OculithTrackerTest, LinkFailuresLeaveTheAdapterFailed)
 {
