@@ -940,6 +940,19 @@ void TrackingManager::_exec_keep_network_tracker_connection_alive(std::stop_toke
 
 void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec, const std::stop_token& stop_token)
 {
+    // Before the reopening: an unreachable phone makes it wait its connection time-out, after which now_sec is old.
+    try {
+        if (_network_tracker_is_receiving_tracking_events
+            && now_sec - _network_tracker_last_tracking_event_timestamp
+                   > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS
+            && _network_tracker_is_receiving_tracking_events.exchange(false) && _network_tracker_connection_changed_cb)
+            _network_tracker_connection_changed_cb(false);
+    } catch (...) {
+        if (_keep_alive_error_log.should_log(now_sec))
+            Logger::loge("TrackingManager: connection callback failed (" + _error_text(std::current_exception()) + ")");
+    }
+    if (stop_token.stop_requested())
+        return;
     try {
         std::shared_ptr<OculithTracker> tracker;
         {
@@ -957,17 +970,6 @@ void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec
         if (_keep_alive_error_log.should_log(now_sec))
             Logger::loge("TrackingManager: keeping the phone link failed (" + _error_text(std::current_exception())
                          + ")");
-    }
-    if (stop_token.stop_requested())
-        return;
-    try {
-        if (_network_tracker_is_receiving_tracking_events
-            && now_sec - _network_tracker_last_tracking_event_timestamp > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS
-            && _network_tracker_is_receiving_tracking_events.exchange(false) && _network_tracker_connection_changed_cb)
-            _network_tracker_connection_changed_cb(false);
-    } catch (...) {
-        if (_keep_alive_error_log.should_log(now_sec))
-            Logger::loge("TrackingManager: connection callback failed (" + _error_text(std::current_exception()) + ")");
     }
 }
 

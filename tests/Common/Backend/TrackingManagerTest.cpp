@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -161,8 +162,12 @@ protected:
                 calibrations.push_back(info);
             },
             [this](bool connected) {
-                std::lock_guard held(lock);
-                connections.push_back(connected);
+                {
+                    std::lock_guard held(lock);
+                    connections.push_back(connected);
+                }
+                if (on_connection_change)
+                    on_connection_change(connected);
             },
             TrackingManager::Timing{[this] { return now.load(); }, keep_alive_period_sec});
         return *manager;
@@ -206,6 +211,7 @@ protected:
     std::vector<TrackingInfo> results;
     std::vector<CalibrationInfo> calibrations;
     std::vector<bool> connections;
+    std::function<void(bool)> on_connection_change;   // set before make()
     std::unique_ptr<TrackingManager> manager;
 };
 
@@ -1362,19 +1368,48 @@ TEST_F(TrackingManagerTest, AConfigurationShorterThanTheLookedAtIndexDropsOnlyTh
 
 // ---- Remote link -----------------------------------------------------------------------------------------
 
-TEST_F(TrackingManagerTest, TheReceivingFlagDropsOnlyAfterMoreThanOneSecond)
+// With the link down each pass also tries to reopen it, and an unreachable phone makes that wait its connection
+// time-out: the silence is said before that wait, not a pass later.
+struct ReceivingDropCase {
+    const char* name;
+    bool link_down;
+    std::size_t attempts_before_the_drop;   // reopening attempts logged when the false report comes
+};
+class TrackingManagerReceivingDropTest : public TrackingManagerTest,
+                                         public ::testing::WithParamInterface<ReceivingDropCase> {};
+
+TEST_P(TrackingManagerReceivingDropTest, TheReceivingFlagDropsOnlyAfterMoreThanOneSecond)
 {
+    std::optional<std::size_t> attempts_at_drop;
+    on_connection_change = [&](bool connected) {
+        if (!connected && !attempts_at_drop)
+            attempts_at_drop = log.count_containing("TrackingManager: start_network_tracker_connection...");
+    };
     auto& m = make();
     m.initialize_tracking(phone_device(), two_screens());
     now = 10.0;
     phones::SimulatedPhones::pump_results(PHONE, 1);
+    if (GetParam().link_down) {
+        phones::SimulatedPhones::remove_phone(PHONE);
+        phones::SimulatedPhones::set_unreachable_delay_ms(20);
+        phones::SimulatedPhones::break_link(PHONE, "gone");
+        phones::SimulatedPhones::wait_idle();
+    }
     m._keep_network_tracker_connection_alive_pass(11.0);
     EXPECT_TRUE(m.is_network_tracker_receiving_tracking_events());
     m._keep_network_tracker_connection_alive_pass(11.001);
     EXPECT_FALSE(m.is_network_tracker_receiving_tracking_events());
     m._keep_network_tracker_connection_alive_pass(50.0);
     EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(attempts_at_drop, GetParam().attempts_before_the_drop);
+    EXPECT_EQ(log.count_containing("TrackingManager: start_network_tracker_connection..."),
+              GetParam().link_down ? 3u : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerReceivingDropTest, ::testing::Values(
+    ReceivingDropCase{"LinkUp", false, 0},
+    ReceivingDropCase{"LinkDownAndPhoneUnreachable", true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackingManagerTest, AHeldLockSkipsTheLinkCheckButNotTheDropTest)
 {
