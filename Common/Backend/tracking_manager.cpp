@@ -363,6 +363,7 @@ void TrackingManager::_initialize_tracking_nolock(
 
     // A new tracker starts from the stored calibration, whatever a run on the one before had reset.
     _engine_changed_by_unfinished_calibration = false;
+    _calibration_link_generation = -1;
     _load_stored_calibration_no_lock(*tracker, held);
 
     if (_current_camera_params)
@@ -399,6 +400,12 @@ void TrackingManager::_load_stored_calibration_no_lock(OculithTracker& tracker, 
                              + "); starting without a calibration");
         tracker.reset_calibration();
     }
+}
+
+bool TrackingManager::_calibration_link_was_replaced(const OculithTracker& tracker) const
+{
+    const std::int64_t fed = _calibration_link_generation;
+    return fed >= 0 && fed != tracker.network_link_generation();
 }
 
 bool TrackingManager::_run_that_changed_the_engine_ended_unsuccessfully_no_lock(const Held& /*held*/)
@@ -514,6 +521,8 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
             // gives back what the file holds.
             _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::SaveRequest, held);
             _engine_changed_by_unfinished_calibration = true;
+            if (tracker->is_external_network_tracker())
+                _calibration_link_generation = tracker->network_link_generation();
         }
         if (reset) {
             tracker->reset_calibration();
@@ -623,8 +632,10 @@ bool TrackingManager::start_or_reset_calibration(CalibrationNPointMode calibrati
             tracker->is_external_network_tracker() ? 1 : DEFAULT_NUMBER_OF_FRAMES_PER_CALIBRATION_POINT;
         started = _calibration_flow_controller.start_or_reset(calibration_mode, *screens, samples_per_point);
         // The run this one replaces had no success; the new one starts from the stored calibration too.
-        if (started)
+        if (started) {
+            _calibration_link_generation = -1;
             _give_back_stored_calibration_no_lock(held);
+        }
     }
     if (started)
         _calibration_person_presence_detector.set_enabled_status(true);   // also resets it
@@ -673,7 +684,7 @@ void TrackingManager::_run_calibration_for_external_network_tracker_if_needed_af
         return;
     if (active_calibration_point->calibration_point_state() != CalibrationPointState::UserConfirmed)
         return;
-    if (tracker->is_network_tracker_connected()) {
+    if (tracker->is_network_tracker_connected() && !_calibration_link_was_replaced(*tracker)) {
         _network_tracker_calibrate_point_thread =
             std::thread([this] { _exec_external_network_tracker_calibration_for_a_user_confirmed_point(); });
         _name_thread(_network_tracker_calibrate_point_thread, "orvel-nt-calib");
@@ -963,6 +974,8 @@ void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec
         if (tracker && tracker->is_external_network_tracker() && !tracker->is_network_tracker_connected()) {
             Logger::logd("TrackingManager: start_network_tracker_connection...");
             tracker->start_network_tracker_connection();
+            if (_calibration_link_was_replaced(*tracker))
+                _calibration_flow_controller.invalidate(CalibrationFailureReason::CameraDisconnected);
         }
     } catch (...) {
         if (stop_token.stop_requested())

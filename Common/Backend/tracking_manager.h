@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -147,6 +148,8 @@ private:
     // The stored calibration back in the engine a run gave samples to, once the run is over unsuccessfully.
     void _give_back_stored_calibration_no_lock(const Held& held);
     bool _run_that_changed_the_engine_ended_unsuccessfully_no_lock(const Held& held);
+    // The run gave samples to a phone link since replaced: the new session has none of them, so the run can only end.
+    bool _calibration_link_was_replaced(const OculithTracker& tracker) const;
     void _start_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _join_keep_alive_thread_bounded_no_lock(const Held& held);
@@ -189,6 +192,8 @@ private:
     // A run has given the engine samples (a five-point one reset it first) and has not succeeded (yet): its end
     // must give back the stored calibration, which also drops the run's samples.
     bool _engine_changed_by_unfinished_calibration = false;
+    // The phone link the run gives its samples to, -1 before its first; written under _lock, read without it.
+    std::atomic<std::int64_t> _calibration_link_generation{-1};
 
     const NetworkTrackerConnectionCallback _network_tracker_connection_changed_cb;
     CalibrationFlowController _calibration_flow_controller;

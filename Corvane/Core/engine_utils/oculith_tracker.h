@@ -132,6 +132,8 @@ public:
     std::pair<double, double> convert_screen_coords_to_meters(int screen_id, int x, int y) const;
     bool is_external_network_tracker() const { return _is_external_network_tracker; }
     bool is_network_tracker_connected() const;
+    // Counts the attempts to open the phone link: a new count is a new phone session, without the last one's state.
+    unsigned network_link_generation() const { return _link_state->generation; }
     bool start_network_tracker_connection(const std::optional<NetworkTrackerConfig>& network_config = std::nullopt);
     void disconnect_network_tracker();   // remote only; closed stays final
     void notify_virtual_cam_readers_status(bool has_active_readers);

@@ -1137,21 +1137,68 @@ TEST_F(TrackingManagerTest, ARemotePointTakesOneSampleAndAShownPointStartsNoWork
     EXPECT_TRUE(Peer::pending(m));
 }
 
-TEST_F(TrackingManagerTest, AConfirmationWithTheLinkDownFailsWithCameraDisconnected)
+// The phone session a run fed holds its samples: with the link down, or replaced by a new session without them,
+// the run ends however many confirmations follow, and the stored calibration is kept and given back.
+struct CalibrationLinkLossCase {
+    const char* name;
+    int points_taken_before;   // confirmed points the phone took before the link went
+    bool reopened;             // the keep-alive opened a new link before the next confirmation
+};
+class TrackingManagerCalibrationLinkLossTest : public TrackingManagerTest,
+                                               public ::testing::WithParamInterface<CalibrationLinkLossCase> {};
+
+TEST_P(TrackingManagerCalibrationLinkLossTest, AConfirmationWithTheLinkDownFailsWithCameraDisconnected)
 {
+    const auto stored_file = scratch / "calibration_nt.json";
+    {
+        OculithTracker earlier(phone_device());   // a calibration saved before this run
+        earlier.submit_data_to_tracker(nullptr, ScreenCalibrationInput(0, 0, 10, 20), true);
+        ASSERT_TRUE(earlier.save_calibration(calibration_file.string()));
+    }
+    const std::string stored = orvel_test::ScratchFolder::read_file(stored_file);
+    const int sent_before = count_of(phones::SimulatedPhones::calls(), "send_calibration_point");
     auto& m = make();
     m.initialize_tracking(phone_device(), two_screens());
     ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
     m.attempt_advance_calibration();
+    for (int point = 0; point < GetParam().points_taken_before; ++point) {
+        m.attempt_advance_calibration();
+        Peer::join_worker(m);
+    }
+    ASSERT_EQ(statuses(CalibrationStatus::ShowPoint), GetParam().points_taken_before + 1);
     phones::SimulatedPhones::break_link(PHONE, "gone");
     phones::SimulatedPhones::wait_idle();
-    m.attempt_advance_calibration();
-    Peer::join_worker(m);
-    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"), 0);
+    if (GetParam().reopened) {
+        m._keep_network_tracker_connection_alive_pass(now);
+        ASSERT_TRUE(m.is_configured_for_network_tracking_and_actively_connected());
+    }
+    for (int confirmation = 0; confirmation < 6; ++confirmation) {
+        m.attempt_advance_calibration();
+        Peer::join_worker(m);
+    }
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"),
+              sent_before + GetParam().points_taken_before);
     const auto infos = calibrations_snapshot();
     ASSERT_FALSE(infos.empty());
+    EXPECT_EQ(infos.back().status(), CalibrationStatus::CalibrationFailed);
     EXPECT_EQ(infos.back().failure_reason(), CalibrationFailureReason::CameraDisconnected);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 0);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationPointAddFailed), 0);
+    EXPECT_FALSE(Peer::pending(m));
+
+    const int loads = count_of(phones::SimulatedPhones::calls(), "load_calibration");
+    m.stop_calibration();
+    m._keep_network_tracker_connection_alive_pass(now);   // a link still down opens with the stored calibration
+    ASSERT_TRUE(m.is_configured_for_network_tracking_and_actively_connected());
+    EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "load_calibration"), loads + 1);
+    m.stop();
+    EXPECT_EQ(orvel_test::ScratchFolder::read_file(stored_file), stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerCalibrationLinkLossTest, ::testing::Values(
+    CalibrationLinkLossCase{"LinkDownAtConfirmation", 0, false},
+    CalibrationLinkLossCase{"LinkBrokenAndReopenedBetweenPoints", 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The phone sends no frames to give the calibration back on: the stop does it.
 TEST_F(TrackingManagerTest, AStoppedFivePointCalibrationGivesThePhoneItsCalibrationBackAtOnce)
