@@ -136,9 +136,13 @@ void _check_existing_folder(const fs::path& folder)
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw fs::filesystem_error("UserFolderManager: not a folder", folder,
                                    std::make_error_code(std::errc::not_a_directory));
-    if (link.st_uid != ::geteuid() || info.st_uid != ::geteuid())
+    // Root's is no stranger's: a start once made with sudo leaves one, which the writes then find closed, as said.
+    const auto foreign = [](uid_t owner) { return owner != ::geteuid() && owner != 0; };
+    if (foreign(link.st_uid) || foreign(info.st_uid))
         throw UserFolderManager::ForeignFolderError("UserFolderManager: the folder belongs to another account", folder,
                                                     std::make_error_code(std::errc::operation_not_permitted));
+    if (info.st_uid != ::geteuid())
+        return;
     // Readable is as bad as writable: the log and the settings are made under the umask, often readable by all.
     if ((info.st_mode & 077) == 0)
         return;
@@ -151,10 +155,7 @@ void _check_existing_folder(const fs::path& folder)
         Logger::logw("UserFolderManager.createUserFolderIfNonExisting: " + folder.string()
                      + " is open to other accounts (mode " + mode + ") and cannot be made private: "
                      + std::error_code(error, std::generic_category()).message());
-        return;
     }
-    Logger::logi("UserFolderManager.createUserFolderIfNonExisting: " + folder.string() + " was open to other accounts "
-                 "(mode " + mode + "), now 0700");
 }
 
 }   // namespace

@@ -268,7 +268,6 @@ struct ExistingFolderCase {
     bool link;            // the path is a link to it, beside it
     bool foreign_link;    // the link is another account's
     bool used;            // else refused
-    const char* opened;   // the info line's mode when the folder was made private; nullptr: no line
 };
 
 class UserFolderManagerExistingFolderTest : public UserFolderManagerTest,
@@ -312,25 +311,20 @@ TEST_P(UserFolderManagerExistingFolderTest, IsUsedOnlyWhenItIsTheUsersOwnAndThen
         EXPECT_EQ(_mode_of(real), c.mode) << "another account's folder is left as it is";
         EXPECT_TRUE(fs::is_empty(real)) << "nothing is written in another account's folder";
     }
-    if (c.opened != nullptr) {
-        EXPECT_THAT(capture.lines(),
-                    ::testing::ElementsAre("UserFolderManager.createUserFolderIfNonExisting: " + folder().string()
-                                           + " was open to other accounts (mode " + c.opened + "), now 0700"));
-    } else {
-        EXPECT_THAT(capture.lines(), ::testing::IsEmpty());
-    }
+    // Silent: this runs before the log has its file, and tools that print to standard output share it.
+    EXPECT_THAT(capture.lines(), ::testing::IsEmpty());
     EXPECT_EQ(ScratchFolder::read_file(home() / "old" / "settings.bin"), "older") << "an older folder is not moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UserFolderManagerExistingFolderTest, ::testing::Values(
-    ExistingFolderCase{"OwnPrivate", 0700, false, false, false, true, nullptr},
-    ExistingFolderCase{"OwnWritableByAll", 0777, false, false, false, true, "0777"},
-    ExistingFolderCase{"OwnReadableByAll", 0755, false, false, false, true, "0755"},
-    ExistingFolderCase{"OwnLinkToOwnWritableByAll", 0777, false, true, false, true, "0777"},
-    ExistingFolderCase{"AnotherAccounts", 0777, true, false, false, false, nullptr},
-    ExistingFolderCase{"AnotherAccountsPrivate", 0700, true, false, false, false, nullptr},
-    ExistingFolderCase{"OwnLinkToAnotherAccounts", 0777, true, true, false, false, nullptr},
-    ExistingFolderCase{"AnotherAccountsLinkToOwn", 0700, false, true, true, false, nullptr}),
+    ExistingFolderCase{"OwnPrivate", 0700, false, false, false, true},
+    ExistingFolderCase{"OwnWritableByAll", 0777, false, false, false, true},
+    ExistingFolderCase{"OwnReadableByAll", 0755, false, false, false, true},
+    ExistingFolderCase{"OwnLinkToOwnWritableByAll", 0777, false, true, false, true},
+    ExistingFolderCase{"AnotherAccounts", 0777, true, false, false, false},
+    ExistingFolderCase{"AnotherAccountsPrivate", 0700, true, false, false, false},
+    ExistingFolderCase{"OwnLinkToAnotherAccounts", 0777, true, true, false, false},
+    ExistingFolderCase{"AnotherAccountsLinkToOwn", 0700, false, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An earlier start under umask 000 made ~/.local and ~/.local/share open to all, so another account could put its
