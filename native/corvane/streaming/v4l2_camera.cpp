@@ -100,6 +100,32 @@ struct V4l2Camera::Stream
         buffers.clear();
     }
 
+    // The format the node is set to now, by this opener or another; none when the layer cannot decode it.
+    std::optional<V4l2Mode> current_mode() const
+    {
+        v4l2_format format{};
+        format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (system->ioctl(fd, VIDIOC_G_FMT, &format) < 0)
+            return std::nullopt;
+        const std::uint32_t code = format.fmt.pix.pixelformat;
+        if ((code != V4L2_PIX_FMT_YUYV && code != V4L2_PIX_FMT_MJPEG) || format.fmt.pix.width == 0
+            || format.fmt.pix.height == 0)
+            return std::nullopt;
+        V4l2Mode mode;
+        mode.pixel_format = code;
+        mode.width = static_cast<int>(format.fmt.pix.width);
+        mode.height = static_cast<int>(format.fmt.pix.height);
+        v4l2_streamparm parameters{};
+        parameters.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        if (system->ioctl(fd, VIDIOC_G_PARM, &parameters) == 0) {
+            const auto& interval = parameters.parm.capture.timeperframe;
+            if (interval.numerator != 0 && interval.denominator != 0)
+                mode.fps = static_cast<int>((interval.denominator + interval.numerator / 2) / interval.numerator);
+        }
+        mode.text = std::to_string(mode.width) + "x" + std::to_string(mode.height) + "@" + std::to_string(mode.fps);
+        return mode;
+    }
+
     // 0, or the errno of the failed step, named in `step`.
     int configure(const V4l2Mode& mode, bool exclusive, std::string& step)
     {
@@ -128,7 +154,8 @@ struct V4l2Camera::Stream
         parameters.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         parameters.parm.capture.timeperframe.numerator = 1;
         parameters.parm.capture.timeperframe.denominator = static_cast<std::uint32_t>(mode.fps);
-        system->ioctl(fd, VIDIOC_S_PARM, &parameters);   // a camera with one rate refuses; its rate stands
+        if (mode.fps > 0)
+            system->ioctl(fd, VIDIOC_S_PARM, &parameters);   // a camera with one rate refuses; its rate stands
         v4l2_requestbuffers request{};
         request.count = BUFFER_COUNT;
         request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -314,20 +341,42 @@ bool V4l2Camera::connect()
     return true;
 }
 
-std::optional<V4l2Mode> V4l2Camera::_mode_for_nolock(const std::unique_lock<std::mutex>&) const
+std::optional<V4l2Mode> V4l2Camera::_default_mode() const
 {
     if (_node.modes.empty())
         return std::nullopt;
-    if (_settings.format.empty()) {
-        const auto vga = std::find_if(_node.modes.begin(), _node.modes.end(),
-                                      [](const V4l2Mode& mode) { return mode.text == "640x480@30"; });
-        return vga != _node.modes.end() ? *vga : _node.modes.front();
-    }
+    const auto vga = std::find_if(_node.modes.begin(), _node.modes.end(),
+                                  [](const V4l2Mode& mode) { return mode.text == "640x480@30"; });
+    return vga != _node.modes.end() ? *vga : _node.modes.front();
+}
+
+std::optional<V4l2Mode> V4l2Camera::_mode_for_nolock(const std::unique_lock<std::mutex>&) const
+{
+    if (_settings.format.empty())
+        return _default_mode();
     for (const auto& mode : _node.modes) {
         if (mode.text == _settings.format)
             return mode;
     }
     return std::nullopt;
+}
+
+std::optional<V4l2Mode> V4l2Camera::_mode_for(const Stream& stream)
+{
+    bool exclusive = false;
+    {
+        std::unique_lock held(_lock);
+        if (auto mode = _mode_for_nolock(held))
+            return mode;
+        exclusive = _settings.exclusive_control;
+    }
+    if (exclusive)
+        return std::nullopt;
+    // Shared access leaves the format to whoever else uses the node, so one the node does not list (the settings
+    // store "Externally controlled" there) is no error: the node streams as it is set.
+    if (auto current = stream.current_mode())
+        return current;
+    return _default_mode();
 }
 
 bool V4l2Camera::start(Device* owner)
@@ -342,9 +391,9 @@ bool V4l2Camera::start(Device* owner)
         if (_streaming)
             return true;
         stream = _stream;
-        mode = _mode_for_nolock(held);
         exclusive = _settings.exclusive_control;
     }
+    mode = _mode_for(*stream);
     std::optional<DeviceFailureType> first_failure;
     if (mode) {
         std::string step;
@@ -513,27 +562,23 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         DeviceSettings settings;
         oculith::AffineTransform3D transform;
         {
-            std::unique_lock held(_lock);
+            std::lock_guard held(_lock);
             reconfigure = std::exchange(_reconfigure, false);
             settings = _settings;
             transform = _transform;
-            if (reconfigure) {
-                const auto mode = _mode_for_nolock(held);
-                if (!mode) {
-                    failure = DeviceFailureType::UNSUPPORTED_FORMAT;
-                    break;
-                }
-                _mode = *mode;
-            }
         }
         if (reconfigure) {
-            V4l2Mode mode;
+            const auto mode = _mode_for(*stream);
+            if (!mode) {
+                failure = DeviceFailureType::UNSUPPORTED_FORMAT;
+                break;
+            }
             {
                 std::lock_guard held(_lock);
-                mode = _mode;
+                _mode = *mode;
             }
             std::string step;
-            if (const int error = stream->configure(mode, settings.exclusive_control, step); error != 0) {
+            if (const int error = stream->configure(*mode, settings.exclusive_control, step); error != 0) {
                 log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": " + step + " failed: " + _reason(error));
                 failure = _vanished(error) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
             }

@@ -70,7 +70,9 @@ public:
     struct Capture;
 
 private:
+    std::optional<V4l2Mode> _default_mode() const;   // what an empty format gets
     std::optional<V4l2Mode> _mode_for_nolock(const std::unique_lock<std::mutex>& held) const;
+    std::optional<V4l2Mode> _mode_for(const Stream& stream);   // none: a format the camera cannot take
     void _run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> capture, Device* owner,
               std::optional<DeviceFailureType> first_failure);
     void _deliver_frame(Device* owner, const DeviceFrame& frame, const std::shared_ptr<Capture>& capture);

@@ -142,7 +142,7 @@ int FakeV4l2System::ioctl(int fd, unsigned long request, void* argument)
     return _ioctl_nolock(fd, open->second, node->second, request, argument);
 }
 
-int FakeV4l2System::_ioctl_nolock(int fd, Open& open, const FakeV4l2Node& node, unsigned long request, void* argument)
+int FakeV4l2System::_ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsigned long request, void* argument)
 {
     auto& calls = _calls[node.path];
     const auto fail = [](int error) {
@@ -210,11 +210,35 @@ int FakeV4l2System::_ioctl_nolock(int fd, Open& open, const FakeV4l2Node& node, 
         open.height = static_cast<int>(format->fmt.pix.height);
         open.pixel_format = format->fmt.pix.pixelformat;
         format->fmt.pix.bytesperline = open.pixel_format == V4L2_PIX_FMT_YUYV ? open.width * 2 : 0;
+        node.current_pixel_format = open.pixel_format;
+        node.current_size = {open.width, open.height};
         return 0;
     }
-    case VIDIOC_S_PARM:
-        calls.push_back("S_PARM " + std::to_string(static_cast<v4l2_streamparm*>(argument)->parm.capture.timeperframe.denominator));
+    case VIDIOC_G_FMT: {
+        auto* format = static_cast<v4l2_format*>(argument);
+        if (node.current_pixel_format == 0) {
+            if (node.formats.empty())
+                return fail(EINVAL);
+            node.current_pixel_format = node.formats.front().pixel_format;
+            if (!node.formats.front().sizes.empty())
+                node.current_size = node.formats.front().sizes.front();
+        }
+        format->fmt.pix.pixelformat = node.current_pixel_format;
+        format->fmt.pix.width = static_cast<std::uint32_t>(node.current_size.first);
+        format->fmt.pix.height = static_cast<std::uint32_t>(node.current_size.second);
         return 0;
+    }
+    case VIDIOC_S_PARM: {
+        const std::uint32_t rate = static_cast<v4l2_streamparm*>(argument)->parm.capture.timeperframe.denominator;
+        calls.push_back("S_PARM " + std::to_string(rate));
+        node.current_rate = static_cast<int>(rate);
+        return 0;
+    }
+    case VIDIOC_G_PARM: {
+        auto* parameters = static_cast<v4l2_streamparm*>(argument);
+        parameters->parm.capture.timeperframe = {1, static_cast<std::uint32_t>(node.current_rate)};
+        return 0;
+    }
     case VIDIOC_REQBUFS: {
         auto* request_buffers = static_cast<v4l2_requestbuffers*>(argument);
         calls.push_back("REQBUFS " + std::to_string(request_buffers->count));

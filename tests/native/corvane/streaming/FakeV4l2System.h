@@ -30,6 +30,11 @@ struct FakeV4l2Node
     int open_error = 0;     // errno of every open
     int format_error = 0;   // errno of every VIDIOC_S_FMT
     std::optional<int> sensor_rotation;   // degrees; none: the node has no such control
+    // The node's own format, as VIDIOC_G_FMT and VIDIOC_G_PARM give it and every opener's S_FMT and S_PARM set it;
+    // a zero pixel format: the first listed format at its first size.
+    std::uint32_t current_pixel_format = 0;
+    std::pair<int, int> current_size;
+    int current_rate = 30;
     std::map<std::string, std::string> sysfs;   // "serial", "idVendor", "idProduct", "index"
 };
 
@@ -74,7 +79,7 @@ private:
         std::vector<std::pair<std::uint32_t, std::pair<std::size_t, double>>> filled;   // index, bytes, time
     };
 
-    int _ioctl_nolock(int fd, Open& open, const FakeV4l2Node& node, unsigned long request, void* argument);
+    int _ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsigned long request, void* argument);
     void _wake(int fd);
 
     mutable std::mutex _lock;   // guards everything below

@@ -398,13 +398,62 @@ TEST_F(V4l2WebcamsTest, DisconnectReleasesTheNode)
     EXPECT_EQ(calls.back(), "REQBUFS 0");
 }
 
-TEST_F(V4l2WebcamsTest, UnlistedFormatStartsAndReportsUnsupportedFormat)
+// Under exclusive control a format the node does not list is the user's mistake; in shared access the format is
+// another application's, and the node streams as it is set (or as an empty format would, when that cannot be read).
+TEST_F(V4l2WebcamsTest, UnlistedFormatStartsAndReportsUnsupportedFormatOnlyUnderExclusiveControl)
 {
-    system->plug(webcam());
-    auto device = started_camera("4000x3000@30");
-    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.failures.empty(); }));
-    std::lock_guard held(recorder.lock);
-    EXPECT_EQ(recorder.failures, (std::vector<DeviceFailureType>{DeviceFailureType::UNSUPPORTED_FORMAT}));
+    struct Case
+    {
+        const char* format;
+        bool exclusive;
+        std::uint32_t node_format;   // the node's own, as another application set it
+        std::pair<int, int> node_size;
+        std::pair<int, int> streamed;   // the frames' size; none: the failure below
+        std::optional<DeviceFailureType> failure;
+    };
+    const std::uint32_t h264 = v4l2_fourcc('H', '2', '6', '4');
+    const auto unsupported = DeviceFailureType::UNSUPPORTED_FORMAT;
+    for (const Case& c : {Case{"4000x3000@30", true, V4L2_PIX_FMT_YUYV, {64, 48}, {}, unsupported},
+                          Case{"Externally controlled", false, V4L2_PIX_FMT_YUYV, {64, 48}, {64, 48}, std::nullopt},
+                          Case{"Externally controlled", false, h264, {1920, 1080}, {32, 24}, std::nullopt}}) {
+        SCOPED_TRACE(std::string(c.format) + (c.exclusive ? " exclusive" : " shared"));
+        system = std::make_shared<FakeV4l2System>();
+        FakeV4l2Node node = webcam();
+        node.current_pixel_format = c.node_format;
+        node.current_size = c.node_size;
+        system->plug(node);
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        Recorder camera;
+        DeviceSettings settings;
+        settings.format = c.format;
+        settings.exclusive_control = c.exclusive;
+        device->apply_settings(settings);
+        device->register_listener(&camera);
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        if (c.failure) {
+            ASSERT_TRUE(camera.wait_for([&] { return !camera.failures.empty(); }));
+            std::lock_guard held(camera.lock);
+            EXPECT_EQ(camera.failures, (std::vector<DeviceFailureType>{*c.failure}));
+        } else {
+            const auto [width, height] = c.streamed;
+            const auto calls = system->calls("/dev/video0");
+            EXPECT_NE(std::find(calls.begin(), calls.end(),
+                                "S_FMT " + std::to_string(width) + "x" + std::to_string(height) + " YUYV"),
+                      calls.end());
+            ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(width, height, 16, 235), 1.0));
+            ASSERT_TRUE(camera.wait_for([&] { return camera.images.size() == 1; }));
+            std::lock_guard held(camera.lock);
+            EXPECT_TRUE(camera.failures.empty());
+            EXPECT_EQ(camera.images[0].width, width);
+            EXPECT_EQ(camera.images[0].height, height);
+        }
+        device->disconnect();
+        device->unregister_listener(&camera);
+    }
 }
 
 TEST_F(V4l2WebcamsTest, NodeTheUserMayNotOpenIsLeftOutAndLoggedOnce)
