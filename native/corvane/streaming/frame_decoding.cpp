@@ -9,6 +9,7 @@
 #include <cstdio>   // jpeglib.h needs FILE
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace corvane::streaming {
 
@@ -47,6 +48,14 @@ struct _JpegReader {
         };
         // Webcams' pictures often carry small flaws that decode well enough: no warnings on stderr.
         errors.output_message = [](j_common_ptr) {};
+        // Except a cut frame (a USB transfer that ended early, which the driver does not flag): libjpeg would make up
+        // an end marker and fill the rest flat grey, and the tracker would see part of a face.
+        errors.emit_message = [](j_common_ptr common, int level) {
+            if (level < 0 && common->err->msg_code == JWRN_JPEG_EOF)
+                std::longjmp(static_cast<_JpegReader*>(common->client_data)->jump, 1);
+            if (level < 0)
+                ++common->err->num_warnings;
+        };
         info.err = &errors;
         info.client_data = this;
     }

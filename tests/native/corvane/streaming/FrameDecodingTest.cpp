@@ -120,6 +120,17 @@ TEST(FrameDecodingTest, MjpegThatDoesNotDecodeGivesNothing)
     EXPECT_FALSE(decode_mjpeg(nullptr, 0, false));
     const auto jpeg = _jpeg(false, false);
     EXPECT_FALSE(decode_mjpeg(jpeg.data(), 200, false));   // cut off inside the headers
+    cv::Mat picture(720, 1280, CV_8UC3);
+    cv::randu(picture, cv::Scalar::all(0), cv::Scalar::all(255));
+    std::vector<std::uint8_t> large;
+    ASSERT_TRUE(cv::imencode(".jpg", picture, large));
+    ASSERT_TRUE(decode_mjpeg(large.data(), large.size(), false));
+    EXPECT_FALSE(decode_mjpeg(large.data(), large.size() / 2, false));   // a transfer that ended early
+    // Bytes before a marker are a flaw libjpeg steps over: the picture stands.
+    std::vector<std::uint8_t> padded(jpeg.begin(), jpeg.begin() + 2);
+    padded.insert(padded.end(), {0x00, 0x00, 0x00});
+    padded.insert(padded.end(), jpeg.begin() + 2, jpeg.end());
+    EXPECT_TRUE(decode_mjpeg(padded.data(), padded.size(), false));
 }
 
 // A camera's thread decodes into one kept buffer: a picture of the same size or smaller lands in it, a larger one

@@ -355,9 +355,12 @@ TEST_F(V4l2WebcamsTest, CapturesMjpegFrames)
     std::vector<std::uint8_t> jpeg;
     ASSERT_TRUE(cv::imencode(".jpg", red, jpeg));
     ASSERT_TRUE(system->deliver("/dev/video0", {0x00, 0x01}, 1.0));   // a broken picture is dropped
+    const std::vector<std::uint8_t> cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
+    ASSERT_TRUE(system->deliver("/dev/video0", cut, 1.5));   // and so is half a picture
     ASSERT_TRUE(system->deliver("/dev/video0", jpeg, 2.0));
-    ASSERT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
+    ASSERT_TRUE(recorder.wait_for([&] { return !recorder.images.empty(); }));
     std::lock_guard held(recorder.lock);
+    ASSERT_EQ(recorder.images.size(), 1u);
     const auto& image = recorder.images[0];
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
