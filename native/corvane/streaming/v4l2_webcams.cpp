@@ -25,6 +25,9 @@ namespace {
 // Sizes tried on a camera that gives a size range instead of a list.
 constexpr std::pair<int, int> RANGE_SIZES[] = {{320, 240}, {640, 480}, {800, 600}, {1280, 720}, {1920, 1080}};
 constexpr int ENUM_LIMIT = 256;   // a driver that never ends a listing
+// The rate of a camera that neither lists its rates nor says its current one; the start's S_PARM then leaves the
+// camera's own rate standing.
+constexpr int NOMINAL_FPS = 30;
 
 std::string _fixed_text(const std::uint8_t* text, std::size_t size)
 {
@@ -68,6 +71,15 @@ std::vector<int> _rates(V4l2System& system, int fd, std::uint32_t pixel_format, 
         break;
     }
     rates.erase(0);
+    if (rates.empty()) {
+        // Listing rates is optional (drivers without a rate table answer ENOTTY or EINVAL): the one it runs at.
+        v4l2_streamparm parameters{};
+        parameters.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+        const int current = system.ioctl(fd, VIDIOC_G_PARM, &parameters) == 0
+                                ? _fps_of(parameters.parm.capture.timeperframe)
+                                : 0;
+        rates.insert(current > 0 ? current : NOMINAL_FPS);
+    }
     return {rates.begin(), rates.end()};
 }
 
@@ -78,8 +90,17 @@ std::vector<std::pair<int, int>> _sizes(V4l2System& system, int fd, std::uint32_
         v4l2_frmsizeenum size{};
         size.index = index;
         size.pixel_format = pixel_format;
-        if (system.ioctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) < 0)
+        if (system.ioctl(fd, VIDIOC_ENUM_FRAMESIZES, &size) < 0) {
+            if (index == 0 && errno == ENOTTY) {
+                // A driver that cannot list sizes: the size the node is set to.
+                v4l2_format format{};
+                format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+                if (system.ioctl(fd, VIDIOC_G_FMT, &format) == 0 && format.fmt.pix.width != 0
+                    && format.fmt.pix.height != 0)
+                    sizes.emplace_back(format.fmt.pix.width, format.fmt.pix.height);
+            }
             break;
+        }
         if (size.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
             sizes.emplace_back(size.discrete.width, size.discrete.height);
             continue;

@@ -178,6 +178,8 @@ int FakeV4l2System::_ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsign
     }
     case VIDIOC_ENUM_FRAMESIZES: {
         auto* size = static_cast<v4l2_frmsizeenum*>(argument);
+        if (node.size_listing_error != 0)
+            return fail(node.size_listing_error);
         const auto* format = format_of(size->pixel_format);
         if (format == nullptr || size->index >= format->sizes.size())
             return fail(EINVAL);

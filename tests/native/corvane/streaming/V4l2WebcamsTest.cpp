@@ -210,17 +210,45 @@ TEST_F(V4l2WebcamsTest, ListsNothingBeforeItsDriverStartsAndNoSyntheticWebcam)
         EXPECT_EQ(device.driver, Driver::NETWORK_DEVICE);
 }
 
+// Listing sizes and rates is optional for a driver: one that cannot gives the size or rate the node is set to
+// (800x600 at `current_rate` here; a nominal 30 where it says no rate either).
 TEST_F(V4l2WebcamsTest, FormatsAreTheDecodableSizesAndRatesInOrder)
 {
-    FakeV4l2Node node = webcam();
-    node.formats.push_back({v4l2_fourcc('H', '2', '6', '4'), {{1920, 1080}}, {30}});
-    system->plug(node);
-    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
-    const auto devices = context().list_devices();
-    ASSERT_EQ(devices.size(), 1u);
-    const std::vector<std::string> expected{"32x24@15", "32x24@30", "64x48@15", "64x48@30", "1280x720@30"};
-    EXPECT_EQ(context().list_compatible_resolution_and_fps_formats_for_device(devices[0]), expected);
-    EXPECT_EQ(context().create_device(devices[0])->list_compatible_resolution_and_fps_formats(), expected);
+    struct Case
+    {
+        const char* name;
+        std::vector<FakeV4l2Format> formats;
+        int size_listing_error;
+        int current_rate;
+        std::vector<std::string> expected;
+    };
+    const std::uint32_t yuyv = V4L2_PIX_FMT_YUYV;
+    const Case cases[] = {
+        {"listed", {webcam().formats[0], webcam().formats[1], {v4l2_fourcc('H', '2', '6', '4'), {{1920, 1080}}, {30}}},
+         0, 15, {"32x24@15", "32x24@30", "64x48@15", "64x48@30", "1280x720@30"}},
+        {"no rate listing", {{yuyv, {{640, 480}, {1280, 720}}, {}}}, 0, 15, {"640x480@15", "1280x720@15"}},
+        {"no rate listing nor current rate", {{yuyv, {{640, 480}}, {}}}, 0, 0, {"640x480@30"}},
+        {"no size listing", {{yuyv, {{640, 480}}, {15, 30}}}, ENOTTY, 15, {"800x600@15", "800x600@30"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system = std::make_shared<FakeV4l2System>();
+        FakeV4l2Node node = webcam();
+        node.formats = c.formats;
+        node.size_listing_error = c.size_listing_error;
+        node.current_pixel_format = yuyv;
+        node.current_size = {800, 600};
+        node.current_rate = c.current_rate;
+        system->plug(node);
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        const auto devices = camera_context.list_devices();
+        EXPECT_EQ(devices.size(), 1u);
+        if (devices.size() != 1)
+            continue;
+        EXPECT_EQ(camera_context.list_compatible_resolution_and_fps_formats_for_device(devices[0]), c.expected);
+        EXPECT_EQ(camera_context.create_device(devices[0])->list_compatible_resolution_and_fps_formats(), c.expected);
+    }
 }
 
 TEST_F(V4l2WebcamsTest, GuidSurvivesReplugOnAnotherNodeAndTellsCamerasApart)
