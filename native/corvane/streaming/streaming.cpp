@@ -1193,6 +1193,12 @@ void SyntheticCameras::refresh_listing()
     _layer->notify_list();
 }
 
+void SyntheticCameras::set_v4l2_recheck_interval(std::chrono::milliseconds interval)
+{
+    if (_layer->v4l2)
+        _layer->v4l2->set_recheck_interval(interval);
+}
+
 }   // namespace testing
 
 }   // namespace corvane::streaming

@@ -181,6 +181,8 @@ public:
     std::size_t v4l2_cameras_tracked() const;   // webcams made that the layer still holds an entry for
     std::vector<std::string> caught_errors() const;   // what listeners threw
     void refresh_listing();   // a list update with the current devices, on the context thread
+    // How often the webcam driver looks again at nodes that may offer capture later (3 s unless set).
+    void set_v4l2_recheck_interval(std::chrono::milliseconds interval);
     int file_tries(const std::string& guid) const;   // a file webcam's looks at its file while it could not be read
     // From now on a device created for `guid` (a plugged one) is a handle on `device`, the test's own.
     void stand_in(const std::string& guid, std::shared_ptr<DeviceImpl> device);

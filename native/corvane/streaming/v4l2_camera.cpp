@@ -50,12 +50,18 @@ bool _vanished(int error)
 
 void V4l2OnceLog::warn(const std::string& node, const std::string& reason, const std::string& text)
 {
+    log(LogSeverity::WARN, node, reason, text);
+}
+
+void V4l2OnceLog::log(LogSeverity severity, const std::string& node, const std::string& reason,
+                      const std::string& text)
+{
     {
         std::lock_guard held(_lock);
         if (!_logged.insert({node, reason}).second)
             return;
     }
-    log_line(LogSeverity::WARN, text);
+    log_line(severity, text);
 }
 
 void V4l2OnceLog::forget(const std::string& node)

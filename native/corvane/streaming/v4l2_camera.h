@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <corvane/logging/logging.h>
+
 #include "corvane/streaming/device_impl.h"
 #include "corvane/streaming/streaming.h"
 #include "corvane/streaming/v4l2_system.h"
@@ -33,11 +35,14 @@ struct V4l2Node
     std::vector<V4l2Mode> modes;   // one per format text, in listing order
 };
 
-// Remembers which reason was logged for which node, so that a node the user may not open is reported once.
+// Remembers which reason was logged for which node, so that a node left out or one the user may not open is
+// reported once.
 class V4l2OnceLog
 {
 public:
     void warn(const std::string& node, const std::string& reason, const std::string& text);
+    void log(logging::LogSeverity severity, const std::string& node, const std::string& reason,
+             const std::string& text);
     void forget(const std::string& node);
 
 private:

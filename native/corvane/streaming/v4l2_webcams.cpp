@@ -28,6 +28,8 @@ constexpr int ENUM_LIMIT = 256;   // a driver that never ends a listing
 // The rate of a camera that neither lists its rates nor says its current one; the start's S_PARM then leaves the
 // camera's own rate standing.
 constexpr int NOMINAL_FPS = 30;
+// A virtual camera gets its formats when its producer starts, which makes no event in /dev.
+constexpr std::chrono::milliseconds RECHECK_INTERVAL = std::chrono::seconds(3);
 
 std::string _fixed_text(const std::uint8_t* text, std::size_t size)
 {
@@ -169,8 +171,11 @@ std::string _guid(V4l2System& system, const std::string& path, const std::string
 
 }   // namespace
 
-std::optional<V4l2Node> V4l2Webcams::probe(V4l2System& system, const std::string& path, V4l2OnceLog& once_log)
+std::optional<V4l2Node> V4l2Webcams::probe(V4l2System& system, const std::string& path, V4l2OnceLog& once_log,
+                                           bool* may_offer_later)
 {
+    if (may_offer_later != nullptr)
+        *may_offer_later = false;
     const int fd = system.open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -199,11 +204,17 @@ std::optional<V4l2Node> V4l2Webcams::probe(V4l2System& system, const std::string
                 found.descriptor.device_id = 0;
             }
             found.modes = _modes(system, fd);
-            if (found.modes.empty())
-                log_line(LogSeverity::INFO, "V4l2Webcams.list: " + path + " (" + found.descriptor.friendly_name
-                                                + ") offers no MJPEG or YUYV format; it is left out");
-            else
+            if (found.modes.empty()) {
+                once_log.log(LogSeverity::INFO, path, "no format",
+                             "V4l2Webcams.list: " + path + " (" + found.descriptor.friendly_name
+                                 + ") offers no MJPEG or YUYV format; it is left out");
+                if (may_offer_later != nullptr)
+                    *may_offer_later = true;
+            } else {
                 node = std::move(found);
+            }
+        } else if ((caps & V4L2_CAP_VIDEO_OUTPUT) != 0 && may_offer_later != nullptr) {
+            *may_offer_later = true;   // a virtual camera that shows capture only while it has a producer
         }
     }
     system.close(fd);
@@ -211,7 +222,7 @@ std::optional<V4l2Node> V4l2Webcams::probe(V4l2System& system, const std::string
 }
 
 V4l2Webcams::V4l2Webcams(std::shared_ptr<V4l2System> system, ListChanged on_change)
-    : _system(std::move(system)), _on_change(std::move(on_change))
+    : _system(std::move(system)), _on_change(std::move(on_change)), _recheck_interval(RECHECK_INTERVAL)
 {
 }
 
@@ -272,6 +283,7 @@ void V4l2Webcams::stop()
         watcher = std::move(_watcher);
         wake_fd = std::exchange(_wake_fd, -1);
         _nodes.clear();
+        _waiting.clear();
     }
     if (wake_fd >= 0) {
         const std::uint64_t one = 1;
@@ -287,8 +299,14 @@ void V4l2Webcams::_watch(int watch_fd, int wake_fd)
 {
     pthread_setname_np(pthread_self(), "v4l2-hotplug");
     while (true) {
+        int timeout_ms = -1;
+        {
+            std::lock_guard held(_lock);
+            if (!_waiting.empty())
+                timeout_ms = static_cast<int>(_recheck_interval.count());
+        }
         pollfd fds[2] = {{watch_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
-        const int ready = _system->poll(fds, 2, -1);
+        const int ready = _system->poll(fds, 2, timeout_ms);
         if (ready < 0 && errno != EINTR)
             break;
         if ((fds[1].revents & POLLIN) != 0)
@@ -296,26 +314,41 @@ void V4l2Webcams::_watch(int watch_fd, int wake_fd)
         if ((fds[0].revents & POLLIN) != 0) {
             _system->drain_watch(watch_fd);
             _rescan(true);
+        } else if (ready == 0) {
+            _rescan(true, true);
         }
     }
     _system->close(watch_fd);
 }
 
-void V4l2Webcams::_rescan(bool report)
+void V4l2Webcams::_rescan(bool report, bool waiting_only)
 {
     std::map<std::string, V4l2Node> known;
+    std::set<std::string> waiting;
     {
         std::lock_guard held(_lock);
         known = _nodes;
+        waiting = _waiting;
     }
     std::map<std::string, V4l2Node> now;
-    for (const auto& path : _system->list_video_nodes()) {
+    std::set<std::string> still_waiting;
+    const std::vector<std::string> present = _system->list_video_nodes();
+    for (const auto& path : present) {
         if (auto it = known.find(path); it != known.end()) {
             now.emplace(path, it->second);
             continue;
         }
-        if (auto node = probe(*_system, path, *_once_log))
+        if (waiting_only && waiting.count(path) == 0)
+            continue;
+        bool may_offer_later = false;
+        if (auto node = probe(*_system, path, *_once_log, &may_offer_later))
             now.emplace(path, std::move(*node));
+        else if (may_offer_later)
+            still_waiting.insert(path);
+    }
+    for (const auto& path : waiting) {
+        if (std::find(present.begin(), present.end(), path) == present.end())
+            _once_log->forget(path);   // gone: a node plugged there later is told of again
     }
     // Two nodes of one device in one port: the node name keeps their guids apart.
     std::map<std::string, int> uses;
@@ -342,6 +375,7 @@ void V4l2Webcams::_rescan(bool report)
         if (!_running)
             return;
         _nodes = std::move(now);
+        _waiting = std::move(still_waiting);
     }
     if (report && (!plugged.empty() || !unplugged.empty()) && _on_change)
         _on_change(plugged, unplugged);
@@ -378,6 +412,12 @@ std::shared_ptr<DeviceImpl> V4l2Webcams::create(const std::string& guid)
             return std::make_shared<V4l2Camera>(_system, node, _once_log);
     }
     return nullptr;
+}
+
+void V4l2Webcams::set_recheck_interval(std::chrono::milliseconds interval)
+{
+    std::lock_guard held(_lock);
+    _recheck_interval = std::max(interval, std::chrono::milliseconds(1));
 }
 
 std::optional<std::string> V4l2Webcams::first_guid() const

@@ -1,9 +1,11 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,7 +15,8 @@
 #include "corvane/streaming/v4l2_system.h"
 
 // The V4L2 webcam driver: lists the capture nodes in /dev, watches /dev for nodes that come and go while it
-// runs, and opens listed nodes as cameras. Changes are reported on its watch thread.
+// runs (and looks again now and then at nodes that may offer capture later), and opens listed nodes as cameras.
+// Changes are reported on its watch thread.
 namespace corvane::streaming {
 
 class V4l2Webcams
@@ -34,12 +37,17 @@ public:
     std::optional<std::vector<std::string>> formats(const std::string& guid) const;   // none: not a listed node
     std::shared_ptr<DeviceImpl> create(const std::string& guid);   // null: not a listed node
     std::optional<std::string> first_guid() const;
+    // How often nodes that may offer capture later are looked at again; from the watch's next wait on.
+    void set_recheck_interval(std::chrono::milliseconds interval);
 
     // The node's capture capability and format list; none when it is no camera the layer can read.
-    static std::optional<V4l2Node> probe(V4l2System& system, const std::string& path, V4l2OnceLog& once_log);
+    // `may_offer_later`: none now, but the node may get them without a change in /dev (a virtual camera whose
+    // producer has not started).
+    static std::optional<V4l2Node> probe(V4l2System& system, const std::string& path, V4l2OnceLog& once_log,
+                                         bool* may_offer_later = nullptr);
 
 private:
-    void _rescan(bool report);
+    void _rescan(bool report, bool waiting_only = false);   // waiting_only: probes only the nodes in `_waiting`
     void _watch(int watch_fd, int wake_fd);
 
     const std::shared_ptr<V4l2System> _system;
@@ -47,6 +55,8 @@ private:
     const std::shared_ptr<V4l2OnceLog> _once_log = std::make_shared<V4l2OnceLog>();
     mutable std::mutex _lock;   // guards everything below
     std::map<std::string, V4l2Node> _nodes;   // by path
+    std::set<std::string> _waiting;   // paths left out that may offer capture later
+    std::chrono::milliseconds _recheck_interval;
     bool _running = false;
     int _wake_fd = -1;
     std::thread _watcher;

@@ -50,6 +50,12 @@ void FakeV4l2System::plug(FakeV4l2Node node)
         _wake(fd);
 }
 
+void FakeV4l2System::change(FakeV4l2Node node)
+{
+    std::lock_guard held(_lock);
+    _nodes[node.path] = std::move(node);
+}
+
 void FakeV4l2System::unplug(const std::string& path)
 {
     std::lock_guard held(_lock);

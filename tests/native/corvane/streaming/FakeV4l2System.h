@@ -46,6 +46,9 @@ public:
 
     // Plugs a node and wakes the /dev watch.
     void plug(FakeV4l2Node node);
+    // Replaces a plugged node's capabilities and formats without waking the /dev watch, as a virtual camera's
+    // producer does when it starts.
+    void change(FakeV4l2Node node);
     // The node leaves /dev; its open descriptors fail from now on, as an unplugged camera's do.
     void unplug(const std::string& path);
     // Fills one queued buffer of the node's streaming descriptor; false when none is queued.

@@ -500,6 +500,48 @@ TEST_F(V4l2WebcamsTest, NodeTheUserMayNotOpenIsLeftOutAndLoggedOnce)
     EXPECT_EQ(count_lines_with("/dev/video7", "permission denied") - before, 1u);
 }
 
+// A virtual camera offers capture only once its producer starts, which makes no event in /dev: the driver looks at
+// such a node again now and then, and says once, not at every rescan, why it is left out meanwhile.
+TEST_F(V4l2WebcamsTest, VirtualCameraIsListedOnceItsProducerStarts)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint32_t device_caps;   // before the producer starts
+        bool formats;                // before the producer starts
+        std::size_t left_out_lines;
+    };
+    for (const Case& c : {Case{"no formats", 0, false, 1},
+                          Case{"output only", V4L2_CAP_VIDEO_OUTPUT | V4L2_CAP_STREAMING, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        system = std::make_shared<FakeV4l2System>();
+        const std::size_t before = count_lines_with("/dev/video10", "offers no MJPEG or YUYV format");
+        FakeV4l2Node started = webcam("/dev/video10", "");
+        started.card = "Virtual Camera";
+        started.bus_info = "platform:v4l2loopback-000";
+        FakeV4l2Node waiting = started;
+        waiting.device_caps = c.device_caps;
+        if (!c.formats)
+            waiting.formats.clear();
+        system->plug(waiting);
+        Recorder listings;
+        Context camera_context(system);
+        camera_context.register_listener(&listings);
+        SyntheticCameras(camera_context).set_v4l2_recheck_interval(5ms);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        EXPECT_TRUE(camera_context.list_devices().empty());
+        system->plug(webcam("/dev/video0"));   // a rescan meets the waiting node again
+        ASSERT_TRUE(listings.wait_for([&] { return !listings.lists.empty() && listings.lists.back().size() == 1; }));
+        system->change(started);
+        EXPECT_TRUE(listings.wait_for([&] { return listings.lists.back().size() == 2; }));
+        EXPECT_EQ(count_lines_with("/dev/video10", "offers no MJPEG or YUYV format") - before, c.left_out_lines);
+        camera_context.stop_driver(Driver::V4L2_WEBCAM);
+        camera_context.unregister_listener(&listings);
+        std::lock_guard held(listings.lock);
+        EXPECT_EQ(listings.events, (std::vector<std::string>{"plugged HD Webcam", "plugged Virtual Camera"}));
+    }
+}
+
 TEST_F(V4l2WebcamsTest, BusyNodeFailsToStartAndIsLoggedOnce)
 {
     const std::size_t before = count_lines_with("/dev/video5", "busy");
