@@ -1,6 +1,9 @@
 #include "Common/GUI/VideoPreviewWidget.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,6 +17,7 @@
 #include "Common/GUI/Repolish.h"
 #include "Common/GUI/UIStrings.h"
 
+using corvane::oculith::DataOrientation;
 using corvane::oculith_utils::Image2d;
 using corvane::oculith_utils::PixelFormat;
 
@@ -25,6 +29,61 @@ constexpr int IOS_HELP_BOX_HEIGHT = 110;
 QString _translated(const QString& text)
 {
     return QCoreApplication::translate("VideoPreviewWidget", text.toUtf8().constData());
+}
+
+// Clockwise quarters the picture lies turned; a value the camera layer does not give counts as upright.
+int _quarter_turns(DataOrientation orientation)
+{
+    switch (orientation) {
+    case DataOrientation::ROTATED_90:
+        return 1;
+    case DataOrientation::ROTATED_180:
+        return 2;
+    case DataOrientation::ROTATED_270:
+        return 3;
+    case DataOrientation::NORMAL:
+        break;
+    }
+    return 0;
+}
+
+// Scales the RGB `picture`, lying `quarter_turns` clockwise, upright into `upright` in one pass: each pixel takes the
+// picture's pixel under its centre, as the upright conversion does.
+void _scale_upright_into(const Image2d& picture, int quarter_turns, Image2d& upright)
+{
+    const auto w = static_cast<std::ptrdiff_t>(picture.width);
+    const auto h = static_cast<std::ptrdiff_t>(picture.height);
+    const bool on_its_side = quarter_turns % 2 == 1;
+    const auto sample = [](int at, int out_size, std::ptrdiff_t in_size) {
+        return static_cast<std::ptrdiff_t>((2LL * at + 1) * in_size / (2LL * out_size));
+    };
+    // The picture's pixel under upright (x, y) is column_offsets[x] + row_offsets[y].
+    std::vector<std::ptrdiff_t> column_offsets(static_cast<std::size_t>(upright.width));
+    for (int x = 0; x < upright.width; ++x) {
+        const std::ptrdiff_t along = sample(x, upright.width, on_its_side ? h : w);
+        std::ptrdiff_t offset = along;
+        if (quarter_turns == 1)
+            offset = along * w;
+        else if (quarter_turns == 2)
+            offset = w - 1 - along;
+        else if (quarter_turns == 3)
+            offset = (h - 1 - along) * w;
+        column_offsets[static_cast<std::size_t>(x)] = offset;
+    }
+    std::uint8_t* to = upright.bytes.data();
+    for (int y = 0; y < upright.height; ++y) {
+        const std::ptrdiff_t along = sample(y, upright.height, on_its_side ? w : h);
+        std::ptrdiff_t row_offset = along * w;
+        if (quarter_turns == 1)
+            row_offset = w - 1 - along;
+        else if (quarter_turns == 2)
+            row_offset = (h - 1 - along) * w;
+        else if (quarter_turns == 3)
+            row_offset = along;
+        const std::uint8_t* from = picture.bytes.data() + row_offset * 3;
+        for (int x = 0; x < upright.width; ++x, to += 3)
+            std::memcpy(to, from + column_offsets[static_cast<std::size_t>(x)] * 3, 3);
+    }
 }
 
 }   // namespace
@@ -124,7 +183,7 @@ void VideoPreviewWidget::disablePreviewAndShowWarning(const QString& message, co
         _restoreWarningState_nolock(held, message, button_text);
 }
 
-void VideoPreviewWidget::updateVideoPreviewFrame(const Image2d& texture_image)
+void VideoPreviewWidget::updateVideoPreviewFrame(const Image2d& texture_image, DataOrientation orientation)
 {
     std::lock_guard held(_lock);
     if (!_accepting_video_feed)
@@ -132,17 +191,33 @@ void VideoPreviewWidget::updateVideoPreviewFrame(const Image2d& texture_image)
     // A frame whose bytes do not match its size would be read past its end by the conversion.
     if (texture_image.width <= 0 || texture_image.height <= 0 || !texture_image.has_consistent_size())
         return;
-    const double scale = std::min(static_cast<double>(_video_width) / texture_image.width,
-                                  static_cast<double>(_video_height) / texture_image.height);
-    const int scaled_w = static_cast<int>(texture_image.width * scale);
-    const int scaled_h = static_cast<int>(texture_image.height * scale);
+    const int quarter_turns = _quarter_turns(orientation);
+    const bool on_its_side = quarter_turns % 2 == 1;
+    const int upright_w = on_its_side ? texture_image.height : texture_image.width;
+    const int upright_h = on_its_side ? texture_image.width : texture_image.height;
+    const double scale = std::min(static_cast<double>(_video_width) / upright_w,
+                                  static_cast<double>(_video_height) / upright_h);
+    const int scaled_w = static_cast<int>(upright_w * scale);
+    const int scaled_h = static_cast<int>(upright_h * scale);
     if (scaled_w <= 0 || scaled_h <= 0)
         return;
     if (!_preview_rgb_image_resized || _preview_rgb_image_resized->width != scaled_w
         || _preview_rgb_image_resized->height != scaled_h)
         _preview_rgb_image_resized = Image2d::create(scaled_w, scaled_h, PixelFormat::R8G8B8_UINT);
-    if (!texture_image.resize_into_lossy_if_this_is_yuy2_uyvy(*_preview_rgb_image_resized))
-        return;
+    if (quarter_turns == 0) {
+        if (!texture_image.resize_into_lossy_if_this_is_yuy2_uyvy(*_preview_rgb_image_resized))
+            return;
+    } else if (texture_image.pixel_format == PixelFormat::R8G8B8_UINT) {
+        _scale_upright_into(texture_image, quarter_turns, *_preview_rgb_image_resized);
+    } else {
+        // Other formats are made RGB at the preview's size first; the turn then moves each pixel once.
+        const int sent_w = on_its_side ? scaled_h : scaled_w;
+        const int sent_h = on_its_side ? scaled_w : scaled_h;
+        Image2d as_sent = Image2d::create(sent_w, sent_h, PixelFormat::R8G8B8_UINT);
+        if (!texture_image.resize_into_lossy_if_this_is_yuy2_uyvy(as_sent))
+            return;
+        _scale_upright_into(as_sent, quarter_turns, *_preview_rgb_image_resized);
+    }
     // Wraps the reused buffer; fromImage is the one copy, so the next frame may overwrite the buffer.
     const QImage wrapped(_preview_rgb_image_resized->bytes.data(), scaled_w, scaled_h, 3 * scaled_w,
                          QImage::Format_RGB888);

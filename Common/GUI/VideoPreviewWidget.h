@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QString>
 
+#include <corvane/oculith/tracking_types.h>
 #include <corvane/oculith_utils/engine_utils_types.h>
 
 class BoxShadowPushButton;
@@ -28,8 +29,11 @@ public:
     bool videoPreviewEnabled() const;
     // Ignored while the widget is hidden: its hide has already restored the default view.
     void disablePreviewAndShowWarning(const QString& message, const QString& button_text);
-    // Dropped outside the preview state, and when its size is zero or does not match its bytes.
-    void updateVideoPreviewFrame(const corvane::oculith_utils::Image2d& texture_image);
+    // Dropped outside the preview state, and when its size is zero or does not match its bytes. Shown upright: the
+    // picture of a camera mounted turned (`orientation`, as the frame says) is turned back, as the tracker's is.
+    void updateVideoPreviewFrame(
+        const corvane::oculith_utils::Image2d& texture_image,
+        corvane::oculith::DataOrientation orientation = corvane::oculith::DataOrientation::NORMAL);
     // Stored for the next return to the default view; no button when button_text is empty (nullopt).
     void changeDisabledPreviewDefaultView(const QString& message, const std::optional<QString>& button_text,
                                           bool button_enabled = true, bool show_ios_instructions = false,

@@ -65,7 +65,9 @@ public:
     // true: the feed was granted; false: back to the default view.
     void enableVideoPreview(bool enabled);
     void disableVideoPreviewWithMessage(const QString& message, const QString& button_text);
-    void setNewPreviewFrame(const Image2d& texture_image);
+    // `orientation`: how the camera's picture lies (a camera mounted turned); the preview shows it upright.
+    void setNewPreviewFrame(const Image2d& texture_image,
+        corvane::oculith::DataOrientation orientation = corvane::oculith::DataOrientation::NORMAL);
 
     bool isVideoPreviewEnabled() const;
     std::optional<QString> videoPreviewMessage() const;   // the warning shown now

@@ -20,11 +20,12 @@ void CameraConfigurationWidgets::disableVideoPreviewWithMessage(const QString& m
     _video_preview_widget->disablePreviewAndShowWarning(message, button_text);
 }
 
-void CameraConfigurationWidgets::setNewPreviewFrame(const Image2d& texture_image)
+void CameraConfigurationWidgets::setNewPreviewFrame(const Image2d& texture_image,
+                                                    corvane::oculith::DataOrientation orientation)
 {
     if (_video_preview_widget->videoPreviewEnabled())
         ++_preview_frame_count;
-    _video_preview_widget->updateVideoPreviewFrame(texture_image);
+    _video_preview_widget->updateVideoPreviewFrame(texture_image, orientation);
 }
 
 bool CameraConfigurationWidgets::isVideoPreviewEnabled() const

@@ -460,7 +460,10 @@ public:
     bool _latest_camera_preview_request_valid = false;
     // The frame's own image, shared: the driver's thread neither copies nor converts it.
     std::shared_ptr<const Image2d> _latest_preview_device_frame_image;
-    std::mutex _preview_device_rgb_24_frame_lock;   // guards _latest_preview_device_frame_image
+    // How that image lies (a camera mounted turned); the preview turns it upright as it converts it.
+    corvane::oculith::DataOrientation _latest_preview_device_frame_orientation {
+        corvane::oculith::DataOrientation::NORMAL };
+    std::mutex _preview_device_rgb_24_frame_lock;   // guards the two fields above
     bool _wait_for_user_to_release_single_calibration_key = false;
     std::unique_ptr<corvane::graphics_effects::DesktopOverlayGazeEffect> _privacy_guard;
     TrayMenu* _tray_menu = nullptr;

@@ -105,6 +105,7 @@ void MainWindow::_onPreviewDeviceNewFrameCallback(const DeviceFramePtr& frame)
         std::lock_guard held(_preview_device_rgb_24_frame_lock);
         was_empty = _latest_preview_device_frame_image == nullptr;
         _latest_preview_device_frame_image = std::move(image);
+        _latest_preview_device_frame_orientation = frame->get_data_orientation();
     }
     // Posted after the lock: a wake-up that finds the mailbox already taken does nothing.
     if (was_empty) {
@@ -118,9 +119,11 @@ void MainWindow::_onPreviewDeviceNewFrameCallback(const DeviceFramePtr& frame)
 void MainWindow::_onPreviewDeviceFrameAvailableToProcess()
 {
     std::shared_ptr<const Image2d> image;
+    corvane::oculith::DataOrientation orientation = corvane::oculith::DataOrientation::NORMAL;
     {
         std::lock_guard held(_preview_device_rgb_24_frame_lock);
         image.swap(_latest_preview_device_frame_image);
+        orientation = _latest_preview_device_frame_orientation;
     }
     if (!image) {
         Logger::logdf("MainWindow._onPreviewDeviceFrameAvailableToProcess: None Preview frame. Returning");
@@ -129,9 +132,9 @@ void MainWindow::_onPreviewDeviceFrameAvailableToProcess()
     Logger::logdf("MainWindow._onPreviewDeviceFrameAvailableToProcess: start");
     // Only a visible window converts and shows the frame.
     if (WaylandHideGate::shows(_settings_dialog.get()) && _settings_dialog->_tracker_settings_widget != nullptr)
-        _settings_dialog->_tracker_settings_widget->cameraSetupWidgets()->setNewPreviewFrame(*image);
+        _settings_dialog->_tracker_settings_widget->cameraSetupWidgets()->setNewPreviewFrame(*image, orientation);
     if (_quickSetupShown() && _quick_setup->_panels._camera_setup_panel != nullptr)
-        _quick_setup->_panels._camera_setup_panel->cameraSetupWidgets()->setNewPreviewFrame(*image);
+        _quick_setup->_panels._camera_setup_panel->cameraSetupWidgets()->setNewPreviewFrame(*image, orientation);
     Logger::logdf("MainWindow._onPreviewDeviceFrameAvailableToProcess: end");
 }
 

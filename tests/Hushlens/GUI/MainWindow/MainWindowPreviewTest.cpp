@@ -1,5 +1,8 @@
 // The camera preview mailboxes and the preview device's failures.
+#include <cstring>
+
 #include "Hushlens/UIStrings.h"
+#include "corvane/streaming/frame_decoding.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
 
 namespace orvel_test {
@@ -192,6 +195,125 @@ TEST_F(HardwareMainWindowTest, AFrameWithoutAnImageIsDropped)
     EXPECT_EQ(wake_ups.count(), 0);
     EXPECT_EQ(window->_latest_preview_device_frame_image, nullptr);
 }
+
+using corvane::oculith::DataOrientation;
+using corvane::oculith_utils::PixelFormat;
+
+// The scene in front of the camera, 16 x 8: its top-left corner red, its top-right corner green, the rest grey.
+constexpr int SCENE_WIDTH = 16;
+constexpr int SCENE_HEIGHT = 8;
+const QColor MARK_TOP_LEFT(255, 0, 0);
+const QColor MARK_TOP_RIGHT(0, 255, 0);
+const QColor SCENE_REST(128, 128, 128);
+
+Image2d _scene()
+{
+    Image2d scene = Image2d::create(SCENE_WIDTH, SCENE_HEIGHT, PixelFormat::R8G8B8_UINT);
+    for (int y = 0; y < SCENE_HEIGHT; ++y) {
+        for (int x = 0; x < SCENE_WIDTH; ++x) {
+            QColor colour = SCENE_REST;
+            if (y < 2 && x < 2)
+                colour = MARK_TOP_LEFT;
+            else if (y < 2 && x >= SCENE_WIDTH - 2)
+                colour = MARK_TOP_RIGHT;
+            std::uint8_t* pixel = scene.bytes.data() + (static_cast<std::size_t>(y) * SCENE_WIDTH + x) * 3;
+            pixel[0] = static_cast<std::uint8_t>(colour.red());
+            pixel[1] = static_cast<std::uint8_t>(colour.green());
+            pixel[2] = static_cast<std::uint8_t>(colour.blue());
+        }
+    }
+    return scene;
+}
+
+// What a camera mounted turned by `quarters` clockwise quarters sees of the picture.
+Image2d _seen_turned(const Image2d& picture, int quarters)
+{
+    Image2d seen = picture;
+    for (int turn = 0; turn < quarters; ++turn) {
+        Image2d turned = Image2d::create(seen.height, seen.width, PixelFormat::R8G8B8_UINT);
+        for (int y = 0; y < seen.height; ++y) {
+            for (int x = 0; x < seen.width; ++x) {
+                const int to_x = seen.height - 1 - y;
+                std::memcpy(turned.bytes.data() + (static_cast<std::size_t>(x) * turned.width + to_x) * 3,
+                    seen.bytes.data() + (static_cast<std::size_t>(y) * seen.width + x) * 3, 3);
+            }
+        }
+        seen = std::move(turned);
+    }
+    return seen;
+}
+
+// The frame the camera layer gives for a sensor whose picture comes mirrored, with the camera's mirror switched on.
+Image2d _from_mirrored_sensor(const Image2d& seen)
+{
+    // The sensor's own mirror, as the BGR rows a decoder hands the layer.
+    std::vector<std::uint8_t> bgr(seen.bytes.size());
+    for (int y = 0; y < seen.height; ++y) {
+        for (int x = 0; x < seen.width; ++x) {
+            const std::uint8_t* from = seen.bytes.data() + (static_cast<std::size_t>(y) * seen.width + x) * 3;
+            std::uint8_t* to = bgr.data() + (static_cast<std::size_t>(y) * seen.width + (seen.width - 1 - x)) * 3;
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    return corvane::streaming::image_from_bgr(bgr.data(), seen.width, seen.height,
+        static_cast<std::size_t>(seen.width) * 3, true);
+}
+
+struct PreviewTurnCase {
+    const char* name;
+    DataOrientation orientation;   // how the camera is mounted, as its frames say
+    bool mirrored_sensor;          // its picture comes mirrored and its mirror switch is on
+};
+
+void PrintTo(const PreviewTurnCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PreviewTurnTest : public HardwareMainWindowTest, public ::testing::WithParamInterface<PreviewTurnCase>
+{
+};
+
+// Both previews show the scene as an upright camera would: the same picture the tracker is given.
+TEST_P(PreviewTurnTest, ShowsTheSceneUprightWhateverTheCameraMounting)
+{
+    const PreviewTurnCase& row = GetParam();
+    make_hardware_window();
+    show_both_camera_views();
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() })
+        widgets->enableVideoPreview(true);
+    Image2d texture = _seen_turned(_scene(), static_cast<int>(row.orientation));
+    if (row.mirrored_sensor)
+        texture = _from_mirrored_sensor(texture);
+    const DeviceFramePtr frame = std::make_shared<const DeviceFrame>(
+        std::move(texture), std::nullopt, 0.0, std::nullopt, std::nullopt, row.orientation);
+
+    on_worker([&] { window->_onPreviewDeviceNewFrameCallback(frame); });
+    process_posted();
+
+    for (CameraConfigurationWidgets* widgets : { settings_camera_widgets(), quick_setup_camera_widgets() }) {
+        const QImage shown = widgets->_video_preview_widget->_video_feed_label->pixmap().toImage();
+        // As wide as the scene, not as the frame: twice its height.
+        ASSERT_FALSE(shown.isNull());
+        ASSERT_NEAR(shown.width(), 2 * shown.height(), 1);
+        const int right = shown.width() - 1;
+        const int bottom = shown.height() - 1;
+        EXPECT_EQ(shown.pixelColor(0, 0).name(), MARK_TOP_LEFT.name());
+        EXPECT_EQ(shown.pixelColor(right, 0).name(), MARK_TOP_RIGHT.name());
+        EXPECT_EQ(shown.pixelColor(0, bottom).name(), SCENE_REST.name());
+        EXPECT_EQ(shown.pixelColor(right, bottom).name(), SCENE_REST.name());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mountings, PreviewTurnTest,
+    ::testing::Values(PreviewTurnCase { "Upright", DataOrientation::NORMAL, false },
+        PreviewTurnCase { "Turned90", DataOrientation::ROTATED_90, false },
+        PreviewTurnCase { "UpsideDown", DataOrientation::ROTATED_180, false },
+        PreviewTurnCase { "Turned270", DataOrientation::ROTATED_270, false },
+        PreviewTurnCase { "MirroredOnItsSide", DataOrientation::ROTATED_90, true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct PreviewFailureCase {
     const char* name;
