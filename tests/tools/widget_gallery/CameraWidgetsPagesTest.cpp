@@ -66,7 +66,7 @@ TEST_P(CameraWidgetsPageGrabTest, GrabsThePageWithItsWidgets)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CameraWidgetsPageGrabTest, ::testing::Values(
-    CameraPageCase{"video-preview", "VideoPreviewWidget", 5},
+    CameraPageCase{"video-preview", "VideoPreviewWidget", 6},
     CameraPageCase{"single-point-overlay", "SinglePointCalibrationDialog", 1},
     CameraPageCase{"camera-widgets", "VideoPreviewWidget", 1}),
     [](const auto& info) {
