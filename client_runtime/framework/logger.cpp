@@ -9,6 +9,9 @@
 #include <iostream>
 #include <unordered_map>
 
+#include <pthread.h>
+#include <signal.h>
+
 namespace corvane::framework::log {
 
 const std::array<const char*, 6> SEVERITY_TO_STR = {"FATAL", "ERROR", "WARN", "INFO", "DEBUG", "TRACE"};
@@ -44,6 +47,43 @@ std::shared_ptr<std::ostream> _standard_output()
 {
     return std::shared_ptr<std::ostream>(&std::cout, [](std::ostream*) {});
 }
+
+// The host's standard output may be a pipe whose reader has gone: a line is then dropped, never the host ended by
+// SIGPIPE. SIGPIPE is blocked on this thread around the write and one that the write raised is taken before the
+// host's mask comes back; one that was pending already stays for the host.
+class SigpipeHeld
+{
+public:
+    SigpipeHeld()
+    {
+        sigemptyset(&_pipe);
+        sigaddset(&_pipe, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        _was_pending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        _blocked = pthread_sigmask(SIG_BLOCK, &_pipe, &_previous) == 0;
+    }
+    ~SigpipeHeld()
+    {
+        if (!_blocked)
+            return;
+        sigset_t pending;
+        sigemptyset(&pending);
+        if (!_was_pending && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec no_wait{0, 0};
+            sigtimedwait(&_pipe, nullptr, &no_wait);
+        }
+        pthread_sigmask(SIG_SETMASK, &_previous, nullptr);
+    }
+    SigpipeHeld(const SigpipeHeld&) = delete;
+    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+private:
+    sigset_t _pipe;
+    sigset_t _previous;
+    bool _was_pending = false;
+    bool _blocked = false;
+};
 
 }   // namespace
 
@@ -113,8 +153,14 @@ void SimpleLogger::log_f(LogSeverity severity, const char* format, ...)
     std::string line;
     line.reserve(timestamp.size() + 16 + sizeof message);
     line.append(timestamp).append(" ").append(SEVERITY_TO_STR[index]).append(": ").append(message).append("\n");
-    _stream->write(line.data(), static_cast<std::streamsize>(line.size()));
-    _stream->flush();
+    {
+        SigpipeHeld no_sigpipe;
+        _stream->write(line.data(), static_cast<std::streamsize>(line.size()));
+        _stream->flush();
+    }
+    // A refused line is dropped; the next one is tried again.
+    if (!*_stream)
+        _stream->clear();
 }
 
 }   // namespace corvane::framework::log

@@ -124,3 +124,24 @@ TEST(SimpleLoggerTest, LogsWhileTheProcessExits)
     EXPECT_NE(result.out.find("logged during exit"), std::string::npos);
     EXPECT_NE(result.out.find("logged again during exit"), std::string::npos);
 }
+
+struct ClosedPipeCase {
+    const char* name;
+    const char* mode;   // where the child logs, and whether it has a SIGPIPE handler of its own
+};
+class SimpleLoggerClosedPipeTest : public ::testing::TestWithParam<ClosedPipeCase> {};
+
+TEST_P(SimpleLoggerClosedPipeTest, DropsTheLineAndLeavesTheHostRunning)
+{
+    // A game whose launcher quit: its standard output is a pipe nobody reads. A log line must not end it.
+    const orvel_test::ChildResult result = orvel_test::run_child(ORV_CLOSED_PIPE_LOGGER_APP, {GetParam().mode});
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.err.find("returned\n"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimpleLoggerClosedPipeTest, ::testing::Values(
+    ClosedPipeCase{"FromTheGamesThread", "main"},
+    ClosedPipeCase{"FromALibraryThread", "thread"},
+    ClosedPipeCase{"GameHandlerIsNotCalled", "handler"}),
+    [](const auto& info) { return std::string(info.param.name); });
