@@ -186,16 +186,18 @@ private:
     std::string _told;   // guarded by _lock; empty: nothing told
 };
 
+// The request thread reads the contract until the last handle goes, which may be after the host's exit has begun
+// running static destructors: the logs are made once and never destroyed.
 RefusalLog& _reader_refusals()
 {
-    static RefusalLog log("");
-    return log;
+    static RefusalLog* const log = new RefusalLog("");
+    return *log;
 }
 
 RefusalLog& _launcher_refusals()
 {
-    static RefusalLog log(" to launch");
-    return log;
+    static RefusalLog* const log = new RefusalLog(" to launch");
+    return *log;
 }
 
 std::vector<SdkRuntimeVariant> _parse_runtime_variants(const json& root)

@@ -591,3 +591,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkContractRefusalTest, ::testing::Values(
                 },
                 "not a regular file but a link"}),
     [](const auto& info) { return std::string(info.param.launcher ? "Launcher" : "Reader") + info.param.name; });
+
+struct LateReadCase {
+    const char* name;
+    const char* mode;
+    long told;   // "not used" lines in all
+};
+class SdkContractLateReadTest : public ::testing::TestWithParam<LateReadCase> {};
+
+TEST_P(SdkContractLateReadTest, ReadsWhileTheProcessExits)
+{
+    // The request thread reads the contract about once a second until the handle goes, also while a game's exit
+    // handlers run after static destruction has begun: the refusal logs must still be there.
+    ScratchFolder folder;
+    const fs::path file = folder.path() / "orv_comms.json";
+    const orvel_test::ChildResult result = orvel_test::run_child(
+        ORV_LATE_CONTRACT_READER_APP, {GetParam().mode}, {.environment = {{"ORV_COMMS_FILE", file.string()}}});
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_NE(result.out.find("read during exit\n"), std::string::npos) << result.out << result.err;
+    long told = 0;
+    for (auto at = result.out.find(" not used: "); at != std::string::npos; at = result.out.find(" not used: ", at + 1))
+        ++told;
+    EXPECT_EQ(told, GetParam().told) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdkContractLateReadTest, ::testing::Values(
+    LateReadCase{"RefusedSameFile", "same", 1},
+    LateReadCase{"RefusedChangedFile", "changed", 2},
+    LateReadCase{"NoneThereForgets", "gone", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
