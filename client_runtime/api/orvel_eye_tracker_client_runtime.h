@@ -129,6 +129,9 @@ typedef struct KZ_ORV_FoveatedRenderingState {
 #define KZ_ORV_STATE_SET_GAME_IMMERSIVE_HUD_STATE_OFFSET 1336
 #define KZ_ORV_STATE_SET_FOVEATED_RENDERING_STATE_OFFSET 1512
 
+/* The callbacks run one at a time on the library's own threads, under its listener lock. From inside one, do not
+ * register or unregister callbacks or destroy the last handle, and do not wait for a lock that a thread of the game
+ * may hold while it unregisters: each of these waits for the callback that waits for it. */
 typedef void (*KZ_ORV_TrackingStatusCallback)(int32_t status, void* user);
 typedef void (*KZ_ORV_TrackingDataCallback)(const void* state_set, double timestamp, void* user);
 
