@@ -1,5 +1,7 @@
 #include "Common/GUI/FramelessCustomWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -169,8 +171,24 @@ void FramelessCustomWindow::attemptShowNormalOnPrimary(std::optional<int> width,
     resize(width.value_or(0) != 0 ? *width : FRAMELESS_CUSTOM_WINDOW_DEFAULT_WIDTH,
            height.value_or(0) != 0 ? *height : FRAMELESS_CUSTOM_WINDOW_DEFAULT_HEIGHT);
     if (QScreen* primary = ScreenSizeUtils::getPrimaryScreenToPlace(frameGeometry()))
-        move(centredTopLeft(primary->availableGeometry().center(), size()));
+        _fitCentredInto(primary->availableGeometry());
     showNormal();
+}
+
+void FramelessCustomWindow::_fitCentredInto(const QRect& available)
+{
+    // The style sheet's minimum comes with the polish, the layout's with its activation; on a small screen either
+    // can be larger than the screen, where the window lays out as it does maximised. A minimum that fits is left
+    // alone, so that the layout's own stays in charge.
+    ensurePolished();
+    if (layout() != nullptr)
+        layout()->activate();
+    const QSize minimum = minimumSize();
+    if (minimum.width() > available.width() || minimum.height() > available.height())
+        setMinimumSize(minimum.boundedTo(available.size()));
+    resize(size().boundedTo(available.size()));
+    const QPoint centred = centredTopLeft(available.center(), size());
+    move(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
 void FramelessCustomWindow::setGrayedOverlayVisible(bool visible)

@@ -40,6 +40,7 @@ public:
 
     void setShadowParams(int x_offset, int y_offset, int blur_radius, const QColor& color);
     virtual void refreshDynamicStyle();
+    // Fitted into the available area of the primary screen (size and minimum capped by it) and centred there.
     // Without a screen at the global origin the window is resized and shown where it is.
     void attemptShowNormalOnPrimary(std::optional<int> width = std::nullopt,
                                     std::optional<int> height = std::nullopt);
@@ -83,6 +84,7 @@ protected slots:
     virtual void _repositionOverlayedWidgetsAfterResizeEvent();
 
 private:
+    void _fitCentredInto(const QRect& available);
     void _enableResizingGrip(bool enabled);
     void _onMaximizeToggled(bool checked);
 

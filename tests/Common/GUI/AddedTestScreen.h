@@ -12,9 +12,15 @@ class AddedTestScreen
 {
 public:
     AddedTestScreen(QRect geometry, QSizeF physical_size_mm = QSizeF())
-        : _platform_screen(new PlatformScreen(geometry, physical_size_mm))
+        : _platform_screen(new PlatformScreen(geometry, physical_size_mm, geometry))
     {
         QWindowSystemInterface::handleScreenAdded(_platform_screen);
+    }
+    // The primary screen, first in the list, with panels outside `available`.
+    AddedTestScreen(QRect geometry, QRect available)
+        : _platform_screen(new PlatformScreen(geometry, QSizeF(), available))
+    {
+        QWindowSystemInterface::handleScreenAdded(_platform_screen, true);
     }
     ~AddedTestScreen() { QWindowSystemInterface::handleScreenRemoved(_platform_screen); }
     AddedTestScreen(const AddedTestScreen&) = delete;
@@ -26,8 +32,12 @@ private:
     class PlatformScreen : public QPlatformScreen
     {
     public:
-        PlatformScreen(QRect geometry, QSizeF physical_size_mm) : _geometry(geometry), _physical(physical_size_mm) {}
+        PlatformScreen(QRect geometry, QSizeF physical_size_mm, QRect available)
+            : _geometry(geometry), _available(available), _physical(physical_size_mm)
+        {
+        }
         QRect geometry() const override { return _geometry; }
+        QRect availableGeometry() const override { return _available; }
         int depth() const override { return 32; }
         QImage::Format format() const override { return QImage::Format_ARGB32_Premultiplied; }
         QSizeF physicalSize() const override { return _physical.isValid() ? _physical : QPlatformScreen::physicalSize(); }
@@ -35,6 +45,7 @@ private:
 
     private:
         QRect _geometry;
+        QRect _available;
         QSizeF _physical;
     };
 

@@ -14,6 +14,7 @@
 
 #include "Common/GUI/FramelessCustomWindowSizeGrip.h"
 #include "Common/GUI/FramelessCustomWindowTitleBar.h"
+#include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -274,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FramelessCentringTest, ::testing::Values(
 
 TEST(FramelessShowOnPrimaryTest, UsesDefaultsForMissingOrZeroSizes)
 {
+    const AddedTestScreen primary(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080));   // the sizes fit
     for (auto [w, h, expected] : {std::tuple{std::optional<int>{}, std::optional<int>{}, QSize(1280, 720)},
                                   std::tuple{std::optional<int>{0}, std::optional<int>{0}, QSize(1280, 720)},
                                   std::tuple{std::optional<int>{900}, std::optional<int>{600}, QSize(900, 600)}}) {
@@ -287,5 +289,56 @@ TEST(FramelessShowOnPrimaryTest, UsesDefaultsForMissingOrZeroSizes)
         EXPECT_EQ(window.pos(), FramelessCustomWindow::centredTopLeft(available.center(), expected));
     }
 }
+
+struct ScreenFitCase {
+    const char* name;
+    QRect screen;
+    QRect available;
+    QSize requested;   // 0x0: the default size
+    QSize style_sheet_minimum;
+    QRect placed;
+    QSize minimum;
+};
+
+class FramelessShowOnPrimaryScreenTest : public ::testing::TestWithParam<ScreenFitCase> {};
+
+// The window lands inside the primary screen's available area, no larger than it, as a style sheet's minimum that
+// exceeds the area would otherwise keep it; where it fits it is centred at its own size, as ever.
+TEST_P(FramelessShowOnPrimaryScreenTest, FitsTheWindowIntoTheAvailableArea)
+{
+    const ScreenFitCase& row = GetParam();
+    const AddedTestScreen primary(row.screen, row.available);
+    ASSERT_EQ(QGuiApplication::primaryScreen(), primary.screen());
+    FramelessCustomWindow window;
+    window.setStyleSheet(QString("FramelessCustomWindow { min-width: %1px; min-height: %2px; }")
+                             .arg(row.style_sheet_minimum.width())
+                             .arg(row.style_sheet_minimum.height()));
+    window.attemptShowNormalOnPrimary(row.requested.width(), row.requested.height());
+    EXPECT_EQ(QRect(window.pos(), window.size()), row.placed);
+    EXPECT_TRUE(row.available.contains(QRect(window.pos(), window.size())));
+    EXPECT_EQ(window.minimumSize(), row.minimum);
+    EXPECT_TRUE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FramelessShowOnPrimaryScreenTest, ::testing::Values(
+    ScreenFitCase{"FullHdQuickSetup", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {0, 0}, {1120, 720},
+                  {319, 159, 1280, 720}, {1120, 720}},
+    ScreenFitCase{"FullHdGuidance", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {1280, 790}, {960, 156},
+                  {319, 124, 1280, 790}, {960, 156}},
+    ScreenFitCase{"LaptopQuickSetup", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {0, 0}, {1120, 720},
+                  {42, 3, 1280, 720}, {1120, 720}},
+    ScreenFitCase{"LaptopGuidanceAboveTheBottomPanel", {0, 0, 1366, 768}, {0, 0, 1366, 728}, {1280, 790}, {960, 156},
+                  {42, 0, 1280, 728}, {960, 156}},
+    ScreenFitCase{"LaptopSignInUnderATopPanel", {0, 0, 1280, 720}, {0, 27, 1280, 693}, {1200, 700}, {1200, 700},
+                  {39, 27, 1200, 693}, {1200, 693}},
+    ScreenFitCase{"NetbookQuickSetup", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {0, 0}, {1120, 720},
+                  {0, 0, 1024, 600}, {1024, 600}},
+    ScreenFitCase{"NetbookSettings", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {0, 0}, {1228, 600},
+                  {0, 0, 1024, 600}, {1024, 600}},
+    ScreenFitCase{"NetbookSmallWindowKeepsItsSize", {0, 0, 1024, 600}, {0, 0, 1024, 600}, {800, 500}, {400, 300},
+                  {111, 49, 800, 500}, {400, 300}},
+    ScreenFitCase{"ScaledHandheldUnderATopPanel", {0, 0, 853, 533}, {0, 24, 853, 509}, {0, 0}, {1120, 720},
+                  {0, 24, 853, 509}, {853, 509}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -17,11 +17,11 @@ TEST(OriginSecond, ShowOnPrimaryCentresOnTheScreenAtTheOrigin)
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST(OriginFirst, ShowOnPrimaryCentresADefaultSizedWindow)
+TEST(OriginFirst, ShowOnPrimaryFitsADefaultSizedWindowIntoTheScreen)
 {
     FramelessCustomWindow window;
     window.attemptShowNormalOnPrimary();
-    EXPECT_EQ(window.geometry(), QRect(-241, -61, 1280, 720));
+    EXPECT_EQ(window.geometry(), QRect(0, 0, 800, 600));   // not (-241, -61, 1280x720), over the screen's edges
 }
 
 TEST(NoOrigin, ShowOnPrimaryOnlyResizesAndShows)
