@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/InfoBoxWidget.h"
+#include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -280,6 +282,41 @@ TEST_F(FeatureGuidanceDialogTest, TheOverlayCoversTheCentralAreaAfterAResizeAndI
     dialog.addBlockingOverlay("Again", "at once", std::nullopt);
     EXPECT_NE(dialog._feature_activated_overlay_widget, nullptr);
 }
+
+struct GuidanceScreenCase {
+    const char* name;
+    QRect screen;
+    QRect available;
+};
+
+class FeatureGuidanceScreenTest : public FeatureGuidanceDialogTest,
+                                  public ::testing::WithParamInterface<GuidanceScreenCase> {};
+
+// Shown as the main window shows it: the box under the cards stays within reach above a panel and on a small screen.
+TEST_P(FeatureGuidanceScreenTest, TheBoxIsInsideTheAvailableArea)
+{
+    const AddedTestScreen primary(GetParam().screen, GetParam().available);
+    FeatureGuidanceDialog dialog("Eye Tracking Overlay");
+    dialog.addFeatureCardToTop("Hide", "d", "Try A", QString::fromStdString(_path), {}, true);
+    dialog.addFeatureCardToTop("Customize", "d", "Try B", QString::fromStdString(_path));
+    dialog.attemptShowNormalOnPrimary(1280, 790);
+    dialog.layout()->activate();
+    QCheckBox* box = dialog._dont_show_again_checkbox;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    const QRect box_on_screen(box->mapToGlobal(QPoint(0, 0)), box->size());
+    EXPECT_TRUE(GetParam().available.contains(box_on_screen)) << ::testing::PrintToString(box_on_screen);
+    const QRect window = dialog.frameGeometry();
+    EXPECT_TRUE(GetParam().available.contains(window)) << ::testing::PrintToString(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FeatureGuidanceScreenTest, ::testing::Values(
+    GuidanceScreenCase{"FullHdWithABottomPanel", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+    GuidanceScreenCase{"LaptopWithABottomPanel", {0, 0, 1366, 768}, {0, 0, 1366, 728}},
+    GuidanceScreenCase{"Hd", {0, 0, 1280, 720}, {0, 0, 1280, 720}},
+    GuidanceScreenCase{"Netbook", {0, 0, 1024, 600}, {0, 0, 1024, 600}},
+    GuidanceScreenCase{"ScaledHandheldUnderATopPanel", {0, 0, 853, 533}, {0, 24, 853, 509}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeatureGuidanceDialogTest, TheVerticalBarIsAlwaysShownAtTheRightWithoutAMenuAndNoHorizontalBar)
 {

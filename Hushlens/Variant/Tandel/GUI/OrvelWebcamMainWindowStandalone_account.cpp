@@ -187,7 +187,8 @@ void OrvelWebcamMainWindowStandalone::_showUserAuthenticationDialog()
         // A status that closed the window meanwhile wins.
         if (_user_authentication_dialog.get() != dialog || _quitAsked())
             return;
-        dialog->show();
+        // At its own size where that fits: the style sheet's minimum is larger than a small screen.
+        dialog->attemptShowNormalOnPrimary(dialog->width(), dialog->height());
         dialog->raise();
         // Asked for once the window is on the screen, where the answer to whether the user is still in the
         // program is current.

@@ -36,9 +36,9 @@ void OrvelWebcamMainWindow::_createAndShowEyeTrackingOverlayFeatureGuidanceDialo
         tr_global(VariantUIStrings::EYE_TRACKING_OVERLAY_GUIDANCE_VALUE_PROPOSITION_BUTTON()),
         ":/Icons/starcraft_gif.gif",
         [this] { _onCustomizeEyeTrackingOverlayOnSettingsButtonClicked(); }, false);
-    dialog->resize(1280, 790);
     dialog->setProperty("shadowEffectEnabled", false);
-    dialog->show();
+    // Fitted into a smaller screen, where the box under the cards would be out of reach.
+    dialog->attemptShowNormalOnPrimary(1280, 790);
     dialog->raise();
 }
 
