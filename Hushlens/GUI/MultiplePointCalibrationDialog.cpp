@@ -1,5 +1,6 @@
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -25,6 +26,10 @@
 #include "Hushlens/UIStrings.h"
 
 namespace {
+
+// The margins above the header and below the texts where the screen has room for them.
+constexpr int FULL_TOP_MARGIN = 215;
+constexpr int FULL_BOTTOM_MARGIN = 194;
 
 struct TargetColors
 {
@@ -88,6 +93,9 @@ MultiplePointCalibrationDialog::MultiplePointCalibrationDialog(QWidget* parent, 
     _bottom_label = new QLabel(tr_global(UIStrings::CALIBRATION_DIALOG_INSTRUCTION()));
     _bottom_label->setObjectName("CalibrationBottom");
     _bottom_label->setAlignment(Qt::AlignCenter);
+    // Wrapped at the window's width: a long text or a large font must not run off a narrow screen.
+    _bottom_label->setWordWrap(true);
+    _bottom_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     if (calibration_from_quick_setup) {
         _next_button = new NextBackPushButton(tr_global(UIStrings::QUICK_SETUP_NEXT_BUTTON()), true, this);
@@ -101,7 +109,7 @@ MultiplePointCalibrationDialog::MultiplePointCalibrationDialog(QWidget* parent, 
     layout->addWidget(_bottom_label);
     if (_next_button != nullptr)
         layout->addWidget(_next_button, 0, Qt::AlignHCenter);
-    layout->setContentsMargins(0, 215, 0, 194);
+    layout->setContentsMargins(0, FULL_TOP_MARGIN, 0, FULL_BOTTOM_MARGIN);
     layout->setSpacing(0);
     layout->setAlignment(Qt::AlignHCenter);
     // The window takes its screen's size; long texts must not make it wider than the screen.
@@ -169,6 +177,21 @@ void MultiplePointCalibrationDialog::resizeEvent(QResizeEvent*)
     _center_screen_coordinate = QPointF(w / 2, h / 2);
     _arrow_image_label->move(static_cast<int>(w / 2.0 - _arrow_image_label->width() / 2.0),
                              static_cast<int>(h / 2.0 - _arrow_image_label->height() / 2.0));
+    _fitMarginsToHeight();
+}
+
+void MultiplePointCalibrationDialog::_fitMarginsToHeight()
+{
+    // On a screen too low for the full margins and the texts, the margins shrink, in their proportion, to what the
+    // texts leave.
+    QLayout* box = layout();
+    const QMargins current = box->contentsMargins();
+    const int needed = box->hasHeightForWidth() ? box->heightForWidth(width()) : box->sizeHint().height();
+    const int spare = std::max(height() - (needed - current.top() - current.bottom()), 0);
+    const double scale = std::min(static_cast<double>(spare) / (FULL_TOP_MARGIN + FULL_BOTTOM_MARGIN), 1.0);
+    const int top = static_cast<int>(FULL_TOP_MARGIN * scale);
+    const int bottom = std::min(static_cast<int>(std::lround(FULL_BOTTOM_MARGIN * scale)), spare - top);
+    box->setContentsMargins(0, top, 0, bottom);
 }
 
 std::pair<QColor, QColor> MultiplePointCalibrationDialog::targetColors() const
@@ -298,6 +321,7 @@ void MultiplePointCalibrationDialog::setTrackingStatus(bool user_is_being_tracke
     if (!_finish_sequence)
         _bottom_label->setText(user_is_being_tracked ? tr_global(UIStrings::CALIBRATION_DIALOG_INSTRUCTION())
                                                      : tr_global(UIStrings::CALIBRATION_DIALOG_TRACKING_LOST()));
+    _fitMarginsToHeight();
     update();
 }
 
@@ -357,6 +381,7 @@ void MultiplePointCalibrationDialog::showSuccessScreen()
         _bottom_label->setText(tr_global(UIStrings::CALIBRATION_DIALOG_COMPLETION_MESSAGE()));
         _auto_close_timer->start(TIME_TO_AUTO_CLOSE_IN_MS);
     }
+    _fitMarginsToHeight();
     update();
 }
 
@@ -374,4 +399,5 @@ void MultiplePointCalibrationDialog::showFailureScreen(const std::optional<QStri
         _auto_close_timer->start(TIME_TO_AUTO_CLOSE_FAILURE_REASON_MS);
     }
     update();
+    _fitMarginsToHeight();
 }

@@ -91,6 +91,7 @@ protected:
 private:
     QPixmap _centerImage(const QString& icon) const;
     void _showResultIcon(const QString& icon);
+    void _fitMarginsToHeight();   // after a resize and a new text
 
     inline static const QColor _externalCircleDisabledColor{221, 3, 51, 64};
     inline static const QColor _internalCircleDisabledColor{221, 3, 51, 255};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,9 +24,11 @@
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/display_utils.h"
+#include "Hushlens/UIStrings.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/QtPrinters.h"
 
 namespace {
 
@@ -131,8 +134,34 @@ TEST_F(MultiplePointCalibrationDialogTest, FramelessFullScreenOnTopWithItsTexts)
     EXPECT_EQ(dialog.centerScreenCoordinate(), std::nullopt) << "no centre before the first resize";
 }
 
-TEST_F(MultiplePointCalibrationDialogTest, LayoutHoldsHeaderStretchInstructionsAndTheQuickSetupButton)
+struct CalibrationScreenCase {
+    const char* name;
+    QSize screen;
+    bool full_margins;   // otherwise they shrink where a text needs their room
+};
+
+enum class CalibrationText { Instructions, Success, PersonLost, MirroredWebcam };
+
+std::string calibration_text_name(CalibrationText text)
 {
+    switch (text) {
+    case CalibrationText::Instructions: return "Instructions";
+    case CalibrationText::Success: return "Success";
+    case CalibrationText::PersonLost: return "PersonLost";
+    case CalibrationText::MirroredWebcam: return "MirroredWebcam";
+    }
+    return "Unknown";
+}
+
+class MultiplePointCalibrationLayoutTest
+    : public MultiplePointCalibrationDialogTest,
+      public ::testing::WithParamInterface<std::tuple<CalibrationScreenCase, CalibrationText>> {};
+
+// Every text the window shows fits on the screen at any size: it wraps at the window's width, and the margins,
+// full where the screen has room for them (as on every screen 768 px high or higher), shrink on a lower one.
+TEST_P(MultiplePointCalibrationLayoutTest, LayoutHoldsHeaderStretchInstructionsAndTheQuickSetupButton)
+{
+    const auto& [screen, text] = GetParam();
     MultiplePointCalibrationDialog plain;
     QLayout* layout = plain.layout();
     EXPECT_EQ(layout->contentsMargins(), QMargins(0, 215, 0, 194));
@@ -153,12 +182,58 @@ TEST_F(MultiplePointCalibrationDialogTest, LayoutHoldsHeaderStretchInstructionsA
     EXPECT_EQ(next->text(), "Next");
     EXPECT_TRUE(next->configuredAsANextButton());
 
+    if (text == CalibrationText::Success)
+        quick.showSuccessScreen();
+    else if (text == CalibrationText::PersonLost)
+        quick.showFailureScreen(tr_global(UIStrings::CALIBRATION_DIALOG_FAILED_PERSON_LOST_MESSAGE()));
+    else if (text == CalibrationText::MirroredWebcam)
+        quick.showFailureScreen(tr_global(UIStrings::CALIBRATION_DIALOG_FAILED_MIRRORED_WEB_CAM_MESSAGE()));
+    quick.ensurePolished();
+    place(quick, screen.screen, screen.screen);
+    quick.layout()->activate();
+    const QMargins margins = quick.layout()->contentsMargins();
+    if (screen.full_margins) {
+        EXPECT_EQ(margins, QMargins(0, 215, 0, 194));
+    } else {
+        EXPECT_LE(margins.top(), 215);
+        EXPECT_LE(margins.bottom(), 194);
+    }
+    const QRect window = quick.rect();
+    QLabel* bottom = label(quick, "CalibrationBottom");
+    ASSERT_FALSE(bottom->text().isEmpty());
+    const QRect needed = bottom->fontMetrics().boundingRect(QRect(0, 0, bottom->contentsRect().width(), 10000),
+                                                             Qt::AlignCenter | Qt::TextWordWrap, bottom->text());
+    EXPECT_LE(needed.width(), bottom->contentsRect().width());
+    // An unwrapped label has no height for a width: it needs its hint's.
+    const int needed_height = bottom->hasHeightForWidth() ? bottom->heightForWidth(bottom->width())
+                                                          : bottom->sizeHint().height();
+    EXPECT_LE(needed_height, bottom->height());
+    EXPECT_TRUE(window.contains(bottom->geometry())) << ::testing::PrintToString(bottom->geometry());
+    EXPECT_TRUE(window.contains(label(quick, "CalibrationTop")->geometry()));
+    EXPECT_EQ(next->isHidden(), text == CalibrationText::Instructions);
+    if (!next->isHidden())
+        EXPECT_TRUE(window.contains(next->geometry())) << ::testing::PrintToString(next->geometry());
+
+    if (text != CalibrationText::Instructions)
+        return;
     QSignalSpy finished(&quick, &QDialog::finished);
     quick.show();
     next->click();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(quick.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultiplePointCalibrationLayoutTest, ::testing::Combine(
+    ::testing::Values(
+        CalibrationScreenCase{"Uhd", {3840, 2160}, true},
+        CalibrationScreenCase{"FullHd", {1920, 1080}, true},
+        CalibrationScreenCase{"Laptop", {1366, 768}, true},
+        CalibrationScreenCase{"LaptopLargeFont", {911, 512}, false},
+        CalibrationScreenCase{"Netbook", {1024, 600}, false},
+        CalibrationScreenCase{"ScaledHandheld", {853, 533}, false}),
+    ::testing::Values(CalibrationText::Instructions, CalibrationText::Success, CalibrationText::PersonLost,
+                      CalibrationText::MirroredWebcam)),
+    [](const auto& info) { return std::get<0>(info.param).name + calibration_text_name(std::get<1>(info.param)); });
 
 struct EscapeCase {
     const char* name;
