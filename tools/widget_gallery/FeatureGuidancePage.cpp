@@ -23,6 +23,9 @@ std::unique_ptr<QWidget> _featureGuidancePage(const GalleryContext& context)
     dialog->resize(1280, 790);
     dialog->setShadowEffectEnabled(false);
     context.trace(dialog.get());
+    // Placed as the program places it, fitted into a small screen.
+    if (!context.pos)
+        dialog->attemptShowNormalOnPrimary(dialog->width(), dialog->height());
     return dialog;
 }
 

@@ -15,6 +15,9 @@ std::unique_ptr<QWidget> _settingsDialogPage(const GalleryContext& context, bool
     static LocalizedUIStrings* const localized_ui_strings = new LocalizedUIStrings();
     auto dialog = gallerySettingsWindow(name, localized_ui_strings, gallerySettings(), show_privacy_info_once);
     context.trace(dialog.get());
+    // Placed as the tray's settings item places it, fitted into a small screen.
+    if (!context.pos)
+        dialog->attemptShowNormalOnPrimary(dialog->width(), dialog->height());
     return dialog;
 }
 

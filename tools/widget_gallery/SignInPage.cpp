@@ -59,6 +59,9 @@ std::unique_ptr<QWidget> _signInPage(const GalleryContext& context)
     new GallerySignInOwner(dialog.get());
     dialog->resize(1200, 700);
     context.trace(dialog.get());
+    // Placed as the program places it, fitted into a small screen.
+    if (!context.pos)
+        dialog->attemptShowNormalOnPrimary(dialog->width(), dialog->height());
     return dialog;
 }
 
