@@ -380,6 +380,10 @@ public:
     // (Qt's exit when the X server goes): no window, screen, bus or network is touched, nothing waits long. Runs
     // once, and not at all once the quit order began. A derived window ends its own children, then calls this.
     virtual void _onDisplayGone();
+    // Shared steps of the two: the profiles' pending saves written, and the backend terminated (`who` names the
+    // step in the log).
+    void _flushProfileSaves();
+    void _terminateBackend(const char* who);
     // First in every quit step, a derived window's too: arms the program's bound, which holds until the process
     // ends; in a test program, a bound of the window's own, up to its teardown.
     void _armQuitDeadline();

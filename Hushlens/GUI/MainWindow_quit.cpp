@@ -74,20 +74,31 @@ void MainWindow::_onDisplayGone()
         _ui_watchdog->stop();
     // The page's and the settings dialog's pending edits stay unsaved: reading them and applying what they change
     // would reach the windows, and an event read on the broken connection would end the process again.
-    _quitWaitsFor("the in-game camera profiles' saves");
-    if (_in_game_camera_profiles_manager)
-        _in_game_camera_profiles_manager->flush_all_pending_saves();
+    _flushProfileSaves();
     _quitWaitsFor("the settings' last save");
     (void)_user_settings_manager.save_at_quit();   // logs what stays unsaved
     _quitWaitsFor("the game-connection presence processes' stop");
     if (_game_connection_presence_process_manager)
         _game_connection_presence_process_manager->stop();
-    Logger::logd("MainWindow._onDisplayGone: terminating BackendManager");
+    _terminateBackend("MainWindow._onDisplayGone");
+    Logger::logd("MainWindow._onDisplayGone: done");
+}
+
+void MainWindow::_flushProfileSaves()
+{
+    // Saves still waiting for their debounce must reach the disk before the process ends.
+    _quitWaitsFor("the in-game camera profiles' saves");
+    if (_in_game_camera_profiles_manager)
+        _in_game_camera_profiles_manager->flush_all_pending_saves();
+}
+
+void MainWindow::_terminateBackend(const char* who)
+{
+    Logger::logd(std::string(who) + ": terminating BackendManager");
     if (_backend_manager)
         _backend_manager->terminate(
             [this](const char* step) { _quitWaitsFor(std::string("BackendManager.terminate: ") + step); });
     _backend_manager_terminated = true;
-    Logger::logd("MainWindow._onDisplayGone: done");
 }
 
 void MainWindow::_onQuit()
@@ -161,16 +172,8 @@ void MainWindow::_onQuit()
         _reconfiguration_menu->close();
     if (_tray_menu != nullptr)
         _tray_menu->close();
-    // Saves still waiting for their debounce must reach the disk before the event loop ends.
-    _quitWaitsFor("the in-game camera profiles' saves");
-    if (_in_game_camera_profiles_manager)
-        _in_game_camera_profiles_manager->flush_all_pending_saves();
-
-    Logger::logd("MainWindow._onQuit: terminating BackendManager");
-    if (_backend_manager)
-        _backend_manager->terminate(
-            [this](const char* step) { _quitWaitsFor(std::string("BackendManager.terminate: ") + step); });
-    _backend_manager_terminated = true;
+    _flushProfileSaves();
+    _terminateBackend("MainWindow._onQuit");
 
     Logger::logd("MainWindow._onQuit: quit instance");
     _quitWaitsFor("the event loop's end and the settings' last save");
