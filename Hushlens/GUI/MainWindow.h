@@ -231,6 +231,9 @@ public:
 
     // ---- Reconfiguration popup and configuration checks ----
     virtual QuestionPopupDialog* _createReconfigurationMenuWindow(const QString& label_text);
+    // Hides the other windows and runs the popup; a quick setup on screen only makes room for it and comes back
+    // after the answer, unless the answer went on to the settings dialog.
+    void _runBlockingPopup(QuestionPopupDialog* popup);
     virtual void _disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu(const QString& label_text);
     virtual bool _selectedDeviceMissing();
     virtual bool _selectedScreenMissing();
@@ -483,6 +486,7 @@ public:
     std::unique_ptr<WinEventFilter> _windows_os_notifications_manager_filter;
     std::unique_ptr<MouseJumpManager> _mouse_jump_manager;
     QPointer<QuestionPopupDialog> _reconfiguration_menu;
+    bool _quick_setup_makes_room_for_a_popup = false;   // its hide is then no close of the wizard
     QPointer<FeatureEnabledNotificationWidget> _privacy_view_enabled_notification;
     QPointer<PresenseDetectionNotificationWidget> _presence_detection_notification;
     QPointer<AppInTrayPopupWidget> _app_in_tray_popup;

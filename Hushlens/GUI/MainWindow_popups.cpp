@@ -2,6 +2,7 @@
 // behind it, and the notice that the FreeTrack interface is not installed.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -9,6 +10,7 @@
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayIcon.h"
@@ -31,10 +33,9 @@ void MainWindow::_disableTrackingForFeaturesUsageAndLaunchBlockingReconfiguratio
     }
     QuestionPopupDialog* popup = _createReconfigurationMenuWindow(label_text);
     _reconfiguration_menu = popup;
-    _hideAllExceptThisWindow(popup);
     Logger::logd("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: showing the popup");
     // A nested event loop: queued slots, further raises and the quit order run inside it.
-    popup->exec();
+    _runBlockingPopup(popup);
     popup->deleteLater();
     _reconfiguration_menu = nullptr;
     // After the answer's own queued reaction, which may open a window of its own.
@@ -56,6 +57,30 @@ QuestionPopupDialog* MainWindow::_createReconfigurationMenuWindow(const QString&
     connect(popup, &QuestionPopupDialog::leftButtonClicked, this, &MainWindow::_onReconfigurationMenuOKButtonClicked,
         Qt::QueuedConnection);
     return popup;
+}
+
+void MainWindow::_runBlockingPopup(QuestionPopupDialog* popup)
+{
+    // A popup over another popup finds the wizard hidden already: the first one gives it back.
+    const bool quick_setup_makes_room = _quickSetupShown() && !_quick_setup_makes_room_for_a_popup;
+    if (quick_setup_makes_room)
+        _quick_setup_makes_room_for_a_popup = true;
+    _hideAllExceptThisWindow(popup);
+    popup->exec();
+    if (!quick_setup_makes_room)
+        return;
+    _quick_setup_makes_room_for_a_popup = false;
+    if (_quitAsked() || !_quick_setup)
+        return;
+    if (WaylandHideGate::shows(_settings_dialog.get())) {
+        // The answer left the wizard for the settings dialog, as the user can: that is its close.
+        _onQuickSetupClosed();
+        return;
+    }
+    // As after a calibration: the answer's own reaction, queued, finds it on screen again.
+    _quick_setup->show();
+    _quick_setup->raise();
+    _quick_setup->activateWindow();
 }
 
 void MainWindow::_onReconfigurationMenuOKButtonClicked()
@@ -124,8 +149,7 @@ void MainWindow::_createAndShowCustomOpentrackDeregisteredWindow()
     connect(popup, &QuestionPopupDialog::leftButtonClicked, this,
         &MainWindow::_setCustomOpentrackDeregisteredDontShowAgain);
     _custom_opentrack_deregistered_window = popup;
-    _hideAllExceptThisWindow(popup);
-    popup->exec();
+    _runBlockingPopup(popup);
     popup->deleteLater();
     _custom_opentrack_deregistered_window = nullptr;
     _showTrayMenuWhereThereIsNoTray();

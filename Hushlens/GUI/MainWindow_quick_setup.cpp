@@ -113,8 +113,8 @@ void MainWindow::_onQuickSetupEnableHotkeysRequested(bool enable)
 
 void MainWindow::_onQuickSetupClosed()
 {
-    // The wizard hid only to let its calibration run; it comes back afterwards.
-    if (_isQuickSetupCalibrationOngoing())
+    // The wizard hid only to let its calibration run, or to make room for a popup; it comes back afterwards.
+    if (_isQuickSetupCalibrationOngoing() || _quick_setup_makes_room_for_a_popup)
         return;
     if (_hotkeys_manager)
         _hotkeys_manager->block_all_hotkeys_callbacks(false);

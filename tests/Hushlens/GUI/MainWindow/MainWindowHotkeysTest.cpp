@@ -208,12 +208,14 @@ TEST_F(MainWindowTest, TheTrackerHotkeyAndTheTrayIconEntryBehaveAlike)
 {
     make_window();
     process_posted();
+    // Unconfigured, the tracker cannot start: each switch-on raises the reconfiguration popup, answered Ignore.
+    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
     window->calls.clear();
     on_worker([&] { emit window->_toggleTrackerHotkeyPressed(); });
     process_posted();
     const std::vector<std::string> by_hotkey = window->calls;
+    process_until([&] { return !window->_reconfiguration_menu; });
     window->_trayMenu()->setTrackerChecked(false);
-    answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
     process_until([&] { return !window->_reconfiguration_menu; });
     window->calls.clear();
     emit window->_tray_icon->ToggleTrackerRequested();

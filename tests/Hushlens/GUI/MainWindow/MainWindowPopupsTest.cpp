@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -53,8 +54,10 @@ TEST_F(MainWindowTest, TwoRaisesSwitchOffAndShowOnePopupWithTheFirstText)
 
 TEST_F(MainWindowTest, IgnoreIsATrayClickOfReasonUnknownAfterThePopupClosed)
 {
+    // Unconfigured: the wizard is on screen, and back once the popup closed.
     make_window();
     process_posted();
+    ASSERT_TRUE(quick_setup_shown());
     emit window->_reconfigurationMenuRequired(RECONFIGURE);
     answer_popups([](QuestionPopupDialog* popup) { popup->_left_button->click(); });
     ASSERT_TRUE(process_until([&] { return window->count("_onTrayIconClicked(0)") == 1; }));
@@ -62,7 +65,9 @@ TEST_F(MainWindowTest, IgnoreIsATrayClickOfReasonUnknownAfterThePopupClosed)
     const auto click = std::find(window->calls.begin(), window->calls.end(), "_onTrayIconClicked(0)");
     EXPECT_LT(ok, click);
     EXPECT_FALSE(window->_reconfiguration_menu);
-    EXPECT_TRUE(window->_trayMenu()->isVisible());
+    // A click while the wizard runs brings the wizard forward, not the quick-access window.
+    EXPECT_TRUE(quick_setup_shown());
+    EXPECT_FALSE(window->_trayMenu()->isVisible());
 }
 
 struct ManageCase {
@@ -159,6 +164,74 @@ TEST_F(MainWindowTest, TheThreeChecksLogTheirLines)
     EXPECT_TRUE(window->_selectedDeviceOrScreenIsMissing());
     EXPECT_EQ(log.count("get_current_screens_configuration: 5"), before) << "the screen is not asked once the camera is missing";
 }
+
+// ---- popups over the quick setup ----
+
+// A popup hid the wizard as the user's close of it: the settings dialog opened under the popup, the hotkeys were
+// given back, and the wizard never came back.
+struct PopupOverTheQuickSetupCase {
+    const char* name;
+    std::function<void(RecordingMainWindow&)> raise;
+};
+
+class MainWindowPopupOverTheQuickSetupTest : public MainWindowTest,
+                                             public ::testing::WithParamInterface<PopupOverTheQuickSetupCase>
+{
+protected:
+    // Runs events until a timer started now fires: after whatever was deferred for as long before it.
+    static bool process_for(int ms)
+    {
+        bool fired = false;
+        QTimer::singleShot(ms, [&] { fired = true; });
+        return process_until([&] { return fired; });
+    }
+};
+
+TEST_P(MainWindowPopupOverTheQuickSetupTest, OpensNoOtherWindowAndGivesTheWizardBack)
+{
+    // An unconfigured first start: the wizard is the first window.
+    store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(false));
+    make_window();
+    ASSERT_TRUE(process_until([&] { return quick_setup_shown(); }));
+    ASSERT_NE(window->_settingsDialog(), nullptr);
+    ASSERT_TRUE(window->_hotkeys_manager->callbacks_blocked());
+    const auto popup_open = [&] {
+        return window->_reconfiguration_menu || window->_custom_opentrack_deregistered_window;
+    };
+    bool settings_dialog_under_the_popup = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        settings_dialog_under_the_popup |= popup_open() && window->_settingsDialog()->isVisible();
+    });
+    watch.start(5);
+    bool wizard_hidden_for_the_popup = false;
+    answer_popups([&](QuestionPopupDialog* popup) {
+        wizard_hidden_for_the_popup = !quick_setup_shown();
+        // Past the delay after which a closed wizard opens the settings dialog.
+        EXPECT_TRUE(process_for(QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS));
+        process_posted();
+        settings_dialog_under_the_popup |= window->_settingsDialog()->isVisible();
+        popup->_left_button->click();
+    });
+    window->calls.clear();
+    GetParam().raise(*window);
+    ASSERT_TRUE(process_until([&] { return popups_shown.size() == 1 && !popup_open(); }));
+    ASSERT_TRUE(process_for(QUICK_SETUP_CLOSE_TO_SETTINGS_DIALOG_MS));
+    process_posted();
+    EXPECT_TRUE(wizard_hidden_for_the_popup);
+    EXPECT_FALSE(settings_dialog_under_the_popup);
+    EXPECT_TRUE(quick_setup_shown()) << "the wizard is back";
+    EXPECT_FALSE(window->_settingsDialog()->isVisible());
+    EXPECT_EQ(window->count("_openAndShowSettingsDialog"), 0u);
+    EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked()) << "as long as the wizard runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, MainWindowPopupOverTheQuickSetupTest, ::testing::Values(
+    PopupOverTheQuickSetupCase{"ReconfigurationIgnored",
+        [](RecordingMainWindow& w) { emit w._reconfigurationMenuRequired(RECONFIGURE); }},
+    PopupOverTheQuickSetupCase{"FreetrackOk",
+        [](RecordingMainWindow& w) { emit w._showCustomOpentrackDeregisteredWindow(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- windows over the settings dialog's leave-tab question ----
 
@@ -287,11 +360,14 @@ TEST_F(MainWindowTest, OkWithTheBoxTickedStoresFalse)
                                     "games will not work with the Orvel Eye Zevarez. ");
 }
 
-TEST_F(MainWindowTest, WithoutATrayTheFreetrackPopupsOkLeavesTheQuickAccessWindowOnScreen)
+// Unconfigured, the wizard is on screen: after OK it comes back, and the quick-access window, which comes up only
+// with no other window on screen, stays hidden.
+TEST_F(MainWindowTest, WithoutATrayTheFreetrackPopupsOkLeavesTheWizardNotTheQuickAccessWindowOnScreen)
 {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     make_window();
     process_posted();
+    ASSERT_TRUE(quick_setup_shown());
     emit window->_showCustomOpentrackDeregisteredWindow();
     bool tray_menu_shown_with_it = true;
     answer_popups([&](QuestionPopupDialog* popup) {
@@ -299,9 +375,10 @@ TEST_F(MainWindowTest, WithoutATrayTheFreetrackPopupsOkLeavesTheQuickAccessWindo
         popup->_left_button->click();
     });
     ASSERT_TRUE(process_until([&] { return !popups_shown.empty() && !window->_custom_opentrack_deregistered_window; }));
+    process_posted();
     EXPECT_FALSE(tray_menu_shown_with_it);
-    ASSERT_NE(window->_tray_menu, nullptr);
-    EXPECT_TRUE(window->_tray_menu->isVisible());
+    EXPECT_TRUE(quick_setup_shown());
+    EXPECT_TRUE(window->_tray_menu == nullptr || !window->_tray_menu->isVisible());
 }
 
 TEST_F(MainWindowTest, ReinstallInSettingsOpensTheInGameCameraPageAtItsOutput)

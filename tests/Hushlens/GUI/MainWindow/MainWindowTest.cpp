@@ -307,12 +307,12 @@ TEST_P(DisplayDecisionTest, ShowsWhatTheConfigurationCallsFor)
     const bool popup_raised = c.start_tracker && !c.camera && c.done_logged;
     process_until([&] { return popups_shown.size() == (popup_raised ? 1u : 0u) && !window->_reconfiguration_menu; });
     EXPECT_EQ(popups_shown.size(), popup_raised ? 1u : 0u);
-    // The popup hides the other windows, the wizard included.
-    EXPECT_EQ(quick_setup_shown(), c.quick_setup_shown && !popup_raised);
+    // The popup hides the other windows, the wizard included, which comes back after the answer.
+    EXPECT_EQ(quick_setup_shown(), c.quick_setup_shown);
     EXPECT_FALSE(quick_setup_visible_at_popup);
     // Without a system tray (offscreen) a minimised start still shows the quick-access window.
-    // "Ignore" on the popup is a tray click: the quick-access window comes up.
-    const bool tray_expected = c.tray_menu_shown || popup_raised
+    // "Ignore" on the popup is a tray click: the quick-access window comes up, unless the wizard is back.
+    const bool tray_expected = c.tray_menu_shown || (popup_raised && !c.quick_setup_shown)
         || (c.start_minimized && !c.quick_setup_shown && !QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_EQ(window->_trayMenu()->isVisible(), tray_expected);
     EXPECT_EQ(window->_start_minimized, c.minimized_after);

@@ -559,6 +559,13 @@ TEST_F(OrvelWebcamMainWindowTest, ARequestThatStartsTheTrackerAnswersTrueAndShow
 TEST_F(OrvelWebcamMainWindowTest, ARequestWhoseTrackerCannotStartAnswersFalseWithoutAToast)
 {
     make_variant();   // no camera or screen stored: the tracker cannot start
+    // Its failure raises the reconfiguration popup over the wizard, answered Ignore.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (variant->_reconfiguration_menu && variant->_reconfiguration_menu->isVisible())
+            variant->_reconfiguration_menu->_left_button->click();
+    });
+    answer.start(5);
     variant->_backend_manager->set_tracking_request_from_client_status(std::nullopt);
     variant->_onTrackingRequestedByClient("Racing Sim");
     process_posted();
