@@ -7,8 +7,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QFileInfo>
 #include <QVariant>
 
@@ -27,6 +29,9 @@ const QString LOGIN1_SERVICE = QStringLiteral("org.freedesktop.login1");
 const QString LOGIN1_PATH = QStringLiteral("/org/freedesktop/login1");
 const QString LOGIN1_MANAGER = QStringLiteral("org.freedesktop.login1.Manager");
 const QString LOGIN1_SESSION = QStringLiteral("org.freedesktop.login1.Session");
+const QString DBUS_PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString SESSION_ACTIVE = QStringLiteral("Active");
+const QString SESSION_LOCKED_HINT = QStringLiteral("LockedHint");
 // The longest the GUI thread waits for one answer of the login manager.
 constexpr int DBUS_CALL_TIMEOUT_MS = 2000;
 
@@ -64,6 +69,23 @@ void _linux_guarded(const char* error_line, const std::function<void()>& call)
     }
 }
 
+// A property's value as logind sends it: a boolean, perhaps still wrapped in its variant; none for anything else.
+std::optional<bool> _session_flag(const QVariantMap& properties, const QString& name)
+{
+    const auto found = properties.constFind(name);
+    if (found == properties.constEnd())
+        return std::nullopt;
+    QVariant value = *found;
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    if (value.metaType() != QMetaType::fromType<bool>()) {
+        Logger::logw("WindowsOSNotificationsManager: the session's " + name.toStdString()
+                     + " is not a boolean; the value is ignored.");
+        return std::nullopt;
+    }
+    return value.toBool();
+}
+
 }   // namespace
 
 _LinuxDBusHandler::_LinuxDBusHandler(WindowsOSNotificationsManager* notifications_manager)
@@ -85,6 +107,13 @@ void _LinuxDBusHandler::onSessionLock()
 void _LinuxDBusHandler::onSessionUnlock()
 {
     _mgr->_onSessionUnlock();
+}
+
+void _LinuxDBusHandler::onSessionPropertiesChanged(const QString& interface_name, const QVariantMap& changed,
+                                                   const QStringList& /*invalidated*/)
+{
+    if (interface_name == LOGIN1_SESSION)
+        _mgr->_onSessionPropertiesChanged(changed);
 }
 
 WindowsOSNotificationsManager::WindowsOSNotificationsManager(std::int64_t win_id, Callback system_lock_callback,
@@ -228,12 +257,34 @@ void WindowsOSNotificationsManager::_setup_linux_dbus()
                     _linux_dbus_handler.get(), SLOT(onSessionLock()));
         bus.connect(LOGIN1_SERVICE, *_linux_session_path, LOGIN1_SESSION, QStringLiteral("Unlock"),
                     _linux_dbus_handler.get(), SLOT(onSessionUnlock()));
+        // A switch to another user's session or a desktop's own lock screen changes only these properties.
+        bus.connect(LOGIN1_SERVICE, *_linux_session_path, DBUS_PROPERTIES, QStringLiteral("PropertiesChanged"),
+                    _linux_dbus_handler.get(), SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+        _ask_linux_session_properties(bus);
     } catch (...) {
         Logger::logw(
             "WindowsOSNotificationsManager: Linux D-Bus setup failed; session lock/sleep events unavailable.");
         _linux_dbus_handler.reset();
         _linux_session_path.reset();
     }
+}
+
+void WindowsOSNotificationsManager::_ask_linux_session_properties(QDBusConnection& bus)
+{
+    // Asked without waiting: the answer comes on the GUI thread, after any change sent before it. The watcher is
+    // the handler's child, so a teardown before the answer drops it.
+    QDBusMessage ask = QDBusMessage::createMethodCall(LOGIN1_SERVICE, *_linux_session_path, DBUS_PROPERTIES,
+                                                      QStringLiteral("GetAll"));
+    ask << LOGIN1_SESSION;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(ask, DBUS_CALL_TIMEOUT_MS), _linux_dbus_handler.get());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, _linux_dbus_handler.get(),
+                     [this](QDBusPendingCallWatcher* finished) {
+                         finished->deleteLater();
+                         // Without an answer the session stays taken as active and unlocked.
+                         const QDBusPendingReply<QVariantMap> reply = *finished;
+                         if (!reply.isError())
+                             _onSessionPropertiesChanged(reply.value());
+                     });
 }
 
 void WindowsOSNotificationsManager::_teardown_linux_dbus()
@@ -254,6 +305,9 @@ void WindowsOSNotificationsManager::_teardown_linux_dbus()
                            _linux_dbus_handler.get(), SLOT(onSessionLock()));
             bus.disconnect(LOGIN1_SERVICE, *_linux_session_path, LOGIN1_SESSION, QStringLiteral("Unlock"),
                            _linux_dbus_handler.get(), SLOT(onSessionUnlock()));
+            bus.disconnect(LOGIN1_SERVICE, *_linux_session_path, DBUS_PROPERTIES, QStringLiteral("PropertiesChanged"),
+                           _linux_dbus_handler.get(),
+                           SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
         }
     } catch (...) {
     }
@@ -337,6 +391,9 @@ void WindowsOSNotificationsManager::_onSessionLock()
 {
     {
         std::lock_guard held(_lock);
+        // Already locked by the session's properties: the same lock, told twice.
+        if (_system_locked)
+            return;
         _system_locked = true;
     }
     _linux_guarded("WindowsOSNotificationsManager: Linux lock callback error", _system_lock_callback);
@@ -346,9 +403,34 @@ void WindowsOSNotificationsManager::_onSessionUnlock()
 {
     {
         std::lock_guard held(_lock);
+        // The screen of a session in the background is not the user's: its return is the unlock.
+        if (!_linux_session_active)
+            return;
         _system_locked = false;
     }
     _linux_guarded("WindowsOSNotificationsManager: Linux unlock callback error", _system_unlock_callback);
+}
+
+void WindowsOSNotificationsManager::_onSessionPropertiesChanged(const QVariantMap& changed)
+{
+    const std::optional<bool> active = _session_flag(changed, SESSION_ACTIVE);
+    const std::optional<bool> locked_hint = _session_flag(changed, SESSION_LOCKED_HINT);
+    if (!active && !locked_hint)
+        return;
+    bool locked = false;
+    {
+        std::lock_guard held(_lock);
+        _linux_session_active = active.value_or(_linux_session_active);
+        _linux_session_locked_hint = locked_hint.value_or(_linux_session_locked_hint);
+        locked = !_linux_session_active || _linux_session_locked_hint;
+        if (locked == _system_locked)
+            return;
+        _system_locked = locked;
+    }
+    if (locked)
+        _linux_guarded("WindowsOSNotificationsManager: Linux lock callback error", _system_lock_callback);
+    else
+        _linux_guarded("WindowsOSNotificationsManager: Linux unlock callback error", _system_unlock_callback);
 }
 
 void WindowsOSNotificationsManager::_onPrepareSleep(bool before)

@@ -9,10 +9,14 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
+class QDBusConnection;
 class WindowsOSNotificationsManager;
 
-// Receives logind's sleep signal and the session's lock signals; the subscriptions name the slots as text.
+// Receives logind's sleep signal, the session's lock signals and its property changes; the subscriptions name the
+// slots as text.
 class _LinuxDBusHandler : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ public slots:
     void onPrepareSleep(bool before);
     void onSessionLock();
     void onSessionUnlock();
+    void onSessionPropertiesChanged(const QString& interface_name, const QVariantMap& changed,
+                                    const QStringList& invalidated);
 
 private:
     WindowsOSNotificationsManager* _mgr;
@@ -76,6 +82,9 @@ public:
     void _onSessionLock();
     void _onSessionUnlock();
     void _onPrepareSleep(bool before);
+    // The session's Active and LockedHint (either may be missing): sent to the background or locked reads as a
+    // lock, active and unlocked again as an unlock, each once per change of that state.
+    void _onSessionPropertiesChanged(const QVariantMap& changed);
 
     void _setup_linux_dbus();
     void _teardown_linux_dbus();
@@ -85,6 +94,7 @@ public:
 
 private:
     void _set_window_id(std::int64_t window_id);
+    void _ask_linux_session_properties(QDBusConnection& bus);
     static void _guarded(const char* error_line, const std::function<void()>& call);
     void _windows_session_block(const char* start_line, const char* end_line, const char* error_line, bool locked,
                                 const Callback& callback);
@@ -95,9 +105,13 @@ private:
     const Callback _system_suspended_callback;
     const ResumedCallback _system_resumed_callback;
     const std::string _system_name;
-    mutable std::mutex _lock;   // guards _system_locked and _registered; never held around a callback
+    // Guards the lock state, the session's properties and _registered; never held around a callback.
+    mutable std::mutex _lock;
     bool _system_locked = false;
     bool _registered = false;
+    // The session's last known properties; until logind says otherwise it is taken as active and unlocked.
+    bool _linux_session_active = true;
+    bool _linux_session_locked_hint = false;
     std::optional<std::intptr_t> _suspend_resume_notification_handle;
     std::unique_ptr<_LinuxDBusHandler> _linux_dbus_handler;
     std::optional<QString> _linux_session_path;

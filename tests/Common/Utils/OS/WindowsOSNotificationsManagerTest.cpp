@@ -66,6 +66,22 @@ public slots:
     }
 };
 
+// logind's session object, for the properties the manager reads when it starts.
+class FakeLogin1Session : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
+    Q_PROPERTY(bool Active READ active)
+    Q_PROPERTY(bool LockedHint READ locked_hint)
+
+public:
+    bool active() const { return is_active; }
+    bool locked_hint() const { return is_locked_hint; }
+
+    std::atomic<bool> is_active{true};
+    std::atomic<bool> is_locked_hint{false};
+};
+
 // A private bus daemon stands in for the system bus; the fake logind answers on its own thread, because the
 // manager's session lookup blocks the test thread.
 class PrivateSystemBus : public ::testing::Environment
@@ -94,6 +110,7 @@ public:
         QDBusConnection fake = QDBusConnection::connectToBus(_address, FAKE_CONNECTION);
         _thread.start();
         manager.moveToThread(&_thread);
+        session.moveToThread(&_thread);
         fake.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots);
         fake.registerService(QStringLiteral("org.freedesktop.login1"));
     }
@@ -125,8 +142,23 @@ public:
     {
         send(SESSION_PATH, QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Unlock"));
     }
+    static void session_property_changed(const QString& name, bool value)
+    {
+        send(SESSION_PATH, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+             {QStringLiteral("org.freedesktop.login1.Session"), QVariantMap{{name, value}}, QStringList{}});
+    }
+    // The session object answers the manager's question for the start values until the returned guard ends.
+    std::shared_ptr<void> export_session(bool active, bool locked_hint)
+    {
+        session.is_active = active;
+        session.is_locked_hint = locked_hint;
+        QDBusConnection(FAKE_CONNECTION).registerObject(SESSION_PATH, &session, QDBusConnection::ExportAllProperties);
+        return std::shared_ptr<void>(nullptr,
+                                     [](void*) { QDBusConnection(FAKE_CONNECTION).unregisterObject(SESSION_PATH); });
+    }
 
     FakeLogin1Manager manager;
+    FakeLogin1Session session;
 
 private:
     static bool _manager_tests_selected()
@@ -136,9 +168,10 @@ private:
             const ::testing::TestSuite* suite = unit.GetTestSuite(i);
             if (suite->test_to_run_count() == 0)
                 continue;
-            // The manager's own suite and the message table built on its fixture (named with its instance prefix).
+            // The manager's own suite and the tables built on its fixture (named with their instance prefix).
             const std::string name = suite->name();
-            if (name == "WindowsOSNotificationsManagerTest" || name.ends_with("/WindowsMessageTest"))
+            if (name == "WindowsOSNotificationsManagerTest" || name.ends_with("/WindowsMessageTest")
+                || name.ends_with("/SessionPropertyTest"))
                 return true;
         }
         return false;
@@ -404,6 +437,83 @@ TEST_F(WindowsOSNotificationsManagerTest, MacOSHasNoFeed)
     manager->update_window_id(3);
     manager->terminate();
     EXPECT_THAT(events, IsEmpty());
+}
+
+// A session sent to the background, or locked by the desktop itself, only changes logind's properties.
+enum class SessionSignal { Lock, Unlock, ActiveTrue, ActiveFalse, LockedHintTrue, LockedHintFalse, IdleHintTrue };
+
+struct SessionPropertyCase
+{
+    const char* name;
+    std::vector<SessionSignal> signals_sent;
+    std::vector<std::string> events;
+    bool locked_after;
+};
+
+class SessionPropertyTest : public WindowsOSNotificationsManagerTest,
+                            public ::testing::WithParamInterface<SessionPropertyCase>
+{
+protected:
+    static void send(SessionSignal signal)
+    {
+        switch (signal) {
+        case SessionSignal::Lock: PrivateSystemBus::lock(); break;
+        case SessionSignal::Unlock: PrivateSystemBus::unlock(); break;
+        case SessionSignal::ActiveTrue: PrivateSystemBus::session_property_changed("Active", true); break;
+        case SessionSignal::ActiveFalse: PrivateSystemBus::session_property_changed("Active", false); break;
+        case SessionSignal::LockedHintTrue: PrivateSystemBus::session_property_changed("LockedHint", true); break;
+        case SessionSignal::LockedHintFalse: PrivateSystemBus::session_property_changed("LockedHint", false); break;
+        case SessionSignal::IdleHintTrue: PrivateSystemBus::session_property_changed("IdleHint", true); break;
+        }
+    }
+};
+
+TEST_P(SessionPropertyTest, SessionPropertyChangesActAsLockAndUnlock)
+{
+    const SessionPropertyCase& c = GetParam();
+    auto manager = make();
+    ASSERT_EQ(manager->linux_session_path(), SESSION_PATH);
+    for (const SessionSignal signal : c.signals_sent) {
+        const std::size_t before = events.size();
+        send(signal);
+        // One signal at a time: a burst just after the subscriptions can reach the manager reordered.
+        (void)QTest::qWaitFor([&] { return events.size() > before; }, orvel_test::load_scaled_ms(300));
+    }
+    PrivateSystemBus::prepare_for_sleep(true);   // marks the end: a late or doubled event would come before it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.empty() && events.back() == "suspend"; },
+                                orvel_test::load_scaled_ms(5000)));
+    events.pop_back();
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(manager->system_locked(), c.locked_after);
+}
+
+using S = SessionSignal;
+INSTANTIATE_TEST_SUITE_P(Changes, SessionPropertyTest, ::testing::Values(
+    SessionPropertyCase{"BackgroundIsALock", {S::ActiveFalse}, {"lock"}, true},
+    SessionPropertyCase{"ForegroundAgainIsAnUnlock", {S::ActiveFalse, S::ActiveTrue}, {"lock", "unlock"}, false},
+    SessionPropertyCase{"LockedHintIsALock", {S::LockedHintTrue}, {"lock"}, true},
+    SessionPropertyCase{"LockedHintClearedIsAnUnlock", {S::LockedHintTrue, S::LockedHintFalse}, {"lock", "unlock"},
+                        false},
+    SessionPropertyCase{"LockSignalThenLockedHintIsOneLock", {S::Lock, S::LockedHintTrue, S::LockedHintFalse},
+                        {"lock", "unlock"}, false},
+    SessionPropertyCase{"LockedHintThenLockSignalIsOneLock", {S::LockedHintTrue, S::Lock, S::LockedHintFalse},
+                        {"lock", "unlock"}, false},
+    SessionPropertyCase{"UnlockedInTheBackgroundStaysLocked", {S::ActiveFalse, S::LockedHintTrue, S::LockedHintFalse,
+                        S::Unlock}, {"lock"}, true},
+    SessionPropertyCase{"BackInFrontButStillLockedWaitsForTheUnlock", {S::ActiveFalse, S::LockedHintTrue,
+                        S::ActiveTrue, S::LockedHintFalse}, {"lock", "unlock"}, false},
+    SessionPropertyCase{"IdleHintIsNothing", {S::IdleHintTrue}, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsOSNotificationsManagerTest, ASessionAlreadyInTheBackgroundAtTheStartIsALock)
+{
+    const std::shared_ptr<void> exported = PrivateSystemBus::instance->export_session(false, false);
+    auto manager = make();
+    ASSERT_TRUE(wait_for_events(1));
+    PrivateSystemBus::session_property_changed("Active", true);
+    ASSERT_TRUE(wait_for_events(2));
+    EXPECT_THAT(events, ElementsAre("lock", "unlock"));
+    EXPECT_FALSE(manager->system_locked());
 }
 
 // The Windows messages, by event code.
