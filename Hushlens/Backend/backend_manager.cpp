@@ -290,15 +290,28 @@ bool BackendManager::_attempt_update_data_feed_setup_for_requested_consumers(con
     _updateIOSAppVideoStreamRequest();
     _updateIOSAppVideoStreamCaptureForVirtualCamera();
 
+    // No camera light behind the lock screen: what would open waits for the unlock, which sets it up from p.
+    const bool may_open = !_session_locked;
+    bool opening_deferred = false;
+
     if (n.any_main_camera_data_consumer_enabled() && !p.any_main_camera_data_consumer_enabled()) {
-        ret = _connection_manager->start_working_devices();
-        _onDeviceUsageChanged(ret ? DeviceUsage::DevicesOpen : DeviceUsage::DevicesClosedAfterWorkingDevicesStartFailure);
+        if (may_open) {
+            ret = _connection_manager->start_working_devices();
+            _onDeviceUsageChanged(ret ? DeviceUsage::DevicesOpen
+                                      : DeviceUsage::DevicesClosedAfterWorkingDevicesStartFailure);
+        } else {
+            opening_deferred = true;
+        }
     }
 
     if (ret && n.any_tracking_consumer_enabled() && !p.any_tracking_consumer_enabled()) {
-        ret = _reinitialize_for_tracking();
-        _onDeviceUsageChanged(ret ? DeviceUsage::DevicesOpenAndUsedForTracking : DeviceUsage::DevicesOpen);
-        _system_lock_presence_detector->reset();
+        if (may_open) {
+            ret = _reinitialize_for_tracking();
+            _onDeviceUsageChanged(ret ? DeviceUsage::DevicesOpenAndUsedForTracking : DeviceUsage::DevicesOpen);
+            _system_lock_presence_detector->reset();
+        } else {
+            opening_deferred = true;
+        }
     }
 
     if (!n.any_main_camera_data_consumer_enabled()) {
@@ -313,10 +326,14 @@ bool BackendManager::_attempt_update_data_feed_setup_for_requested_consumers(con
     if (n.any_calibration_enabled()) {
         const bool single_changed = n.single_point_calibration_enabled() != p.single_point_calibration_enabled();
         if ((!p.any_calibration_enabled() || single_changed) && ret) {
-            const CalibrationNPointMode calibration_mode = n.single_point_calibration_enabled()
-                                                               ? CalibrationNPointMode::OnePoint
-                                                               : DEFAULT_MULTIPOINT_CALIBRATION_MODE;
-            ret = _tracking_manager->start_or_reset_calibration(calibration_mode);
+            if (may_open) {
+                const CalibrationNPointMode calibration_mode = n.single_point_calibration_enabled()
+                                                                   ? CalibrationNPointMode::OnePoint
+                                                                   : DEFAULT_MULTIPOINT_CALIBRATION_MODE;
+                ret = _tracking_manager->start_or_reset_calibration(calibration_mode);
+            } else {
+                opening_deferred = true;
+            }
         }
     } else if (p.any_calibration_enabled()) {
         _tracking_manager->stop_calibration();
@@ -328,9 +345,20 @@ bool BackendManager::_attempt_update_data_feed_setup_for_requested_consumers(con
                      ret);
     }
     if (!p.video_preview_feed_enabled() && n.video_preview_feed_enabled()) {
-        ret = _connection_manager->start_independent_device();
-        Logger::logd("BackendManager._attempt_update_data_feed_setup_for_requested_consumers: started independent device",
-                     ret);
+        if (may_open) {
+            ret = _connection_manager->start_independent_device();
+            Logger::logd("BackendManager._attempt_update_data_feed_setup_for_requested_consumers: started independent "
+                         "device",
+                         ret);
+        } else {
+            opening_deferred = true;
+        }
+    }
+    if (opening_deferred) {
+        Logger::logd("BackendManager._attempt_update_data_feed_setup_for_requested_consumers: the session is locked, "
+                     "the request waits for the unlock");
+        if (!_set_up_before_requests_while_locked)
+            _set_up_before_requests_while_locked = p;
     }
     return ret;
 }
@@ -1009,6 +1037,7 @@ void BackendManager::_onTrackingPowerModeChanged(TrackingPowerMode power_mode)
 void BackendManager::_onSystemLock()
 {
     std::lock_guard held(_lock);
+    _session_locked = true;
     if (_data_consumers_manager.any_main_camera_data_consumer_enabled()) {
         Logger::logd("BackendManager._onSystemLock: going to stop working devices");
         _connection_manager->stop_working_devices();
@@ -1027,11 +1056,17 @@ void BackendManager::_onSystemLock()
 
 void BackendManager::_onSystemUnlock()
 {
-    std::lock_guard held(_lock);
+    Held held(_lock);
+    _session_locked = false;
+    // What the lock stopped and is still wanted starts again; what was asked meanwhile is set up from there.
+    const std::optional<BackendDataFeedManager> set_up
+        = std::exchange(_set_up_before_requests_while_locked, std::nullopt);
+    const BackendDataFeedManager& running_at_lock = set_up ? *set_up : _data_consumers_manager;
     connect(_virtual_camera_active_readers_polling, &QTimer::timeout, this,
             &BackendManager::_virtualCameraActiveReadersPolling, Qt::UniqueConnection);
     _virtual_camera_active_readers_polling_timeout_connected = true;
-    if (_data_consumers_manager.consumer_enabled(BackendDataConsumer::VideoPreviewFeed)) {
+    if (running_at_lock.consumer_enabled(BackendDataConsumer::VideoPreviewFeed)
+        && _data_consumers_manager.consumer_enabled(BackendDataConsumer::VideoPreviewFeed)) {
         Logger::logd("BackendManager._onSystemUnlock: going to start independent device");
         if (!_connection_manager->start_independent_device())
             Logger::logd("BackendManager._onSystemUnlock: the independent device did not start again");
@@ -1040,11 +1075,14 @@ void BackendManager::_onSystemUnlock()
         Logger::logd("BackendManager._onSystemUnlock: going to reset presence detector");
         _system_lock_presence_detector->reset();
     }
-    if (_data_consumers_manager.any_main_camera_data_consumer_enabled()) {
+    if (running_at_lock.any_main_camera_data_consumer_enabled()
+        && _data_consumers_manager.any_main_camera_data_consumer_enabled()) {
         Logger::logd("BackendManager._onSystemUnlock: going to start working devices");
         if (!_connection_manager->start_working_devices())
             _onDeviceUsageChanged(DeviceUsage::DevicesClosedAfterWorkingDevicesStartFailure);
     }
+    if (set_up && !_attempt_update_data_feed_setup_for_requested_consumers(held, *set_up, _data_consumers_manager))
+        Logger::logd("BackendManager._onSystemUnlock: what was asked while locked did not all start");
     emit SystemUnlock();
 }
 

@@ -217,6 +217,10 @@ private:
     std::mutex _lock;   // serialises device and consumer operations; never taken on frame or result paths
     BackendDataFeedManager _data_consumers_manager;
     bool _drivers_initialized = false;
+    // Between the session's lock and unlock events nothing opens; requests meanwhile are kept, and the consumers as
+    // set up before the first of them tell the unlock what to open. Both under _lock.
+    bool _session_locked = false;
+    std::optional<BackendDataFeedManager> _set_up_before_requests_while_locked;
     // Read on driver and engine threads while terminate may drop them: readers take a local copy.
     SharedSlot<VirtualCameraPort> _virtual_camera;
     std::atomic<std::int64_t> _virtual_camera_last_update_time{NO_VIRTUAL_CAMERA_UPDATE_YET};   // steady ns

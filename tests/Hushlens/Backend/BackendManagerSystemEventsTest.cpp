@@ -82,6 +82,41 @@ TEST_F(BackendManagerSystemEventsTest, NothingRunningMeansNothingToStopOrStart)
     EXPECT_THAT(calls(), ElementsAre("signal.SystemLock", "signal.SystemUnlock"));
 }
 
+// The toggle-tracker hotkey at the lock screen, or a preview asked meanwhile, opens nothing until the unlock.
+TEST_F(BackendManagerSystemEventsTest, ARequestWhileLockedWaitsForTheUnlock)
+{
+    make_active();
+    record_session_signals();
+    lock();
+    fakes->log.clear();
+    EXPECT_TRUE(manager->set_tracker_active_for_features_usage(true));
+    EXPECT_TRUE(manager->request_data_for_consumer(C::VideoPreviewFeed, true));
+    EXPECT_TRUE(manager->is_tracker_active_for_features_usage());
+    EXPECT_THAT(calls_of({"cm.start", "tm.initialize_tracking", "usage."}), ::testing::IsEmpty());
+    fakes->log.clear();
+    unlock();
+    EXPECT_THAT(calls_of({"cm.start", "tm.initialize_tracking", "usage.", "signal."}),
+                ElementsAre("cm.start_working_devices", "usage.DevicesOpen", "tm.initialize_tracking(camera)",
+                            "usage.DevicesOpenAndUsedForTracking", "cm.start_independent_device",
+                            "signal.SystemUnlock"));
+}
+
+// What ran at the lock starts again once, and what was added meanwhile is set up on top of it.
+TEST_F(BackendManagerSystemEventsTest, TrackingAskedWhileLockedBesideARunningFeedStartsTheCameraOnce)
+{
+    make_active();
+    request(C::VirtualCameraFeed);
+    lock();
+    request(C::Zevarez);
+    EXPECT_EQ(fakes->log.count("tm.initialize_tracking(camera)"), 0u);
+    fakes->log.clear();
+    unlock();
+    EXPECT_EQ(fakes->log.count("cm.start_working_devices"), 1u);
+    EXPECT_EQ(fakes->log.count("tm.initialize_tracking(camera)"), 1u);
+    unlock();   // a second unlock has nothing left to set up
+    EXPECT_EQ(fakes->log.count("tm.initialize_tracking(camera)"), 1u);
+}
+
 TEST_F(BackendManagerSystemEventsTest, AFailedRestartOnUnlockIsReported)
 {
     LogCapture capture;

@@ -6,13 +6,17 @@
 namespace orvel_test {
 namespace {
 
-// Calibrate and EndCalibration: the tray's calibration, and its Esc.
-enum class SessionEvent { Sleep, Wake, Lock, Unlock, Calibrate, EndCalibration };
+// Calibrate and EndCalibration: the tray's calibration, and its Esc; TrackerHotkey: the toggle-tracker hotkey.
+enum class SessionEvent { Sleep, Wake, Lock, Unlock, Calibrate, EndCalibration, TrackerHotkey };
+
+// The camera's starts during the step (ConnectionManager's own line), where the row names them.
+const std::string CAMERA_START = "ConnectionManager: Going to start working devices";
 
 struct SessionStep {
     SessionEvent event;
     bool tracker_on_after;
     bool drivers_paused_after;
+    std::optional<int> camera_starts = std::nullopt;
 };
 
 struct SessionSequenceCase {
@@ -33,6 +37,14 @@ protected:
         if (event == SessionEvent::EndCalibration) {
             window->_onUserClickedEscKeyOnCalibration();
             return process_until([&] { return window->_multiple_point_calibration_dialog == nullptr; });
+        }
+        if (event == SessionEvent::TrackerHotkey) {
+            const bool was_on = window->_trayMenu()->isTrackerChecked();
+            emit window->_toggleTrackerHotkeyPressed();   // as the hotkey's callback does, from the input thread
+            return process_until([&] {
+                return window->_trayMenu()->isTrackerChecked() != was_on
+                    && window->_backend_manager->is_tracker_active_for_features_usage() != was_on;
+            });
         }
         static const std::map<SessionEvent, std::string> slot_done = {
             { SessionEvent::Sleep, "MainWindow._onSystemSuspended: done" },
@@ -65,9 +77,13 @@ TEST_P(SessionSequenceTest, TheTrackerFollowsTheSequence)
 
     int index = 0;
     for (const SessionStep& step : GetParam().steps) {
+        const int camera_starts_before = log.count(CAMERA_START);
         ASSERT_TRUE(deliver(step.event)) << "step " << index;
         EXPECT_EQ(window->_trayMenu()->isTrackerChecked(), step.tracker_on_after) << "step " << index;
         EXPECT_EQ(window->_backend_manager->are_drivers_paused(), step.drivers_paused_after) << "step " << index;
+        if (step.camera_starts) {
+            EXPECT_EQ(log.count(CAMERA_START) - camera_starts_before, *step.camera_starts) << "step " << index;
+        }
         ++index;
     }
     EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
@@ -82,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Sequences, SessionSequenceTest,
             { { SessionEvent::Lock, true, false }, { SessionEvent::Sleep, false, true },
                 { SessionEvent::Wake, false, false }, { SessionEvent::Unlock, true, false } } },
         SessionSequenceCase { "LockUnlock", { { SessionEvent::Lock, true, false }, { SessionEvent::Unlock, true, false } } },
+        // Pressed at the lock screen: the switch follows, the camera stays shut until the unlock opens it once.
+        SessionSequenceCase { "LockTrackerHotkeyUnlock",
+            { { SessionEvent::Lock, true, false, 0 }, { SessionEvent::TrackerHotkey, false, false, 0 },
+                { SessionEvent::TrackerHotkey, true, false, 0 }, { SessionEvent::Unlock, true, false, 1 } } },
         SessionSequenceCase { "TwoSleeps",
             { { SessionEvent::Sleep, false, true }, { SessionEvent::Sleep, false, true },
                 { SessionEvent::Wake, true, false } } },
