@@ -1,7 +1,9 @@
-// Session lock and sleep: the backend has already reacted when these run; the window pauses the drivers around a
-// sleep, switches tracking off meanwhile and gives it back on the wake, or on the unlock when it woke locked.
+// Session lock and sleep: the backend has already reacted when these run; the window holds the hotkeys back while
+// locked, pauses the drivers around a sleep, switches tracking off meanwhile and gives it back on the wake, or on the
+// unlock when it woke locked.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
@@ -10,12 +12,17 @@ void MainWindow::_onSystemLock()
 {
     // The backend manager stopped its devices before it told us.
     Logger::logd("MainWindow._onSystemLock: start");
+    // The lock screen is no desktop of the user's: no hotkey fires there.
+    if (_hotkeys_manager)
+        _hotkeys_manager->block_hotkeys_callbacks_while_session_locked(true);
     Logger::logd("MainWindow._onSystemLock: done");
 }
 
 void MainWindow::_onSystemUnlock()
 {
     Logger::logd("MainWindow._onSystemUnlock: start");
+    if (_hotkeys_manager)
+        _hotkeys_manager->block_hotkeys_callbacks_while_session_locked(false);
     _restoreStashedTrackerActiveState();
     Logger::logd("MainWindow._onSystemUnlock: done");
 }

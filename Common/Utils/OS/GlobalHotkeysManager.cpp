@@ -348,6 +348,12 @@ void GlobalHotkeysManager::block_all_hotkeys_callbacks(bool block)
     _callbacks_blocked = block;
 }
 
+void GlobalHotkeysManager::block_hotkeys_callbacks_while_session_locked(bool locked)
+{
+    std::lock_guard held(_lock);
+    _callbacks_blocked_by_session_lock = locked;
+}
+
 bool GlobalHotkeysManager::is_hotkey_specification_registered_by_an_external_application(const HotkeySpecification&) const
 {
     // Neither X11 nor the input devices tell which other program grabbed a key.
@@ -392,6 +398,12 @@ bool GlobalHotkeysManager::callbacks_blocked() const
     return _callbacks_blocked;
 }
 
+bool GlobalHotkeysManager::callbacks_blocked_by_session_lock() const
+{
+    std::lock_guard held(_lock);
+    return _callbacks_blocked_by_session_lock;
+}
+
 bool GlobalHotkeysManager::is_stopped() const
 {
     std::lock_guard held(_lock);
@@ -409,7 +421,7 @@ void GlobalHotkeysManager::_on_hotkey_detector_event(int hotkey_detection_id, bo
         std::lock_guard held(_lock);
         if (!_action_id_to_pressed_callback.contains(action_id) && !_action_id_to_released_callback.contains(action_id))
             return;
-        if (_callbacks_blocked)
+        if (_callbacks_blocked || _callbacks_blocked_by_session_lock)
             return;
         std::set<int>& pressed_ids = _action_id_to_pressed_hotkey_detection_ids[action_id];
         if (const auto found = _action_id_to_pressed_callback.find(action_id); found != _action_id_to_pressed_callback.end())

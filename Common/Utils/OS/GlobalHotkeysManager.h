@@ -150,6 +150,9 @@ public:
     bool unregister_hotkey_bindings(int action_id);
     void clear();
     void block_all_hotkeys_callbacks(bool block);
+    // A locked session's screen is not the user's desktop: no hotkey fires there. A block of its own, which
+    // block_all_hotkeys_callbacks neither sets nor lifts.
+    void block_hotkeys_callbacks_while_session_locked(bool locked);
     // No other program's hotkeys are known here.
     bool is_hotkey_specification_registered_by_an_external_application(const corvane::input::HotkeySpecification& spec) const;
     // Removes the key forwarder and stops the detector; may come twice.
@@ -158,7 +161,8 @@ public:
     // What is registered now, for the settings pages and tests.
     std::vector<int> registered_action_ids() const;
     std::vector<corvane::input::HotkeySpecification> hotkey_specifications_of_action(int action_id) const;
-    bool callbacks_blocked() const;
+    bool callbacks_blocked() const;   // by block_all_hotkeys_callbacks
+    bool callbacks_blocked_by_session_lock() const;
     bool is_stopped() const;
 
     // Capture: the next input of any device goes to the callback, once, on the GUI thread. A new requester ends the
@@ -245,12 +249,13 @@ private:
     void _start_debounced_releases(const std::vector<int>& action_ids);
 
     std::unique_ptr<corvane::input::HotkeysDetector> _hotkeys_detector;
-    mutable std::mutex _lock;   // guards the tables, the block flag and the capture state below
+    mutable std::mutex _lock;   // guards the tables, the block flags and the capture state below
     std::map<int, Callback> _action_id_to_pressed_callback;
     std::map<int, Callback> _action_id_to_released_callback;   // every registered action; empty when none given
     std::map<int, std::set<int>> _action_id_to_pressed_hotkey_detection_ids;
     std::unordered_map<corvane::input::HotkeySpecification, int> _hotkey_spec_to_hotkey_detection_id;
     bool _callbacks_blocked = false;
+    bool _callbacks_blocked_by_session_lock = false;
     std::set<int> _action_ids_with_debounced_release_armed;
     // The released callback of an action unregistered while its release was owed, for when no other is registered.
     std::map<int, Callback> _action_id_to_owed_released_callback;

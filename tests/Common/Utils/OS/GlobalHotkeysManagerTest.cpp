@@ -350,6 +350,53 @@ TEST_F(GlobalHotkeysManagerDispatchTest, EventsWhileBlockedChangeNothing)
     EXPECT_TRUE(manager()._is_release_armed(7));
 }
 
+// The quick setup's block and the session lock's block are two reasons: each is lifted on its own.
+enum class BlockChange { SessionLocked, SessionUnlocked, QuickSetupBlocks, QuickSetupUnblocks };
+
+struct TwoBlocksCase {
+    const char* name;
+    std::vector<BlockChange> changes;
+    bool quick_setup_blocked;
+    bool session_lock_blocked;
+    int pressed;
+};
+void PrintTo(const TwoBlocksCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class GlobalHotkeysManagerTwoBlocksTest : public HotkeysManagerFixture,
+                                          public ::testing::WithParamInterface<TwoBlocksCase> {};
+
+TEST_P(GlobalHotkeysManagerTwoBlocksTest, AHotkeyFiresOnlyWithBothBlocksLifted)
+{
+    const TwoBlocksCase& row = GetParam();
+    ActionProbe probe;
+    manager().register_hotkeys_for_hotkey_action(7, {KEY_A}, probe.on_pressed(), probe.on_released());
+    for (const BlockChange change : row.changes) {
+        switch (change) {
+        case BlockChange::SessionLocked: manager().block_hotkeys_callbacks_while_session_locked(true); break;
+        case BlockChange::SessionUnlocked: manager().block_hotkeys_callbacks_while_session_locked(false); break;
+        case BlockChange::QuickSetupBlocks: manager().block_all_hotkeys_callbacks(true); break;
+        case BlockChange::QuickSetupUnblocks: manager().block_all_hotkeys_callbacks(false); break;
+        }
+    }
+    EXPECT_EQ(manager().callbacks_blocked(), row.quick_setup_blocked);
+    EXPECT_EQ(manager().callbacks_blocked_by_session_lock(), row.session_lock_blocked);
+    manager()._on_hotkey_detector_event(21, true);
+    EXPECT_EQ(probe.pressed, row.pressed);
+}
+
+using B = BlockChange;
+INSTANTIATE_TEST_SUITE_P(Cases, GlobalHotkeysManagerTwoBlocksTest, ::testing::Values(
+    TwoBlocksCase{"Locked", {B::SessionLocked}, false, true, 0},
+    TwoBlocksCase{"LockedThenTheQuickSetupUnblocks", {B::SessionLocked, B::QuickSetupBlocks, B::QuickSetupUnblocks},
+                  false, true, 0},
+    TwoBlocksCase{"UnlockedWhileTheQuickSetupBlocks", {B::QuickSetupBlocks, B::SessionLocked, B::SessionUnlocked},
+                  true, false, 0},
+    TwoBlocksCase{"BothLifted", {B::SessionLocked, B::QuickSetupBlocks, B::SessionUnlocked, B::QuickSetupUnblocks},
+                  false, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GlobalHotkeysManagerDispatchTest, ReleaseArmedBeforeBlockingStillCompletes)
 {
     ActionProbe probe;

@@ -1,4 +1,5 @@
 // Session lock, sleep and wake: the drivers-paused marker and the saved tracker states.
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/os_session_event_test_source.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
@@ -192,6 +193,19 @@ TEST_F(HardwareMainWindowTest, SleepThenCalibrationThenWakeThenCloseGivesTheTrac
     window->_onUserClickedEscKeyOnCalibration();
     EXPECT_TRUE(window->_trayMenu()->isTrackerChecked());
     EXPECT_TRUE(window->_stashed_tracker_active_state.empty());
+    window->_trayMenu()->hide();
+}
+
+// Two reasons to hold the hotkeys back: the quick setup's unblock must not lift the lock's.
+TEST_F(HardwareMainWindowTest, TheLockHoldsTheHotkeysBackUntilTheUnlock)
+{
+    configure_camera_and_screen();
+    make_hardware_window();
+    window->_onSystemLock();
+    window->_onQuickSetupEnableHotkeysRequested(true);
+    EXPECT_TRUE(window->_hotkeys_manager->callbacks_blocked_by_session_lock());
+    window->_onSystemUnlock();
+    EXPECT_FALSE(window->_hotkeys_manager->callbacks_blocked_by_session_lock());
     window->_trayMenu()->hide();
 }
 
