@@ -421,7 +421,9 @@ void GlobalHotkeysManager::_on_hotkey_detector_event(int hotkey_detection_id, bo
         std::lock_guard held(_lock);
         if (!_action_id_to_pressed_callback.contains(action_id) && !_action_id_to_released_callback.contains(action_id))
             return;
-        if (_callbacks_blocked || _callbacks_blocked_by_session_lock)
+        // A release behind the lock of a binding pressed before it still ends its hold: the lock lasts, and a hold
+        // action left on would still be on after it.
+        if (_callbacks_blocked || (_callbacks_blocked_by_session_lock && pressed))
             return;
         std::set<int>& pressed_ids = _action_id_to_pressed_hotkey_detection_ids[action_id];
         if (const auto found = _action_id_to_pressed_callback.find(action_id); found != _action_id_to_pressed_callback.end())

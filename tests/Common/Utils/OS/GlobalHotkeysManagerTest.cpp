@@ -397,6 +397,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, GlobalHotkeysManagerTwoBlocksTest, ::testing::Va
                   false, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HotkeysManagerFixture, ABindingHeldWhenTheSessionLocksEndsItsHoldBehindTheLock)
+{
+    ActionProbe probe;
+    manager().register_hotkeys_for_hotkey_action(7, {KEY_A}, probe.on_pressed(), probe.on_released());
+    manager()._on_hotkey_detector_event(21, true);
+    manager().block_hotkeys_callbacks_while_session_locked(true);
+    manager()._on_hotkey_detector_event(21, true);   // a repeat behind the lock starts nothing
+    manager()._on_hotkey_detector_event(21, false);
+    EXPECT_TRUE(manager()._pressed_detection_ids(7).empty());
+    EXPECT_TRUE(manager()._is_release_armed(7));
+    manager()._on_hotkey_detector_event(21, true);   // a new press behind the lock is ignored
+    EXPECT_EQ(probe.pressed, 1);
+    EXPECT_TRUE(manager()._pressed_detection_ids(7).empty());
+}
+
 TEST_F(GlobalHotkeysManagerDispatchTest, ReleaseArmedBeforeBlockingStillCompletes)
 {
     ActionProbe probe;
