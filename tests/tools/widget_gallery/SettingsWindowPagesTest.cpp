@@ -28,7 +28,9 @@ TEST_P(SettingsWindowPagesTest, ShowTheWindowUneditedOnItsTab)
     options.environment["XDG_CONFIG_HOME"] = (scratch / "config").string();
     options.environment["XDG_DATA_HOME"] = (scratch / "data").string();
     options.timeout = std::chrono::seconds(30);
-    const auto result = orvel_test::run_child(WIDGET_GALLERY, {"--page", GetParam().page, "--grab", file}, options);
+    // Placed by hand: the page's own size, whatever the screen (the offscreen one is smaller).
+    const auto result =
+        orvel_test::run_child(WIDGET_GALLERY, {"--page", GetParam().page, "--pos", "0,0", "--grab", file}, options);
     ASSERT_FALSE(result.timed_out) << "the page did not grab: a question nobody answers?";
     ASSERT_EQ(result.exit_code, 0) << result.err;
 

@@ -1,7 +1,9 @@
 // The settings dialog's wiring to the main window and the first-run chain around it and the quick setup.
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
@@ -194,7 +196,9 @@ TEST_F(MainWindowTest, OpeningTheWizardBlocksHotkeysSwitchesOffResetsAndHidesThe
     EXPECT_EQ(window->_quickSetup()->currentStepIndex(), 0);
     EXPECT_FALSE(window->_settingsDialog()->isVisible());
     EXPECT_TRUE(quick_setup_shown());
-    EXPECT_EQ(window->_quickSetup()->size(), QSize(1280, 720));
+    // Its default size, fitted into the screen.
+    EXPECT_EQ(window->_quickSetup()->size(),
+              QSize(1280, 720).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window->_quickSetup()->geometry().center()));
 }
 

@@ -578,8 +578,9 @@ TEST_F(MainWindowTrayClickTest, OpeningTheSettingsDialogHidesTheQuickSetupAndCen
     EXPECT_EQ(log.count("MainWindow._openAndShowSettingsDialog: start"), 1);
     EXPECT_FALSE(quick_setup_shown());
     ASSERT_TRUE(window->_settingsDialog()->isVisible());
-    EXPECT_EQ(window->_settingsDialog()->size(), QSize(1280, 720));
     const QRect area = QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry();
+    EXPECT_EQ(window->_settingsDialog()->size(), QSize(1280, 720).boundedTo(area.size()))
+        << "its default size, fitted into the screen";
     const QPoint off_centre = window->_settingsDialog()->frameGeometry().center() - area.center();
     EXPECT_LE(off_centre.manhattanLength(), 2) << "centred, up to the halves of odd sizes";
 }

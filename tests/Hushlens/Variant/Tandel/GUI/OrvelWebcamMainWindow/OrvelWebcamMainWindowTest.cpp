@@ -14,7 +14,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -807,7 +809,8 @@ TEST_F(OrvelWebcamMainWindowTest, TheFirstActivationGuideHasTheBoxAndATickedClos
     variant->_createAndShowEyeTrackingOverlayFeatureGuidanceDialog(true);
     QPointer<FeatureGuidanceDialog> guide = variant->_eye_tracking_overlay_guidance_dialog;
     ASSERT_FALSE(guide.isNull());
-    EXPECT_EQ(guide->size(), QSize(1280, 790));
+    // Its size, fitted into the screen.
+    EXPECT_EQ(guide->size(), QSize(1280, 790).boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size()));
     EXPECT_FALSE(guide->property("shadowEffectEnabled").toBool());
     ASSERT_NE(guide->_dont_show_again_checkbox, nullptr);
     EXPECT_EQ(guide->_cards_layout->count() >= 2, true);
