@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -24,9 +25,9 @@ namespace {
 
 struct ProbeState {
     std::mutex lock;
-    std::vector<testing::TrackerCreation> creations;
-    std::vector<testing::FrameCall> frame_calls;
-    std::vector<std::string> calls;
+    std::deque<testing::TrackerCreation> creations;   // the newest RECORDS_KEPT
+    std::deque<testing::FrameCall> frame_calls;       // the newest RECORDS_KEPT
+    std::deque<std::string> calls;                    // the newest RECORDS_KEPT
     std::vector<std::weak_ptr<EngineTrackerCore>> cores;
     int contexts = 0;
     bool fail_creation = false;
@@ -45,6 +46,15 @@ ProbeState& _probe()
 {
     static ProbeState state;
     return state;
+}
+
+// The shipped program runs every camera frame through this engine: the records keep only the newest.
+template <typename T>
+void _keep_newest(std::deque<T>& records, T record)
+{
+    records.push_back(std::move(record));
+    if (records.size() > testing::EngineProbe::RECORDS_KEPT)
+        records.pop_front();
 }
 
 std::atomic<bool> _no_op{false};   // read without the probe's lock on every frame
@@ -173,10 +183,11 @@ public:
             scripted = probe.scripted_event;
             refuse_samples = probe.refuse_samples;
             mirrored = probe.mirrored;
-            probe.frame_calls.push_back({point != nullptr ? "process_frame_with_calibration" : "process_frame",
-                                         depth != nullptr, timestamp,
-                                         point != nullptr ? std::optional<CalibrationPoint>(*point) : std::nullopt,
-                                         orientation, rectangle});
+            _keep_newest(probe.frame_calls,
+                         testing::FrameCall{point != nullptr ? "process_frame_with_calibration" : "process_frame",
+                                            depth != nullptr, timestamp,
+                                            point != nullptr ? std::optional<CalibrationPoint>(*point) : std::nullopt,
+                                            orientation, rectangle});
             if (probe.fail_frames)
                 throw std::runtime_error("engine frame processing failed");
         }
@@ -548,7 +559,7 @@ void _record_tuning(const std::string& name)
 {
     auto& probe = _probe();
     std::lock_guard held(probe.lock);
-    probe.calls.push_back(name);
+    _keep_newest(probe.calls, name);
     if (probe.fail_tuning)
         throw std::runtime_error("engine " + name + " failed");
 }
@@ -653,7 +664,7 @@ std::shared_ptr<EngineTrackerCore> _create_core(testing::TrackerCreation creatio
     auto& probe = _probe();
     {
         std::lock_guard held(probe.lock);
-        probe.creations.push_back(creation);
+        _keep_newest(probe.creations, creation);
         if (probe.fail_creation)
             throw std::runtime_error("engine tracker creation failed");
     }
@@ -661,6 +672,7 @@ std::shared_ptr<EngineTrackerCore> _create_core(testing::TrackerCreation creatio
     auto core = std::make_shared<EngineTrackerCore>(creation.kind == "multi", creation.max_num_people,
                                                     creation.screens, camera);
     std::lock_guard held(probe.lock);
+    std::erase_if(probe.cores, [](const std::weak_ptr<EngineTrackerCore>& kept) { return kept.expired(); });
     probe.cores.push_back(core);
     return core;
 }
@@ -710,25 +722,25 @@ void EngineProbe::reset()
 std::vector<TrackerCreation> EngineProbe::creations()
 {
     std::lock_guard held(_probe().lock);
-    return _probe().creations;
+    return {_probe().creations.begin(), _probe().creations.end()};
 }
 
 std::vector<FrameCall> EngineProbe::frame_calls()
 {
     std::lock_guard held(_probe().lock);
-    return _probe().frame_calls;
+    return {_probe().frame_calls.begin(), _probe().frame_calls.end()};
 }
 
 std::vector<std::string> EngineProbe::calls()
 {
     std::lock_guard held(_probe().lock);
-    return _probe().calls;
+    return {_probe().calls.begin(), _probe().calls.end()};
 }
 
 void EngineProbe::record_call(const std::string& name)
 {
     std::lock_guard held(_probe().lock);
-    _probe().calls.push_back(name);
+    _keep_newest(_probe().calls, name);
 }
 
 int EngineProbe::contexts_created()

@@ -184,10 +184,14 @@ struct FrameCall
 class EngineProbe
 {
 public:
+    // Each record keeps the newest only, so that a long run through the engine stays bounded.
+    static constexpr std::size_t RECORDS_KEPT = 1024;
+
     static void reset();
-    static std::vector<TrackerCreation> creations();
-    static std::vector<FrameCall> frame_calls();
-    static std::vector<std::string> calls();   // every other call by name, e.g. "set_power_mode", "load_calibration"
+    static std::vector<TrackerCreation> creations();   // the newest RECORDS_KEPT, oldest first
+    static std::vector<FrameCall> frame_calls();       // the newest RECORDS_KEPT, oldest first
+    // The newest RECORDS_KEPT other calls by name, e.g. "set_power_mode", "load_calibration", oldest first.
+    static std::vector<std::string> calls();
     static void record_call(const std::string& name);
     static int contexts_created();
 

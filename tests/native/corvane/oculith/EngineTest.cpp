@@ -157,6 +157,28 @@ TEST_F(EngineTest, MultiPersonGivesOnePersonPerFace)
 
 // The flow judges a calibration done by its timestamp rising past the one held before, while frame times count from
 // boot or follow a clock that can be set back, and the timestamp is stored across runs.
+// The shipped program runs every camera frame through the engine: its records must not grow for hours.
+TEST_F(EngineTest, RecordsKeepOnlyTheNewestOldestFirst)
+{
+    using corvane::oculith::testing::EngineProbe;
+    auto tracker = single();
+    constexpr std::size_t EXTRA = 5;
+    for (std::size_t i = 0; i < EngineProbe::RECORDS_KEPT + EXTRA; ++i) {
+        tracker->process_frame(frame_with(SyntheticTruth{}), static_cast<double>(i), DataOrientation::NORMAL, {});
+        tracker->set_power_mode(PowerMode::BALANCED);
+    }
+    tracker->set_filtering(Filtering{});
+    tracker->wait_idle();
+    const auto frames = EngineProbe::frame_calls();
+    ASSERT_EQ(frames.size(), EngineProbe::RECORDS_KEPT);
+    EXPECT_EQ(frames.front().timestamp, static_cast<double>(EXTRA));
+    EXPECT_EQ(frames.back().timestamp, static_cast<double>(EngineProbe::RECORDS_KEPT + EXTRA - 1));
+    const auto calls = EngineProbe::calls();
+    ASSERT_EQ(calls.size(), EngineProbe::RECORDS_KEPT);
+    EXPECT_EQ(calls.front(), "set_power_mode");
+    EXPECT_EQ(calls.back(), "set_filtering");
+}
+
 struct CalibrationTimestampCase
 {
     const char* name;
