@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "Common/Utils/OS/LinuxStackCapturer.h"
@@ -135,14 +136,25 @@ void UIWatchdog::start_assuming_called_from_main_qt_thread(QObject* parent)
     _started = true;
     if (!_shared->capturer)
         _shared->capturer = std::make_shared<LinuxStackCapturer>();
-    _timer = new QTimer(parent);
+    // Given to `parent` once the monitor runs: a refused monitor leaves no timer behind.
+    auto timer = std::make_unique<QTimer>();
     std::weak_ptr<Shared> weak = _shared;
-    QObject::connect(_timer, &QTimer::timeout, _timer, [weak] {
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [weak] {
         if (auto shared = weak.lock())
             shared->heartbeat.set();
     });
-    _timer->start(heartbeat_interval_ms(_shared->timeout_sec));
-    std::thread(_monitor, _shared).detach();
+    timer->start(heartbeat_interval_ms(_shared->timeout_sec));
+    try {
+        std::thread(_monitor, _shared).detach();
+    } catch (const std::system_error& error) {
+        // Runs inside the main window's deferred build, which must still finish.
+        _started = false;
+        Logger::logw("UIWatchdog.start: the monitor thread did not start; no UI watchdog runs: "
+                     + std::string(error.what()));
+        return;
+    }
+    timer->setParent(parent);
+    _timer = timer.release();
     Logger::logd("UI watchdog started (timeout=" + py_text::float_repr(_shared->timeout_sec) + "s)");
 }
 

@@ -19,6 +19,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace std::chrono;
@@ -192,6 +193,29 @@ TEST_F(UIWatchdogTest, DefaultStartLogsTimeoutAndBeatsEveryHalfWindow)
         << output();
     watchdog.stop();
     EXPECT_FALSE(timers[0]->isActive());
+    EXPECT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(2000)));
+}
+
+// The start runs inside the main window's deferred build: a refused monitor is said and undone, not thrown.
+TEST_F(UIWatchdogTest, RefusedMonitorIsSaidLeavesNoTimerAndALaterStartRuns)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    UIWatchdog watchdog(0.3, capturer);
+    {
+        orvel_test::RefusedThreads refused(1);
+        EXPECT_NO_THROW(watchdog.start_assuming_called_from_main_qt_thread(&_parent));
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    EXPECT_EQ(count("(WARNING "), 1) << output();
+    EXPECT_EQ(count("no UI watchdog runs"), 1) << output();
+    EXPECT_EQ(count("UI watchdog started"), 0);
+    EXPECT_TRUE(_parent.findChildren<QTimer*>().isEmpty());
+
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+    EXPECT_EQ(count("UI watchdog started"), 1);
+    ASSERT_EQ(_parent.findChildren<QTimer*>().size(), 1);
+    EXPECT_TRUE(_parent.findChildren<QTimer*>()[0]->isActive());
+    watchdog.stop();
     EXPECT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(2000)));
 }
 
