@@ -182,8 +182,7 @@ bool TrackingManager::initialize_tracking(const DeviceDescription& device,
 {
     AtScopeEnd report([this] { _report_pending_connection_loss(); });
     Held held(_lock);
-    _initialize_tracking_nolock(device, screens_config, _preferred_accelerator_info, false, held);
-    return true;
+    return _initialize_tracking_nolock(device, screens_config, _preferred_accelerator_info, false, held);
 }
 
 bool TrackingManager::_are_oculithscreens_different(const OculithScreenConfig& s1, const OculithScreenConfig& s2)
@@ -296,16 +295,16 @@ bool TrackingManager::_requires_initialization(const DeviceDescription& device, 
     return timestamps_have_been_reset;
 }
 
-void TrackingManager::_initialize_tracking_nolock(
+bool TrackingManager::_initialize_tracking_nolock(
     const DeviceDescription& device, const std::shared_ptr<const ScreenInfos>& screens_config,
     const std::optional<PreferredAcceleratorInfo>& tracking_preferred_accelerator_info,
     bool timestamps_have_been_reset, const Held& held)
 {
     if (!screens_config)
-        return;
+        return true;
     if (!_requires_initialization(device, *screens_config, tracking_preferred_accelerator_info,
                                   timestamps_have_been_reset, held))
-        return;
+        return true;
     // The caller's device may be our own stored copy, which the steps below replace.
     const DeviceDescription new_device = device;
     _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::TrackerReplacement, held);
@@ -368,9 +367,16 @@ void TrackingManager::_initialize_tracking_nolock(
 
     if (_current_camera_params)
         _stop_network_tracker_keep_connection_alive_thread_no_lock(held);
-    if (_network_tracker_current_device_config)
-        _start_network_tracker_keep_connection_alive_thread_no_lock(held);
+    if (_network_tracker_current_device_config && !_start_network_tracker_keep_connection_alive_thread_no_lock(held)) {
+        // Without its keep-alive a phone that drops is never reopened: no tracker, as after a failed creation.
+        tracker->disconnect_network_tracker();
+        _oculith_tracker.store(nullptr);
+        _stored_configuration_has_no_tracker = true;
+        _last_failed_creation_sec = _clock();
+        return false;
+    }
     Logger::logd("TrackingManager: Calibration file verified");
+    return true;
 }
 
 void TrackingManager::_load_stored_calibration_no_lock(OculithTracker& tracker, const Held& /*held*/)
@@ -676,20 +682,34 @@ void TrackingManager::_run_calibration_for_external_network_tracker_if_needed_af
     const auto tracker = _oculith_tracker.load();
     if (!tracker || !tracker->is_external_network_tracker())
         return;
-    std::lock_guard held(_calibrate_point_thread_lock);
-    if (_network_tracker_calibrate_point_thread.joinable())
-        _network_tracker_calibrate_point_thread.join();
-    const auto active_calibration_point = _calibration_flow_controller._get_active_calibration_data_point();
-    if (!active_calibration_point)
-        return;
-    if (active_calibration_point->calibration_point_state() != CalibrationPointState::UserConfirmed)
-        return;
-    if (tracker->is_network_tracker_connected() && !_calibration_link_was_replaced(*tracker)) {
-        _network_tracker_calibrate_point_thread =
-            std::thread([this] { _exec_external_network_tracker_calibration_for_a_user_confirmed_point(); });
-        _name_thread(_network_tracker_calibrate_point_thread, "orvel-nt-calib");
-    } else
-        _calibration_flow_controller.invalidate(CalibrationFailureReason::CameraDisconnected);
+    std::string refusal;
+    {
+        std::lock_guard held(_calibrate_point_thread_lock);
+        if (_network_tracker_calibrate_point_thread.joinable())
+            _network_tracker_calibrate_point_thread.join();
+        const auto active_calibration_point = _calibration_flow_controller._get_active_calibration_data_point();
+        if (!active_calibration_point)
+            return;
+        if (active_calibration_point->calibration_point_state() != CalibrationPointState::UserConfirmed)
+            return;
+        if (!tracker->is_network_tracker_connected() || _calibration_link_was_replaced(*tracker)) {
+            _calibration_flow_controller.invalidate(CalibrationFailureReason::CameraDisconnected);
+            return;
+        }
+        try {
+            _network_tracker_calibrate_point_thread =
+                std::thread([this] { _exec_external_network_tracker_calibration_for_a_user_confirmed_point(); });
+            _name_thread(_network_tracker_calibrate_point_thread, "orvel-nt-calib");
+            return;
+        } catch (const std::system_error& error) {
+            refusal = error.what();
+        }
+    }
+    // Reached from the GUI's confirmation: the point's samples never reach the phone, so the run ends as if the
+    // link were down.
+    Logger::logw("TrackingManager: the phone calibration point thread did not start; the calibration ends failed: "
+                 + refusal);
+    _calibration_flow_controller.invalidate(CalibrationFailureReason::CameraDisconnected);
 }
 
 void TrackingManager::_exec_external_network_tracker_calibration_for_a_user_confirmed_point()
@@ -876,17 +896,26 @@ struct TrackingManager::KeepAliveEnd
     bool ended = false;
 };
 
-void TrackingManager::_start_network_tracker_keep_connection_alive_thread_no_lock(const Held& /*held*/)
+bool TrackingManager::_start_network_tracker_keep_connection_alive_thread_no_lock(const Held& /*held*/)
 {
     if (_network_tracker_keep_connection_thread.joinable())
-        return;   // never a second keep-alive thread
+        return true;   // never a second keep-alive thread
     _keep_alive_end = std::make_shared<KeepAliveEnd>();
-    _network_tracker_keep_connection_thread =
-        std::jthread([this, end = _keep_alive_end](std::stop_token stop_token) {
-            _exec_keep_network_tracker_connection_alive(stop_token);
-            end->finish();   // `this` may be gone by now: only the thread's own state is used
-        });
+    try {
+        _network_tracker_keep_connection_thread =
+            std::jthread([this, end = _keep_alive_end](std::stop_token stop_token) {
+                _exec_keep_network_tracker_connection_alive(stop_token);
+                end->finish();   // `this` may be gone by now: only the thread's own state is used
+            });
+    } catch (const std::system_error& error) {
+        _keep_alive_end.reset();
+        Logger::logw("TrackingManager: the phone's keep-alive thread did not start; tracking with the phone does not "
+                     "start (a dropped link would never be reopened): "
+                     + std::string(error.what()));
+        return false;
+    }
     pthread_setname_np(_network_tracker_keep_connection_thread.native_handle(), "orvel-keepalive");
+    return true;
 }
 
 void TrackingManager::_stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held)

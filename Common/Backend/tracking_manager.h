@@ -76,7 +76,8 @@ public:
     TrackingManager(const TrackingManager&) = delete;
     TrackingManager& operator=(const TrackingManager&) = delete;
 
-    // True unless an engine error is thrown; a new engine tracker is built only when something changed.
+    // True unless an engine error is thrown or the phone's keep-alive thread is refused (logged; the next start
+    // tries again); a new engine tracker is built only when something changed.
     bool initialize_tracking(const DeviceDescription& device, std::shared_ptr<const ScreenInfos> screens_config);
     void stop();
 
@@ -133,7 +134,8 @@ private:
 
     enum class FlushOccasion { SaveRequest, TrackerReplacement, Stop };
 
-    void _initialize_tracking_nolock(const DeviceDescription& device,
+    // False when the start failed without a throw (logged): no tracker is kept and the next start tries again.
+    bool _initialize_tracking_nolock(const DeviceDescription& device,
                                      const std::shared_ptr<const ScreenInfos>& screens_config,
                                      const std::optional<PreferredAcceleratorInfo>& tracking_preferred_accelerator_info,
                                      bool timestamps_have_been_reset, const Held& held);
@@ -150,7 +152,7 @@ private:
     bool _run_that_changed_the_engine_ended_unsuccessfully_no_lock(const Held& held);
     // The run gave samples to a phone link since replaced: the new session has none of them, so the run can only end.
     bool _calibration_link_was_replaced(const OculithTracker& tracker) const;
-    void _start_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
+    bool _start_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);   // false: refused, logged
     void _stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _join_keep_alive_thread_bounded_no_lock(const Held& held);
     void _exec_keep_network_tracker_connection_alive(std::stop_token stop_token);

@@ -21,6 +21,7 @@
 #include "tests/Corvane/Core/engine_utils/EngineTestSupport.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace engine_test;
@@ -1198,6 +1199,64 @@ TEST_P(TrackingManagerCalibrationLinkLossTest, AConfirmationWithTheLinkDownFails
 INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerCalibrationLinkLossTest, ::testing::Values(
     CalibrationLinkLossCase{"LinkDownAtConfirmation", 0, false},
     CalibrationLinkLossCase{"LinkBrokenAndReopenedBetweenPoints", 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A thread the system refuses is said once and ends in a state the callers know: a confirmation fails as with
+// the link down, and a phone start fails as a failed start does, leaving no tracker without its keep-alive.
+struct RefusedThreadCase {
+    const char* name;
+    bool at_confirmation;   // else at the phone start
+    const char* warning;
+};
+class TrackingManagerRefusedThreadTest : public TrackingManagerTest,
+                                         public ::testing::WithParamInterface<RefusedThreadCase> {};
+
+TEST_P(TrackingManagerRefusedThreadTest, IsSaidOnceAndEndsAsTheCallersExpect)
+{
+    auto& m = make();
+    bool started = false;
+    if (GetParam().at_confirmation) {
+        ASSERT_TRUE(m.initialize_tracking(phone_device(), two_screens()));
+        ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::OnePoint));
+        m.attempt_advance_calibration();   // shows the point
+    } else {
+        phones::SimulatedPhones::remove_phone(PHONE);   // away at the start: only the keep-alive would reopen it
+    }
+    {
+        orvel_test::RefusedThreads refused(1);
+        if (GetParam().at_confirmation)
+            EXPECT_NO_THROW(m.attempt_advance_calibration());
+        else
+            EXPECT_NO_THROW(started = m.initialize_tracking(phone_device(), two_screens()));
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    Peer::join_worker(m);
+    EXPECT_EQ(log.count_containing("WARNING "), 1u);
+    EXPECT_EQ(log.count_containing(GetParam().warning), 1u);
+    if (GetParam().at_confirmation) {
+        EXPECT_EQ(count_of(phones::SimulatedPhones::calls(), "send_calibration_point"), 0);
+        const auto infos = calibrations_snapshot();
+        ASSERT_FALSE(infos.empty());
+        EXPECT_EQ(infos.back().status(), CalibrationStatus::CalibrationFailed);
+        EXPECT_EQ(infos.back().failure_reason(), CalibrationFailureReason::CameraDisconnected);
+        EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 0);
+    } else {
+        EXPECT_FALSE(started);
+        EXPECT_FALSE(m.is_configured_for_network_tracking_and_actively_connected());
+        EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 0), 0);
+        phones::SimulatedPhones::add_phone({PHONE});
+        EXPECT_TRUE(m.initialize_tracking(phone_device(), two_screens()));   // the next start tries again
+        EXPECT_TRUE(m.is_configured_for_network_tracking_and_actively_connected());
+        EXPECT_EQ(threads_named_once_settled("orvel-keepalive", 1), 1);
+    }
+    m.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerRefusedThreadTest, ::testing::Values(
+    RefusedThreadCase{"PointWorkerAtAConfirmation", true,
+                      "WARNING TrackingManager: the phone calibration point thread did not start"},
+    RefusedThreadCase{"KeepAliveAtAPhoneStart", false,
+                      "WARNING TrackingManager: the phone's keep-alive thread did not start"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The phone sends no frames to give the calibration back on: the stop does it.
