@@ -566,7 +566,16 @@ protected:
         QObject::connect(popup_answerer.get(), &QTimer::timeout, [this, answer] {
             for (QuestionPopupDialog* popup :
                 { window->_reconfiguration_menu.data(), window->_custom_opentrack_deregistered_window.data() }) {
-                if (popup != nullptr && popup->isVisible() && answered_popups.insert(popup).second) {
+                if (popup == nullptr)
+                    continue;
+                // A popup shown again, or a new one made where a deleted one was, is a new question.
+                if (!popup->isVisible()) {
+                    answered_popups.erase(popup);
+                    continue;
+                }
+                if (answered_popups.insert(popup).second) {
+                    QObject::connect(popup, &QObject::destroyed, popup_answerer.get(),
+                                     [this, popup] { answered_popups.erase(popup); });
                     popups_shown.push_back(popup->_text_label->text());
                     answer(popup);
                 }
