@@ -28,16 +28,21 @@ struct BlockedCase {
 
 class MainWindowBlockedHomeTest : public ScratchHomeTest, public ::testing::WithParamInterface<BlockedCase> {};
 
+// The program in the home, its standard error in a file the test reads while it runs.
+pid_t _spawn_the_program(const fs::path& home, const fs::path& err_path)
+{
+    return spawn_program("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", ORVEL_PROGRAM, err_path.string()},
+                         {{"HOME", home.string()},
+                          {"QT_QPA_PLATFORM", "offscreen"},
+                          {"OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT}});
+}
+
 TEST_P(MainWindowBlockedHomeTest, OneLineTheProgramRunsAndSigtermEndsItWithStatusZero)
 {
     _scratch.write_file(GetParam().file, "a file where a folder belongs");
     const fs::path user_folder = home() / ".local/share/Orvel Eye Zevarez";
-    // Its standard error in a file the test reads while it runs.
     const fs::path err_path = home() / "stderr.txt";
-    const pid_t pid = spawn_program("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", ORVEL_PROGRAM, err_path.string()},
-                                    {{"HOME", home().string()},
-                                     {"QT_QPA_PLATFORM", "offscreen"},
-                                     {"OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT}});
+    const pid_t pid = _spawn_the_program(home(), err_path);
     ASSERT_GT(pid, 0);
     // The deferred start's line: the event loop runs.
     wait_for_text_of_program(err_path.string(), "TrackingResultServer.start_listening_api_requests", pid);
@@ -92,10 +97,7 @@ TEST_P(MainWindowForeignUserFolderTest, TheStartEndsWithOneLineAndTouchesNothing
     fs::permissions(theirs, fs::perms::all);
     const std::set<std::string> before = _names_in(theirs);
     const fs::path err_path = home() / "stderr.txt";
-    const pid_t pid = spawn_program("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", ORVEL_PROGRAM, err_path.string()},
-                                    {{"HOME", home().string()},
-                                     {"QT_QPA_PLATFORM", "offscreen"},
-                                     {"OCULITH_SDK_ROOT", ORVEL_OCULITH_SDK_ROOT}});
+    const pid_t pid = _spawn_the_program(home(), err_path);
     ASSERT_GT(pid, 0);
     const int status = wait_for_exit(pid, std::chrono::seconds(20));   // a start that runs is ended there
     const std::string err = ScratchFolder::read_file(err_path);
