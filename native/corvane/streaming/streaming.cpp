@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -171,6 +172,34 @@ public:
         oculith::testing::EngineProbe::set_gaze_bias(this->scenario.bias_px[0], this->scenario.bias_px[1]);
         for (const auto& phone : this->scenario.phones)
             network::testing::SimulatedPhones::add_phone(phone);
+        (void)context_thread();   // a refusal here is said, and the next driver start tries again
+    }
+
+    // The context thread, started here if a refusal left none; null, said, while the system refuses it.
+    SerialWorker* context_thread()
+    {
+        std::string refusal;
+        {
+            std::lock_guard held(_context_thread_lock);
+            if (_context_thread)
+                return _context_thread.get();
+            try {
+                _context_thread = std::make_unique<SerialWorker>("streaming-ctx");
+                return _context_thread.get();
+            } catch (const std::system_error& error) {
+                refusal = error.what();
+            }
+        }
+        log_line(logging::LogSeverity::WARN, "SyntheticLayer: the context thread did not start; no camera listing "
+                                             "or hot-plug reaches the listeners: " + refusal);
+        return nullptr;
+    }
+
+    // The context thread if one runs; never starts one.
+    SerialWorker* running_context_thread() const
+    {
+        std::lock_guard held(_context_thread_lock);
+        return _context_thread.get();
     }
 
     void record(const std::string& call, const std::string& subject)
@@ -220,7 +249,10 @@ public:
     // Calls every context listener on the context thread with what `event` makes of them.
     void notify(std::function<void(DevicesConnectionStatusListener&)> event)
     {
-        context_thread.post([self = shared_from_this(), event] {
+        SerialWorker* worker = context_thread();
+        if (worker == nullptr)
+            return;
+        worker->post([self = shared_from_this(), event] {
             std::vector<DevicesConnectionStatusListener*> targets;
             {
                 std::lock_guard held(self->lock);
@@ -233,7 +265,10 @@ public:
 
     void notify_list()
     {
-        context_thread.post([self = shared_from_this()] {
+        SerialWorker* worker = context_thread();
+        if (worker == nullptr)
+            return;
+        worker->post([self = shared_from_this()] {
             std::vector<DevicesConnectionStatusListener*> targets;
             std::vector<DeviceDescriptor> list;
             {
@@ -279,7 +314,12 @@ public:
     std::vector<std::weak_ptr<DeviceImpl>> v4l2_cameras;
     std::map<std::string, std::shared_ptr<DeviceImpl>> stand_ins;   // by guid
     bool realtime = true;
-    SerialWorker context_thread{"streaming-ctx"};
+
+private:
+    mutable std::mutex _context_thread_lock;   // guards _context_thread; held around no call but its start
+    std::unique_ptr<SerialWorker> _context_thread;   // null while the system refuses it; then kept
+
+public:
     std::unique_ptr<V4l2Webcams> v4l2;   // last: its watcher stops first
 };
 
@@ -909,7 +949,8 @@ void Context::unregister_listener(DevicesConnectionStatusListener* listener)
         auto& listeners = _layer->listeners;
         listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
     }
-    _layer->context_thread.wait_idle();   // no call to it is still under way
+    if (SerialWorker* worker = _layer->running_context_thread())
+        worker->wait_idle();   // no call to it is still under way
 }
 
 std::vector<std::string> Context::problems() const
@@ -928,6 +969,10 @@ bool Context::start_driver(Driver driver)
     const auto& drivers = _layer->scenario.drivers;
     if (std::find(drivers.begin(), drivers.end(), driver) == drivers.end())
         return false;
+    // A driver without the context thread would list nothing: it fails, said, and the next start tries again.
+    SerialWorker* const worker = _layer->context_thread();
+    if (worker == nullptr)
+        return false;
     {
         std::lock_guard held(_layer->lock);
         _layer->started.insert(driver);
@@ -937,10 +982,10 @@ bool Context::start_driver(Driver driver)
     switch (_layer->scenario.listing) {
     case Scenario::Listing::DURING_START:
         _layer->notify_list();
-        _layer->context_thread.wait_idle();   // the listing arrives before this call returns
+        worker->wait_idle();   // the listing arrives before this call returns
         break;
     case Scenario::Listing::DELAYED:
-        _layer->context_thread.post_after(std::chrono::milliseconds(_layer->scenario.listing_delay_ms),
+        worker->post_after(std::chrono::milliseconds(_layer->scenario.listing_delay_ms),
                                            [layer = _layer] { layer->notify_list(); });
         break;
     case Scenario::Listing::NEVER:
@@ -1044,7 +1089,16 @@ std::shared_ptr<Device> Context::create_device(const DeviceDescriptor& descripto
         return nullptr;
     if (spec->create == "throw")
         throw std::runtime_error("synthetic device creation failed: " + spec->descriptor.guid);
-    auto device = std::make_shared<SyntheticDevice>(_layer, *spec);
+    std::shared_ptr<SyntheticDevice> device;
+    try {
+        device = std::make_shared<SyntheticDevice>(_layer, *spec);
+    } catch (const std::system_error& error) {
+        // Null, as for a device the layer cannot create: the caller's next creation tries again.
+        log_line(logging::LogSeverity::WARN, "Context.create_device: " + spec->descriptor.guid
+                                                 + ": the device thread did not start; the device is not made: "
+                                                 + error.what());
+        return nullptr;
+    }
     {
         std::lock_guard held(_layer->lock);
         _layer->devices.push_back(device);
@@ -1146,10 +1200,13 @@ void SyntheticCameras::pump(const std::string& guid, int count)
 
 void SyntheticCameras::wait_idle()
 {
-    _layer->context_thread.wait_idle();
+    SerialWorker* const worker = _layer->running_context_thread();
+    if (worker != nullptr)
+        worker->wait_idle();
     for (const auto& device : _layer->live_devices(""))
         device->wait_idle();
-    _layer->context_thread.wait_idle();
+    if (worker != nullptr)
+        worker->wait_idle();
 }
 
 std::vector<CallRecord> SyntheticCameras::calls() const
@@ -1172,7 +1229,9 @@ void SyntheticCameras::stand_in(const std::string& guid, std::shared_ptr<DeviceI
 
 std::vector<std::string> SyntheticCameras::caught_errors() const
 {
-    auto errors = _layer->context_thread.caught_errors();
+    std::vector<std::string> errors;
+    if (const SerialWorker* worker = _layer->running_context_thread())
+        errors = worker->caught_errors();
     for (const auto& device : _layer->live_devices("")) {
         auto more = device->caught_errors();
         errors.insert(errors.end(), more.begin(), more.end());

@@ -137,6 +137,7 @@ public:
     // the layer's log.
     std::vector<std::string> problems() const;
     std::vector<Driver> list_available_drivers() const;
+    // False for a driver the scenario lacks, or while the system refuses the context thread (logged).
     bool start_driver(Driver driver);
     void stop_driver(Driver driver);   // harmless on a stopped or never started driver
     std::vector<DeviceDescriptor> list_devices() const;

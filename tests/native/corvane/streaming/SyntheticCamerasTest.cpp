@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "corvane/oculith/synthetic_truth.h"
+#include "corvane/streaming/logs.h"
 #include "corvane/streaming/scenario.h"
 #include "corvane/streaming/streaming.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -371,6 +373,84 @@ TEST_F(SyntheticCamerasTest, UnplugReportsAndEmptiesFormats)
     }
     context.unregister_listener(&listener);
 }
+
+// A thread the system refuses (at its thread limit) is said once and costs only the call it came in: the context is
+// still made (in the connection manager's construction), a driver start fails, a device is not made, and the next
+// call starts what was refused.
+struct RefusedThreadCase
+{
+    const char* name;
+    int at_creation;       // threads refused while the context is made
+    int at_driver_start;   // ... while the driver starts
+    int at_device;         // ... while the device is made
+    const char* warning;   // in each line a refusal logs
+};
+
+class SyntheticCamerasRefusedThreadTest : public SyntheticCamerasTest,
+                                          public ::testing::WithParamInterface<RefusedThreadCase>
+{
+protected:
+    static std::size_t warnings()
+    {
+        std::size_t count = 0;
+        for (const auto& line : corvane::streaming::testing::logged_lines())
+            count += line.find(GetParam().warning) != std::string::npos ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_P(SyntheticCamerasRefusedThreadTest, IsSaidAndTheNextCallStartsIt)
+{
+    const RefusedThreadCase& row = GetParam();
+    const std::size_t before = warnings();
+    {
+        const orvel_test::RefusedThreads refused(row.at_creation);
+        ASSERT_NO_THROW(context_for("{\"frames\": \"manual\"}"));
+        EXPECT_EQ(refused.refused(), row.at_creation);
+    }
+    RecordingContextListener listener;
+    _context->register_listener(&listener);
+    if (row.at_driver_start > 0) {
+        const orvel_test::RefusedThreads refused(row.at_driver_start);
+        bool started = true;
+        EXPECT_NO_THROW(started = _context->start_driver(Driver::V4L2_WEBCAM));
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(_context->list_devices().empty());   // not started
+    }
+    ASSERT_TRUE(_context->start_driver(Driver::V4L2_WEBCAM));
+    {
+        std::lock_guard held(listener.lock);
+        ASSERT_EQ(listener.lists.size(), 1u);   // the listing arrives once the thread runs
+    }
+    const DeviceDescriptor descriptor = _context->list_devices().at(0);
+    if (row.at_device > 0) {
+        const orvel_test::RefusedThreads refused(row.at_device);
+        std::shared_ptr<Device> lost;
+        EXPECT_NO_THROW(lost = _context->create_device(descriptor));
+        EXPECT_EQ(lost, nullptr);
+        EXPECT_EQ(refused.refused(), row.at_device);
+    }
+    RecordingDeviceListener frames;
+    auto device = _context->create_device(descriptor);
+    ASSERT_NE(device, nullptr);
+    device->register_listener(&frames);
+    ASSERT_TRUE(device->connect());
+    ASSERT_TRUE(device->start());
+    _cameras->pump(WEBCAM, 1);
+    {
+        std::lock_guard held(frames.lock);
+        EXPECT_EQ(frames.indices, std::vector<int>{0});
+    }
+    EXPECT_EQ(warnings() - before, static_cast<std::size_t>(row.at_creation + row.at_driver_start + row.at_device));
+    _context->unregister_listener(&listener);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, SyntheticCamerasRefusedThreadTest, ::testing::Values(
+    RefusedThreadCase{"ContextThreadAtCreation", 1, 0, 0, "SyntheticLayer: the context thread did not start"},
+    RefusedThreadCase{"ContextThreadAtDriverStart", 1, 1, 0, "SyntheticLayer: the context thread did not start"},
+    RefusedThreadCase{"DeviceThread", 0, 0, 1,
+                      "Context.create_device: SYN-WEBCAM-0001: the device thread did not start"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SyntheticCamerasTest, NetworkDeviceListedWhileItsDriverRunsAndNeedsAPhone)
 {
