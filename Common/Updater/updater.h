@@ -292,7 +292,8 @@ protected:
     void _remove_pending_release_notes(const UpdateJson& metadata);
     void _migrate_pending_release_notes_document();
 
-    // Workers. The success callback receives exactly what the function returned (nothing for void).
+    // Workers. The success callback receives exactly what the function returned (nothing for void). Null when the
+    // system refuses the thread: the failure callback then runs from the event loop.
     template <typename Function, typename Success>
     updater::FunctionWorker* _start_worker(Function function, Success success_callback, FailureCallback failure_callback);
 

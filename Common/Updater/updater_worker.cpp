@@ -66,6 +66,27 @@ FunctionWorker* SoftwareUpdateController::_start_worker_any(FunctionWorker::Func
     connect(worker, &FunctionWorker::failed, this, &SoftwareUpdateController::_on_worker_failed, Qt::QueuedConnection);
     connect(worker, &QThread::finished, this, &SoftwareUpdateController::_remove_finished_worker, Qt::QueuedConnection);
     worker->start();
+    // At the process's thread limit start() fails without a signal: the request then fails as a failed worker's
+    // does, through the event loop, so that its operation is no longer marked in progress and the next one runs.
+    if (!worker->isRunning() && !worker->isFinished()) {
+        FailureCallback lost = _worker_failure_callbacks[worker];
+        _remove_worker(worker);
+        const std::string message = "The software updater's worker thread did not start: the system refused it";
+        Logger::logw("SoftwareUpdateController: the worker thread did not start; the update step fails");
+        QMetaObject::invokeMethod(
+            this,
+            [this, lost = std::move(lost), message] {
+                if (_shutdown_requested.load() || !lost)
+                    return;
+                try {
+                    lost(message, SoftwareUpdateFailureKind::GENERAL);
+                } catch (const std::exception& error) {
+                    Logger::loge("Software updater failure handling failed:", _sanitize_error_message(error.what()));
+                }
+            },
+            Qt::QueuedConnection);
+        return nullptr;
+    }
     return worker;
 }
 

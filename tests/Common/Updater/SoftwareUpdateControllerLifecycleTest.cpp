@@ -2,6 +2,7 @@
 
 #include "Hushlens/AppPrepare.h"
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/RefusedThreads.h"
 
 using namespace updater_test;
 namespace fs = std::filesystem;
@@ -75,6 +76,28 @@ TEST_F(LifecycleTest, VoidWorkReachesTheSuccessCallback)
     bool succeeded = false;
     controller._start_worker([] {}, [&] { succeeded = true; }, [](const std::string&, SoftwareUpdateFailureKind) {});
     EXPECT_TRUE(wait_until([&] { return succeeded; }));
+}
+
+// At the process's thread limit the worker's start fails without a signal: the check fails as a failed worker's does,
+// instead of staying in progress for good, and the next check runs.
+TEST_F(LifecycleTest, ARefusedWorkerFailsItsCheckAndTheNextCheckRuns)
+{
+    TestController controller(config());
+    Recorder recorder;
+    recorder.attach(controller);
+    {
+        const orvel_test::RefusedThreads refused;
+        controller.check_now("stable");
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
+    EXPECT_EQ(recorder.checks[1].phase(), SoftwareUpdateOperationPhase::FAILED);
+    EXPECT_NE(recorder.checks[1].error().find("worker thread did not start"), std::string::npos);
+    EXPECT_EQ(log.count("SoftwareUpdateController: the worker thread did not start"), 1) << log.text();
+    controller.check_now("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 4; }));
+    EXPECT_EQ(recorder.checks[2].phase(), SoftwareUpdateOperationPhase::STARTED);
+    EXPECT_EQ(log.count("SoftwareUpdateController: the worker thread did not start"), 1) << log.text();
 }
 
 struct FailureCase {
