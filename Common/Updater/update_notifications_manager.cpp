@@ -294,17 +294,24 @@ bool SoftwareUpdateNotificationManager::_show_linux_notification(const QString& 
         return false;
     }
     waiter->stop_fd = ::eventfd(0, EFD_CLOEXEC);
-    waiter->thread = std::thread([waiter, kind, build_id] {
-        _waitForLinuxNotificationAction(waiter, kind, build_id);
-        waiter->ended = true;
-        try {
-            // Queued after any answer; the manager joins this thread before it goes, so it still exists here.
-            if (waiter->manager_alive)
-                emit waiter->manager->_linuxNotificationEnded();
-        } catch (const std::exception& error) {
-            Logger::logw("Linux update notification end could not be reported:", error.what());
-        }
-    });
+    try {
+        waiter->thread = std::thread([waiter, kind, build_id] {
+            _waitForLinuxNotificationAction(waiter, kind, build_id);
+            waiter->ended = true;
+            try {
+                // Queued after any answer; the manager joins this thread before it goes, so it still exists here.
+                if (waiter->manager_alive)
+                    emit waiter->manager->_linuxNotificationEnded();
+            } catch (const std::exception& error) {
+                Logger::logw("Linux update notification end could not be reported:", error.what());
+            }
+        });
+    } catch (const std::system_error& error) {
+        // The tool is ended with the waiter here: nothing would read its answer.
+        Logger::logw("Linux update notification: the waiter thread did not start; its answer is not taken:",
+                     error.what());
+        return false;
+    }
     _linux_waiters.push_back(std::move(waiter));
     return true;
 }

@@ -15,6 +15,7 @@
 #include "Common/Utils/OS/process_environment.h"
 #include "tests/Common/Updater/notifications/UpdateNotificationLog.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -215,6 +216,26 @@ TEST_F(LinuxNotificationTest, AnOpenNotificationEndsWithTheManager)
     EXPECT_LT(ending.elapsed(), 10000);
     QCoreApplication::processEvents();
     EXPECT_EQ(primary.count(), 0);
+}
+
+// At the process's thread limit the answer's waiter is refused: the tool is ended, nothing waits for it, one warning
+// says so, and the next notification is answered.
+TEST_F(LinuxNotificationTest, ARefusedWaiterEndsTheToolAndTheNextNotificationIsAnswered)
+{
+    fake_tool("printf 'primary\\n'\n");
+    auto manager = make("Linux");
+    QSignalSpy primary(manager.get(), &SoftwareUpdateNotificationManager::primaryActionRequested);
+    {
+        const orvel_test::RefusedThreads refused;
+        EXPECT_NO_THROW(manager->showUpdateAvailable("2.7.1", "1", "Update Now"));
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    EXPECT_EQ(manager->linux_notifications_waiting(), 0U);
+    EXPECT_TRUE(logged("Linux update notification: the waiter thread did not start; its answer is not taken: "
+                       "Resource temporarily unavailable"));
+    manager->showUpdateReady("2.7.1", "2", "Relaunch Now");
+    ASSERT_TRUE(wait_until([&] { return primary.count() == 1; }));
+    EXPECT_EQ(primary.at(0), (QList<QVariant>{"ready", "2"}));
 }
 
 // Each ended notification gives back its process's descriptors and its thread, however it ended.
