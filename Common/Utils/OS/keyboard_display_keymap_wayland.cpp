@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include <sys/mman.h>
@@ -211,16 +212,25 @@ void _dispatch_until_ready(State& s)
     }
 }
 
-void _start_dispatch_thread(State& s)
+// False (logged) when the system refuses the thread.
+bool _start_dispatch_thread(State& s)
 {
     s.thread_started = true;   // before the thread exists
     std::shared_ptr<State> shared = s.self.lock();
-    std::thread([shared] {
-        try {
-            _dispatch_loop(shared);
-        } catch (...) {
-        }
-    }).detach();   // lives with the process, like the provider
+    try {
+        std::thread([shared] {
+            try {
+                _dispatch_loop(shared);
+            } catch (...) {
+            }
+        }).detach();   // lives with the process, like the provider
+        return true;
+    } catch (const std::system_error& error) {
+        s.thread_started = false;
+        Logger::logw(std::string("Wayland keymap provider: the dispatch thread did not start; keymap changes are not "
+                                 "seen until a later refresh connects again: ") + error.what());
+        return false;
+    }
 }
 
 bool _connect_wayland_client_locked(State& s)
@@ -258,8 +268,9 @@ bool _connect_wayland_client_locked(State& s)
         return false;
     }
     _dispatch_until_ready(s);
-    if (!s.thread_started)
-        _start_dispatch_thread(s);
+    // Without its thread the connection would never be read: it goes, and the next refresh connects again.
+    if (!s.thread_started && !_start_dispatch_thread(s))
+        s.disconnect();
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "tests/Common/Utils/OS/KeymapTestKeymaps.h"
 #include "tests/Common/Utils/OS/KeymapTestLog.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -392,6 +393,27 @@ TEST_F(WaylandKeymapProviderTest, FailedFirstDispatchStillStartsTheThread)
     EXPECT_EQ(log.count("Wayland keymap provider dispatch failed: "), 1);
     EXPECT_FALSE(provider.failed());
     EXPECT_TRUE(compositor.wait_keyboard());
+}
+
+// At the process's thread limit the dispatch thread is refused: the provider is still made and not failed, says so
+// once, and the next refresh connects again and takes the keymaps.
+TEST_F(WaylandKeymapProviderTest, ARefusedDispatchThreadIsSaidAndTheNextRefreshStartsIt)
+{
+    compositor.add_seat(7, WL_SEAT_CAPABILITY_KEYBOARD);
+    compositor.start();   // its own thread first
+    std::unique_ptr<_WaylandKeymapProvider> provider;
+    {
+        const orvel_test::RefusedThreads refused;
+        ASSERT_NO_THROW(provider = std::make_unique<_WaylandKeymapProvider>(options()));
+        EXPECT_EQ(refused.refused(), 1);
+    }
+    EXPECT_EQ(log.count("Wayland keymap provider: the dispatch thread did not start"), 1);
+    EXPECT_FALSE(provider->failed());
+    provider->refresh();
+    ASSERT_TRUE(compositor.wait_keyboard());
+    send_and_wait(keymap_text_for_layout("de"));
+    EXPECT_EQ(provider->key_label(21), "z");
+    EXPECT_EQ(log.count("Wayland keymap provider: the dispatch thread did not start"), 1);
 }
 
 // Stand-ins that make the client library's releases and count them.
