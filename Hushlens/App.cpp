@@ -783,8 +783,37 @@ void App::write_error_report(const char* what) noexcept
     ::backtrace_symbols_fd(frames, ::backtrace(frames, 64), STDERR_FILENO);
 }
 
+namespace {
+
+// A launcher may leave a standard descriptor closed, so the next file opened (the lock, the log) would take its
+// number and get what is written to the stream; and may leave SIGCHLD ignored, so the kernel reaps every child and
+// no child's exit status reaches its waiter.
+void _restore_inherited_process_state() noexcept
+{
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int null_fd = ::open("/dev/null", O_RDWR);   // the lowest free number: this one
+        if (null_fd >= 0 && null_fd != fd) {
+            ::dup2(null_fd, fd);
+            ::close(null_fd);
+        }
+    }
+    struct sigaction inherited {};
+    if (::sigaction(SIGCHLD, nullptr, &inherited) == 0
+        && (inherited.sa_handler == SIG_IGN || (inherited.sa_flags & SA_NOCLDWAIT) != 0)) {
+        struct sigaction reset {};
+        reset.sa_handler = SIG_DFL;
+        sigemptyset(&reset.sa_mask);
+        ::sigaction(SIGCHLD, &reset, nullptr);
+    }
+}
+
+}   // namespace
+
 void App::install_early_termination_handling()
 {
+    _restore_inherited_process_state();
     for (int fd = 0; fd < 3; ++fd) {
         if (g_terminal_fds[fd].load() < 0)
             g_terminal_fds[fd].store(::fcntl(fd, F_DUPFD_CLOEXEC, 3));

@@ -83,7 +83,8 @@ public:
 
     // First thing in main: SIGTERM, SIGINT and SIGHUP (a closed terminal; left ignored when the program was started
     // with it ignored, as under nohup) only set a flag until the event loop can take them, and the descriptors the
-    // program was started with are kept, since the log file takes over 1 and 2 later.
+    // program was started with are kept, since the log file takes over 1 and 2 later. A closed standard descriptor
+    // is given /dev/null and an ignored SIGCHLD its default first.
     static void install_early_termination_handling();
     // Whether one of them arrived; start-up asks between its steps and ends with status 0.
     static bool termination_requested();

@@ -18,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The signals a process ignores, from the kernel's record of it (bit n - 1 for signal n).
-unsigned long long _ignored_signals(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("SigIgn:", 0) == 0)
-            return std::stoull(line.substr(7), nullptr, 16);
-    }
-    return 0;
-}
-
 class MainWindowHangUpTest : public ProgramRunsTest
 {
 protected:
@@ -78,7 +67,7 @@ TEST_F(MainWindowHangUpTest, AStartWithSighupIgnoredKeepsIgnoringIt)
     ASSERT_GT(pid, 0);
     _running.push_back(pid);
     ASSERT_TRUE(log_shows("UI watchdog started")) << log();
-    EXPECT_NE(_ignored_signals(pid) & (1ull << (SIGHUP - 1)), 0u);
+    EXPECT_NE(ignored_signals(pid) & (1ull << (SIGHUP - 1)), 0u);
     EXPECT_EQ(end_with(pid, SIGTERM), 0) << log();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -20,6 +21,17 @@
 #include "tests/support/TextOrder.h"
 
 namespace orvel_test {
+
+// The signals a process ignores, from the kernel's record of it (bit n - 1 for signal n).
+inline unsigned long long ignored_signals(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigIgn:", 0) == 0)
+            return std::stoull(line.substr(7), nullptr, 16);
+    }
+    return 0;
+}
 
 // SIGHUP as the test process was started with it is what the program inherits; a run under nohup must not decide
 // how the program meets its own hang-up.
