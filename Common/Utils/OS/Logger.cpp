@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <iostream>
+#include <sys/stat.h>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -27,6 +28,11 @@ namespace {
 
 constexpr std::chrono::milliseconds ANR_FLUSH_TIMEOUT{5000};
 
+constexpr int LOG_FILE_FLAGS = O_WRONLY | O_APPEND | O_CREAT;
+constexpr mode_t LOG_FILE_MODE = 0644;
+// A stat of the descriptor and one of the path: cheap, but not for every line of a busy log.
+constexpr std::chrono::milliseconds LOG_FILE_CHECK_INTERVAL{1000};
+
 // Marks our breadcrumbs apart from the native module's own.
 constexpr const char* NATIVE_CATEGORY_PREFIX = "app_";
 
@@ -36,6 +42,14 @@ std::atomic<int> g_output_fd{-1};   // -1: descriptor 1
 std::atomic<int> g_sys_out{-1};     // the console, duplicated before the first redirection
 std::atomic<int> g_sys_err{-1};     // the console's error stream, likewise
 std::atomic<int> g_refused_errno{0};   // why the log file last refused a line; 0 after a line it took
+// The file descriptors 1 and 2 were pointed at, to notice it removed or moved aside. The identity's two halves
+// may be read torn while another thread opens the file again: that costs one needless open at most.
+std::atomic<const std::string*> g_log_path{nullptr};
+std::atomic<dev_t> g_log_device{0};
+std::atomic<ino_t> g_log_inode{0};
+std::atomic<std::int64_t> g_log_checked_ns{0};   // steady clock
+std::atomic<std::int64_t> g_log_check_interval_ns{std::chrono::nanoseconds(LOG_FILE_CHECK_INTERVAL).count()};
+std::atomic<int> g_reopen_refused{0};   // the reason last said for a log file that could not be opened again
 std::atomic<Logger::Clock> g_clock{nullptr};
 std::atomic<std::string*> g_path{nullptr};
 std::atomic<crash_client::Client*> g_client{nullptr};
@@ -86,6 +100,79 @@ void _note_log_write(int error) noexcept
     }
 }
 
+std::int64_t _steady_ns() noexcept
+{
+    return std::chrono::nanoseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Descriptors 1 and 2 write the log file `fd` has open from now on; the spare is closed.
+void _take_log_file(int fd, const std::string* path) noexcept
+{
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        g_log_device.store(info.st_dev, std::memory_order_relaxed);
+        g_log_inode.store(info.st_ino, std::memory_order_relaxed);
+    }
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+    g_log_checked_ns.store(_steady_ns(), std::memory_order_relaxed);
+    g_log_path.store(path);
+}
+
+// The log file could not be opened again: said once for each reason in a row, as a refused line is.
+void _note_log_reopen(const std::string& path, const std::error_code& refused) noexcept
+{
+    const int reason = refused.value() * 2 + (refused.category() == regular_file::category() ? 1 : 0);
+    if (g_reopen_refused.exchange(reason) == reason)
+        return;
+    try {
+        logger_console::print_error("Logger: the log file " + path + " was removed or moved aside and cannot be opened "
+                                    "again: " + refused.message() + "; log lines go to the old file until it can be");
+    } catch (...) {
+    }
+}
+
+void _reopen_log_file(const std::string* path) noexcept
+{
+    std::error_code refused;
+    try {
+        _take_log_file(regular_file::open(*path, LOG_FILE_FLAGS, LOG_FILE_MODE, "Logger: cannot open the log again"),
+                       path);
+        g_reopen_refused.store(0);
+        return;
+    } catch (const std::system_error& error) {
+        refused = error.code();
+    } catch (...) {
+        refused = std::make_error_code(std::errc::not_enough_memory);
+    }
+    _note_log_reopen(*path, refused);
+}
+
+// A user clearing the folder, or logrotate renaming the file and making a new one, would leave every later line
+// in a file nobody reads. A descriptor 1 that another part of the process put elsewhere is left to it.
+void _follow_log_path() noexcept
+{
+    const std::string* path = g_log_path.load();
+    if (path == nullptr)
+        return;   // not redirected
+    const std::int64_t now = _steady_ns();
+    std::int64_t checked = g_log_checked_ns.load(std::memory_order_relaxed);
+    if (now - checked < g_log_check_interval_ns.load(std::memory_order_relaxed))
+        return;
+    if (!g_log_checked_ns.compare_exchange_strong(checked, now, std::memory_order_relaxed))
+        return;   // another thread looks this time
+    struct stat written {};
+    if (::fstat(STDOUT_FILENO, &written) != 0 || written.st_dev != g_log_device.load(std::memory_order_relaxed)
+        || written.st_ino != g_log_inode.load(std::memory_order_relaxed))
+        return;
+    struct stat named {};
+    if (written.st_nlink > 0 && ::stat(path->c_str(), &named) == 0 && named.st_dev == written.st_dev
+        && named.st_ino == written.st_ino)
+        return;
+    _reopen_log_file(path);
+}
+
 corvane::logging::LogSeverity _native_severity(const std::string& level)
 {
     using corvane::logging::LogSeverity;
@@ -113,7 +200,7 @@ void Logger::setPrintToFile(bool value)
     const std::string* path = g_path.load();
     if (path == nullptr)
         throw std::logic_error("Logger.setPrintToFile: no log file path set");
-    const int fd = regular_file::open(*path, O_WRONLY | O_APPEND | O_CREAT, 0644, "Logger.setPrintToFile: cannot open");
+    const int fd = regular_file::open(*path, LOG_FILE_FLAGS, LOG_FILE_MODE, "Logger.setPrintToFile: cannot open");
     if (g_sys_out.load() < 0)
         g_sys_out.store(::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
     if (g_sys_err.load() < 0)
@@ -122,9 +209,7 @@ void Logger::setPrintToFile(bool value)
     std::fflush(nullptr);
     std::cout.flush();
     std::cerr.flush();
-    ::dup2(fd, STDOUT_FILENO);
-    ::dup2(fd, STDERR_FILENO);
-    ::close(fd);
+    _take_log_file(fd, path);
 }
 
 std::string Logger::get_timestamp()
@@ -185,6 +270,8 @@ void Logger::_write_line(const std::string& text) noexcept
         line.reserve(text.size() + 1);
         line += text;
         line += '\n';
+        if (g_output_fd.load(std::memory_order_relaxed) < 0)
+            _follow_log_path();
         const int error = _write_all(_output_fd(), line.data(), line.size());
         if (g_output_fd.load(std::memory_order_relaxed) < 0)
             _note_log_write(error);
@@ -299,6 +386,11 @@ void Logger::set_clock_for_testing(Clock clock)
     g_clock.store(clock);
 }
 
+void Logger::set_log_file_check_interval_for_testing(std::chrono::milliseconds interval)
+{
+    g_log_check_interval_ns.store(std::chrono::nanoseconds(interval).count());
+}
+
 void Logger::reset_for_testing()
 {
     ENABLE_DEBUG_LOG = false;
@@ -309,6 +401,7 @@ void Logger::reset_for_testing()
     g_output_fd.store(-1);
     g_refused_errno.store(0);
     g_clock.store(nullptr);
+    g_log_check_interval_ns.store(std::chrono::nanoseconds(LOG_FILE_CHECK_INTERVAL).count());
     g_client.store(nullptr);
     g_native.store(nullptr);
 }

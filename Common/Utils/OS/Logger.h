@@ -101,7 +101,9 @@ public:
     // true: appends to the file at the path and points descriptors 1 and 2 at it; false changes nothing. Only a
     // regular file is opened (or made), never waited for: a FIFO, a socket, a device or a folder there is refused.
     // Throws std::logic_error without a path, std::filesystem::filesystem_error when the file cannot be opened or is
-    // refused (its code: RegularFile.h).
+    // refused (its code: RegularFile.h). While redirected, a line first looks, about once a second, whether the file
+    // was removed or moved aside (logrotate): the path is then opened again the same way; when it cannot be, lines
+    // go on to the old file, the console's error stream says so once, and the next look tries again.
     static void setPrintToFile(bool value);
 
     template <logger_detail::Loggable... Values>
@@ -174,9 +176,11 @@ public:
                                        const std::string& message) noexcept;
 
     using Clock = std::chrono::system_clock::time_point (*)();
-    // Test seams: where lines go (-1: descriptor 1 again) and the wall clock (nullptr: the system's).
+    // Test seams: where lines go (-1: descriptor 1 again), the wall clock (nullptr: the system's) and how often the
+    // redirected log file is looked at (zero: before every line).
     static void set_output_fd_for_testing(int fd);
     static void set_clock_for_testing(Clock clock);
+    static void set_log_file_check_interval_for_testing(std::chrono::milliseconds interval);
     // Switches off, seams back, bound handles forgotten.
     static void reset_for_testing();
 

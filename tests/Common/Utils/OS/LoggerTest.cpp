@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -583,6 +584,97 @@ TEST_F(LoggerRedirectionTest, SecondRedirectionAppendsAndFalseKeepsFile)
     EXPECT_TRUE(std::regex_match(text, std::regex("earlier run\nfirst\n\\(ERROR [0-9:.]+\\) second\nthird\n")))
         << text;
 }
+
+// The log file taken from under the running program, between its first and second line; the check looks before
+// every line. The path is opened again for the next line; where it cannot be, lines go on to the old file and the
+// console's error stream says why, once.
+struct LogTakenAwayCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& folder)> take_away;
+    std::function<void(const std::filesystem::path& folder)> then;   // between the second and third line, if any
+    std::optional<std::string> at_path;                              // none: no regular file there
+    std::optional<std::string> aside;                                // log.txt.1; none: nothing there
+    const char* reason;                                              // nullptr: nothing said
+};
+
+class LoggerLogTakenAwayTest : public LoggerRedirectionTest, public ::testing::WithParamInterface<LogTakenAwayCase>
+{
+protected:
+    std::filesystem::path _folder = _scratch / "logs";
+    std::string _folder_log = (_folder / "log.txt").string();
+};
+
+TEST_P(LoggerLogTakenAwayTest, NextLineGoesToThePathOrTheConsoleSaysWhy)
+{
+    std::filesystem::create_directories(_folder);
+    EXPECT_EXIT(
+        {
+            const int fd = ::open(_console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, STDERR_FILENO);
+            ::close(fd);
+            Logger::set_log_file_check_interval_for_testing(milliseconds(0));
+            Logger::setPath(_folder_log);
+            Logger::setPrintToFile(true);
+            Logger::logi("first");
+            GetParam().take_away(_folder);
+            Logger::logi("second");
+            if (GetParam().then)
+                GetParam().then(_folder);
+            Logger::logi("third");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    if (GetParam().at_path)
+        EXPECT_EQ(ScratchFolder::read_file(_folder_log), *GetParam().at_path);
+    else
+        EXPECT_FALSE(std::filesystem::is_regular_file(_folder_log));
+    const std::filesystem::path aside = _folder / "log.txt.1";
+    if (GetParam().aside)
+        EXPECT_EQ(ScratchFolder::read_file(aside), *GetParam().aside);
+    else
+        EXPECT_FALSE(std::filesystem::exists(aside));
+    const std::string said = GetParam().reason == nullptr
+        ? std::string()
+        : "Logger: the log file " + _folder_log + " was removed or moved aside and cannot be opened again: "
+            + GetParam().reason + "; log lines go to the old file until it can be\n";
+    EXPECT_EQ(ScratchFolder::read_file(_console), said);
+}
+
+void _remove_log(const std::filesystem::path& folder)
+{
+    std::filesystem::remove(folder / "log.txt");
+}
+
+void _rename_log_aside(const std::filesystem::path& folder)
+{
+    std::filesystem::rename(folder / "log.txt", folder / "log.txt.1");
+}
+
+void _remove_folder(const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+}
+
+void _make_folder(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directory(folder);
+}
+
+void _put_fifo_in_its_place(const std::filesystem::path& folder)
+{
+    _rename_log_aside(folder);
+    orvel_test::make_odd_file(folder / "log.txt", orvel_test::OddFile::Fifo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoggerLogTakenAwayTest, ::testing::Values(
+    LogTakenAwayCase{"LogRemoved", _remove_log, nullptr, "second\nthird\n", std::nullopt, nullptr},
+    LogTakenAwayCase{"LogRenamedAside", _rename_log_aside, nullptr, "second\nthird\n", "first\n", nullptr},
+    LogTakenAwayCase{"FolderRemoved", _remove_folder, nullptr, std::nullopt, std::nullopt, "No such file or directory"},
+    LogTakenAwayCase{"FolderMadeAgain", _remove_folder, _make_folder, "third\n", std::nullopt,
+                     "No such file or directory"},
+    LogTakenAwayCase{"FifoInItsPlace", _put_fifo_in_its_place, nullptr, std::nullopt, "first\nsecond\nthird\n",
+                     "it is a FIFO, not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoggerRedirectionTest, PrintSysReachesConsoleWhileRedirected)
 {
