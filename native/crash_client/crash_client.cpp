@@ -342,6 +342,8 @@ std::string Client::capture_message(const std::string& text, const std::string& 
             + nlohmann::json({{"type", "event"}, {"length", body.size()}}).dump() + "\n" + body + "\n";
         AtomicWriteOptions write_options;
         write_options.mode = 0600;
+        // The user may clear the folder while we run: made again as init made it, or every later report is lost.
+        fs::create_directories(folder);
         atomic_write_file(folder / (id + ENVELOPE_SUFFIX), envelope, write_options);
         {
             std::unique_lock held(state.lock);

@@ -61,8 +61,9 @@ class Client
 public:
     void add_breadcrumb(const std::string& category, const std::string& level, const std::string& message);
 
-    // Writes one envelope file (atomically) with the innermost open scope of this thread and the breadcrumbs.
-    // Answers the event id. Throws std::runtime_error or std::filesystem::filesystem_error on failure.
+    // Writes one envelope file (atomically) with the innermost open scope of this thread and the breadcrumbs, into
+    // the folder, made again when it went missing since init. Answers the event id. Throws std::runtime_error or
+    // std::filesystem::filesystem_error on failure.
     std::string capture_message(const std::string& text, const std::string& level);
 
     // Waits at most `timeout` for pending envelopes to be uploaded; true when none is left.

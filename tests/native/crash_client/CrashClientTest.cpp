@@ -174,6 +174,31 @@ TEST_F(CrashClientTest, WithoutDsnFilesStayAndFlushAnswersAtOnce)
     EXPECT_EQ(_envelopes(_folder).size(), 1u);
 }
 
+// The folder, or the one above it, cleared by the user after init: the next report makes it again.
+struct ClearedFolderCase {
+    const char* name;
+    fs::path (*cleared)(const fs::path& folder);
+};
+
+class CrashClientClearedFolderTest : public CrashClientTest, public ::testing::WithParamInterface<ClearedFolderCase>
+{};
+
+TEST_P(CrashClientClearedFolderTest, NextReportMakesTheFolderAgain)
+{
+    crash_client::init(options());
+    auto& client = crash_client::bind();
+    fs::remove_all(GetParam().cleared(_folder));
+    const std::string id = client.capture_message("frozen after the clean-up", "error");
+    const auto files = _envelopes(_folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename(), id + ".envelope");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrashClientClearedFolderTest, ::testing::Values(
+    ClearedFolderCase{"Folder", [](const fs::path& folder) { return folder; }},
+    ClearedFolderCase{"FolderAbove", [](const fs::path& folder) { return folder.parent_path(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UploadCase {
     const char* name;
     int status;
