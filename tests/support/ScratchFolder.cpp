@@ -87,6 +87,18 @@ ScopedEnv::~ScopedEnv()
         ::unsetenv(_name.c_str());
 }
 
+ScopedWorkingFolder::ScopedWorkingFolder(const std::filesystem::path& folder)
+    : _previous(std::filesystem::current_path())
+{
+    std::filesystem::current_path(folder);
+}
+
+ScopedWorkingFolder::~ScopedWorkingFolder()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(_previous, ignored);
+}
+
 ScratchHomeTest::ScratchHomeTest()
     : _home("HOME", _scratch.path().string())
     , _xdg_config("XDG_CONFIG_HOME", (_scratch.path() / ".config").string())

@@ -45,6 +45,19 @@ private:
     std::optional<std::string> _previous;
 };
 
+// Makes `folder` the working folder for the lifetime of the object, then returns to the one before.
+class ScopedWorkingFolder
+{
+public:
+    explicit ScopedWorkingFolder(const std::filesystem::path& folder);
+    ~ScopedWorkingFolder();
+    ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+    ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path _previous;
+};
+
 // Fixture whose HOME (and XDG folders) point into a scratch folder, so no test touches the real user folder.
 class ScratchHomeTest : public ::testing::Test
 {

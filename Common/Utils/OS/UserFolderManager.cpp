@@ -28,6 +28,7 @@ namespace {
 std::atomic<std::string*> g_name{nullptr};
 std::atomic<std::string*> g_folder_path{nullptr};
 std::atomic<UserFolderManager::SystemName> g_system_name{nullptr};
+std::atomic<UserFolderManager::AccountHome> g_account_home{nullptr};
 
 // Every text ever published stays owned here (and so reachable) for the life of the process.
 std::string* _keep(std::string text)
@@ -54,21 +55,30 @@ std::string _join(const std::string& first, const std::string& second)
     return first + "/" + second;
 }
 
-// HOME unless it is empty or relative, which would make the folder move with the working folder.
-std::optional<std::string> _home_folder()
+std::optional<std::string> _password_file_home()
 {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/')
-        return std::string(home);
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
     struct passwd entry = {};
     struct passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
         return std::nullopt;
-    if (found->pw_dir == nullptr || found->pw_dir[0] != '/')
+    if (found->pw_dir == nullptr)
         return std::nullopt;
     return std::string(found->pw_dir);
+}
+
+// HOME unless it is empty or relative, which would make the folder move with the working folder.
+std::optional<std::string> _home_folder()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return std::string(home);
+    const UserFolderManager::AccountHome seam = g_account_home.load();
+    const std::optional<std::string> account = seam != nullptr ? seam() : _password_file_home();
+    if (!account || account->empty() || account->front() != '/')
+        return std::nullopt;
+    return account;
 }
 
 using VisitedFolders = std::set<std::pair<dev_t, ino_t>>;
@@ -183,6 +193,15 @@ bool UserFolderManager::setName(const std::string& name)
     }
 }
 
+std::optional<std::string> UserFolderManager::homeFolder()
+{
+    try {
+        return _home_folder();
+    } catch (...) {   // the buffer or the text could not be had
+        return std::nullopt;
+    }
+}
+
 std::string UserFolderManager::userFolderPath()
 {
     const std::string* path = g_folder_path.load();
@@ -250,9 +269,15 @@ void UserFolderManager::set_system_name_for_testing(SystemName system_name)
     g_system_name.store(system_name);
 }
 
+void UserFolderManager::set_account_home_for_testing(AccountHome account_home)
+{
+    g_account_home.store(account_home);
+}
+
 void UserFolderManager::reset_for_testing()
 {
     g_system_name.store(nullptr);
+    g_account_home.store(nullptr);
     g_name.store(nullptr);
     g_folder_path.store(nullptr);
 }

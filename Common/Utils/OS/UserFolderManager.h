@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ public:
 
     // Forms the folder path for this system; false (and the old path kept) when that is not possible.
     static bool setName(const std::string& name);
+
+    // The home the folder is formed in: HOME when it is absolute, else the account's home in the password file;
+    // none when neither names one. Other per-user files (the login entry) are placed from it too, so that a
+    // start with an odd HOME still finds them all where the folder is.
+    static std::optional<std::string> homeFolder();
 
     // These throw std::logic_error until a setName call has succeeded.
     static std::string userFolderPath();
@@ -41,5 +47,8 @@ public:
     // Test seams: the kernel's system name ("Linux", "Darwin"); nullptr: the running system's.
     using SystemName = std::string (*)();
     static void set_system_name_for_testing(SystemName system_name);
+    // The account's home in place of the password file's; nullptr: the password file's.
+    using AccountHome = std::optional<std::string> (*)();
+    static void set_account_home_for_testing(AccountHome account_home);
     static void reset_for_testing();
 };

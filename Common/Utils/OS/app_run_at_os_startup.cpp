@@ -20,6 +20,7 @@
 
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/os_system_name.h"
 #include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/RegularFile.h"
@@ -180,6 +181,8 @@ QString _quote_windows_argument(const QString& argument)
 // FIFO or a device there is refused, never waited on.
 std::optional<QByteArray> _read_entry(const QString& path)
 {
+    if (path.isEmpty())
+        return std::nullopt;   // no home, so no entry
     try {
         return QByteArray::fromStdString(regular_file::read(QFile::encodeName(path).toStdString(), "cannot read"));
     } catch (const std::filesystem::filesystem_error&) {
@@ -234,9 +237,25 @@ bool _remove_file(const QString& path)
     return true;
 }
 
+// The user folder's home, so the entry is where a start with another HOME (none, empty, relative) looks too;
+// empty when none is known.
+QString _home_path()
+{
+    const std::optional<std::string> home = UserFolderManager::homeFolder();
+    return home ? QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(*home))) : QString();
+}
+
+// The entry's folder is in the home: without one there is nowhere to write it.
+QString _entry_path_or_throw(const QString& path)
+{
+    if (path.isEmpty())
+        throw std::runtime_error("no home folder: HOME is not an absolute path and the password file names none");
+    return path;
+}
+
 bool _set_macos_autostart(const QString& application_name, const QStringList& arguments, bool run_at_startup)
 {
-    const QString path = _launchagent_path(application_name);
+    const QString path = _entry_path_or_throw(_launchagent_path(application_name));
     if (run_at_startup) {
         _write_file(path, launch_agent_plist_text(application_name, arguments).toUtf8());
         Logger::logd("set_app_to_run_at_startup: created LaunchAgent for " + application_name);
@@ -249,7 +268,7 @@ bool _set_macos_autostart(const QString& application_name, const QStringList& ar
 
 bool _set_linux_autostart(const QString& application_name, const QStringList& arguments, bool run_at_startup)
 {
-    const QString path = _xdg_autostart_path(application_name);
+    const QString path = _entry_path_or_throw(_xdg_autostart_path(application_name));
     if (run_at_startup) {
         _write_file(path, xdg_autostart_entry_text(application_name, arguments).toUtf8());
         Logger::logd("set_app_to_run_at_startup: created XDG autostart entry for " + application_name);
@@ -390,15 +409,22 @@ bool InMemoryRunAtStartupRegistry::delete_value(const std::string& name)
 
 QString _launchagent_path(const QString& application_name)
 {
-    return QDir::homePath() + QStringLiteral("/Library/LaunchAgents/") + LAUNCH_AGENT_PREFIX + application_name +
-           QStringLiteral(".plist");
+    const QString home = _home_path();
+    if (home.isEmpty())
+        return {};
+    return QDir(home).filePath(QStringLiteral("Library/LaunchAgents/") + LAUNCH_AGENT_PREFIX + application_name +
+                               QStringLiteral(".plist"));
 }
 
 QString _xdg_autostart_path(const QString& application_name)
 {
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || !QDir::isAbsolutePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config)) {
+        const QString home = _home_path();
+        if (home.isEmpty())
+            return {};
+        config = QDir(home).filePath(QStringLiteral(".config"));
+    }
     return config + QStringLiteral("/autostart/") + application_name + QStringLiteral(".desktop");
 }
 

@@ -65,7 +65,9 @@ QStringList run_at_startup_launch_arguments(const QStringList& environment = {})
 // The same for `program`, its path's bytes as the file system holds them.
 QStringList run_at_startup_launch_arguments(const QByteArray& program, const QStringList& environment);
 
-// The entry files, from HOME (and XDG_CONFIG_HOME when it is absolute) at each call.
+// The entry files, at each call: in the home the user folder is formed in (UserFolderManager::homeFolder(): HOME
+// when it is absolute, else the password file's), or below XDG_CONFIG_HOME when that is absolute. Empty when no
+// home is known; the calls above then fail, logged.
 QString _launchagent_path(const QString& application_name);
 QString _xdg_autostart_path(const QString& application_name);
 

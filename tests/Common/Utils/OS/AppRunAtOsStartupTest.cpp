@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/UserFolderManager.h"
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DesktopEntryLaunch.h"
@@ -124,15 +125,107 @@ TEST_F(RunAtStartupTest, LinuxQuotesReservedCharactersAndTheEntryValidates)
     EXPECT_EQ(validate.readAllStandardOutput().toStdString(), "");
 }
 
-TEST_F(RunAtStartupTest, LinuxTakesAnAbsoluteXdgConfigHomeOnly)
+// Where the entries go for each HOME and XDG_CONFIG_HOME a start may inherit: an absolute XDG_CONFIG_HOME holds
+// the autostart folder, a relative one never; a HOME that is unset, empty or relative gives the account's home, as
+// the user folder takes it, never the root or the working folder. Each entry is written, found and removed there,
+// and nothing comes below the working folder. "~" stands for the scratch home.
+struct EntryHomeCase
 {
+    const char* name;
+    std::optional<std::string> home;
+    std::optional<std::string> config;          // XDG_CONFIG_HOME
+    std::optional<std::string> account_home;    // the password file's
+    std::optional<std::string> autostart;       // the desktop entry's folder; none: no entry can be had
+    std::optional<std::string> launch_agents;   // the LaunchAgent's folder
+};
+
+std::optional<std::string> g_account_home;
+std::optional<std::string> _account_home() { return g_account_home; }
+
+class RunAtStartupEntryHomeTest : public RunAtStartupTest, public ::testing::WithParamInterface<EntryHomeCase>
+{
+protected:
+    RunAtStartupEntryHomeTest()
     {
-        orvel_test::ScopedEnv config("XDG_CONFIG_HOME", (home() / "elsewhere").string());
-        EXPECT_EQ(_xdg_autostart_path(NAME).toStdString(), (home() / "elsewhere/autostart/Orvel Eye Zevarez.desktop").string());
+        g_account_home = in_scratch(GetParam().account_home);
+        UserFolderManager::set_account_home_for_testing(&_account_home);
     }
-    orvel_test::ScopedEnv config("XDG_CONFIG_HOME", "relative/config");
-    EXPECT_EQ(_xdg_autostart_path(NAME).toStdString(), (home() / ".config/autostart/Orvel Eye Zevarez.desktop").string());
+    ~RunAtStartupEntryHomeTest() override { UserFolderManager::set_account_home_for_testing(nullptr); }
+
+    std::optional<std::string> in_scratch(const std::optional<std::string>& text) const
+    {
+        if (!text || !text->starts_with('~'))
+            return text;
+        return home().string() + text->substr(1);
+    }
+};
+
+TEST_P(RunAtStartupEntryHomeTest, TheEntriesLieInTheUserFoldersHome)
+{
+    const EntryHomeCase& c = GetParam();
+    const fs::path working = home() / "working";
+    fs::create_directories(working);
+    const orvel_test::ScopedWorkingFolder in(working);
+    orvel_test::ScopedEnv home_variable("HOME", in_scratch(c.home));
+    orvel_test::ScopedEnv config("XDG_CONFIG_HOME", in_scratch(c.config));
+    struct Entry {
+        const char* system;
+        QString path;
+        std::optional<std::string> folder;
+        std::string file;
+        const char* failure_line;
+    };
+    const Entry entries[] = {
+        {"Linux", _xdg_autostart_path(NAME), in_scratch(c.autostart), "Orvel Eye Zevarez.desktop",
+         "ERROR Failed to configure XDG autostart for Orvel Eye Zevarez"},
+        {"Darwin", _launchagent_path(NAME), in_scratch(c.launch_agents), "com.corvane.Orvel Eye Zevarez.plist",
+         "ERROR Failed to configure macOS LaunchAgent for Orvel Eye Zevarez"},
+    };
+    // Every path is checked before anything is written: a wrong one may be in the root's folder.
+    for (const Entry& entry : entries)
+        ASSERT_EQ(entry.path.toStdString(), entry.folder ? *entry.folder + "/" + entry.file : "") << entry.system;
+
+    for (const Entry& entry : entries) {
+        LogCapture capture;
+        if (!entry.folder) {
+            EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on(entry.system)));
+            EXPECT_THAT(capture.lines(), ElementsAre(entry.failure_line, AllOf(StartsWith("WARNING "),
+                                                                               HasSubstr("no home folder"))));
+            EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on(entry.system)));
+            continue;
+        }
+        ASSERT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, true, on(entry.system))) << entry.system;
+        EXPECT_TRUE(fs::is_regular_file(fs::path(*entry.folder) / entry.file)) << entry.system;
+        EXPECT_TRUE(is_app_set_to_run_at_startup(NAME, SIMPLE, on(entry.system))) << entry.system;
+        EXPECT_TRUE(set_app_to_run_at_startup(NAME, SIMPLE, false, on(entry.system))) << entry.system;
+        EXPECT_FALSE(fs::exists(fs::path(*entry.folder) / entry.file)) << entry.system;
+    }
+    EXPECT_TRUE(fs::is_empty(working)) << "an entry was made below the working folder";
 }
+
+INSTANTIATE_TEST_SUITE_P(Homes, RunAtStartupEntryHomeTest, ::testing::Values(
+    EntryHomeCase{"AbsoluteConfigHome", "~", "~/elsewhere", "~/account", "~/elsewhere/autostart",
+                  "~/Library/LaunchAgents"},
+    EntryHomeCase{"RelativeConfigHome", "~", "relative/config", "~/account", "~/.config/autostart",
+                  "~/Library/LaunchAgents"},
+    EntryHomeCase{"NoHome", std::nullopt, std::nullopt, "~/account", "~/account/.config/autostart",
+                  "~/account/Library/LaunchAgents"},
+    EntryHomeCase{"NoHomeAbsoluteConfigHome", std::nullopt, "~/elsewhere", "~/account", "~/elsewhere/autostart",
+                  "~/account/Library/LaunchAgents"},
+    EntryHomeCase{"EmptyHome", "", std::nullopt, "~/account", "~/account/.config/autostart",
+                  "~/account/Library/LaunchAgents"},
+    EntryHomeCase{"EmptyHomeAbsoluteConfigHome", "", "~/elsewhere", "~/account", "~/elsewhere/autostart",
+                  "~/account/Library/LaunchAgents"},
+    EntryHomeCase{"RelativeHome", "relative/home", std::nullopt, "~/account", "~/account/.config/autostart",
+                  "~/account/Library/LaunchAgents"},
+    EntryHomeCase{"RelativeHomeAbsoluteConfigHome", "relative/home", "~/elsewhere", "~/account",
+                  "~/elsewhere/autostart", "~/account/Library/LaunchAgents"},
+    EntryHomeCase{"RelativeHomeAndConfigHome", "relative/home", "relative/config", "~/account",
+                  "~/account/.config/autostart", "~/account/Library/LaunchAgents"},
+    EntryHomeCase{"NoHomeAtAll", "relative/home", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    EntryHomeCase{"NoHomeAtAllAbsoluteConfigHome", std::nullopt, "~/elsewhere", "relative/account",
+                  "~/elsewhere/autostart", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The failure's line, then the file and the cause the user can act on.
 auto names_the_cause(const fs::path& file, const std::string& cause)
