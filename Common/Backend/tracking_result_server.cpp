@@ -77,9 +77,11 @@ public:
                                 const std::vector<corvane::network::SdkLaunchMethod>& launch_methods,
                                 const std::vector<corvane::network::SdkRuntimeVariant>& runtime_variants,
                                 Callbacks callbacks)
-        : _controller(request_endpoint, tracking_endpoint, launch_methods, runtime_variants,
-                      std::move(callbacks.auto_start), std::move(callbacks.recenter), std::move(callbacks.viewport),
-                      std::move(callbacks.params_snapshot),
+        // The contract goes where games look, the user folder the program runs with, whatever HOME says.
+        : _controller(request_endpoint, tracking_endpoint,
+                      std::filesystem::path(UserFolderManager::userFolderPath()).lexically_normal(), launch_methods,
+                      runtime_variants, std::move(callbacks.auto_start), std::move(callbacks.recenter),
+                      std::move(callbacks.viewport), std::move(callbacks.params_snapshot),
                       [table = std::move(callbacks.freetrack_table)](uint32_t game_id) {
                           return table ? table(static_cast<int>(game_id)) : std::string(8, '\0');
                       })

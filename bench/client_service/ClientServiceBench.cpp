@@ -83,7 +83,7 @@ public:
         _folder = ::mkdtemp(folder_template);
         ::setenv("HOME", _folder.c_str(), 1);
         controller = std::make_unique<net::OrvelEyeTrackerController>(
-            "ipc://" + _folder + "/c1", "ipc://" + _folder + "/c2", std::vector<net::SdkLaunchMethod>{},
+            "ipc://" + _folder + "/c1", "ipc://" + _folder + "/c2", _folder, std::vector<net::SdkLaunchMethod>{},
             std::vector<net::SdkRuntimeVariant>{}, nullptr, nullptr, nullptr, nullptr, nullptr);
         _connect(controller_subscriber, orvel_bench::handshake_stream_key(context, "ipc://" + _folder + "/c1"),
                  "ipc://" + _folder + "/c2");

@@ -423,8 +423,9 @@ std::optional<SdkContract> _read_and_tell(const fs::path& path, std::optional<ui
 
 fs::path get_orvel_local_app_data_dir_for_system(const std::string& system_name)
 {
+    // A relative HOME would have a game look below its working folder, where no application writes.
     const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0')
+    if (home == nullptr || *home != '/')
         return {};
     if (system_name == "Darwin")
         return fs::path(home) / "Library/Application Support" / "Orvel Eye Zevarez";
@@ -580,10 +581,9 @@ bool write_sdk_contract_to(const fs::path& target, const SdkContract& contract, 
     return true;
 }
 
-bool write_sdk_contract(const SdkContract& contract)
+bool write_sdk_contract(const fs::path& folder, const SdkContract& contract)
 {
-    const fs::path folder = get_orvel_local_app_data_dir();
-    if (folder.empty()) {
+    if (folder.empty() || !folder.is_absolute()) {
         _log_contract("SDK contract path could not be resolved");
         return false;
     }

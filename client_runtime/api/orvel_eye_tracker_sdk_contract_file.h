@@ -46,7 +46,8 @@ struct SdkContract {
 inline constexpr const char* SDK_CONTRACT_FILE_NAME = "orv_comms.json";
 inline constexpr const char* SDK_CONTRACT_LOGGER = "ORVEL_SDK_CONTRACT";
 
-// The per-user application folder for the running system, or an empty path (no HOME).
+// The per-user application folder for the running system, where a game looks for the contract; an empty path when
+// HOME is unset, empty or relative.
 std::filesystem::path get_orvel_local_app_data_dir();
 std::filesystem::path get_orvel_local_app_data_dir_for_system(const std::string& system_name);
 // ORV_COMMS_FILE when set and not empty, else the per-user folder's contract file, else empty.
@@ -64,8 +65,10 @@ std::optional<SdkContract> parse_sdk_contract(const std::string& bytes);
 // tells one.
 std::optional<SdkContract> read_trusted_sdk_contract(uid_t owner);
 
-// Writes the per-user contract file; throws nlohmann::json::type_error for a string that is not UTF-8.
-bool write_sdk_contract(const SdkContract& contract);
+// Writes the contract file in `folder`, the application's user folder (which the folder above names for a game
+// with the same HOME), whatever this process's HOME says; false, logged, when `folder` is empty or relative.
+// Throws nlohmann::json::type_error for a string that is not UTF-8.
+bool write_sdk_contract(const std::filesystem::path& folder, const SdkContract& contract);
 
 // The serialised document, as written to the file.
 std::string serialize_sdk_contract(const SdkContract& contract);

@@ -4,9 +4,9 @@
 // number, y and z fixed values, so a client can tell a frame it was sent from anything else.
 //
 //   client_soak_server [--rate HZ] [--malformed-every N]
-// The endpoints and the contract go to the per-user folders under HOME. Reports on descriptor 3 (standard output
-// carries the product's log): "ready" once clients can connect; on SIGUSR1 the publish-time figures so far,
-// which then start afresh; on SIGTERM those figures, then it ends.
+// The endpoints and the contract go to the application's user folder under HOME, where the clients look. Reports
+// on descriptor 3 (standard output carries the product's log): "ready" once clients can connect; on SIGUSR1 the
+// publish-time figures so far, which then start afresh; on SIGTERM those figures, then it ends.
 #include <signal.h>
 
 #include <algorithm>
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     for (int signal_number : {SIGTERM, SIGINT, SIGUSR1})
         ::sigaction(signal_number, &action, nullptr);
 
-    if (!UserFolderManager::setName("Orvel Soak")) {
+    if (!UserFolderManager::setName("Orvel Eye Zevarez")) {
         std::fprintf(stderr, "client_soak_server: no user folder\n");
         return 1;
     }

@@ -17,6 +17,7 @@
 #include "Common/Backend/client_endpoint_folder.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "LogCapture.h"
+#include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
@@ -823,6 +824,38 @@ TEST_F(TrackingResultServerTest, DestructionEndsTheClientServiceBeforeItsOwnStat
     calling_back->set_sensitivity_parameters(sensitivities());
     calling_back.reset();
     EXPECT_EQ(*generation_seen, 1u);
+}
+
+std::string g_account_home;
+std::optional<std::string> _account_home() { return g_account_home; }
+
+// The real client service writes the contract in the user folder it puts its endpoints in, where a game with the
+// account's HOME looks: a HOME the program inherited relative (its user folder then lies in the account's home)
+// puts nothing below the working folder.
+TEST_F(TrackingResultServerTest, TheContractLiesInTheUserFolderWhateverHomeSays)
+{
+    const std::filesystem::path working = home() / "working";
+    std::filesystem::create_directories(working);
+    const orvel_test::ScopedWorkingFolder in(working);
+    g_account_home = (home() / "account").string();
+    UserFolderManager::set_account_home_for_testing(&_account_home);
+    std::optional<orvel_test::ScopedEnv> inherited(std::in_place, "HOME", "relative/home");
+    ASSERT_TRUE(UserFolderManager::setName("Orvel Eye Zevarez"));
+    const std::filesystem::path user_folder = home() / "account/.local/share/Orvel Eye Zevarez";
+    ASSERT_EQ(UserFolderManager::userFolderPath(), user_folder.string());
+
+    TrackingResultServer real(screens({screen(0, 0, 1920, 1080)}, 0), [](int) { return std::string(8, '\0'); }, 0);
+    real.start_listening_api_requests([](const std::string&) { return true; }, [](bool) { return true; });
+
+    EXPECT_TRUE(std::filesystem::is_empty(working)) << "written below the working folder";
+    inherited.reset();
+    const orvel_test::ScopedEnv game_home("HOME", g_account_home);
+    const orvel_test::ScopedEnv no_override("ORV_COMMS_FILE", std::nullopt);
+    EXPECT_EQ(corvane::orvel_eye_tracker::get_sdk_contract_file_path(), user_folder / "orv_comms.json");
+    const auto contract = corvane::orvel_eye_tracker::read_sdk_contract();
+    ASSERT_TRUE(contract) << "a game finds no contract";
+    EXPECT_EQ(contract->comms1_endpoint, (user_folder / "comms1").string());
+    EXPECT_EQ(contract->comms2_endpoint, (user_folder / "comms2").string());
 }
 
 }   // namespace

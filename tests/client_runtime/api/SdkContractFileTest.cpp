@@ -56,7 +56,9 @@ protected:
     SdkContractTest() { testing_api::set_system_name("Linux"); }
     ~SdkContractTest() override { testing_api::set_system_name(std::nullopt); }
 
-    fs::path user_contract() const { return home() / ".local/share/Orvel Eye Zevarez/orv_comms.json"; }
+    // The application's user folder, which it writes the contract in.
+    fs::path user_folder() const { return home() / ".local/share/Orvel Eye Zevarez"; }
+    fs::path user_contract() const { return user_folder() / "orv_comms.json"; }
 
     std::vector<std::string> folder_entries(const fs::path& folder) const
     {
@@ -216,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkContractFolderTest, ::testing::Values(
     FolderCase{"Linux", "Linux", "/home/zoe", "/home/zoe/.local/share/Orvel Eye Zevarez"},
     FolderCase{"DarwinEmptyHome", "Darwin", "", ""},
     FolderCase{"LinuxEmptyHome", "Linux", "", ""},
-    FolderCase{"LinuxNoHome", "Linux", std::nullopt, ""}),
+    FolderCase{"LinuxNoHome", "Linux", std::nullopt, ""},
+    FolderCase{"LinuxRelativeHome", "Linux", "relative/home", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdkContractTest, ContractPathPrefersNonEmptyOverride)
@@ -231,33 +234,48 @@ TEST_F(SdkContractTest, ContractPathPrefersNonEmptyOverride)
 
 TEST_F(SdkContractTest, ReaderUsesOverrideWhileWriterWritesUserFile)
 {
-    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
     SdkContract other = sample_contract();
     other.comms1_endpoint = "/override";
     const fs::path override_file = _scratch.write_file("override/orv_comms.json", serialize_sdk_contract(other));
     ScopedEnv comms("ORV_COMMS_FILE", override_file.string());
     ASSERT_TRUE(read_sdk_contract());
     EXPECT_EQ(read_sdk_contract()->comms1_endpoint, "/override");
-    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
     EXPECT_EQ(ScratchFolder::read_file(override_file), serialize_sdk_contract(other));
     ScopedEnv no_override("ORV_COMMS_FILE", std::nullopt);
     EXPECT_EQ(read_sdk_contract(), sample_contract());
 }
 
+// A game without a home finds no contract; the application's writer is given its user folder and needs none.
 TEST_F(SdkContractTest, NoHomeMeansNoPath)
 {
     ScopedEnv home("HOME", std::nullopt);
     ScopedEnv comms("ORV_COMMS_FILE", std::nullopt);
     EXPECT_FALSE(read_sdk_contract());
-    CapturedStdout out;
-    EXPECT_FALSE(write_sdk_contract(sample_contract()));
-    EXPECT_NE(out.text().find("ERROR:  ("), std::string::npos);
-    EXPECT_NE(out.text().find("): SDK contract path could not be resolved\n"), std::string::npos) << out.text();
+    ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
+    EXPECT_EQ(parse_sdk_contract(ScratchFolder::read_file(user_contract())), sample_contract());
+    EXPECT_FALSE(read_sdk_contract());
+}
+
+// No contract is written relative to the working folder: a folder that is no absolute path is refused, and said.
+TEST_F(SdkContractTest, AWriterFolderThatIsNoAbsolutePathIsRefused)
+{
+    const fs::path working = home() / "working";
+    fs::create_directories(working);
+    const orvel_test::ScopedWorkingFolder in(working);
+    for (const fs::path& folder : {fs::path(), fs::path("relative/folder")}) {
+        CapturedStdout out;
+        EXPECT_FALSE(write_sdk_contract(folder, sample_contract())) << folder;
+        EXPECT_NE(out.text().find("ERROR:  ("), std::string::npos);
+        EXPECT_NE(out.text().find("): SDK contract path could not be resolved\n"), std::string::npos) << out.text();
+    }
+    EXPECT_TRUE(fs::is_empty(working));
 }
 
 TEST_F(SdkContractTest, WriterMatchesGoldenFileAndPython)
 {
-    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
     const std::string written = ScratchFolder::read_file(user_contract());
     EXPECT_EQ(written, ScratchFolder::read_file(ORV_TEST_GOLDEN_DIR "/sdk_contract.json"));
 
@@ -277,21 +295,21 @@ TEST_F(SdkContractTest, WriterLeavesOutEmptyRuntimeAndArguments)
     contract.runtime_variants.clear();
     contract.launch_methods = {{SdkLaunchMethodKind::URI, "orveleyetracker:x", {}}};
     contract.schema_version = 9;   // always written as 4
-    ASSERT_TRUE(write_sdk_contract(contract));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), contract));
     const auto root = nlohmann::json::parse(ScratchFolder::read_file(user_contract()));
     EXPECT_FALSE(root.contains("runtime"));
     const auto& method = root["schema_variants"][0]["launch"]["methods"][0];
     EXPECT_FALSE(method.contains("argv"));
     EXPECT_EQ(root["schema_variants"][0]["schema_version"], 4);
     contract.launch_methods.clear();
-    ASSERT_TRUE(write_sdk_contract(contract));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), contract));
     EXPECT_EQ(nlohmann::json::parse(ScratchFolder::read_file(user_contract()))["schema_variants"][0]["launch"],
               nlohmann::json::parse(R"({"methods": []})"));
 }
 
 TEST_F(SdkContractTest, WrittenFileIsOwnerOnlyInOwnerOnlyFolders)
 {
-    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
     struct stat info {};
     ASSERT_EQ(::stat(user_contract().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -302,11 +320,11 @@ TEST_F(SdkContractTest, WrittenFileIsOwnerOnlyInOwnerOnlyFolders)
 
 TEST_F(SdkContractTest, InvalidUtf8ThrowsAndLeavesTarget)
 {
-    ASSERT_TRUE(write_sdk_contract(sample_contract()));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
     const std::string before = ScratchFolder::read_file(user_contract());
     SdkContract bad = sample_contract();
     bad.comms1_endpoint = "/bad\xff";
-    EXPECT_THROW(write_sdk_contract(bad), nlohmann::json::type_error);
+    EXPECT_THROW(write_sdk_contract(user_folder(), bad), nlohmann::json::type_error);
     EXPECT_EQ(ScratchFolder::read_file(user_contract()), before);
     EXPECT_EQ(folder_entries(user_contract().parent_path()), std::vector<std::string>{"orv_comms.json"});
 }
@@ -384,7 +402,7 @@ TEST_P(SdkContractWriterFaultTest, FailedStepKeepsOldTargetAndNoTemporary)
 {
     SdkContract old_contract = sample_contract();
     old_contract.comms1_endpoint = "/old";
-    ASSERT_TRUE(write_sdk_contract(old_contract));
+    ASSERT_TRUE(write_sdk_contract(user_folder(), old_contract));
     const std::string before = ScratchFolder::read_file(user_contract());
 
     SdkContractFileOps ops = SdkContractFileOps::system();
@@ -509,7 +527,7 @@ protected:
     void write_usable() const
     {
         fs::remove_all(user_contract());
-        ASSERT_TRUE(write_sdk_contract(sample_contract()));
+        ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
     }
 };
 

@@ -262,12 +262,13 @@ void fill_wire_params(ser::SimGameCameraMapAndFilterParams* out, const SimGameCa
 }
 
 OrvelEyeTrackerController::OrvelEyeTrackerController(
-    const std::string& request_endpoint, const std::string& tracking_endpoint,
+    const std::string& request_endpoint, const std::string& tracking_endpoint, std::filesystem::path contract_folder,
     std::vector<SdkLaunchMethod> launch_methods, std::vector<SdkRuntimeVariant> runtime_variants,
     AutoStartCallback auto_start, RecenterCallback recenter, ViewportCallback viewport,
     ParamsSnapshotCallback params_snapshot, FreetrackTableCallback freetrack_table)
     : _request_path(_ipc_path(request_endpoint)),
       _tracking_path(_ipc_path(tracking_endpoint)),
+      _contract_folder(std::move(contract_folder)),
       _session_id(_new_session_id()),
       _auto_start(std::move(auto_start)),
       _recenter(std::move(recenter)),
@@ -404,7 +405,7 @@ void OrvelEyeTrackerController::_write_contract()
         contract.runtime_variants = _runtime_variants;
     }
     try {
-        orvel_eye_tracker::write_sdk_contract(contract);   // logs its own failures
+        orvel_eye_tracker::write_sdk_contract(_contract_folder, contract);   // logs its own failures
     } catch (const std::exception& error) {
         ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: contract not written: %s", error.what());
     }

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <functional>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sys/types.h>
@@ -25,7 +26,8 @@ namespace corvane::network {
 
 // Serves the client runtime library: a REP socket on the request endpoint and a PUB socket on the tracking
 // endpoint, each also on 127.0.0.1 with a system port as the alternative, both CurveZMQ servers (REP with the
-// provisioned key pair, PUB with a pair made for this run), and the SDK contract file naming them.
+// provisioned key pair, PUB with a pair made for this run), and the SDK contract file naming them, written in the
+// contract folder: the user folder, where games look, even when the endpoints lie elsewhere.
 // Only this user's processes are served: a connection from another account to any of the four endpoints (the
 // loopback ports are open to every account) is closed at its accept, one log line for each run of them. The account
 // is the one the kernel names for the peer's socket, so a process of this user in a container is this user's; a
@@ -52,7 +54,7 @@ public:
 
     // Throws NetworkException when an endpoint cannot be bound (the system's text).
     OrvelEyeTrackerController(const std::string& request_endpoint, const std::string& tracking_endpoint,
-                              std::vector<SdkLaunchMethod> launch_methods,
+                              std::filesystem::path contract_folder, std::vector<SdkLaunchMethod> launch_methods,
                               std::vector<SdkRuntimeVariant> runtime_variants, AutoStartCallback auto_start,
                               RecenterCallback recenter, ViewportCallback viewport,
                               ParamsSnapshotCallback params_snapshot, FreetrackTableCallback freetrack_table);
@@ -102,6 +104,7 @@ private:
 
     const std::string _request_path;    // without "ipc://"
     const std::string _tracking_path;
+    const std::filesystem::path _contract_folder;
     std::string _request_alt_endpoint;
     std::string _tracking_alt_endpoint;
     std::string _stream_public_key;

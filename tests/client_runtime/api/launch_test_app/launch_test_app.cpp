@@ -48,7 +48,7 @@ int _serve(double seconds)
     params.head_roll_map = {2.0f, 0.1f, 1.1f, 2.0f, 1.0f};
     const uint32_t hash = net::SimGameCameraMapAndFilter::compute_params_hash(params);
     net::OrvelEyeTrackerController controller(
-        "ipc://" + (folder / "comms1").string(), "ipc://" + (folder / "comms2").string(), {}, {},
+        "ipc://" + (folder / "comms1").string(), "ipc://" + (folder / "comms2").string(), folder, {}, {},
         [](const std::string&) { return true; }, [](bool) { return true; }, nullptr,
         [params, hash] { return net::SimGameCameraParamsSnapshot{params, hash, 1}; },
         [](uint32_t) { return std::string(8, '\0'); });

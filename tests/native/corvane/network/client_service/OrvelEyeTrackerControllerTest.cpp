@@ -63,7 +63,7 @@ protected:
     {
         controller = std::make_unique<OrvelEyeTrackerController>(
             "ipc://" + (user_folder() / "comms1").string(), "ipc://" + (user_folder() / "comms2").string(),
-            std::move(methods), std::vector<SdkRuntimeVariant>{},
+            user_folder(), std::move(methods), std::vector<SdkRuntimeVariant>{},
             [this](const std::string& name) {
                 std::lock_guard held(lock);
                 auto_start_names.push_back(name);
@@ -166,8 +166,8 @@ TEST_F(OrvelEyeTrackerControllerTest, WritesContractNamingItsEndpoints)
 TEST_F(OrvelEyeTrackerControllerTest, OverlongSocketPathRaisesAndALaterStartWorks)
 {
     const std::string deep = (home() / std::string(120, 'd') / "comms1").string();
-    EXPECT_THROW(OrvelEyeTrackerController("ipc://" + deep, "ipc://" + deep + "2", {}, {}, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr),
+    EXPECT_THROW(OrvelEyeTrackerController("ipc://" + deep, "ipc://" + deep + "2", user_folder(), {}, {}, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr),
                  NetworkException);
     EXPECT_NO_THROW(start_controller());
 }
@@ -260,7 +260,7 @@ TEST_F(OrvelEyeTrackerControllerTest, DestructionLeavesAPathBoundAgainByAnotherS
     fs::remove(user_folder() / "comms1");
     fs::remove(user_folder() / "comms2");
     auto newer = std::make_unique<OrvelEyeTrackerController>(
-        "ipc://" + (user_folder() / "comms1").string(), "ipc://" + (user_folder() / "comms2").string(),
+        "ipc://" + (user_folder() / "comms1").string(), "ipc://" + (user_folder() / "comms2").string(), user_folder(),
         std::vector<SdkLaunchMethod>{}, std::vector<SdkRuntimeVariant>{}, nullptr, nullptr, nullptr, nullptr, nullptr);
     controller.reset();
     EXPECT_TRUE(fs::exists(user_folder() / "comms1"));
@@ -339,7 +339,7 @@ TEST_F(OrvelEyeTrackerControllerTest, DestructionAnswersTheRequestsItTookIn)
     std::shared_future<void> released = release.get_future().share();
     const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
     controller = std::make_unique<OrvelEyeTrackerController>(
-        request_endpoint, "ipc://" + (user_folder() / "comms2").string(), std::vector<SdkLaunchMethod>{},
+        request_endpoint, "ipc://" + (user_folder() / "comms2").string(), user_folder(), std::vector<SdkLaunchMethod>{},
         std::vector<SdkRuntimeVariant>{}, nullptr, nullptr,
         [&](const OrvelEyeTrackerViewportGeometry&) {
             entered.set_value();
