@@ -70,7 +70,8 @@ inline constexpr std::string_view WINDOWS_UPDATER_ARTIFACT_DIR_NAME = "windows_u
 PackageContext process_context();
 RuntimePackageKind RUNTIME_PACKAGE_KIND();
 Path resolve_executable_path(const Path& executable);   // absolute, symbolic links resolved
-// Test seam for a start-up harness: changes the facts process_context() reads, before the first classification.
+// Test seam: changes the facts process_context() reads. RUNTIME_PACKAGE_KIND() keeps its first classification;
+// what classifies at each call (the login command) sees a later change too.
 void set_process_context_override_for_testing(std::function<void(PackageContext&)> override_facts);
 
 // Throws std::runtime_error for a packaged macOS build outside .../Contents/MacOS.

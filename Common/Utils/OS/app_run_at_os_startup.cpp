@@ -24,6 +24,7 @@
 #include "Common/Utils/OS/os_system_name.h"
 #include "Common/Utils/OS/private_folder.h"
 #include "Common/Utils/RegularFile.h"
+#include "Hushlens/Runtime/PackageTree.h"
 
 namespace {
 
@@ -595,9 +596,19 @@ bool is_app_set_to_run_at_startup(const QString& application_name, const QString
 
 QStringList run_at_startup_launch_arguments(const QStringList& environment)
 {
-    const QByteArray appimage = qgetenv("APPIMAGE");
-    if (!appimage.isEmpty() && QDir::isAbsolutePath(QFile::decodeName(appimage)))
-        return run_at_startup_launch_arguments(appimage, {});
+    // The AppImage runtime hands APPIMAGE on to every program an AppImage starts (a terminal, a launcher): it names
+    // this program only in a process that runs from an AppImage.
+    std::optional<std::string> appimage;
+    try {
+        PackageTree::PackageContext package = PackageTree::process_context();
+        package.kind = PackageTree::classify_runtime_package_kind(package);
+        if (package.kind == PackageTree::RuntimePackageKind::LinuxAppImage && package.environment)
+            appimage = package.environment("APPIMAGE");
+    } catch (const std::exception& error) {
+        Logger::logw("run_at_startup_launch_arguments: the package is unknown, the executable is taken:", error.what());
+    }
+    if (appimage && !appimage->empty() && QDir::isAbsolutePath(QFile::decodeName(QByteArray::fromStdString(*appimage))))
+        return run_at_startup_launch_arguments(QByteArray::fromStdString(*appimage), {});
     return run_at_startup_launch_arguments(_executable_path_bytes(), environment);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "tests/Common/Backend/LogCapture.h"
+#include "tests/support/AppImagePackage.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DesktopEntryLaunch.h"
 #include "tests/support/LoadScaledWait.h"
@@ -27,6 +29,7 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const QString NAME = QStringLiteral("Orvel Eye Zevarez");
@@ -583,13 +586,15 @@ TEST_F(RunAtStartupTest, TheDesktopStartsTheEntryWithTheVariableAndEveryArgument
 
 // The command made for a program at a path a login entry must carry, started as the desktop starts the entry: the
 // program is a script that writes the variable it was given and its arguments beside itself. A path that is no
-// UTF-8 cannot be carried: it is refused, and an older entry stays.
+// UTF-8 cannot be carried: it is refused, and an older entry stays. An APPIMAGE that another AppImage handed on to
+// a process that runs from none names another program: the entry names this one.
 struct LaunchPathCase
 {
     const char* name;
-    const char* folder;   // under the scratch home, the program's folder
-    bool appimage;        // named by APPIMAGE, which gets no variable; else the program the variable is set for
-    bool starts;          // else refused
+    const char* folder;       // under the scratch home, the program's folder
+    bool appimage;            // named by APPIMAGE, which gets no variable; else the program the variable is set for
+    bool starts;              // else refused
+    bool inherited = false;   // APPIMAGE names it, but this process runs from no AppImage
 };
 
 class RunAtStartupLaunchPathTest : public RunAtStartupTest, public ::testing::WithParamInterface<LaunchPathCase>
@@ -607,15 +612,28 @@ TEST_P(RunAtStartupLaunchPathTest, TheDesktopStartsTheProgramWithTheVariableAndM
     fs::permissions(program, fs::perms::owner_all);
     const QString value = QStringLiteral("a=b c");
     const QStringList environment = {QStringLiteral("ORVEL_ODD=") + value};
-    std::optional<orvel_test::ScopedEnv> appimage;
-    if (c.appimage)
-        appimage.emplace("APPIMAGE", program.string());
+    std::optional<orvel_test::ScopedEnv> inherited;
+    std::optional<orvel_test::ScopedAppImagePackage> appimage;
+    if (c.inherited)
+        inherited.emplace("APPIMAGE", program.string());
+    else if (c.appimage)
+        appimage.emplace(program.string());
     LogCapture capture;
     QStringList command = c.appimage ? run_at_startup_launch_arguments(environment)
                                      : run_at_startup_launch_arguments(QByteArray::fromStdString(program.string()),
                                                                        environment);
     if (!command.isEmpty())
         command << QStringLiteral("--minimized");   // as the window adds it
+
+    if (c.inherited) {
+        // This test program is what the entry starts then: it is not started here.
+        EXPECT_EQ(command, (QStringList{QStringLiteral("env"), environment[0], QCoreApplication::applicationFilePath(),
+                                        QStringLiteral("--minimized")}));
+        ASSERT_TRUE(set_app_to_run_at_startup(NAME, command, true, on("Linux")));
+        EXPECT_THAT(orvel_test::ScratchFolder::read_file(_xdg_autostart_path(NAME).toStdString()),
+                    Not(HasSubstr(program.string())));
+        return;
+    }
 
     if (!c.starts) {
         const fs::path entry = _xdg_autostart_path(NAME).toStdString();
@@ -647,7 +665,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, RunAtStartupLaunchPathTest, ::testing::Values(
     LaunchPathCase{"EqualsSignInAFolder", "tools=1", false, true},
     LaunchPathCase{"NotUtf8", "x\xffy", false, false},
     LaunchPathCase{"AppImageNotUtf8", "x\xffy", true, false},
-    LaunchPathCase{"AppImageNotAscii", "jósef", true, true}),
+    LaunchPathCase{"AppImageNotAscii", "jósef", true, true},
+    LaunchPathCase{"AppImageOfAnotherProgram", "other", true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -39,6 +39,7 @@
 #include "Common/Utils/OS/app_run_at_os_startup.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindow.h"
 #include "Hushlens/Variant/Tandel/GUI/VimraTrayMenu.h"
+#include "tests/support/AppImagePackage.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 
@@ -988,22 +989,25 @@ TEST_F(OrvelWebcamMainWindowTest, ARunFromTheBuildTreeCarriesItsEngineRootIntoTh
 
 TEST_F(OrvelWebcamMainWindowTest, TheLoginItemCommandKeepsAPathWithBlanksAsOneArgument)
 {
-    const QByteArray before = qgetenv("APPIMAGE");
-    qputenv("APPIMAGE", "/opt/My Apps/Orvel Eye.AppImage");
-    EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"),
-              (QStringList{"/opt/My Apps/Orvel Eye.AppImage", "--minimized"}));
+    const QString appimage = QStringLiteral("/opt/My Apps/Orvel Eye.AppImage");
+    const QStringList from_appimage = {appimage, QStringLiteral("--minimized")};
+    make_variant();
+    {
+        const orvel_test::ScopedAppImagePackage package(appimage.toStdString());
+        EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"), from_appimage);
+        variant->_updateRunAtStartup();
+        EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), from_appimage))
+            << "the entry's Exec parses back to the one argument";
+    }
+    // Handed on by another AppImage to this process, which runs from none: it names another program.
+    const ScopedEnv inherited("APPIMAGE", appimage.toStdString());
+    const QStringList own = OrvelWebcamMainWindow::_runAtStartupArguments("Linux");
+    ASSERT_GE(own.size(), 2);
+    EXPECT_EQ(own.last(2), (QStringList{QCoreApplication::applicationFilePath(), "--minimized"}));
     EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Darwin"), QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Windows"),
         QStringList{"C:\\Program Files\\Corvane\\OrvelEyeTracker\\Orvel Eye Zevarez.lnk"})
         << "outside a packaged build the fixed install path";
-    make_variant();
-    const QStringList command = OrvelWebcamMainWindow::_runAtStartupArguments();
-    EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), command))
-        << "the entry's Exec parses back to the one argument";
-    if (before.isNull())
-        qunsetenv("APPIMAGE");
-    else
-        qputenv("APPIMAGE", before);
 }
 
 // No login entry can name an AppImage whose path is no UTF-8: the start registers nothing and the older entry stays.
@@ -1012,7 +1016,7 @@ TEST_F(OrvelWebcamMainWindowTest, AnAppImagePathThatIsNoTextLeavesTheOlderLoginI
     make_variant();
     const QStringList older = OrvelWebcamMainWindow::_runAtStartupArguments();
     ASSERT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), older));
-    const ScopedEnv appimage("APPIMAGE", "/opt/x\xffy/Orvel Eye.AppImage");
+    const orvel_test::ScopedAppImagePackage appimage("/opt/x\xffy/Orvel Eye.AppImage");
     EXPECT_EQ(OrvelWebcamMainWindow::_runAtStartupArguments("Linux"), QStringList());
     variant->_updateRunAtStartup();
     EXPECT_TRUE(is_app_set_to_run_at_startup(Info::app_product_name(), older));
