@@ -136,6 +136,13 @@ PackageContext process_context()
     return context;
 }
 
+PackageContext classified_process_context()
+{
+    PackageContext context = process_context();
+    context.kind = classify_runtime_package_kind(context);
+    return context;
+}
+
 RuntimePackageKind RUNTIME_PACKAGE_KIND()
 {
     static const RuntimePackageKind kind = classify_runtime_package_kind(process_context());

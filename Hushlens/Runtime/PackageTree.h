@@ -69,6 +69,8 @@ inline constexpr std::string_view WINDOWS_UPDATER_ARTIFACT_DIR_NAME = "windows_u
 // The running process. The kind is classified once, on the first call; a failure throws std::runtime_error.
 PackageContext process_context();
 RuntimePackageKind RUNTIME_PACKAGE_KIND();
+// process_context() with its kind classified at this call (throws as the classification does).
+PackageContext classified_process_context();
 Path resolve_executable_path(const Path& executable);   // absolute, symbolic links resolved
 // Test seam: changes the facts process_context() reads. RUNTIME_PACKAGE_KIND() keeps its first classification;
 // what classifies at each call (the login command) sees a later change too.

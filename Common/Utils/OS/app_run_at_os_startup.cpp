@@ -600,8 +600,7 @@ QStringList run_at_startup_launch_arguments(const QStringList& environment)
     // this program only in a process that runs from an AppImage.
     std::optional<std::string> appimage;
     try {
-        PackageTree::PackageContext package = PackageTree::process_context();
-        package.kind = PackageTree::classify_runtime_package_kind(package);
+        const PackageTree::PackageContext package = PackageTree::classified_process_context();
         if (package.kind == PackageTree::RuntimePackageKind::LinuxAppImage && package.environment)
             appimage = package.environment("APPIMAGE");
     } catch (const std::exception& error) {

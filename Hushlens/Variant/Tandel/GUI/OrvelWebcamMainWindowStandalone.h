@@ -28,11 +28,11 @@ class TrackerInactiveNotificationGate;
 // Returns the channel written, none when the package has none.
 std::optional<std::string> synchronizeLinuxAppImageUpdateChannel(
     UserSettingsManager& user_settings_manager,
-    const PackageTree::PackageContext& package_context = PackageTree::process_context());
+    const PackageTree::PackageContext& package_context = PackageTree::classified_process_context());
 // Every other package follows "beta" from its first start; later starts keep what the user chose.
 void synchronizeBetaOnlyStandaloneUpdateChannel(
     UserSettingsManager& user_settings_manager,
-    const PackageTree::PackageContext& package_context = PackageTree::process_context());
+    const PackageTree::PackageContext& package_context = PackageTree::classified_process_context());
 
 // What a software-update notification shows, composed for one system ("Linux", "Darwin", "Windows").
 struct SoftwareUpdateNotificationContent {

@@ -29,6 +29,7 @@
 #include "Hushlens/GUI/TrayMenu.h"
 #include "Hushlens/Variant/Tandel/GUI/OrvelWebcamMainWindowStandalone.h"
 #include "Hushlens/Variant/Tandel/GUI/SoftwareUpdateReleaseNotesDialog.h"
+#include "tests/support/AppImagePackage.h"
 #include "tests/Common/Updater/UpdaterTestSupport.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 #include "tests/support/LoadScaledWait.h"
@@ -129,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(Packages, StandaloneChannelTest, ::testing::Values(
     ChannelCase{"AppImageWithoutMarkerKeepsTheStoredOne", Kind::LinuxAppImage, std::nullopt, "beta", false, "beta",
                 false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class StandaloneChannelDefaultsTest : public MainWindowTest
+{
+};
+
+// The window calls both with the running package: an AppImage run is classified as one, so its stored channel is
+// not turned to "beta".
+TEST_F(StandaloneChannelDefaultsTest, AnAppImageRunIsNotTurnedToBeta)
+{
+    store().setProperty(U::SoftwareUpdateChannel, Value("stable"));
+    store().setProperty(U::BetaOnlyUpdateChannelInitialized, Value(false));
+    const ScopedAppImagePackage appimage((home() / "Orvel.AppImage").string());
+
+    EXPECT_EQ(synchronizeLinuxAppImageUpdateChannel(store()), std::nullopt);   // no marker in the mount
+    synchronizeBetaOnlyStandaloneUpdateChannel(store());
+
+    EXPECT_EQ(text_of(store(), U::SoftwareUpdateChannel), "stable");
+    EXPECT_FALSE(bool_of(store(), U::BetaOnlyUpdateChannelInitialized));
+}
 
 // ---- The window ----
 
