@@ -117,6 +117,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessOptions& opt
         spawn.working_directory = options.working_directory.c_str();
     // The caller's threads may block or ignore signals; the child starts with the defaults (spawn_child).
     spawn.group = options.own_process_group ? ChildSpawn::Group::Own : ChildSpawn::Group::Inherit;
+    spawn.parent_death_signal = options.parent_death_signal;
 
     pid_t pid = -1;
     const int error = spawn_child(spawn, pid);

@@ -21,6 +21,8 @@ struct ChildProcessOptions {
     bool inherit_stdin = false;      // false: /dev/null
     // The child leads its own process group, so terminate() and kill() reach the helpers it starts.
     bool own_process_group = true;
+    // Sent to the child when the thread that started it ends, and so at the program's end however it comes (0: none).
+    int parent_death_signal = 0;
 };
 
 // One started child process. Every operation may be called from any thread, waits included (one thread may wait

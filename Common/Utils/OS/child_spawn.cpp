@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -119,6 +120,8 @@ struct ChildPlan
     const char* working_directory = nullptr;
     bool close_other_descriptors = false;
     ChildSpawn::Group group = ChildSpawn::Group::Inherit;
+    int parent_death_signal = 0;
+    pid_t parent = 0;
     int report = -1;
     bool use_close_range = true;
     unsigned highest_descriptor = 0;   // the bound of the close loop where close_range is missing
@@ -187,6 +190,12 @@ CHILD_SIDE int _run_child(void* argument) noexcept
         error = _error_of(::syscall(SYS_setpgid, 0, 0));
     else if (plan.group == ChildSpawn::Group::Session)
         error = _error_of(::syscall(SYS_setsid));
+    if (error == 0 && plan.parent_death_signal != 0) {
+        error = _error_of(::syscall(SYS_prctl, PR_SET_PDEATHSIG, plan.parent_death_signal, 0, 0, 0));
+        // A parent killed before the call sends nothing any more: the child would run on unwatched.
+        if (error == 0 && ::syscall(SYS_getppid) != plan.parent)
+            error = ESRCH;
+    }
     for (int target = STDIN_FILENO; error == 0 && target <= STDERR_FILENO; ++target)
         error = _set_stream(plan.streams[target], target);
     if (error == 0 && plan.working_directory != nullptr)
@@ -271,6 +280,8 @@ int spawn_child(const ChildSpawn& spawn, pid_t& pid)
     plan.close_other_descriptors = spawn.close_other_descriptors;
     plan.use_close_range = g_close_range_allowed.load() && _kernel_has_close_range();
     plan.group = spawn.group;
+    plan.parent_death_signal = spawn.parent_death_signal;
+    plan.parent = ::getpid();
     if (const std::optional<rlimit> limit = started_open_file_limit_for_child()) {
         plan.lower_open_file_limit = true;
         plan.open_file_limit = {limit->rlim_cur, limit->rlim_max};

@@ -24,6 +24,9 @@ struct ChildSpawn {
     // one up to the highest open in the caller (highest_open_descriptor), never up to a raised limit.
     bool close_other_descriptors = false;
     Group group = Group::Inherit;
+    // Sent to the child when the thread that started it ends, the whole program's end included (0: none); a child
+    // whose parent is already gone by then does not start.
+    int parent_death_signal = 0;
 };
 
 // 0 with the child's id in `pid`, or the error of the step that failed, the exec's included (that child is reaped).

@@ -232,6 +232,19 @@ TEST(ChildProcessTest, DestroyingARunningChildKillsAndReapsIt)
     EXPECT_FALSE(_process_exists(pid));
 }
 
+// The kernel sends the signal when the starting thread ends, as at the program's end, however it comes: a helper
+// that writes for the program must not run on unwatched.
+TEST(ChildProcessTest, AParentDeathSignalEndsTheChildWithTheThreadThatStartedIt)
+{
+    ChildProcessOptions options = _script("exec sleep 60");
+    options.capture_output = false;
+    options.parent_death_signal = SIGKILL;
+    std::unique_ptr<ChildProcess> child;
+    std::thread([&] { child = ChildProcess::start(options); }).join();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->wait_for(20s), -SIGKILL);
+}
+
 TEST(ChildProcessTest, StartWithoutProgramFails)
 {
     EXPECT_THROW(ChildProcess::start(ChildProcessOptions{}), std::system_error);
