@@ -70,7 +70,9 @@ inline constexpr std::chrono::seconds FEED_REQUEST_TIMEOUT_SEC{20};
 inline constexpr std::chrono::seconds HELPER_TERMINATION_GRACE_SEC{5};
 // The longest a quit waits in stop() for the helpers and the workers together.
 inline constexpr std::chrono::seconds STOP_WAIT_SEC{2};
-// Beside the AppImage while the tool rewrites it; restored when the result does not match the signed digest.
+// Beside the AppImage: the copy the tool rewrites, renamed over the AppImage once it matches the signed digest.
+inline constexpr std::string_view APPIMAGE_STAGING_SUFFIX = ".orvel-staging";
+// The copy earlier builds kept beside an AppImage the tool rewrote in place, and that copy's temporary name.
 inline constexpr std::string_view APPIMAGE_PREVIOUS_SUFFIX = ".orvel-previous";
 inline constexpr std::string_view APPIMAGE_PREVIOUS_PARTIAL_SUFFIX = ".partial";   // after the previous suffix
 inline constexpr std::string_view LINUX_APPIMAGE_SHA256_KEY = "sha256";
@@ -174,8 +176,8 @@ struct StagedUpdateReading {
 StagedUpdateReading _staged_update_from_state(const UpdateJson& state, std::string_view running_build_id);
 // Lower-case hex SHA-256 of a file's bytes. Throws std::filesystem::filesystem_error.
 std::string _file_sha256_hex(const std::filesystem::path& path);
-// At start: a kept copy of the AppImage means a stage that did not end; it is put back (or dropped when the
-// AppImage is the same) and a cut copy is removed. Logs, never throws.
+// At start: a staging copy left by a stage that did not end is removed. A copy an earlier build kept is put back
+// only where the AppImage is missing, else removed, as is one cut short. Logs, never throws.
 void _recover_interrupted_appimage_stage(const std::filesystem::path& appimage);
 // Whole-component test after making both absolute and resolving links as far as they exist; false on any error.
 bool _path_is_within(std::string_view path, std::string_view directory);
@@ -354,18 +356,20 @@ protected:
     std::pair<std::filesystem::path, std::string> _windows_helper_and_key() const;
     void _stage_macos_update(const UpdateCheckResult& check_result);
     UpdateApplyResult _launch_macos_staged_update(const StagedUpdate& staged_update);
-    // The AppImage path, once the rewritten image matches the signed entry's "sha256".
+    // The AppImage path, once the rewritten copy matches the signed entry's "sha256" and has replaced it.
     std::string _stage_linux_update(const std::string& channel_id, const UpdateJson& platform_entry);
     UpdateApplyResult _launch_linux_staged_update(bool relaunch_application);
 
-    // Helper processes: registered from start to end so stop() can end them.
+    // Helper processes: registered from start to end so stop() can end them. A parent-death signal (0: none) ends
+    // a helper with the program, however the program ends; only for a helper that must not outlive it.
     std::shared_ptr<ChildProcess> _start_native_process(const std::vector<std::string>& command,
-                                                        const std::optional<Environment>& env, bool capture_output);
+                                                        const std::optional<Environment>& env, bool capture_output,
+                                                        int parent_death_signal = 0);
     void _forget_native_process(const std::shared_ptr<ChildProcess>& process);
     UpdateApplyResult _run_native_updater(const std::vector<std::string>& command,
                                           const std::optional<Environment>& env = std::nullopt,
                                           EventCallback event_callback = nullptr,
-                                          TextEventParser text_event_parser = nullptr);
+                                          TextEventParser text_event_parser = nullptr, int parent_death_signal = 0);
 
     std::string _system_name() const;
     PackageTree::PackageContext _package_context() const;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
@@ -16,11 +17,6 @@
 #include "Hushlens/UIStrings.h"
 
 namespace {
-
-std::string _os_error_text(const std::exception& error)
-{
-    return error.what();
-}
 
 // The signed entry's digest of the new AppImage: 64 hex digits, compared in lower case.
 std::optional<std::string> _signed_digest(const UpdateJson& platform_entry)
@@ -60,43 +56,58 @@ std::string _appimage_from_environment()
     return value;
 }
 
-// Puts the kept copy back over the AppImage; a failure leaves both files and is logged.
-void _restore_previous(const std::filesystem::path& previous, const std::filesystem::path& appimage)
+// Whatever stands at the name goes first, so the copy never writes through a link left there; a folder stays and
+// fails the copy. Made with the AppImage's mode by the copy.
+void _make_staging_copy(const std::filesystem::path& appimage, const std::filesystem::path& staging)
 {
-    std::error_code error;
-    std::filesystem::rename(previous, appimage, error);
-    if (error)
-        Logger::logw("Unable to restore the previous AppImage:",
-                     std::filesystem::filesystem_error(error.message(), previous, appimage, error).what());
-}
-
-// Copies the AppImage beside itself under a temporary name and renames the synced copy into place, so a kept copy
-// is always whole: a stage killed at any moment leaves either no copy or one the next start can put back.
-void _keep_previous(const std::filesystem::path& appimage, const std::filesystem::path& previous)
-{
-    std::filesystem::path partial = previous;
-    partial += std::string(updater::APPIMAGE_PREVIOUS_PARTIAL_SUFFIX);
-    // Made afresh: whatever stands at the name goes first, and the copy never writes through a link left there.
     std::error_code stale;
-    std::filesystem::remove(partial, stale);
+    std::filesystem::remove(staging, stale);
     try {
-        std::filesystem::copy_file(appimage, partial);
-        const int fd = ::open(partial.c_str(), O_RDONLY | O_CLOEXEC);
-        const bool synced = fd >= 0 && ::fsync(fd) == 0;
-        const int saved_errno = errno;
-        if (fd >= 0)
-            ::close(fd);
-        if (!synced)
-            throw std::filesystem::filesystem_error("cannot sync the kept AppImage", partial,
-                                                    std::error_code(saved_errno, std::generic_category()));
-        std::filesystem::rename(partial, previous);
+        std::filesystem::copy_file(appimage, staging);
     } catch (...) {
         // A copy the disk could not hold would keep it full for the rest of the run.
         std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
+        std::filesystem::remove(staging, ignored);
         throw;
     }
 }
+
+void _sync_file(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int saved_errno = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced)
+        throw std::filesystem::filesystem_error("cannot sync the updated AppImage", path,
+                                                std::error_code(saved_errno, std::generic_category()));
+}
+
+// Removes the copy on every way out but the rename that installs it.
+class StagingCopy
+{
+public:
+    explicit StagingCopy(std::filesystem::path path) : _path(std::move(path)) {}
+    ~StagingCopy()
+    {
+        if (_path.empty())
+            return;
+        std::error_code error;
+        std::filesystem::remove(_path, error);
+        if (error)
+            Logger::logw("Unable to remove the AppImage's staging copy:",
+                         std::filesystem::filesystem_error(error.message(), _path, error).what());
+    }
+    StagingCopy(const StagingCopy&) = delete;
+    StagingCopy& operator=(const StagingCopy&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    void installed() { _path.clear(); }
+
+private:
+    std::filesystem::path _path;
+};
 
 }   // namespace
 
@@ -104,25 +115,37 @@ namespace updater {
 
 void _recover_interrupted_appimage_stage(const std::filesystem::path& appimage)
 {
+    std::filesystem::path staging = appimage;
+    staging += std::string(APPIMAGE_STAGING_SUFFIX);
     std::filesystem::path previous = appimage;
     previous += std::string(APPIMAGE_PREVIOUS_SUFFIX);
     std::filesystem::path partial = previous;
     partial += std::string(APPIMAGE_PREVIOUS_PARTIAL_SUFFIX);
     std::error_code error;
-    // A copy cut short: the stage had not touched the AppImage yet.
+    // The stage never put its copy in place: the AppImage is as it was.
+    if (std::filesystem::remove(staging, error))
+        Logger::logd("An interrupted update stage left its copy; removed", staging.string());
+    // Earlier builds kept a copy beside an AppImage the tool rewrote in place; a copy cut short came first.
     std::filesystem::remove(partial, error);
     if (!std::filesystem::is_regular_file(previous, error))
         return;
     try {
-        if (std::filesystem::is_regular_file(appimage, error) && _file_sha256_hex(appimage) == _file_sha256_hex(previous)) {
-            std::filesystem::remove(previous);
+        // This start runs from the file at the AppImage's place, so that file is whole and no older than the kept
+        // copy: it may be one the user put there since. Only a missing AppImage is put back.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(appimage))) {
+            std::filesystem::rename(previous, appimage);
+            Logger::logw("An interrupted update stage was rolled back: the previous AppImage is back at",
+                         appimage.string());
             return;
         }
-        // The stage ended before its check: the AppImage may be cut or unchecked, the kept copy is whole.
-        std::filesystem::rename(previous, appimage);
-        Logger::logw("An interrupted update stage was rolled back: the previous AppImage is back at", appimage.string());
+        const bool same = std::filesystem::is_regular_file(appimage)
+                          && _file_sha256_hex(appimage) == _file_sha256_hex(previous);
+        std::filesystem::remove(previous);
+        if (!same)
+            Logger::logd("A copy kept by an earlier update stage was removed; the AppImage stays as it is at",
+                         appimage.string());
     } catch (const std::exception& failure) {
-        Logger::logw("Unable to roll back an interrupted update stage:", failure.what());
+        Logger::logw("Unable to clear up after an interrupted update stage:", failure.what());
     }
 }
 
@@ -132,7 +155,7 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
 {
     const std::string appimage_text = _appimage_from_environment();
     const std::filesystem::path appimage(appimage_text);
-    const auto before_update = updater::_file_identity(appimage);
+    updater::_file_identity(appimage);   // a missing AppImage fails before anything is copied
 
     // The tool is trusted with the file the next launch runs: it has to produce exactly the signed build.
     const auto expected_digest = _signed_digest(platform_entry);
@@ -143,44 +166,27 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
     if (!tool)
         throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_MISSING_APPIMAGEUPDATE().toStdString());
 
-    std::filesystem::path previous = appimage;
-    previous += std::string(updater::APPIMAGE_PREVIOUS_SUFFIX);
-    _keep_previous(appimage, previous);
+    // The tool rewrites a copy beside the AppImage (one folder, so the rename is atomic): the AppImage's place only
+    // ever holds the old build or a checked one, whenever the program or the tool is killed.
+    std::filesystem::path staging_path = appimage;
+    staging_path += std::string(updater::APPIMAGE_STAGING_SUFFIX);
+    _make_staging_copy(appimage, staging_path);
+    StagingCopy staging(staging_path);
+    const auto before_update = updater::_file_identity(staging.path());
 
-    try {
-        _run_native_updater(
-            {tool->string(), "--overwrite", "--remove-old", appimage_text}, _tool_environment(),
-            [this, channel_id](const UpdateJson& event) { _on_native_update_stage_event(channel_id, event); },
-            [](std::string_view line) { return updater::_appimageupdatetool_progress_event(line); });
-    } catch (...) {
-        _restore_previous(previous, appimage);
-        throw;
-    }
+    _run_native_updater(
+        {tool->string(), "--overwrite", "--remove-old", staging.path().string()}, _tool_environment(),
+        [this, channel_id](const UpdateJson& event) { _on_native_update_stage_event(channel_id, event); },
+        [](std::string_view line) { return updater::_appimageupdatetool_progress_event(line); }, SIGKILL);
 
-    std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t> after_update;
-    std::string digest;
-    try {
-        after_update = updater::_file_identity(appimage);
-        if (after_update != before_update)
-            digest = updater::_file_sha256_hex(appimage);
-    } catch (...) {
-        _restore_previous(previous, appimage);
-        throw;
-    }
-    if (after_update == before_update) {
-        std::error_code ignored;
-        std::filesystem::remove(previous, ignored);
+    if (updater::_file_identity(staging.path()) == before_update)
         throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_NOT_INSTALLED().toStdString());
-    }
-    if (digest != *expected_digest) {
-        _restore_previous(previous, appimage);
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(staging.path()))
+        || updater::_file_sha256_hex(staging.path()) != *expected_digest)
         throw std::runtime_error("Updated AppImage does not match the signed update metadata.");
-    }
-    std::error_code removal;
-    std::filesystem::remove(previous, removal);
-    if (removal)
-        Logger::logw("Unable to remove the previous AppImage:", _os_error_text(std::filesystem::filesystem_error(
-                                                                    removal.message(), previous, removal)));
+    _sync_file(staging.path());
+    std::filesystem::rename(staging.path(), appimage);
+    staging.installed();
     return appimage_text;
 }
 

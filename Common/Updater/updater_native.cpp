@@ -122,7 +122,8 @@ std::string _event_name(const UpdateJson& event)
 
 std::shared_ptr<ChildProcess> SoftwareUpdateController::_start_native_process(const std::vector<std::string>& command,
                                                                                const std::optional<Environment>& env,
-                                                                               bool capture_output)
+                                                                               bool capture_output,
+                                                                               int parent_death_signal)
 {
     if (_shutdown_requested.load())
         throw updater::SoftwareUpdaterShutdown();
@@ -131,6 +132,8 @@ std::shared_ptr<ChildProcess> SoftwareUpdateController::_start_native_process(co
     options.environment = env;
     options.capture_output = capture_output;
     options.inherit_stdin = true;
+    // The thread that starts a helper waits for its end, so the signal comes only with the program's end.
+    options.parent_death_signal = parent_death_signal;
     std::shared_ptr<ChildProcess> process = ChildProcess::start(options);
     std::lock_guard held(_native_processes_lock);
     // Tested under the lock: stop() either sees this helper in its copy or this start ends it.
@@ -171,9 +174,10 @@ std::optional<UpdateJson> _helper_line_event(std::string_view line, const Helper
 UpdateApplyResult SoftwareUpdateController::_run_native_updater(const std::vector<std::string>& command,
                                                                const std::optional<Environment>& env,
                                                                EventCallback event_callback,
-                                                               TextEventParser text_event_parser)
+                                                               TextEventParser text_event_parser,
+                                                               int parent_death_signal)
 {
-    const std::shared_ptr<ChildProcess> process = _start_native_process(command, env, true);
+    const std::shared_ptr<ChildProcess> process = _start_native_process(command, env, true, parent_death_signal);
 
     std::mutex run_lock;   // guards events and diagnostics: two readers append in streaming mode
     std::vector<UpdateJson> events;

@@ -515,8 +515,8 @@ Reading _generation_of_build(const std::string& bytes)
     return {generation, {}};
 }
 
-// Writes the new build over the AppImage in place, in two halves with a pause between, as a tool without a
-// temporary file would: a kill in between leaves a cut AppImage.
+// Writes the new build over the file it is given in place, in two halves with a pause between, as a tool without a
+// temporary file would: a kill in between leaves that file cut.
 constexpr const char* STAND_IN_UPDATE_TOOL = R"tool(#!/bin/sh
 for last; do :; done
 size=$(wc -c < "$ORVEL_TORTURE_NEXT_BUILD")
@@ -581,7 +581,9 @@ Writer _appimage_stage_writer()
         StateController next_start;   // puts back what a stage left halfway
         fs::path previous = _appimage();
         previous += std::string(updater::APPIMAGE_PREVIOUS_SUFFIX);
-        for (const fs::path& left : {previous, fs::path(previous.string() + ".partial")}) {
+        fs::path staging = _appimage();
+        staging += std::string(updater::APPIMAGE_STAGING_SUFFIX);
+        for (const fs::path& left : {previous, fs::path(previous.string() + ".partial"), staging}) {
             if (fs::exists(left))
                 return Reading{std::nullopt, "the next start left " + left.filename().string()};
         }

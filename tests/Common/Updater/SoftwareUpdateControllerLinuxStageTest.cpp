@@ -1,3 +1,10 @@
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
@@ -11,18 +18,25 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the fake tool does, by ORVEL_FAKE_TOOL_MODE: "write" the signed build, "wrong" bytes, leave the file
-// ("touch" nothing), or "fail" half-way. It records its arguments and APPIMAGE_EXTRACT_AND_RUN.
+// ("touch" nothing), or "fail" half-way. It records its arguments and APPIMAGE_EXTRACT_AND_RUN. With
+// ORVEL_FAKE_TOOL_FIFO set it holds on after its write, where a kill would leave things: it makes
+// $ORVEL_FAKE_TOOL_LOG.held and ends once a line comes through that FIFO (opened at once, read and write).
 const std::string FAKE_TOOL = R"(#!/bin/sh
+hold() {
+  [ -n "$ORVEL_FAKE_TOOL_FIFO" ] || return 0
+  exec 3<> "$ORVEL_FAKE_TOOL_FIFO"; : > "$ORVEL_FAKE_TOOL_LOG.held"; read go <&3
+}
 printf '%s\n' "$@" > "$ORVEL_FAKE_TOOL_LOG"
 printf 'extract=%s\n' "${APPIMAGE_EXTRACT_AND_RUN-unset}" >> "$ORVEL_FAKE_TOOL_LOG"
 for last; do :; done
-if [ "$ORVEL_FAKE_TOOL_MODE" = fail ]; then printf 'half' > "$last"; echo 'zsync failed' >&2; exit 4; fi
+if [ "$ORVEL_FAKE_TOOL_MODE" = fail ]; then printf 'half' > "$last"; hold; echo 'zsync failed' >&2; exit 4; fi
 printf 'Checking for updates...\n'
 printf '10%% done (1.00 of 10.00 MiB)\r50%% done (5.00 of 10.00 MiB)\r'
 case "$ORVEL_FAKE_TOOL_MODE" in
   write) printf 'NEW BUILD' > "$last.new" && mv "$last.new" "$last" ;;
   wrong) printf 'EVIL BUILD' > "$last.new" && mv "$last.new" "$last" ;;
 esac
+hold
 printf '100%% done (10.00 of 10.00 MiB)\n'
 )";
 
@@ -46,6 +60,7 @@ protected:
     }
 
     std::string stage() { return controller._stage_linux_update("stable", entry); }
+    fs::path staging() const { return appimage.string() + ".orvel-staging"; }
     std::string tool_log() { return ScratchFolder::read_file(home() / "tool.log"); }
     std::string failure()
     {
@@ -73,7 +88,8 @@ TEST_F(LinuxStageTest, SignedBuildReplacesTheAppImage)
     EXPECT_EQ(stage(), appimage.string());
     EXPECT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
     EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
-    EXPECT_EQ(tool_log(), "--overwrite\n--remove-old\n" + appimage.string() + "\nextract=1\n");
+    EXPECT_FALSE(fs::exists(staging()));
+    EXPECT_EQ(tool_log(), "--overwrite\n--remove-old\n" + staging().string() + "\nextract=1\n");
     QCoreApplication::processEvents();
     ASSERT_EQ(recorder.progress.size(), 3u);
     EXPECT_EQ(recorder.progress[0], UpdateStageProgressStatus("stable", 10, 1048576, 10485760));
@@ -95,6 +111,7 @@ TEST_F(LinuxStageTest, MismatchingBuildIsRolledBack)
     EXPECT_EQ(failure(), "Updated AppImage does not match the signed update metadata.");
     EXPECT_EQ(ScratchFolder::read_file(appimage), "OLD BUILD");
     EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
+    EXPECT_FALSE(fs::exists(staging()));
 }
 
 TEST_F(LinuxStageTest, FailedToolRunIsRolledBack)
@@ -102,14 +119,55 @@ TEST_F(LinuxStageTest, FailedToolRunIsRolledBack)
     ScopedEnv fail("ORVEL_FAKE_TOOL_MODE", std::string("fail"));
     EXPECT_EQ(failure(), "Native updater exited with code 4: zsync failed");
     EXPECT_EQ(ScratchFolder::read_file(appimage), "OLD BUILD");
+    EXPECT_FALSE(fs::exists(staging()));
 }
 
 TEST_F(LinuxStageTest, UnchangedFileIsNotInstalled)
 {
     ScopedEnv touch("ORVEL_FAKE_TOOL_MODE", std::string("touch"));
     EXPECT_EQ(failure(), "Update was not installed.");
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "OLD BUILD");
     EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
+    EXPECT_FALSE(fs::exists(staging()));
 }
+
+// The tool held at its end, where a kill of the program or the tool would leave things: until its file is checked
+// the AppImage holds the old build, and afterwards only a checked one.
+struct HeldToolCase {
+    const char* name;
+    const char* mode;
+    bool finished;
+    std::string appimage_after;
+};
+
+class HeldToolTest : public LinuxStageTest, public ::testing::WithParamInterface<HeldToolCase> {};
+
+TEST_P(HeldToolTest, TheAppImageHoldsTheOldBuildUntilTheCheck)
+{
+    const fs::path fifo = home() / "hold";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    ScopedEnv mode("ORVEL_FAKE_TOOL_MODE", std::string(GetParam().mode));
+    ScopedEnv hold("ORVEL_FAKE_TOOL_FIFO", fifo.string());
+    feed.put_signed("/orvel/channels.json", channels_document(entry));
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return fs::exists(home() / "tool.log.held"); }));
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "OLD BUILD");
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);   // the tool holds it open already
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    EXPECT_EQ(::write(fd, "go\n", 3), 3);
+    ::close(fd);
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
+    EXPECT_EQ(recorder.stages[1].phase() == SoftwareUpdateOperationPhase::FINISHED, GetParam().finished)
+        << recorder.stages[1].error();
+    EXPECT_EQ(ScratchFolder::read_file(appimage), GetParam().appimage_after);
+    EXPECT_FALSE(fs::exists(staging()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldToolTest, ::testing::Values(
+    HeldToolCase{"SignedBuild", "write", true, "NEW BUILD"},
+    HeldToolCase{"WrongBytes", "wrong", false, "OLD BUILD"},
+    HeldToolCase{"HalfWay", "fail", false, "OLD BUILD"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RequirementCase {
     const char* name;
@@ -228,8 +286,8 @@ TEST_F(LinuxStageTest, FailedStagedFileWriteStillFinishes)
     EXPECT_FALSE(fs::exists(state_dir() / "staged-update.json"));
 }
 
-// The copy kept for a roll-back can fail part-way (a disk too full to hold a second AppImage, a folder at the kept
-// copy's name): the stage fails before the tool runs, and leaves no part of the copy to hold the disk.
+// The copy the tool works on can fail part-way (a disk too full to hold a second AppImage, a folder at the copy's
+// name): the stage fails before the tool runs, and leaves no part of the copy to hold the disk.
 struct KeptCopyFailureCase {
     const char* name;
     bool full_disk;
@@ -249,28 +307,32 @@ TEST_P(KeptCopyFailureTest, LeavesNoPartOfTheCopy)
         build = std::string(40 * 1024, 'o');
         _scratch.write_file("apps/Orvel.AppImage", build);
     } else {
-        fs::create_directories(appimage.string() + ".orvel-previous/kept");
+        fs::create_directories(staging() / "kept");
     }
     EXPECT_NE(failure().find(GetParam().error_part), std::string::npos) << failure();
     EXPECT_EQ(ScratchFolder::read_file(appimage), build);
     EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous.partial"));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(staging())));
+    EXPECT_EQ(fs::exists(staging() / "kept"), !GetParam().full_disk);   // a folder not ours stays
     EXPECT_FALSE(fs::exists(home() / "tool.log"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptCopyFailureTest, ::testing::Values(
     KeptCopyFailureCase{"DiskFull", true, "cannot copy file"},
-    KeptCopyFailureCase{"FolderAtTheKeptCopy", false, "cannot rename"}),
+    KeptCopyFailureCase{"FolderAtTheCopy", false, "cannot copy file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A stage killed before its end leaves a kept copy of the AppImage (whole: it is renamed into place) and perhaps a
-// cut AppImage or a copy cut short; the next start puts the AppImage back as it was.
+// A stage killed before its end leaves its copy, whole or cut, beside an AppImage it never touched; earlier builds
+// left a kept copy of the AppImage (whole: it is renamed into place) and perhaps a copy cut short. The next start,
+// which runs from the file at the AppImage's place, removes them all and leaves that file as it is.
 struct InterruptedStageCase {
     const char* name;
     const char* appimage;                  // what the kill left at the AppImage's place
-    std::optional<std::string> previous;   // the kept copy
-    std::optional<std::string> partial;    // a copy cut short
+    std::optional<std::string> previous;   // an earlier build's kept copy
+    std::optional<std::string> partial;    // that copy cut short
     std::string appimage_after;
-    std::string log_part;   // empty: nothing logged
+    std::string log_part;                            // empty: nothing logged
+    std::optional<std::string> staging = std::nullopt;   // the copy the tool was rewriting
 };
 
 class InterruptedStageTest : public LinuxStageTest, public ::testing::WithParamInterface<InterruptedStageCase> {};
@@ -283,8 +345,11 @@ TEST_P(InterruptedStageTest, TheNextStartLeavesTheAppImageAsItWas)
         _scratch.write_file("apps/Orvel.AppImage.orvel-previous", *row.previous);
     if (row.partial)
         _scratch.write_file("apps/Orvel.AppImage.orvel-previous.partial", *row.partial);
+    if (row.staging)
+        _scratch.write_file("apps/Orvel.AppImage.orvel-staging", *row.staging);
     TestController next_start{config(), nullptr, state_dir()};
     EXPECT_EQ(ScratchFolder::read_file(appimage), row.appimage_after);
+    EXPECT_FALSE(fs::exists(staging()));
     EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous"));
     EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous.partial"));
     if (!row.log_part.empty())
@@ -294,35 +359,43 @@ TEST_P(InterruptedStageTest, TheNextStartLeavesTheAppImageAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterruptedStageTest, ::testing::Values(
-    InterruptedStageCase{"CutAppImage", "NEW BU", std::string("OLD BUILD"), std::nullopt, "OLD BUILD",
-                         "An interrupted update stage was rolled back: the previous AppImage is back at"},
-    InterruptedStageCase{"UncheckedNewBuild", "NEW BUILD", std::string("OLD BUILD"), std::nullopt, "OLD BUILD",
-                         "An interrupted update stage was rolled back: the previous AppImage is back at"},
+    InterruptedStageCase{"CutAppImage", "NEW BU", std::string("OLD BUILD"), std::nullopt, "NEW BU",
+                         "A copy kept by an earlier update stage was removed; the AppImage stays as it is at"},
+    InterruptedStageCase{"UncheckedNewBuild", "NEW BUILD", std::string("OLD BUILD"), std::nullopt, "NEW BUILD",
+                         "A copy kept by an earlier update stage was removed; the AppImage stays as it is at"},
+    InterruptedStageCase{"StaleKeptCopyBesideTheUsersNewerFile", "NEWER, BY HAND", std::string("OLD BUILD"),
+                         std::nullopt, "NEWER, BY HAND",
+                         "A copy kept by an earlier update stage was removed; the AppImage stays as it is at"},
     InterruptedStageCase{"ToolNotStartedYet", "OLD BUILD", std::string("OLD BUILD"), std::nullopt, "OLD BUILD", ""},
     InterruptedStageCase{"CopyCutShort", "OLD BUILD", std::nullopt, std::string("OLD B"), "OLD BUILD", ""},
-    InterruptedStageCase{"NothingLeft", "OLD BUILD", std::nullopt, std::nullopt, "OLD BUILD", ""}),
+    InterruptedStageCase{"NothingLeft", "OLD BUILD", std::nullopt, std::nullopt, "OLD BUILD", ""},
+    InterruptedStageCase{"StagingCopyLeft", "OLD BUILD", std::nullopt, std::nullopt, "OLD BUILD",
+                         "An interrupted update stage left its copy; removed", std::string("NEW BU")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LinuxStageTest, AStageKeepsTheCopyUnderATemporaryNameUntilItIsWhole)
+TEST_F(LinuxStageTest, TheToolIsGivenAWholeCopyWithTheAppImagesMode)
 {
-    // The tool sees the kept copy under its final name only: the copy was renamed into place before it ran.
+    // The tool builds the new file from the old one's blocks, and the AppImage keeps its mode.
+    fs::permissions(appimage, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool",
-                        "#!/bin/sh\nfor last; do :; done\nls \"$last\".orvel-previous* > \"$ORVEL_FAKE_TOOL_LOG\"\n"
+                        "#!/bin/sh\nfor last; do :; done\n"
+                        "{ cat \"$last\"; echo; stat -c %a \"$last\"; } > \"$ORVEL_FAKE_TOOL_LOG\"\n"
                         "printf 'NEW BUILD' > \"$last\"\n");
     fs::permissions(home() / "appdir/usr/libexec/orvel-updater/appimageupdatetool", fs::perms::owner_all);
     stage();
-    EXPECT_EQ(tool_log(), appimage.string() + ".orvel-previous\n");
+    EXPECT_EQ(tool_log(), "OLD BUILD\n750\n");
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
 }
 
-// A link left at the copy's temporary name is not written through: the file it leads to keeps its bytes.
-TEST_F(LinuxStageTest, ALinkAtTheCopysTemporaryNameIsReplacedNotWrittenThrough)
+// A link left at the copy's name is not written through: the file it leads to keeps its bytes.
+TEST_F(LinuxStageTest, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
 {
     const fs::path elsewhere = _scratch.write_file("elsewhere.bin", "mine");
-    fs::create_symlink(elsewhere, appimage.string() + ".orvel-previous.partial");
+    fs::create_symlink(elsewhere, staging());
     EXPECT_EQ(stage(), appimage.string());
     EXPECT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
     EXPECT_EQ(ScratchFolder::read_file(elsewhere), "mine");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(appimage.string() + ".orvel-previous.partial")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(staging())));
     EXPECT_FALSE(fs::exists(fs::symlink_status(appimage.string() + ".orvel-previous")));
 }
 

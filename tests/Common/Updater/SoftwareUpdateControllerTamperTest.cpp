@@ -18,12 +18,12 @@ const std::string CHANNELS = "/orvel/channels.json";
 constexpr int MUTATIONS_PER_ARTIFACT = 1000;
 constexpr unsigned SEED = 68;
 
-// Moves the payload the test left beside the AppImage over it, as the real tool would after its download, and
-// counts its runs in $ORVEL_TAMPER_TOOL_RUNS.
+// Moves the payload the test left beside the AppImage ($ORVEL_TAMPER_PAYLOAD) over the file it is given, as the real
+// tool would after its download, and counts its runs in $ORVEL_TAMPER_TOOL_RUNS.
 const std::string FAKE_TOOL = R"(#!/bin/sh
 echo run >> "$ORVEL_TAMPER_TOOL_RUNS"
 for last; do :; done
-exec mv "$last.payload" "$last"
+exec mv "$ORVEL_TAMPER_PAYLOAD" "$last"
 )";
 
 std::string _sha256(const std::string& text)
@@ -139,6 +139,7 @@ protected:
         EXPECT_FALSE(fs::exists(state_dir() / "staged-update.json")) << what;
         EXPECT_EQ(ScratchFolder::read_file(appimage), OLD_BUILD) << what;
         EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-previous")) << what;
+        EXPECT_FALSE(fs::exists(appimage.string() + ".orvel-staging")) << what;
     }
 
     // After all the tampering the untouched feed and package still stage and install.
@@ -169,6 +170,7 @@ protected:
     ScopedEnv appimage_env{"APPIMAGE", (home() / "apps/Orvel.AppImage").string()};
     ScopedEnv appdir_env{"APPDIR", (home() / "appdir").string()};
     ScopedEnv runs_env{"ORVEL_TAMPER_TOOL_RUNS", (home() / "tool-runs").string()};
+    ScopedEnv payload_env{"ORVEL_TAMPER_PAYLOAD", (home() / "apps/Orvel.AppImage.payload").string()};
 };
 
 TEST_F(TamperTest, ATamperedFeedDocumentIsRefusedBeforeTheToolRuns)
