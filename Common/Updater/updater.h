@@ -150,6 +150,11 @@ std::optional<std::filesystem::path> _linux_appimageupdatetool_path(
 std::optional<std::filesystem::path> _linux_appimageupdatetool_path();
 // Device, inode, size, modification time in nanoseconds. Throws std::filesystem::filesystem_error.
 std::tuple<std::uint64_t, std::uint64_t, std::int64_t, std::int64_t> _file_identity(const std::filesystem::path& path);
+// That identity as a staged record keeps it: [device, inode, size, modification ns]. Throws as _file_identity.
+UpdateJson _file_identity_json(const std::filesystem::path& path);
+// A staged Linux update belongs to this run: $APPIMAGE names the record's path and the file there is still the one
+// the stage left. False for a record without an identity (older builds wrote none) and on any error.
+bool _staged_appimage_is_running(const StagedUpdate& staged_update);
 std::optional<UpdateJson> _appimageupdatetool_progress_event(std::string_view line);
 using HelperTextEventParser = std::function<std::optional<UpdateJson>(std::string_view)>;
 // A helper's output line (its line end may stay on) as an event: JSON, else what the text parser makes of it,
@@ -358,7 +363,8 @@ protected:
     UpdateApplyResult _launch_macos_staged_update(const StagedUpdate& staged_update);
     // The AppImage path, once the rewritten copy matches the signed entry's "sha256" and has replaced it.
     std::string _stage_linux_update(const std::string& channel_id, const UpdateJson& platform_entry);
-    UpdateApplyResult _launch_linux_staged_update(bool relaunch_application);
+    // Throws the missing stage's text for a record of another AppImage or of one replaced since.
+    UpdateApplyResult _launch_linux_staged_update(const StagedUpdate& staged_update, bool relaunch_application);
 
     // Helper processes: registered from start to end so stop() can end them. A parent-death signal (0: none) ends
     // a helper with the program, however the program ends; only for a helper that must not outlive it.

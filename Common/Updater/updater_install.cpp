@@ -58,7 +58,8 @@ StagedUpdateReading _staged_update_from_state(const UpdateJson& file, std::strin
     }
     const StagedUpdate record(text("channel_id"), text("build_id"), text("version"), text("platform"),
                               std::move(platform_entry), text("artifact_path"), text("ed_signature"),
-                              text("installer_arguments"));
+                              text("installer_arguments"),
+                              file.contains("artifact_identity") ? file["artifact_identity"] : UpdateJson());
     const bool readable_build = _is_build_number(file["build_id"]);
     if (!readable_build || _build_id_to_int(record.build_id()) <= _build_id_to_int(running_build_id))
         return {std::nullopt, true};
@@ -85,6 +86,9 @@ std::optional<StagedUpdate> SoftwareUpdateController::staged_update(const std::o
         if (!std::filesystem::is_regular_file(record.artifact_path(), error))
             return std::nullopt;
     }
+    // Kept, not removed: it may be the record of another copy sharing this folder. A check stages this one.
+    if (record.platform() == "Linux" && !updater::_staged_appimage_is_running(record))
+        return std::nullopt;
     return record;
 }
 
@@ -127,7 +131,7 @@ UpdateApplyResult SoftwareUpdateController::_install_staged_update(const StagedU
         result = UpdateApplyResult(true, UIStrings::SOFTWARE_UPDATES_STATUS_INSTALLER_HANDOFF().toStdString(),
                                    "staged_install_on_quit", false);
     } else if (platform == "Linux") {
-        result = _launch_linux_staged_update(relaunch_application);
+        result = _launch_linux_staged_update(staged_update, relaunch_application);
     } else {
         throw std::runtime_error(_unsupported(platform));
     }

@@ -190,10 +190,14 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
     return appimage_text;
 }
 
-UpdateApplyResult SoftwareUpdateController::_launch_linux_staged_update(bool relaunch_application)
+UpdateApplyResult SoftwareUpdateController::_launch_linux_staged_update(const StagedUpdate& staged_update,
+                                                                       bool relaunch_application)
 {
-    // The staging has already replaced the AppImage in place; only starting it is left.
+    // The staging has already replaced the AppImage in place; only starting it is left, and only where it is the
+    // file staged: another copy sharing the state folder would restart still old.
     const std::string appimage = _appimage_from_environment();
+    if (!updater::_staged_appimage_is_running(staged_update))
+        throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_STAGED_UPDATE_MISSING().toStdString());
     if (!relaunch_application)
         return UpdateApplyResult(true, UIStrings::SOFTWARE_UPDATES_STATUS_UPDATE_READY().toStdString(),
                                  "staged_install_scheduled", false);
@@ -203,6 +207,28 @@ UpdateApplyResult SoftwareUpdateController::_launch_linux_staged_update(bool rel
 }
 
 namespace updater {
+
+UpdateJson _file_identity_json(const std::filesystem::path& path)
+{
+    const auto [device, inode, size, modified_ns] = _file_identity(path);
+    return UpdateJson::array({device, inode, size, modified_ns});
+}
+
+bool _staged_appimage_is_running(const StagedUpdate& staged_update)
+{
+    const char* appimage = std::getenv("APPIMAGE");
+    if (appimage == nullptr || appimage[0] == '\0' || staged_update.artifact_path().empty()
+        || !staged_update.artifact_identity().is_array())
+        return false;
+    if (std::filesystem::path(appimage).lexically_normal()
+        != std::filesystem::path(staged_update.artifact_path()).lexically_normal())
+        return false;
+    try {
+        return _file_identity_json(appimage) == staged_update.artifact_identity();
+    } catch (const std::exception&) {
+        return false;   // gone since the stage: nothing of it is left to start
+    }
+}
 
 Environment _linux_appimage_relaunch_environment(Environment env)
 {

@@ -98,7 +98,7 @@ public:
     StagedUpdate() : StagedUpdate({}, {}, {}, {}, UpdateJson::object()) {}
     StagedUpdate(std::string channel_id, std::string build_id, std::string version, std::string platform,
                  UpdateJson platform_entry, std::string artifact_path = {}, std::string ed_signature = {},
-                 std::string installer_arguments = {})
+                 std::string installer_arguments = {}, UpdateJson artifact_identity = {})
         : _channel_id(std::move(channel_id)),
           _build_id(std::move(build_id)),
           _version(std::move(version)),
@@ -106,7 +106,8 @@ public:
           _platform_entry(std::move(platform_entry)),
           _artifact_path(std::move(artifact_path)),
           _ed_signature(std::move(ed_signature)),
-          _installer_arguments(std::move(installer_arguments))
+          _installer_arguments(std::move(installer_arguments)),
+          _artifact_identity(std::move(artifact_identity))
     {
     }
     bool operator==(const StagedUpdate&) const = default;
@@ -119,6 +120,8 @@ public:
     ORVEL_RECORD_FIELD(std::string, artifact_path)
     ORVEL_RECORD_FIELD(std::string, ed_signature)
     ORVEL_RECORD_FIELD(std::string, installer_arguments)
+    // Linux: the staged AppImage as the stage left it (updater::_file_identity_json); null for the others.
+    ORVEL_RECORD_FIELD(UpdateJson, artifact_identity)
 };
 
 class ReleaseNotesDocument

@@ -97,17 +97,20 @@ StagedUpdate SoftwareUpdateController::_stage_update(const std::string& channel_
     std::string artifact_path;
     std::string ed_signature;
     std::string installer_arguments;
+    UpdateJson artifact_identity;
     if (system_name == "Windows") {
         std::tie(artifact_path, ed_signature, installer_arguments) = _stage_windows_update(check_result);
     } else if (system_name == "Darwin") {
         _stage_macos_update(check_result);
     } else if (system_name == "Linux") {
         artifact_path = _stage_linux_update(check_result.channel_id(), check_result.platform_entry());
+        artifact_identity = updater::_file_identity_json(artifact_path);
     } else {
         throw std::runtime_error(updater::_fill(UIStrings::SOFTWARE_UPDATES_STATUS_UNSUPPORTED_PLATFORM(), {system_name}));
     }
     return StagedUpdate(check_result.channel_id(), check_result.available_build_id(), check_result.available_version(),
-                        system_name, check_result.platform_entry(), artifact_path, ed_signature, installer_arguments);
+                        system_name, check_result.platform_entry(), artifact_path, ed_signature, installer_arguments,
+                        std::move(artifact_identity));
 }
 
 void SoftwareUpdateController::_on_update_stage_finished(const StagedUpdate& result, bool background)
@@ -168,5 +171,7 @@ void SoftwareUpdateController::_write_staged_update(const StagedUpdate& staged_u
     state["artifact_path"] = staged_update.artifact_path();
     state["ed_signature"] = staged_update.ed_signature();
     state["installer_arguments"] = staged_update.installer_arguments();
+    if (!staged_update.artifact_identity().is_null())
+        state["artifact_identity"] = staged_update.artifact_identity();
     _write_state_json(updater::STAGED_UPDATE_FILE_NAME, state);
 }

@@ -371,8 +371,9 @@ class StagedDiscardTest : public FeedTest, public ::testing::WithParamInterface<
 
 TEST_P(StagedDiscardTest, StagedUpdateSurvivesOnlyTheSameBuild)
 {
-    _scratch.write_file("updates/staged-update.json",
-                        R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})");
+    const fs::path appimage = _scratch.write_file("apps/Orvel.AppImage", "NEW BUILD");
+    orvel_test::ScopedEnv running("APPIMAGE", appimage.string());
+    _scratch.write_file("updates/staged-update.json", staged_linux_record(appimage));
     feed.put_signed(CHANNELS, channels_document(linux_entry(GetParam().offered_build)));
     TestController controller(config(), nullptr, state_dir());
     check(controller);

@@ -9,15 +9,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const STAGED_LINUX = R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})";
-const char* const STAGED_LINUX_BETA = R"({"channel_id": "beta", "build_id": "53113", "platform": "Linux"})";
+// A system this build has no installer for: its hand-over fails.
+const char* const STAGED_ELSEWHERE = R"({"channel_id": "stable", "build_id": "53113", "platform": "BeOS"})";
+const char* const STAGED_ELSEWHERE_BETA = R"({"channel_id": "beta", "build_id": "53113", "platform": "BeOS"})";
 
 class InstallTest : public UpdaterTest
 {
 protected:
     InstallTest() { recorder.attach(controller); }
 
-    void stage(const char* record) { _scratch.write_file("updates/staged-update.json", record); }
+    void stage(const std::string& record) { _scratch.write_file("updates/staged-update.json", record); }
+    // The record a stage of the running AppImage leaves.
+    std::string staged_linux() { return staged_linux_record(_scratch.write_file("Orvel.AppImage", "NEW BUILD")); }
 
     TestController controller{config(), nullptr, state_dir()};
     Recorder recorder;
@@ -36,7 +39,7 @@ class SecondRequestTest : public InstallTest, public ::testing::WithParamInterfa
 
 TEST_P(SecondRequestTest, SecondRequestWhileTheFirstRunsIsOnlyLogged)
 {
-    stage(STAGED_LINUX);
+    stage(staged_linux());
     controller.install_staged_update(false);
     GetParam().request(controller);
     EXPECT_EQ(log.count(GetParam().logged), 1) << log.text();
@@ -68,23 +71,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, SecondRequestTest, ::testing::Values(
 
 TEST_F(InstallTest, InstallerFailureIsReportedAndKeepsTheStagedFile)
 {
-    stage(STAGED_LINUX);
-    ScopedEnv no_appimage("APPIMAGE", std::nullopt);
+    stage(STAGED_ELSEWHERE);
     controller.install_staged_update(true);
     ASSERT_TRUE(wait_until([&] { return recorder.applies.size() == 2; }));
     EXPECT_EQ(recorder.applies[0].phase(), SoftwareUpdateOperationPhase::STARTED);
     EXPECT_EQ(recorder.applies[1], UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt,
-                                                     "Linux AppImage update requires running from an AppImage."));
-    EXPECT_EQ(log.count("Software updater worker failed: Linux AppImage update requires running from an AppImage."), 1)
-        << log.text();
+                                                     "Unsupported updater platform: BeOS"));
+    EXPECT_EQ(log.count("Software updater worker failed: Unsupported updater platform: BeOS"), 1) << log.text();
     EXPECT_EQ(recorder.shutdown_requests, 0);
+    EXPECT_TRUE(fs::exists(state_dir() / "staged-update.json"));
+}
+
+// A second AppImage sharing the state folder, or the old build put back over the staged one, would restart still old.
+TEST_F(InstallTest, AnotherAppImagesStageIsNotInstalled)
+{
+    stage(staged_linux());
+    ScopedEnv other("APPIMAGE", _scratch.write_file("Other.AppImage", "OLD BUILD").string());
+    controller.install_staged_update(false);
+    ASSERT_TRUE(wait_until([&] { return !recorder.applies.empty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.applies.size(), 1u);
+    EXPECT_EQ(recorder.applies[0], UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt,
+                                                     "The prepared update is no longer available."));
     EXPECT_TRUE(fs::exists(state_dir() / "staged-update.json"));
 }
 
 // The relaunch shell waits for this test program to end and then runs /bin/true, which ends at once.
 TEST_F(InstallTest, FinishedComesBeforeTheShutdownRequest)
 {
-    stage(STAGED_LINUX);
+    stage(staged_linux_record("/bin/true"));
     ScopedEnv harmless("APPIMAGE", std::string("/bin/true"));
     std::vector<std::string> order;
     QObject context;
@@ -111,20 +126,21 @@ struct QuitCase {
 
 class QuitInstallTest : public InstallTest, public ::testing::WithParamInterface<QuitCase> {};
 
-// Without APPIMAGE the Linux hand-over fails, so an attempted hand-over at quit shows as its warning.
+// The hand-over of a record of a system without an installer fails, so an attempted hand-over at quit shows as its
+// warning. The installation earlier in the run hands over the running AppImage's stage.
 TEST_P(QuitInstallTest, HandsOverOnlyAnUnscheduledUpdateOfTheAutomaticChannel)
 {
     const auto& c = GetParam();
-    stage(c.staged);
     controller.configure_automatic_updates(c.automatic, "stable");
     if (c.installed_before) {
+        stage(staged_linux());
         controller.install_staged_update(false);
         ASSERT_TRUE(wait_until([&] { return recorder.applies.size() == 2; }));
     }
-    ScopedEnv no_appimage("APPIMAGE", std::nullopt);
+    stage(c.staged);
     controller.prepare_staged_update_for_quit();
-    EXPECT_EQ(log.count("Unable to schedule the staged software update during shutdown: Linux AppImage update requires "
-                        "running from an AppImage."),
+    EXPECT_EQ(log.count("Unable to schedule the staged software update during shutdown: Unsupported updater platform: "
+                        "BeOS"),
               c.warnings)
         << log.text();
     EXPECT_EQ(recorder.applies.size(), c.installed_before ? 2u : 0u);
@@ -132,18 +148,18 @@ TEST_P(QuitInstallTest, HandsOverOnlyAnUnscheduledUpdateOfTheAutomaticChannel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitInstallTest, ::testing::Values(
-    QuitCase{"Attempted", true, STAGED_LINUX, false, 1},
-    QuitCase{"AutomaticUpdatesOff", false, STAGED_LINUX, false, 0},
-    QuitCase{"OtherChannel", true, STAGED_LINUX_BETA, false, 0},
-    QuitCase{"AfterAStartedInstallation", true, STAGED_LINUX, true, 0}),
+    QuitCase{"Attempted", true, STAGED_ELSEWHERE, false, 1},
+    QuitCase{"AutomaticUpdatesOff", false, STAGED_ELSEWHERE, false, 0},
+    QuitCase{"OtherChannel", true, STAGED_ELSEWHERE_BETA, false, 0},
+    QuitCase{"AfterAStartedInstallation", true, STAGED_ELSEWHERE, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallTest, QuitHandsOverOnce)
 {
-    stage(STAGED_LINUX);
+    stage(staged_linux());
     controller.configure_automatic_updates(true, "stable");
     controller.prepare_staged_update_for_quit();   // succeeds: ready for the next launch
-    ScopedEnv no_appimage("APPIMAGE", std::nullopt);
+    stage(STAGED_ELSEWHERE);
     controller.prepare_staged_update_for_quit();
     EXPECT_EQ(log.count("Unable to schedule"), 0) << log.text();
     EXPECT_TRUE(recorder.applies.empty());

@@ -162,12 +162,20 @@ std::string _read_until(int fd, const std::string& end, int limit_ms)
 class LinuxRelaunchTest : public UpdaterTest
 {
 protected:
+    // The record a stage of the AppImage at `appimage` leaves.
+    static StagedUpdate staged(const fs::path& appimage)
+    {
+        return StagedUpdate("stable", "53113", "2.7.0", "Linux", UpdateJson::object(), appimage.string(), "", "",
+                            updater::_file_identity_json(appimage));
+    }
+
     TestController controller{config(), nullptr, state_dir()};
 };
 
+// The record is of apps/Orvel.AppImage; another copy, apps/Other.AppImage, shares the state folder.
 struct LaunchCase {
     const char* name;
-    std::optional<std::string> appimage;
+    std::optional<std::string> appimage;   // under the home
     std::string outcome;   // the event, or the failure text
 };
 
@@ -175,10 +183,15 @@ class LinuxLaunchWithoutRelaunchTest : public LinuxRelaunchTest, public ::testin
 
 TEST_P(LinuxLaunchWithoutRelaunchTest, StartsNothing)
 {
-    ScopedEnv appimage("APPIMAGE", GetParam().appimage);
+    const fs::path staged_appimage = _scratch.write_file("apps/Orvel.AppImage", "NEW BUILD");
+    _scratch.write_file("apps/Other.AppImage", "OLD BUILD");
+    const std::optional<std::string> path = GetParam().appimage && !GetParam().appimage->empty()
+                                                ? std::optional<std::string>((home() / *GetParam().appimage).string())
+                                                : GetParam().appimage;
+    ScopedEnv appimage("APPIMAGE", path);
     std::string outcome;
     try {
-        const UpdateApplyResult result = controller._launch_linux_staged_update(false);
+        const UpdateApplyResult result = controller._launch_linux_staged_update(staged(staged_appimage), false);
         EXPECT_EQ(result, UpdateApplyResult(true, "The update is ready for the next launch.", "staged_install_scheduled",
                                             false));
         outcome = result.event();
@@ -186,23 +199,25 @@ TEST_P(LinuxLaunchWithoutRelaunchTest, StartsNothing)
         outcome = error.what();
     }
     EXPECT_EQ(outcome, GetParam().outcome);
-    EXPECT_TRUE(_processes_with_arguments(updater::_linux_appimage_relaunch_command(
-                    getpid(), GetParam().appimage.value_or(""))).empty());
+    EXPECT_TRUE(_processes_with_arguments(updater::_linux_appimage_relaunch_command(getpid(), path.value_or("")))
+                    .empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinuxLaunchWithoutRelaunchTest, ::testing::Values(
-    LaunchCase{"ReadyForTheNextLaunch", std::string("/home/u/Orvel.AppImage"), "staged_install_scheduled"},
+    LaunchCase{"ReadyForTheNextLaunch", std::string("apps/Orvel.AppImage"), "staged_install_scheduled"},
     LaunchCase{"NoAppImage", std::nullopt, "Linux AppImage update requires running from an AppImage."},
-    LaunchCase{"EmptyAppImage", std::string(), "Linux AppImage update requires running from an AppImage."}),
+    LaunchCase{"EmptyAppImage", std::string(), "Linux AppImage update requires running from an AppImage."},
+    LaunchCase{"OtherAppImage", std::string("apps/Other.AppImage"), "The prepared update is no longer available."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinuxRelaunchTest, RelaunchWithoutAppImageFailsBeforeStartingAnything)
 {
     ScopedEnv appimage("APPIMAGE", std::nullopt);
+    const StagedUpdate record = staged(_scratch.write_file("apps/Orvel.AppImage", "NEW BUILD"));
     EXPECT_THROW(
         {
             try {
-                controller._launch_linux_staged_update(true);
+                controller._launch_linux_staged_update(record, true);
             } catch (const std::runtime_error& error) {
                 EXPECT_STREQ(error.what(), "Linux AppImage update requires running from an AppImage.");
                 throw;
@@ -228,6 +243,7 @@ TEST_F(LinuxRelaunchTest, UpdatedAppImageStartsOnceTheApplicationHasEnded)
     ScopedEnv path_env("PATH", mount + "/usr/bin:" + path);
     ScopedEnv library_env("LD_LIBRARY_PATH", mount + "/usr/lib");
     ScopedEnv report_env("ORVEL_RELAUNCH_REPORT", report.string());
+    const StagedUpdate record = staged(appimage);
     const std::string given_bus = "unix:path=/tmp/orvel-relaunch-test-bus";
     ScopedEnv bus_env("DBUS_SESSION_BUS_ADDRESS", given_bus);
 
@@ -248,7 +264,7 @@ TEST_F(LinuxRelaunchTest, UpdatedAppImageStartsOnceTheApplicationHasEnded)
         std::string line;
         try {
             process_environment::set("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
-            const UpdateApplyResult result = controller._launch_linux_staged_update(true);
+            const UpdateApplyResult result = controller._launch_linux_staged_update(record, true);
             line = std::string(result.started() ? "1|" : "0|") + result.message() + "|" + result.event() + "|"
                    + (result.application_shutdown_requested() ? "1" : "0") + "\n";
         } catch (const std::exception& error) {

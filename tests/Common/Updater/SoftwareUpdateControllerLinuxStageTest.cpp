@@ -216,7 +216,8 @@ TEST_F(LinuxStageTest, StagingRecordsTheAppImage)
     controller.stage_update("stable");
     ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
     ASSERT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
-    const StagedUpdate expected("stable", "53113", "2.7.0", "Linux", entry, appimage.string());
+    const StagedUpdate expected("stable", "53113", "2.7.0", "Linux", entry, appimage.string(), "", "",
+                                updater::_file_identity_json(appimage));
     EXPECT_EQ(recorder.stages[1].staged_update(), expected);
     EXPECT_EQ(controller.staged_update("stable"), expected);
 }
@@ -251,7 +252,8 @@ TEST_P(StagedBuildRequestTest, IsDroppedOnceItsBuildIsStaged)
     EXPECT_EQ(tool_log(), "run\n");
     EXPECT_EQ(log.count("Software update preparation skipped: the update is already prepared; channel= stable"), 1)
         << log.text();
-    EXPECT_EQ(controller.staged_update("stable"), StagedUpdate("stable", "53113", "2.7.0", "Linux", entry, appimage.string()));
+    EXPECT_EQ(controller.staged_update("stable"), StagedUpdate("stable", "53113", "2.7.0", "Linux", entry, appimage.string(),
+                                                               "", "", updater::_file_identity_json(appimage)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StagedBuildRequestTest, ::testing::Values(false, true),

@@ -146,26 +146,57 @@ struct StagedCase {
     bool file_kept;
 };
 
-class StagedUpdateReadTest : public StateFilesTest, public ::testing::WithParamInterface<StagedCase> {};
+// A Linux record is of the running AppImage, apps/Orvel.AppImage: "@STAGED@" stands for the path and identity a
+// stage of it leaves, "@OTHER@" for those of apps/Other.AppImage beside it, "@PATH@" for its path alone (older
+// builds kept no identity) and "@REPLACED@" for "@STAGED@" of a file put at its place since.
+class StagedUpdateReadTest : public StateFilesTest, public ::testing::WithParamInterface<StagedCase>
+{
+protected:
+    static std::string staged_members(const fs::path& appimage)
+    {
+        return "\"artifact_path\": " + UpdateJson(appimage.string()).dump()
+               + ", \"artifact_identity\": " + updater::_file_identity_json(appimage).dump();
+    }
+    static void replace(std::string& text, const std::string& from, const std::string& to)
+    {
+        if (const auto at = text.find(from); at != std::string::npos)
+            text.replace(at, from.size(), to);
+    }
+
+    orvel_test::ScopedEnv running{"APPIMAGE", (home() / "apps/Orvel.AppImage").string()};
+};
 
 TEST_P(StagedUpdateReadTest, GivesTheStillUsableRecord)
 {
-    _scratch.write_file("updates/staged-update.json", GetParam().content);
+    const fs::path appimage = _scratch.write_file("apps/Orvel.AppImage", "NEW BUILD");
+    const fs::path other = _scratch.write_file("apps/Other.AppImage", "OLD BUILD");
+    std::string content = GetParam().content;
+    replace(content, "@STAGED@", staged_members(appimage));
+    replace(content, "@OTHER@", staged_members(other));
+    replace(content, "@PATH@", "\"artifact_path\": " + UpdateJson(appimage.string()).dump());
+    if (content.find("@REPLACED@") != std::string::npos) {
+        replace(content, "@REPLACED@", staged_members(appimage));
+        fs::rename(_scratch.write_file("apps/Orvel.AppImage.new", "OLD BUILD"), appimage);
+    }
+    _scratch.write_file("updates/staged-update.json", content);
     const auto staged = controller.staged_update(GetParam().channel);
     EXPECT_EQ(staged.has_value(), GetParam().returned);
     EXPECT_EQ(fs::exists(state_dir() / "staged-update.json"), GetParam().file_kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StagedUpdateReadTest, ::testing::Values(
-    StagedCase{"Newer", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})", std::nullopt, true, true},
-    StagedCase{"SameBuildRemoved", R"({"channel_id": "stable", "build_id": "53112", "platform": "Linux"})", std::nullopt, false, false},
-    StagedCase{"OlderRemoved", R"({"channel_id": "stable", "build_id": "1", "platform": "Linux"})", std::nullopt, false, false},
-    StagedCase{"NonNumericRemoved", R"({"channel_id": "stable", "build_id": "new", "platform": "Linux"})", std::nullopt, false, false},
-    StagedCase{"FractionRemoved", R"({"channel_id": "stable", "build_id": 53113.5, "platform": "Linux"})", std::nullopt, false, false},
+    StagedCase{"Newer", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux", @STAGED@})", std::nullopt, true, true},
+    StagedCase{"SameBuildRemoved", R"({"channel_id": "stable", "build_id": "53112", "platform": "Linux", @STAGED@})", std::nullopt, false, false},
+    StagedCase{"OlderRemoved", R"({"channel_id": "stable", "build_id": "1", "platform": "Linux", @STAGED@})", std::nullopt, false, false},
+    StagedCase{"NonNumericRemoved", R"({"channel_id": "stable", "build_id": "new", "platform": "Linux", @STAGED@})", std::nullopt, false, false},
+    StagedCase{"FractionRemoved", R"({"channel_id": "stable", "build_id": 53113.5, "platform": "Linux", @STAGED@})", std::nullopt, false, false},
     StagedCase{"NoPlatformKept", R"({"channel_id": "stable", "build_id": "53113"})", std::nullopt, false, true},
     StagedCase{"ArrayKept", R"([1])", std::nullopt, false, true},
-    StagedCase{"OtherChannelKept", R"({"channel_id": "beta", "build_id": "53113", "platform": "Linux"})", "stable", false, true},
-    StagedCase{"WindowsInstallerGone", R"({"channel_id": "stable", "build_id": "53113", "platform": "Windows", "artifact_path": "/nowhere.exe"})", std::nullopt, false, true}),
+    StagedCase{"OtherChannelKept", R"({"channel_id": "beta", "build_id": "53113", "platform": "Linux", @STAGED@})", "stable", false, true},
+    StagedCase{"WindowsInstallerGone", R"({"channel_id": "stable", "build_id": "53113", "platform": "Windows", "artifact_path": "/nowhere.exe"})", std::nullopt, false, true},
+    StagedCase{"OtherAppImage", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux", @OTHER@})", std::nullopt, false, true},
+    StagedCase{"AppImageReplacedSinceTheStage", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux", @REPLACED@})", std::nullopt, false, true},
+    StagedCase{"NoIdentityFromAnOlderBuild", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux", @PATH@})", std::nullopt, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StateFilesTest, StagedUpdateWithOnlyRequiredMembersHasEmptyDefaults)

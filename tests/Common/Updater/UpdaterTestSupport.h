@@ -225,4 +225,17 @@ inline UpdateJson linux_entry(const std::string& build_id, const std::string& ve
     return entry;
 }
 
+// The staged-update record a Linux stage leaves for the AppImage at `appimage` (which must exist), with `members`
+// over the usual channel "stable" and build 53113.
+inline std::string staged_linux_record(const std::filesystem::path& appimage,
+                                       const UpdateJson& members = UpdateJson::object())
+{
+    UpdateJson record = UpdateJson::object({{"channel_id", "stable"}, {"build_id", "53113"}, {"platform", "Linux"}});
+    record["artifact_path"] = appimage.string();
+    record["artifact_identity"] = updater::_file_identity_json(appimage);
+    for (const auto& [key, value] : members.items())
+        record[key] = value;
+    return record.dump();
+}
+
 }   // namespace updater_test

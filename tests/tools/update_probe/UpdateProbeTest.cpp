@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Updater/metadata_signature.h"
+#include "Common/Updater/updater.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/JsonLines.h"
 #include "tests/support/LocalHttpServer.h"
@@ -132,7 +133,11 @@ TEST_F(ProbeControllerTest, InstallPrintsTheApplyRecordsAndTheShutdownRequest)
     EXPECT_EQ(lines[0]["phase"], "FAILED");
     EXPECT_EQ(lines[0]["error"], "The prepared update is no longer available.");
 
-    home.write_file("updates/staged-update.json", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})");
+    // Staged from the AppImage the probe runs as.
+    home.write_file("updates/staged-update.json",
+                    R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux", )"
+                    R"("artifact_path": "/bin/true", "artifact_identity": )"
+                        + updater::_file_identity_json("/bin/true").dump() + "}");
     const auto ready = run({"install", "--no-relaunch"}, std::string("/bin/true"));
     lines = orvel_test::json_lines(ready.out);
     ASSERT_EQ(lines.size(), 2u) << ready.out;
@@ -151,15 +156,16 @@ TEST_F(ProbeControllerTest, InstallPrintsTheApplyRecordsAndTheShutdownRequest)
 
 TEST_F(ProbeControllerTest, QuitHandsOverOnlyWithAutomaticUpdates)
 {
-    home.write_file("updates/staged-update.json", R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux"})");
+    // A system without an installer here: the hand-over fails, which shows the attempt.
+    home.write_file("updates/staged-update.json", R"({"channel_id": "stable", "build_id": "53113", "platform": "BeOS"})");
     const auto plain = run({"quit"});
     ASSERT_EQ(plain.exit_code, 0) << plain.err;
     EXPECT_EQ(plain.out, "");
     const auto automatic = run({"quit", "stable", "--automatic"});
     ASSERT_EQ(automatic.exit_code, 0) << automatic.err;
     EXPECT_EQ(automatic.out, "");
-    EXPECT_NE(log().find("Unable to schedule the staged software update during shutdown: Linux AppImage update "
-                         "requires running from an AppImage."),
+    EXPECT_NE(log().find("Unable to schedule the staged software update during shutdown: Unsupported updater "
+                         "platform: BeOS"),
               std::string::npos)
         << log();
     EXPECT_EQ(run({"quit", "stable"}).exit_code, 2);

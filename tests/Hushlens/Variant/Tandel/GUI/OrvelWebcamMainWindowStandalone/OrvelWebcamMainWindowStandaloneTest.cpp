@@ -172,6 +172,7 @@ protected:
         OrvelWebcamMainWindowStandalone::set_whats_new_runner_for_testing({});
         SoftwareUpdateNotificationManager::set_system_name_for_testing(std::nullopt);
         ::unsetenv("CORVANE_USER_AUTH_SCENARIO");
+        ::unsetenv("APPIMAGE");
         MainWindowTest::TearDown();
     }
 
@@ -196,10 +197,17 @@ protected:
     StandaloneSystemSettingsWidget& page() { return *standalone->_standalone_system_settings_widget; }
     SoftwareUpdateController& controller() { return *standalone->_software_update_controller; }
     // A prepared update of build 53120 on "beta", newer than the running 53112.
-    void stage_build_53120()
+    void stage_build_53120() { write_staged_linux_record("beta"); }
+    // A Linux record counts only for the AppImage it was staged from: this run plays /bin/true, whose relaunch
+    // ends at once.
+    void write_staged_linux_record(const std::string& channel)
     {
-        write_file(state_dir() / "staged-update.json",
-                   R"({"channel_id": "beta", "build_id": "53120", "version": "2.06.0020", "platform": "Linux"})");
+        ::setenv("APPIMAGE", "/bin/true", 1);
+        UpdateJson record = UpdateJson::object({{"channel_id", channel}, {"build_id", "53120"},
+                                                {"version", "2.06.0020"}, {"platform", "Linux"}});
+        record["artifact_path"] = "/bin/true";
+        record["artifact_identity"] = updater::_file_identity_json("/bin/true");
+        write_file(state_dir() / "staged-update.json", record.dump());
     }
 
     std::filesystem::path scenario;
@@ -395,8 +403,7 @@ TEST_P(StandaloneAutomaticSwitchTest, SwitchingOnPreparesWhatTheLastCheckFoundOn
     feed.put_signed("/orvel/channels.json",
                     updater_test::channels_document(updater_test::linux_entry(c.published_build, "2.06.0020")));
     if (c.prepared)
-        write_file(state_dir() / "staged-update.json",
-                   R"({"channel_id": "stable", "build_id": "53120", "version": "2.06.0020", "platform": "Linux"})");
+        write_staged_linux_record("stable");
     // The page follows "stable" too, so it asks for no check of its own when the result arrives.
     store().setProperty(U::SoftwareUpdateChannel, Value("stable"));
     store().setProperty(U::BetaOnlyUpdateChannelInitialized, Value(true));
