@@ -16,6 +16,7 @@
 
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/ConnectedSwitch.h"
+#include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
@@ -130,7 +131,25 @@ AddCompatibilityEnvironmentDialog::AddCompatibilityEnvironmentDialog(
     _syncValidationState();
     ensurePolished();   // the sheet's fonts and widths, which the runner choice is measured with
     _widenRunnerComboToPlaceholder();
+    _keepRowTitlesWhole(main_frame);
     adjustSize();
+}
+
+// A row title elides to the room the sheet's widths leave it; a long translation widens the dialog instead. The
+// sheet's minimum on the frame would outweigh its rows' own.
+void AddCompatibilityEnvironmentDialog::_keepRowTitlesWhole(QFrame* main_frame)
+{
+    for (RowBoxWidget* row : main_frame->findChildren<RowBoxWidget*>()) {
+        ElidedTextLabelWidget* title = row->titleLabel();
+        const QMargins frame = title->contentsMargins();
+        constexpr int GAP_TO_FIELD_PX = 8;
+        title->setMinimumWidth(title->fontMetrics().horizontalAdvance(title->text()) + frame.left() + frame.right()
+                               + GAP_TO_FIELD_PX);
+        // Not shown yet, the title tells its row nothing: the frame's minimum below comes from what it cached.
+        row->layout()->invalidate();
+    }
+    main_frame->layout()->invalidate();
+    main_frame->setMinimumWidth(std::max(main_frame->minimumWidth(), main_frame->layout()->totalMinimumSize().width()));
 }
 
 // The sheet fixes the runner choice's width; a translated placeholder may need more room than its field has.

@@ -66,6 +66,7 @@ private:
     QFrame* _buildPicker(QWidget* field, QPushButton*& browse_button, std::optional<int> spacing = std::nullopt);
     void _populateRunnerOptions(const QString& selected_runner_path);
     void _widenRunnerComboToPlaceholder();
+    void _keepRowTitlesWhole(QFrame* main_frame);
     void _onRunnerSelectionChanged(int index);
     void _syncValidationState();
     void _setValidationError(const QString& error_message, std::optional<bool> save_enabled = std::nullopt);

@@ -336,8 +336,6 @@ TEST_P(LanguageLookTest, DialogsAndTheCameraHelpAreTranslatedAndNothingIsCut)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get())) << one.name;
         QTest::qWait(30);
         Finding finding = _look_at(window.get(), table_texts, translator());
-        // Known and left for now: the add dialog's row titles elide where a translation is long (ru, pl).
-        std::erase_if(finding.cut, [](const std::string& item) { return item.starts_with("ElidedTextLabelWidget TitleLable"); });
         for (std::string& item : finding.english)
             all.english.push_back(one.name + ": " + item);
         for (std::string& item : finding.cut)
