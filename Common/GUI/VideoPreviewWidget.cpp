@@ -103,8 +103,7 @@ VideoPreviewWidget::VideoPreviewWidget(QWidget* parent, int video_width, int vid
     _video_feed_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     _video_button = new BoxShadowPushButton(*_default_video_button_text, _video_feed_label);
-    _video_button->setGeometry((_video_width - _button_width) / 2, (_video_height - _button_height) / 2,
-                               _button_width, _button_height);
+    _video_button->resize(_button_width, _button_height);
     connect(_video_button, &QPushButton::clicked, this, &VideoPreviewWidget::_onVideoButtonPressed);
 
     auto* layout = new QHBoxLayout(this);
@@ -133,12 +132,15 @@ VideoPreviewWidget::VideoPreviewWidget(QWidget* parent, int video_width, int vid
     // A translation may need more lines than that: once shown, the box grows upwards to its texts, and follows
     // them when they, their fonts or the shown labels change.
     _ios_help_box->installEventFilter(this);
+    _placeVideoButton();
 }
 
 bool VideoPreviewWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _ios_help_box && (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
         _fitIosHelpBox();
+    else if (watched == _ios_help_box && event->type() == QEvent::Hide)
+        _placeVideoButton();
     return QFrame::eventFilter(watched, event);
 }
 
@@ -152,6 +154,15 @@ void VideoPreviewWidget::_fitIosHelpBox()
                        height);
     if (_ios_help_box->geometry() != placed)
         _ios_help_box->setGeometry(placed);
+    _placeVideoButton();
+}
+
+void VideoPreviewWidget::_placeVideoButton()
+{
+    // The box grows upwards over the video area: the button keeps its distance to the box's top.
+    const int grown = _ios_help_box->isVisibleTo(this) ? std::max(0, _ios_help_box->height() - IOS_HELP_BOX_HEIGHT) : 0;
+    const int centred = (_video_height - _button_height) / 2;
+    _video_button->move((_video_width - _button_width) / 2, centred - std::min(grown, std::max(0, centred)));
 }
 
 void VideoPreviewWidget::enablePreview()

@@ -62,6 +62,7 @@ protected:
 private:
     void _onVideoButtonPressed();
     void _fitIosHelpBox();   // at the bottom of the video area, as tall as its shown texts need
+    void _placeVideoButton();   // centred, risen by what the shown help box grew
     void _restoreDefaultState_nolock(const std::unique_lock<std::mutex>& held);
     void _restoreWarningState_nolock(const std::unique_lock<std::mutex>& held, const QString& message,
                                      const QString& button_text);

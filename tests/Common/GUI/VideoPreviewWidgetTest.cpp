@@ -363,4 +363,24 @@ TEST_F(VideoPreviewFixture, EnablingHidesTheButtonAndTheCallToActionButKeepsTheH
     EXPECT_TRUE(widget._ios_help_box->isVisible());
 }
 
+
+// A help grown upwards to a long text lifts the button by as much; with the help hidden it is centred again.
+TEST(VideoPreviewWidgetTest, TheButtonRisesWithAGrownHelpAndReturnsWhenTheHelpHides)
+{
+    const QString long_text = QString("Connect the phone with the chosen method. ").repeated(6);
+    VideoPreviewWidget widget(nullptr, 528, 270, 250, 32, long_text, long_text);
+    widget.changeDisabledPreviewDefaultView("", QString("Preview Video"), true, true, true);
+    widget.disablePreview();
+    widget.show();
+    QCoreApplication::processEvents();
+    const QRect help = widget._ios_help_box->geometry();
+    ASSERT_GT(help.height(), 110);
+    EXPECT_EQ(widget._video_button->geometry(), QRect(139, 119 - (help.height() - 110), 250, 32));
+
+    widget.changeDisabledPreviewDefaultView("", QString("Preview Video"), true, false, false);
+    widget.disablePreview();
+    EXPECT_FALSE(widget._ios_help_box->isVisible());
+    EXPECT_EQ(widget._video_button->geometry(), QRect(139, 119, 250, 32));
+}
+
 }   // namespace

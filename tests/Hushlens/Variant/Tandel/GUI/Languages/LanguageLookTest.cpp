@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Common/GUI/VideoPreviewWidget.h"
 #include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
@@ -344,6 +345,30 @@ TEST_P(LanguageLookTest, DialogsAndTheCameraHelpAreTranslatedAndNothingIsCut)
     const std::string language = GetParam().first.toStdString();
     EXPECT_TRUE(all.english.empty()) << language << " shows English:" << _joined(all.english);
     EXPECT_TRUE(all.cut.empty()) << language << " cuts:" << _joined(all.cut);
+}
+
+// The phone's help grows upwards with a long translation; the preview's button stays clear above it.
+TEST_P(LanguageLookTest, TheCameraHelpLeavesThePreviewButtonFree)
+{
+    // The iOS app chosen as camera and not connected, as the camera settings build its preview.
+    VideoPreviewWidget preview(nullptr, 528, 270, 250, 32, tr_global(UIStrings::VIDEO_PREVIEW_CALL_TO_ACTION_TEXT()),
+                               py_text::qformat(tr_global(UIStrings::VIDEO_PREVIEW_IOS_SETUP_TEXT()),
+                                                {py_text::text_value("https://example.invalid/ios-setup"),
+                                                 py_text::text_value("#AA99FF"),
+                                                 py_text::text_value("https://example.invalid/ios-setup")}));
+    preview.changeDisabledPreviewDefaultView("", tr_global(UIStrings::PREVIEW_VIDEO_BUTTON_TEXT()), false, true, true);
+    preview.disablePreview();
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    QTest::qWait(30);
+
+    const QRect button(preview._video_button->mapTo(&preview, QPoint(0, 0)), preview._video_button->size());
+    const QRect help = preview._ios_help_box->geometry();
+    const std::string language = GetParam().first.toStdString();
+    ASSERT_TRUE(preview._video_button->isVisible() && preview._ios_help_box->isVisible()) << language;
+    EXPECT_FALSE(button.intersects(help)) << language << ": the button " << button.top() << ".." << button.bottom()
+                                          << " under the help from " << help.top();
+    EXPECT_TRUE(preview.rect().contains(button)) << language;
 }
 
 // The help vanishes when the pointer leaves its control for it: in every language each help of the settings window
