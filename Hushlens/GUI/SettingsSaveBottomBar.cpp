@@ -1,8 +1,13 @@
 #include "Hushlens/GUI/SettingsSaveBottomBar.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVariant>
 
 #include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/Repolish.h"
 #include "Hushlens/UIStrings.h"
 
 SettingsSaveBottomBar::SettingsSaveBottomBar(QWidget* parent)
@@ -15,14 +20,52 @@ SettingsSaveBottomBar::SettingsSaveBottomBar(QWidget* parent)
     connect(_save_button, &QPushButton::clicked, this, &SettingsSaveBottomBar::saveClicked);
     _save_button->setObjectName("SettingsSaveBottomBarRightMostButton");
 
-    auto* row = new QHBoxLayout();
-    row->addStretch();
-    row->addWidget(_discard_button);
-    row->addWidget(_save_button);
-    row->setAlignment(Qt::AlignCenter);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    setLayout(row);
+    _row = new QHBoxLayout();
+    _row->addStretch();
+    _row->addWidget(_discard_button);
+    _row->addWidget(_save_button);
+    _row->setAlignment(Qt::AlignCenter);
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->setSpacing(0);
+    setLayout(_row);
+}
+
+namespace {
+
+// The width the sheet gives a button, its margins included.
+int _styledWidth(const QWidget* button)
+{
+    return std::clamp(button->sizeHint().width(), button->minimumWidth(), button->maximumWidth());
+}
+
+}   // namespace
+
+int SettingsSaveBottomBar::_sideBySideWidth() const
+{
+    const QMargins margins = contentsMargins();
+    return _styledWidth(_discard_button) + _styledWidth(_save_button) + margins.left() + margins.right();
+}
+
+QSize SettingsSaveBottomBar::minimumSizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return {std::max(_styledWidth(_discard_button), _styledWidth(_save_button)) + margins.left() + margins.right(),
+            QWidget::minimumSizeHint().height()};
+}
+
+void SettingsSaveBottomBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool stack = width() < _sideBySideWidth();
+    if (stack == property("stacked").toBool())
+        return;
+    setProperty("stacked", stack);
+    _row->setDirection(stack ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    _row->setAlignment(stack ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    for (QWidget* button : {static_cast<QWidget*>(_discard_button), static_cast<QWidget*>(_save_button)})
+        _row->setAlignment(button, stack ? Qt::AlignRight : Qt::Alignment());
+    repolish(this);
+    repolish(_save_button);
 }
 
 void SettingsSaveBottomBar::setModificationsState(bool unsaved_modifications)

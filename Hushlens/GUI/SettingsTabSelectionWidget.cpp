@@ -1,9 +1,12 @@
 #include "Hushlens/GUI/SettingsTabSelectionWidget.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +30,15 @@ const std::array<std::pair<SettingsContentTabEnum, SettingsTabSelectionWidget::B
 
 namespace {
 
+// The room above the title and above each group title: on a short screen it gives way, the texts keep their height.
+constexpr int TITLE_ROOM_ABOVE_PX = 48;
+constexpr int GROUP_TITLE_ROOM_ABOVE_PX = 44;
+
+QSpacerItem* _room_that_gives_way(int height)
+{
+    return new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Preferred);
+}
+
 // A button takes "&" as a mnemonic marker; doubled, it shows as itself.
 QString _literal_ampersands(QString text)
 {
@@ -44,6 +56,7 @@ SettingsTabSelectionWidget::SettingsTabSelectionWidget(QWidget* parent)
     auto* logo = new QSvgWidget(this);
     logo->setObjectName("SettingsTopLeftProductLogo");
     column->addWidget(logo);
+    column->addSpacerItem(_room_that_gives_way(TITLE_ROOM_ABOVE_PX));
     column->addWidget(title_label);
 
     _button_group = new QButtonGroup(this);
@@ -57,6 +70,7 @@ SettingsTabSelectionWidget::SettingsTabSelectionWidget(QWidget* parent)
         if (group_title) {
             auto* group_label = new QLabel(tr_global(*group_title), this);
             group_label->setObjectName("SettingsTabButtonsGroupTitle");
+            column->addSpacerItem(_room_that_gives_way(GROUP_TITLE_ROOM_ABOVE_PX));
             column->addWidget(group_label);
         }
 
@@ -110,6 +124,11 @@ SettingsTabSelectionWidget::SettingsTabSelectionWidget(QWidget* parent)
     outer->addStretch();
     outer->addLayout(column);
     outer->addStretch();
+}
+
+QSize SettingsTabSelectionWidget::sizeHint() const
+{
+    return {std::max(QWidget::sizeHint().width(), maximumWidth()), QWidget::sizeHint().height()};
 }
 
 QString SettingsTabSelectionWidget::_buttonText(SettingsContentTabEnum tab, bool modified)

@@ -29,6 +29,8 @@ public:
     void setSoftwareUpdateAvailable(bool available);
 
     ToolTipCapablePushButton* tabButton(SettingsContentTabEnum tab) const;
+    // The sheet's full width; a narrow window may give the column less, down to its buttons.
+    QSize sizeHint() const override;
 
     QButtonGroup* _button_group = nullptr;
     ToolTipCapablePushButton* _tracker_tab_button = nullptr;

@@ -1,5 +1,7 @@
 #include "Hushlens/GUI/SettingsTooltipTab.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -69,6 +71,11 @@ void SettingsTooltipTab::setToolTipInfo(const QString& title, const QString& des
         _note_label->show();
     }
     _fitHelpToRoom();
+}
+
+QSize SettingsTooltipTab::sizeHint() const
+{
+    return {std::max(QFrame::sizeHint().width(), maximumWidth()), QFrame::sizeHint().height()};
 }
 
 QString SettingsTooltipTab::helpFit() const

@@ -28,6 +28,8 @@ public:
     void setMissingRequiredSetting(RequiredSetting missing_setting = RequiredSetting::NONE);
     // "", "raised", "compact" or "wide": how the help shown now is fitted to the column.
     QString helpFit() const;
+    // The sheet's full width; a narrow window may give the column less.
+    QSize sizeHint() const override;
 
     ConfigurationRequiredWidget* _configuration_required_widget = nullptr;
     QLabel* _title_label = nullptr;   // "SettingsTitle"

@@ -5,6 +5,7 @@
 #include <QEnterEvent>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -42,6 +43,7 @@
 #include "Hushlens/GUI/SettingsTabUnsavedChangesDialog.h"
 #include "Hushlens/GUI/SettingsTooltipTab.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/HelpColumnCuts.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/support/LoadScaledWait.h"
@@ -1144,6 +1146,63 @@ TEST_P(SettingsDialogHelpRoomTest, EveryHelpStaysWholeInTheColumn)
 INSTANTIATE_TEST_SUITE_P(Sizes, SettingsDialogHelpRoomTest, ::testing::Values(
     HelpRoomCase{"AsOpened", QSize(1280, 720)},
     HelpRoomCase{"Smallest", QSize(1228, 600)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ScreenCase {
+    const char* name;
+    QRect screen;
+    bool every_help_whole;   // a narrow help column cannot hold the longest helps
+};
+
+class SettingsDialogScreenTest : public SettingsDialogTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+// Shown as the tray shows it, fitted into the screen: the columns stand side by side without covering one another,
+// the save bar's buttons stay inside the bar, and every text of the tab column is whole.
+TEST_P(SettingsDialogScreenTest, TheColumnsShareTheScreenAndTheTabTextsAreWhole)
+{
+    const AddedTestScreen primary(GetParam().screen, GetParam().screen);
+    const auto dialog = make_filled_dialog();
+    dialog->attemptShowNormalOnPrimary();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(GetParam().screen.contains(dialog->frameGeometry()));
+    const auto placed = [&dialog](const QWidget* widget) {
+        return QRect(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
+    };
+    const std::vector<std::pair<const char*, QWidget*>> columns = {
+        {"tabs", dialog->_tab_section},       {"page", dialog->_parameter_section},
+        {"help", dialog->_tooltip_section},   {"save bar", dialog->_buttons},
+        {"scroll bar", dialog->_side_scrollbar}};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (std::size_t j = i + 1; j < columns.size(); ++j)
+            EXPECT_FALSE(placed(columns[i].second).intersects(placed(columns[j].second)))
+                << columns[i].first << " over " << columns[j].first;
+    for (const QWidget* button : {static_cast<QWidget*>(dialog->_buttons->_discard_button),
+                                  static_cast<QWidget*>(dialog->_buttons->_save_button)}) {
+        EXPECT_TRUE(dialog->_buttons->rect().contains(button->geometry())) << button->objectName().toStdString();
+        EXPECT_FALSE(placed(button).intersects(placed(dialog->_parameter_section)));
+    }
+    for (const QLabel* label : dialog->_tab_section->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        EXPECT_LE(label->fontMetrics().height(), room.height()) << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width()) << label->text().toStdString();
+    }
+    for (const QPushButton* button : dialog->_tab_section->findChildren<QPushButton*>())
+        if (button->isVisible())
+            EXPECT_TRUE(dialog->_tab_section->rect().contains(button->geometry())) << button->text().toStdString();
+    if (GetParam().every_help_whole) {
+        int helps = 0;
+        const QStringList cut = orvel_test::help_cut_in_column(*dialog, helps);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join("; ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsDialogScreenTest, ::testing::Values(
+    ScreenCase{"Netbook", {0, 0, 1024, 600}, false},
+    ScreenCase{"Hd", {0, 0, 1280, 720}, true},
+    ScreenCase{"FullHd", {0, 0, 1920, 1080}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A help with room below its place keeps that place; one without rises and leaves it for the next short one.

@@ -54,4 +54,32 @@ TEST_F(SettingsSaveBottomBarTest, DiscardThenSaveAtTheRightEndSevenPixelsApart)
     EXPECT_EQ(save.right(), bar.rect().right());
 }
 
+// In a column narrower than both buttons side by side they stand one above the other at its right edge, and side by
+// side again once it is wide enough.
+TEST_F(SettingsSaveBottomBarTest, NarrowerThanBothButtonsTheBarStandsThemOneAboveTheOther)
+{
+    QWidget column;
+    auto* narrow = new SettingsSaveBottomBar(&column);
+    column.resize(320, 100);
+    column.show();
+    narrow->setGeometry(0, 0, 200, 88);
+    QCoreApplication::processEvents();
+    QRect discard = narrow->_discard_button->geometry();
+    QRect save = narrow->_save_button->geometry();
+    EXPECT_TRUE(narrow->rect().contains(discard));
+    EXPECT_TRUE(narrow->rect().contains(save));
+    EXPECT_LT(discard.bottom(), save.top());
+    EXPECT_EQ(discard.right(), narrow->rect().right());
+    EXPECT_EQ(save.right(), narrow->rect().right());
+    EXPECT_EQ(narrow->minimumSizeHint().width(), 136 + 7);
+
+    narrow->setGeometry(0, 0, 318, 48);
+    QCoreApplication::processEvents();
+    discard = narrow->_discard_button->geometry();
+    save = narrow->_save_button->geometry();
+    EXPECT_EQ(save.left(), discard.right() + 1);
+    EXPECT_EQ(save.top(), discard.top());
+    EXPECT_EQ(save.right(), narrow->rect().right());
+}
+
 }   // namespace
