@@ -138,7 +138,7 @@ std::string _linux_notification_icon()
     const char* appdir = std::getenv("APPDIR");
     std::filesystem::path root;
     try {
-        const auto context = PackageTree::process_context();
+        const auto context = PackageTree::classified_process_context();
         if (context.kind == PackageTree::RuntimePackageKind::Source)
             root = context.application_source_dir.parent_path();
         else if (const auto payload = PackageTree::get_linux_packaged_payload_dir(context))

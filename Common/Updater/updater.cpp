@@ -138,7 +138,7 @@ void SoftwareUpdateController::set_package_context_for_testing(PackageTree::Pack
 
 PackageTree::PackageContext SoftwareUpdateController::_package_context() const
 {
-    return _package_context_override ? *_package_context_override : PackageTree::process_context();
+    return _package_context_override ? *_package_context_override : PackageTree::classified_process_context();
 }
 
 std::string SoftwareUpdateController::_system_name() const

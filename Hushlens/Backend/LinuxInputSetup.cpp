@@ -48,7 +48,7 @@ fs::path _install_folder(const fs::path& user_folder)
 
 std::string resolve_keyinput_server_path()
 {
-    return resolve_keyinput_server_path(PackageTree::process_context());
+    return resolve_keyinput_server_path(PackageTree::classified_process_context());
 }
 
 std::string resolve_keyinput_server_path(const PackageTree::PackageContext& context)
@@ -64,8 +64,8 @@ std::string resolve_keyinput_server_path(const PackageTree::PackageContext& cont
 
 fs::path prepare_install_package_for_user(bool only_uninstall)
 {
-    return prepare_install_package_for_user(PackageTree::process_context(), UserFolderManager::userFolderPath(),
-                                            only_uninstall);
+    return prepare_install_package_for_user(PackageTree::classified_process_context(),
+                                            UserFolderManager::userFolderPath(), only_uninstall);
 }
 
 fs::path prepare_install_package_for_user(const PackageTree::PackageContext& context, const fs::path& user_folder,

@@ -11,6 +11,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/LinuxInputSetup.h"
 #include "native/crash_client/crash_client.h"
+#include "tests/support/AppImagePackage.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -174,6 +175,13 @@ TEST_F(LinuxInputSetupTest, PackageShapeWithoutAnInstallPackageFailsBeforeCreati
     }
     EXPECT_FALSE(fs::exists(user_folder()));
     EXPECT_THROW(resolve_keyinput_server_path(bundle), std::runtime_error);
+}
+
+// Without a context the running package is classified: an AppImage's server is the one in its mount.
+TEST_F(LinuxInputSetupTest, TheRunningAppImageServerIsTheOneInItsMount)
+{
+    const orvel_test::ScopedAppImagePackage appimage((_scratch / "Orvel.AppImage").string());
+    EXPECT_EQ(resolve_keyinput_server_path(), "/tmp/.mount_orvel/usr/bin/orvel-keyinput-server");
 }
 
 TEST_F(LinuxInputSetupTest, DigestsOfWhatCannotBeReadAreNone)
