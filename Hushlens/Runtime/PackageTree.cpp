@@ -149,6 +149,27 @@ RuntimePackageKind RUNTIME_PACKAGE_KIND()
     return kind;
 }
 
+namespace {
+
+// The AppImage runtime hands APPDIR on to every program the AppImage starts: it is this program's mount only when
+// this program runs from inside it.
+bool _runs_from_below(const PackageContext& context, const std::string& folder)
+{
+    const Path executable = (context.resolved_executable.empty() ? context.executable : context.resolved_executable)
+                                .lexically_normal();
+    std::error_code error;
+    for (const Path& root : {Path(folder).lexically_normal(), std::filesystem::weakly_canonical(folder, error)}) {
+        if (root.empty() || !root.is_absolute())
+            continue;
+        const Path relative = executable.lexically_relative(root);
+        if (!relative.empty() && *relative.begin() != "..")
+            return true;
+    }
+    return false;
+}
+
+}   // namespace
+
 RuntimePackageKind classify_runtime_package_kind(const PackageContext& context)
 {
     if (!is_frozen_build(context))
@@ -161,7 +182,7 @@ RuntimePackageKind classify_runtime_package_kind(const PackageContext& context)
     }
     if (context.system_name == "Windows")
         return RuntimePackageKind::WindowsFrozenDist;
-    if (_env(context, "APPDIR"))
+    if (const auto appdir = _env(context, "APPDIR"); appdir && _runs_from_below(context, *appdir))
         return RuntimePackageKind::LinuxAppImage;
     return RuntimePackageKind::LinuxSteamDepot;
 }

@@ -8,7 +8,7 @@
 namespace orvel_test {
 
 // For its lifetime the process looks packaged as an AppImage to what classifies the package at each call: a packaged
-// build whose APPDIR is a mount and whose APPIMAGE is `appimage`, as the AppImage runtime sets them; every other
+// build run from inside its APPDIR mount, whose APPIMAGE is `appimage`, as the AppImage runtime sets them; every other
 // variable is the process's own.
 class ScopedAppImagePackage
 {
@@ -20,6 +20,7 @@ public:
         PackageTree::set_process_context_override_for_testing(
             [appimage = std::move(appimage)](PackageTree::PackageContext& context) {
                 context.frozen = true;
+                context.resolved_executable = "/tmp/.mount_orvel/usr/bin/OrvelEyeTracker";
                 context.environment = [inherited = context.environment, appimage](
                                           const std::string& name) -> std::optional<std::string> {
                     if (name == "APPIMAGE")

@@ -153,6 +153,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, PackageLayoutTest, ::testing::Values(
          "/games/app/interop/orvel_sdk_runtime/linux64/" + SO, "/games/app/interop/orvel_sdk_runtime/win64/" + MD,
          "/games/app/interop/orvel_sdk_runtime/win64/" + MT, "/games/app/interop/optimized/opentrack/modules",
          "/games/app/interop/compatibility/opentrack/opentrack.exe"}},
+    // A depot build started from a program an AppImage started inherits its APPDIR.
+    LayoutCase{"SteamDepotStartedFromAnAppImage", "Linux", true, "/games/app/OrvelEyeTracker",
+        {{"APPDIR", "/tmp/.mount_term"}}, std::nullopt,
+        {"LinuxSteamDepot", "", "/games/app/release_notes", "/games/app/credits.txt", "/games/app/crashpad_handler", "",
+         "/games/app/share/orvel-eye-tracker/install", "/games/app/bin/orvel-keyinput-server",
+         "/games/app/interop/orvel_sdk_runtime/linux64/" + SO, "/games/app/interop/orvel_sdk_runtime/win64/" + MD,
+         "/games/app/interop/orvel_sdk_runtime/win64/" + MT, "/games/app/interop/optimized/opentrack/modules",
+         "/games/app/interop/compatibility/opentrack/opentrack.exe"}},
     LayoutCase{"Bundle", "Darwin", true, BUNDLE + "/MacOS/OrvelEyeTracker", {{"OCULITH_SDK_ROOT", "/inherited"}}, std::nullopt,
         {"MacOSAppBundle", BUNDLE + "/MacOS", BUNDLE + "/Resources/release_notes", BUNDLE + "/Resources/credits.txt",
          BUNDLE + "/MacOS/crashpad_handler", "", "ERROR: Linux input install package is not available for MacOSAppBundle",
@@ -292,7 +300,8 @@ TEST_P(UpdateChannelTest, ReadsTheMarkerOfAnAppImage)
         scratch.write_file("usr/share/orvel-eye-tracker/update-channel", *GetParam().marker);
     if (GetParam().as_folder)
         std::filesystem::create_directories(marker);
-    const auto context = make_context("Linux", true, "/x/OrvelEyeTracker", {{"APPDIR", scratch.path().string()}});
+    const auto context = make_context("Linux", true, (scratch.path() / "usr/bin/OrvelEyeTracker").string(),
+                                      {{"APPDIR", scratch.path().string()}});
     ASSERT_EQ(context.kind, RuntimePackageKind::LinuxAppImage);
     EXPECT_EQ(get_linux_appimage_update_channel(context), GetParam().channel);
 }
