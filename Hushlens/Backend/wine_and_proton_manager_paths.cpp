@@ -80,7 +80,8 @@ void _set_user_home_lookup_for_testing(UserHomeLookup lookup)
 std::string _home_folder_text()
 {
     const char* home = std::getenv("HOME");
-    std::string text = (home != nullptr && *home != '\0') ? std::string(home) : _home_of_current_account();
+    // A relative HOME names no folder: as for the user folder, the account's home is taken.
+    std::string text = (home != nullptr && *home == '/') ? std::string(home) : _home_of_current_account();
     return _without_trailing_slashes(text);
 }
 

@@ -1,5 +1,8 @@
 #include <QCryptographicHash>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LongLines.h"
 
@@ -260,6 +263,17 @@ TEST_F(WineAndProtonManagerPathsTest, HomeExpansion)
     EXPECT_EQ(wpm::_expand_user("~no-such-user-here/x"), fs::path("~no-such-user-here/x"));
     EXPECT_EQ(wpm::_expand_user("a/~"), fs::path("a/~"));
     EXPECT_EQ(wpm::_expand_user("rel"), fs::path("rel"));
+}
+
+// A relative HOME would have the Steam, Lutris and prefix searches look below the working folder.
+TEST_F(WineAndProtonManagerPathsTest, ARelativeHomeCountsAsNoneAndTheAccountsHomeIsTaken)
+{
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    for (const char* relative : {"rel", "."}) {
+        const orvel_test::ScopedEnv home_env("HOME", relative);
+        EXPECT_EQ(wpm::_expand_user("~/x"), fs::path(account->pw_dir) / "x") << relative;
+    }
 }
 
 TEST_F(WineAndProtonManagerPathsTest, HomeExpansionThroughAnotherUserTable)
