@@ -400,7 +400,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvdevUnplugWhileHeldTest, ::testing::Values(
                 {S::Key, "event1", KEY_X, 1}, {S::Key, "event1", KEY_X, 0, 6}, {S::Capture},
                 {S::Key, "event1", KEY_Q, 1}},
                {{10, true}, {10, false}, {1, true}, {1, false}, {1, true}, {1, false}},
-               (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL}),
+               (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL},
+    // One key on two nodes (a mirror, a remapper, a keyboard on two interfaces): the last to let go ends it.
+    UnplugCase{"KeyOnTwoKeyboardsEndsAtTheLastRelease",
+               {{S::Key, "event0", KEY_F, 1, 1}, {S::Key, "event1", KEY_F, 1, 2}, {S::Key, "event0", KEY_F, 0},
+                {S::Key, "event0", KEY_F12, 1}, {S::Key, "event0", KEY_F12, 0, 4}, {S::Key, "event1", KEY_F, 2, 5},
+                {S::Key, "event1", KEY_F, 2}, {S::Key, "event1", KEY_F, 0, 7}, {S::Capture},
+                {S::Key, "event1", KEY_Q, 1}},
+               {{3, true}, {3, true}, {9, true}, {9, false}, {3, true}, {3, true}, {3, false}}, KEY_Q << 16},
+    UnplugCase{"PressOnOneKeyboardEndedByTheOther",
+               {{S::Key, "event0", KEY_F, 1, 1}, {S::Key, "event1", KEY_F, 2, 2}, {S::Key, "event1", KEY_F, 0, 3},
+                {S::Key, "event0", KEY_F, 2}, {S::Key, "event0", KEY_F12, 1}, {S::Key, "event0", KEY_F12, 0, 5},
+                {S::Capture}, {S::Key, "event0", KEY_Q, 1}},
+               {{3, true}, {3, true}, {3, false}, {9, true}, {9, false}}, KEY_Q << 16},
+    UnplugCase{"RepeatOfAKeyNobodyHoldsIsDropped",
+               {{S::Key, "event0", KEY_F, 2}, {S::Key, "event0", KEY_F, 0}, {S::Key, "event0", KEY_F12, 1},
+                {S::Key, "event0", KEY_F12, 0, 2}, {S::Capture}, {S::Key, "event0", KEY_Q, 1}},
+               {{9, true}, {9, false}}, KEY_Q << 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a device holds when the detector stops (a restart, the quit) gets no release from it any more.
