@@ -4,9 +4,16 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +107,84 @@ TEST_F(X11BackendXvfbTest, CapturesTheNextCombinationAndMouseButton)
     std::lock_guard held(seen.lock);
     EXPECT_EQ(seen.events.at(0), "capture " + std::to_string((30 << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL | KEYBOARD_NATIVE_MODIFIER_SHIFT));
     EXPECT_EQ(seen.events.at(1), "capture 0");
+}
+
+// One keyboard as a pipe in a folder of the test's own: it writes input_event records, and the backend reads
+// them as a device node.
+struct OneKeyboard : EvdevAccess {
+    std::filesystem::path dir;
+    int writer = -1;
+    std::mutex lock;
+    std::condition_variable changed;
+    int keyboards = -1;
+
+    ~OneKeyboard() override
+    {
+        if (writer >= 0)
+            ::close(writer);
+    }
+    std::string input_dir() const override { return dir.string(); }
+    std::optional<EvdevDeviceInfo> probe(int, const std::string&) override
+    {
+        return EvdevDeviceInfo{true, false, false, 0x046d, 0xc31c, "keyboard"};
+    }
+    void devices_changed(std::size_t, int count) override
+    {
+        std::lock_guard held(lock);
+        keyboards = count;
+        changed.notify_all();
+    }
+    bool wait_keyboards(int count)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(10)),
+                                [&] { return keyboards == count; });
+    }
+    void key(int code, int value)
+    {
+        input_event events[2] = {};
+        events[0].type = EV_KEY;
+        events[0].code = static_cast<std::uint16_t>(code);
+        events[0].value = value;
+        events[1].type = EV_SYN;
+        ASSERT_EQ(::write(writer, events, sizeof events), static_cast<ssize_t>(sizeof events));
+    }
+};
+
+// Under XWayland X11 sees only the keys of its own clients, so a readable keyboard takes the keys; when it goes,
+// X11 takes over, and the release of a key held on it must still end the binding evdev pressed.
+TEST(X11BackendXwaylandTest, KeyHeldOnAKeyboardThatGoesIsReleased)
+{
+    XvfbServer x;
+    ASSERT_TRUE(x.running());
+    orvel_test::ScopedEnv session("XDG_SESSION_TYPE", "wayland");
+    orvel_test::ScratchFolder scratch;
+    auto access = std::make_shared<OneKeyboard>();
+    access->dir = scratch.path() / "input";
+    std::filesystem::create_directories(access->dir);
+    const std::filesystem::path node = access->dir / "event0";
+    ASSERT_EQ(::mkfifo(node.c_str(), 0600), 0);
+    access->writer = ::open(node.c_str(), O_RDWR | O_NONBLOCK);
+    Seen seen;
+    HotkeysDetector detector(HotkeysDetector::Callbacks{[&](int id, bool pressed) {
+                                 std::lock_guard held(seen.lock);
+                                 seen.events.push_back(std::to_string(id) + (pressed ? " down" : " up"));
+                                 seen.changed.notify_all();
+                             }},
+                             HotkeysDetectorOptions{access, true});
+    detector.set_qt_platform_name("xcb");
+    ASSERT_TRUE(detector.start());
+    ASSERT_TRUE(access->wait_keyboards(1));
+    ASSERT_EQ(detector.active_keyboard_backend(), KeyboardBackendKind::LinuxEvdev);
+    detector.register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F << 16});
+    access->key(KEY_F, 1);
+    ASSERT_TRUE(seen.wait_for(1));
+    std::filesystem::remove(node);
+    ASSERT_TRUE(access->wait_keyboards(0));
+    EXPECT_EQ(detector.active_keyboard_backend(), KeyboardBackendKind::LinuxXRecord);
+    seen.wait_for(2);
+    std::lock_guard held(seen.lock);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"3 down", "3 up"}));
 }
 
 TEST(X11BackendStopTest, StopsTwiceAndFallsBackWithoutServer)
