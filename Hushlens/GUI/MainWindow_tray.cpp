@@ -391,9 +391,9 @@ void MainWindow::_hideAllExceptThisWindow(QWidget* window)
 void MainWindow::_onAnyChangeOnTrayMenu()
 {
     Logger::logd("MainWindow._onAnyChangeOnTrayMenu start");
-    // Refreshed visible or not, so it shows the stored state when it opens.
+    // Refreshed visible or not, so it shows the stored state when it opens; what the user has not saved yet stays.
     if (_settings_dialog)
-        _settings_dialog->updateWithUserSettings(_getSettingsConfig());
+        _settings_dialog->updateWithSettingsChangedElsewhere(_getSettingsConfig());
 }
 
 void MainWindow::_disableAllShadowEffects(bool disable)

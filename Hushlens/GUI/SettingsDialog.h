@@ -74,6 +74,9 @@ public:
 
     // Operations for the main window.
     void updateWithUserSettings(const SettingsConfig& config);
+    // The same fill for a change made elsewhere (the tray, a hotkey): a page keeps the edits not yet saved of a group
+    // the change left as it was.
+    void updateWithSettingsChangedElsewhere(const SettingsConfig& config);
     SettingsConfig getUserSettingsConfig() const;
     void updateScreensStatus(const QList<QPointer<QScreen>>& all_qt_screens,
                              const ScreenLayoutsMm& all_qt_screens_physical_2d_layouts_mm);

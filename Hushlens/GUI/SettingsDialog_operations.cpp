@@ -37,6 +37,52 @@ void SettingsDialog::updateWithUserSettings(const SettingsConfig& config)
     _applyAllCurrentSettingsConfigToUI();
 }
 
+void SettingsDialog::updateWithSettingsChangedElsewhere(const SettingsConfig& config)
+{
+    if (!_settings_config) {
+        updateWithUserSettings(config);
+        return;
+    }
+    // The pages are the only place edits not yet saved live: a hotkey pressed while the window is open must not
+    // revert them, nor take the changes a Save or an auto-save is about to write.
+    const SettingsConfig shown = getUserSettingsConfig();
+    const SettingsConfig pending = settings_dialog_modified_config(*_settings_config, shown);
+    const SettingsConfig changed = settings_dialog_modified_config(*_settings_config, config);
+    updateWithUserSettings(config);
+    const auto kept = [](const auto& pending_group, const auto& changed_group, const auto& shown_group) {
+        return pending_group.has_value() && !changed_group.has_value() && shown_group.has_value();
+    };
+    const bool hotkeys_kept = kept(pending.hotkeys_settings(), changed.hotkeys_settings(), shown.hotkeys_settings());
+    const std::optional<HotkeysSettingsConfig>& hotkeys =
+        hotkeys_kept ? shown.hotkeys_settings() : config.hotkeys_settings();
+    if (!hotkeys)
+        return;   // the fill said it; the pages that show hotkeys keep what they show
+    if (hotkeys_kept)
+        _hotkeys_settings_widget->updateWithUserSettings(*hotkeys);
+    if (kept(pending.system_settings(), changed.system_settings(), shown.system_settings()))
+        _system_settings_widget->updateWithUserSettings(*shown.system_settings());
+    const bool tracker_kept = kept(pending.tracker_settings(), changed.tracker_settings(), shown.tracker_settings());
+    if ((tracker_kept || hotkeys_kept) && config.tracker_settings())
+        _tracker_settings_widget->updateWithUserSettings(
+            tracker_kept ? *shown.tracker_settings() : *config.tracker_settings(), *hotkeys);
+    if (kept(pending.gaze_overlay_settings(), changed.gaze_overlay_settings(), shown.gaze_overlay_settings()))
+        _gaze_overlay_settings_widget->updateWithUserSettings(*shown.gaze_overlay_settings());
+    if (kept(pending.in_game_camera_settings(), changed.in_game_camera_settings(), shown.in_game_camera_settings()))
+        _in_game_camera_settings_widget->updateWithUserSettings(*shown.in_game_camera_settings());
+    if (kept(pending.game_connections_settings(), changed.game_connections_settings(),
+             shown.game_connections_settings()))
+        _game_connections_settings_widget->updateWithUserSettings(*shown.game_connections_settings());
+    const bool productivity_kept = kept(pending.productivity_and_privacy_settings(),
+                                        changed.productivity_and_privacy_settings(),
+                                        shown.productivity_and_privacy_settings());
+    if ((productivity_kept || hotkeys_kept) && config.productivity_and_privacy_settings()) {
+        const auto& productivity = productivity_kept ? shown.productivity_and_privacy_settings()
+                                                     : config.productivity_and_privacy_settings();
+        _productivity_and_privacy_settings_widget->updateWithUserSettings(*productivity, *hotkeys);
+    }
+    _onSettingsModified();
+}
+
 void SettingsDialog::_applyAllCurrentSettingsConfigToUI()
 {
     if (!_settings_config)

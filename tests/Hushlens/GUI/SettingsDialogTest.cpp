@@ -977,6 +977,63 @@ TEST_F(SettingsDialogTest, AFillDropsUnsavedEditsAndFillsTheHotkeysIntoThreePage
     EXPECT_EQ(dialog->getUserSettingsConfig(), refreshed);
 }
 
+// A change made elsewhere (the tray, a hotkey) while the window holds edits not yet saved.
+TrackerSettingsConfig _tracker_with_gaze_filtering(std::int64_t amount)
+{
+    return _complete().tracker_settings()->with_gaze_filtering_amount(amount);
+}
+
+struct ElsewhereCase {
+    const char* name;
+    void (*edit)(SettingsDialog&);
+    SettingsConfig (*elsewhere)();
+    std::int64_t gaze_filtering_shown;
+    bool run_at_startup_shown;
+    bool tracker_pending;
+    bool system_pending;
+};
+
+class SettingsDialogChangedElsewhereTest : public SettingsDialogTest,
+                                           public ::testing::WithParamInterface<ElsewhereCase>
+{
+};
+
+TEST_P(SettingsDialogChangedElsewhereTest, KeepsTheEditsOfGroupsTheChangeLeftAsTheyWere)
+{
+    const auto dialog = make_dialog();
+    dialog->updateWithUserSettings(_complete());
+    GetParam().edit(*dialog);
+    const SettingsConfig elsewhere = GetParam().elsewhere();
+    dialog->updateWithSettingsChangedElsewhere(elsewhere);
+
+    const SettingsConfig shown = dialog->getUserSettingsConfig();
+    EXPECT_EQ(shown.tracker_settings()->gaze_filtering_amount(), GetParam().gaze_filtering_shown);
+    EXPECT_EQ(shown.system_settings()->run_at_startup(), GetParam().run_at_startup_shown);
+    EXPECT_EQ(shown.productivity_and_privacy_settings(), elsewhere.productivity_and_privacy_settings());
+    EXPECT_EQ(*dialog->referenceSettingsConfig(), elsewhere);
+    const SettingsConfig pending = dialog->getModifiedUserSettingsConfig();
+    EXPECT_EQ(pending.tracker_settings().has_value(), GetParam().tracker_pending);
+    EXPECT_EQ(pending.system_settings().has_value(), GetParam().system_pending);
+    EXPECT_FALSE(pending.productivity_and_privacy_settings().has_value());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsDialogChangedElsewhereTest, ::testing::Values(
+    ElsewhereCase{"ATrackerEditStaysThroughAPrivacyChange",
+                  [](SettingsDialog& d) { SettingsDialogTest::edit_tracker(d, 70); },
+                  [] { return _complete().with_productivity_and_privacy_settings(_other_productivity()); },
+                  70, false, true, false},
+    ElsewhereCase{"AnAutoSaveEditStaysThroughAPrivacyChange",
+                  [](SettingsDialog& d) { SettingsDialogTest::edit_system(d, true); },
+                  [] { return _complete().with_productivity_and_privacy_settings(_other_productivity()); },
+                  40, true, false, true},
+    ElsewhereCase{"AGroupChangedElsewhereShowsTheChange",
+                  [](SettingsDialog& d) { SettingsDialogTest::edit_tracker(d, 70); },
+                  [] { return _complete().with_tracker_settings(_tracker_with_gaze_filtering(20)); },
+                  20, false, false, false}),
+    [](const ::testing::TestParamInfo<ElsewhereCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
 // An absent group is no valid fill; it used to be dereferenced.
 TEST_F(SettingsDialogTest, AFillWithAnAbsentGroupLeavesItsPageAsItIs)
 {

@@ -180,6 +180,32 @@ TEST_F(MainWindowTest, TrayTogglesReachTheirStoringSlotBeforeTheDialogRefresh)
     EXPECT_TRUE(window->_settingsDialog()->referenceSettingsConfig()->productivity_and_privacy_settings()->mouse_jump_enabled());
 }
 
+// A hotkey pressed while the window holds an edit not yet saved: the edit stays, and a Save then stores both.
+TEST_F(MainWindowTest, APrivacyHotkeyLeavesTheDialogsUnsavedTrackerEdit)
+{
+    make_window();
+    process_posted();
+    SettingsDialog& dialog = _dialog(*window);
+    const SettingsConfig before = *dialog.referenceSettingsConfig();
+    const std::int64_t edited = before.tracker_settings()->gaze_filtering_amount() == 70 ? 71 : 70;
+    dialog._tracker_settings_widget->updateWithUserSettings(
+        before.tracker_settings()->with_gaze_filtering_amount(edited), *before.hotkeys_settings());
+    emit dialog._tracker_settings_widget->settingsModified();
+    ASSERT_TRUE(dialog.settingsChangedAndUnsaved());
+
+    window->_onPrivacyViewHotkeyPressed();
+    process_posted();
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
+    EXPECT_EQ(dialog.getUserSettingsConfig().tracker_settings()->gaze_filtering_amount(), edited);
+    EXPECT_TRUE(dialog.referenceSettingsConfig()->productivity_and_privacy_settings()->privacy_view_enabled());
+
+    dialog._onSaveChangesClicked();
+    process_posted();
+    EXPECT_EQ(dialog.referenceSettingsConfig()->tracker_settings()->gaze_filtering_amount(), edited);
+    EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
+    EXPECT_FALSE(dialog.settingsChangedAndUnsaved());
+}
+
 // ---- Quick setup ----
 
 TEST_F(MainWindowTest, OpeningTheWizardBlocksHotkeysSwitchesOffResetsAndHidesTheOthers)
