@@ -155,7 +155,8 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
 {
     const std::string appimage_text = _appimage_from_environment();
     const std::filesystem::path appimage(appimage_text);
-    updater::_file_identity(appimage);   // a missing AppImage fails before anything is copied
+    // A missing AppImage fails before anything is copied.
+    const auto appimage_identity = updater::_file_identity(appimage);
 
     // The tool is trusted with the file the next launch runs: it has to produce exactly the signed build.
     const auto expected_digest = _signed_digest(platform_entry);
@@ -185,6 +186,11 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
         || updater::_file_sha256_hex(staging.path()) != *expected_digest)
         throw std::runtime_error("Updated AppImage does not match the signed update metadata.");
     _sync_file(staging.path());
+    // The user may have put another build there, or moved it, during the download: theirs is kept.
+    std::error_code gone;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(appimage, gone))
+        || updater::_file_identity(appimage) != appimage_identity)
+        throw std::runtime_error("The AppImage was changed during the update; it is left as it is.");
     std::filesystem::rename(staging.path(), appimage);
     staging.installed();
     return appimage_text;

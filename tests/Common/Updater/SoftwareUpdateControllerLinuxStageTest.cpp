@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // What the fake tool does, by ORVEL_FAKE_TOOL_MODE: "write" the signed build, "wrong" bytes, leave the file
-// ("touch" nothing), or "fail" half-way. It records its arguments and APPIMAGE_EXTRACT_AND_RUN. With
+// ("touch" nothing), or "fail" half-way; or write the signed build while the user puts another file at the
+// AppImage's place ("replaced") or moves the AppImage away ("moved"). It records its arguments and APPIMAGE_EXTRACT_AND_RUN. With
 // ORVEL_FAKE_TOOL_FIFO set it holds on after its write, where a kill would leave things: it makes
 // $ORVEL_FAKE_TOOL_LOG.held and ends once a line comes through that FIFO (opened at once, read and write).
 const std::string FAKE_TOOL = R"(#!/bin/sh
@@ -35,6 +36,8 @@ printf '10%% done (1.00 of 10.00 MiB)\r50%% done (5.00 of 10.00 MiB)\r'
 case "$ORVEL_FAKE_TOOL_MODE" in
   write) printf 'NEW BUILD' > "$last.new" && mv "$last.new" "$last" ;;
   wrong) printf 'EVIL BUILD' > "$last.new" && mv "$last.new" "$last" ;;
+  replaced) printf 'NEW BUILD' > "$last" && printf 'USERS BUILD' > "$APPIMAGE.user" && mv "$APPIMAGE.user" "$APPIMAGE" ;;
+  moved) printf 'NEW BUILD' > "$last" && mv "$APPIMAGE" "$APPIMAGE.moved" ;;
 esac
 hold
 printf '100%% done (10.00 of 10.00 MiB)\n'
@@ -82,6 +85,39 @@ protected:
     ScopedEnv mode_env{"ORVEL_FAKE_TOOL_MODE", std::string("write")};
     ScopedEnv extract_env{"APPIMAGE_EXTRACT_AND_RUN", std::nullopt};
 };
+
+// The user replaced or moved the AppImage during the download: the stage keeps their file and leaves no copy.
+struct ChangedDuringTheStageCase {
+    const char* name;
+    const char* mode;
+    std::optional<std::string> appimage_after;   // none: nothing at the path
+    std::optional<std::string> moved_after;
+};
+
+class LinuxStageChangedTest : public LinuxStageTest, public ::testing::WithParamInterface<ChangedDuringTheStageCase>
+{
+};
+
+TEST_P(LinuxStageChangedTest, TheUsersFileIsKeptAndTheStageFails)
+{
+    const ScopedEnv mode("ORVEL_FAKE_TOOL_MODE", std::string(GetParam().mode));
+    EXPECT_NE(failure(), "staged");
+    if (GetParam().appimage_after)
+        EXPECT_EQ(ScratchFolder::read_file(appimage), *GetParam().appimage_after);
+    else
+        EXPECT_FALSE(fs::exists(fs::symlink_status(appimage)));
+    const fs::path moved = appimage.string() + ".moved";
+    if (GetParam().moved_after)
+        EXPECT_EQ(ScratchFolder::read_file(moved), *GetParam().moved_after);
+    else
+        EXPECT_FALSE(fs::exists(moved));
+    EXPECT_FALSE(fs::exists(staging()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinuxStageChangedTest, ::testing::Values(
+    ChangedDuringTheStageCase{"Replaced", "replaced", std::string("USERS BUILD"), std::nullopt},
+    ChangedDuringTheStageCase{"Moved", "moved", std::nullopt, std::string("OLD BUILD")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinuxStageTest, SignedBuildReplacesTheAppImage)
 {
