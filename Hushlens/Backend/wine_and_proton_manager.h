@@ -548,8 +548,10 @@ CompletedCommand _restore_registry_value(const fs::path& pfx_path, const fs::pat
                                          const std::optional<std::string>& previous_value);
 // One entry of an edit ("key", "value_name" or "orvel_value"); empty when missing.
 std::string _registry_edit_field(const RegistryEdit& edit, const char* name);
-// The trimmed standard error, else the trimmed standard output.
+// The trimmed standard error, else the trimmed standard output; said to be the runner's when it could not run.
 std::string _command_failure_detail(const CompletedCommand& completed);
+// Whether the status is the one a shell gives for a program it could not run (a wrapper whose wine is gone).
+bool _runner_could_not_run(const CompletedCommand& completed);
 // Whether a failed delete says that what it was to delete is not there (so nothing is left to do).
 bool _failure_names_a_missing_entry(const CompletedCommand& completed);
 // repr() of a text, "None" for an absent value.

@@ -156,7 +156,9 @@ bool _query_bridge_service_registration_matches(const fs::path& pfx_path, const 
 std::optional<std::string> _remove_bridge_service_registration(const fs::path& pfx_path, const fs::path& wine_binary)
 {
     const std::string key(BRIDGE_SERVICE_KEY);
-    if (!_registry_key_exists(pfx_path, wine_binary, key))
+    // Only reg's own answer says the key is absent; a runner that cannot run is left to fail the delete.
+    const CompletedCommand queried = _run_wine_reg(pfx_path, wine_binary, {"query", key});
+    if (queried.returncode != 0 && !_runner_could_not_run(queried))
         return std::nullopt;
     const CompletedCommand completed = _delete_registry_key(pfx_path, wine_binary, key);
     if (completed.returncode == 0)

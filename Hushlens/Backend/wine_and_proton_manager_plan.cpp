@@ -36,13 +36,23 @@ std::string _quoted_value(const std::optional<std::string>& value)
 std::string _command_failure_detail(const CompletedCommand& completed)
 {
     const std::string_view error = py_text::strip(completed.stderr_text);
-    if (!error.empty())
-        return std::string(error);
-    return std::string(py_text::strip(completed.stdout_text));
+    const std::string detail(error.empty() ? py_text::strip(completed.stdout_text) : error);
+    // Named so, the user is sent to the runner: every retry with it fails the same way.
+    if (_runner_could_not_run(completed))
+        return "the runner could not run: " + detail;
+    return detail;
+}
+
+bool _runner_could_not_run(const CompletedCommand& completed)
+{
+    return completed.returncode == 126 || completed.returncode == 127;
 }
 
 bool _failure_names_a_missing_entry(const CompletedCommand& completed)
 {
+    // The shell's "exec: wine64: not found" is about the runner, not the registry.
+    if (_runner_could_not_run(completed))
+        return false;
     const std::string detail = ascii_lowered(_command_failure_detail(completed));
     return detail.find("unable to find") != std::string::npos || detail.find("not found") != std::string::npos;
 }

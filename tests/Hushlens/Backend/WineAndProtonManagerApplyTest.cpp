@@ -214,6 +214,58 @@ TEST_F(WineAndProtonManagerApplyTest, ARevertLeftHalfwayAsksForNotInstalledAndIs
     EXPECT_TRUE(wpm::_manifest_intentionally_not_installed(record()));
 }
 
+struct UnrunnableRunnerCase {
+    const char* name;
+    bool not_installed;     // else a plain revert
+    const char* control;    // for the stand-in; none: the runner is a wrapper whose wine is gone
+};
+
+class UnrunnableRunnerRevertTest : public WineAndProtonManagerApplyTest,
+                                   public ::testing::WithParamInterface<UnrunnableRunnerCase>
+{
+};
+
+TEST_P(UnrunnableRunnerRevertTest, FailsAndKeepsTheValuesAndTheRecord)
+{
+    ASSERT_TRUE(apply().success);   // a fresh prefix: every prior value is none, every restore a delete
+    wpm::WinePrefixCandidatePtr prefix = _prefix;
+    if (GetParam().control != nullptr) {
+        control(GetParam().control);
+    } else {
+        const fs::path broken =
+            make_executable(home() / "broken" / "wine", "#!/bin/sh\nexec /opt/gone/bin/wine64 \"$@\"\n");
+        prefix = wpm::make_candidate("vanilla-wine", _pfx, "Games", std::nullopt, broken);
+    }
+    const auto run = [&] {
+        return GetParam().not_installed ? wpm::set_wine_prefix_npclient_not_installed(prefix)
+                                        : wpm::revert_wine_prefix_setup(prefix);
+    };
+    const auto outcome = run();
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.error_message.rfind(
+                  "wine reg restore for " + PATH_KEY + "\\Path failed (rc=127): the runner could not run: ", 0),
+              0u)
+        << outcome.error_message;
+    fs::remove(_pfx / "fake_wine_control.json");
+    for (const auto& edit : wpm::_desired_registry_edits(_modules, _contract))
+        EXPECT_EQ(value(edit.at("key"), edit.at("value_name")), edit.at("orvel_value")) << edit.at("key");
+    EXPECT_TRUE(wpm::_registry_key_exists(_pfx, _wine, std::string(wpm::BRIDGE_SERVICE_KEY)));
+    EXPECT_TRUE(wpm::_manifest_records_an_apply(record()));
+    EXPECT_EQ(wpm::_manifest_pending_registry_change(record()), "revert");
+    const auto state = wpm::inspect_prefix_npclient_state(*_prefix, _modules, _service / "modules",
+                                                          NPClientInterfaceMode::OPTIMIZED, _service);
+    EXPECT_EQ(state.intended_mode, NPClientInterfaceMode::NOT_INSTALLED);
+    EXPECT_FALSE(state.ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnrunnableRunnerRevertTest, ::testing::Values(
+    UnrunnableRunnerCase{"RevertWithAWrapperWhoseWineIsGone", false, nullptr},
+    UnrunnableRunnerCase{"NotInstalledWithAWrapperWhoseWineIsGone", true, nullptr},
+    UnrunnableRunnerCase{"NotInstalledWhenBashCannotFindWine", true,
+                         R"({"fail_command": "delete", "status": 127, )"
+                         R"("stderr": "/usr/bin/wine: line 2: wine64: command not found"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WineAndProtonManagerApplyTest, NotInstalledWritesTheValuesAndRemovesTheService)
 {
     ASSERT_TRUE(apply().success);

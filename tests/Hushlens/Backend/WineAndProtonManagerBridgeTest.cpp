@@ -152,6 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineBridgeRemovalTest, ::testing::Values(
                 std::nullopt},
     RemovalCase{"NotFoundInOutput", R"({"fail_command": "delete", "status": 1, "stdout": "value not found"})",
                 std::nullopt},
+    RemovalCase{"ARunnerThatCannotRun",
+                R"({"fail_command": "delete", "status": 127, )"
+                R"("stderr": "/usr/bin/wine: 2: exec: /opt/gone/bin/wine64: not found"})",
+                " failed (rc=127): the runner could not run: /usr/bin/wine: 2: exec: /opt/gone/bin/wine64: not found"},
+    RemovalCase{"ARunnerThatCannotRunTheQueryEither",
+                R"({"status": 127, "stderr": "/usr/bin/wine: line 2: wine64: command not found"})",
+                " failed (rc=127): the runner could not run: /usr/bin/wine: line 2: wine64: command not found"},
     RemovalCase{"OnlyStandardErrorIsSearched",
                 R"({"fail_command": "delete", "status": 5, "stderr": "denied", "stdout": "not found"})",
                 " failed (rc=5): denied"}),
