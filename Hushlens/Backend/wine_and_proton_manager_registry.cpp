@@ -270,6 +270,13 @@ const RE2& _number_value_tail()
     return pattern;
 }
 
+// A value a runner could not look up is not absent: read as absent, it would be kept as the user's prior value.
+void _throw_if_the_runner_could_not_run(const CompletedCommand& completed)
+{
+    if (_runner_could_not_run(completed))
+        throw WineCommandError("OSError", _command_failure_detail(completed));
+}
+
 // The data of the first indented line that shows one of the names followed by `tail`.
 std::optional<std::string> _value_after_name(const std::string& output, std::initializer_list<std::string_view> names,
                                              const RE2& tail)
@@ -325,6 +332,7 @@ std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const
 {
     const CompletedCommand completed =
         _run_wine_reg(pfx_path, wine_binary, _joined({"query", key}, _value_selector(value_name)));
+    _throw_if_the_runner_could_not_run(completed);
     if (completed.returncode != 0)
         return std::nullopt;
     return _registry_value_from_query_output(completed.stdout_text, value_name);
@@ -334,6 +342,7 @@ std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path,
                                                        const std::string& key, const std::string& value_name)
 {
     const CompletedCommand completed = _run_wine_reg(pfx_path, wine_binary, {"query", key, "/v", value_name});
+    _throw_if_the_runner_could_not_run(completed);
     if (completed.returncode != 0)
         return std::nullopt;
     return _registry_dword_value_from_query_output(completed.stdout_text, value_name);

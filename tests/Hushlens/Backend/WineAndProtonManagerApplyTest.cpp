@@ -214,6 +214,22 @@ TEST_F(WineAndProtonManagerApplyTest, ARevertLeftHalfwayAsksForNotInstalledAndIs
     EXPECT_TRUE(wpm::_manifest_intentionally_not_installed(record()));
 }
 
+TEST_F(WineAndProtonManagerApplyTest, AnApplyWhoseRunnerCannotRunWritesNothingAndKeepsTheUsersValuesAsPriors)
+{
+    set_value(PATH_KEY, "Path", "C:\\mine\\");
+    control(R"({"status": 127, "stderr": "/usr/bin/wine: line 2: wine64: command not found"})");
+    try {
+        apply();
+        ADD_FAILURE() << "no failure";
+    } catch (const wpm::WineCommandError& failure) {
+        EXPECT_STREQ(failure.what(), "the runner could not run: /usr/bin/wine: line 2: wine64: command not found");
+    }
+    EXPECT_FALSE(record());
+    fs::remove(_pfx / "fake_wine_control.json");
+    ASSERT_TRUE(apply().success);
+    EXPECT_EQ((*record())["previous_npclient_path"], "C:\\mine\\");
+}
+
 struct UnrunnableRunnerCase {
     const char* name;
     bool not_installed;     // else a plain revert
