@@ -131,12 +131,20 @@ QString GameInstallScopeManager::_user_facing_install_scope_error_message(const 
     if (outcome.success)
         return {};
     const QString text = outcome.error_message.trimmed().toLower();
-    if (outcome.refused_because_game_running
-        || _contains_any(text, {"wine reg add", "wine reg delete", "wine reg restore", "wine service registration",
-                                "did not persist after writing"}))
-        return _translate_ui_string("Close the game and any app using this compatibility environment, then try again.");
+    const QString active_text =
+        _translate_ui_string("Close the game and any app using this compatibility environment, then try again.");
+    const QString runner_text =
+        _translate_ui_string("Edit this environment and choose a valid runner, then click Install again.");
+    if (outcome.refused_because_game_running)
+        return active_text;
+    // A reg command whose runner could not run at all fails on every retry: closing the game cannot help.
+    if (_contains_any(text, {"the runner could not run", "the runner could not start"}))
+        return runner_text;
+    if (_contains_any(text, {"wine reg add", "wine reg delete", "wine reg restore", "wine service registration",
+                             "did not persist after writing"}))
+        return active_text;
     if (_contains_any(text, {"no wine binary", "runner"}))
-        return _translate_ui_string("Edit this environment and choose a valid runner, then click Install again.");
+        return runner_text;
     return _translate_ui_string(
         "Orvel could not configure this environment. Close the game if it is running, then try again.");
 }

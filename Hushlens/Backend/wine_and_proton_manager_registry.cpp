@@ -204,8 +204,13 @@ CompletedCommand _run_wine_reg(const fs::path& pfx_path, const fs::path& wine_bi
     try {
         const ChildProcessResult result = run_child_process(_child_options(command, pfx_path, env),
                                                             _limit(timeout_seconds));
-        if (!result.started())
-            throw WineCommandError("OSError", result.start_error);
+        if (!result.started()) {
+            // With the prefix folder there, what did not start is the runner.
+            std::error_code error;
+            const bool prefix_there = fs::is_directory(pfx_path, error);
+            throw WineCommandError("OSError", prefix_there ? "the runner could not start: " + result.start_error
+                                                           : result.start_error);
+        }
         if (result.timed_out)
             throw WineCommandTimeout(command, timeout_seconds);
         completed.returncode = result.exit_code;

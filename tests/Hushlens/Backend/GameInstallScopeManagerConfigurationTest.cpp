@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstallScopeErrorTextTest, ::testing::Values(
     ErrorTextCase{"DeleteBeforeRunner", false, false, "wine reg delete failed: runner gone", ACTIVE_TEXT},
     ErrorTextCase{"NoWineBinary", false, false, "No Wine Binary available for prefix /p", RUNNER_TEXT},
     ErrorTextCase{"RunnerWord", false, false, "bad Runner", RUNNER_TEXT},
+    ErrorTextCase{"RunnerCannotRunBeforeRegAdd", false, false,
+                  "wine reg add for HKCU\\X\\Path failed (rc=127): the runner could not run: wine: 2: exec: wine64: "
+                  "not found",
+                  RUNNER_TEXT},
     ErrorTextCase{"Empty", false, false, "", GENERIC_TEXT},
     ErrorTextCase{"Blank", false, false, "  \t ", GENERIC_TEXT},
     ErrorTextCase{"Other", false, false, "disk full", GENERIC_TEXT}),

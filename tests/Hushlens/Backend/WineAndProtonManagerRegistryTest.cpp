@@ -246,6 +246,22 @@ TEST_F(WineAndProtonManagerRegistryTest, MissingWineBinaryIsLoggedEvenForAQueryA
     EXPECT_THROW(wpm::_run_wine_reg(home() / "no-prefix", _wine, {"query", ENV_KEY}), wpm::WineCommandError);
 }
 
+TEST_F(WineAndProtonManagerRegistryTest, AStartThatFailedNamesTheRunnerWhenThePrefixIsThere)
+{
+    const auto message = [](const fs::path& pfx, const fs::path& wine) {
+        try {
+            wpm::_run_wine_reg(pfx, wine, {"query", ENV_KEY});
+        } catch (const wpm::WineCommandError& failure) {
+            return std::string(failure.what());
+        }
+        return std::string("no failure");
+    };
+    const fs::path missing = home() / "missing" / "wine";
+    EXPECT_EQ(message(_pfx, missing).rfind("the runner could not start: " + missing.string() + ": ", 0), 0u)
+        << message(_pfx, missing);
+    EXPECT_EQ(message(home() / "no-prefix", _wine).find("runner"), std::string::npos);
+}
+
 TEST_F(WineAndProtonManagerRegistryTest, UndecodableOutputIsAFailure)
 {
     write(_pfx / "fake_wine_control.json", "{\"status\": 0}");
