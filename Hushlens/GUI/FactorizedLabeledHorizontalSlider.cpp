@@ -1,5 +1,7 @@
 #include "Hushlens/GUI/FactorizedLabeledHorizontalSlider.h"
 
+#include <algorithm>
+
 FactorizedLabeledHorizontalSlider::FactorizedLabeledHorizontalSlider(SliderNumber minimum_value,
                                                                      SliderNumber maximum_value,
                                                                      SliderNumber initial_value, const QString& units,
@@ -39,5 +41,10 @@ void FactorizedLabeledHorizontalSlider::_onSliderValueChanged(int)
     // With a zero factor every base shows the same, so the shown value tells nothing about it.
     if (_multiplier_factor == 0.0)
         return;
-    _base_value = value() / _multiplier_factor;
+    // Kept in the slider's own range: the store and the game cut the base at its maximum, so a larger quotient
+    // would show an output that nobody gets.
+    const double quotient = value() / _multiplier_factor;
+    _base_value = std::max(minimumValue(), std::min(quotient, maximumValue()));
+    if (_base_value != quotient)
+        _showProduct();
 }

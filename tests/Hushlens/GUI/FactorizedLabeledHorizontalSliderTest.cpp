@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,5 +102,68 @@ TEST_F(FactorizedLabeledHorizontalSliderTest, SettersAreSilentAndADragEmitsOnceA
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(bases_seen, std::vector<double>{50.0});
 }
+
+// A user change at an end of the slider: the base stays in the slider's range (where the store and the game cut
+// it) and the slider shows what the game gets, base times factor.
+struct EndCase
+{
+    const char* name;
+    double minimum;
+    double maximum;
+    const char* units;
+    double factor;
+    double end;
+    double base;
+    const char* shown;
+};
+
+class FactorizedLabeledHorizontalSliderEndTest : public ::testing::TestWithParam<EndCase>
+{
+protected:
+    FactorizedLabeledHorizontalSliderEndTest()
+        : output(GetParam().minimum, GetParam().maximum, GetParam().minimum, QString::fromUtf8(GetParam().units))
+    {
+        output.setBaseAndMultiplierValues(10.0, GetParam().factor);
+    }
+
+    void expectEnd()
+    {
+        EXPECT_DOUBLE_EQ(output.getBaseValue(), GetParam().base);
+        EXPECT_EQ(shown_text(output), QString::fromUtf8(GetParam().shown));
+        // Within the display's tenths of the product, as far as the slider's range can show it.
+        const double product = std::clamp(GetParam().base * GetParam().factor, GetParam().minimum, GetParam().maximum);
+        EXPECT_NEAR(output.value(), product, 0.05);
+    }
+
+    FactorizedLabeledHorizontalSlider output;
+};
+
+TEST_P(FactorizedLabeledHorizontalSliderEndTest, ADragToTheEndKeepsTheBaseInRangeAndShowsWhatIsStored)
+{
+    QSignalSpy changes(output.slider, &QSlider::valueChanged);
+    drag_to(output, GetParam().end);
+    EXPECT_EQ(changes.count(), 1);
+    expectEnd();
+}
+
+TEST_P(FactorizedLabeledHorizontalSliderEndTest, TypingTheEndKeepsTheBaseInRangeAndShowsWhatIsStored)
+{
+    output.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&output));
+    auto* field = output.findChild<QLineEdit*>();
+    field->setText(QString::number(GetParam().end));
+    QTest::keyClick(field, Qt::Key_Return);
+    expectEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, FactorizedLabeledHorizontalSliderEndTest, ::testing::Values(
+    EndCase{"OnePercent", 0.0, 180.0, "°", 0.01, 180.0, 180.0, "1.8°"},
+    EndCase{"HalfSensitivity", 0.0, 180.0, "°", 0.5, 180.0, 180.0, "90.0°"},
+    EndCase{"NinetyNinePercent", 0.0, 180.0, "°", 0.99, 180.0, 180.0, "178.2°"},
+    EndCase{"FullSensitivity", 0.0, 180.0, "°", 1.0, 180.0, 180.0, "180.0°"},
+    EndCase{"TwiceAtTheTop", 0.0, 180.0, "°", 2.0, 180.0, 90.0, "180.0°"},
+    EndCase{"OnePercentOfATranslation", 1.0, 50.0, "cm", 0.01, 50.0, 50.0, "1.0cm"},
+    EndCase{"TwiceAtTheBottomOfATranslation", 1.0, 50.0, "cm", 2.0, 1.0, 1.0, "2.0cm"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

@@ -21,6 +21,7 @@
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/SimpleInfoBoxWidget.h"
 #include "Common/GUI/animated_toggle.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Hushlens/GUI/CommunitySettingsWidget.h"
 #include "Hushlens/GUI/FactorizedLabeledHorizontalSlider.h"
@@ -547,6 +548,27 @@ TEST_F(InGameCameraSettingsWidgetTest, TheHeadSensitivityRescalesOnlyTheHeadOutp
     EXPECT_DOUBLE_EQ(page->_head_yaw_max_value_slider->value(), 0.0);
     EXPECT_DOUBLE_EQ(page->_head_x_max_value_slider->value(), 1.0);
     EXPECT_DOUBLE_EQ(page->getInGameCameraProfileSettingsConfig().advanced_settings().head_yaw().max_output(), 90.0);
+}
+
+TEST_F(InGameCameraSettingsWidgetTest, AtOnePercentADragToTheEndStoresWhatTheSanitizerKeepsAndShowsItAgain)
+{
+    page->updateWithInGameCameraProfileSettings(profile_with(basic(1, 1)));
+    const std::vector<FactorizedLabeledHorizontalSlider*> dragged{
+        page->_head_yaw_max_value_slider, page->_head_x_max_value_slider, page->_eyes_yaw_max_value_slider};
+    std::vector<double> shown;
+    for (FactorizedLabeledHorizontalSlider* slider : dragged) {
+        drag_to(slider, slider->maximumValue());
+        shown.push_back(slider->value());
+    }
+    const InGameCameraProfileSettingsConfig collected = page->getInGameCameraProfileSettingsConfig();
+    EXPECT_EQ(InGameCameraProfileManager::_sanitize_profile_settings_config(collected), collected);
+    EXPECT_DOUBLE_EQ(collected.advanced_settings().head_yaw().max_output(), 180.0);
+    EXPECT_DOUBLE_EQ(collected.advanced_settings().head_x().max_output(), 50.0);
+    EXPECT_DOUBLE_EQ(collected.advanced_settings().eyes_yaw().max_output(), 180.0);
+    page->updateWithInGameCameraProfileSettings(collected);
+    for (std::size_t i = 0; i < dragged.size(); ++i)
+        EXPECT_DOUBLE_EQ(dragged[i]->value(), shown[i]) << "slider " << i;
+    EXPECT_DOUBLE_EQ(page->_head_yaw_max_value_slider->value(), 1.8);
 }
 
 struct EnableStateCase {
