@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <system_error>
@@ -68,6 +69,32 @@ std::string number_text(double value)
     std::ostringstream out;
     out << value;
     return out.str();
+}
+
+// Why the filter, which works in single precision, would turn a still or moving head into NaN with this cutoff
+// curve; empty when it cannot. The curve's denominator (1 - t)^E * I^E + t^E is smallest where both terms meet,
+// at t = I / (1 + I), and must not underflow there, nor I^E overflow.
+std::string unusable_cutoff_curve(const SimGameCameraCurveMappingParams& c)
+{
+    constexpr double FLOAT_MAX = std::numeric_limits<float>::max();
+    const std::pair<const char*, double> fields[] = {{"full-speed cutoff", c.max_output},
+                                                     {"dead zone", c.abs_input_for_zero_output},
+                                                     {"range", c.abs_max_input},
+                                                     {"exponent", c.exponent},
+                                                     {"importance", c.importance}};
+    for (const auto& [name, value] : fields)
+        if (!std::isfinite(value) || std::abs(value) > FLOAT_MAX)
+            return std::string(name) + " " + number_text(value) + " is not a finite single-precision number";
+    if (!(c.importance > 0.0))
+        return "importance " + number_text(c.importance) + " is not above 0";
+    if (!(c.exponent > 0.0))
+        return "exponent " + number_text(c.exponent) + " is not above 0";
+    const double log_meeting = c.exponent * std::log(c.importance / (1.0 + c.importance));
+    if (log_meeting < std::log(static_cast<double>(std::numeric_limits<float>::min()))
+        || c.exponent * std::log(c.importance) > std::log(FLOAT_MAX))
+        return "exponent " + number_text(c.exponent) + " with importance " + number_text(c.importance)
+               + " is beyond single precision";
+    return {};
 }
 
 class RealClientServiceController final : public ClientServiceController
@@ -409,10 +436,17 @@ void TrackingResultServer::set_sensitivity_parameters(const InGameCameraSensitiv
 void TrackingResultServer::set_filter_diff_to_cutoff_freq_map_override(
     const std::optional<SimGameCameraCurveMappingParams>& override_map)
 {
+    std::optional<MapAndFilter::CurveMap> usable;
+    if (override_map) {
+        const std::string unusable = unusable_cutoff_curve(*override_map);
+        if (unusable.empty())
+            usable = to_filter_curve(*override_map);
+        else
+            Logger::logw("TrackingResultServer.set_filter_diff_to_cutoff_freq_map_override: not applied, the game "
+                         "camera's own curve stays: " + unusable);
+    }
     std::lock_guard guard(_params_lock);
-    _filter_diff_to_cutoff_freq_map_override.reset();
-    if (override_map)
-        _filter_diff_to_cutoff_freq_map_override = to_filter_curve(*override_map);
+    _filter_diff_to_cutoff_freq_map_override = usable;
     _sim_game_camera_map_and_filter_params.head_rotation_diff_to_cutoff_freq_map =
         _filter_diff_to_cutoff_freq_map_override.value_or(_filter_diff_to_cutoff_freq_map);
     _apply_sim_game_camera_map_and_filter_params_change();

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -412,6 +413,74 @@ TEST_F(TrackingResultServerTest, ZeroSizedScreensAndViewportsSendNoNonFiniteValu
     }
 }
 
+// Every value of the filtered pose, both components, which the game outputs take as they are.
+bool pose_finite(const corvane::network::SimGameCameraState& s)
+{
+    for (const auto* t : {&s.head_tracking_pose_component, &s.eye_tracking_pose_component})
+        for (float v : {t->roll_in_radians, t->pitch_in_radians, t->yaw_in_radians, t->x_in_meters, t->y_in_meters,
+                        t->z_in_meters})
+            if (!std::isfinite(v))
+                return false;
+    return true;
+}
+
+TrackedPerson turned_person(double yaw)
+{
+    TrackedPerson p = person(960, 540);
+    p.tracking_info.head_pose.transform = AffineTransform3D(corvane::oculith::get_rotation_matrix_in_y(yaw), Vector3D{0, 0, 0.6});
+    return p;
+}
+
+struct FilterOverrideCase {
+    const char* name;
+    SimGameCameraCurveMappingParams curve;   // cutoff, dead zone, range, exponent, importance
+    const char* named;                       // in the warning
+};
+
+class TrackingResultServerFilterOverrideTest : public TrackingResultServerTest,
+                                               public ::testing::WithParamInterface<FilterOverrideCase>
+{
+};
+
+// A still head, then a turning one, then still again: the cutoff curve is met at zero and away from it. A curve
+// that would make NaN is not taken; the game camera's own one stays.
+TEST_P(TrackingResultServerFilterOverrideTest, IsNotTakenAndEverySentFrameIsFinite)
+{
+    listen();
+    server->start();
+    server->set_sensitivity_parameters(sensitivities());
+    const SimGameCameraMapAndFilter::CurveMap own =
+        server->_build_current_sim_game_camera_params_snapshot().params.head_rotation_diff_to_cutoff_freq_map;
+    LogCapture log;
+    server->set_filter_diff_to_cutoff_freq_map_override(GetParam().curve);
+    EXPECT_EQ(log.count_containing("set_filter_diff_to_cutoff_freq_map_override: not applied"), 1u);
+    EXPECT_EQ(log.count_containing(GetParam().named), 1u);
+    const SimGameCameraMapAndFilter::CurveMap taken =
+        server->_build_current_sim_game_camera_params_snapshot().params.head_rotation_diff_to_cutoff_freq_map;
+    EXPECT_EQ(taken.max_output, own.max_output);
+    EXPECT_EQ(taken.exponent, own.exponent);
+    EXPECT_EQ(taken.importance, own.importance);
+    const int frames = 120;
+    for (int i = 0; i < frames; ++i) {
+        const double yaw = i < 10 ? 0.0 : (i < 60 ? 0.01 * (i - 10) : 0.5);
+        server->send_update(frame({turned_person(yaw)}, 1.0 + i / 30.0));
+    }
+    ASSERT_EQ(controller->frames.size(), static_cast<size_t>(frames));
+    for (size_t i = 0; i < controller->frames.size(); ++i) {
+        EXPECT_TRUE(all_finite(controller->frames[i])) << "frame " << i;
+        EXPECT_TRUE(pose_finite(controller->frames[i].filtered)) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, TrackingResultServerFilterOverrideTest, ::testing::Values(
+    FilterOverrideCase{"ZeroImportance", {10.0, 0.0, 0.19, 1.8, 0.0}, "importance 0 "},
+    FilterOverrideCase{"NegativeImportance", {10.0, 0.0, 0.19, 1.8, -1.0}, "importance -1 "},
+    FilterOverrideCase{"ImportanceWhosePowerUnderflows", {10.0, 0.0, 0.19, 1.8, 1e-38}, "importance 1e-38 "},
+    FilterOverrideCase{"NegativeExponent", {10.0, 0.0, 0.19, -1.0, 1.0}, "exponent -1 "},
+    FilterOverrideCase{"ExponentBeyondSinglePrecision", {10.0, 0.0, 0.19, 1e38, 1.0}, "exponent 1e+38 "},
+    FilterOverrideCase{"CutoffBeyondAFloat", {1e39, 0.0, 0.19, 1.8, 1.0}, "cutoff 1e+39 "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TrackingResultServerTest, AFailedSendKeepsTheFullRecordAndTheRecentrePending)
 {
     listen();
@@ -462,13 +531,6 @@ TEST_F(TrackingResultServerTest, ConcurrentChangesAndFramesStayConsistentAndTheL
 }
 
 using UdpReceiver = orvel_test::LoopbackUdpReceiver;
-
-TrackedPerson turned_person(double yaw)
-{
-    TrackedPerson p = person(960, 540);
-    p.tracking_info.head_pose.transform = AffineTransform3D(corvane::oculith::get_rotation_matrix_in_y(yaw), Vector3D{0, 0, 0.6});
-    return p;
-}
 
 struct OutputRow {
     const char* name;
