@@ -39,6 +39,12 @@ float finite_or_zero(double value)
     return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
 }
 
+// std::clamp lets NaN through; the centre goes out instead.
+double clamp_or_zero(double value, double low, double high)
+{
+    return std::isnan(value) ? 0.0 : std::clamp(value, low, high);
+}
+
 Eigen::Matrix3f to_eigen(const Matrix3D& m)
 {
     Eigen::Matrix3f result;
@@ -696,20 +702,22 @@ void TrackingResultServer::_fill_tracking_event_replacing_head_pose_with_in_game
     constexpr double epsilon = 1e-06;
     constexpr double min_angle = -std::numbers::pi / 2 + epsilon;
     constexpr double max_angle = std::numbers::pi / 2 - epsilon;
-    const double yaw = std::clamp(static_cast<double>(s.head_tracking_pose_component.yaw_in_radians) +
-                                      s.eye_tracking_pose_component.yaw_in_radians,
-                                  min_angle, max_angle);
-    const double pitch = std::clamp(static_cast<double>(s.head_tracking_pose_component.pitch_in_radians) +
-                                        s.eye_tracking_pose_component.pitch_in_radians,
-                                    min_angle, max_angle);
+    const double yaw = clamp_or_zero(static_cast<double>(s.head_tracking_pose_component.yaw_in_radians) +
+                                         s.eye_tracking_pose_component.yaw_in_radians,
+                                     min_angle, max_angle);
+    const double pitch = clamp_or_zero(static_cast<double>(s.head_tracking_pose_component.pitch_in_radians) +
+                                           s.eye_tracking_pose_component.pitch_in_radians,
+                                       min_angle, max_angle);
     const Eigen::Matrix3f r = MapAndFilter::freetrack_ordered_euler_angles_as_rotation_matrix(
-        s.head_tracking_pose_component.roll_in_radians, static_cast<float>(pitch), static_cast<float>(yaw));
+        finite_or_zero(s.head_tracking_pose_component.roll_in_radians), static_cast<float>(pitch),
+        static_cast<float>(yaw));
     Matrix3D rotation;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             rotation.rows[i][j] = r(i, j);
-    const Vector3D translation{s.head_tracking_pose_component.x_in_meters, -s.head_tracking_pose_component.y_in_meters,
-                               -s.head_tracking_pose_component.z_in_meters};
+    const Vector3D translation{finite_or_zero(s.head_tracking_pose_component.x_in_meters),
+                               -finite_or_zero(s.head_tracking_pose_component.y_in_meters),
+                               -finite_or_zero(s.head_tracking_pose_component.z_in_meters)};
     head_pose.transform = AffineTransform3D(rotation, translation);
 }
 

@@ -728,6 +728,43 @@ TEST(TrackingResultServerOldApiTest, CopyCarriesTheClampedGameCameraPoseAndLeave
                     .people.empty());
 }
 
+struct NonFinitePoseCase {
+    const char* name;
+    float corvane::network::SimCameraTransform3D::*field;
+    bool eye;
+    float value;
+};
+
+class TrackingResultServerOldApiNonFiniteTest : public ::testing::TestWithParam<NonFinitePoseCase> {};
+
+TEST_P(TrackingResultServerOldApiNonFiniteTest, TheLegacyPoseStaysFinite)
+{
+    corvane::network::SimGameCameraState state;
+    auto& component = GetParam().eye ? state.eye_tracking_pose_component : state.head_tracking_pose_component;
+    component.*GetParam().field = GetParam().value;
+    const auto copy = TrackingResultServer::_copy_tracking_event_replacing_head_pose_with_in_game_camera_pose_for_old_api(
+        state, frame({person(1, 2)}, 4.0));
+    ASSERT_EQ(copy.people.size(), 1u);
+    const auto& transform = copy.people[0].tracking_info.head_pose.transform;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_TRUE(std::isfinite(transform.rotation.rows[i][j])) << i << "," << j;
+    EXPECT_TRUE(std::isfinite(transform.translation.x));
+    EXPECT_TRUE(std::isfinite(transform.translation.y));
+    EXPECT_TRUE(std::isfinite(transform.translation.z));
+}
+
+using Pose = corvane::network::SimCameraTransform3D;
+constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(Fields, TrackingResultServerOldApiNonFiniteTest, ::testing::Values(
+    NonFinitePoseCase{"HeadYaw", &Pose::yaw_in_radians, false, NOT_A_NUMBER},
+    NonFinitePoseCase{"EyePitch", &Pose::pitch_in_radians, true, NOT_A_NUMBER},
+    NonFinitePoseCase{"HeadRoll", &Pose::roll_in_radians, false, NOT_A_NUMBER},
+    NonFinitePoseCase{"InfiniteHeadRoll", &Pose::roll_in_radians, false, std::numeric_limits<float>::infinity()},
+    NonFinitePoseCase{"HeadX", &Pose::x_in_meters, false, NOT_A_NUMBER},
+    NonFinitePoseCase{"HeadZ", &Pose::z_in_meters, false, std::numeric_limits<float>::infinity()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TrackingResultServerTest, LegacyClientGetsTheGameCameraPoseOfEachFrameAfterTheController)
 {
     listen();
