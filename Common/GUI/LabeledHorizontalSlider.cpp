@@ -40,7 +40,6 @@ LabeledHorizontalSlider::LabeledHorizontalSlider(SliderNumber minimum_value, Sli
     } else {
         const int minimum = static_cast<int>(minimum_value.value);
         const int maximum = static_cast<int>(maximum_value.value);
-        _minimum_value = minimum;
         _maximum_value = maximum;
         _installValidator(new UnitsAwareIntValidator(minimum, maximum, _units));
         slider->setMinimum(minimum);
@@ -72,7 +71,6 @@ void LabeledHorizontalSlider::updateFloatRange(double minimum_value, double maxi
     if (!_is_float)
         throw std::invalid_argument("Minimum and maximum values must be floats for float range");
     _num_float_decimals = 1;
-    _minimum_value = minimum_value;
     _maximum_value = maximum_value;
     _installValidator(new UnitsAwareDoubleValidator(minimum_value, maximum_value, _num_float_decimals, _units));
     const double steps = py_text::round_half_even((maximum_value - minimum_value) * std::pow(10.0, _num_float_decimals));

@@ -32,8 +32,7 @@ public:
     void updateFloatRange(double minimum_value, double maximum_value, bool keep_slider_position = true);
     void setValue(SliderNumber value);   // never emits slider->valueChanged
     double value() const;                // the position in integer mode, the mapped value in floating-point mode
-    double minimumValue() const { return _minimum_value; }   // the range as given, unmapped
-    double maximumValue() const { return _maximum_value; }
+    double maximumValue() const { return _maximum_value; }   // the range's top as given, unmapped
     void setEnabled(bool enabled);       // the frame, the slider and the field together
 
     QSliderNoWheelEvent* slider;   // public: pages follow and set it directly
@@ -48,7 +47,6 @@ private:
 
     CustomQLineEdit* _current_value_line_edit = nullptr;
     bool _is_float = false;
-    double _minimum_value = 0.0;
     double _maximum_value = 0.0;
     double _to_float_slope = 1.0;
     double _to_float_bias = 0.0;

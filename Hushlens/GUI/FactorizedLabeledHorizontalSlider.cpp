@@ -41,10 +41,10 @@ void FactorizedLabeledHorizontalSlider::_onSliderValueChanged(int)
     // With a zero factor every base shows the same, so the shown value tells nothing about it.
     if (_multiplier_factor == 0.0)
         return;
-    // Kept in the slider's own range: the store and the game cut the base at its maximum, so a larger quotient
-    // would show an output that nobody gets.
+    // Kept at most the slider's maximum: the store and the game cut the base there, so a larger quotient would show
+    // an output that nobody gets. Below, nothing cuts it, so a factor above 1 may still reach the lowest output.
     const double quotient = value() / _multiplier_factor;
-    _base_value = std::max(minimumValue(), std::min(quotient, maximumValue()));
+    _base_value = std::min(quotient, maximumValue());
     if (_base_value != quotient)
         _showProduct();
 }

@@ -3,8 +3,8 @@
 
 // A slider that shows a stored base value times a display factor, such as an axis's maximum output scaled by its
 // section's sensitivity. The base is read back exactly (getBaseValue), however the product was rounded or clamped
-// for display; a user change works the base back from the shown value, within the slider's own range, and shows
-// the product again where that range cut it. GUI thread only.
+// for display; a user change works the base back from the shown value, at most the slider's maximum, and shows the
+// product again where the maximum cut it. GUI thread only.
 class FactorizedLabeledHorizontalSlider : public LabeledHorizontalSlider
 {
     Q_OBJECT

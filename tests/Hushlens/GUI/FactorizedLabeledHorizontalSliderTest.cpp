@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Factors, FactorizedLabeledHorizontalSliderEndTest, ::te
     EndCase{"FullSensitivity", 0.0, 180.0, "°", 1.0, 180.0, 180.0, "180.0°"},
     EndCase{"TwiceAtTheTop", 0.0, 180.0, "°", 2.0, 180.0, 90.0, "180.0°"},
     EndCase{"OnePercentOfATranslation", 1.0, 50.0, "cm", 0.01, 50.0, 50.0, "1.0cm"},
-    EndCase{"TwiceAtTheBottomOfATranslation", 1.0, 50.0, "cm", 2.0, 1.0, 1.0, "2.0cm"}),
+    EndCase{"TwiceAtTheBottomOfATranslation", 1.0, 50.0, "cm", 2.0, 1.0, 0.5, "1.0cm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
