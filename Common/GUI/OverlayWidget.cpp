@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "Common/GUI/LayerShellQtOverlayBackend.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11CompositorWatch.h"
@@ -29,26 +30,10 @@ std::optional<QString>& _platform_name_override()
     return name;
 }
 
-std::optional<OverlayWidget::DisplayForTesting>& _display_override()
-{
-    static std::optional<OverlayWidget::DisplayForTesting> display;
-    return display;
-}
-
-OverlayPresentationPolicy _policy_for_this_display()
-{
-    if (const std::optional<OverlayWidget::DisplayForTesting>& display = _display_override())
-        return OverlayPresentationPolicy(display->display, display->compositor);
-    const X11CompositorWatch* watch = X11CompositorWatch::instance();
-    if (watch == nullptr)
-        return OverlayPresentationPolicy({false, false}, CompositorState::Unknown);
-    return OverlayPresentationPolicy({true, watch->hasShapeExtension()}, watch->state());
-}
-
 }   // namespace
 
 OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent)
-    : QDialog(parent), _presentation_policy(_policy_for_this_display()),
+    : QDialog(parent), _presentation_policy(TranslucentWindowShape::policyForThisDisplay()),
       _hide_gate(new WaylandHideGate(this, [this] { _hideNow(); }))
 {
     setFocusPolicy(Qt::NoFocus);
@@ -149,23 +134,7 @@ QRegion OverlayWidget::_paintedRegion() const
 
 QRegion OverlayWidget::_paintedRegionOf(const QImage& image, int min_alpha)
 {
-    // Unblended, an edge pixel of low alpha would show as a dark fringe.
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    QRegion region;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        int start = -1;
-        for (int x = 0; x <= pixels.width(); ++x) {
-            const bool painted = x < pixels.width() && qAlpha(line[x]) > min_alpha;
-            if (painted && start < 0) {
-                start = x;
-            } else if (!painted && start >= 0) {
-                region += QRect(start, y, x - start, 1);
-                start = -1;
-            }
-        }
-    }
-    return region;
+    return TranslucentWindowShape::paintedRegionOf(image, min_alpha);
 }
 
 void OverlayWidget::_shapeToPaintedRegionNow(const QRegion& painted)
@@ -239,7 +208,7 @@ void OverlayWidget::setPlatformNameForTesting(std::optional<QString> name)
 
 void OverlayWidget::setDisplayForTesting(std::optional<DisplayForTesting> display)
 {
-    _display_override() = display;
+    TranslucentWindowShape::setDisplayForTesting(display);
 }
 
 void OverlayWidget::setShowOnTop(bool show_on_top)

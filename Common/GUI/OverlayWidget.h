@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "Common/GUI/OverlayPresentationPolicy.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 
 class LayerShellQtOverlayBackend;
 class WaylandHideGate;
@@ -53,11 +54,7 @@ public:
     static QString platformName();
     static void setPlatformNameForTesting(std::optional<QString> name);
     // What later overlays take the display to be, instead of asking the X server (nullopt asks it again).
-    struct DisplayForTesting
-    {
-        OverlayPresentationPolicy::Display display;
-        CompositorState compositor;
-    };
+    using DisplayForTesting = TranslucentWindowShape::DisplayForTesting;
     static void setDisplayForTesting(std::optional<DisplayForTesting> display);
 
 protected:
@@ -74,7 +71,7 @@ protected:
     virtual QRegion _paintedRegion() const;
     // The pixels of `image` whose alpha is above `min_alpha` (0..255): by default all but the faintly painted.
     static QRegion _paintedRegionOf(const QImage& image, int min_alpha = FAINT_ALPHA);
-    static constexpr int FAINT_ALPHA = 16;
+    static constexpr int FAINT_ALPHA = TranslucentWindowShape::FAINT_ALPHA;
     // The compositor started, stopped or could not be told apart.
     void _followCompositor(CompositorState state);
     // A window manager that starts or is replaced after the overlay for window capture was made: it is made again
