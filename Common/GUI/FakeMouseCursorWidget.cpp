@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 
 #include "Common/GUI/FakeMouseCursorLabelWidget.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11StackingWatch.h"
@@ -22,6 +23,7 @@ FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                    | Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TranslucentBackground, true);
+    _shape = new TranslucentWindowShape(this);
     WaylandInputRegion::passInputThrough(this);
     if (X11StackingWatch* stacking = X11StackingWatch::instance())
         stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
@@ -36,6 +38,7 @@ FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
 void FakeMouseCursorWidget::setOpacity(double opacity)
 {
     _fake_cursor_label_widget->setOpacity(opacity);
+    _shape->reshape();
 }
 
 void FakeMouseCursorWidget::setVisible(bool visible)
@@ -61,5 +64,7 @@ bool FakeMouseCursorWidget::acquire_current_cursor_appearance_and_position()
     const bool os_cursor_is_visible = _fake_cursor_label_widget->acquire_current_cursor_appearance();
     adjustSize();
     move((QPointF(qt_point) - _fake_cursor_label_widget->getHotspot()).toPoint());
+    // A new image of the same size: no resize tells the shape.
+    _shape->reshape();
     return os_cursor_is_visible;
 }

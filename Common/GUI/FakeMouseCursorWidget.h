@@ -2,11 +2,13 @@
 #include <QDialog>
 
 class FakeMouseCursorLabelWidget;
+class TranslucentWindowShape;
 class WaylandHideGate;
 
 // A small frameless, click-through window that shows a copy of the pointer with its hot spot on the pointer's
 // position as it was when the copy was taken. It never follows the pointer by itself. On Wayland a hide waits for its
-// last frame (WaylandHideGate), and a show asked meanwhile for the hide. GUI thread only.
+// last frame (WaylandHideGate), and a show asked meanwhile for the hide. On an X screen without a compositing manager
+// it is cut to the pointer image's painted pixels. GUI thread only.
 class FakeMouseCursorWidget : public QDialog
 {
     Q_OBJECT
@@ -27,5 +29,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    WaylandHideGate* _hide_gate;   // a child
+    WaylandHideGate* _hide_gate;                // a child
+    TranslucentWindowShape* _shape = nullptr;   // a child
 };

@@ -3,6 +3,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QVBoxLayout>
 
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11StackingWatch.h"
@@ -27,8 +28,12 @@ ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent)
     central_widget->setParent(this);
     _shadow_effect = new QGraphicsDropShadowEffect();
     setShadowParams(0, 2, 4, QColor(0, 0, 0, 128));
-    _shadow_effect->setEnabled(true);
     central_widget->setGraphicsEffect(_shadow_effect);
+    // Unblended, a shadow is a dark band round the toast: cut to what it paints, the toast has none.
+    _shape = new TranslucentWindowShape(this);
+    _shadow_effect->setEnabled(!_shape->shaped());
+    connect(_shape, &TranslucentWindowShape::presentationChanged, this,
+            [this] { _shadow_effect->setEnabled(!_shape->shaped()); });
 
     auto* layout = new QVBoxLayout();
     layout->addWidget(central_widget);

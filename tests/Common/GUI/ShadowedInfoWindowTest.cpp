@@ -1,4 +1,5 @@
 #include "Common/GUI/ShadowedInfoWindow.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -42,6 +43,26 @@ TEST(ShadowedInfoWindowTest, ShadowsTheCentralWidgetBelowIt)
     EXPECT_EQ(shadow->offset(), QPointF(0, 2));
     EXPECT_EQ(shadow->blurRadius(), 4);
     EXPECT_EQ(shadow->color(), QColor(0, 0, 0, 128));
+}
+
+// Unblended, the shadow would be a dark band round the window: it is drawn only while a compositor blends it.
+TEST(ShadowedInfoWindowTest, DropsItsShadowWhileNoCompositorBlendsItAndTakesItBackWithOne)
+{
+    TranslucentWindowShape::setDisplayForTesting(
+        TranslucentWindowShape::DisplayForTesting{{true, true}, CompositorState::Absent});
+    struct Restore {
+        ~Restore() { TranslucentWindowShape::setDisplayForTesting(std::nullopt); }
+    } restore;
+    auto* central = new QLabel("info");
+    ShadowedInfoWindow window(central, nullptr);
+    auto* shape = window.findChild<TranslucentWindowShape*>();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_FALSE(shadowOf(central)->isEnabled());
+    EXPECT_TRUE(shape->shaped());
+    shape->followCompositor(CompositorState::Present);
+    EXPECT_TRUE(shadowOf(central)->isEnabled());
+    shape->followCompositor(CompositorState::Absent);
+    EXPECT_FALSE(shadowOf(central)->isEnabled());
 }
 
 TEST(ShadowedInfoWindowTest, SetShadowParamsOnAShownWindowChangesTheSameEffect)

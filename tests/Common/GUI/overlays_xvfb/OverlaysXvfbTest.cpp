@@ -1,9 +1,12 @@
 // The overlays as the X server shows them without a compositing manager, and while one runs.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 
 #include <QColor>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -17,6 +20,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include "Common/GUI/FakeMouseCursorLabelWidget.h"
+#include "Common/GUI/FakeMouseCursorWidget.h"
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/ShadowedInfoWindow.h"
@@ -171,6 +176,121 @@ INSTANTIATE_TEST_SUITE_P(Colours, GazeBubbleRimXvfbTest, ::testing::Values(
     BubbleColourCase{"OpaqueViolet", QColor(123, 97, 255, 255)},
     BubbleColourCase{"TranslucentBlue", QColor(0, 0, 255, 200)},
     BubbleColourCase{"FaintGreen", QColor(40, 200, 90, 90)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A translucent window of the program's own, shown over the white desktop, and where it holds nothing of its own:
+// there the screen must show the desktop, or with a compositor a blend with it, never black.
+struct TranslucentWindowCase {
+    const char* name;
+    bool compositor;   // picom blends the screen
+    enum { PointerClone, Toast } window;
+};
+
+void PrintTo(const TranslucentWindowCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TranslucentWindowXvfbTest : public OverlaysXvfbTest, public ::testing::WithParamInterface<TranslucentWindowCase>
+{
+protected:
+    void SetUp() override
+    {
+        OverlaysXvfbTest::SetUp();
+        if (HasFatalFailure() || !GetParam().compositor)
+            return;
+        if (::access(ORVEL_PICOM, X_OK) != 0)
+            GTEST_SKIP() << "not installed: picom";
+        _compositor.start(ORVEL_PICOM, {"--backend", "xrender"});
+        ASSERT_TRUE(_compositor.waitForStarted(orvel_test::load_scaled_ms(5000)));
+        ASSERT_TRUE(_waitFor([] { return X11CompositorWatch::instance()->state() == CompositorState::Present; }))
+            << _compositor.readAllStandardError().toStdString();
+    }
+
+    void TearDown() override
+    {
+        if (_compositor.state() == QProcess::NotRunning)
+            return;
+        _compositor.terminate();
+        _compositor.waitForFinished(orvel_test::load_scaled_ms(5000));
+        (void)_waitFor([] { return X11CompositorWatch::instance()->state() == CompositorState::Absent; });
+    }
+
+    QProcess _compositor;
+};
+
+// Where a pixel is neither the desktop nor a blend with it: the dark of an unblended transparent pixel.
+bool _dark(const QColor& pixel)
+{
+    return std::min({pixel.red(), pixel.green(), pixel.blue()}) < 96;
+}
+
+TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWhatItPaints)
+{
+    const TranslucentWindowCase row = GetParam();
+    std::unique_ptr<QWidget> window;
+    QRegion around;   // in the window's coordinates
+    if (row.window == TranslucentWindowCase::PointerClone) {
+        QCursor::setPos(400, 300);
+        ASSERT_TRUE(_waitFor([] { return QCursor::pos() == QPoint(400, 300); }));
+        auto clone = std::make_unique<FakeMouseCursorWidget>();
+        clone->acquire_current_cursor_appearance_and_position();
+        const QImage pointer = clone->_fake_cursor_label_widget->pixmap().toImage();
+        ASSERT_FALSE(pointer.isNull());
+        for (int y = 0; y < pointer.height(); ++y)
+            for (int x = 0; x < pointer.width(); ++x)
+                if (pointer.pixelColor(x, y).alpha() == 0)
+                    around += QRect(x, y, 1, 1);
+        window = std::move(clone);
+    } else {
+        // A tile with rounded corners inside a clear margin, as the toasts have, where the shadow falls.
+        auto* tile = new QLabel("Tracking paused");
+        tile->setStyleSheet("QLabel { background: #c03030; color: white; border-radius: 6px; margin: 6px;"
+                            " padding: 8px; }");
+        auto toast = std::make_unique<ShadowedInfoWindow>(tile, nullptr);
+        toast->setShadowParams(0, 2, 8, QColor(0, 0, 0, 160));
+        toast->setGeometry(400, 300, 220, 60);
+        around = QRegion(toast->rect()) - QRegion(toast->rect().adjusted(6, 6, -6, -6));
+        window = std::move(toast);
+    }
+    ASSERT_FALSE(around.isEmpty());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), orvel_test::load_scaled_ms(5000)));
+    const QPoint origin = window->pos();
+    QImage shown;
+    // Until the window's pixels reach the screen.
+    ASSERT_TRUE(_waitFor([&] {
+        shown = x11::grab_root();
+        return x11::white_share_outside(shown.copy(window->geometry()), {}) < 0.9;
+    }));
+    QTest::qWait(orvel_test::load_scaled_ms(200));
+    shown = x11::grab_root();
+    int dark = 0;
+    int blended = 0;
+    QString first_dark;
+    for (const QRect& rect : around)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor pixel = shown.pixelColor(origin + QPoint(x, y));
+                if (_dark(pixel) && first_dark.isEmpty())
+                    first_dark = QString("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y);
+                dark += _dark(pixel) ? 1 : 0;
+                blended += pixel != Qt::white ? 1 : 0;
+            }
+    EXPECT_EQ(dark, 0) << "black where the window holds nothing: " << first_dark.toStdString();
+    const bool shadowed = row.window == TranslucentWindowCase::Toast && row.compositor;
+    if (shadowed)
+        EXPECT_GT(blended, 0) << "the compositor blends the toast's shadow";
+    else
+        EXPECT_EQ(blended, 0) << "only the desktop shows where the window holds nothing";
+    EXPECT_EQ(x11::bounding_shape(window->winId()).shaped, !row.compositor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TranslucentWindowXvfbTest, ::testing::Values(
+    TranslucentWindowCase{"PointerClone", false, TranslucentWindowCase::PointerClone},
+    TranslucentWindowCase{"Toast", false, TranslucentWindowCase::Toast},
+    TranslucentWindowCase{"PointerCloneWithACompositor", true, TranslucentWindowCase::PointerClone},
+    TranslucentWindowCase{"ToastWithACompositor", true, TranslucentWindowCase::Toast}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels of `image` inside `region` farther than a rounding from `colour`.
