@@ -274,12 +274,16 @@ void TrackingResultServer::start_listening_api_requests(
     std::error_code ignored;
     std::filesystem::remove(user_folder / "comms1", ignored);
     std::filesystem::remove(user_folder / "comms2", ignored);
-    // A user folder too long for a socket address puts the endpoints elsewhere; the contract file names them.
+    // A user folder too long for a socket address, or one that refuses socket files, puts the endpoints elsewhere;
+    // the contract file names them.
     const ClientEndpointFolder chosen = choose_client_endpoint_folder(user_folder.generic_string());
     if (chosen.path.empty()) {
         _log_client_service_failure(chosen.error);
         return;
     }
+    if (!chosen.passed_over.empty())
+        Logger::logw("TrackingResultServer.start_listening_api_requests: the endpoints lie in " + chosen.path + ": "
+                     + chosen.passed_over);
     const std::filesystem::path folder = chosen.path;
     if (folder != user_folder) {
         std::filesystem::remove(folder / "comms1", ignored);

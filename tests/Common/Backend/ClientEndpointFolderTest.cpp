@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RefusedSocketFolders.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchMount.h"
 
 namespace {
 
@@ -162,6 +166,76 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderRefusedBaseTest, ::testing::
     RefusedBaseCase{"AnotherUsers", 0700, true, false, "belongs to another user"},
     RefusedBaseCase{"ALinkToAPrivateFolder", 0700, false, true, "is not a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How a folder refuses socket files: a vfat or exFAT mount says EPERM, many FUSE mounts EOPNOTSUPP, a read-only
+// mount EROFS (a real one, which needs mount rights; elsewhere that row skips).
+struct RefusingFolderCase {
+    const char* name;
+    int error;   // EROFS: the user folder is mounted read-only
+    bool runtime_refuses_too;
+    const char* reason;
+};
+
+class ClientEndpointFolderRefusingTest : public ClientEndpointFolderTest,
+                                         public ::testing::WithParamInterface<RefusingFolderCase>
+{
+};
+
+TEST_P(ClientEndpointFolderRefusingTest, AFolderThatRefusesSocketFilesIsPassedOverLikeOneTooLong)
+{
+    const RefusingFolderCase& c = GetParam();
+    const fs::path user = _scratch / "stick";
+    fs::create_directory(user);
+    std::optional<orvel_test::RefusedSocketFolders> refused;
+    std::optional<orvel_test::ScratchMount> read_only;
+    if (c.error == EROFS) {
+        read_only.emplace(orvel_test::ScratchMount::read_only(user));
+        if (read_only->failure())
+            GTEST_SKIP() << *read_only->failure();
+    } else {
+        std::vector<fs::path> folders{user};
+        if (c.runtime_refuses_too)
+            folders.push_back(runtime());
+        refused.emplace(folders, c.error);
+    }
+
+    const ClientEndpointFolder chosen
+        = choose_client_endpoint_folder(user.string(), runtime().c_str(), base().string());
+    ASSERT_FALSE(chosen.path.empty()) << chosen.error;
+    EXPECT_EQ(fs::path(chosen.path).parent_path(), c.runtime_refuses_too ? own_base() : runtime());
+    EXPECT_EQ(mode_of(chosen.path), 0700u);
+    EXPECT_TRUE(fs::is_empty(chosen.path)) << "the probe is removed";
+    EXPECT_NE(chosen.passed_over.find(user.string() + " refuses socket files: " + c.reason), std::string::npos)
+        << chosen.passed_over;
+    if (c.runtime_refuses_too) {
+        EXPECT_NE(chosen.passed_over.find(runtime().string() + "/orvel-"), std::string::npos) << chosen.passed_over;
+    }
+    EXPECT_TRUE(fs::is_empty(user));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderRefusingTest, ::testing::Values(
+    RefusingFolderCase{"AUserFolderThatRefusesSocketsPicksThePrivateRuntimeFolder", EPERM, false,
+                       "Operation not permitted"},
+    RefusingFolderCase{"AUserFolderWithoutSocketSupportPicksThePrivateRuntimeFolder", EOPNOTSUPP, false,
+                       "Operation not supported"},
+    RefusingFolderCase{"AReadOnlyUserFolderPicksThePrivateRuntimeFolder", EROFS, false, "Read-only file system"},
+    RefusingFolderCase{"ARuntimeFolderThatRefusesSocketsTooGivesTheShortBase", EPERM, true,
+                       "Operation not permitted"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ClientEndpointFolderTest, NoFolderThatTakesASocketFileIsAnErrorNamingEachFolder)
+{
+    const fs::path user = _scratch / "stick";
+    fs::create_directory(user);
+    const orvel_test::RefusedSocketFolders refused({user, runtime(), base()}, EPERM);
+    const ClientEndpointFolder chosen
+        = choose_client_endpoint_folder(user.string(), runtime().c_str(), base().string());
+    EXPECT_TRUE(chosen.path.empty()) << chosen.path;
+    EXPECT_NE(chosen.error.find("no folder for the endpoints takes a socket file"), std::string::npos) << chosen.error;
+    for (const fs::path& folder : {user, runtime(), own_base()}) {
+        EXPECT_NE(chosen.error.find(folder.string()), std::string::npos) << folder << ": " << chosen.error;
+    }
+}
 
 TEST_F(ClientEndpointFolderTest, AShortBaseTooLongForASocketAddressIsNamedInTheReason)
 {

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -23,7 +25,9 @@
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/LoopbackUdp.h"
+#include "tests/support/RefusedSocketFolders.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/comms/ClientCommsSubscriber.h"
 
 namespace {
 
@@ -955,6 +959,53 @@ TEST_F(TrackingResultServerTest, TheContractLiesInTheUserFolderWhateverHomeSays)
     ASSERT_TRUE(contract) << "a game finds no contract";
     EXPECT_EQ(contract->comms1_endpoint, (user_folder / "comms1").string());
     EXPECT_EQ(contract->comms2_endpoint, (user_folder / "comms2").string());
+}
+
+// A user folder on a vfat stick or a FUSE mount takes the contract file but refuses socket files: the endpoints go to
+// the private runtime folder, the contract in the user folder names them, and a client that reads it is served.
+TEST_F(TrackingResultServerTest, AUserFolderThatRefusesSocketFilesStillServesAClientThroughTheContract)
+{
+    const std::filesystem::path runtime = home() / "run";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    const orvel_test::ScopedEnv runtime_variable("XDG_RUNTIME_DIR", runtime.string());
+    const orvel_test::ScopedEnv no_override("ORV_COMMS_FILE", std::nullopt);
+    const std::filesystem::path user_folder = UserFolderManager::userFolderPath();
+    std::filesystem::create_directories(user_folder);
+    const orvel_test::RefusedSocketFolders refused({user_folder}, EPERM);
+    LogCapture log;
+
+    TrackingResultServer real(screens({screen(0, 0, 1920, 1080)}, 0), [](int) { return std::string(8, '\0'); }, 0);
+    real.start_listening_api_requests([](const std::string&) { return true; }, [](bool) { return true; });
+    ASSERT_TRUE(real.start());
+
+    EXPECT_EQ(log.count_containing("the client service did not start"), 0u);
+    EXPECT_EQ(log.count_containing("WARNING TrackingResultServer.start_listening_api_requests: the endpoints lie in "
+                                   + runtime.string() + "/orvel-"),
+              1u);
+    EXPECT_EQ(log.count_containing(user_folder.string() + " refuses socket files: Operation not permitted"), 1u);
+    const auto contract = corvane::orvel_eye_tracker::read_sdk_contract();
+    ASSERT_TRUE(contract) << "a game finds no contract";
+    EXPECT_EQ(corvane::orvel_eye_tracker::get_sdk_contract_file_path(), user_folder / "orv_comms.json");
+    const std::filesystem::path folder = std::filesystem::path(contract->comms1_endpoint).parent_path();
+    EXPECT_EQ(folder.parent_path(), runtime);
+    EXPECT_EQ(std::filesystem::path(contract->comms2_endpoint), folder / "comms2");
+    EXPECT_TRUE(std::filesystem::is_socket(contract->comms1_endpoint));
+    EXPECT_TRUE(std::filesystem::is_socket(contract->comms2_endpoint));
+
+    orvel_test::ClientCommsSubscriber client(folder.string(), "refused folder test");
+    const auto until = [](const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return condition();
+    };
+    ASSERT_TRUE(until([&] { return client.session_established(); })) << testing::PrintToString(client.errors());
+    // The subscription travels on ZeroMQ's threads: frames sent before it arrives are lost.
+    EXPECT_TRUE(until([&] {
+        real.send_update(frame({}, 1.0));
+        return client.tracking_update_count() > 0;
+    }));
 }
 
 }   // namespace
