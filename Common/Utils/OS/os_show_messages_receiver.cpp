@@ -86,7 +86,7 @@ void OsShowMessagesReceiver::_listen(const std::string& window_name)
         _taking = false;
     if (!_taking)
         return;
-    const std::optional<SingleInstanceChannel> channel = single_instance_channel(window_name);
+    std::optional<SingleInstanceChannel> channel = single_instance_channel(window_name);
     if (!channel) {
         Logger::logw("OsShowMessagesReceiver: no channel path; show requests are not received");
         return;
@@ -103,7 +103,20 @@ void OsShowMessagesReceiver::_listen(const std::string& window_name)
             return;
         }
     }
-    const int fd = listen_on_single_instance_channel(*channel, LISTEN_BACKLOG);
+    int fd = listen_on_single_instance_channel(*channel, LISTEN_BACKLOG);
+    if (fd < 0 && channel->kind == SingleInstanceChannel::Kind::File && errno != EADDRINUSE) {
+        // A runtime folder on a vfat, FUSE or read-only mount refuses socket files; the abstract name needs no
+        // folder, and the record below leads later starts to it.
+        const int refused = errno;
+        if (const std::optional<SingleInstanceChannel> abstract = single_instance_abstract_channel(window_name)) {
+            Logger::logw("OsShowMessagesReceiver: cannot listen at " + channel->name + ": " + std::strerror(refused)
+                         + "; listening at " + single_instance_channel_text(*abstract) + " instead");
+            channel = abstract;
+            fd = listen_on_single_instance_channel(*channel, LISTEN_BACKLOG);
+        } else {
+            errno = refused;
+        }
+    }
     if (fd < 0) {
         Logger::logw("OsShowMessagesReceiver: cannot listen at", single_instance_channel_text(*channel), ":",
                      std::strerror(errno));

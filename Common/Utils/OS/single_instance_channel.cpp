@@ -274,6 +274,22 @@ std::optional<std::string> single_instance_lock_path(const std::string& main_win
     }
 }
 
+std::optional<SingleInstanceChannel> single_instance_abstract_channel(const std::string& main_window_name)
+{
+#if defined(__linux__)
+    if (main_window_name.empty())
+        return std::nullopt;
+    const std::string name = single_instance_abstract_name(main_window_name);
+    if (1 + name.size() > sizeof(sockaddr_un::sun_path))
+        return std::nullopt;
+    if (const std::optional<std::string> choice = _first_choice_of_this_user(name))
+        return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, *choice};
+#else
+    (void)main_window_name;
+#endif
+    return std::nullopt;
+}
+
 std::optional<SingleInstanceChannel> single_instance_channel(const std::string& main_window_name)
 {
     if (main_window_name.empty())
@@ -288,8 +304,8 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
     const std::string name = single_instance_abstract_name(main_window_name);
     if (1 + name.size() > sizeof(sockaddr_un::sun_path))
         return std::nullopt;
-    if (const std::optional<std::string> choice = _first_choice_of_this_user(name))
-        return SingleInstanceChannel{SingleInstanceChannel::Kind::Abstract, *choice};
+    if (std::optional<SingleInstanceChannel> abstract = single_instance_abstract_channel(main_window_name))
+        return abstract;
     // Every name is another account's: the user folder is this user's alone to write in, so the starts meet there.
     if (const std::optional<SingleInstanceChannel> file = _in_user_folder(main_window_name))
         return file;

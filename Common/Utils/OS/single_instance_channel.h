@@ -33,6 +33,11 @@ std::optional<SingleInstanceChannel> single_instance_channel(const std::string& 
 // The abstract name of this user and user folder (its canonical path), without its leading NUL.
 std::string single_instance_abstract_name(const std::string& main_window_name);
 
+// The abstract-namespace channel of single_instance_channel: the abstract name or the first of its choices another
+// account has not bound. None for an empty name, when it does not fit, or where another account has bound every one
+// (Linux only). For a holder whose runtime folder refuses socket files.
+std::optional<SingleInstanceChannel> single_instance_abstract_channel(const std::string& main_window_name);
+
 // Any account can bind an abstract name first, so this user's starts try a few in turn: `name` itself, then `name`
 // with ".2", ".3" and so on, SINGLE_INSTANCE_NAME_CHOICES in all. Empty for an empty name.
 inline constexpr int SINGLE_INSTANCE_NAME_CHOICES = 4;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/RefusedSocketFolders.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -295,6 +297,38 @@ TEST_F(OsShowMessagesReceiverTest, WithoutARuntimeFolderASecondStartReachesTheAb
     EXPECT_TRUE(second.instance_already_running());
     EXPECT_TRUE(activate_from_another_start(second));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, orvel_test::load_scaled_ms(3000)));
+}
+
+// A runtime folder on a FUSE or read-only mount refuses the socket file: the holder listens at the abstract name and
+// records it, so a second start, whose own channel is still the file there, reaches it through the record.
+TEST_F(OsShowMessagesReceiverTest, ARuntimeFolderThatRefusesSocketsStillLetsASecondStartReachTheHolder)
+{
+    const orvel_test::RefusedSocketFolders refused({home() / "run"}, EPERM);
+    const AppInstanceChecker first("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+    ASSERT_FALSE(first.instance_already_running()) << "the running instance holds the claim";
+    LogCapture log;
+    OsShowMessagesReceiver receiver(WINDOW);
+    ASSERT_TRUE(listens(receiver));
+    const SingleInstanceChannel abstract{SingleInstanceChannel::Kind::Abstract,
+                                         single_instance_abstract_name(WINDOW.toStdString())};
+    EXPECT_EQ(receiver.channel_path().toStdString(), single_instance_channel_text(abstract));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
+    EXPECT_EQ(read_single_instance_holder(WINDOW.toStdString()), (SingleInstanceHolder{::getpid(), abstract}));
+    EXPECT_EQ(log.count_containing("WARNING OsShowMessagesReceiver: cannot listen at " + channel().string()
+                                   + ": Operation not permitted; listening at "
+                                   + single_instance_channel_text(abstract) + " instead"),
+              1u);
+
+    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+    const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+    // It waits for the claim's holder, whose receiver takes the request on this thread's event loop.
+    std::future<bool> running = std::async(std::launch::async, [&second] { return second.instance_already_running(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                orvel_test::load_scaled_ms(2 * AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS)))
+        << "the second start waited out the claim";
+    EXPECT_TRUE(running.get());
+    EXPECT_TRUE(activate_from_another_start(second)) << second.activation_failure().value_or("");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() >= 1; }, orvel_test::load_scaled_ms(3000)));
 }
 
 // Starts that see another runtime folder, or none, find the channel through the record beside the claim.
