@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <list>
 #include <optional>
 #include <set>
 #include <string>
@@ -112,6 +114,35 @@ public:
     // none for anything else and for numbers beyond 64 bits or infinite.
     static std::optional<std::int64_t> _integer_of_json(const orvel_json::Value& value);
 
+    // Insertion-ordered map with move-to-back, indexed by id: the profile list holds every file of the folders, and
+    // a scan looks each file up. Exposed for tests.
+    template <typename V>
+    class _OrderedMap
+    {
+    public:
+        using Entries = std::list<std::pair<InGameCameraProfileId, V>>;
+
+        _OrderedMap() = default;
+        // The index points into the list: a copy would point into the original.
+        _OrderedMap(const _OrderedMap&) = delete;
+        _OrderedMap& operator=(const _OrderedMap&) = delete;
+
+        V* find(const InGameCameraProfileId& id);
+        const V* find(const InGameCameraProfileId& id) const;
+        bool contains(const InGameCameraProfileId& id) const { return _index.contains(id); }
+        // An existing key keeps its place.
+        void set(const InGameCameraProfileId& id, V value);
+        bool erase(const InGameCameraProfileId& id);
+        void move_to_back(const InGameCameraProfileId& id);
+        void pop_front();   // nothing when empty
+        std::size_t size() const { return _entries.size(); }
+        const Entries& entries() const { return _entries; }
+
+    private:
+        Entries _entries;
+        std::unordered_map<InGameCameraProfileId, typename Entries::iterator> _index;
+    };
+
     // Test view of the state.
     std::vector<InGameCameraProfileId> _settings_cache_ids() const;
     std::vector<InGameCameraProfileId> _raw_json_cache_ids() const;
@@ -121,26 +152,6 @@ public:
 private:
     struct _ProfileFileState {
         double mtime;
-    };
-
-    // Insertion-ordered map with move-to-back; the maps it serves are small.
-    template <typename V>
-    class _OrderedMap
-    {
-    public:
-        V* find(const InGameCameraProfileId& id);
-        const V* find(const InGameCameraProfileId& id) const;
-        bool contains(const InGameCameraProfileId& id) const { return find(id) != nullptr; }
-        // An existing key keeps its place.
-        void set(const InGameCameraProfileId& id, V value);
-        bool erase(const InGameCameraProfileId& id);
-        void move_to_back(const InGameCameraProfileId& id);
-        void pop_front() { _entries.erase(_entries.begin()); }
-        std::size_t size() const { return _entries.size(); }
-        const std::vector<std::pair<InGameCameraProfileId, V>>& entries() const { return _entries; }
-
-    private:
-        std::vector<std::pair<InGameCameraProfileId, V>> _entries;
     };
 
     struct _FileEntry {
@@ -222,53 +233,52 @@ private:
 template <typename V>
 V* InGameCameraProfileManager::_OrderedMap<V>::find(const InGameCameraProfileId& id)
 {
-    for (auto& entry : _entries) {
-        if (entry.first == id)
-            return &entry.second;
-    }
-    return nullptr;
+    const auto found = _index.find(id);
+    return found == _index.end() ? nullptr : &found->second->second;
 }
 
 template <typename V>
 const V* InGameCameraProfileManager::_OrderedMap<V>::find(const InGameCameraProfileId& id) const
 {
-    for (const auto& entry : _entries) {
-        if (entry.first == id)
-            return &entry.second;
-    }
-    return nullptr;
+    const auto found = _index.find(id);
+    return found == _index.end() ? nullptr : &found->second->second;
 }
 
 template <typename V>
 void InGameCameraProfileManager::_OrderedMap<V>::set(const InGameCameraProfileId& id, V value)
 {
-    if (V* existing = find(id))
+    if (V* existing = find(id)) {
         *existing = std::move(value);
-    else
-        _entries.emplace_back(id, std::move(value));
+        return;
+    }
+    _entries.emplace_back(id, std::move(value));
+    _index.emplace(id, std::prev(_entries.end()));
 }
 
 template <typename V>
 bool InGameCameraProfileManager::_OrderedMap<V>::erase(const InGameCameraProfileId& id)
 {
-    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-        if (it->first == id) {
-            _entries.erase(it);
-            return true;
-        }
-    }
-    return false;
+    const auto found = _index.find(id);
+    if (found == _index.end())
+        return false;
+    _entries.erase(found->second);
+    _index.erase(found);
+    return true;
 }
 
 template <typename V>
 void InGameCameraProfileManager::_OrderedMap<V>::move_to_back(const InGameCameraProfileId& id)
 {
-    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
-        if (it->first == id) {
-            auto entry = std::move(*it);
-            _entries.erase(it);
-            _entries.push_back(std::move(entry));
-            return;
-        }
-    }
+    const auto found = _index.find(id);
+    if (found != _index.end())
+        _entries.splice(_entries.end(), _entries, found->second);   // the iterator stays valid
+}
+
+template <typename V>
+void InGameCameraProfileManager::_OrderedMap<V>::pop_front()
+{
+    if (_entries.empty())
+        return;
+    _index.erase(_entries.front().first);
+    _entries.pop_front();
 }

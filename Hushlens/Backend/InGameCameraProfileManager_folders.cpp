@@ -1,6 +1,8 @@
 // Profile folders, Workshop discovery and the refresh of the profile list from the disk.
 #include <set>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
@@ -106,6 +108,7 @@ InGameCameraProfileManager::_WorkshopListing InGameCameraProfileManager::_list_w
     const fs::path& content_root, InGameCameraProfileSource profile_source)
 {
     _WorkshopListing listing;
+    std::unordered_map<std::int64_t, std::size_t> place_of_number;   // in the listing
     if (!_is_directory(content_root))
         return listing;
     std::error_code error;
@@ -131,17 +134,12 @@ InGameCameraProfileManager::_WorkshopListing InGameCameraProfileManager::_list_w
             if (!_is_regular_file(file) || !_has_json_suffix(name) || _basename(name).empty())
                 continue;
             // One profile per item folder (and per number): the file listed last wins.
-            const InGameCameraProfileId id(profile_source, *number);
             std::pair<fs::path, QString> value{item.path() / name, QString::fromStdString(_basename(name))};
-            bool replaced = false;
-            for (auto& [known_id, known_value] : listing) {
-                if (known_id == id) {
-                    known_value = value;
-                    replaced = true;
-                }
-            }
-            if (!replaced)
-                listing.emplace_back(id, std::move(value));
+            const auto [place, is_new] = place_of_number.try_emplace(*number, listing.size());
+            if (is_new)
+                listing.emplace_back(InGameCameraProfileId(profile_source, *number), std::move(value));
+            else
+                listing[place->second].second = std::move(value);
         }
     }
     return listing;
@@ -197,13 +195,15 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
         _steam_workshop_mirror_profile_paths[std::get<std::int64_t>(id.id())] = path_and_basename.first;
 
     const std::set<std::string> local_set(local_files_basenames.begin(), local_files_basenames.end());
-    const auto listed = [](const _WorkshopListing& listing, const InGameCameraProfileId& id) {
-        for (const auto& entry : listing) {
-            if (entry.first == id)
-                return true;
-        }
-        return false;
+    const auto ids_of = [](const _WorkshopListing& listing) {
+        std::unordered_set<InGameCameraProfileId> ids;
+        ids.reserve(listing.size());
+        for (const auto& entry : listing)
+            ids.insert(entry.first);
+        return ids;
     };
+    const std::unordered_set<InGameCameraProfileId> steam_ids = ids_of(steam_listing);
+    const std::unordered_set<InGameCameraProfileId> mirror_ids = ids_of(mirror_listing);
     std::vector<InGameCameraProfileId> known_ids;
     for (const auto& [id, info] : _profiles_infos.entries())
         known_ids.push_back(id);
@@ -213,10 +213,10 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
         bool disappeared = false;
         switch (id.source()) {
         case InGameCameraProfileSource::STEAM:
-            disappeared = !listed(steam_listing, id);
+            disappeared = !steam_ids.contains(id);
             break;
         case InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR:
-            disappeared = !listed(mirror_listing, id);
+            disappeared = !mirror_ids.contains(id);
             break;
         case InGameCameraProfileSource::LOCAL:
             disappeared = !local_set.contains(id.text());

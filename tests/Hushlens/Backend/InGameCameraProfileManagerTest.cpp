@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -819,6 +824,158 @@ TEST_F(InGameCameraProfileManagerTest, ProfilesOfAVanishedSteamInstallationAreDr
     clock_sec += 1.0;
     EXPECT_FALSE(manager->profile_exists(InGameCameraProfileId(Source::STEAM, std::int64_t{5})));
 }
+
+// A large folder, as a user who collects profiles has it: each scan lists every file once, in the folder's order,
+// and a rescan drops a removed file and appends a new one.
+class LargeProfileFolderTest : public InGameCameraProfileManagerTest, public ::testing::WithParamInterface<Source> {};
+
+TEST_P(LargeProfileFolderTest, ListsEveryFileOnceInFolderOrderAndFollowsARemovalAndAnAddition)
+{
+    constexpr int COUNT = 2000;
+    const bool workshop = GetParam() == Source::STEAM;
+    // The id's text and the file holding it; local names sort as their numbers do.
+    const auto file_of = [&](int i) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "P%05d", i);
+        return workshop ? steam_content() / std::to_string(i) / (std::string(name) + ".json")
+                        : profiles_dir() / (std::string(name) + ".json");
+    };
+    const auto text_of = [&](const fs::path& file) {
+        return std::to_string(toInt(GetParam())) + ":"
+            + (workshop ? file.parent_path().filename().string() : file.stem().string());
+    };
+    for (int i = 0; i < COUNT; ++i)
+        write(file_of(i), "{}");
+    // Local files in name order; Workshop items in the order the content folder lists them.
+    std::vector<std::string> expected;
+    if (workshop) {
+        for (const fs::directory_entry& item : fs::directory_iterator(steam_content()))
+            expected.push_back(text_of(item.path() / "x.json"));
+    } else {
+        for (int i = 0; i < COUNT; ++i)
+            expected.push_back(text_of(file_of(i)));
+    }
+    auto manager = make(workshop);
+    ASSERT_EQ(ids_text(manager->get_profile_infos()), expected);
+
+    fs::remove(file_of(COUNT / 2));
+    write(file_of(COUNT), "{}");
+    expected.erase(std::find(expected.begin(), expected.end(), text_of(file_of(COUNT / 2))));
+    expected.push_back(text_of(file_of(COUNT)));
+    clock_sec += 1.0;
+    const std::vector<InGameCameraProfileInfo> infos = manager->get_profile_infos();
+    EXPECT_EQ(ids_text(infos), expected);
+    EXPECT_EQ(infos.back().display_name(), QStringLiteral("P%1").arg(COUNT, 5, 10, QLatin1Char('0')));
+    EXPECT_EQ(log.text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, LargeProfileFolderTest, ::testing::Values(Source::LOCAL, Source::STEAM),
+                         [](const auto& info) { return info.param == Source::LOCAL ? "Local" : "Workshop"; });
+
+// The profile list and the caches keep their order through every change while each id is found through the index.
+using OrderedMap = InGameCameraProfileManager::_OrderedMap<int>;
+
+// "L:name" a local id, "M:name" a built-in one, "S:number" a Workshop item.
+InGameCameraProfileId parsed_id(const std::string& text)
+{
+    const std::string rest = text.substr(2);
+    switch (text[0]) {
+    case 'L': return local(rest);
+    case 'M': return memory(rest);
+    default: return InGameCameraProfileId(Source::STEAM, std::int64_t{std::stoll(rest)});
+    }
+}
+
+std::string id_key(const InGameCameraProfileId& id)
+{
+    const char tag = id.source() == Source::LOCAL ? 'L' : id.source() == Source::MEMORY ? 'M' : 'S';
+    return std::string(1, tag) + ":" + id.text();
+}
+
+// "set ID VALUE", "erase ID", "back ID" or "pop".
+void apply_step(OrderedMap& map, const std::string& step)
+{
+    std::istringstream words(step);
+    std::string op, id, value;
+    words >> op >> id >> value;
+    if (op == "set")
+        map.set(parsed_id(id), std::stoi(value));
+    else if (op == "erase")
+        EXPECT_EQ(map.erase(parsed_id(id)), value == "true") << step;
+    else if (op == "back")
+        map.move_to_back(parsed_id(id));
+    else
+        map.pop_front();
+}
+
+// The entries in order, as "ID=VALUE ...", and each id of the table found or not found as they say.
+void expect_map_holds(const OrderedMap& map, const std::string& expected, const std::string& step)
+{
+    std::string listed;
+    for (const auto& [id, value] : map.entries())
+        listed += (listed.empty() ? "" : " ") + id_key(id) + "=" + std::to_string(value);
+    EXPECT_EQ(listed, expected) << "after " << step;
+    std::map<std::string, int> held;
+    std::istringstream pairs(expected);
+    for (std::string pair; pairs >> pair;)
+        held[pair.substr(0, pair.find('='))] = std::stoi(pair.substr(pair.find('=') + 1));
+    EXPECT_EQ(map.size(), held.size()) << "after " << step;
+    for (const char* key : {"L:A", "L:B", "S:7", "M:A", "L:7"}) {
+        const InGameCameraProfileId id = parsed_id(key);
+        const auto found = held.find(key);
+        const int* value = map.find(id);
+        EXPECT_EQ(map.contains(id), found != held.end()) << key << " after " << step;
+        if (found == held.end()) {
+            EXPECT_EQ(value, nullptr) << key << " after " << step;
+            continue;
+        }
+        ASSERT_NE(value, nullptr) << key << " after " << step;
+        EXPECT_EQ(*value, found->second) << key << " after " << step;
+    }
+}
+
+struct OrderedMapCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> steps;   // each step and what the map holds after it
+};
+
+class OrderedMapTest : public ::testing::TestWithParam<OrderedMapCase> {};
+
+TEST_P(OrderedMapTest, KeepsOrderAndIndexTrueAfterEachStep)
+{
+    OrderedMap map;
+    for (const char* step : {"set L:A 1", "set L:B 2", "set S:7 3", "set M:A 4"})
+        apply_step(map, step);
+    expect_map_holds(map, "L:A=1 L:B=2 S:7=3 M:A=4", "the first sets");
+    for (const auto& [step, expected] : GetParam().steps) {
+        apply_step(map, step);
+        expect_map_holds(map, expected, step);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrderedMapTest, ::testing::Values(
+    OrderedMapCase{"SetOfAKnownIdKeepsItsPlace", {{"set L:B 20", "L:A=1 L:B=20 S:7=3 M:A=4"},
+                                                  {"set M:A 40", "L:A=1 L:B=20 S:7=3 M:A=40"}}},
+    OrderedMapCase{"EraseLeavesTheOthersInOrder", {{"erase L:B true", "L:A=1 S:7=3 M:A=4"},
+                                                   {"erase L:B false", "L:A=1 S:7=3 M:A=4"},
+                                                   {"erase L:7 false", "L:A=1 S:7=3 M:A=4"},
+                                                   {"erase M:A true", "L:A=1 S:7=3"},
+                                                   {"set L:B 5", "L:A=1 S:7=3 L:B=5"}}},
+    OrderedMapCase{"MoveToBackThenSetKeepsItAtTheBack", {{"back L:A", "L:B=2 S:7=3 M:A=4 L:A=1"},
+                                                         {"set L:A 10", "L:B=2 S:7=3 M:A=4 L:A=10"},
+                                                         {"back M:A", "L:B=2 S:7=3 L:A=10 M:A=4"},
+                                                         {"back M:A", "L:B=2 S:7=3 L:A=10 M:A=4"},
+                                                         {"back L:7", "L:B=2 S:7=3 L:A=10 M:A=4"}}},
+    OrderedMapCase{"PopFrontEvictsTheLeastRecentlyUsed", {{"back L:A", "L:B=2 S:7=3 M:A=4 L:A=1"},
+                                                          {"pop", "S:7=3 M:A=4 L:A=1"},
+                                                          {"pop", "M:A=4 L:A=1"},
+                                                          {"set L:B 6", "M:A=4 L:A=1 L:B=6"},
+                                                          {"pop", "L:A=1 L:B=6"},
+                                                          {"pop", "L:B=6"},
+                                                          {"pop", ""},
+                                                          {"pop", ""},
+                                                          {"set S:7 8", "S:7=8"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InGameCameraProfileManagerTest, IdsOfTheWrongShapeAreRefusedEverywhere)
 {
