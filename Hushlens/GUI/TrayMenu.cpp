@@ -15,6 +15,7 @@
 #include "Common/GUI/InfoBoxWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/ShadowedInfoWindow.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/animated_toggle.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/AppIcon.h"
@@ -42,6 +43,8 @@ void TrayMenu::initialize()
     setBoundPositionToTaskbar(true);
     setWindowIcon(get_app_window_icon());
     setAttribute(Qt::WA_TranslucentBackground);
+    // Unblended, the rounded corners show black: cut to what it paints.
+    new TranslucentWindowShape(this);
 
     _widget_eyes_indicator = new EyesIndicatorWidget(this, true);
     connect(_widget_eyes_indicator, &EyesIndicatorWidget::CalibrationCalled, this, &TrayMenu::CalibrationCalled);

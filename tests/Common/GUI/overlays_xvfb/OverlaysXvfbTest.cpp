@@ -28,9 +28,12 @@
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
+#include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Common/GUI/LogCapture.h"
+#include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/x11/XWindows.h"
+#include "tests/support_style/AppStyleSheet.h"
 
 namespace {
 
@@ -183,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, GazeBubbleRimXvfbTest, ::testing::Values(
 struct TranslucentWindowCase {
     const char* name;
     bool compositor;   // picom blends the screen
-    enum { PointerClone, Toast } window;
+    enum { PointerClone, Toast, TrayMenu } window;
 };
 
 void PrintTo(const TranslucentWindowCase& row, std::ostream* out)
@@ -219,6 +222,21 @@ protected:
     QProcess _compositor;
 };
 
+// One of the program's windows with rounded corners, as the program builds it.
+std::unique_ptr<QWidget> _programWindow(decltype(TranslucentWindowCase::window) kind)
+{
+    orvel_test::ensure_thin_windows_info();
+    switch (kind) {
+    case TranslucentWindowCase::TrayMenu: {
+        std::unique_ptr<TrayMenu> menu = makeTrayMenu<TrayMenu>(nullptr);
+        menu->setSignalFocusOut(false);
+        return menu;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 // Where a pixel is neither the desktop nor a blend with it: the dark of an unblended transparent pixel.
 bool _dark(const QColor& pixel)
 {
@@ -242,7 +260,7 @@ TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWh
                 if (pointer.pixelColor(x, y).alpha() == 0)
                     around += QRect(x, y, 1, 1);
         window = std::move(clone);
-    } else {
+    } else if (row.window == TranslucentWindowCase::Toast) {
         // A tile with rounded corners inside a clear margin, as the toasts have, where the shadow falls.
         auto* tile = new QLabel("Tracking paused");
         tile->setStyleSheet("QLabel { background: #c03030; color: white; border-radius: 6px; margin: 6px;"
@@ -252,11 +270,17 @@ TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWh
         toast->setGeometry(400, 300, 220, 60);
         around = QRegion(toast->rect()) - QRegion(toast->rect().adjusted(6, 6, -6, -6));
         window = std::move(toast);
+    } else {
+        window = _programWindow(row.window);
+        ASSERT_NE(window, nullptr);
+        // The application's sheet rounds the windows' frames by several pixels: the outermost corner pixels are
+        // outside them (taken once the window is shown).
+        window->setStyleSheet(orvel_test::app_style_sheet());
+        window->adjustSize();
+        window->move(300, 150);
     }
-    ASSERT_FALSE(around.isEmpty());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), orvel_test::load_scaled_ms(5000)));
-    const QPoint origin = window->pos();
     QImage shown;
     // Until the window's pixels reach the screen.
     ASSERT_TRUE(_waitFor([&] {
@@ -265,6 +289,15 @@ TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWh
     }));
     QTest::qWait(orvel_test::load_scaled_ms(200));
     shown = x11::grab_root();
+    const QPoint origin = window->pos();
+    if (around.isEmpty()) {
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)})
+            for (const bool right : {false, true})
+                for (const bool bottom : {false, true})
+                    around += QRect(right ? window->width() - 1 - corner.x() : corner.x(),
+                                    bottom ? window->height() - 1 - corner.y() : corner.y(), 1, 1);
+    }
+    ASSERT_FALSE(around.isEmpty());
     int dark = 0;
     int blended = 0;
     QString first_dark;
@@ -280,7 +313,7 @@ TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWh
     EXPECT_EQ(dark, 0) << "black where the window holds nothing: " << first_dark.toStdString();
     const bool shadowed = row.window == TranslucentWindowCase::Toast && row.compositor;
     if (shadowed)
-        EXPECT_GT(blended, 0) << "the compositor blends the toast's shadow";
+        EXPECT_GT(blended, 0) << "the compositor blends the window's shadow";
     else
         EXPECT_EQ(blended, 0) << "only the desktop shows where the window holds nothing";
     EXPECT_EQ(x11::bounding_shape(window->winId()).shaped, !row.compositor);
@@ -290,7 +323,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, TranslucentWindowXvfbTest, ::testing::Values(
     TranslucentWindowCase{"PointerClone", false, TranslucentWindowCase::PointerClone},
     TranslucentWindowCase{"Toast", false, TranslucentWindowCase::Toast},
     TranslucentWindowCase{"PointerCloneWithACompositor", true, TranslucentWindowCase::PointerClone},
-    TranslucentWindowCase{"ToastWithACompositor", true, TranslucentWindowCase::Toast}),
+    TranslucentWindowCase{"ToastWithACompositor", true, TranslucentWindowCase::Toast},
+    TranslucentWindowCase{"TrayMenu", false, TranslucentWindowCase::TrayMenu},
+    TranslucentWindowCase{"TrayMenuWithACompositor", true, TranslucentWindowCase::TrayMenu}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels of `image` inside `region` farther than a rounding from `colour`.
