@@ -14,6 +14,7 @@
 
 #include "Common/GUI/FramelessCustomWindowSizeGrip.h"
 #include "Common/GUI/FramelessCustomWindowTitleBar.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/Utils/ScreenSizeUtils.h"
 #include "Common/GUI/WaylandHideGate.h"
 
@@ -62,6 +63,10 @@ FramelessCustomWindow::FramelessCustomWindow(QWidget* parent)
     _shadow_effect = new QGraphicsDropShadowEffect();
     setShadowParams(0, 0, 16, QColor(16, 16, 16, 128));
     _content_frame->setGraphicsEffect(_shadow_effect);
+    // Unblended, the shadow and the rounded corners show black: cut to what it paints, the window has no shadow.
+    _shape = new TranslucentWindowShape(this);
+    connect(_shape, &TranslucentWindowShape::presentationChanged, this, &FramelessCustomWindow::_updateShadowEffect);
+    _updateShadowEffect();
 }
 
 void FramelessCustomWindow::_cutConnectionsIntoThisWindow()
@@ -156,7 +161,14 @@ void FramelessCustomWindow::refreshDynamicStyle()
         _title_bar->_close_button->setAttribute(Qt::WA_UnderMouse, false);
         _title_bar->_minimize_button->setAttribute(Qt::WA_UnderMouse, false);
     }
-    _shadow_effect->setEnabled(_shadow_effect_enabled && !_custom_is_maximized);
+    _updateShadowEffect();
+    // The corners are square only while maximised.
+    _shape->reshape();
+}
+
+void FramelessCustomWindow::_updateShadowEffect()
+{
+    _shadow_effect->setEnabled(_shadow_effect_enabled && !_custom_is_maximized && !_shape->shaped());
 }
 
 QPoint FramelessCustomWindow::centredTopLeft(QPoint centre, QSize size)

@@ -9,6 +9,7 @@ class QGraphicsDropShadowEffect;
 class QHBoxLayout;
 class FramelessCustomWindowSizeGrip;
 class FramelessCustomWindowTitleBar;
+class TranslucentWindowShape;
 class WaylandHideGate;
 
 // Base of every dialog: a translucent top-level dialog without a system frame whose content frame holds
@@ -16,7 +17,7 @@ class WaylandHideGate;
 // overlay. The look comes from the style sheet through the two properties below. On Wayland a hide waits for the
 // window's last frame (WaylandHideGate): the settings and the quick setup draw at every pose while tracking. So does
 // the dialog's end (done(), its own close and the compositor's), which Qt would follow with the native window's
-// destroy at once.
+// destroy at once. On an X screen without a compositing manager it is cut to what it paints, without the shadow.
 class FramelessCustomWindow : public QDialog
 {
     Q_OBJECT
@@ -87,6 +88,7 @@ private:
     void _fitCentredInto(const QRect& available);
     void _enableResizingGrip(bool enabled);
     void _onMaximizeToggled(bool checked);
+    void _updateShadowEffect();
 
     FramelessCustomWindowTitleBar* _title_bar = nullptr;
     QHBoxLayout* _central_widget_layout = nullptr;
@@ -101,5 +103,6 @@ private:
     bool _custom_is_maximized = false;
     bool _shadow_effect_enabled = true;
     QWidget* _grayed_overlay = nullptr;
-    WaylandHideGate* _hide_gate;   // a child
+    WaylandHideGate* _hide_gate;              // a child
+    TranslucentWindowShape* _shape = nullptr;   // a child
 };

@@ -14,6 +14,7 @@
 
 #include "Common/GUI/FramelessCustomWindowSizeGrip.h"
 #include "Common/GUI/FramelessCustomWindowTitleBar.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/support/QtPrinters.h"
 
@@ -86,6 +87,36 @@ TEST_F(FramelessCustomWindowTest, CornersAreSquareOnlyWhileMaximized)
     EXPECT_EQ(qAlpha(_window.grab().toImage().pixel(0, 0)), 255);
     _window.setWindowState(Qt::WindowNoState);
     EXPECT_LT(qAlpha(_window.grab().toImage().pixel(0, 0)), 255);
+}
+
+// Unblended, the shadow would be a dark band round the content: it is drawn only while a compositor blends it, and
+// only while the window asks for it.
+TEST(FramelessCustomWindowShapeTest, DropsItsShadowWhileNoCompositorBlendsItAndTakesItBackWithOne)
+{
+    TranslucentWindowShape::setDisplayForTesting(
+        TranslucentWindowShape::DisplayForTesting{{true, true}, CompositorState::Absent});
+    struct Restore {
+        ~Restore() { TranslucentWindowShape::setDisplayForTesting(std::nullopt); }
+    } restore;
+    FramelessCustomWindow window;
+    auto* shape = window.findChild<TranslucentWindowShape*>();
+    ASSERT_NE(shape, nullptr);
+    auto* frame = window.findChild<QFrame*>("FramelessCustomWindowTitleBarAndCentralWidget");
+    const auto shadow = [frame] { return frame->graphicsEffect()->isEnabled(); };
+    EXPECT_TRUE(shape->shaped());
+    EXPECT_FALSE(shadow());
+    window.setShadowEffectEnabled(true);
+    EXPECT_FALSE(shadow()) << "asked for while cut";
+    shape->followCompositor(CompositorState::Present);
+    EXPECT_TRUE(shadow());
+    window.setShadowEffectEnabled(false);
+    shape->followCompositor(CompositorState::Absent);
+    shape->followCompositor(CompositorState::Present);
+    EXPECT_FALSE(shadow()) << "switched off by the window";
+    window.setShadowEffectEnabled(true);
+    shape->followCompositor(CompositorState::Absent);
+    EXPECT_FALSE(shadow());
+    EXPECT_TRUE(window.shadowEffectEnabled()) << "the window's own choice stays, and with it the room round the content";
 }
 
 TEST_F(FramelessCustomWindowTest, MaximizeButtonMaximizesAndRestores)

@@ -22,6 +22,7 @@
 
 #include "Common/GUI/FakeMouseCursorLabelWidget.h"
 #include "Common/GUI/FakeMouseCursorWidget.h"
+#include "Common/GUI/FramelessCustomWindow.h"
 #include "Common/GUI/GazeEffects/GazeOverlaySVGWidget.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/ShadowedInfoWindow.h"
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, GazeBubbleRimXvfbTest, ::testing::Values(
 struct TranslucentWindowCase {
     const char* name;
     bool compositor;   // picom blends the screen
-    enum { PointerClone, Toast, TrayMenu } window;
+    enum { PointerClone, Toast, TrayMenu, FramelessWindow } window;
 };
 
 void PrintTo(const TranslucentWindowCase& row, std::ostream* out)
@@ -231,6 +232,13 @@ std::unique_ptr<QWidget> _programWindow(decltype(TranslucentWindowCase::window) 
         std::unique_ptr<TrayMenu> menu = makeTrayMenu<TrayMenu>(nullptr);
         menu->setSignalFocusOut(false);
         return menu;
+    }
+    case TranslucentWindowCase::FramelessWindow: {
+        auto window = std::make_unique<FramelessCustomWindow>();
+        window->setCentralWidget(new QLabel("Settings"));
+        window->setResizable(true);
+        window->resize(400, 300);
+        return window;
     }
     default:
         return nullptr;
@@ -311,7 +319,8 @@ TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWh
                 blended += pixel != Qt::white ? 1 : 0;
             }
     EXPECT_EQ(dark, 0) << "black where the window holds nothing: " << first_dark.toStdString();
-    const bool shadowed = row.window == TranslucentWindowCase::Toast && row.compositor;
+    const bool shadowed = row.compositor && (row.window == TranslucentWindowCase::Toast
+                                           || row.window == TranslucentWindowCase::FramelessWindow);
     if (shadowed)
         EXPECT_GT(blended, 0) << "the compositor blends the window's shadow";
     else
@@ -325,7 +334,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, TranslucentWindowXvfbTest, ::testing::Values(
     TranslucentWindowCase{"PointerCloneWithACompositor", true, TranslucentWindowCase::PointerClone},
     TranslucentWindowCase{"ToastWithACompositor", true, TranslucentWindowCase::Toast},
     TranslucentWindowCase{"TrayMenu", false, TranslucentWindowCase::TrayMenu},
-    TranslucentWindowCase{"TrayMenuWithACompositor", true, TranslucentWindowCase::TrayMenu}),
+    TranslucentWindowCase{"TrayMenuWithACompositor", true, TranslucentWindowCase::TrayMenu},
+    TranslucentWindowCase{"FramelessWindow", false, TranslucentWindowCase::FramelessWindow},
+    TranslucentWindowCase{"FramelessWindowWithACompositor", true, TranslucentWindowCase::FramelessWindow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels of `image` inside `region` farther than a rounding from `colour`.
