@@ -18,6 +18,7 @@
 #include "Common/GUI/ConnectedSwitch.h"
 #include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/GUI/CompatibilityEnvironmentWidget.h"
@@ -37,6 +38,8 @@ AddCompatibilityEnvironmentDialog::AddCompatibilityEnvironmentDialog(
     }
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Unblended, the rounded corners show black: cut to what it paints.
+    new TranslucentWindowShape(this);
     setModal(true);
 
     auto* title_label = new QLabel(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_DIALOG_TITLE()), this);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/GUI/AppIcon.h"
 #include "Hushlens/GUI/FeatureGuidanceDialog.h"
 #include "Hushlens/UIStrings.h"
@@ -23,6 +24,8 @@ AppInTrayPopupWidget::AppInTrayPopupWidget(QSystemTrayIcon* tray_icon, QWidget* 
 {
     setWindowIcon(get_app_window_icon());
     setAttribute(Qt::WA_TranslucentBackground, true);
+    // Unblended, the rounded corners show black: cut to what it paints.
+    new TranslucentWindowShape(this);
     setBoundPositionToTaskbar(true);
     // Stays up when it loses focus or the user clicks elsewhere: only its owner puts it away.
     setSignalFocusOut(false);

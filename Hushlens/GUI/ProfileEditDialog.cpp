@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/StyledTextEdit.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/GUI/DialogPlacement.h"
 #include "Hushlens/GUI/TagsSetWidget.h"
 #include "Hushlens/UIStrings.h"
@@ -54,6 +55,8 @@ ProfileEditDialog::ProfileEditDialog(ProfileEditAction action, const QStringList
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setAttribute(Qt::WA_TranslucentBackground, true);
+    // Unblended, the rounded corners show black: cut to what it paints.
+    new TranslucentWindowShape(this);
     setModal(true);
 
     auto* content_layout = new QVBoxLayout();

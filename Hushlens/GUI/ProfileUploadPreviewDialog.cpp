@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/StyledTextEdit.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/GUI/DialogPlacement.h"
 #include "Hushlens/GUI/SettingsConstants.h"
 #include "Hushlens/GUI/TagsSetWidget.h"
@@ -96,6 +97,8 @@ ProfileUploadPreviewDialog::ProfileUploadPreviewDialog(const InGameCameraProfile
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setAttribute(Qt::WA_TranslucentBackground, true);
+    // Unblended, the rounded corners show black: cut to what it paints.
+    new TranslucentWindowShape(this);
     setModal(true);
 
     auto* content_layout = new QVBoxLayout();

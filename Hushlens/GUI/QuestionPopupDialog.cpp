@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/GUI/AppIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 
@@ -33,6 +34,8 @@ QuestionPopupDialog::QuestionPopupDialog(QSystemTrayIcon* tray_icon, const QStri
     setWindowFlags(Qt::FramelessWindowHint);
     // The rounded main frame is drawn on a transparent window.
     setAttribute(Qt::WA_TranslucentBackground, true);
+    // Unblended, the rounded corners show black: cut to what it paints.
+    new TranslucentWindowShape(this);
 
     _title_bar = new TrayWidgetTitleBar(title, false, this);
     _text_label = new QLabel(label_text, this);

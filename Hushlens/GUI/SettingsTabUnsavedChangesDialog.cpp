@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/UIStrings.h"
 
 namespace {
@@ -28,6 +29,8 @@ SettingsTabUnsavedChangesDialog::SettingsTabUnsavedChangesDialog(QWidget* parent
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::Dialog);
     setAttribute(Qt::WA_TranslucentBackground, true);
+    // Unblended, the rounded corners show black: cut to what it paints.
+    new TranslucentWindowShape(this);
     setModal(true);
 
     auto* content_frame = new QFrame(this);

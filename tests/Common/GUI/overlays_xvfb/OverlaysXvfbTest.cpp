@@ -29,6 +29,13 @@
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
+#include "Common/Utils/OS/UserFolderManager.h"
+#include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
+#include "Hushlens/GUI/AppInTrayPopupWidget.h"
+#include "Hushlens/GUI/ProfileEditDialog.h"
+#include "Hushlens/GUI/ProfileUploadPreviewDialog.h"
+#include "Hushlens/GUI/QuestionPopupDialog.h"
+#include "Hushlens/GUI/SettingsTabUnsavedChangesDialog.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Common/GUI/LogCapture.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
@@ -187,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Colours, GazeBubbleRimXvfbTest, ::testing::Values(
 struct TranslucentWindowCase {
     const char* name;
     bool compositor;   // picom blends the screen
-    enum { PointerClone, Toast, TrayMenu, FramelessWindow } window;
+    enum { PointerClone, Toast, TrayMenu, FramelessWindow, QuestionPopup, UnsavedChanges, CompatibilityEnvironment,
+           ProfileEdit, ProfileUpload, AppInTrayPopup } window;
 };
 
 void PrintTo(const TranslucentWindowCase& row, std::ostream* out)
@@ -213,6 +221,7 @@ protected:
 
     void TearDown() override
     {
+        UserFolderManager::reset_for_testing();
         if (_compositor.state() == QProcess::NotRunning)
             return;
         _compositor.terminate();
@@ -240,6 +249,30 @@ std::unique_ptr<QWidget> _programWindow(decltype(TranslucentWindowCase::window) 
         window->resize(400, 300);
         return window;
     }
+    case TranslucentWindowCase::QuestionPopup: {
+        auto popup = std::make_unique<QuestionPopupDialog>(nullptr, "The camera was unplugged", "Camera", "Ignore",
+                                                           "Manage", std::nullopt, false);
+        popup->setSignalFocusOut(false);
+        return popup;
+    }
+    case TranslucentWindowCase::UnsavedChanges:
+        return std::make_unique<SettingsTabUnsavedChangesDialog>(nullptr);
+    case TranslucentWindowCase::CompatibilityEnvironment:
+        // It lists the environments found in the user folder; the fixture forgets the folder again.
+        UserFolderManager::setName("Orvel Eye Zevarez");
+        return std::make_unique<AddCompatibilityEnvironmentDialog>(nullptr);
+    case TranslucentWindowCase::ProfileEdit:
+        return std::make_unique<ProfileEditDialog>(ProfileEditAction::ADD, QStringList{"Default Profile"},
+                                                   QStringList{"DCS World"}, QStringList{"Flight"}, std::nullopt,
+                                                   std::nullopt, std::nullopt);
+    case TranslucentWindowCase::ProfileUpload:
+        return std::make_unique<ProfileUploadPreviewDialog>(
+            InGameCameraProfileInfo(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string("Race")),
+                                    "Race", true, InGameCameraProfileMetadata("Calm.", "Orvel", {}, {}),
+                                    std::nullopt),
+            false);
+    case TranslucentWindowCase::AppInTrayPopup:
+        return std::make_unique<AppInTrayPopupWidget>(nullptr);
     default:
         return nullptr;
     }
@@ -297,6 +330,13 @@ TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWh
     }));
     QTest::qWait(orvel_test::load_scaled_ms(200));
     shown = x11::grab_root();
+    // Some dialogs settle their size and place once shown; one taller than the screen is put at its top.
+    if (window->y() < 0) {
+        window->move(window->x(), 0);
+        ASSERT_TRUE(_waitFor([&] { return window->y() == 0; }));
+        QTest::qWait(orvel_test::load_scaled_ms(200));
+        shown = x11::grab_root();
+    }
     const QPoint origin = window->pos();
     if (around.isEmpty()) {
         for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)})
@@ -304,6 +344,7 @@ TEST_P(TranslucentWindowXvfbTest, TheScreenAroundAWindowHoldsOnlyTheDesktopAndWh
                 for (const bool bottom : {false, true})
                     around += QRect(right ? window->width() - 1 - corner.x() : corner.x(),
                                     bottom ? window->height() - 1 - corner.y() : corner.y(), 1, 1);
+        around &= shown.rect().translated(-origin);
     }
     ASSERT_FALSE(around.isEmpty());
     int dark = 0;
@@ -336,7 +377,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, TranslucentWindowXvfbTest, ::testing::Values(
     TranslucentWindowCase{"TrayMenu", false, TranslucentWindowCase::TrayMenu},
     TranslucentWindowCase{"TrayMenuWithACompositor", true, TranslucentWindowCase::TrayMenu},
     TranslucentWindowCase{"FramelessWindow", false, TranslucentWindowCase::FramelessWindow},
-    TranslucentWindowCase{"FramelessWindowWithACompositor", true, TranslucentWindowCase::FramelessWindow}),
+    TranslucentWindowCase{"FramelessWindowWithACompositor", true, TranslucentWindowCase::FramelessWindow},
+    TranslucentWindowCase{"QuestionPopup", false, TranslucentWindowCase::QuestionPopup},
+    TranslucentWindowCase{"UnsavedChanges", false, TranslucentWindowCase::UnsavedChanges},
+    TranslucentWindowCase{"CompatibilityEnvironment", false, TranslucentWindowCase::CompatibilityEnvironment},
+    TranslucentWindowCase{"ProfileEdit", false, TranslucentWindowCase::ProfileEdit},
+    TranslucentWindowCase{"ProfileUpload", false, TranslucentWindowCase::ProfileUpload},
+    TranslucentWindowCase{"AppInTrayPopup", false, TranslucentWindowCase::AppInTrayPopup},
+    TranslucentWindowCase{"QuestionPopupWithACompositor", true, TranslucentWindowCase::QuestionPopup}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pixels of `image` inside `region` farther than a rounding from `colour`.
