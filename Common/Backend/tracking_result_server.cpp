@@ -77,9 +77,9 @@ std::string number_text(double value)
     return out.str();
 }
 
-// Why the filter, which works in single precision, would turn a still or moving head into NaN with this cutoff
-// curve; empty when it cannot. The curve's denominator (1 - t)^E * I^E + t^E is smallest where both terms meet,
-// at t = I / (1 + I), and must not underflow there, nor I^E overflow.
+// Why the filter, which works in single precision, would turn a still or moving head into NaN, or diverge, with this
+// cutoff curve; empty when it cannot. The curve's denominator (1 - t)^E * I^E + t^E is smallest where both terms
+// meet, at t = I / (1 + I), and must not underflow there, nor I^E overflow.
 std::string unusable_cutoff_curve(const SimGameCameraCurveMappingParams& c)
 {
     constexpr double FLOAT_MAX = std::numeric_limits<float>::max();
@@ -91,6 +91,9 @@ std::string unusable_cutoff_curve(const SimGameCameraCurveMappingParams& c)
     for (const auto& [name, value] : fields)
         if (!std::isfinite(value) || std::abs(value) > FLOAT_MAX)
             return std::string(name) + " " + number_text(value) + " is not a finite single-precision number";
+    // Below 0 the smoothing factor leaves [0, 1] and the filter diverges; 0 only holds it still.
+    if (c.max_output < 0.0)
+        return "full-speed cutoff " + number_text(c.max_output) + " is below 0";
     if (!(c.importance > 0.0))
         return "importance " + number_text(c.importance) + " is not above 0";
     if (!(c.exponent > 0.0))

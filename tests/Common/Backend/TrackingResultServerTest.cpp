@@ -447,7 +447,7 @@ class TrackingResultServerFilterOverrideTest : public TrackingResultServerTest,
 };
 
 // A still head, then a turning one, then still again: the cutoff curve is met at zero and away from it. A curve
-// that would make NaN is not taken; the game camera's own one stays.
+// that would make NaN or let the filter diverge is not taken; the game camera's own one stays.
 TEST_P(TrackingResultServerFilterOverrideTest, IsNotTakenAndEverySentFrameIsFinite)
 {
     listen();
@@ -482,7 +482,8 @@ INSTANTIATE_TEST_SUITE_P(Curves, TrackingResultServerFilterOverrideTest, ::testi
     FilterOverrideCase{"ImportanceWhosePowerUnderflows", {10.0, 0.0, 0.19, 1.8, 1e-38}, "importance 1e-38 "},
     FilterOverrideCase{"NegativeExponent", {10.0, 0.0, 0.19, -1.0, 1.0}, "exponent -1 "},
     FilterOverrideCase{"ExponentBeyondSinglePrecision", {10.0, 0.0, 0.19, 1e38, 1.0}, "exponent 1e+38 "},
-    FilterOverrideCase{"CutoffBeyondAFloat", {1e39, 0.0, 0.19, 1.8, 1.0}, "cutoff 1e+39 "}),
+    FilterOverrideCase{"CutoffBeyondAFloat", {1e39, 0.0, 0.19, 1.8, 1.0}, "cutoff 1e+39 "},
+    FilterOverrideCase{"NegativeCutoff", {-5.0, 0.0, 0.19, 1.8, 1.0}, "cutoff -5 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackingResultServerTest, AFailedSendKeepsTheFullRecordAndTheRecentrePending)
