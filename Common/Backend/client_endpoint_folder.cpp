@@ -22,28 +22,56 @@ std::string _folder_for(const std::string& base, const std::string& user_folder)
     return (std::filesystem::path(base) / ("orvel-" + fnv1a_hex(user_folder))).string();
 }
 
-// Why `folder` cannot hold a socket file, or nothing when it can. The probe is bound at the endpoint's own name, so a
-// name already there (a socket that is not ours to remove) or a folder still to be made leaves the verdict to the
-// service's own bind.
-std::optional<std::string> _socket_file_refused(const std::string& folder)
+// errno of a probe bound at `address` and removed at once; 0 when it was bound, -1 when no socket could be made.
+int _probe_bind(const sockaddr_un& address)
 {
     const OwnedFd probe(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (probe.get() < 0)
-        return std::nullopt;   // no socket at all is not this folder's fault
+        return -1;
+    if (::bind(probe.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return errno;
+    ::unlink(address.sun_path);
+    return 0;
+}
+
+bool _peer_answers(const sockaddr_un& address)
+{
+    const OwnedFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
+        return false;
+    // EAGAIN: a listener whose queue is full.
+    return ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        || errno == EAGAIN;
+}
+
+// Why `folder` cannot hold a socket file, or nothing when it can. The probe is bound at the endpoint's own name; a
+// folder still to be made leaves the verdict to the service's own bind. The service removes a comms1 already there
+// before its bind, so the folder takes the endpoint only where that name can be removed: a stale one is removed here
+// (a read-only mount names it before refusing), a live peer's is left alone and only the folder's write access asked.
+std::optional<std::string> _socket_file_refused(const std::string& folder)
+{
     const std::string path = (std::filesystem::path(folder) / "comms1").string();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
         return std::nullopt;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    if (::bind(probe.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        ::unlink(path.c_str());
-        return std::nullopt;
+    int error = _probe_bind(address);
+    const bool name_taken = error == EADDRINUSE;
+    if (name_taken) {
+        std::error_code removal;
+        if (_peer_answers(address))
+            error = ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+        else if (std::filesystem::remove(path, removal))
+            error = _probe_bind(address);
+        else
+            error = removal ? removal.value() : 0;   // gone meanwhile: the service's bind decides
     }
-    const int error = errno;
-    if (error == EADDRINUSE || error == ENOENT)
+    // No socket at all (-1) is not this folder's fault; a name taken again meanwhile is left to the service's bind.
+    if (error <= 0 || error == EADDRINUSE || error == ENOENT)
         return std::nullopt;
-    return folder + " refuses socket files: " + std::strerror(error);
+    return folder + " refuses socket files: " + std::strerror(error)
+        + (name_taken ? " (the comms1 left there cannot be replaced)" : "");
 }
 
 // Whether the endpoints can lie in `folder`; a refusal is added to `passed_over`.

@@ -22,8 +22,9 @@ bool client_endpoint_paths_fit(const std::string& folder);
 // The user folder when its endpoint paths fit and it takes a socket file; otherwise "<runtime folder>/orvel-<hash of
 // the user folder>" when the runtime folder (XDG_RUNTIME_DIR) is this user's with mode 0700; otherwise
 // "<short base>/orvel-eye-tracker-<user id>/orvel-<hash>". A folder is taken only where its paths fit and a socket
-// file can be made (a probe bound at "comms1" and removed at once). Folders it makes are made with mode 0700; one
-// that exists and is foreign or open to others is refused, never changed.
+// file can be made (a probe bound at "comms1" and removed at once); a comms1 already there that cannot be removed is
+// a refusal, a live peer's is never touched. Folders it makes are made with mode 0700; one that exists and is foreign
+// or open to others is refused, never changed.
 ClientEndpointFolder choose_client_endpoint_folder(const std::string& user_folder);
 ClientEndpointFolder choose_client_endpoint_folder(const std::string& user_folder, const char* runtime_folder,
                                                    const std::string& short_base);

@@ -1,11 +1,15 @@
 // Where the client service's socket files go: the user folder while they fit a socket address, else a private
 // folder of this user below the runtime folder or a short base, never a folder someone else can enter.
 #include "Common/Backend/client_endpoint_folder.h"
+#include "Common/Utils/OS/OwnedFd.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -167,13 +171,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderRefusedBaseTest, ::testing::
     RefusedBaseCase{"ALinkToAPrivateFolder", 0700, false, true, "is not a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What an earlier run left at the user folder's comms1: a socket nobody answers at (a killed run), or one a peer
+// still listens at.
+enum class OldEndpoint { None, Stale, Live };
+
+// Leaves the old endpoint at `path`: a live one listens at `peer` until the case ends.
+void _leave_old_endpoint(const fs::path& path, OldEndpoint old, std::optional<OwnedFd>& peer)
+{
+    if (old == OldEndpoint::None)
+        return;
+    peer.emplace(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(peer->get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    if (old == OldEndpoint::Live)
+        EXPECT_EQ(::listen(peer->get(), 4), 0);
+    else
+        peer.reset();
+}
+
+bool _answers(const fs::path& path)
+{
+    const OwnedFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    return ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
 // How a folder refuses socket files: a vfat or exFAT mount says EPERM, many FUSE mounts EOPNOTSUPP, a read-only
-// mount EROFS (a real one, which needs mount rights; elsewhere that row skips).
+// mount EROFS (a real one, which needs mount rights; elsewhere that row skips). On a read-only mount the system names
+// a comms1 already there before the mount's refusal; the service cannot replace it there either.
 struct RefusingFolderCase {
     const char* name;
     int error;   // EROFS: the user folder is mounted read-only
     bool runtime_refuses_too;
     const char* reason;
+    OldEndpoint old_endpoint = OldEndpoint::None;
 };
 
 class ClientEndpointFolderRefusingTest : public ClientEndpointFolderTest,
@@ -188,6 +223,8 @@ TEST_P(ClientEndpointFolderRefusingTest, AFolderThatRefusesSocketFilesIsPassedOv
     fs::create_directory(user);
     std::optional<orvel_test::RefusedSocketFolders> refused;
     std::optional<orvel_test::ScratchMount> read_only;
+    std::optional<OwnedFd> peer;
+    _leave_old_endpoint(user / "comms1", c.old_endpoint, peer);
     if (c.error == EROFS) {
         read_only.emplace(orvel_test::ScratchMount::read_only(user));
         if (read_only->failure())
@@ -210,7 +247,15 @@ TEST_P(ClientEndpointFolderRefusingTest, AFolderThatRefusesSocketFilesIsPassedOv
     if (c.runtime_refuses_too) {
         EXPECT_NE(chosen.passed_over.find(runtime().string() + "/orvel-"), std::string::npos) << chosen.passed_over;
     }
-    EXPECT_TRUE(fs::is_empty(user));
+    if (c.old_endpoint == OldEndpoint::None) {
+        EXPECT_TRUE(fs::is_empty(user));
+    } else {
+        EXPECT_EQ(std::distance(fs::directory_iterator(user), fs::directory_iterator()), 1);
+        EXPECT_TRUE(fs::is_socket(user / "comms1"));
+    }
+    if (c.old_endpoint == OldEndpoint::Live) {
+        EXPECT_TRUE(_answers(user / "comms1")) << "a peer's socket is left alone";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderRefusingTest, ::testing::Values(
@@ -219,6 +264,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderRefusingTest, ::testing::Val
     RefusingFolderCase{"AUserFolderWithoutSocketSupportPicksThePrivateRuntimeFolder", EOPNOTSUPP, false,
                        "Operation not supported"},
     RefusingFolderCase{"AReadOnlyUserFolderPicksThePrivateRuntimeFolder", EROFS, false, "Read-only file system"},
+    RefusingFolderCase{"AReadOnlyUserFolderWithAStaleEndpointPicksThePrivateRuntimeFolder", EROFS, false,
+                       "Read-only file system", OldEndpoint::Stale},
+    RefusingFolderCase{"AReadOnlyUserFolderWithAPeersLiveEndpointPicksThePrivateRuntimeFolder", EROFS, false,
+                       "Read-only file system", OldEndpoint::Live},
     RefusingFolderCase{"ARuntimeFolderThatRefusesSocketsTooGivesTheShortBase", EPERM, true,
                        "Operation not permitted"}),
     [](const auto& info) { return std::string(info.param.name); });
