@@ -123,13 +123,15 @@ ConnectOutcome _connect(const SocketHandle& socket, const SingleInstanceChannel&
 }
 
 // Only our own socket file is removed, never a file of another kind or owner.
-void _remove_if_own_stale_socket(const std::string& path)
+// Answers the errno of a removal that failed, 0 otherwise.
+int _remove_if_own_stale_socket(const std::string& path)
 {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0)
-        return;
-    if (S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid())
-        ::unlink(path.c_str());
+        return 0;
+    if (S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid() && ::unlink(path.c_str()) != 0)
+        return errno;
+    return 0;
 }
 
 enum class StaleSocket { Remove, Keep };
@@ -146,7 +148,7 @@ bool _probe(const SingleInstanceChannel& channel, StaleSocket stale)
         return true;
     case ConnectOutcome::Refused:
         if (stale == StaleSocket::Remove && channel.kind == SingleInstanceChannel::Kind::File)
-            _remove_if_own_stale_socket(channel.name);
+            (void)_remove_if_own_stale_socket(channel.name);
         return false;
     case ConnectOutcome::Failed:
         return false;
@@ -746,9 +748,14 @@ void AppInstanceChecker::_note_names_of_another_account(const SingleInstanceChan
         + (names.size() > 1 ? "s " : " ") + _listed(names) + " of this user's single instance; " + then;
 }
 
-void remove_stale_single_instance_socket(const SingleInstanceChannel& channel)
+int remove_stale_single_instance_socket(const SingleInstanceChannel& channel)
 {
-    (void)_probe(channel, StaleSocket::Remove);
+    if (channel.kind != SingleInstanceChannel::Kind::File)
+        return 0;
+    const SocketHandle socket;
+    if (_connect(socket, channel, AppInstanceChecker::PROBE_TIMEOUT_MS) != ConnectOutcome::Refused)
+        return 0;
+    return _remove_if_own_stale_socket(channel.name);
 }
 
 bool AppInstanceChecker::try_activate_main_window_in_already_running_instance(

@@ -161,8 +161,9 @@ private:
 
 // A socket file of ours at the channel that refuses connections is an instance that ended without removing it: it
 // is removed; anything else stays. For the holder of the claim only (or where none could be taken): a socket that
-// another start has bound but does not listen on yet refuses connections too.
-void remove_stale_single_instance_socket(const SingleInstanceChannel& channel);
+// another start has bound but does not listen on yet refuses connections too. Answers the errno of a removal that
+// failed (a read-only mount), 0 otherwise.
+int remove_stale_single_instance_socket(const SingleInstanceChannel& channel);
 
 // The executable names whose processes the Windows search examines: the given one, and the development
 // host's two forms when this process runs under it (none are known for this build).

@@ -91,19 +91,24 @@ void OsShowMessagesReceiver::_listen(const std::string& window_name)
         Logger::logw("OsShowMessagesReceiver: no channel path; show requests are not received");
         return;
     }
+    int unremoved = 0;   // errno of a stale socket of ours that could not be removed
     if (channel->kind == SingleInstanceChannel::Kind::File) {
-        // A socket of ours that refuses connections is an instance that died. Anything still at the path is left
-        // alone: listening would replace a live instance's socket. The start that builds this window holds the
+        // A socket of ours that refuses connections is an instance that died. Anything else still at the path is
+        // left alone: listening would replace a live instance's socket. The start that builds this window holds the
         // claim, so no other start binds there meanwhile.
-        remove_stale_single_instance_socket(*channel);
+        unremoved = remove_stale_single_instance_socket(*channel);
         std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(channel->name, error))) {
+        if (unremoved == 0 && std::filesystem::exists(std::filesystem::symlink_status(channel->name, error))) {
             Logger::logw("OsShowMessagesReceiver: the channel path is taken, show requests are not received:",
                          channel->name);
             return;
         }
     }
-    int fd = listen_on_single_instance_channel(*channel, LISTEN_BACKLOG);
+    int fd = -1;
+    if (unremoved != 0)
+        errno = unremoved;   // the folder refuses the channel as a refused bind would
+    else
+        fd = listen_on_single_instance_channel(*channel, LISTEN_BACKLOG);
     if (fd < 0 && channel->kind == SingleInstanceChannel::Kind::File && errno != EADDRINUSE) {
         // A runtime folder on a vfat, FUSE or read-only mount refuses socket files; the abstract name needs no
         // folder, and the record below leads later starts to it.

@@ -35,6 +35,7 @@
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/RefusedSocketFolders.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ScratchMount.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +99,39 @@ protected:
         socket.waitForBytesWritten(orvel_test::load_scaled_ms(500));
         socket.disconnectFromServer();
         return true;
+    }
+
+    // Where the runtime folder takes no socket file at the channel (the system says `reason`): the holder listens at
+    // the abstract name and records it, so a second start, whose own channel is still the file there, reaches it
+    // through the record.
+    void expect_a_second_start_reaches_the_holder_at_the_abstract_name(const std::string& reason)
+    {
+        const AppInstanceChecker first("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+        ASSERT_FALSE(first.instance_already_running()) << "the running instance holds the claim";
+        LogCapture log;
+        OsShowMessagesReceiver receiver(WINDOW);
+        ASSERT_TRUE(listens(receiver));
+        const SingleInstanceChannel abstract{SingleInstanceChannel::Kind::Abstract,
+                                             single_instance_abstract_name(WINDOW.toStdString())};
+        EXPECT_EQ(receiver.channel_path().toStdString(), single_instance_channel_text(abstract));
+        EXPECT_EQ(read_single_instance_holder(WINDOW.toStdString()), (SingleInstanceHolder{::getpid(), abstract}));
+        EXPECT_EQ(log.count_containing("WARNING OsShowMessagesReceiver: cannot listen at " + channel().string()
+                                       + ": " + reason + "; listening at " + single_instance_channel_text(abstract)
+                                       + " instead"),
+                  1u);
+
+        QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+        const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+        // It waits for the claim's holder, whose receiver takes the request on this thread's event loop.
+        std::future<bool> running
+            = std::async(std::launch::async, [&second] { return second.instance_already_running(); });
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                            orvel_test::load_scaled_ms(2 * AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS)))
+            << "the second start waited out the claim";
+        EXPECT_TRUE(running.get());
+        EXPECT_TRUE(activate_from_another_start(second)) << second.activation_failure().value_or("");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() >= 1; }, orvel_test::load_scaled_ms(3000)));
     }
 
     orvel_test::ScopedEnv _runtime;
@@ -299,36 +333,31 @@ TEST_F(OsShowMessagesReceiverTest, WithoutARuntimeFolderASecondStartReachesTheAb
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() == 2; }, orvel_test::load_scaled_ms(3000)));
 }
 
-// A runtime folder on a FUSE or read-only mount refuses the socket file: the holder listens at the abstract name and
-// records it, so a second start, whose own channel is still the file there, reaches it through the record.
+// A runtime folder on a FUSE or read-only mount refuses the socket file.
 TEST_F(OsShowMessagesReceiverTest, ARuntimeFolderThatRefusesSocketsStillLetsASecondStartReachTheHolder)
 {
     const orvel_test::RefusedSocketFolders refused({home() / "run"}, EPERM);
-    const AppInstanceChecker first("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
-    ASSERT_FALSE(first.instance_already_running()) << "the running instance holds the claim";
-    LogCapture log;
-    OsShowMessagesReceiver receiver(WINDOW);
-    ASSERT_TRUE(listens(receiver));
-    const SingleInstanceChannel abstract{SingleInstanceChannel::Kind::Abstract,
-                                         single_instance_abstract_name(WINDOW.toStdString())};
-    EXPECT_EQ(receiver.channel_path().toStdString(), single_instance_channel_text(abstract));
+    expect_a_second_start_reaches_the_holder_at_the_abstract_name("Operation not permitted");
     EXPECT_FALSE(fs::exists(fs::symlink_status(channel())));
-    EXPECT_EQ(read_single_instance_holder(WINDOW.toStdString()), (SingleInstanceHolder{::getpid(), abstract}));
-    EXPECT_EQ(log.count_containing("WARNING OsShowMessagesReceiver: cannot listen at " + channel().string()
-                                   + ": Operation not permitted; listening at "
-                                   + single_instance_channel_text(abstract) + " instead"),
-              1u);
+}
 
-    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
-    const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
-    // It waits for the claim's holder, whose receiver takes the request on this thread's event loop.
-    std::future<bool> running = std::async(std::launch::async, [&second] { return second.instance_already_running(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-                                orvel_test::load_scaled_ms(2 * AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS)))
-        << "the second start waited out the claim";
-    EXPECT_TRUE(running.get());
-    EXPECT_TRUE(activate_from_another_start(second)) << second.activation_failure().value_or("");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() >= 1; }, orvel_test::load_scaled_ms(3000)));
+// A killed holder's socket in a runtime folder mounted read-only since cannot be removed: the channel is refused as
+// a folder that takes no socket file is (a real mount, which needs mount rights; elsewhere this skips).
+TEST_F(OsShowMessagesReceiverTest, AStaleSocketInAReadOnlyRuntimeFolderStillLetsASecondStartReachTheHolder)
+{
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, channel().c_str(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(home() / "run");
+    if (read_only.failure())
+        GTEST_SKIP() << *read_only.failure();
+    expect_a_second_start_reaches_the_holder_at_the_abstract_name("Read-only file system");
+    EXPECT_TRUE(fs::is_socket(fs::symlink_status(channel()))) << "the stale socket stays where it cannot go";
 }
 
 // Starts that see another runtime folder, or none, find the channel through the record beside the claim.
