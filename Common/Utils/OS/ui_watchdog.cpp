@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <time.h>
 
 #include "Common/Utils/OS/LinuxStackCapturer.h"
 #include "Common/Utils/OS/Logger.h"
@@ -15,6 +16,7 @@ struct UIWatchdog::Shared {
     EventFlag stopped;
     EventFlag monitor_ended;
     std::shared_ptr<StackCapturer> capturer;
+    std::function<UIWatchdog::ClockReading()> clock = &UIWatchdog::read_clocks;
 };
 
 namespace {
@@ -47,6 +49,25 @@ std::string _stack_entry(const StackFrame& frame)
     return "  File \"" + frame.file + "\", line " + std::to_string(frame.line) + ", in " + frame.function + "\n";
 }
 
+// A window is judged only when the monitor itself ran on time: after a hold of the whole process (steal time, swap,
+// a stopped process) or a suspend, both threads resume together and the GUI thread's overdue beat has not run yet.
+bool _monitor_was_held(const UIWatchdog::Shared& shared, const UIWatchdog::ClockReading& start,
+                       const UIWatchdog::ClockReading& wake)
+{
+    const auto beat = std::chrono::milliseconds(UIWatchdog::heartbeat_interval_ms(shared.timeout_sec));
+    const auto steady = wake.steady - start.steady;
+    const auto boottime = wake.boottime - start.boottime;
+    if (steady <= _window(shared) + beat && boottime - steady <= beat)
+        return false;
+    const auto seconds = [](std::chrono::nanoseconds span) {
+        return py_text::fixed_text(std::chrono::duration<double>(span).count(), 1);
+    };
+    Logger::logd("UIWatchdog: the monitor woke " + seconds(steady) + "s (" + seconds(boottime)
+                 + "s counting a suspend) into a " + py_text::float_repr(shared.timeout_sec)
+                 + "s window; starting a fresh window");
+    return true;
+}
+
 void _report_frozen_ui(UIWatchdog::Shared& shared)
 {
     ui_watchdog::report_frozen_thread(shared.capturer.get(), "UI frozen (ANR)");
@@ -62,10 +83,13 @@ void _monitor(const std::shared_ptr<UIWatchdog::Shared>& shared)
         for (;;) {
             if (shared->stopped.is_set())
                 break;
+            const UIWatchdog::ClockReading start = shared->clock();
             shared->heartbeat.clear();
             shared->stopped.wait_for(_window(*shared));
             if (shared->stopped.is_set())
                 break;
+            if (_monitor_was_held(*shared, start, shared->clock()))
+                continue;
             if (!shared->heartbeat.is_set())
                 _report_frozen_ui(*shared);
         }
@@ -127,6 +151,19 @@ UIWatchdog::~UIWatchdog()
 int UIWatchdog::heartbeat_interval_ms(double timeout_sec)
 {
     return static_cast<int>(timeout_sec * 1000.0 / ui_watchdog::NUMBER_OF_HEARTBEATS_PER_TIMEOUT);
+}
+
+UIWatchdog::ClockReading UIWatchdog::read_clocks()
+{
+    timespec boottime{};
+    ::clock_gettime(CLOCK_BOOTTIME, &boottime);
+    return {std::chrono::steady_clock::now().time_since_epoch(),
+            std::chrono::seconds(boottime.tv_sec) + std::chrono::nanoseconds(boottime.tv_nsec)};
+}
+
+void UIWatchdog::set_clock_for_testing(std::function<ClockReading()> clock)
+{
+    _shared->clock = std::move(clock);
 }
 
 void UIWatchdog::start_assuming_called_from_main_qt_thread(QObject* parent)

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,16 @@ public:
     void stop();
 
     static int heartbeat_interval_ms(double timeout_sec);
+
+    // What the monitor reads at a window's start and at its wake, to tell its own lateness from a freeze.
+    struct ClockReading {
+        std::chrono::nanoseconds steady;     // stops while the machine is suspended
+        std::chrono::nanoseconds boottime;   // counts a suspend
+    };
+    static ClockReading read_clocks();
+
+    // Test seam, before start: the clocks the monitor judges its windows by.
+    void set_clock_for_testing(std::function<ClockReading()> clock);
 
     // Test seam: true once the monitor thread has ended.
     bool wait_for_monitor_end_for_testing(std::chrono::milliseconds timeout) const;

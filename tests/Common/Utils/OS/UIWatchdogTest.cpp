@@ -96,6 +96,50 @@ private:
     std::atomic<bool>* _destroyed;
 };
 
+// The real steady clock, with a jump from the second reading on (the first window's wake); holds the monitor at its
+// third reading, after the first window was judged, until released.
+class JumpingClock
+{
+public:
+    JumpingClock(nanoseconds steady_jump, nanoseconds boottime_jump)
+        : _steady_jump(steady_jump), _boottime_jump(boottime_jump)
+    {
+    }
+
+    UIWatchdog::ClockReading read()
+    {
+        std::unique_lock held(_lock);
+        const int reading = _readings++;
+        _changed.notify_all();
+        _changed.wait(held, [&] { return reading < 2 || _released; });
+        const nanoseconds now = steady_clock::now().time_since_epoch();
+        if (reading == 0)
+            return {now, now};
+        return {now + _steady_jump, now + _boottime_jump};
+    }
+    bool wait_until_held(milliseconds timeout)
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] { return _readings > 2; });
+    }
+    void release()
+    {
+        {
+            std::lock_guard held(_lock);
+            _released = true;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    int _readings = 0;
+    bool _released = false;
+    const nanoseconds _steady_jump;
+    const nanoseconds _boottime_jump;
+};
+
 const std::vector<StackFrame> STACK = {{"main.cpp", 10, "main"}, {"window.cpp", 42, "MainWindow::paint"}};
 
 class UIWatchdogTest : public ::testing::Test
@@ -265,6 +309,43 @@ TEST_F(UIWatchdogTest, LongFreezeGivesOneReportAndOneRecovery)
     EXPECT_EQ(events[0]["tags"]["anr.function"], "MainWindow::paint");
     EXPECT_EQ(events[0]["tags"]["anr.filename"], "window.cpp");
 }
+
+struct LateWakeCase {
+    const char* name;
+    nanoseconds steady_jump;
+    nanoseconds boottime_jump;
+};
+
+class UIWatchdogLateWakeTest : public UIWatchdogTest, public ::testing::WithParamInterface<LateWakeCase> {};
+
+// The whole process was held past a window: the GUI thread's overdue beat has not run yet, so that window says
+// nothing. The GUI thread never beats here (no events run): the next window reports it.
+TEST_P(UIWatchdogLateWakeTest, LateMonitorStartsAFreshWindow)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    auto clock = std::make_shared<JumpingClock>(GetParam().steady_jump, GetParam().boottime_jump);
+    UIWatchdog watchdog(0.3, capturer);
+    watchdog.set_clock_for_testing([clock] { return clock->read(); });
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+
+    ASSERT_TRUE(clock->wait_until_held(milliseconds(5000)));
+    EXPECT_EQ(capturer->calls(), 0);
+    EXPECT_EQ(count("UI frozen"), 0) << output();
+    EXPECT_EQ(count("; starting a fresh window\n"), 1) << output();
+    clock->release();
+
+    ASSERT_TRUE(capturer->wait_for_calls(1, milliseconds(5000)));
+    watchdog.stop();   // the report is sent before the monitor looks at the stop again
+    ASSERT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(5000)));
+    EXPECT_EQ(capturer->calls(), 1);
+    EXPECT_EQ(count(") UI frozen (ANR) at window.cpp:42 in MainWindow::paint\n"), 1) << output();
+    EXPECT_EQ(crash_client::testing::events().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIWatchdogLateWakeTest, ::testing::Values(
+    LateWakeCase{"HeldProcess", seconds(8), seconds(8)},
+    LateWakeCase{"Suspended", nanoseconds(0), seconds(60)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What a capture needs is loaded by the monitor, once and before its first capture, never by the GUI thread: a
 // freeze inside the dynamic loader must not hold up its own report.
