@@ -55,6 +55,7 @@ class QuickSetupDialog;
 class SettingsDialog;
 class SinglePointCalibrationDialog;
 class SystemSettingsWidget;
+class TrayHostWatch;
 class TrayIcon;
 class TrayMenu;
 class UIWatchdog;
@@ -307,17 +308,24 @@ public:
     void _showTrayMenuWhereThereIsNoTray();
     // Without a system tray nothing brings the quick-access window back once it is hidden: it neither hides on
     // focus-out nor offers to minimise.
-    void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const;
-    // A tray that comes up after a start without one (a panel's, at a login): the icon takes its picture, the
-    // quick-access window hides on focus-out and offers to minimise again, and goes into the tray at once where none
-    // of the program's windows is active. Later changes of the tray change nothing.
+    void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu);
+    // The same for want of a tray or of its dock of the icon, until a tray holds the icon (_onTrayHostChanged).
+    void _keepTrayMenuOpenUntilATrayTakesTheIcon(TrayMenu* tray_menu);
+    // A tray that holds the icon after the quick-access window was kept open without one (a panel's that comes up
+    // at a login, one restarted after a frozen one): the icon takes its picture, the quick-access window hides on
+    // focus-out and offers to minimise again, and goes into the tray at once where none of the program's windows is
+    // active. Later changes of the tray change nothing until the window is kept open again.
     virtual void _onTrayHostChanged();
-    // A start hidden in the tray that finds no tray, or one that has not taken the icon in, waits this long for it
-    // before it shows the quick-access window.
+    // A start hidden in the tray waits this long for a tray to take the icon in before it shows the quick-access
+    // window.
     std::chrono::milliseconds _tray_host_wait { 5000 };
     void _showTrayMenuUnlessATrayCame();
     void _watchForATrayHost();
-    bool _waiting_for_a_tray = false;   // started without a system tray, none has come up since
+    void _waitForATrayToTakeTheIcon();
+    void _checkForTheIconsDock();
+    bool _waiting_for_a_tray = false;   // the quick-access window is kept open for want of a tray that holds the icon
+    TrayHostWatch* _tray_host_watch = nullptr;
+    QTimer* _tray_dock_check_timer = nullptr;   // runs while a tray is there that has not docked the icon
 
     // ---- Configuration builders ----
     virtual FeaturesEnabledConfig _getFeaturesEnabledConfig();

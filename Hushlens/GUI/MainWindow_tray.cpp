@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int OPEN_IN_GAME_CAMERA_TAB_DELAY_MS = 500;
+constexpr int TRAY_DOCK_CHECK_MS = 500;
 
 // The enumerator's own name; Qt declares this enumeration without its meta data.
 const char* _activation_reason_name(QSystemTrayIcon::ActivationReason reason)
@@ -115,25 +116,63 @@ std::optional<bool> MainWindow::_trayIconTakenIn() const
     return std::nullopt;
 }
 
-void MainWindow::_keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu) const
+void MainWindow::_keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu)
 {
     if (!_systemTrayAvailable())
-        _keep_tray_menu_open(tray_menu);
+        _keepTrayMenuOpenUntilATrayTakesTheIcon(tray_menu);
+}
+
+void MainWindow::_keepTrayMenuOpenUntilATrayTakesTheIcon(TrayMenu* tray_menu)
+{
+    _keep_tray_menu_open(tray_menu);
+    _waitForATrayToTakeTheIcon();
 }
 
 void MainWindow::_watchForATrayHost()
 {
-    if (_systemTrayAvailable())
-        return;
+    if (!_systemTrayAvailable())
+        _waitForATrayToTakeTheIcon();
+}
+
+void MainWindow::_waitForATrayToTakeTheIcon()
+{
     _waiting_for_a_tray = true;
-    auto* watch = new TrayHostWatch(this);
-    connect(watch, &TrayHostWatch::changed, this, &MainWindow::_onTrayHostChanged);
+    if (_tray_host_watch == nullptr) {
+        _tray_host_watch = new TrayHostWatch(this);
+        // Queued: Qt's own handler of the tray's change makes the icon's window and asks the tray to dock it first.
+        connect(_tray_host_watch, &TrayHostWatch::changed, this, &MainWindow::_onTrayHostChanged, Qt::QueuedConnection);
+    }
+    if (_systemTrayAvailable())
+        _checkForTheIconsDock();
+}
+
+void MainWindow::_checkForTheIconsDock()
+{
+    // The dock follows the tray's arrival, if it comes at all (a frozen panel never docks), and tells nothing of
+    // itself: it is looked for until it is there.
+    if (_tray_dock_check_timer == nullptr) {
+        _tray_dock_check_timer = new QTimer(this);
+        _tray_dock_check_timer->setInterval(TRAY_DOCK_CHECK_MS);
+        connect(_tray_dock_check_timer, &QTimer::timeout, this, &MainWindow::_onTrayHostChanged);
+    }
+    if (!_tray_dock_check_timer->isActive())
+        _tray_dock_check_timer->start();
 }
 
 void MainWindow::_onTrayHostChanged()
 {
-    if (!_waiting_for_a_tray || _is_quitting || !_systemTrayAvailable())
+    if (!_waiting_for_a_tray || _is_quitting || !_systemTrayAvailable()) {
+        if (_tray_dock_check_timer != nullptr)
+            _tray_dock_check_timer->stop();   // the watch tells when a tray comes
         return;
+    }
+    // A tray that holds the X selection but has not docked the icon shows nothing to click yet.
+    if (_trayIconTakenIn() == false) {
+        _checkForTheIconsDock();
+        return;
+    }
+    if (_tray_dock_check_timer != nullptr)
+        _tray_dock_check_timer->stop();
     _waiting_for_a_tray = false;
     Logger::logi("MainWindow: a system tray came up; the quick-access window goes back into it");
     _setTrayIconPictureIfDue();
@@ -151,7 +190,8 @@ void MainWindow::_showTrayMenuUnlessATrayCame()
 {
     if (_quitAsked())
         return;
-    // A tray that holds the X selection but has not docked the icon (a frozen panel) shows nothing to click.
+    // A tray that holds the X selection but has not docked the icon (a frozen panel) shows nothing to click; one
+    // whose icon window is not there (a StatusNotifier host draws the icon) does.
     const bool tray_available = _systemTrayAvailable();
     if (tray_available && _trayIconTakenIn() != false) {
         Logger::logd("MainWindow: the wait for a system tray ended with one; the start stays in it");
@@ -160,9 +200,10 @@ void MainWindow::_showTrayMenuUnlessATrayCame()
     TrayMenu* tray_menu = _trayMenu();
     if (tray_menu == nullptr || WaylandHideGate::shows(tray_menu))
         return;
+    // Pinned whatever the tray did during the wait (one that came and went released it).
+    _keepTrayMenuOpenUntilATrayTakesTheIcon(tray_menu);
     const double wait_sec = std::chrono::duration<double>(_tray_host_wait).count();
     if (tray_available) {
-        _keep_tray_menu_open(tray_menu);
         Logger::logi(QString("MainWindow: a system tray is there but has not taken the icon in %1 s; showing the "
                              "quick-access window")
                          .arg(wait_sec));

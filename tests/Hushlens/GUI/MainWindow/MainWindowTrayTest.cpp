@@ -161,9 +161,9 @@ TEST_F(MainWindowTest, WithoutASystemTrayTheQuickAccessWindowStaysOpen)
     EXPECT_TRUE(window->_trayMenu()->isVisible());
 }
 
-// A tray that comes up after a start without one, as a panel's often does at a login: a start hidden in the tray
-// waits for it before it shows the quick-access window, and a quick-access window shown for want of a tray goes
-// back to being the tray's popup.
+// A tray that comes up after a start without one, as a panel's often does at a login, or a working panel after a
+// frozen one: a start hidden in the tray waits for it before it shows the quick-access window, and a quick-access
+// window shown for want of a tray or of its dock goes back to being the tray's popup once a tray holds the icon.
 struct LateTrayCase
 {
     const char* name;
@@ -171,6 +171,9 @@ struct LateTrayCase
     bool shown_before;   // the quick-access window is on screen when the tray comes
     enum class Active { QuickAccessWindow, AnotherOfItsWindows, AnotherProgram } active;   // which window is then
     bool shown_after;
+    // The tray as the window is built: none, or one that never docks the icon (a frozen panel).
+    enum class AtStart { Absent, NotDocking } at_start = AtStart::Absent;
+    bool came_and_went = false;   // a tray came and went while the start waited
 };
 
 void PrintTo(const LateTrayCase& row, std::ostream* out)
@@ -183,15 +186,26 @@ class MainWindowLateTrayTest : public MainWindowTest, public ::testing::WithPara
 TEST_P(MainWindowLateTrayTest, TheQuickAccessWindowGoesBackIntoTheTray)
 {
     const LateTrayCase& row = GetParam();
+    using AtStart = LateTrayCase::AtStart;
     configure_camera_and_screen();
     window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store(), row.start_minimized);
-    window->system_tray_available = false;
+    window->system_tray_available = row.at_start != AtStart::Absent;
+    if (row.at_start == AtStart::NotDocking)
+        window->icon_embedded = false;
     // A minimised start's wait ends at once where the window is to be on screen first, and not within the test
     // otherwise: the test ends it itself below.
-    window->_tray_host_wait = row.shown_before ? std::chrono::milliseconds(0) : std::chrono::hours(1);
+    window->_tray_host_wait
+        = row.shown_before && !row.came_and_went ? std::chrono::milliseconds(0) : std::chrono::hours(1);
     window->initialize();
     ASSERT_TRUE(finish_configured_start());
     TrayMenu* tray_menu = window->_trayMenu();
+    if (row.came_and_went) {
+        window->system_tray_available = true;
+        window->_onTrayHostChanged();
+        window->system_tray_available = false;
+        window->_onTrayHostChanged();
+        window->_showTrayMenuUnlessATrayCame();   // the wait's end
+    }
     ASSERT_EQ(process_until([&] { return tray_menu->isVisible(); }), row.shown_before);
     EXPECT_FALSE(tray_menu->signalsFocusOut());
     EXPECT_FALSE(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu));
@@ -214,30 +228,45 @@ TEST_P(MainWindowLateTrayTest, TheQuickAccessWindowGoesBackIntoTheTray)
         EXPECT_TRUE(tray_menu->isVisible()) << "without a tray the quick-access window stays open";
     }
 
+    const char* came_up = "MainWindow: a system tray came up; the quick-access window goes back into it";
+    const int came_up_before = log.count(came_up);
     window->system_tray_available = true;
-    window->_onTrayHostChanged();
-    EXPECT_EQ(log.count("MainWindow: a system tray came up; the quick-access window goes back into it"), 1);
+    if (row.at_start == AtStart::Absent) {
+        window->_onTrayHostChanged();
+    } else {
+        // A panel docks the icon; the tray's owner, which a frozen panel holds, is not told to change.
+        window->icon_embedded = true;
+    }
+    ASSERT_TRUE(process_until([&] { return log.count(came_up) == came_up_before + 1; }));
     EXPECT_TRUE(tray_menu->signalsFocusOut());
     EXPECT_TRUE(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu));
     // The end of a minimised start's wait, had it been running still.
     window->_showTrayMenuUnlessATrayCame();
     EXPECT_EQ(tray_menu->isVisible(), row.shown_after);
-    EXPECT_EQ(log.count("MainWindow: no system tray came up"), row.start_minimized && row.shown_before ? 1 : 0);
+    EXPECT_EQ(log.count("MainWindow: no system tray came up"),
+        row.start_minimized && row.shown_before && row.at_start == AtStart::Absent ? 1 : 0);
+    EXPECT_EQ(log.count("MainWindow: a system tray is there but has not taken the icon in"),
+        row.at_start == AtStart::Absent ? 0 : 1);
 
     // Later changes of the tray change nothing: the window stays the tray's popup.
     window->system_tray_available = false;
     window->_onTrayHostChanged();
     EXPECT_TRUE(tray_menu->signalsFocusOut());
-    EXPECT_EQ(log.count("MainWindow: a system tray came up; the quick-access window goes back into it"), 1);
+    EXPECT_EQ(log.count(came_up), came_up_before + 1);
 }
 
+using LateTrayAtStart = LateTrayCase::AtStart;
 using LateTrayActive = LateTrayCase::Active;
 INSTANTIATE_TEST_SUITE_P(Moments, MainWindowLateTrayTest, ::testing::Values(
     LateTrayCase{"MinimisedStartWithinTheWait", true, false, LateTrayActive::AnotherProgram, false},
     LateTrayCase{"MinimisedStartAfterTheWait", true, true, LateTrayActive::QuickAccessWindow, true},
     LateTrayCase{"LaterStartWhileTheWindowIsActive", false, true, LateTrayActive::QuickAccessWindow, true},
     LateTrayCase{"LaterStartWhileTheSignInWindowIsActive", false, true, LateTrayActive::AnotherOfItsWindows, true},
-    LateTrayCase{"LaterStartOnceTheUserMovedToAnotherProgram", false, true, LateTrayActive::AnotherProgram, false}),
+    LateTrayCase{"LaterStartOnceTheUserMovedToAnotherProgram", false, true, LateTrayActive::AnotherProgram, false},
+    LateTrayCase{"FrozenTrayThenAWorkingPanel", true, true, LateTrayActive::AnotherProgram, false,
+        LateTrayAtStart::NotDocking},
+    LateTrayCase{"TrayCameAndWentAcrossTheWait", true, true, LateTrayActive::AnotherProgram, false,
+        LateTrayAtStart::Absent, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AMinimisedStartWithoutATrayShowsTheQuickAccessWindowOnceTheWaitEnds)

@@ -6,7 +6,8 @@
 # program's window, and the key typed next goes there. "restart": the panel is there at the start, ends and comes
 # back (a panel restarted, or one that crashed), and the icon in the new panel opens the quick-access window by it.
 # "hung": a frozen panel holds the tray from before the start and never takes the icon in, so the wait ends on the
-# quick-access window all the same.
+# quick-access window all the same; the frozen panel then ends and a working one takes the icon in, and the window
+# hides at a click into another program's window.
 # Arguments: the program, the engine's resource root, the probe, "within", "after", "restart" or "hung". Every wait
 # is bounded.
 set -u
@@ -102,6 +103,21 @@ if [ "$moment" = "hung" ]; then
         echo "quick-access window at $1,$2 ${3}x$4"
     else
         fail "no quick-access window"
+    fi
+    if [ -n "${quick:-}" ]; then
+        # The frozen panel ends and a working one comes: the window shown for want of the icon's dock goes back to
+        # being the tray's popup once the new panel holds the icon.
+        kill "$frozen_pid" 2>/dev/null
+        wait "$frozen_pid" 2>/dev/null
+        frozen_pid=""
+        wait_until tray_selection_free || fail "the ended frozen panel still holds the tray"
+        start_tray_panel || exit 1
+        poll_until 300 icon_shown >/dev/null || fail "the panel holds no icon of the program"
+        wait_for_line "MainWindow: a system tray came up; the quick-access window goes back into it" \
+            "$folder/log.txt" || fail "the program did not see the panel take the icon in"
+        xdotool mousemove 1000 500 click 1
+        gone "$quick" || fail "the quick-access window stays open after a click into another program's window"
+        key_reached_the_other x || fail "the key typed after the click did not reach the window clicked"
     fi
     end_program "$home/out.txt" "$folder/log.txt"
     finish
