@@ -454,9 +454,9 @@ void MainWindow::_init_app_as_access_has_been_granted_and_show()
         _start_minimized = false;
         // Without a tray icon the quick-access window is the only way back into the application; a tray that is
         // still coming up (a panel's, at a login) is waited for first, and so is the dock of the icon by a tray that
-        // is there (a frozen panel holds the X tray and never takes it in).
-        if (!_systemTrayAvailable() || _trayIconTakenIn().has_value())
-            QTimer::singleShot(_tray_host_wait, this, [this] { _showTrayMenuUnlessATrayCame(); });
+        // is there (a frozen panel holds the X tray and never takes it in). Judged at the wait's end, not now: a
+        // tray that came during the start may not have been asked to dock the icon yet.
+        QTimer::singleShot(_tray_host_wait, this, [this] { _showTrayMenuUnlessATrayCame(); });
         return;
     } else if (TrayMenu* tray_menu = _trayMenu()) {
         tray_menu->show();

@@ -146,6 +146,8 @@ public:
     {
         record("_init_app_as_access_has_been_granted_and_show");
         MainWindow::_init_app_as_access_has_been_granted_and_show();
+        if (icon_embedded_once_the_start_decided.has_value())
+            icon_embedded = icon_embedded_once_the_start_decided;
     }
     void _startOnceFirstWindowIsOnScreen() override
     {
@@ -235,6 +237,8 @@ public:
         return system_tray_available.value_or(MainWindow::_systemTrayAvailable());
     }
     std::optional<bool> icon_embedded;   // whether a panel holds the icon, where Qt docks it through the X tray
+    // The icon's window made only after the start's decision (a tray that came during the start): icon_embedded then.
+    std::optional<bool> icon_embedded_once_the_start_decided;
     std::optional<bool> _trayIconTakenIn() const override
     {
         return icon_embedded.has_value() ? icon_embedded : MainWindow::_trayIconTakenIn();

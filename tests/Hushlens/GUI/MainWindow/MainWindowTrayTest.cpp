@@ -171,8 +171,9 @@ struct LateTrayCase
     bool shown_before;   // the quick-access window is on screen when the tray comes
     enum class Active { QuickAccessWindow, AnotherOfItsWindows, AnotherProgram } active;   // which window is then
     bool shown_after;
-    // The tray as the window is built: none, or one that never docks the icon (a frozen panel).
-    enum class AtStart { Absent, NotDocking } at_start = AtStart::Absent;
+    // The tray as the window is built: none, one that never docks the icon (a frozen panel), or one whose icon window
+    // Qt makes only after the start's decision (a frozen panel that came during the start).
+    enum class AtStart { Absent, NotDocking, NotDockingOnceDecided } at_start = AtStart::Absent;
     bool came_and_went = false;   // a tray came and went while the start waited
 };
 
@@ -192,6 +193,8 @@ TEST_P(MainWindowLateTrayTest, TheQuickAccessWindowGoesBackIntoTheTray)
     window->system_tray_available = row.at_start != AtStart::Absent;
     if (row.at_start == AtStart::NotDocking)
         window->icon_embedded = false;
+    else if (row.at_start == AtStart::NotDockingOnceDecided)
+        window->icon_embedded_once_the_start_decided = false;
     // A minimised start's wait ends at once where the window is to be on screen first, and not within the test
     // otherwise: the test ends it itself below.
     window->_tray_host_wait
@@ -266,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(Moments, MainWindowLateTrayTest, ::testing::Values(
     LateTrayCase{"FrozenTrayThenAWorkingPanel", true, true, LateTrayActive::AnotherProgram, false,
         LateTrayAtStart::NotDocking},
     LateTrayCase{"TrayCameAndWentAcrossTheWait", true, true, LateTrayActive::AnotherProgram, false,
-        LateTrayAtStart::Absent, true}),
+        LateTrayAtStart::Absent, true},
+    LateTrayCase{"FrozenTrayCameDuringTheStart", true, true, LateTrayActive::AnotherProgram, false,
+        LateTrayAtStart::NotDockingOnceDecided}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, AMinimisedStartWithoutATrayShowsTheQuickAccessWindowOnceTheWaitEnds)
@@ -284,12 +289,13 @@ TEST_F(MainWindowTest, AMinimisedStartWithoutATrayShowsTheQuickAccessWindowOnceT
 
 // A tray that is there at a minimised start, where Qt docks the icon through the X tray, yet may never take it in (a
 // frozen panel that holds the tray's X selection): the start's wait ends on the quick-access window, which stays open
-// as without a tray, unless a panel holds the icon by then.
+// as without a tray, unless a panel holds the icon by then. A StatusNotifier host, which draws the icon itself and
+// takes no icon window in, keeps the start in the tray.
 struct IconDockCase
 {
     const char* name;
-    bool icon_embedded;   // a panel holds the icon
-    const char* line;     // the wait's end says so
+    std::optional<bool> icon_embedded;   // a panel holds the icon; nothing: no icon window (a host draws the icon)
+    const char* line;                    // the wait's end says so
     bool shown;
 };
 
@@ -322,6 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Panels, MainWindowIconDockTest, ::testing::Values(
     IconDockCase{"NeverTakesTheIcon", false,
         "MainWindow: a system tray is there but has not taken the icon in 0.05 s; showing the quick-access window", true},
     IconDockCase{"TakesTheIconWithinTheWait", true,
+        "MainWindow: the wait for a system tray ended with one; the start stays in it", false},
+    IconDockCase{"DrawnByAStatusNotifierHost", std::nullopt,
         "MainWindow: the wait for a system tray ended with one; the start stays in it", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,9 +7,10 @@
 # back (a panel restarted, or one that crashed), and the icon in the new panel opens the quick-access window by it.
 # "hung": a frozen panel holds the tray from before the start and never takes the icon in, so the wait ends on the
 # quick-access window all the same; the frozen panel then ends and a working one takes the icon in, and the window
-# hides at a click into another program's window.
-# Arguments: the program, the engine's resource root, the probe, "within", "after", "restart" or "hung". Every wait
-# is bounded.
+# hides at a click into another program's window. "hung-during-start": the frozen panel comes while the program
+# starts, after it found no tray, and the wait ends on the quick-access window as well.
+# Arguments: the program, the engine's resource root, the probe, "within", "after", "restart", "hung" or
+# "hung-during-start". Every wait is bounded.
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -95,7 +96,12 @@ fi
 DBUS_SESSION_BUS_ADDRESS=$session_bus HOME="$home" "$program" --minimized >"$home/out.txt" 2>&1 &
 pid=$!
 failures_before=$failures
-if [ "$moment" = "hung" ]; then
+if [ "$moment" = "hung-during-start" ]; then
+    wait_for_line "TrayIcon: no system tray available" "$folder/log.txt" \
+        || fail "the program found a tray before the frozen panel"
+    hold_a_frozen_tray || exit 1
+fi
+if [ "$moment" = "hung" ] || [ "$moment" = "hung-during-start" ]; then
     line="MainWindow: a system tray is there but has not taken the icon in 5 s; showing the quick-access window"
     wait_for_line "$line" "$folder/log.txt" || fail "a tray that never took the icon in: no quick-access window shown"
     if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200 1000); then
@@ -104,7 +110,7 @@ if [ "$moment" = "hung" ]; then
     else
         fail "no quick-access window"
     fi
-    if [ -n "${quick:-}" ]; then
+    if [ "$moment" = "hung" ] && [ -n "${quick:-}" ]; then
         # The frozen panel ends and a working one comes: the window shown for want of the icon's dock goes back to
         # being the tray's popup once the new panel holds the icon.
         kill "$frozen_pid" 2>/dev/null
