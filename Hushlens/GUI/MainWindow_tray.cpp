@@ -410,6 +410,8 @@ void MainWindow::_showTrayMenuWhereThereIsNoTray()
     TrayMenu* tray_menu = _trayMenu();
     if (tray_menu == nullptr || WaylandHideGate::shows(tray_menu))
         return;
+    // Also where it was built as a tray's popup, by a tray that has gone since.
+    _keepTrayMenuOpenUntilATrayTakesTheIcon(tray_menu);
     Logger::logi("MainWindow: no system tray to go back into; showing the quick-access window");
     tray_menu->show();
     tray_menu->raise();

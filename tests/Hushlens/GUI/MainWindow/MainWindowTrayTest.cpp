@@ -333,6 +333,30 @@ INSTANTIATE_TEST_SUITE_P(Panels, MainWindowIconDockTest, ::testing::Values(
         "MainWindow: the wait for a system tray ended with one; the start stays in it", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A tray there at the start that goes later (a panel that crashed): where the program would go back into it, the
+// quick-access window that shows instead stays open until a tray holds the icon again.
+TEST_F(MainWindowTest, TheQuickAccessWindowShownForATrayThatWentStaysOpenTillATrayComes)
+{
+    configure_camera_and_screen();
+    window = std::make_unique<RecordingMainWindow>(ConfigIni {}, store(), false);
+    window->system_tray_available = true;
+    window->initialize();
+    ASSERT_TRUE(finish_configured_start());
+    TrayMenu* tray_menu = window->_trayMenu();
+    ASSERT_TRUE(tray_menu->signalsFocusOut()) << "built as the tray's popup";
+    window->system_tray_available = false;
+    window->_openAndShowSettingsDialog(false);
+    window->_settingsDialog()->close();
+    ASSERT_TRUE(process_until([&] { return tray_menu->isVisible(); }));
+    EXPECT_FALSE(tray_menu->signalsFocusOut());
+    EXPECT_FALSE(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu));
+
+    window->system_tray_available = true;
+    window->_onTrayHostChanged();
+    EXPECT_TRUE(tray_menu->signalsFocusOut());
+    EXPECT_TRUE(tray_menu->_tray_menu_title_bar->_minimize_button->isVisibleTo(tray_menu));
+}
+
 // Where a tray host brings it back, the quick-access window stays open for the program's own windows' focus; a
 // window that comes forward in its place still puts it away.
 struct HandOverCase
