@@ -33,7 +33,16 @@ void SoftwareUpdateController::check_now(const std::string& channel_id, bool bac
         return;
     }
     if (_update_stage_in_progress || _update_apply_in_progress) {
-        Logger::logd("Software update check skipped: another update operation is in progress; channel=", channel_id);
+        if (background) {
+            Logger::logd("Software update check skipped: another update operation is in progress; channel=",
+                         channel_id);
+            return;
+        }
+        // A user's check, as after a channel switch during a download, is kept for the operation's end; the
+        // schedule tries again on its own.
+        Logger::logd("Software update check deferred until the update operation in progress ends; channel=",
+                     channel_id);
+        _pending_check_channel_id = channel_id;
         return;
     }
     Logger::logd("Software update check started: channel=", channel_id);
@@ -143,4 +152,11 @@ void SoftwareUpdateController::_on_update_check_failed(const std::string& channe
     Logger::logw("Software update check failed: channel=", channel_id, " error=", message);
     emit updateCheckStatusChanged(UpdateCheckStatus(SoftwareUpdateOperationPhase::FAILED, channel_id, std::nullopt,
                                                     message, background));
+}
+
+void SoftwareUpdateController::_start_pending_update_check()
+{
+    const auto channel = std::exchange(_pending_check_channel_id, std::nullopt);
+    if (channel)
+        check_now(*channel);
 }

@@ -144,14 +144,19 @@ void SoftwareUpdateController::_on_update_apply_finished(const UpdateApplyResult
 {
     _update_apply_in_progress = false;
     emit updateApplyStatusChanged(UpdateApplyStatus(SoftwareUpdateOperationPhase::FINISHED, result));
-    if (result.application_shutdown_requested())
+    if (result.application_shutdown_requested()) {
+        _pending_check_channel_id.reset();   // the application closes for the update
         emit applicationShutdownRequested();
+        return;
+    }
+    _start_pending_update_check();
 }
 
 void SoftwareUpdateController::_on_update_apply_failed(const std::string& message)
 {
     _update_apply_in_progress = false;
     emit updateApplyStatusChanged(UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt, message));
+    _start_pending_update_check();
 }
 
 void SoftwareUpdateController::prepare_staged_update_for_quit()

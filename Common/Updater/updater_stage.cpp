@@ -121,6 +121,7 @@ void SoftwareUpdateController::_on_update_stage_finished(const StagedUpdate& res
                                                     std::nullopt, result, {}, SoftwareUpdateFailureKind::GENERAL,
                                                     background));
     _start_pending_update_stage();
+    _start_pending_update_check();
 }
 
 void SoftwareUpdateController::_on_update_stage_failed(const std::string& channel_id, const std::string& message,
@@ -130,6 +131,7 @@ void SoftwareUpdateController::_on_update_stage_failed(const std::string& channe
     emit updateStageStatusChanged(UpdateStageStatus(SoftwareUpdateOperationPhase::FAILED, channel_id, std::nullopt,
                                                     std::nullopt, message, failure_kind, background));
     _start_pending_update_stage();
+    _start_pending_update_check();
 }
 
 void SoftwareUpdateController::_start_pending_update_stage()

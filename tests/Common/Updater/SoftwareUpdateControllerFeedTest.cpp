@@ -276,7 +276,7 @@ TEST_F(FeedTest, ChecksAreRefusedWhileAnotherOperationRuns)
     EXPECT_EQ(log.count("Software update check skipped: another check is in progress; channel= stable"), 1);
     ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
     controller.stage_update("stable");
-    controller.check_now("beta");
+    controller.check_now("beta", true);   // a scheduled one; the user's waits for the stage (BusyCheckTest)
     EXPECT_EQ(log.count("Software update check skipped: another update operation is in progress; channel= beta"), 1);
     ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
     EXPECT_EQ(recorder.checks.size(), 2u);

@@ -27,8 +27,9 @@ protected:
     ScopedEnv appimage{"APPIMAGE", (home() / "Orvel.AppImage").string()};
 };
 
-// A second request of any kind while an installation hands the update over: a stage would rewrite the staged
-// record beside it and a second installation would hand the same update over twice.
+// A second request while an installation hands the update over: a stage would rewrite the staged record beside it
+// and a second installation would hand the same update over twice. A scheduled check waits for the schedule's next
+// turn (a user's runs after the installation: BusyCheckTest).
 struct SecondRequestCase {
     const char* name;
     std::function<void(SoftwareUpdateController&)> request;
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SecondRequestTest, ::testing::Values(
                       "Software update installation skipped: another installation is in progress."},
     SecondRequestCase{"Stage", [](SoftwareUpdateController& c) { c.stage_update("stable"); },
                       "Software update preparation skipped: an installation is in progress; channel= stable"},
-    SecondRequestCase{"Check", [](SoftwareUpdateController& c) { c.check_now("stable"); },
+    SecondRequestCase{"ScheduledCheck", [](SoftwareUpdateController& c) { c.check_now("stable", true); },
                       "Software update check skipped: another update operation is in progress; channel= stable"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Hushlens/AppPrepare.h"
@@ -5,6 +10,7 @@
 #include "tests/support/RefusedThreads.h"
 
 using namespace updater_test;
+using orvel_test::ScopedEnv;
 namespace fs = std::filesystem;
 
 namespace {
@@ -223,5 +229,133 @@ TEST_F(LifecycleTest, OperationsAfterStopEmitNothing)
     EXPECT_FALSE(fs::exists(state_dir() / "last-run.json"));
     EXPECT_EQ(log.count("Software update check skipped: updater is shutting down."), 1);
 }
+
+// ---- checks asked for while a preparation or an installation runs ----
+
+// Writes the signed build into the copy it is given, or fails without one when ORVEL_FAKE_TOOL_MODE is "fail".
+const char* const STAGE_TOOL = "#!/bin/sh\n[ \"$ORVEL_FAKE_TOOL_MODE\" = fail ] && exit 4\n"
+                               "for last; do :; done\nprintf 'NEW BUILD' > \"$last\"\n";
+
+enum class BusyOperation { STAGE, INSTALL };
+
+struct AskedCheck {
+    const char* channel;
+    bool background;
+};
+
+// A user's check (the page's, after a channel switch) runs once the operation ends; a scheduled one is only
+// skipped, as the schedule tries again.
+struct BusyCheckCase {
+    const char* name;
+    BusyOperation operation;
+    bool fails;
+    std::vector<AskedCheck> asked;
+    std::vector<std::string> events;   // from the operation's start
+};
+
+void PrintTo(const BusyCheckCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BusyCheckTest : public LifecycleTest, public ::testing::WithParamInterface<BusyCheckCase>
+{
+protected:
+    BusyCheckTest()
+    {
+        const auto tool = _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool", STAGE_TOOL);
+        fs::permissions(tool, fs::perms::owner_all);
+        UpdateJson entry = linux_entry("53113");
+        entry["sha256"] = updater::_file_sha256_hex(_scratch.write_file("new-build", "NEW BUILD"));
+        UpdateJson document = orvel_json::parse(channels_document(entry));
+        UpdateJson beta = document["channels"][0];
+        beta["id"] = "beta";
+        document["channels"].push_back(beta);
+        feed.put_signed("/orvel/channels.json", document.dump(2) + "\n");
+        QObject::connect(&controller, &SoftwareUpdateController::updateCheckStatusChanged, &context,
+                         [this](const UpdateCheckStatus& s) {
+                             events.push_back("check " + phase(s.phase()) + " " + s.channel_id());
+                         });
+        QObject::connect(&controller, &SoftwareUpdateController::updateStageStatusChanged, &context,
+                         [this](const UpdateStageStatus& s) {
+                             events.push_back("stage " + phase(s.phase()) + " " + s.channel_id());
+                         });
+        QObject::connect(&controller, &SoftwareUpdateController::updateApplyStatusChanged, &context,
+                         [this](const UpdateApplyStatus& s) { events.push_back("install " + phase(s.phase())); });
+    }
+
+    static std::string phase(SoftwareUpdateOperationPhase phase)
+    {
+        switch (phase) {
+        case SoftwareUpdateOperationPhase::STARTED:
+            return "started";
+        case SoftwareUpdateOperationPhase::FINISHED:
+            return "finished";
+        default:
+            return "failed";
+        }
+    }
+    // Every operation started has ended; a check started at an operation's end starts before its report returns.
+    bool all_ended() const
+    {
+        const auto started = std::count_if(events.begin(), events.end(), [](const std::string& event) {
+            return event.find(" started") != std::string::npos;
+        });
+        return started > 0 && 2 * started == static_cast<std::ptrdiff_t>(events.size());
+    }
+
+    fs::path appimage = _scratch.write_file("apps/Orvel.AppImage", "OLD BUILD");
+    ScopedEnv appimage_env{"APPIMAGE", appimage.string()};
+    ScopedEnv appdir_env{"APPDIR", (home() / "appdir").string()};
+    ScopedEnv extract_env{"APPIMAGE_EXTRACT_AND_RUN", std::nullopt};
+    ScopedEnv mode_env{"ORVEL_FAKE_TOOL_MODE", std::string(GetParam().fails ? "fail" : "write")};
+    TestController controller{config(), nullptr, state_dir()};
+    QObject context;
+    std::vector<std::string> events;
+};
+
+TEST_P(BusyCheckTest, AUserCheckRunsOnceWhenTheOperationEnds)
+{
+    const BusyCheckCase& row = GetParam();
+    if (row.operation == BusyOperation::STAGE) {
+        controller.stage_update("stable");
+    } else {
+        // A system this build has no installer for fails the hand-over.
+        const std::string unsupported = R"({"channel_id": "stable", "build_id": "53113", "platform": "BeOS"})";
+        _scratch.write_file("updates/staged-update.json", row.fails ? unsupported : staged_linux_record(appimage));
+        controller.install_staged_update(false);
+    }
+    for (const AskedCheck& asked : row.asked)
+        controller.check_now(asked.channel, asked.background);
+    ASSERT_TRUE(wait_until([&] { return all_ended(); }));
+    QCoreApplication::processEvents();
+    controller.stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, row.events);
+    for (const AskedCheck& asked : row.asked)
+        if (asked.background) {
+            EXPECT_EQ(log.count(std::string("Software update check skipped: another update operation is in progress; "
+                                            "channel= ")
+                                + asked.channel),
+                      1)
+                << log.text();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BusyCheckTest, ::testing::Values(
+    BusyCheckCase{"DuringAStageThatFinishes", BusyOperation::STAGE, false, {{"beta", false}},
+                  {"stage started stable", "stage finished stable", "check started beta", "check finished beta"}},
+    BusyCheckCase{"DuringAStageThatFails", BusyOperation::STAGE, true, {{"beta", false}},
+                  {"stage started stable", "stage failed stable", "check started beta", "check finished beta"}},
+    BusyCheckCase{"DuringAnInstallationThatFinishes", BusyOperation::INSTALL, false, {{"beta", false}},
+                  {"install started", "install finished", "check started beta", "check finished beta"}},
+    BusyCheckCase{"DuringAnInstallationThatFails", BusyOperation::INSTALL, true, {{"beta", false}},
+                  {"install started", "install failed", "check started beta", "check finished beta"}},
+    BusyCheckCase{"ScheduledDuringAStageIsOnlySkipped", BusyOperation::STAGE, false, {{"beta", true}},
+                  {"stage started stable", "stage finished stable"}},
+    BusyCheckCase{"TwoDuringAStageRunOnceForTheLastChannel", BusyOperation::STAGE, false,
+                  {{"beta", false}, {"stable", false}},
+                  {"stage started stable", "stage finished stable", "check started stable", "check finished stable"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

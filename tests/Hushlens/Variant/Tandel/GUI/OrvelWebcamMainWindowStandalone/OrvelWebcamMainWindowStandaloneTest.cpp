@@ -373,7 +373,7 @@ struct AutomaticSwitchCase {
     const char* published_build;   // the feed's "stable" build; this build is 53112
     const char* requested_channel;
     bool prepared;                 // build 53120 of "stable" prepared already
-    bool prepares;                 // a preparation starts at once, so the requested check is refused
+    bool prepares;                 // a preparation starts at once, so the requested check waits for its end
 };
 
 class StandaloneAutomaticSwitchTest : public OrvelWebcamMainWindowStandaloneTest,
@@ -426,14 +426,23 @@ TEST_P(StandaloneAutomaticSwitchTest, SwitchingOnPreparesWhatTheLastCheckFoundOn
     const std::string refused =
         std::string("Software update check skipped: another update operation is in progress; channel= ")
         + c.requested_channel;
+    const std::string deferred =
+        std::string("Software update check deferred until the update operation in progress ends; channel= ")
+        + c.requested_channel;
     if (c.prepares) {
         ASSERT_GE(stages.count(), 1);
         const auto started = stages.at(0).at(0).value<UpdateStageStatus>();
         EXPECT_EQ(started.phase(), Phase::STARTED);
         EXPECT_EQ(started.channel_id(), c.requested_channel);
         EXPECT_FALSE(started.background()) << "in the foreground";
-        EXPECT_EQ(checks.count(), 0) << "the requested check was refused";
-        EXPECT_EQ(log.count(refused), 1);
+        EXPECT_EQ(log.count(deferred), 1);
+        EXPECT_EQ(log.count(refused), 0);
+        // The requested check runs once the preparation has ended.
+        ASSERT_TRUE(process_until([&] { return stages.count() >= 2 && checks.count() >= 1; }));
+        const auto check = checks.at(0).at(0).value<UpdateCheckStatus>();
+        EXPECT_EQ(check.phase(), Phase::STARTED);
+        EXPECT_EQ(check.channel_id(), c.requested_channel);
+        EXPECT_FALSE(check.background());
     } else {
         EXPECT_EQ(stages.count(), 0);
         ASSERT_GE(checks.count(), 1);
