@@ -326,7 +326,8 @@ void OrvelWebcamMainWindowStandalone::_onSoftwareUpdateStageStatusChanged(const 
         return;
     }
     if (status.phase() != SoftwareUpdateOperationPhase::FINISHED || !status.staged_update()) {
-        widget->softwareUpdateStageFailed(QString::fromStdString(status.error()), status.failure_kind());
+        widget->softwareUpdateStageFailed(QString::fromStdString(status.channel_id()),
+                                          QString::fromStdString(status.error()), status.failure_kind());
         return;
     }
     widget->softwareUpdateStageFinished(*status.staged_update());

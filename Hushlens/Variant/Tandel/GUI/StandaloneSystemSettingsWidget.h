@@ -94,7 +94,8 @@ public:
     void softwareUpdateStageStarted(const std::optional<UpdateCheckResult>& _check_result);
     void softwareUpdateStageFinished(const StagedUpdate& staged_update);
     void softwareUpdateDownloadProgress(const QString& channel_id, int percent);
-    void softwareUpdateStageFailed(const QString& _message, SoftwareUpdateFailureKind failure_kind);
+    void softwareUpdateStageFailed(const QString& channel_id, const QString& _message,
+                                   SoftwareUpdateFailureKind failure_kind);
     void softwareUpdateApplyStarted();
     void softwareUpdateApplyFinished(const UpdateApplyResult& result,
                                      const std::optional<UpdateCheckResult>& last_check_result);

@@ -53,8 +53,11 @@ void StandaloneSystemSettingsWidget::softwareUpdateStageFinished(const StagedUpd
     _showStagedSoftwareUpdate(staged_update);
 }
 
-void StandaloneSystemSettingsWidget::softwareUpdateStageFailed(const QString&, SoftwareUpdateFailureKind failure_kind)
+void StandaloneSystemSettingsWidget::softwareUpdateStageFailed(const QString& channel_id, const QString&,
+                                                               SoftwareUpdateFailureKind failure_kind)
 {
+    if (channel_id != _software_update_channel)
+        return;   // the page switched channel during the download: its own check follows
     _showSoftwareUpdateFailure(failure_kind == SoftwareUpdateFailureKind::DOWNLOAD
                                    ? UIStrings::SOFTWARE_UPDATES_STATUS_DOWNLOAD_FAILED_FRIENDLY()
                                    : UIStrings::SOFTWARE_UPDATES_STATUS_UPDATE_FAILED_FRIENDLY());

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -556,12 +557,62 @@ TEST_F(UpdateSectionTest, StagingReportsOfAnotherChannelOrTooLateChangeNothing)
     EXPECT_EQ(page->_software_update_view_state, State::READY);
 }
 
+// The beta switch stays live during a download of "stable": once switched, what that download reports later leaves
+// the beta page as the switch left it, for the check the switch asked for (run by the controller at the end).
+struct ChannelSwitchCase {
+    const char* name;
+    std::function<void(StandaloneSystemSettingsWidget&)> old_channel_reports;
+};
+
+void PrintTo(const ChannelSwitchCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ChannelSwitchWhileBusy : public ::testing::TestWithParam<ChannelSwitchCase>
+{
+};
+
+TEST_P(ChannelSwitchWhileBusy, ReportsOfTheOldChannelLeaveThePageAsTheSwitchLeftIt)
+{
+    UpdateSectionPage page;
+    page->updateWithSoftwareUpdateSettings(SoftwareUpdateSettingsConfig(false, "stable"));
+    ASSERT_FALSE(page->_beta_update_channel_locked);
+    page->softwareUpdateStageStarted(std::nullopt);
+    page->softwareUpdateDownloadProgress("stable", 40);
+    EXPECT_EQ(page.status(), "Downloading... (40%)");
+    EXPECT_FALSE(page.shown(page->_software_update_primary_button));
+    EXPECT_TRUE(page->_beta_updates_toggle->isEnabled());
+
+    ConfigurationRequests requests(page.page.get());
+    page->_beta_updates_toggle->setChecked(true);
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.received.at(0),
+              SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(false, "beta"), true));
+    page->softwareUpdateDownloadProgress("stable", 90);
+
+    GetParam().old_channel_reports(*page.page);
+    EXPECT_EQ(page->_software_update_channel, "beta");
+    EXPECT_EQ(page->_software_update_view_state, State::IDLE);
+    EXPECT_EQ(page.status(), "Installed");
+    EXPECT_TRUE(page.shown(page->_software_update_primary_button));
+    EXPECT_EQ(page->_software_update_primary_button->text(), "Check for Updates");
+    EXPECT_EQ(requests.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChannelSwitchWhileBusy, ::testing::Values(
+    ChannelSwitchCase{"StageFailureOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateStageFailed("stable", "timeout", SoftwareUpdateFailureKind::DOWNLOAD); }},
+    ChannelSwitchCase{"StageFinishOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateStageFinished(_staged("stable")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UpdateSectionTest, FailureTexts)
 {
     UpdateSectionPage page;
-    page->softwareUpdateStageFailed("timeout", SoftwareUpdateFailureKind::DOWNLOAD);
+    page->softwareUpdateStageFailed("beta", "timeout", SoftwareUpdateFailureKind::DOWNLOAD);
     EXPECT_EQ(page.status(), "Update download failed. Try later.");
-    page->softwareUpdateStageFailed("bad signature", SoftwareUpdateFailureKind::GENERAL);
+    page->softwareUpdateStageFailed("beta", "bad signature", SoftwareUpdateFailureKind::GENERAL);
     EXPECT_EQ(page.status(), "Couldn't prepare the update. Try again later.");
     page->softwareUpdateApplyFailed("helper missing");
     EXPECT_EQ(page.status(), "Couldn't prepare the update. Try again later.");
