@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Utils/OS/private_folder.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DBusAddress.h"
 #include "tests/support/DesktopEntryLaunch.h"
@@ -155,9 +157,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowBlackBoxSilentBusTest,
 
 TEST_F(MainWindowBlackBoxTest, AClientServiceThatCannotBindSaysWhyOnceAndTheProgramRunsOn)
 {
-    // A folder that is not empty where the request socket belongs: it cannot be removed, so nothing binds there.
+    // A folder that is not empty where the request socket belongs: it cannot be removed, so nothing binds there. The
+    // user folder is passed over for that, so the short folder the endpoints would go to next holds one too; a
+    // runtime folder that is not private is not tried.
     _scratch.write_file(".local/share/Orvel Eye Zevarez/comms1/kept.txt", "someone's file");
-    const pid_t pid = start();
+    const fs::path short_base = "/tmp/orvel-eye-tracker-" + std::to_string(::geteuid());
+    if (!fs::exists(short_base)) {
+        fs::create_directory(short_base);
+        fs::permissions(short_base, fs::perms::owner_all);
+    }
+    const fs::path next = short_base / ("orvel-" + fnv1a_hex(user_folder().generic_string()));
+    fs::create_directories(next / "comms1");
+    fs::permissions(next, fs::perms::owner_all);
+    std::ofstream(next / "comms1/kept.txt") << "someone's file";
+    struct RemoveAtEnd
+    {
+        fs::path folder;
+        ~RemoveAtEnd() { fs::remove_all(folder); }
+    } remove_next{next};
+    fs::create_directories(home() / "shared-run");
+    fs::permissions(home() / "shared-run", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read
+                                              | fs::perms::group_exec | fs::perms::others_exec);
+    const pid_t pid = start({{"XDG_RUNTIME_DIR", (home() / "shared-run").string()}});
     ASSERT_GT(pid, 0);
     const bool started = log_shows("UI watchdog started");
     const bool reported = started && log_shows("the client service did not start, games cannot connect: ");
