@@ -75,8 +75,9 @@ ser::TrackedUser* KeptTrackedUser::fill(ser::TrackingUpdate* update, const oculi
         _unified_screen_gaze.present(state, &ser::UserState::has_unified_screen_gaze,
                                      &ser::UserState::set_allocated_unified_screen_gaze,
                                      &ser::UserState::mutable_unified_screen_gaze);
-    unified->set_x(_rounded(gaze.x_unclipped));
-    unified->set_y(_rounded(gaze.y_unclipped));
+    // The point on the desktop; the one past a screen's edge goes in the unbounded pair.
+    unified->set_x(_rounded(gaze.x));
+    unified->set_y(_rounded(gaze.y));
     unified->set_unbounded_x(_rounded(gaze.x_unclipped));
     unified->set_unbounded_y(_rounded(gaze.y_unclipped));
     unified->set_confidence(_gaze_confidence(gaze));

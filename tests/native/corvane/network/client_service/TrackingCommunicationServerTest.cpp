@@ -103,6 +103,45 @@ TEST(TrackingCommunicationServerTest, ClientReceivesLengthPrefixedUpdatesWithThe
     EXPECT_EQ(second.people(0).user_state().unified_screen_gaze().x(), 0);
 }
 
+struct GazeCase
+{
+    const char* name;
+    corvane::oculith::UnifiedScreenGazeInfo gaze;
+    int x, y, unbounded_x, unbounded_y;
+};
+
+class TrackingCommunicationServerGazeTest : public ::testing::TestWithParam<GazeCase>
+{
+};
+
+// A gaze past a screen's edge keeps its point on the desktop apart from where it would lie without the bounds.
+TEST_P(TrackingCommunicationServerGazeTest, GazeKeepsItsBoundedAndUnboundedPointsApart)
+{
+    TrackingCommunicationServer server(0);
+    LoopbackTcpClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(server.wait_for_clients(1, 5s));
+    TrackingEvent event = event_with_head(1.0, 0.0);
+    event.people[0].tracking_info.unified_screen_gaze = GetParam().gaze;
+    server.send_tracking_event(event);
+
+    const auto update = client.read_length_prefixed_message<TrackingUpdate>();
+    ASSERT_TRUE(update);
+    const auto& gaze = update->people(0).user_state().unified_screen_gaze();
+    EXPECT_EQ(gaze.x(), GetParam().x);
+    EXPECT_EQ(gaze.y(), GetParam().y);
+    EXPECT_EQ(gaze.unbounded_x(), GetParam().unbounded_x);
+    EXPECT_EQ(gaze.unbounded_y(), GetParam().unbounded_y);
+}
+
+constexpr auto kHigh = corvane::oculith::TrackingConfidence::HIGH;
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerGazeTest, ::testing::Values(
+    GazeCase{"OnScreen", {10.0, 20.0, 10.4, 19.6, kHigh, false}, 10, 20, 10, 20},
+    GazeCase{"OffLeftAndBelow", {0.0, 1079.0, -50.0, 2000.0, kHigh, false}, 0, 1079, -50, 2000},
+    GazeCase{"PastTheRightOfASecondScreen", {3839.0, 500.0, 4100.4, 499.6, kHigh, false}, 3839, 500, 4100, 500},
+    GazeCase{"NonFiniteUnbounded", {5.0, 5.0, NAN, INFINITY, kHigh, false}, 5, 5, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TrackingCommunicationServerTest, ListensOnTheLoopbackAddressOnly)
 {
     TrackingCommunicationServer server(0);
