@@ -180,7 +180,10 @@ TrackingManager::~TrackingManager()
 bool TrackingManager::initialize_tracking(const DeviceDescription& device,
                                           std::shared_ptr<const ScreenInfos> screens_config)
 {
-    AtScopeEnd report([this] { _report_pending_connection_loss(); });
+    AtScopeEnd report([this] {
+        _report_pending_connection_loss();
+        _report_pending_calibration_end();
+    });
     Held held(_lock);
     return _initialize_tracking_nolock(device, screens_config, _preferred_accelerator_info, false, held);
 }
@@ -309,6 +312,10 @@ bool TrackingManager::_initialize_tracking_nolock(
     const DeviceDescription new_device = device;
     _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::TrackerReplacement, held);
     Logger::logd("TrackingManager: OLT requires initialization");
+    // The new tracker starts from the stored calibration and counts samples from zero: a run that gave the old one
+    // samples is out of step with it and can only end. Also when the creation throws: the old tracker is gone.
+    if (_engine_changed_by_unfinished_calibration && _calibration_flow_controller.is_ongoing())
+        _calibration_end_report_pending = true;
 
     std::vector<OculithScreenConfig> screen_list = screens_config->tracking_screens();
     if (_is_remote(new_device)) {
@@ -475,6 +482,7 @@ void TrackingManager::track(const corvane::streaming::DeviceFrame* device_frame,
         if (held.owns_lock())
             held.unlock();
         _report_pending_connection_loss();
+        _report_pending_calibration_end();
     });
     if (!_oculith_tracker.load()) {
         if (!_stored_configuration_has_no_tracker)
@@ -515,7 +523,10 @@ bool TrackingManager::_process_calibration_and_submit_data_to_tracker_no_lock(
     std::optional<ScreenCalibrationInput> screen_calibration_input;
     bool finalize = false;
     int initial_calibration_sample_count = 0;
-    const auto calibration_data = _calibration_flow_controller.pop_calibration_data_if_calibration_valid();
+    // A run the tracker replacement ends gives the new tracker none of its samples until the end is reported.
+    std::optional<CalibrationData> calibration_data;
+    if (!_calibration_end_report_pending)
+        calibration_data = _calibration_flow_controller.pop_calibration_data_if_calibration_valid();
     if (calibration_data) {
         finalize = calibration_data->is_current_sample_final();
         screen_calibration_input = calibration_data->screen_calibration_input();
@@ -964,6 +975,19 @@ void TrackingManager::_report_pending_connection_loss()
     }
 }
 
+void TrackingManager::_report_pending_calibration_end()
+{
+    if (!_calibration_end_report_pending.exchange(false))
+        return;
+    Logger::logw("TrackingManager: the engine tracker was rebuilt during a calibration; the calibration ends failed "
+                 "and the stored calibration is kept");
+    try {
+        _calibration_flow_controller.invalidate(CalibrationFailureReason::Unknown);
+    } catch (...) {
+        Logger::loge("TrackingManager: calibration callback failed (" + _error_text(std::current_exception()) + ")");
+    }
+}
+
 void TrackingManager::_exec_keep_network_tracker_connection_alive(std::stop_token stop_token)
 {
     const auto period = std::chrono::duration<double>(_keep_alive_period_sec);
@@ -1071,7 +1095,10 @@ void TrackingManager::set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage
 
 void TrackingManager::attempt_set_preferred_accelerator_info(const PreferredAcceleratorInfo& preferred_accelerator_info)
 {
-    AtScopeEnd report([this] { _report_pending_connection_loss(); });
+    AtScopeEnd report([this] {
+        _report_pending_connection_loss();
+        _report_pending_calibration_end();
+    });
     Held held(_lock);
     const auto screens = _screens_config.load();
     if (_current_camera_params && screens) {

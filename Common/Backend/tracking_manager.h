@@ -167,6 +167,8 @@ private:
     void _close_deliveries_and_wait();
     // The false report that a stopped keep-alive owes, made once _lock is free.
     void _report_pending_connection_loss();
+    // The failure a run owes once its engine tracker was replaced under it, made once _lock is free.
+    void _report_pending_calibration_end();
 
     const std::string _calibration_file_abs_path;
     const TrackingResultCallback _result_cb;
@@ -206,6 +208,7 @@ private:
     std::atomic<bool> _network_tracker_is_receiving_tracking_events{false};
     std::atomic<double> _network_tracker_last_tracking_event_timestamp;
     std::atomic<bool> _connection_loss_report_pending{false};
+    std::atomic<bool> _calibration_end_report_pending{false};   // set under _lock, reported without it
     std::atomic<bool> _calibration_file_unloadable{false};   // written under _lock, read without it
     RepeatedErrorLog _event_error_log;
 

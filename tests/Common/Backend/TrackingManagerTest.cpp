@@ -1201,6 +1201,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerCalibrationLinkLossTest, ::testin
     CalibrationLinkLossCase{"LinkBrokenAndReopenedBetweenPoints", 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A new engine tracker starts from the stored calibration and counts samples from zero: a run that fed the one
+// before can only end, however many confirmations follow, and the stored calibration is kept and given back.
+enum class TrackerReplacement { SecondaryScreenAdded, OtherCameraParameters, FrameTimeGoingBack, OtherAccelerator };
+
+struct TrackerReplacedCase {
+    const char* name;
+    TrackerReplacement replacement;
+    bool file_before;
+};
+class TrackingManagerTrackerReplacedDuringCalibrationTest : public CalibrationRunsTest,
+                                                           public ::testing::WithParamInterface<TrackerReplacedCase> {};
+
+TEST_P(TrackingManagerTrackerReplacedDuringCalibrationTest, ARunWhoseTrackerIsReplacedFailsAndKeepsTheStoredCalibration)
+{
+    const auto& row = GetParam();
+    const std::string stored = R"({"format":"synthetic-calibration","version":1,"state":"COMPLETE",)"
+                               R"("correction":[100,-50],"samples":25,"timestamp":50})";
+    if (row.file_before)
+        scratch.write_file("calibration.json", stored);
+    auto& m = make();
+    m.initialize_tracking(camera_pair(), two_screens());
+    ASSERT_TRUE(m.start_or_reset_calibration(CalibrationNPointMode::FivePoint));
+    m.attempt_advance_calibration();   // shows the first target
+    confirm_and_sample(m, 0);
+    confirm_and_sample(m, 1);
+    ASSERT_EQ(statuses(CalibrationStatus::ShowPoint), 3);
+    switch (row.replacement) {
+    case TrackerReplacement::SecondaryScreenAdded:
+        m.initialize_tracking(camera_pair(), make_screens({screen_config("a"), screen_config("b", 1280, 720),
+                                                           screen_config("c", 1024, 768)}));
+        break;
+    case TrackerReplacement::OtherCameraParameters:
+        track(m, timestamp++, {}, camera_pair(true));
+        break;
+    case TrackerReplacement::FrameTimeGoingBack:
+        track(m, 0.5);
+        timestamp = 1.0;
+        break;
+    case TrackerReplacement::OtherAccelerator:
+        m.attempt_set_preferred_accelerator_info({PreferredAccelerator::GPU, 1});
+        break;
+    }
+    ASSERT_EQ(probe::EngineProbe::creations().size(), 2u);
+    for (int confirmation = 0; confirmation < 20; ++confirmation)
+        confirm_and_sample(m, std::min(confirmation + 2, 4));
+
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationFailed), 1);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationSucceeded), 0);
+    EXPECT_EQ(statuses(CalibrationStatus::CalibrationPointAddFailed), 0);
+    EXPECT_EQ(calibrations_snapshot().back().failure_reason(), CalibrationFailureReason::Unknown);
+    EXPECT_EQ(gaze_for_the_centre(m), row.file_before ? std::pair(1100.0, 465.0) : std::pair(1000.0, 515.0));
+    EXPECT_FALSE(Peer::pending(m));
+    m.save_calibration_file_if_needed();
+    m.stop();
+    if (row.file_before)
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(calibration_file), stored);
+    else
+        EXPECT_FALSE(std::filesystem::exists(calibration_file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerTrackerReplacedDuringCalibrationTest, ::testing::Values(
+    TrackerReplacedCase{"SecondaryScreenAdded", TrackerReplacement::SecondaryScreenAdded, true},
+    TrackerReplacedCase{"OtherCameraParameters", TrackerReplacement::OtherCameraParameters, true},
+    TrackerReplacedCase{"FrameTimeGoingBack", TrackerReplacement::FrameTimeGoingBack, true},
+    TrackerReplacedCase{"NoFileSecondaryScreenAdded", TrackerReplacement::SecondaryScreenAdded, false},
+    TrackerReplacedCase{"NoFileOtherCameraParameters", TrackerReplacement::OtherCameraParameters, false},
+    TrackerReplacedCase{"NoFileFrameTimeGoingBack", TrackerReplacement::FrameTimeGoingBack, false},
+    TrackerReplacedCase{"OtherAccelerator", TrackerReplacement::OtherAccelerator, true},
+    TrackerReplacedCase{"NoFileOtherAccelerator", TrackerReplacement::OtherAccelerator, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A thread the system refuses is said once and ends in a state the callers know: a confirmation fails as with
 // the link down, and a phone start fails as a failed start does, leaving no tracker without its keep-alive.
 struct RefusedThreadCase {
