@@ -38,6 +38,7 @@ struct QuitDeadline::Shared {
     EventFlag finished;
     EventFlag thread_ended;
     EventFlag reported;
+    std::function<QuitDeadline::ClockReading()> clock = &QuitDeadline::read_clocks;
     std::mutex lock;   // guards `what` only; never held around a call
     std::string what = "the quit order";
 };
@@ -133,6 +134,32 @@ bool _wait_to_be_armed(QuitDeadline::Shared& shared)
     return true;
 }
 
+// Whether the quit finished after all. A watcher that wakes well past the bound, or across a suspend, was held with
+// the whole process, and the GUI thread resumed with it has not had its next step yet: the quit gets a grace first.
+bool _finished_after_the_wake(QuitDeadline::Shared& shared, Clock::time_point bound,
+                              const QuitDeadline::ClockReading& start)
+{
+    const QuitDeadline::ClockReading wake = shared.clock();
+    const auto grace = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(quit_deadline::HELD_GRACE_SEC));
+    const auto late = wake.steady - bound.time_since_epoch();
+    const auto suspended = (wake.boottime - start.boottime) - (wake.steady - start.steady);
+    if (late <= grace && suspended <= grace)
+        return shared.finished.is_set();
+    const auto seconds = [](std::chrono::nanoseconds span) {
+        return py_text::fixed_text(std::chrono::duration<double>(span).count(), 1);
+    };
+    try {
+        Logger::logd("QuitDeadline: the watcher woke " + seconds(late) + " s past the "
+                     + py_text::float_repr(shared.timeout_sec) + " s bound (" + seconds(late + suspended)
+                     + " s counting a suspend); the quit gets " + py_text::float_repr(quit_deadline::HELD_GRACE_SEC)
+                     + " s more");
+    } catch (...) {
+        // Out of memory: the grace goes without its line.
+    }
+    return shared.finished.wait_for(grace);
+}
+
 void _watch(const std::shared_ptr<QuitDeadline::Shared>& shared)
 {
     pthread_setname_np(pthread_self(), "QuitDeadline");
@@ -140,6 +167,7 @@ void _watch(const std::shared_ptr<QuitDeadline::Shared>& shared)
         shared->thread_ended.set();
         return;
     }
+    const QuitDeadline::ClockReading start = shared->clock();
     const Clock::time_point armed_at = _armed_at(*shared);
     try {
         if (shared->capturer)
@@ -149,7 +177,7 @@ void _watch(const std::shared_ptr<QuitDeadline::Shared>& shared)
     }
     const auto bound =
         armed_at + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(shared->timeout_sec));
-    if (!shared->finished.wait_for(bound - Clock::now()))
+    if (!shared->finished.wait_for(bound - Clock::now()) && !_finished_after_the_wake(*shared, bound, start))
         _end_the_process(shared);
     shared->thread_ended.set();
 }
@@ -268,6 +296,17 @@ void QuitDeadline::finish()
 double QuitDeadline::timeout_sec() const
 {
     return _shared->timeout_sec;
+}
+
+QuitDeadline::ClockReading QuitDeadline::read_clocks()
+{
+    const UIWatchdog::ClockReading reading = UIWatchdog::read_clocks();
+    return {reading.steady, reading.boottime};
+}
+
+void QuitDeadline::set_clock_for_testing(std::function<ClockReading()> clock)
+{
+    _shared->clock = std::move(clock);
 }
 
 bool QuitDeadline::wait_for_thread_end_for_testing(std::chrono::milliseconds timeout) const

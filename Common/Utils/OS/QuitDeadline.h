@@ -19,6 +19,9 @@ inline constexpr double REPORT_TIMEOUT_SEC = 10.0;
 inline constexpr double LONGEST_QUIT_SEC = TIMEOUT_SEC + REPORT_TIMEOUT_SEC;
 // A quit cut short at its bound; apart from 1 (an error escaped the start) and 2 (a bad command line).
 inline constexpr int EXIT_STATUS = 3;
+// A watcher that wakes this much past the bound, or across a suspend, was held with the whole process (a stopped
+// process, steal time, swap): the GUI thread resumed with it and gets this long for its next steps.
+inline constexpr double HELD_GRACE_SEC = 1.0;
 // Tests shorten the bound, in seconds (more than 0, at most TIMEOUT_SEC), so that a hung quit ends soon.
 inline constexpr const char* TIMEOUT_VARIABLE = "ORVEL_QUIT_TIMEOUT_SEC";
 
@@ -31,6 +34,7 @@ double timeout_sec_from_environment();
 // for (also on the standard error), writes the freeze report of the arming thread as the UI watchdog does, and
 // ends the process with EXIT_STATUS, running no destructor and no exit handler. The report runs on a thread of its
 // own: past REPORT_TIMEOUT_SEC the process ends without the rest of it, so a log whose writes block cannot hold it.
+// A watcher held past the bound with the whole process gives the quit HELD_GRACE_SEC after the resume first.
 // The program has one bound for the whole process (process_bound): armed at the quit's first instant, a
 // termination signal during the start included, and held until the process ends.
 // arm and finish on the GUI thread, waiting_for on any; the threads hold the state through a shared_ptr.
@@ -67,6 +71,16 @@ public:
     void finish();
 
     double timeout_sec() const;
+
+    // What the watcher reads when it begins and at its wake, to tell a held process from a hung quit.
+    struct ClockReading {
+        std::chrono::nanoseconds steady;     // stops while the machine is suspended
+        std::chrono::nanoseconds boottime;   // counts a suspend
+    };
+    static ClockReading read_clocks();
+
+    // Test seam, before arm and never on the process's bound: the clocks the watcher judges its wake by.
+    void set_clock_for_testing(std::function<ClockReading()> clock);
 
     // Test seam: true once the thread has ended.
     bool wait_for_thread_end_for_testing(std::chrono::milliseconds timeout) const;

@@ -5,9 +5,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -38,6 +40,50 @@ public:
         return std::vector<StackFrame>{{"main.cpp", 10, "main"}, {"camera.cpp", 77, "Camera::remove_listener"}};
     }
     std::atomic<int> captures{0};
+};
+
+// The real steady clock, read ahead from the second reading on (the watcher's wake) by as long as the process was
+// held or the machine suspended; holds the watcher at that reading, past its bound, until released.
+class HeldClock
+{
+public:
+    HeldClock(std::chrono::nanoseconds steady_jump, std::chrono::nanoseconds boottime_jump)
+        : _steady_jump(steady_jump), _boottime_jump(boottime_jump)
+    {
+    }
+
+    QuitDeadline::ClockReading read()
+    {
+        std::unique_lock held(_lock);
+        const int reading = _readings++;
+        _changed.notify_all();
+        _changed.wait(held, [&] { return reading < 1 || _released; });
+        const std::chrono::nanoseconds now = std::chrono::steady_clock::now().time_since_epoch();
+        if (reading == 0)
+            return {now, now};
+        return {now + _steady_jump, now + _boottime_jump};
+    }
+    bool wait_until_woken(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] { return _readings > 1; });
+    }
+    void release()
+    {
+        {
+            std::lock_guard held(_lock);
+            _released = true;
+        }
+        _changed.notify_all();
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    int _readings = 0;
+    bool _released = false;
+    const std::chrono::nanoseconds _steady_jump;
+    const std::chrono::nanoseconds _boottime_jump;
 };
 
 class QuitDeadlineTest : public ::testing::Test
@@ -195,6 +241,58 @@ TEST_P(QuitDeadlineFinishTest, AQuitThatFinishesInTimeEndsNothing)
 INSTANTIATE_TEST_SUITE_P(Cases, QuitDeadlineFinishTest, ::testing::Values(
     FinishCase{"Finished", false},
     FinishCase{"Destroyed", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The whole process was held past the bound (a stopped process, steal time, swap) or the machine suspended while
+// the quit ran: the watcher resumes with the GUI thread, whose next step has not run yet. The quit gets a grace; a
+// quit still hung after it is ended as at the bound.
+struct HoldCase {
+    const char* name;
+    std::chrono::nanoseconds steady_jump;
+    std::chrono::nanoseconds boottime_jump;
+    bool finishes;   // the quit's last step comes once the process resumed
+};
+
+class QuitBoundAfterAHold : public QuitDeadlineTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(QuitBoundAfterAHold, TheQuitGetsAGraceAfterTheResume)
+{
+    Logger::ENABLE_DEBUG_LOG = true;
+    auto clock = std::make_shared<HeldClock>(GetParam().steady_jump, GetParam().boottime_jump);
+    const auto deadline = make(0.2);
+    deadline->set_clock_for_testing([clock] { return clock->read(); });
+    deadline->waiting_for("a quick save");
+    deadline->arm();
+
+    ASSERT_TRUE(clock->wait_until_woken(10s));
+    if (GetParam().finishes)
+        deadline->finish();
+    clock->release();
+
+    if (GetParam().finishes) {
+        ASSERT_TRUE(deadline->wait_for_thread_end_for_testing(orvel_test::load_scaled(10s)));
+        EXPECT_FALSE(ended_status(0ms).has_value());
+    } else {
+        EXPECT_EQ(ended_status(10s), quit_deadline::EXIT_STATUS);
+        ASSERT_TRUE(deadline->wait_for_thread_end_for_testing(orvel_test::load_scaled(5s)));
+    }
+    const std::string text = log();
+    const std::size_t endings = GetParam().finishes ? 0u : 1u;
+    EXPECT_EQ(orvel_test::occurrences(text, "; the quit gets 1.0 s more\n"), 1u) << text;
+    EXPECT_EQ(orvel_test::occurrences(
+                  text, "QuitDeadline: the quit has not finished within 0.2 s; it waits for a quick save; ending the "
+                        "process with status 3\n"),
+              endings)
+        << text;
+    EXPECT_EQ(orvel_test::occurrences(text, "UI frozen (ANR) in the quit"), endings) << text;
+    EXPECT_EQ(capturer->captures.load(), static_cast<int>(endings));
+    EXPECT_EQ(crash_client::testing::events().size(), endings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitBoundAfterAHold, ::testing::Values(
+    HoldCase{"HeldProcessThenQuickFinish", 3s, 3s, true},
+    HoldCase{"HeldProcessStillHung", 3s, 3s, false},
+    HoldCase{"SuspendedThenQuickFinish", 0s, 60s, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BoundCase {
