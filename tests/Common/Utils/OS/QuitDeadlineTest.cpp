@@ -21,6 +21,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/TerminationRequest.h"
+#include "tests/support/HeldJumpingClock.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TextOrder.h"
@@ -42,49 +43,8 @@ public:
     std::atomic<int> captures{0};
 };
 
-// The real steady clock, read ahead from the second reading on (the watcher's wake) by as long as the process was
-// held or the machine suspended; holds the watcher at that reading, past its bound, until released.
-class HeldClock
-{
-public:
-    HeldClock(std::chrono::nanoseconds steady_jump, std::chrono::nanoseconds boottime_jump)
-        : _steady_jump(steady_jump), _boottime_jump(boottime_jump)
-    {
-    }
-
-    QuitDeadline::ClockReading read()
-    {
-        std::unique_lock held(_lock);
-        const int reading = _readings++;
-        _changed.notify_all();
-        _changed.wait(held, [&] { return reading < 1 || _released; });
-        const std::chrono::nanoseconds now = std::chrono::steady_clock::now().time_since_epoch();
-        if (reading == 0)
-            return {now, now};
-        return {now + _steady_jump, now + _boottime_jump};
-    }
-    bool wait_until_woken(std::chrono::milliseconds timeout)
-    {
-        std::unique_lock held(_lock);
-        return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] { return _readings > 1; });
-    }
-    void release()
-    {
-        {
-            std::lock_guard held(_lock);
-            _released = true;
-        }
-        _changed.notify_all();
-    }
-
-private:
-    std::mutex _lock;
-    std::condition_variable _changed;
-    int _readings = 0;
-    bool _released = false;
-    const std::chrono::nanoseconds _steady_jump;
-    const std::chrono::nanoseconds _boottime_jump;
-};
+// Holds the watcher at its wake, past its bound, until released.
+using HeldClock = orvel_test::HeldJumpingClock<QuitDeadline::ClockReading>;
 
 class QuitDeadlineTest : public ::testing::Test
 {
@@ -258,13 +218,13 @@ class QuitBoundAfterAHold : public QuitDeadlineTest, public ::testing::WithParam
 TEST_P(QuitBoundAfterAHold, TheQuitGetsAGraceAfterTheResume)
 {
     Logger::ENABLE_DEBUG_LOG = true;
-    auto clock = std::make_shared<HeldClock>(GetParam().steady_jump, GetParam().boottime_jump);
+    auto clock = std::make_shared<HeldClock>(GetParam().steady_jump, GetParam().boottime_jump, 1);
     const auto deadline = make(0.2);
     deadline->set_clock_for_testing([clock] { return clock->read(); });
     deadline->waiting_for("a quick save");
     deadline->arm();
 
-    ASSERT_TRUE(clock->wait_until_woken(10s));
+    ASSERT_TRUE(clock->wait_until_held(10s));
     if (GetParam().finishes)
         deadline->finish();
     clock->release();

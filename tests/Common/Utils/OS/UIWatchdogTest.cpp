@@ -18,6 +18,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/ui_watchdog.h"
+#include "tests/support/HeldJumpingClock.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
@@ -96,49 +97,8 @@ private:
     std::atomic<bool>* _destroyed;
 };
 
-// The real steady clock, with a jump from the second reading on (the first window's wake); holds the monitor at its
-// third reading, after the first window was judged, until released.
-class JumpingClock
-{
-public:
-    JumpingClock(nanoseconds steady_jump, nanoseconds boottime_jump)
-        : _steady_jump(steady_jump), _boottime_jump(boottime_jump)
-    {
-    }
-
-    UIWatchdog::ClockReading read()
-    {
-        std::unique_lock held(_lock);
-        const int reading = _readings++;
-        _changed.notify_all();
-        _changed.wait(held, [&] { return reading < 2 || _released; });
-        const nanoseconds now = steady_clock::now().time_since_epoch();
-        if (reading == 0)
-            return {now, now};
-        return {now + _steady_jump, now + _boottime_jump};
-    }
-    bool wait_until_held(milliseconds timeout)
-    {
-        std::unique_lock held(_lock);
-        return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] { return _readings > 2; });
-    }
-    void release()
-    {
-        {
-            std::lock_guard held(_lock);
-            _released = true;
-        }
-        _changed.notify_all();
-    }
-
-private:
-    std::mutex _lock;
-    std::condition_variable _changed;
-    int _readings = 0;
-    bool _released = false;
-    const nanoseconds _steady_jump;
-    const nanoseconds _boottime_jump;
-};
+// Holds the monitor at its third reading, after the first window was judged, until released.
+using JumpingClock = orvel_test::HeldJumpingClock<UIWatchdog::ClockReading>;
 
 const std::vector<StackFrame> STACK = {{"main.cpp", 10, "main"}, {"window.cpp", 42, "MainWindow::paint"}};
 
@@ -323,7 +283,7 @@ class UIWatchdogLateWakeTest : public UIWatchdogTest, public ::testing::WithPara
 TEST_P(UIWatchdogLateWakeTest, LateMonitorStartsAFreshWindow)
 {
     auto capturer = std::make_shared<FakeCapturer>(STACK);
-    auto clock = std::make_shared<JumpingClock>(GetParam().steady_jump, GetParam().boottime_jump);
+    auto clock = std::make_shared<JumpingClock>(GetParam().steady_jump, GetParam().boottime_jump, 2);
     UIWatchdog watchdog(0.3, capturer);
     watchdog.set_clock_for_testing([clock] { return clock->read(); });
     watchdog.start_assuming_called_from_main_qt_thread(&_parent);
