@@ -1,5 +1,8 @@
 #include "Common/GUI/TranslucentWindowShape.h"
 
+#include <utility>
+#include <vector>
+
 #include <QEvent>
 #include <QImage>
 #include <QMetaObject>
@@ -47,22 +50,45 @@ void TranslucentWindowShape::setDisplayForTesting(std::optional<DisplayForTestin
 
 QRegion TranslucentWindowShape::paintedRegionOf(const QImage& image, int min_alpha)
 {
-    // Unblended, an edge pixel of low alpha would show as a dark fringe.
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    QRegion region;
-    for (int y = 0; y < pixels.height(); ++y) {
+    // Alpha reads the same premultiplied or not, so a grab's pixels are scanned where they lie.
+    const bool argb32 =
+        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage pixels = argb32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const int width = pixels.width();
+    const int height = pixels.height();
+    // The runs of one line; a line whose runs are those above it grows their band, so a window with round corners
+    // gives a few bands rather than a rectangle a line.
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, int>> band;
+    int band_top = 0;
+    const auto close_band = [&](int bottom) {
+        for (const auto& [left, end] : band)
+            rects.emplace_back(left, band_top, end - left, bottom - band_top);
+    };
+    for (int y = 0; y < height; ++y) {
+        // Unblended, an edge pixel of low alpha would show as a dark fringe.
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        int start = -1;
-        for (int x = 0; x <= pixels.width(); ++x) {
-            const bool painted = x < pixels.width() && qAlpha(line[x]) > min_alpha;
-            if (painted && start < 0) {
-                start = x;
-            } else if (!painted && start >= 0) {
-                region += QRect(start, y, x - start, 1);
-                start = -1;
-            }
+        runs.clear();
+        for (int x = 0; x < width;) {
+            while (x < width && qAlpha(line[x]) <= min_alpha)
+                ++x;
+            const int start = x;
+            while (x < width && qAlpha(line[x]) > min_alpha)
+                ++x;
+            if (x > start)
+                runs.emplace_back(start, x);
+        }
+        if (y == 0 || runs != band) {
+            close_band(y);
+            band.swap(runs);
+            band_top = y;
         }
     }
+    close_band(height);
+    // Sorted by line then column, no two touching side by side, bands of one height: the form a region keeps.
+    QRegion region;
+    region.setRects(rects.data(), static_cast<int>(rects.size()));
     return region;
 }
 
@@ -111,8 +137,10 @@ bool TranslucentWindowShape::eventFilter(QObject* watched, QEvent* event)
         _setShape(_paintedRegionNow());
         break;
     case QEvent::Resize:
-        // Once the layout has placed the children at the new size.
-        QMetaObject::invokeMethod(this, [this] { reshape(); }, Qt::QueuedConnection);
+        // Once the layout has placed the children at the new size. The resize a first show sends ahead of it is
+        // the show's own cut.
+        if (_window->isVisible())
+            QMetaObject::invokeMethod(this, [this] { reshape(); }, Qt::QueuedConnection);
         break;
     case QEvent::Paint:
         // Sent together with this paint's pixels.
