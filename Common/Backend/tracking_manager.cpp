@@ -12,6 +12,7 @@
 #include <corvane/oculith_utils/closeness.h>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/PyText.h"
 #include "Common/Utils/RegularFile.h"
 
 using corvane::oculith::ScreenGazeInfo;
@@ -912,6 +913,8 @@ bool TrackingManager::_start_network_tracker_keep_connection_alive_thread_no_loc
     if (_network_tracker_keep_connection_thread.joinable())
         return true;   // never a second keep-alive thread
     _keep_alive_end = std::make_shared<KeepAliveEnd>();
+    _keep_alive_last_pass_end_sec = _clock();   // the first pause begins now
+    _keep_alive_drop_window_start_sec.reset();
     try {
         _network_tracker_keep_connection_thread =
             std::jthread([this, end = _keep_alive_end](std::stop_token stop_token) {
@@ -1002,13 +1005,35 @@ void TrackingManager::_exec_keep_network_tracker_connection_alive(std::stop_toke
     }
 }
 
+// How long the phone has been silent, as this pass may count it. A pass is due one period after the last one ended;
+// one that comes more than a period late was held with the whole process (stopped, swapped out, starved of the CPU),
+// and so was the result path: what the phone sent meanwhile is still to be read. When the silence crossed the window
+// only while the pass was held, it starts a fresh window at its wake instead. A suspend needs nothing here: the
+// manager's clock stops with it.
+double TrackingManager::_silence_to_judge_sec(double now_sec)
+{
+    double silent_since = _network_tracker_last_tracking_event_timestamp;
+    if (_keep_alive_drop_window_start_sec)
+        silent_since = std::max(silent_since, *_keep_alive_drop_window_start_sec);
+    if (!_keep_alive_last_pass_end_sec)
+        return now_sec - silent_since;
+    const double due_sec = *_keep_alive_last_pass_end_sec + _keep_alive_period_sec;
+    if (now_sec - due_sec <= _keep_alive_period_sec
+        || now_sec - silent_since <= NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS
+        || due_sec - silent_since > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS)
+        return now_sec - silent_since;
+    _keep_alive_drop_window_start_sec = now_sec;
+    Logger::logd("TrackingManager: the keep-alive pass came " + py_text::fixed_text(now_sec - due_sec, 1)
+                 + "s late; starting a fresh window");
+    return 0.0;
+}
+
 void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec, const std::stop_token& stop_token)
 {
     // Before the reopening: an unreachable phone makes it wait its connection time-out, after which now_sec is old.
     try {
         if (_network_tracker_is_receiving_tracking_events
-            && now_sec - _network_tracker_last_tracking_event_timestamp
-                   > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS
+            && _silence_to_judge_sec(now_sec) > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS
             && _network_tracker_is_receiving_tracking_events.exchange(false) && _network_tracker_connection_changed_cb)
             _network_tracker_connection_changed_cb(false);
     } catch (...) {
@@ -1037,6 +1062,10 @@ void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec
             Logger::loge("TrackingManager: keeping the phone link failed (" + _error_text(std::current_exception())
                          + ")");
     }
+    if (stop_token.stop_requested())
+        return;
+    // Read after the link work: an attempt that waited out its connection time-out does not make the next pass late.
+    _keep_alive_last_pass_end_sec = _clock();
 }
 
 void TrackingManager::enable_tracking_events_in_case_of_network_tracker(bool enabled)

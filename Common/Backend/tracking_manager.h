@@ -105,9 +105,12 @@ public:
     void set_tracked_eyes_usage(TrackedEyesUsage tracked_eyes_usage);
     void attempt_set_preferred_accelerator_info(const PreferredAcceleratorInfo& preferred_accelerator_info);
 
-    // One pass of the keep-alive thread at `now_sec` on the manager's clock: reopen a link that is down (skipped
-    // while _lock is held), then the drop test. Never throws. Once `stop_token` is stopped, a pass that comes back
-    // from opening the link touches nothing of the manager: a stop that gave up waiting may have let it go.
+    // One pass of the keep-alive thread at `now_sec` on the manager's clock: the drop test, then reopen a link that
+    // is down (skipped while _lock is held). A pass more than a period late, whose silence filled the window only
+    // while it was held, starts a fresh window instead: the whole process stood still, and what the phone sent
+    // meanwhile is read after this pass.
+    // Never throws. Once `stop_token` is stopped, a pass that comes back from opening the link touches nothing of
+    // the manager: a stop that gave up waiting may have let it go.
     void _keep_network_tracker_connection_alive_pass(double now_sec, const std::stop_token& stop_token = {});
 
     static bool _are_oculithscreens_different(const OculithScreenConfig& s1, const OculithScreenConfig& s2);
@@ -156,6 +159,7 @@ private:
     void _stop_network_tracker_keep_connection_alive_thread_no_lock(const Held& held);
     void _join_keep_alive_thread_bounded_no_lock(const Held& held);
     void _exec_keep_network_tracker_connection_alive(std::stop_token stop_token);
+    double _silence_to_judge_sec(double now_sec);   // the keep-alive's passes only
     void _run_calibration_for_external_network_tracker_if_needed_after_attempt_advance_calibration();
     void _exec_external_network_tracker_calibration_for_a_user_confirmed_point();
     void _join_network_tracker_calibrate_point_thread();
@@ -213,6 +217,10 @@ private:
     RepeatedErrorLog _event_error_log;
 
     RepeatedErrorLog _keep_alive_error_log;
+    // The passes' own (the keep-alive thread's, or a test's that runs them itself): where the last one ended, its
+    // link work included, and the earliest start of a silence the drop test may count.
+    std::optional<double> _keep_alive_last_pass_end_sec;
+    std::optional<double> _keep_alive_drop_window_start_sec;
 
     // The engine's results under way to the callback, and whether new ones may go: shut by stop(), opened again
     // by the next engine tracker. Never held during a delivery.

@@ -47,6 +47,12 @@ struct TrackingManagerTestPeer
         return manager._calibration_pending_to_be_saved;
     }
     static void join_worker(TrackingManager& manager) { manager._join_network_tracker_calibrate_point_thread(); }
+    // The tracker stays; the test runs the keep-alive's passes itself, at its own times.
+    static void end_keep_alive_thread(TrackingManager& manager)
+    {
+        std::unique_lock held(manager._lock);
+        manager._join_keep_alive_thread_bounded_no_lock(held);
+    }
     static void set_pending(TrackingManager& manager)
     {
         std::unique_lock held(manager._lock);
@@ -170,8 +176,24 @@ protected:
                 if (on_connection_change)
                     on_connection_change(connected);
             },
-            TrackingManager::Timing{[this] { return now.load(); }, keep_alive_period_sec});
+            TrackingManager::Timing{[this] { return now.load() + (clock_ahead ? clock_ahead() : 0.0); },
+                                    keep_alive_period_sec});
         return *manager;
+    }
+
+    // The phone tracker at 10.0 with the keep-alive's own period, whose passes the test runs at its own times;
+    // `lost_at` gets the time of the first false report.
+    TrackingManager& make_phone_whose_passes_the_test_runs(std::optional<double>& lost_at)
+    {
+        on_connection_change = [this, &lost_at](bool connected) {
+            if (!connected && !lost_at)
+                lost_at = now.load();
+        };
+        now = 10.0;
+        auto& m = make(NETWORK_TRACKER_KEEP_ALIVE_PERIOD_IN_SECONDS);
+        m.initialize_tracking(phone_device(), two_screens());
+        Peer::end_keep_alive_thread(m);
+        return m;
     }
 
     std::vector<TrackingInfo> results_snapshot()
@@ -213,6 +235,7 @@ protected:
     std::vector<CalibrationInfo> calibrations;
     std::vector<bool> connections;
     std::function<void(bool)> on_connection_change;   // set before make()
+    std::function<double()> clock_ahead;               // set before make(): how far the manager's clock is past `now`
     std::unique_ptr<TrackingManager> manager;
 };
 
@@ -1587,6 +1610,122 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerReceivingDropTest, ::testing::Val
     ReceivingDropCase{"LinkUp", false, 0},
     ReceivingDropCase{"LinkDownAndPhoneUnreachable", true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The whole process stood still (a stopped process, swap, steal time): what the phone sent meanwhile waits in the
+// link and is read only after the keep-alive's first pass. That pass cannot judge the silence; it starts a fresh
+// window, so a phone truly gone is said one window after the wake at the latest.
+enum class SilenceFrom { Never, LastResult, Wake };
+struct HeldProcessCase {
+    const char* name;
+    double hold_sec;                        // how long the process stood, on the manager's clock
+    std::optional<double> results_for_sec;  // how long results come after the wake; none: the phone is gone
+    SilenceFrom silence_from;               // where the silence that is said begins
+};
+class TrackingManagerHeldProcessTest : public TrackingManagerTest,
+                                       public ::testing::WithParamInterface<HeldProcessCase> {};
+
+TEST_P(TrackingManagerHeldProcessTest, APassThatWakesLateStartsAFreshWindow)
+{
+    const double period = NETWORK_TRACKER_KEEP_ALIVE_PERIOD_IN_SECONDS;
+    std::optional<double> reported_lost_at;
+    auto& m = make_phone_whose_passes_the_test_runs(reported_lost_at);
+    phones::SimulatedPhones::pump_results(PHONE, 1);
+    now = 10.0 + period;
+    double last_result_at = now;
+    phones::SimulatedPhones::pump_results(PHONE, 1);
+    m._keep_network_tracker_connection_alive_pass(now);
+
+    const double wake = now + period + GetParam().hold_sec;
+    const auto results_come_at = [&](double t) {
+        return GetParam().results_for_sec && t - wake <= *GetParam().results_for_sec + 1e-9;
+    };
+    for (int k = 0; wake + k * period <= wake + 3.0; ++k) {
+        now = wake + k * period;
+        if (k > 0 && results_come_at(now)) {
+            last_result_at = now;
+            phones::SimulatedPhones::pump_results(PHONE, 1);
+        }
+        m._keep_network_tracker_connection_alive_pass(now);
+        if (k == 0 && results_come_at(now)) {   // held in the link until after the wake's pass
+            last_result_at = now;
+            phones::SimulatedPhones::pump_results(PHONE, 3);
+        }
+    }
+
+    EXPECT_EQ(log.count_containing("; starting a fresh window"), GetParam().hold_sec > 0 ? 1u : 0u);
+    if (GetParam().silence_from == SilenceFrom::Never) {
+        EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true}));
+        EXPECT_TRUE(m.is_network_tracker_receiving_tracking_events());
+        return;
+    }
+    EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true, false}));
+    ASSERT_TRUE(reported_lost_at);
+    const double silent_since = GetParam().silence_from == SilenceFrom::Wake ? wake : last_result_at;
+    EXPECT_GT(*reported_lost_at - silent_since, NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS);
+    EXPECT_LE(*reported_lost_at - silent_since, NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS + period + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerHeldProcessTest, ::testing::Values(
+    HeldProcessCase{"ResultsSentDuringTheHoldArriveAfterTheWake", 5.0, 3.0, SilenceFrom::Never},
+    HeldProcessCase{"PhoneGoneDuringTheHold", 5.0, std::nullopt, SilenceFrom::Wake},
+    HeldProcessCase{"PhoneGoneAfterTheHold", 5.0, 0.6, SilenceFrom::LastResult},
+    HeldProcessCase{"HeldForLessThanAWindow", 0.9, 3.0, SilenceFrom::Never},
+    HeldProcessCase{"NoHoldPhoneGone", 0.0, std::nullopt, SilenceFrom::LastResult}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A silence the keep-alive had watched fill the window before the process was held is said at the wake.
+TEST_F(TrackingManagerTest, ALatePassSaysASilenceThatFilledTheWindowBeforeTheHold)
+{
+    std::optional<double> reported_lost_at;
+    auto& m = make_phone_whose_passes_the_test_runs(reported_lost_at);
+    phones::SimulatedPhones::pump_results(PHONE, 1);
+    now = 10.9;
+    m._keep_network_tracker_connection_alive_pass(now);   // due again at 11.1, 1.1 s into the silence
+    now = 16.1;
+    m._keep_network_tracker_connection_alive_pass(now);
+
+    EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(reported_lost_at, 16.1);
+    EXPECT_EQ(log.count_containing("; starting a fresh window"), 0u);
+}
+
+// Reopening the link to an unreachable phone waits out the link's connection time-out inside a pass; the pass after
+// it is on time, and the silence is said there, not put off by a fresh window every time.
+TEST_F(TrackingManagerTest, ASilenceIsSaidThoughEachPassWaitsOutAnAttemptToReachThePhone)
+{
+    const double period = NETWORK_TRACKER_KEEP_ALIVE_PERIOD_IN_SECONDS;
+    const double connection_timeout_sec = 3.0;
+    std::atomic<int> opened_before{-1};
+    clock_ahead = [&] {   // each attempt after the first link takes the time-out
+        const int opened = static_cast<int>(phones::SimulatedPhones::constructions().size());
+        return opened_before < 0 ? 0.0 : connection_timeout_sec * (opened - opened_before);
+    };
+    int pass = 0;
+    std::optional<int> reported_lost_at_pass;
+    on_connection_change = [&](bool connected) {
+        if (!connected && !reported_lost_at_pass)
+            reported_lost_at_pass = pass;
+    };
+    now = 10.0;
+    auto& m = make(period);
+    m.initialize_tracking(phone_device(), two_screens());
+    Peer::end_keep_alive_thread(m);
+    opened_before = static_cast<int>(phones::SimulatedPhones::constructions().size());
+    phones::SimulatedPhones::pump_results(PHONE, 1);
+    phones::SimulatedPhones::remove_phone(PHONE);
+    phones::SimulatedPhones::break_link(PHONE, "gone");
+    phones::SimulatedPhones::wait_idle();
+
+    for (pass = 1; pass <= 6; ++pass) {
+        now = 10.0 + pass * period;
+        m._keep_network_tracker_connection_alive_pass(now + clock_ahead());
+    }
+
+    EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(reported_lost_at_pass, 2);   // the first pass finds 0.2 s of silence, then waits out its attempt
+    EXPECT_EQ(log.count_containing("TrackingManager: start_network_tracker_connection..."), 6u);
+    EXPECT_EQ(log.count_containing("; starting a fresh window"), 0u);
+}
 
 TEST_F(TrackingManagerTest, AHeldLockSkipsTheLinkCheckButNotTheDropTest)
 {
