@@ -326,8 +326,8 @@ protected:
     void _start_pending_update_stage();
     // The user's check asked for during a preparation or an installation; called once that operation ends.
     void _start_pending_update_check();
-    void _on_update_apply_finished(const UpdateApplyResult& result);
-    void _on_update_apply_failed(const std::string& message);
+    void _on_update_apply_finished(const std::string& channel_id, const UpdateApplyResult& result);
+    void _on_update_apply_failed(const std::string& channel_id, const std::string& message);
 
     // Schedule.
     void _check_automatically_if_due();

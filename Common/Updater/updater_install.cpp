@@ -107,15 +107,21 @@ void SoftwareUpdateController::install_staged_update(bool relaunch_application)
     }
     const auto staged = staged_update(_automatic_channel_id);
     if (!staged) {
-        _on_update_apply_failed(UIStrings::SOFTWARE_UPDATES_STATUS_STAGED_UPDATE_MISSING().toStdString());
+        _on_update_apply_failed(_automatic_channel_id,
+                                UIStrings::SOFTWARE_UPDATES_STATUS_STAGED_UPDATE_MISSING().toStdString());
         return;
     }
     _update_apply_in_progress = true;
-    emit updateApplyStatusChanged(UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED));
+    // The record's channel: the configured one may change while the installation runs.
+    const std::string channel_id = staged->channel_id();
+    emit updateApplyStatusChanged(
+        UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED, std::nullopt, {}, channel_id));
     _apply_worker = _start_worker(
         [this, record = *staged, relaunch_application] { return _install_staged_update(record, relaunch_application); },
-        [this](const UpdateApplyResult& result) { _on_update_apply_finished(result); },
-        [this](const std::string& message, SoftwareUpdateFailureKind) { _on_update_apply_failed(message); });
+        [this, channel_id](const UpdateApplyResult& result) { _on_update_apply_finished(channel_id, result); },
+        [this, channel_id](const std::string& message, SoftwareUpdateFailureKind) {
+            _on_update_apply_failed(channel_id, message);
+        });
 }
 
 UpdateApplyResult SoftwareUpdateController::_install_staged_update(const StagedUpdate& staged_update,
@@ -140,10 +146,10 @@ UpdateApplyResult SoftwareUpdateController::_install_staged_update(const StagedU
     return result;
 }
 
-void SoftwareUpdateController::_on_update_apply_finished(const UpdateApplyResult& result)
+void SoftwareUpdateController::_on_update_apply_finished(const std::string& channel_id, const UpdateApplyResult& result)
 {
     _update_apply_in_progress = false;
-    emit updateApplyStatusChanged(UpdateApplyStatus(SoftwareUpdateOperationPhase::FINISHED, result));
+    emit updateApplyStatusChanged(UpdateApplyStatus(SoftwareUpdateOperationPhase::FINISHED, result, {}, channel_id));
     if (result.application_shutdown_requested()) {
         _pending_check_channel_id.reset();   // the application closes for the update
         emit applicationShutdownRequested();
@@ -152,10 +158,11 @@ void SoftwareUpdateController::_on_update_apply_finished(const UpdateApplyResult
     _start_pending_update_check();
 }
 
-void SoftwareUpdateController::_on_update_apply_failed(const std::string& message)
+void SoftwareUpdateController::_on_update_apply_failed(const std::string& channel_id, const std::string& message)
 {
     _update_apply_in_progress = false;
-    emit updateApplyStatusChanged(UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt, message));
+    emit updateApplyStatusChanged(
+        UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt, message, channel_id));
     _start_pending_update_check();
 }
 

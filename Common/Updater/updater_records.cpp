@@ -166,5 +166,6 @@ UpdateJson to_json(const UpdateApplyStatus& value)
     out["phase"] = software_update_operation_phase_name(value.phase());
     out["result"] = _optional(value.result());
     out["error"] = value.error();
+    out["channel_id"] = value.channel_id();
     return out;
 }

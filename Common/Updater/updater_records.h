@@ -257,8 +257,8 @@ class UpdateApplyStatus
 public:
     UpdateApplyStatus() : UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED) {}
     explicit UpdateApplyStatus(SoftwareUpdateOperationPhase phase, std::optional<UpdateApplyResult> result = std::nullopt,
-                               std::string error = {})
-        : _phase(phase), _result(std::move(result)), _error(std::move(error))
+                               std::string error = {}, std::string channel_id = {})
+        : _phase(phase), _result(std::move(result)), _error(std::move(error)), _channel_id(std::move(channel_id))
     {
     }
     bool operator==(const UpdateApplyStatus&) const = default;
@@ -266,6 +266,7 @@ public:
     ORVEL_RECORD_FIELD(SoftwareUpdateOperationPhase, phase)
     ORVEL_RECORD_FIELD(std::optional<UpdateApplyResult>, result)
     ORVEL_RECORD_FIELD(std::string, error)
+    ORVEL_RECORD_FIELD(std::string, channel_id)   // of the update installed; last, as callers build it by position
 };
 
 // Every field under its own name, nested records as objects, enumerations by member name, absent values null.

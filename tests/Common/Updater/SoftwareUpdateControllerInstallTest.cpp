@@ -49,11 +49,13 @@ TEST_P(SecondRequestTest, SecondRequestWhileTheFirstRunsIsOnlyLogged)
     ASSERT_EQ(recorder.applies.size(), 2u);
     EXPECT_TRUE(recorder.stages.empty());
     EXPECT_TRUE(recorder.checks.empty());
-    EXPECT_EQ(recorder.applies[0], UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED));
+    EXPECT_EQ(recorder.applies[0],
+              UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED, std::nullopt, {}, "stable"));
     EXPECT_EQ(recorder.applies[1],
               UpdateApplyStatus(SoftwareUpdateOperationPhase::FINISHED,
                                 UpdateApplyResult(true, "The update is ready for the next launch.",
-                                                  "staged_install_scheduled", false)));
+                                                  "staged_install_scheduled", false),
+                                {}, "stable"));
     EXPECT_EQ(recorder.shutdown_requests, 0);
     // Finished: the same staged update may be handed over again.
     controller.install_staged_update(false);
@@ -77,7 +79,7 @@ TEST_F(InstallTest, InstallerFailureIsReportedAndKeepsTheStagedFile)
     ASSERT_TRUE(wait_until([&] { return recorder.applies.size() == 2; }));
     EXPECT_EQ(recorder.applies[0].phase(), SoftwareUpdateOperationPhase::STARTED);
     EXPECT_EQ(recorder.applies[1], UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt,
-                                                     "Unsupported updater platform: BeOS"));
+                                                     "Unsupported updater platform: BeOS", "stable"));
     EXPECT_EQ(log.count("Software updater worker failed: Unsupported updater platform: BeOS"), 1) << log.text();
     EXPECT_EQ(recorder.shutdown_requests, 0);
     EXPECT_TRUE(fs::exists(state_dir() / "staged-update.json"));
@@ -93,8 +95,29 @@ TEST_F(InstallTest, AnotherAppImagesStageIsNotInstalled)
     QCoreApplication::processEvents();
     ASSERT_EQ(recorder.applies.size(), 1u);
     EXPECT_EQ(recorder.applies[0], UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt,
-                                                     "The prepared update is no longer available."));
+                                                     "The prepared update is no longer available.", "stable"));
     EXPECT_TRUE(fs::exists(state_dir() / "staged-update.json"));
+}
+
+// The page tells the reports of its own channel's installation from those of a channel it has left by this one:
+// the staged record's, though the configured channel changes while the installation runs.
+TEST_F(InstallTest, TheStatusesCarryTheChannelOfTheUpdateInstalled)
+{
+    controller.configure_automatic_updates(false, "beta");
+    stage(STAGED_ELSEWHERE_BETA);
+    controller.install_staged_update(true);
+    controller.configure_automatic_updates(false, "stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.applies.size() == 2; }));
+    EXPECT_EQ(recorder.applies[0], UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED, std::nullopt, {}, "beta"));
+    EXPECT_EQ(recorder.applies[1], UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt,
+                                                     "Unsupported updater platform: BeOS", "beta"));
+    EXPECT_EQ(to_json(recorder.applies[1])["channel_id"], "beta");
+
+    // Nothing is staged for the channel now configured: its installation fails at once, as that channel's.
+    controller.install_staged_update(true);
+    ASSERT_EQ(recorder.applies.size(), 3u);
+    EXPECT_EQ(recorder.applies[2], UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt,
+                                                     "The prepared update is no longer available.", "stable"));
 }
 
 // The relaunch shell waits for this test program to end and then runs /bin/true, which ends at once.

@@ -281,7 +281,9 @@ protected:
                              events.push_back("stage " + phase(s.phase()) + " " + s.channel_id());
                          });
         QObject::connect(&controller, &SoftwareUpdateController::updateApplyStatusChanged, &context,
-                         [this](const UpdateApplyStatus& s) { events.push_back("install " + phase(s.phase())); });
+                         [this](const UpdateApplyStatus& s) {
+                             events.push_back("install " + phase(s.phase()) + " " + s.channel_id());
+                         });
     }
 
     static std::string phase(SoftwareUpdateOperationPhase phase)
@@ -348,9 +350,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BusyCheckTest, ::testing::Values(
     BusyCheckCase{"DuringAStageThatFails", BusyOperation::STAGE, true, {{"beta", false}},
                   {"stage started stable", "stage failed stable", "check started beta", "check finished beta"}},
     BusyCheckCase{"DuringAnInstallationThatFinishes", BusyOperation::INSTALL, false, {{"beta", false}},
-                  {"install started", "install finished", "check started beta", "check finished beta"}},
+                  {"install started stable", "install finished stable", "check started beta", "check finished beta"}},
     BusyCheckCase{"DuringAnInstallationThatFails", BusyOperation::INSTALL, true, {{"beta", false}},
-                  {"install started", "install failed", "check started beta", "check finished beta"}},
+                  {"install started stable", "install failed stable", "check started beta", "check finished beta"}},
     BusyCheckCase{"ScheduledDuringAStageIsOnlySkipped", BusyOperation::STAGE, false, {{"beta", true}},
                   {"stage started stable", "stage finished stable"}},
     BusyCheckCase{"TwoDuringAStageRunOnceForTheLastChannel", BusyOperation::STAGE, false,

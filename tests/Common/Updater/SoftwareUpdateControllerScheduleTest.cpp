@@ -80,7 +80,7 @@ TEST_F(ScheduleTest, InstallWithoutAStagedUpdateOnlyFails)
     controller.install_staged_update();
     ASSERT_EQ(recorder.applies.size(), 1u);
     EXPECT_EQ(recorder.applies[0], UpdateApplyStatus(SoftwareUpdateOperationPhase::FAILED, std::nullopt,
-                                                     "The prepared update is no longer available."));
+                                                     "The prepared update is no longer available.", "stable"));
 }
 
 TEST_F(ScheduleTest, MacosInstallAtQuitIsLeftToTheFramework)
