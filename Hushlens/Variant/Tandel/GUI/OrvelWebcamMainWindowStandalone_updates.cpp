@@ -354,7 +354,8 @@ void OrvelWebcamMainWindowStandalone::_onSoftwareUpdateApplyStatusChanged(const 
         return;
     }
     if (status.phase() != SoftwareUpdateOperationPhase::FINISHED || !status.result()) {
-        widget->softwareUpdateApplyFailed(QString::fromStdString(status.error()));
+        widget->softwareUpdateApplyFailed(QString::fromStdString(status.channel_id()),
+                                          QString::fromStdString(status.error()));
         return;
     }
     widget->softwareUpdateApplyFinished(*status.result(), _software_update_controller->last_check_result());

@@ -99,7 +99,7 @@ public:
     void softwareUpdateApplyStarted();
     void softwareUpdateApplyFinished(const UpdateApplyResult& result,
                                      const std::optional<UpdateCheckResult>& last_check_result);
-    void softwareUpdateApplyFailed(const QString& _message = {});
+    void softwareUpdateApplyFailed(const QString& channel_id, const QString& _message);
 
     // State, for the owner's tests and the gallery.
     _SoftwareUpdateViewState _software_update_view_state = _SoftwareUpdateViewState::IDLE;

@@ -81,8 +81,10 @@ void StandaloneSystemSettingsWidget::softwareUpdateApplyFinished(
     _renderSoftwareUpdateState(State::IDLE);
 }
 
-void StandaloneSystemSettingsWidget::softwareUpdateApplyFailed(const QString&)
+void StandaloneSystemSettingsWidget::softwareUpdateApplyFailed(const QString& channel_id, const QString&)
 {
+    if (channel_id != _software_update_channel)
+        return;   // the page switched channel during the installation: its own check follows
     _showSoftwareUpdateFailure(UIStrings::SOFTWARE_UPDATES_STATUS_UPDATE_FAILED_FRIENDLY());
 }
 

@@ -557,11 +557,18 @@ TEST_F(UpdateSectionTest, StagingReportsOfAnotherChannelOrTooLateChangeNothing)
     EXPECT_EQ(page->_software_update_view_state, State::READY);
 }
 
-// The beta switch stays live during a download of "stable": once switched, what that download reports later leaves
-// the beta page as the switch left it, for the check the switch asked for (run by the controller at the end).
+// The beta switch stays live during a download or an installation of "stable": once switched, what that operation
+// reports later leaves the beta page as the switch left it, for the check the switch asked for (run by the controller
+// at the end). Rows without the switch show the page's own reports still come through.
+enum class BusyWith { DOWNLOAD, INSTALLATION };
+
 struct ChannelSwitchCase {
     const char* name;
     std::function<void(StandaloneSystemSettingsWidget&)> old_channel_reports;
+    BusyWith busy = BusyWith::DOWNLOAD;
+    bool switched = true;
+    State shown = State::IDLE;
+    const char* status = "Installed";
 };
 
 void PrintTo(const ChannelSwitchCase& row, std::ostream* os)
@@ -575,36 +582,54 @@ class ChannelSwitchWhileBusy : public ::testing::TestWithParam<ChannelSwitchCase
 
 TEST_P(ChannelSwitchWhileBusy, ReportsOfTheOldChannelLeaveThePageAsTheSwitchLeftIt)
 {
+    const ChannelSwitchCase& row = GetParam();
     UpdateSectionPage page;
     page->updateWithSoftwareUpdateSettings(SoftwareUpdateSettingsConfig(false, "stable"));
     ASSERT_FALSE(page->_beta_update_channel_locked);
-    page->softwareUpdateStageStarted(std::nullopt);
-    page->softwareUpdateDownloadProgress("stable", 40);
-    EXPECT_EQ(page.status(), "Downloading... (40%)");
+    if (row.busy == BusyWith::DOWNLOAD) {
+        page->softwareUpdateStageStarted(std::nullopt);
+        page->softwareUpdateDownloadProgress("stable", 40);
+        EXPECT_EQ(page.status(), "Downloading... (40%)");
+    } else {
+        page->softwareUpdateStageFinished(_staged("stable"));
+        page->softwareUpdateApplyStarted();
+        EXPECT_EQ(page.status(), "Starting update...");
+    }
     EXPECT_FALSE(page.shown(page->_software_update_primary_button));
     EXPECT_TRUE(page->_beta_updates_toggle->isEnabled());
 
     ConfigurationRequests requests(page.page.get());
-    page->_beta_updates_toggle->setChecked(true);
-    ASSERT_EQ(requests.count(), 1);
-    EXPECT_EQ(requests.received.at(0),
-              SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(false, "beta"), true));
-    page->softwareUpdateDownloadProgress("stable", 90);
+    if (row.switched) {
+        page->_beta_updates_toggle->setChecked(true);
+        ASSERT_EQ(requests.count(), 1);
+        EXPECT_EQ(requests.received.at(0),
+                  SoftwareUpdateConfigurationRequest(SoftwareUpdateSettingsConfig(false, "beta"), true));
+        page->softwareUpdateDownloadProgress("stable", 90);
+    }
 
-    GetParam().old_channel_reports(*page.page);
-    EXPECT_EQ(page->_software_update_channel, "beta");
-    EXPECT_EQ(page->_software_update_view_state, State::IDLE);
-    EXPECT_EQ(page.status(), "Installed");
+    row.old_channel_reports(*page.page);
+    EXPECT_EQ(page->_software_update_channel, row.switched ? "beta" : "stable");
+    EXPECT_EQ(page->_software_update_view_state, row.shown)
+        << software_update_view_state_name(page->_software_update_view_state);
+    EXPECT_EQ(page.status(), QString(row.status));
     EXPECT_TRUE(page.shown(page->_software_update_primary_button));
     EXPECT_EQ(page->_software_update_primary_button->text(), "Check for Updates");
-    EXPECT_EQ(requests.count(), 1);
+    EXPECT_EQ(requests.count(), row.switched ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChannelSwitchWhileBusy, ::testing::Values(
     ChannelSwitchCase{"StageFailureOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
         page.softwareUpdateStageFailed("stable", "timeout", SoftwareUpdateFailureKind::DOWNLOAD); }},
     ChannelSwitchCase{"StageFinishOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
-        page.softwareUpdateStageFinished(_staged("stable")); }}),
+        page.softwareUpdateStageFinished(_staged("stable")); }},
+    ChannelSwitchCase{"InstallationFailureOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateApplyFailed("stable", "helper missing"); }, BusyWith::INSTALLATION},
+    ChannelSwitchCase{"InstallationFailureOfThePagesChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateApplyFailed("stable", "helper missing"); }, BusyWith::INSTALLATION, false, State::FAILED,
+        "Couldn't prepare the update. Try again later."},
+    ChannelSwitchCase{"InstallationFinishOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateApplyFinished(UpdateApplyResult(true, "", "restart_requested", true), std::nullopt); },
+        BusyWith::INSTALLATION}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateSectionTest, FailureTexts)
@@ -614,7 +639,7 @@ TEST_F(UpdateSectionTest, FailureTexts)
     EXPECT_EQ(page.status(), "Update download failed. Try later.");
     page->softwareUpdateStageFailed("beta", "bad signature", SoftwareUpdateFailureKind::GENERAL);
     EXPECT_EQ(page.status(), "Couldn't prepare the update. Try again later.");
-    page->softwareUpdateApplyFailed("helper missing");
+    page->softwareUpdateApplyFailed("beta", "helper missing");
     EXPECT_EQ(page.status(), "Couldn't prepare the update. Try again later.");
 }
 

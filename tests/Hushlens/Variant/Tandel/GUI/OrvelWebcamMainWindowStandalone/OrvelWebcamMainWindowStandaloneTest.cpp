@@ -534,8 +534,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, StandaloneStatusTest, ::testing::Values(
         emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::STARTED)); },
         _SoftwareUpdateViewState::INSTALLING, ""},
     StatusCase{"ApplyFinishedWithoutResult", [](SoftwareUpdateController& c) {
-        emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::FINISHED)); },
+        emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::FINISHED, std::nullopt, "", "beta")); },
         _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"ApplyFailed", [](SoftwareUpdateController& c) {
+        emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::FAILED, std::nullopt, "helper missing", "beta")); },
+        _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"ApplyFailedOfAnotherChannel", [](SoftwareUpdateController& c) {
+        emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::FAILED, std::nullopt, "helper missing", "stable")); },
+        _SoftwareUpdateViewState::IDLE, ""},
     StatusCase{"ApplyFinishedAskingForShutdownKeepsInstalling", [](SoftwareUpdateController& c) {
         emit c.updateApplyStatusChanged(UpdateApplyStatus(Phase::STARTED));
         emit c.updateApplyStatusChanged(
