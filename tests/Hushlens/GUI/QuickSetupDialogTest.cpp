@@ -252,6 +252,19 @@ TEST_F(QuickSetupDialogTest, NextOnACameraStepAsksForTheSaveBeforeTheNextStep)
     EXPECT_EQ(dialog->_panels.currentWidget(), dialog->_panels.calibrationPanel());
 }
 
+TEST_F(QuickSetupDialogTest, ClosingOnTheCameraStepSavesNoPhoneAppThatWasOnlyPicked)
+{
+    auto dialog = make();
+    dialog->show();
+    CameraConfigurationWidgets* camera = dialog->_panels._camera_setup_panel->cameraSetupWidgets();
+    camera->_camera_combo->setCurrentIndex(1);   // the phone app, as the user picks it
+    ASSERT_TRUE(dialog->getModifiedUserSettingsConfig().tracker_settings());
+    QSignalSpy saves(dialog.get(), &QuickSetupDialog::saveModifiedSettings);
+    dialog->close();   // the close button: the user backs out without "Save && Connect"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saves.count(), 0);
+}
+
 TEST_F(QuickSetupDialogTest, ACalibrationThatSucceedsComesBackOnTheRecentreStep)
 {
     auto dialog = make();

@@ -43,6 +43,8 @@
 #include "Hushlens/GUI/SettingsTabUnsavedChangesDialog.h"
 #include "Hushlens/GUI/SettingsTooltipTab.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Common/GUI/VideoPreviewWidget.h"
+#include "Hushlens/UIStrings.h"
 #include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Hushlens/GUI/HelpColumnCuts.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
@@ -838,6 +840,77 @@ TEST_F(SettingsDialogTest, HidingWithOnlyAnAutoSaveChangeSavesItWithoutAsking)
     EXPECT_EQ(saved.size(), 1u);
     EXPECT_FALSE(dialog->isAutoSavePending());
 }
+
+// Closing the window while the camera preview shows a button other than "Preview Video": the preview is hidden after
+// the question, and it is still the answer that decides what becomes of the changes.
+enum class HideEnding { Discarded, Unanswered, Quitting };
+
+struct HideWithPreviewButtonCase {
+    const char* name;
+    bool phone_picked;   // else a tracker edit with a preview warning on screen
+    HideEnding ending;
+};
+
+class SettingsDialogHideWithPreviewButtonTest : public SettingsDialogTest,
+                                                public ::testing::WithParamInterface<HideWithPreviewButtonCase>
+{
+};
+
+TEST_P(SettingsDialogHideWithPreviewButtonTest, SavesNothingTheUserDidNotAskToSave)
+{
+    const HideWithPreviewButtonCase& row = GetParam();
+    const auto dialog = make_filled_dialog();
+    CameraConfigurationWidgets* camera = dialog->_tracker_settings_widget->cameraSetupWidgets();
+    dialog->updateCamerasList({CameraDescription("cam-1", "Desk camera", {"640x480@30"}),
+                               CameraDescription(IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, {})});
+    dialog->updateWithUserSettings(dialog->getUserSettingsConfig());
+    ASSERT_FALSE(dialog->settingsChangedAndUnsaved());
+    const SettingsConfig stored = *dialog->referenceSettingsConfig();
+    dialog->show();
+    if (row.phone_picked) {
+        camera->_camera_combo->setCurrentIndex(1);   // as the user does
+    } else {
+        edit_tracker(*dialog, 70);
+        camera->disableVideoPreviewWithMessage("The camera is busy", "OK");
+    }
+    ASSERT_TRUE(dialog->settingsChangedAndUnsaved());
+    ASSERT_NE(camera->_video_preview_widget->_video_button->text(), tr_global(UIStrings::PREVIEW_VIDEO_BUTTON_TEXT()));
+
+    bool asked = false;
+    if (row.ending == HideEnding::Quitting) {
+        dialog->setQuitting(true);
+    } else {
+        const bool discard = row.ending == HideEnding::Discarded;
+        answer_next_modal<QuestionPopupDialog>(
+            [discard](QuestionPopupDialog* popup) {
+                if (discard)
+                    popup->_right_button->click();
+                else
+                    popup->close();
+            },
+            &asked);
+    }
+    dialog->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, row.ending != HideEnding::Quitting);
+    EXPECT_TRUE(saved.empty()) << "saved although the user did not answer Save";
+    EXPECT_EQ(*dialog->referenceSettingsConfig(), stored);
+    if (row.ending == HideEnding::Unanswered) {
+        EXPECT_TRUE(dialog->settingsChangedAndUnsaved()) << "an unanswered question keeps the changes pending";
+    }
+    if (row.ending == HideEnding::Discarded) {
+        EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsDialogHideWithPreviewButtonTest,
+    ::testing::Values(HideWithPreviewButtonCase{"PhonePickedDiscarded", true, HideEnding::Discarded},
+                      HideWithPreviewButtonCase{"PhonePickedUnanswered", true, HideEnding::Unanswered},
+                      HideWithPreviewButtonCase{"PhonePickedQuitting", true, HideEnding::Quitting},
+                      HideWithPreviewButtonCase{"WarningShownDiscarded", false, HideEnding::Discarded},
+                      HideWithPreviewButtonCase{"WarningShownUnanswered", false, HideEnding::Unanswered}),
+    [](const ::testing::TestParamInfo<HideWithPreviewButtonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialogTest, HideDiscardingChangesSavesAutoSaveChangesAndDropsTheRest)
 {
