@@ -900,6 +900,7 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_string
 {
     setWindowIcon(get_app_window_icon());
     setWindowTitle(Info::quick_setup_window_title_name());
+    connect(this, &FramelessCustomWindow::aboutToHide, this, [this] { _hidden_by_own_hide = true; });
     connect(this, &FramelessCustomWindow::aboutToHide, this, &QuickSetupDialog::_onAboutToHideOrInterrupted);
     connect(this, &QDialog::rejected, this, &QuickSetupDialog::_onAboutToHideOrInterrupted);
 
@@ -915,8 +916,11 @@ QuickSetupDialog::QuickSetupDialog(const LocalizedUIStrings& localized_ui_string
         if (const std::optional<PanelIndex> panel_index = panelIndexFromInt(uid))
             _quick_setup_index->setPanelIndex(*panel_index);
     });
-    connect(_panels._camera_setup_panel, &QuickSetupCameraSetupPanel::requestSaveSettings, this,
-            &QuickSetupDialog::saveModifiedSettings);
+    // The preview asks for a save as the wizard's own hide hides it: closing the wizard confirms nothing.
+    connect(_panels._camera_setup_panel, &QuickSetupCameraSetupPanel::requestSaveSettings, this, [this] {
+        if (!_hidden_by_own_hide)
+            emit saveModifiedSettings();
+    });
     connect(&_panels, &QuickSetupPanels::requestSaveSettings, this, &QuickSetupDialog::saveModifiedSettings);
     connect(&_panels, &QuickSetupPanels::nextButtonEnabledRequested, _buttons, &QuickSetupButtons::setNextButtonEnabled);
     connect(_buttons, &QuickSetupButtons::nextButtonClicked, _quick_setup_index, &QuickSetupIndex::onNextButtonClicked);
@@ -1108,6 +1112,7 @@ void QuickSetupDialog::_repositionOverlayedWidgetsAfterResizeEvent()
 
 void QuickSetupDialog::showEvent(QShowEvent* event)
 {
+    _hidden_by_own_hide = false;
     FramelessCustomWindow::showEvent(event);
     _checkWhetherToAutomaticallyStartCameraForViewPreviewPanel();
 }

@@ -495,6 +495,7 @@ private:
     std::optional<TrackerSettingsConfig> _assigned_tracker_settings_config;
     std::optional<HotkeysSettingsConfig> _assigned_hotkeys_settings_config;
     bool _calibration_ongoing_on_a_separate_widget = false;
+    bool _hidden_by_own_hide = false;   // from the wizard's hide until it is shown again
     bool _show_privacy_info_once;
     int _tracking_update_count = 0;
 };

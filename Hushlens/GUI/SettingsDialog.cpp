@@ -84,8 +84,12 @@ SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* l
     _buttons = new SettingsSaveBottomBar(central_frame);
     connect(_buttons, &SettingsSaveBottomBar::discardChangesClicked, this, &SettingsDialog::_onDiscardChangesClicked);
     connect(_buttons, &SettingsSaveBottomBar::saveClicked, this, &SettingsDialog::_onSaveChangesClicked);
+    // The preview asks for a save as the window's own hide hides it: that is no answer, the hide's question decides.
     connect(_tracker_settings_widget->cameraSetupWidgets(), &CameraConfigurationWidgets::requestSaveSettings, this,
-            &SettingsDialog::_onSaveChangesClicked);
+            [this] {
+                if (!_hidden_by_own_hide)
+                    _onSaveChangesClicked();
+            });
 
     // Last, as when it was made on its own and moved in: the keyboard reaches it after the buttons.
     _tab_section = new SettingsTabSelectionWidget(central_frame);
@@ -96,6 +100,7 @@ SettingsDialog::SettingsDialog(QSystemTrayIcon* tray_icon, LocalizedUIStrings* l
     _buildLayout();
     // Runs the resize hook at once, before any privacy notice exists.
     setResizable(true);
+    connect(this, &FramelessCustomWindow::aboutToHide, this, [this] { _hidden_by_own_hide = true; });
     connect(this, &FramelessCustomWindow::aboutToHide, this, &SettingsDialog::_onAboutToHideOrInterrupted);
 
     if (show_privacy_info_once) {
@@ -220,6 +225,12 @@ void SettingsDialog::refreshDynamicStyle()
     // The bar's bottom corners follow customIsMaximized.
     if (_buttons != nullptr)
         repolish(_buttons);
+}
+
+void SettingsDialog::showEvent(QShowEvent* event)
+{
+    _hidden_by_own_hide = false;
+    FramelessCustomWindow::showEvent(event);
 }
 
 void SettingsDialog::wheelEvent(QWheelEvent* event)

@@ -162,6 +162,7 @@ public slots:
 
 protected:
     void _repositionOverlayedWidgetsAfterResizeEvent() override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -182,6 +183,7 @@ private:
 
     const bool _show_privacy_info_once = false;
     bool _quitting = false;
+    bool _hidden_by_own_hide = false;   // from the window's hide until it is shown again
     bool _asking_before_leaving_tab = false;
     QPointer<QDialog> _leave_tab_question;   // while it runs and no hide has ended it
     bool _leave_tab_question_ended_by_hide = false;
