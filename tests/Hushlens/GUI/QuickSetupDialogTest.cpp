@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/CustomComboBox.h"
 #include "Common/GUI/InfoBoxWidget.h"
 #include "Common/GUI/FramedBoxWidget.h"
@@ -263,6 +264,22 @@ TEST_F(QuickSetupDialogTest, ClosingOnTheCameraStepSavesNoPhoneAppThatWasOnlyPic
     dialog->close();   // the close button: the user backs out without "Save && Connect"
     QCoreApplication::processEvents();
     EXPECT_EQ(saves.count(), 0);
+}
+
+TEST_F(QuickSetupDialogTest, ReopenedOnTheCameraStepThePreviewSaveButtonAsksForTheSave)
+{
+    auto dialog = make();
+    dialog->show();
+    CameraConfigurationWidgets* camera = dialog->_panels._camera_setup_panel->cameraSetupWidgets();
+    camera->_camera_combo->setCurrentIndex(1);
+    dialog->close();
+    QCoreApplication::processEvents();
+    dialog->show();
+    ASSERT_EQ(camera->_video_preview_widget->_video_button->text(),
+              tr_global(UIStrings::PREVIEW_VIDEO_BUTTON_SAVE_TEXT()));
+    QSignalSpy saves(dialog.get(), &QuickSetupDialog::saveModifiedSettings);
+    camera->_video_preview_widget->_video_button->click();
+    EXPECT_EQ(saves.count(), 1);
 }
 
 TEST_F(QuickSetupDialogTest, ACalibrationThatSucceedsComesBackOnTheRecentreStep)

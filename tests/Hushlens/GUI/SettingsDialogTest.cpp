@@ -912,6 +912,75 @@ INSTANTIATE_TEST_SUITE_P(
                       HideWithPreviewButtonCase{"WarningShownUnanswered", false, HideEnding::Unanswered}),
     [](const ::testing::TestParamInfo<HideWithPreviewButtonCase>& info) { return std::string(info.param.name); });
 
+// The hide only holds back the requests it raises itself: shown again, the preview's "Save & Connect" saves.
+TEST_F(SettingsDialogTest, ShownAgainAfterAHideThePreviewSaveButtonSaves)
+{
+    const auto dialog = make_filled_dialog();
+    CameraConfigurationWidgets* camera = dialog->_tracker_settings_widget->cameraSetupWidgets();
+    dialog->updateCamerasList({CameraDescription("cam-1", "Desk camera", {"640x480@30"}),
+                               CameraDescription(IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, {})});
+    dialog->updateWithUserSettings(dialog->getUserSettingsConfig());
+    dialog->show();
+    camera->_camera_combo->setCurrentIndex(1);
+    answer_next_modal<QuestionPopupDialog>([](QuestionPopupDialog* popup) { popup->_right_button->click(); });
+    dialog->hide();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(saved.empty());
+
+    dialog->show();
+    camera->_camera_combo->setCurrentIndex(1);
+    ASSERT_EQ(camera->_video_preview_widget->_video_button->text(),
+              tr_global(UIStrings::PREVIEW_VIDEO_BUTTON_SAVE_TEXT()));
+    camera->_video_preview_widget->_video_button->click();
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_TRUE(saved[0].tracker_settings() && saved[0].tracker_settings()->camera_settings());
+    EXPECT_EQ(saved[0].tracker_settings()->camera_settings()->device().unique_id(), IOS_DEVICE_KZ_GUID);
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+}
+
+// Leaving the tab inside the shown window: the leave-tab question's answer is applied before the page hides, and the
+// preview's own request as it hides still counts as it did.
+class SettingsDialogLeaveWithPhonePickedTest : public SettingsDialogTest,
+                                               public ::testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(SettingsDialogLeaveWithPhonePickedTest, TheAnswerDecidesAboutThePickedPhoneApp)
+{
+    const bool save = GetParam().save;
+    const auto dialog = make_filled_dialog();
+    CameraConfigurationWidgets* camera = dialog->_tracker_settings_widget->cameraSetupWidgets();
+    dialog->updateCamerasList({CameraDescription("cam-1", "Desk camera", {"640x480@30"}),
+                               CameraDescription(IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, {})});
+    dialog->updateWithUserSettings(dialog->getUserSettingsConfig());
+    const SettingsConfig stored = *dialog->referenceSettingsConfig();
+    dialog->show();
+    camera->_camera_combo->setCurrentIndex(1);
+    ASSERT_TRUE(dialog->settingsChangedAndUnsaved());
+    answer_next_modal<SettingsTabUnsavedChangesDialog>([save](SettingsTabUnsavedChangesDialog* question) {
+        if (save)
+            question->accept();
+        else
+            question->reject();
+    });
+    dialog->setCurrentTab(SettingsContentTabEnum::Hotkeys);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->currentTab(), SettingsContentTabEnum::Hotkeys);
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    if (save) {
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(dialog->referenceSettingsConfig()->tracker_settings()->camera_settings()->device().unique_id(),
+                  IOS_DEVICE_KZ_GUID);
+    } else {
+        EXPECT_TRUE(saved.empty());
+        EXPECT_EQ(*dialog->referenceSettingsConfig(), stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SettingsDialogLeaveWithPhonePickedTest,
+                         ::testing::Values(LeaveCase{"Save", true}, LeaveCase{"Discard", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsDialogTest, HideDiscardingChangesSavesAutoSaveChangesAndDropsTheRest)
 {
     const auto dialog = make_filled_dialog();
