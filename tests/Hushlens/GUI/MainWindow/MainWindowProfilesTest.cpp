@@ -301,6 +301,32 @@ TEST_F(MainWindowProfilesTest, ATuningMadeJustBeforeAQuitReachesTheProfileFile)
     EXPECT_EQ(saved.at("basic_settings").at("head_tracking_stability").get<std::int64_t>(), tuned) << saved.dump();
 }
 
+TEST_F(MainWindowProfilesTest, ATuningOfAPublishedLocalProfileKeepsItsWorkshopLink)
+{
+    make_window();
+    ASSERT_TRUE(profiles().add_profile(_local("Mine"), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG()));
+    profiles().assign_steam_workshop_info_and_save(_local("Mine"), InGameCameraProfileSteamWorkshopInfo(123));
+    profiles().flush_all_pending_saves();
+    window->_updateUIWithCurrentInGameCameraProfilesList();
+    window->_changeSelectedProfile(_local("Mine"));
+    process_posted();
+    ASSERT_EQ(profiles().get_profile_settings_config(_local("Mine"))->steam_workshop_info(),
+        InGameCameraProfileSteamWorkshopInfo(123));
+
+    QSlider* slider = page()._basic_head_tracking_stability_slider->slider;
+    slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+    run_save();
+    profiles().flush_all_pending_saves();
+
+    // Still the published item: the publish button offers its update, not a second upload.
+    EXPECT_EQ(profiles().get_profile_settings_config(_local("Mine"))->steam_workshop_info(),
+        InGameCameraProfileSteamWorkshopInfo(123));
+    const std::filesystem::path file = profiles().get_profiles_folder_path().toStdString() + "/Mine.json";
+    const orvel_json::Value saved = orvel_json::parse(ScratchFolder::read_file(file));
+    ASSERT_TRUE(saved.contains("steam_workshop_info")) << saved.dump();
+    EXPECT_EQ(saved.at("steam_workshop_info").at("published_file_id").get<std::int64_t>(), 123);
+}
+
 struct CopyNameCase {
     const char* name;
     InGameCameraProfileId tuned;
