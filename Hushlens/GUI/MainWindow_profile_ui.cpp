@@ -113,7 +113,10 @@ void MainWindow::_saveInGameCameraProfileSettings()
     const InGameCameraProfileSettingsConfig settings = _settings_dialog->getInGameCameraProfileSettingsConfig();
     InGameCameraProfileManager& profiles = *_in_game_camera_profiles_manager;
     if (profiles.is_profile_mutable(*pending)) {
-        profiles.save_profile_settings_config(*pending, settings);
+        // The page holds no Workshop link: the tuning keeps the one the store has now, or a publish would upload anew.
+        const std::optional<InGameCameraProfileInfo> info = _find_info(profiles.get_profile_infos(), *pending);
+        profiles.save_profile_settings_config(
+            *pending, settings.with_steam_workshop_info(info ? info->steam_workshop_info() : std::nullopt));
         _updateExtensionsAPI();
         return;
     }

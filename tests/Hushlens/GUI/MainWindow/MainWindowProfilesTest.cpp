@@ -72,6 +72,17 @@ protected:
         window->_onInGameCameraSelectedProfileSettingsChanged(shown);
     }
     void run_save() { window->_saveInGameCameraProfileSettings(); }
+
+    // "Mine", linked to the Workshop item 123, current on the page.
+    void select_published_mine()
+    {
+        ASSERT_TRUE(profiles().add_profile(_local("Mine"), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG()));
+        profiles().assign_steam_workshop_info_and_save(_local("Mine"), InGameCameraProfileSteamWorkshopInfo(123));
+        profiles().flush_all_pending_saves();
+        window->_updateUIWithCurrentInGameCameraProfilesList();
+        window->_changeSelectedProfile(_local("Mine"));
+        process_posted();
+    }
 };
 
 TEST_F(MainWindowProfilesTest, AFirstStartChoosesTheDefaultProfileOnceInOneWrite)
@@ -304,12 +315,7 @@ TEST_F(MainWindowProfilesTest, ATuningMadeJustBeforeAQuitReachesTheProfileFile)
 TEST_F(MainWindowProfilesTest, ATuningOfAPublishedLocalProfileKeepsItsWorkshopLink)
 {
     make_window();
-    ASSERT_TRUE(profiles().add_profile(_local("Mine"), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG()));
-    profiles().assign_steam_workshop_info_and_save(_local("Mine"), InGameCameraProfileSteamWorkshopInfo(123));
-    profiles().flush_all_pending_saves();
-    window->_updateUIWithCurrentInGameCameraProfilesList();
-    window->_changeSelectedProfile(_local("Mine"));
-    process_posted();
+    select_published_mine();
     ASSERT_EQ(profiles().get_profile_settings_config(_local("Mine"))->steam_workshop_info(),
         InGameCameraProfileSteamWorkshopInfo(123));
 
@@ -326,6 +332,110 @@ TEST_F(MainWindowProfilesTest, ATuningOfAPublishedLocalProfileKeepsItsWorkshopLi
     ASSERT_TRUE(saved.contains("steam_workshop_info")) << saved.dump();
     EXPECT_EQ(saved.at("steam_workshop_info").at("published_file_id").get<std::int64_t>(), 123);
 }
+
+// The steps a user takes on a published local profile.
+class WorkshopLinkSteps : public MainWindowProfilesTest
+{
+public:
+    void move_slider()
+    {
+        QSlider* slider = page()._basic_head_tracking_stability_slider->slider;
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+        ASSERT_TRUE(window->_in_game_camera_profile_settings_debounce_timer->isActive());
+    }
+    void request(const ProfileEditResult& result)
+    {
+        window->_onProfileModificationRequested(result);
+        process_posted();
+    }
+    void save_now() { run_save(); }
+    void quit() { window->_onQuit(); }
+    void assign(std::optional<InGameCameraProfileSteamWorkshopInfo> link)
+    {
+        profiles().assign_steam_workshop_info_and_save(_local("Mine"), link);
+    }
+    void select_downloaded_item()
+    {
+        ASSERT_TRUE(profiles().saveSteamWorkshopDownloadedProfileJsonStr(QString(
+            R"({"result": {"metadata": {"orvel_file_basename": "Race", "publishedfileid": 77}, "data": {}}})")).first);
+        window->_updateUIWithCurrentInGameCameraProfilesList();
+        window->_changeSelectedProfile({ InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR, std::int64_t(77) });
+        process_posted();
+    }
+};
+
+// Each way a published local profile's file gets written again, starting with "Mine" (linked to item 123) current.
+struct WorkshopLinkCase {
+    const char* name;
+    std::function<void(WorkshopLinkSteps&)> act;
+    const char* written;   // the profile file checked afterwards, without ".json"
+    std::optional<std::int64_t> link_after;
+};
+
+void PrintTo(const WorkshopLinkCase& row, std::ostream* os) { *os << row.name; }
+
+class MainWindowWorkshopLinkTest : public WorkshopLinkSteps, public ::testing::WithParamInterface<WorkshopLinkCase> {};
+
+TEST_P(MainWindowWorkshopLinkTest, WritesTheLinkTheProfileHas)
+{
+    const WorkshopLinkCase& c = GetParam();
+    make_window();
+    select_published_mine();
+    const std::string file = profiles().get_profiles_folder_path().toStdString() + "/" + c.written + ".json";
+
+    c.act(*this);
+    if (!window->is_quitting())
+        profiles().flush_all_pending_saves();
+
+    const orvel_json::Value saved = orvel_json::parse(ScratchFolder::read_file(file));
+    if (!c.link_after) {
+        EXPECT_FALSE(saved.contains("steam_workshop_info")) << saved.dump();
+        return;
+    }
+    ASSERT_TRUE(saved.contains("steam_workshop_info")) << saved.dump();
+    EXPECT_EQ(saved.at("steam_workshop_info").at("published_file_id").get<std::int64_t>(), *c.link_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, MainWindowWorkshopLinkTest, ::testing::Values(
+    WorkshopLinkCase{"ATuningFlushedByTheQuit", [](WorkshopLinkSteps& t) { t.move_slider(); t.quit(); }, "Mine", 123},
+    WorkshopLinkCase{"AMetadataEditWhileATuningIsPending",
+        [](WorkshopLinkSteps& t) {
+            t.move_slider();
+            t.request(ProfileEditResult(ProfileEditAction::EDIT, _local("Mine"), _local("Mine"), EDITED_METADATA));
+            t.save_now();
+        },
+        "Mine", 123},
+    WorkshopLinkCase{"ATuningAfterARename",
+        [](WorkshopLinkSteps& t) {
+            t.request(ProfileEditResult(ProfileEditAction::EDIT, _local("Mine"), _local("Renamed")));
+            t.move_slider();
+            t.save_now();
+        },
+        "Renamed", 123},
+    WorkshopLinkCase{"ALinkAssignedWhileATuningIsPending",
+        [](WorkshopLinkSteps& t) {
+            t.move_slider();
+            t.assign(InGameCameraProfileSteamWorkshopInfo(456));
+            t.save_now();
+        },
+        "Mine", 456},
+    WorkshopLinkCase{"ALinkRemovedWhileATuningIsPending",
+        [](WorkshopLinkSteps& t) { t.move_slider(); t.assign(std::nullopt); t.save_now(); }, "Mine", std::nullopt},
+    WorkshopLinkCase{"ATuningOfADuplicate",
+        [](WorkshopLinkSteps& t) {
+            t.request(ProfileEditResult(ProfileEditAction::DUPLICATE, _local("Mine"), _local("Copy")));
+            t.move_slider();
+            t.save_now();
+        },
+        "Copy", std::nullopt},
+    WorkshopLinkCase{"TheCopyOfATunedWorkshopItem",
+        [](WorkshopLinkSteps& t) {
+            t.select_downloaded_item();
+            t.move_slider();
+            t.save_now();
+        },
+        "Race Copy", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CopyNameCase {
     const char* name;
