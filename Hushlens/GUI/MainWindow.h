@@ -210,6 +210,8 @@ public:
     // ---- Quick setup and the in-tray popup ----
     virtual void _onRequestOpenGamesList();
     virtual void _onTrackingRequestedOnQuickSetup(const TrackingRequest& request);
+    // Asks again for the tracking the quick setup's step wants when the backend refused it; true when it now runs.
+    bool _requestQuickSetupTrackingAgainIfRefused();
     virtual void _showQuickSetupDialog();
     // The quick setup, built here on first need when construction has reached it and it is not built yet (it is
     // built in construction when it is the first window, else once the first window is on screen); nullptr before
@@ -484,6 +486,7 @@ public:
     TrayMenu* _tray_menu = nullptr;
     GazeOverlayWidget* _gaze_overlay = nullptr;
     bool _show_gaze_overlay_activated_by_quick_setup = false;
+    bool _quick_setup_wants_tracking = false;   // its current step's wish, also when the backend refused it
     std::unique_ptr<SettingsDialog> _settings_dialog;
     QPointer<MultiplePointCalibrationDialog> _multiple_point_calibration_dialog;
     QPointer<QWidget> _multiple_point_calibration_dialog_calling_widget;

@@ -6,6 +6,7 @@
 
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
@@ -100,9 +101,20 @@ void MainWindow::_onTrackingRequestedOnQuickSetup(const TrackingRequest& request
     if (request.for_gaming)
         _setTrayTrackerChecked(true);
     _show_gaze_overlay_activated_by_quick_setup = request.show_overlay;
+    _quick_setup_wants_tracking = request.for_user_feedback;
     if (_backend_manager)
         (void)_backend_manager->request_data_for_consumer(BackendDataConsumer::QuickStartMenu, request.for_user_feedback);
     _updateGazeOverlay();
+}
+
+bool MainWindow::_requestQuickSetupTrackingAgainIfRefused()
+{
+    // A refused request is withdrawn (no main screen, no camera): nothing else would ask again while the step stays.
+    if (!_quick_setup_wants_tracking || !_backend_manager || _quitAsked()
+        || _backend_manager->has_already_requested_data_for_consumer(BackendDataConsumer::QuickStartMenu))
+        return false;
+    Logger::logd("MainWindow._requestQuickSetupTrackingAgainIfRefused: asking again");
+    return _backend_manager->request_data_for_consumer(BackendDataConsumer::QuickStartMenu, true);
 }
 
 void MainWindow::_onQuickSetupEnableHotkeysRequested(bool enable)

@@ -93,6 +93,8 @@ void MainWindow::_updateToCurrentScreenConfiguration(const ScreenInfos& screen_i
         _quick_setup->updateScreensStatus(
             screen_infos.all_qt_screens(), screen_infos.all_qt_screens_physical_2d_layouts_mm());
         _quick_setup->setMainScreenAvailable(main_screen != nullptr);
+        if (main_screen != nullptr && _requestQuickSetupTrackingAgainIfRefused())
+            _updateGazeOverlay(screen_infos);
     }
 
     // Hidden and shown again, so the overlay window follows the new screens. One whose hide waits stays hidden.

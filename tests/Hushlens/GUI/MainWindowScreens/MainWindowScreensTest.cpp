@@ -280,5 +280,73 @@ TEST_F(ScreensTest, TheSameMainScreenWithTheTrackerOnAsksForNothing)
     EXPECT_TRUE(requested_popups().empty());
 }
 
+// A consumer asked for while the main screen is missing is refused (and withdrawn); what stands once it is back.
+enum class Asker { CalibrationStep, RecenterStep, BackToTiltStep, TrackerSwitch, CalibrateButton };
+
+struct RefusedWithoutMainScreenCase {
+    const char* name;
+    Asker asker;
+    BackendDataConsumer consumer;
+    bool runs_once_back;   // only the wizard's step, still shown, asks again by itself
+    bool popup;            // the others told the user at once
+};
+
+class RefusedWithoutMainScreenTest : public ScreensTest,
+                                     public ::testing::WithParamInterface<RefusedWithoutMainScreenCase>
+{
+protected:
+    void ask(Asker asker)
+    {
+        QuickSetupIndex* steps = window->_quickSetup()->quickSetupIndex();
+        switch (asker) {
+        case Asker::CalibrationStep: steps->setPanelIndex(PanelIndex::CALIBRATION_START); break;
+        case Asker::RecenterStep: steps->setPanelIndex(PanelIndex::RECENTER); break;
+        case Asker::BackToTiltStep:
+            steps->setPanelIndex(PanelIndex::CALIBRATION_START);
+            steps->previous();
+            break;
+        case Asker::TrackerSwitch: window->MainWindow::_onTrackerActivationStateChanged(true); break;
+        case Asker::CalibrateButton: window->MainWindow::_onCalibrationButtonClicked(); break;
+        }
+    }
+};
+
+TEST_P(RefusedWithoutMainScreenTest, TheMainScreenComingBackStartsOnlyWhatIsStillAskedFor)
+{
+    const RefusedWithoutMainScreenCase& row = GetParam();
+    fakes->screen_manager->screen_infos = std::make_shared<const ScreenInfos>(ScreenInfos::get_invalid_configuration());
+    window->_updateToCurrentScreenConfiguration(_screens({ left, right }, std::nullopt, std::nullopt));
+    ask(row.asker);
+    process_posted();
+    ASSERT_FALSE(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer));
+    EXPECT_EQ(requested_popups().size(), row.popup ? 1u : 0u);
+
+    // Back as the backend sees it first, then as the windows do.
+    fakes->screen_manager->screen_infos = make_single_screen_infos();
+    fakes->screen_manager->screens_changed_cb(
+        fakes->screen_manager->screen_infos, ScreenManagerEventReason::ScreenConnection, true);
+    window->_updateToCurrentScreenConfiguration(_screens({ left, right }, 0));
+    process_posted();
+
+    EXPECT_EQ(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer), row.runs_once_back);
+    EXPECT_EQ(requested_popups().size(), row.popup ? 1u : 0u);
+    // Once running, the next configuration leaves it as it is.
+    window->_updateToCurrentScreenConfiguration(_screens({ left, right }, 0));
+    EXPECT_EQ(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer), row.runs_once_back);
+}
+
+using C = BackendDataConsumer;
+INSTANTIATE_TEST_SUITE_P(Askers, RefusedWithoutMainScreenTest,
+    ::testing::Values(
+        RefusedWithoutMainScreenCase { "QuickSetupCalibrationStep", Asker::CalibrationStep, C::QuickStartMenu, true,
+            false },
+        RefusedWithoutMainScreenCase { "QuickSetupRecenterStep", Asker::RecenterStep, C::QuickStartMenu, true, false },
+        RefusedWithoutMainScreenCase { "QuickSetupBackToTiltStep", Asker::BackToTiltStep, C::QuickStartMenu, false,
+            false },
+        RefusedWithoutMainScreenCase { "TrackerSwitch", Asker::TrackerSwitch, C::Zevarez, false, true },
+        RefusedWithoutMainScreenCase { "CalibrateButton", Asker::CalibrateButton, C::GazeCalibrationMultiPoint, false,
+            true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace
 }   // namespace orvel_test
