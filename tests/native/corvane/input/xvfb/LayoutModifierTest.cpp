@@ -25,7 +25,10 @@ constexpr int X_RIGHT_ALT = 108;   // AltGr where the layout has one
 constexpr int X_Q = 24;
 constexpr int X_0 = 19;
 constexpr int X_F12 = 96;
+constexpr int X_CAPS_LOCK = 66;
+constexpr int X_C = 54;
 constexpr int ALT = KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+constexpr int CONTROL = KEYBOARD_NATIVE_MODIFIER_CONTROL;
 constexpr int BOUND_ID = 1;
 constexpr int MARK_ID = 99;   // F12 alone: once it is seen, every key before it was handled
 
@@ -131,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutModifierTest, ::testing::Values(
     LayoutCase{"GermanAltGrIsNotAlt", "de", nullptr, {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, false, 16 << 16},
     LayoutCase{"FrenchAltGrDigitIsNotAlt", "fr", nullptr, {X_RIGHT_ALT, X_0}, (11 << 16) | ALT, false, 11 << 16},
     LayoutCase{"GermanLeftAltStaysAlt", "de", nullptr, {X_LEFT_ALT, X_Q}, (16 << 16) | ALT, true, (16 << 16) | ALT},
-    LayoutCase{"SwitchToGermanWhileRunning", "us", "de", {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, false, 16 << 16}),
+    LayoutCase{"SwitchToGermanWhileRunning", "us", "de", {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, false, 16 << 16},
+    // A key the layout makes a modifier is one: Caps Lock made Control holds Control, and is no key of its own.
+    LayoutCase{"CapsLockMadeControlIsControl", "us -option ctrl:nocaps", nullptr, {X_CAPS_LOCK, X_C},
+               (46 << 16) | CONTROL, true, (46 << 16) | CONTROL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
