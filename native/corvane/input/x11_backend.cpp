@@ -155,11 +155,14 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
                     event.pressed = pressed;
                     if (key && raw->detail >= 8) {
                         const int code = static_cast<int>(raw->detail) - 8;
-                        if (DetectorCore::is_modifier_key(code)) {
+                        // A key the layout makes a modifier (Caps Lock as Control) is one; a release follows what
+                        // its press was, should the map have changed in between.
+                        const bool modifier = pressed
+                            ? DetectorCore::is_modifier_key(code) || _modifier_flag(modifier_map, code) != 0
+                            : held_modifiers.erase(code) != 0 || DetectorCore::is_modifier_key(code);
+                        if (modifier) {
                             if (pressed)
                                 held_modifiers.insert(code);
-                            else
-                                held_modifiers.erase(code);
                         } else {
                             int flags = 0;
                             for (int held : held_modifiers)

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutModifierTest, ::testing::Values(
     LayoutCase{"SwitchToGermanWhileRunning", "us", "de", {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, false, 16 << 16},
     // A key the layout makes a modifier is one: Caps Lock made Control holds Control, and is no key of its own.
     LayoutCase{"CapsLockMadeControlIsControl", "us -option ctrl:nocaps", nullptr, {X_CAPS_LOCK, X_C},
-               (46 << 16) | CONTROL, true, (46 << 16) | CONTROL}),
+               (46 << 16) | CONTROL, true, (46 << 16) | CONTROL},
+    LayoutCase{"CapsLockInLockStaysAKey", "us", nullptr, {X_CAPS_LOCK}, 58 << 16, true, 58 << 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
