@@ -33,6 +33,9 @@ public:
     // Whether the layout makes the key a level-3 shift (AltGr); none when no layout is at hand now. Never waits:
     // the input threads ask it for each modifier press.
     virtual std::optional<bool> key_is_level3_shift(int /*evdev_key_code*/) { return std::nullopt; }
+    // The X11 state bits the layout's modifier map gives the key (Control for Caps Lock made Control); none when no
+    // layout is at hand now. Never waits, as above: asked for each key press.
+    virtual std::optional<std::uint32_t> key_modifier_state(int /*evdev_key_code*/) { return std::nullopt; }
     virtual std::string class_name() const { return "_KeymapProvider"; }
 
 protected:

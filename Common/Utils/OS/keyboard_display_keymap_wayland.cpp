@@ -334,6 +334,14 @@ std::optional<bool> _WaylandKeymapProvider::key_is_level3_shift(int evdev_key_co
     return _state->xkb->key_is_level3_shift(_state->keymap, _state->state, evdev_key_code);
 }
 
+std::optional<std::uint32_t> _WaylandKeymapProvider::key_modifier_state(int evdev_key_code)
+{
+    std::unique_lock held(_state->lock, std::try_to_lock);
+    if (!held.owns_lock())
+        return std::nullopt;
+    return _state->xkb->key_modifier_state(_state->keymap, _state->state, evdev_key_code);
+}
+
 bool _WaylandKeymapProvider::ready() const
 {
     return _state->ready_flag->load();

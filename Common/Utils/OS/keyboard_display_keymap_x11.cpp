@@ -95,3 +95,13 @@ std::optional<bool> _X11KeymapProvider::key_is_level3_shift(int evdev_key_code)
         return std::nullopt;   // a refresh is under way
     return _xkb.key_is_level3_shift(_keymap, _state, evdev_key_code);
 }
+
+std::optional<std::uint32_t> _X11KeymapProvider::key_modifier_state(int evdev_key_code)
+{
+    if (!ready())
+        return std::nullopt;
+    std::unique_lock held(_lock, std::try_to_lock);
+    if (!held.owns_lock())
+        return std::nullopt;
+    return _xkb.key_modifier_state(_keymap, _state, evdev_key_code);
+}

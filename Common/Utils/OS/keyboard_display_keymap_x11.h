@@ -28,6 +28,7 @@ public:
     void refresh() override;
     std::string key_label(int evdev_key_code) override;
     std::optional<bool> key_is_level3_shift(int evdev_key_code) override;
+    std::optional<std::uint32_t> key_modifier_state(int evdev_key_code) override;
     std::string class_name() const override { return "_X11KeymapProvider"; }
 
     _XkbNativeLibrary& xkb() { return _xkb; }

@@ -37,6 +37,9 @@ _XkbNativeLibrary::_XkbNativeLibrary(bool with_x11, std::vector<std::string> xkb
         = _xkb->function<decltype(functions.xkb_state_key_get_layout)>("xkb_state_key_get_layout");
     functions.xkb_keymap_key_get_syms_by_level
         = _xkb->function<decltype(functions.xkb_keymap_key_get_syms_by_level)>("xkb_keymap_key_get_syms_by_level");
+    functions.xkb_state_update_key = _xkb->function<decltype(functions.xkb_state_update_key)>("xkb_state_update_key");
+    functions.xkb_state_serialize_mods
+        = _xkb->function<decltype(functions.xkb_state_serialize_mods)>("xkb_state_serialize_mods");
     if (with_x11)
         _configure_x11_bindings(x11_names);
     // Last: a constructor that throws after it would leave the context to nobody.
@@ -143,6 +146,26 @@ std::optional<bool> _XkbNativeLibrary::key_is_level3_shift(_XkbHandle keymap, _X
             return true;
     }
     return false;
+}
+
+std::optional<std::uint32_t> _XkbNativeLibrary::key_modifier_state(_XkbHandle keymap, _XkbHandle state,
+                                                                    int evdev_key_code)
+{
+    if (keymap == 0 || state == 0)
+        return std::nullopt;
+    const auto key = static_cast<std::uint32_t>(evdev_key_code + 8);
+    const std::uint32_t layout = functions.xkb_state_key_get_layout(_pointer(state), key);
+    if (layout == _XKB_LAYOUT_INVALID)
+        return 0u;   // a key this layout does not have
+    // The key's own action decides: pressed alone in a state of its own, nothing else held or locked.
+    void* pressed = functions.xkb_state_new(_pointer(keymap));
+    if (pressed == nullptr)
+        return std::nullopt;
+    functions.xkb_state_update_mask(pressed, 0, 0, 0, 0, 0, layout);
+    functions.xkb_state_update_key(pressed, key, _XKB_KEY_DOWN);
+    const std::uint32_t mods = functions.xkb_state_serialize_mods(pressed, _XKB_STATE_MODS_DEPRESSED);
+    functions.xkb_state_unref(pressed);
+    return mods & _XKB_REAL_MODS_MASK;
 }
 
 void _XkbNativeLibrary::update_modifiers(_XkbHandle state, std::uint32_t mods_depressed, std::uint32_t mods_latched,

@@ -18,6 +18,9 @@ inline constexpr std::uint32_t _XKB_KEY_ISO_LEVEL3_SHIFT = 0xfe03;
 inline constexpr std::uint32_t _XKB_KEY_ISO_LEVEL3_LATCH = 0xfe04;
 inline constexpr std::uint32_t _XKB_KEY_ISO_LEVEL3_LOCK = 0xfe05;
 inline constexpr std::uint32_t _XKB_KEY_MODE_SWITCH = 0xff7e;
+inline constexpr int _XKB_KEY_DOWN = 1;
+inline constexpr int _XKB_STATE_MODS_DEPRESSED = 1;
+inline constexpr std::uint32_t _XKB_REAL_MODS_MASK = 0xff;   // Shift, Lock, Control, Mod1 to Mod5, as X11 has them
 
 // Handles travel as opaque pointer-sized values, 0 for none.
 using _XkbHandle = std::uintptr_t;
@@ -42,6 +45,8 @@ public:
         std::uint32_t (*xkb_state_key_get_layout)(void*, std::uint32_t) = nullptr;
         int (*xkb_keymap_key_get_syms_by_level)(void*, std::uint32_t, std::uint32_t, std::uint32_t,
                                                 const std::uint32_t**) = nullptr;
+        int (*xkb_state_update_key)(void*, std::uint32_t, int) = nullptr;
+        std::uint32_t (*xkb_state_serialize_mods)(void*, int) = nullptr;
         int (*xkb_x11_setup_xkb_extension)(void*, std::uint16_t, std::uint16_t, int, std::uint16_t*, std::uint16_t*,
                                            std::uint8_t*, std::uint8_t*) = nullptr;
         std::int32_t (*xkb_x11_get_core_keyboard_device_id)(void*) = nullptr;
@@ -64,6 +69,9 @@ public:
     std::string key_label(_XkbHandle state, int evdev_key_code);
     // Whether the key's first level in the state's layout is a level-3 shift (AltGr); none without a keymap.
     std::optional<bool> key_is_level3_shift(_XkbHandle keymap, _XkbHandle state, int evdev_key_code);
+    // The real modifiers (X11 state bits) the key sets while it is held alone in the state's layout: Control for
+    // Caps Lock made Control, Lock for Caps Lock, Mod5 for AltGr; none without a keymap.
+    std::optional<std::uint32_t> key_modifier_state(_XkbHandle keymap, _XkbHandle state, int evdev_key_code);
     void update_modifiers(_XkbHandle state, std::uint32_t mods_depressed, std::uint32_t mods_latched,
                           std::uint32_t mods_locked, std::uint32_t group);
     void unref_keymap(_XkbHandle keymap);

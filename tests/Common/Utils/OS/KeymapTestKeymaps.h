@@ -4,8 +4,9 @@
 
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 
-// Keymap text of layouts, compiled by the system's libxkbcommon from its rule names.
-inline std::string keymap_text_for_layout(const char* layout)
+// Keymap text of layouts with their options ("ctrl:nocaps"), compiled by the system's libxkbcommon from its rule
+// names.
+inline std::string keymap_text_for_layout(const char* layout, const char* options = "")
 {
     struct RuleNames {
         const char* rules;
@@ -21,7 +22,7 @@ inline std::string keymap_text_for_layout(const char* layout)
     auto keymap_unref = xkb->function<void (*)(void*)>("xkb_keymap_unref");
     auto context_unref = xkb->function<void (*)(void*)>("xkb_context_unref");
     void* context = context_new(0);
-    const RuleNames names{"evdev", "pc105", layout, "", ""};
+    const RuleNames names{"evdev", "pc105", layout, "", options};
     void* keymap = from_names(context, &names, 0);
     std::string text;
     if (keymap != nullptr) {

@@ -57,9 +57,9 @@ protected:
         g_device_id = 3;
     }
 
-    _XkbPair compile(_XkbNativeLibrary& xkb, const char* layout)
+    _XkbPair compile(_XkbNativeLibrary& xkb, const char* layout, const char* options = "")
     {
-        const std::string text = keymap_text_for_layout(layout);
+        const std::string text = keymap_text_for_layout(layout, options);
         EXPECT_FALSE(text.empty());
         return xkb.compile_keymap_string(text);
     }
@@ -137,6 +137,57 @@ TEST_F(XkbNativeLibraryTest, GroupOneOfATwoLayoutKeymapMakesRightAltAltGr)
     EXPECT_EQ(xkb.key_is_level3_shift(keymap, state, 100), std::optional(true));
     xkb.unref_state(state);
     xkb.unref_keymap(keymap);
+}
+
+// What a key held alone sets in the state's layout group, as X11 state bits: Shift 0x01, Lock 0x02, Control 0x04,
+// Mod1 (Alt) 0x08, Mod2 (NumLock) 0x10, Mod4 (Super) 0x40, Mod5 (AltGr) 0x80.
+struct ModifierStateCase {
+    const char* name;
+    const char* layout;
+    const char* options;
+    int evdev;
+    std::uint32_t mods;
+    std::uint32_t group = 0;
+};
+void PrintTo(const ModifierStateCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class XkbModifierStateTest : public XkbNativeLibraryTest, public ::testing::WithParamInterface<ModifierStateCase> {};
+
+TEST_P(XkbModifierStateTest, GivesTheModifiersTheLayoutMakesTheKeySet)
+{
+    _XkbNativeLibrary xkb;
+    const auto [keymap, state] = compile(xkb, GetParam().layout, GetParam().options);
+    ASSERT_NE(state, 0u);
+    xkb.update_modifiers(state, 0, 0, 0, GetParam().group);
+    EXPECT_EQ(xkb.key_modifier_state(keymap, state, GetParam().evdev), std::optional(GetParam().mods));
+    // The state asked stays as it was: the key is pressed in one of its own.
+    EXPECT_EQ(xkb.functions.xkb_state_serialize_mods(reinterpret_cast<void*>(state), _XKB_STATE_MODS_DEPRESSED), 0u);
+    xkb.unref_state(state);
+    xkb.unref_keymap(keymap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XkbModifierStateTest, ::testing::Values(
+    ModifierStateCase{"CapsLockIsLock", "us", "", 58, 0x02},
+    ModifierStateCase{"CapsLockMadeControl", "us", "ctrl:nocaps", 58, 0x04},
+    ModifierStateCase{"CapsLockMadeSuper", "us", "caps:super", 58, 0x40},
+    ModifierStateCase{"LeftControlSwappedWithCapsLockIsLock", "us", "ctrl:swapcaps", 29, 0x02},
+    ModifierStateCase{"LeftShift", "us", "", 42, 0x01},
+    ModifierStateCase{"UsRightAltIsAlt", "us", "", 100, 0x08},
+    ModifierStateCase{"GermanAltGrIsLevelThree", "de", "", 100, 0x80},
+    ModifierStateCase{"NumLock", "us", "", 69, 0x10},
+    ModifierStateCase{"FirstOfTwoLayoutsRightAltIsAlt", "us,de", "", 100, 0x08, 0},
+    ModifierStateCase{"SecondOfTwoLayoutsRightAltIsLevelThree", "us,de", "", 100, 0x80, 1},
+    ModifierStateCase{"Letter", "us", "", 16, 0},
+    ModifierStateCase{"CodeOutsideTheKeymap", "us", "", 0x7000, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(XkbNativeLibraryTest, ModifierStateWithoutAKeymapHasNoAnswer)
+{
+    _XkbNativeLibrary xkb;
+    xkb.functions.xkb_state_new = nullptr;   // would crash if called
+    EXPECT_EQ(xkb.key_modifier_state(0, 0, 58), std::nullopt);
 }
 
 TEST_F(XkbNativeLibraryTest, PassesEvdevPlusEightAndReplacesInvalidUtf8)

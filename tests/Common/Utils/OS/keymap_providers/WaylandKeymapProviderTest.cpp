@@ -366,6 +366,15 @@ TEST_F(WaylandKeymapProviderTest, RightAltIsAltGrOnlyInTheGroupThatMakesItSo)
     EXPECT_EQ(provider->key_is_level3_shift(56), std::optional(false));
 }
 
+TEST_F(WaylandKeymapProviderTest, GivesTheModifiersTheCompositorLayoutMakesAKeySet)
+{
+    auto provider = connect_keyboard();
+    EXPECT_EQ(provider->key_modifier_state(58), std::nullopt);   // no keymap yet
+    send_and_wait(keymap_text_for_layout("us", "ctrl:nocaps"));
+    EXPECT_EQ(provider->key_modifier_state(58), std::optional(0x04u));   // Caps Lock made Control
+    EXPECT_EQ(provider->key_modifier_state(16), std::optional(0x00u));
+}
+
 TEST_F(WaylandKeymapProviderTest, BrokenConnectionEndsTheLoopAndKeepsTheLastKeymap)
 {
     auto provider = connect_keyboard();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,22 @@ TEST(X11KeymapProviderXvfbTest, ReadsTheServerLayoutAndRereadsOnlyAfterTheInterv
     EXPECT_EQ(provider.last_refresh(), 100.3);
     EXPECT_EQ(provider.key_label(21), "y");
     EXPECT_EQ(log.text().find("WARNING"), std::string::npos);
+}
+
+TEST(X11KeymapProviderXvfbTest, GivesTheModifiersTheServerLayoutMakesAKeySet)
+{
+    XvfbServer x;
+    ASSERT_TRUE(x.running());
+    ASSERT_EQ(x.run("setxkbmap us -option ctrl:nocaps"), 0);
+    KeymapTestLog log;
+    _X11KeymapProvider provider;
+    EXPECT_EQ(provider.key_modifier_state(58), std::nullopt);   // no keymap read yet
+    provider.refresh();
+    ASSERT_TRUE(provider.ready());
+    EXPECT_EQ(provider.key_modifier_state(58), std::optional(0x04u));   // Caps Lock made Control
+    EXPECT_EQ(provider.key_modifier_state(29), std::optional(0x04u));
+    EXPECT_EQ(provider.key_modifier_state(69), std::optional(0x10u));   // NumLock: Mod2, no flag of ours
+    EXPECT_EQ(provider.key_modifier_state(16), std::optional(0x00u));
 }
 
 std::string _run(const std::string& command)
