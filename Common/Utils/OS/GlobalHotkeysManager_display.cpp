@@ -35,6 +35,10 @@ corvane::input::HotkeysDetectorOptions GlobalHotkeysManager::_hotkeys_detector_o
         const std::shared_ptr<_KeymapProvider> provider = _get_provider_if_ready();
         return provider ? provider->key_is_level3_shift(evdev_code) : std::nullopt;
     };
+    options.key_modifier_state = [](int evdev_code) -> std::optional<std::uint32_t> {
+        const std::shared_ptr<_KeymapProvider> provider = _get_provider_if_ready();
+        return provider ? provider->key_modifier_state(evdev_code) : std::nullopt;
+    };
     return options;
 }
 

@@ -144,7 +144,7 @@ bool HotkeysDetector::Impl::start()
         if (input_class != EvdevInputClass::Controller && impl->_keyboard_source() == KeyboardBackendKind::LinuxXRecord)
             return;
         impl->deliver(impl->_core.process(event));
-    }, _options.key_is_level3_shift);
+    }, _options.key_is_level3_shift, _options.key_modifier_state);
     _evdev->start();
     _started = true;
     log_line(logging::LogSeverity::INFO, "detector started on platform \"" + platform + "\"");
@@ -247,6 +247,9 @@ bool HotkeysDetector::Impl::inject(std::uint32_t scan_code, std::uint32_t virtua
     // X11 repeats come as release and press pairs: the key stays down.
     if (!is_press && is_auto_repeat)
         return in_window && _core.holds(event.spec);
+    // A key the layout makes a modifier (Caps Lock made Control) is none of its own: the state bits carry it.
+    if (in_window && is_press && _layout_makes_modifier(code))
+        return false;
     {
         std::lock_guard held(_lock);
         // Once another backend has the keys, only the releases of keys pressed here are still ours: the new
@@ -267,6 +270,20 @@ bool HotkeysDetector::Impl::inject(std::uint32_t scan_code, std::uint32_t virtua
             _post(std::move(outcome));
     }
     return consumed;
+}
+
+bool HotkeysDetector::Impl::_layout_makes_modifier(int evdev_code) const
+{
+    if (!_options.key_modifier_state)
+        return false;
+    try {
+        const std::optional<std::uint32_t> bits = _options.key_modifier_state(evdev_code);
+        return bits && modifier_flags_from_x11_state(*bits) != 0;
+    } catch (...) {
+        log_line(logging::LogSeverity::WARN, "HotkeysDetector.inject_qt_key_event: layout query failed: key "
+                                                 + std::to_string(evdev_code) + " stays a key");
+        return false;
+    }
 }
 
 void HotkeysDetector::Impl::release_injected_keys()

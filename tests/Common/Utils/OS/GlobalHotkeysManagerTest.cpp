@@ -1083,6 +1083,27 @@ TEST(GlobalHotkeysManagerLayoutTest, DetectorAsksTheDisplayKeymapWhetherAKeyIsAl
     keyboard_display_keymap_testing::reset();
 }
 
+// A layout whose Caps Lock is Control.
+class CapsLockControlLayoutForDetectorTest : public _KeymapProvider
+{
+public:
+    CapsLockControlLayoutForDetectorTest() { _ready.store(true); }
+    std::optional<std::uint32_t> key_modifier_state(int code) override { return code == 58 ? 0x04u : 0u; }
+};
+
+TEST(GlobalHotkeysManagerLayoutTest, DetectorAsksTheDisplayKeymapWhichModifiersAKeySets)
+{
+    keyboard_display_keymap_testing::reset();
+    const auto query = GlobalHotkeysManager::_hotkeys_detector_options().key_modifier_state;
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query(58), std::nullopt);   // no keymap yet: only the fixed modifier keys count
+    EXPECT_EQ(keyboard_display_keymap_testing::prewarm_calls(), 0);
+    _set_provider_if_unset(std::make_shared<CapsLockControlLayoutForDetectorTest>());
+    EXPECT_EQ(query(58), std::optional(0x04u));
+    EXPECT_EQ(query(16), std::optional(0u));
+    keyboard_display_keymap_testing::reset();
+}
+
 // The characters a fake Windows layout gives: 'a' for VK_A only.
 class CharactersForDisplayTest : public KeyCharacterLookup
 {

@@ -149,16 +149,18 @@ class EvdevBackendTest : public ::testing::Test
 {
 protected:
     void start(const std::vector<std::pair<std::string, EvdevDeviceInfo>>& devices, std::size_t readable,
-               EvdevBackend::LevelThreeQuery key_is_level3_shift = {})
+               EvdevBackend::LevelThreeQuery key_is_level3_shift = {},
+               EvdevBackend::ModifierStateQuery key_modifier_state = {})
     {
         for (const auto& [name, info] : devices)
             input->plug(name, info);
-        make_detector(std::move(key_is_level3_shift));
+        make_detector(std::move(key_is_level3_shift), std::move(key_modifier_state));
         detector->start();
         ASSERT_TRUE(input->wait_devices(readable));
     }
 
-    void make_detector(EvdevBackend::LevelThreeQuery key_is_level3_shift = {})
+    void make_detector(EvdevBackend::LevelThreeQuery key_is_level3_shift = {},
+                       EvdevBackend::ModifierStateQuery key_modifier_state = {})
     {
         detector = std::make_unique<HotkeysDetector>(
             HotkeysDetector::Callbacks{[this](int id, bool pressed) {
@@ -173,7 +175,7 @@ protected:
                                            events.captures.push_back(capture);
                                            events.changed.notify_all();
                                        }},
-            HotkeysDetectorOptions{input, false, std::move(key_is_level3_shift)});
+            HotkeysDetectorOptions{input, false, std::move(key_is_level3_shift), std::move(key_modifier_state)});
         detector->set_qt_platform_name("wayland");
     }
 
@@ -203,7 +205,16 @@ TEST_F(EvdevBackendTest, KeyboardCombinationMatchesOnlyWithExactModifiers)
 }
 
 // The layout's answer for right Alt: AltGr (level 3) on German and French layouts, Alt on us, unknown without one.
-struct RightAltCase { const char* name; EvdevBackend::LevelThreeQuery layout; bool fires; int captured; };
+// For Caps Lock: the X11 state bits it sets, Control (0x04) where the layout makes it Control, Lock (0x02) by default.
+struct RightAltCase {
+    const char* name;
+    EvdevBackend::LevelThreeQuery layout;
+    bool fires;
+    int captured;
+    int modifier_key = KEY_RIGHTALT;
+    int flag = KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+    EvdevBackend::ModifierStateQuery modifiers = {};
+};
 void PrintTo(const RightAltCase& row, std::ostream* out)
 {
     *out << row.name;
@@ -212,12 +223,12 @@ class EvdevRightAltTest : public EvdevBackendTest, public ::testing::WithParamIn
 
 TEST_P(EvdevRightAltTest, RightAltIsAltUnlessTheLayoutMakesItLevelThree)
 {
-    constexpr int ALT_Q = (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
-    start({{"event0", KEYBOARD}}, 1, GetParam().layout);
-    detector->register_hotkey(5, HotkeySpecification{GameInputDeviceKind::Keyboard, ALT_Q});
+    const int modifier = GetParam().modifier_key;
+    start({{"event0", KEYBOARD}}, 1, GetParam().layout, GetParam().modifiers);
+    detector->register_hotkey(5, HotkeySpecification{GameInputDeviceKind::Keyboard, (KEY_Q << 16) | GetParam().flag});
     detector->register_hotkey(6, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F12 << 16});
     for (auto [code, value] : std::vector<std::pair<int, int>>{
-             {KEY_RIGHTALT, 1}, {KEY_RIGHTALT, 2}, {KEY_Q, 1}, {KEY_Q, 0}, {KEY_RIGHTALT, 0}, {KEY_F12, 1}, {KEY_F12, 0}})
+             {modifier, 1}, {modifier, 2}, {KEY_Q, 1}, {KEY_Q, 0}, {modifier, 0}, {KEY_F12, 1}, {KEY_F12, 0}})
         input->key("event0", code, value);
     const std::vector<std::pair<int, bool>> mark{{6, true}, {6, false}};
     ASSERT_TRUE(events.wait_for(GetParam().fires ? 4 : 2));
@@ -229,7 +240,7 @@ TEST_P(EvdevRightAltTest, RightAltIsAltUnlessTheLayoutMakesItLevelThree)
         EXPECT_EQ(events.seen, expected);
     }
     detector->begin_capture_next_input();
-    input->key("event0", KEY_RIGHTALT, 1);
+    input->key("event0", modifier, 1);
     input->key("event0", KEY_Q, 1);
     ASSERT_TRUE(events.wait_for(GetParam().fires ? 5 : 3));
     std::lock_guard held(events.lock);
@@ -243,7 +254,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvdevRightAltTest, ::testing::Values(
     RightAltCase{"LayoutWithoutAnswerKeepsAlt", [](int) { return std::optional<bool>(); }, true,
                  (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION},
     RightAltCase{"LevelThreeRightAltIsNotAlt", [](int code) { return std::optional(code == KEY_RIGHTALT); }, false,
-                 KEY_Q << 16}),
+                 KEY_Q << 16},
+    RightAltCase{"CapsLockMadeControlIsControl", {}, true, (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL,
+                 KEY_CAPSLOCK, KEYBOARD_NATIVE_MODIFIER_CONTROL,
+                 [](int code) { return std::optional<std::uint32_t>(code == KEY_CAPSLOCK ? 0x04 : 0); }},
+    RightAltCase{"CapsLockInLockStaysAKey", {}, false, KEY_CAPSLOCK << 16, KEY_CAPSLOCK,
+                 KEYBOARD_NATIVE_MODIFIER_CONTROL,
+                 [](int code) { return std::optional<std::uint32_t>(code == KEY_CAPSLOCK ? 0x02 : 0); }},
+    RightAltCase{"NoLayoutKnownCapsLockStaysAKey", {}, false, KEY_CAPSLOCK << 16, KEY_CAPSLOCK,
+                 KEYBOARD_NATIVE_MODIFIER_CONTROL, [](int) { return std::optional<std::uint32_t>(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PadCase { const char* name; EvdevDeviceInfo pad; int code; KzGameInputLabel label; std::uint32_t mask; };

@@ -155,10 +155,13 @@ TEST_F(ScriptedDetectorTest, StatesChangeInScriptOrderAndSwitchesThrow)
 class InWindowDetectorTest : public ::testing::Test
 {
 protected:
-    InWindowDetectorTest()
+    InWindowDetectorTest() { make_detector({}); }
+
+    void make_detector(std::function<std::optional<std::uint32_t>(int)> key_modifier_state)
     {
         auto access = std::make_shared<EmptyInput>((scratch.path() / "input").string());
-        detector = std::make_unique<HotkeysDetector>(_callbacks(seen), HotkeysDetectorOptions{access, false});
+        detector = std::make_unique<HotkeysDetector>(
+            _callbacks(seen), HotkeysDetectorOptions{access, false, {}, std::move(key_modifier_state)});
         detector->set_qt_platform_name("wayland");
         detector->start();
     }
@@ -266,6 +269,57 @@ TEST_F(InWindowDetectorTest, CancelledCaptureTakesNothing)
     EXPECT_TRUE(detector->cancel_capture());
     EXPECT_FALSE(detector->inject_qt_key_event(SCAN_X, 'x', 0, true, false));
 }
+
+// What the layout makes of Caps Lock, as X11 state bits (none: no layout known), and the state a key pressed while it
+// is held carries. A capture that takes Caps Lock itself leaves the Q after it to the binding.
+struct InWindowCapsLockCase {
+    const char* name;
+    std::optional<std::uint32_t> caps_lock;
+    std::uint32_t state_while_held;
+    bool fires;
+    HotkeySpecification captured;
+    bool fires_after_capture;
+};
+
+void PrintTo(const InWindowCapsLockCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class InWindowCapsLockTest : public InWindowDetectorTest, public ::testing::WithParamInterface<InWindowCapsLockCase>
+{
+};
+
+TEST_P(InWindowCapsLockTest, CapsLockIsAModifierWhereTheLayoutMakesItOne)
+{
+    constexpr std::uint32_t SCAN_CAPS_LOCK = 58 + 8;
+    constexpr std::uint32_t SCAN_Q = KEY_Q + 8;
+    const InWindowCapsLockCase& row = GetParam();
+    make_detector([caps_lock = row.caps_lock](int code) { return code == 58 ? caps_lock : std::optional(0u); });
+    ASSERT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::InApp);
+    detector->register_hotkey(7, _key(KEY_Q, CTRL));
+    EXPECT_FALSE(detector->inject_qt_key_event(SCAN_CAPS_LOCK, 0, 0, true, false));
+    EXPECT_EQ(detector->inject_qt_key_event(SCAN_Q, 'q', row.state_while_held, true, false), row.fires);
+    EXPECT_EQ(detector->inject_qt_key_event(SCAN_Q, 'q', row.state_while_held, false, false), row.fires);
+    EXPECT_FALSE(detector->inject_qt_key_event(SCAN_CAPS_LOCK, 0, row.state_while_held, false, false));
+    detector->begin_capture_next_input();
+    detector->inject_qt_key_event(SCAN_CAPS_LOCK, 0, 0, true, false);
+    detector->inject_qt_key_event(SCAN_Q, 'q', row.state_while_held, true, false);
+    std::vector<std::string> expected;
+    if (row.fires)
+        expected = {"7 down", "7 up"};
+    expected.push_back("capture " + to_string(row.captured));
+    if (row.fires_after_capture)
+        expected.push_back("7 down");
+    ASSERT_TRUE(seen.wait_for(expected.size()));
+    EXPECT_EQ(seen.snapshot(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InWindowCapsLockTest, ::testing::Values(
+    InWindowCapsLockCase{"MadeControlIsControl", 0x04, X11_CTRL, true, _key(KEY_Q, CTRL), false},
+    InWindowCapsLockCase{"InLockStaysAKey", 0x02, 0x02, false, _key(58), false},
+    InWindowCapsLockCase{"NoLayoutKnownStaysAKey", std::nullopt, X11_CTRL, true, _key(58), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where the keys come from: an X server that sees every key first; XWayland, which sees only its own clients' keys,
 // only where no input device's keyboard can be read.
