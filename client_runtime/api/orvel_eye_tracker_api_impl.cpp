@@ -2,6 +2,10 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <vector>
+
+#include <pthread.h>
+#include <unistd.h>
 
 #include <utf8.h>
 
@@ -20,6 +24,27 @@ std::atomic<uint64_t> g_next_handle{1};   // listener ids are never reused withi
 
 std::mutex g_singleton_mutex;
 std::weak_ptr<APIImpl> g_singleton;   // guarded by g_singleton_mutex
+
+// Runtimes a forked child inherited and let go of, guarded by g_singleton_mutex. Their threads, sockets and ZeroMQ
+// context are the parent's: destroying them in the child would join threads that are not there and wait forever on
+// the context. Never destroyed, not even by the child's exit.
+std::vector<std::shared_ptr<APIImpl>>& _inherited_runtimes()
+{
+    static auto* const kept = new std::vector<std::shared_ptr<APIImpl>>();
+    return *kept;
+}
+
+// This process's id, read on every entry with a handle: fork() refreshes it in the child before returning there,
+// which spares the entries a system call each.
+std::atomic<int32_t> g_process_id{0};
+
+bool _watch_process_id()
+{
+    g_process_id.store(static_cast<int32_t>(::getpid()));
+    return pthread_atfork(nullptr, nullptr, [] { g_process_id.store(static_cast<int32_t>(::getpid())); }) == 0;
+}
+
+[[maybe_unused]] const bool g_process_id_watched = _watch_process_id();
 
 template <typename Record>
 void _reset_record(Record& record)
@@ -129,14 +154,14 @@ std::mutex& APIImpl::singleton_mutex()
 
 std::shared_ptr<APIImpl> APIImpl::living()
 {
-    std::lock_guard held(g_singleton_mutex);
-    return g_singleton.lock();
+    std::unique_lock held(g_singleton_mutex);
+    return living_nolock(held);
 }
 
 std::shared_ptr<APIImpl> APIImpl::join_or_create(const char* friendly_name, const KZ_ORV_ViewportGeometry& geometry)
 {
-    std::lock_guard held(g_singleton_mutex);
-    if (auto existing = g_singleton.lock()) {
+    std::unique_lock held(g_singleton_mutex);
+    if (auto existing = living_nolock(held)) {
         existing->update_viewport_geometry(geometry);
         return existing;
     }
@@ -153,12 +178,23 @@ void APIImpl::release(std::shared_ptr<APIImpl>& reference)
     {
         std::lock_guard held(g_singleton_mutex);
         last = std::move(reference);
+        if (last && !last->made_by_this_process())
+            _inherited_runtimes().push_back(std::move(last));
     }
 }
 
 std::shared_ptr<APIImpl> APIImpl::living_nolock(const std::unique_lock<std::mutex>&)
 {
-    return g_singleton.lock();
+    // A forked child's copy of its parent's runtime has none of its threads: the child makes its own.
+    auto living = g_singleton.lock();
+    if (living && !living->made_by_this_process())
+        return nullptr;
+    return living;
+}
+
+bool APIImpl::made_by_this_process() const
+{
+    return _pid == g_process_id.load(std::memory_order_relaxed);
 }
 
 APIImpl::APIImpl(const char* friendly_name, const KZ_ORV_ViewportGeometry& geometry)

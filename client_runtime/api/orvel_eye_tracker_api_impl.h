@@ -38,12 +38,13 @@ public:
     APIImpl(const APIImpl&) = delete;
     APIImpl& operator=(const APIImpl&) = delete;
 
-    // The living runtime, if any; the shared reference is taken under the process-wide lock.
+    // The living runtime of this process, if any; the shared reference is taken under the process-wide lock.
     static std::shared_ptr<APIImpl> living();
     static std::shared_ptr<APIImpl> living_nolock(const std::unique_lock<std::mutex>& singleton_held);
     // Joins the living runtime (replacing its geometry) or creates one.
     static std::shared_ptr<APIImpl> join_or_create(const char* friendly_name, const KZ_ORV_ViewportGeometry& geometry);
-    // Drops a reference; the last one destroys the runtime after the process-wide lock is released.
+    // Drops a reference; the last one destroys the runtime after the process-wide lock is released. A runtime that a
+    // forked child inherited is kept in the child, never destroyed there.
     static void release(std::shared_ptr<APIImpl>& reference);
     static std::mutex& singleton_mutex();
 
@@ -77,6 +78,8 @@ public:
     const std::string& friendly_name() const { return _friendly_name; }
     const std::string& executable_full_path() const { return _executable_full_path; }
     int32_t pid() const { return _pid; }
+    // False in a forked child for the runtime it inherited: its threads and locks stayed in the parent.
+    bool made_by_this_process() const;
     bool session_established() const { return _session_established.load(); }
     TrackingZMQSubscriber& subscriber() { return *_subscriber; }
 
