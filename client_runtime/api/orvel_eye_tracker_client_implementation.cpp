@@ -20,9 +20,15 @@ void _log_internal_failure(const char* entry) noexcept
     }
 }
 
+// The handle's API, or nullptr for a null handle and for one a forked child inherited: that runtime's threads stayed
+// in the parent and its locks may have been copied held, so the child is answered as for a null handle and nothing
+// of it is touched.
 API* _api(void* handle)
 {
-    return &static_cast<RuntimeAPIWrapper*>(handle)->api;
+    if (handle == nullptr)
+        return nullptr;
+    API& api = static_cast<RuntimeAPIWrapper*>(handle)->api;
+    return api.impl().made_by_this_process() ? &api : nullptr;
 }
 
 template <typename Record>
@@ -61,25 +67,26 @@ try {
 
 void runtime_api_update_viewport_geometry(void* handle, KZ_ORV_ViewportGeometry geometry) noexcept
 try {
-    if (handle != nullptr)
-        _api(handle)->update_viewport_geometry(geometry);
+    if (API* api = _api(handle))
+        api->update_viewport_geometry(geometry);
 } catch (...) {
     _log_internal_failure("runtime_api_update_viewport_geometry");
 }
 
 void runtime_api_attempt_starting_the_orvel_eye_tracker(void* handle) noexcept
 try {
-    if (handle != nullptr)
-        _api(handle)->attempt_starting_the_orvel_eye_tracker();
+    if (API* api = _api(handle))
+        api->attempt_starting_the_orvel_eye_tracker();
 } catch (...) {
     _log_internal_failure("runtime_api_attempt_starting_the_orvel_eye_tracker");
 }
 
 bool runtime_api_wait_for_new_tracking_state_set(void* handle, double* last_timestamp, uint32_t timeout_ms) noexcept
 try {
-    if (handle == nullptr || last_timestamp == nullptr)
+    API* api = _api(handle);
+    if (api == nullptr || last_timestamp == nullptr)
         return false;
-    return _api(handle)->wait_for_new_tracking_state_set(*last_timestamp, timeout_ms);
+    return api->wait_for_new_tracking_state_set(*last_timestamp, timeout_ms);
 } catch (...) {
     _log_internal_failure("runtime_api_wait_for_new_tracking_state_set");
     return false;
@@ -87,9 +94,10 @@ try {
 
 int32_t runtime_api_get_tracking_data_reception_status(void* handle) noexcept
 try {
-    if (handle == nullptr)
+    API* api = _api(handle);
+    if (api == nullptr)
         return 0;
-    return static_cast<int32_t>(_api(handle)->get_tracking_data_reception_status());
+    return static_cast<int32_t>(api->get_tracking_data_reception_status());
 } catch (...) {
     _log_internal_failure("runtime_api_get_tracking_data_reception_status");
     return 0;
@@ -97,9 +105,10 @@ try {
 
 int32_t runtime_api_create_and_fill_latest_tracking_state_set(void* handle, void** out_block) noexcept
 try {
-    if (handle == nullptr || out_block == nullptr)
+    API* api = _api(handle);
+    if (api == nullptr || out_block == nullptr)
         return 1;
-    const TrackingStateSet latest = _api(handle)->get_latest_tracking_state_set();
+    const TrackingStateSet latest = api->get_latest_tracking_state_set();
     auto* block = new TrackingStateBlock;
     std::memset(block, 0, sizeof *block);
     *block = latest.block();
@@ -141,10 +150,11 @@ int32_t runtime_api_register_tracking_callbacks(void* handle, KZ_ORV_TrackingSta
                                                 KZ_ORV_TrackingDataCallback on_data, void* user,
                                                 void** out_listener) noexcept
 try {
-    if (handle == nullptr || out_listener == nullptr)
+    API* api = _api(handle);
+    if (api == nullptr || out_listener == nullptr)
         return 1;
     auto listener = std::make_unique<RuntimeTrackingListener>(on_status, on_data, user);
-    listener->id = _api(handle)->start_receiving_tracking_data_on_listener(listener.get());
+    listener->id = api->start_receiving_tracking_data_on_listener(listener.get());
     *out_listener = listener.release();
     return 0;
 } catch (...) {
@@ -157,11 +167,12 @@ try {
     if (listener_ptr == nullptr)
         return;
     std::unique_ptr<RuntimeTrackingListener> listener(static_cast<RuntimeTrackingListener*>(listener_ptr));
-    if (handle != nullptr) {
-        _api(handle)->stop_receiving_tracking_data_on_listener(listener->id);
+    if (API* api = _api(handle)) {
+        api->stop_receiving_tracking_data_on_listener(listener->id);
         return;
     }
-    // No handle: unregister from the living runtime first, so no callback reaches the freed listener.
+    // No handle (or an inherited one): unregister from the living runtime first, so no callback reaches the freed
+    // listener.
     std::shared_ptr<APIImpl> runtime;   // released after the lock
     std::unique_lock held(APIImpl::singleton_mutex());
     runtime = APIImpl::living_nolock(held);
@@ -186,10 +197,10 @@ KZ_ORV_SimCameraTransform3D runtime_api_compute_smooth_sim_game_camera_transform
     void* handle, const KZ_ORV_SimGameCameraState* state, float eye_tracking_weight,
     float head_tracking_weight) noexcept
 try {
-    if (handle == nullptr || state == nullptr)
+    API* api = _api(handle);
+    if (api == nullptr || state == nullptr)
         return {};
-    return _api(handle)->compute_smooth_sim_game_camera_transform_parameters(*state, eye_tracking_weight,
-                                                                            head_tracking_weight);
+    return api->compute_smooth_sim_game_camera_transform_parameters(*state, eye_tracking_weight, head_tracking_weight);
 } catch (...) {
     _log_internal_failure("runtime_api_compute_smooth_sim_game_camera_transform_parameters");
     return {};
@@ -197,9 +208,10 @@ try {
 
 bool runtime_api_recenter_sim_game_camera_start(void* handle) noexcept
 try {
-    if (handle == nullptr)
+    API* api = _api(handle);
+    if (api == nullptr)
         return false;
-    return _api(handle)->recenter_sim_game_camera_start();
+    return api->recenter_sim_game_camera_start();
 } catch (...) {
     _log_internal_failure("runtime_api_recenter_sim_game_camera_start");
     return false;
@@ -207,17 +219,18 @@ try {
 
 void runtime_api_recenter_sim_game_camera_end(void* handle) noexcept
 try {
-    if (handle != nullptr)
-        _api(handle)->recenter_sim_game_camera_end();
+    if (API* api = _api(handle))
+        api->recenter_sim_game_camera_end();
 } catch (...) {
     _log_internal_failure("runtime_api_recenter_sim_game_camera_end");
 }
 
 int32_t runtime_api_sample_and_fill_smooth_sim_game_camera_state(void* handle, KZ_ORV_SimGameCameraState* out) noexcept
 try {
-    if (handle == nullptr || out == nullptr)
+    API* api = _api(handle);
+    if (api == nullptr || out == nullptr)
         return 1;
-    _api(handle)->sample_smooth_sim_game_camera_state_into(*out);
+    api->sample_smooth_sim_game_camera_state_into(*out);
     return 0;
 } catch (...) {
     _log_internal_failure("runtime_api_sample_and_fill_smooth_sim_game_camera_state");

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -24,6 +26,32 @@ std::atomic<int> g_child_data_callbacks { 0 };
 void count_data(const void*, double, void*)
 {
     g_child_data_callbacks.fetch_add(1);
+}
+
+// A crash handler that forks from inside the game's data callback: the child starts with the runtime's listener
+// registry locked by a thread it does not have. The child releases what it inherited and reports through the pipe.
+struct ForkingListener {
+    KZ_ORV_RuntimeExports* table = nullptr;
+    void* handle = nullptr;
+    std::atomic<void*> listener { nullptr };   // set once registered; no fork before
+    int report_fd = -1;
+    std::atomic<bool> forked { false };
+    std::atomic<pid_t> child { 0 };
+};
+
+void fork_once_in_data_callback(const void*, double, void* user)
+{
+    auto& forking = *static_cast<ForkingListener*>(user);
+    if (forking.listener.load() == nullptr || forking.forked.exchange(true))
+        return;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        forking.table->runtime_api_unregister_tracking_callbacks(forking.handle, forking.listener.load());
+        forking.table->runtime_api_destroy(forking.handle);
+        [[maybe_unused]] const auto written = ::write(forking.report_fd, "released", 8);
+        _exit(0);
+    }
+    forking.child.store(child);
 }
 
 // A game that forks with the client live (a crash handler, a launcher): the child's use of the library must
@@ -62,6 +90,23 @@ protected:
         });
     }
 
+    // A handle of this process receiving from the application, or nullptr (a failure is recorded).
+    void* receiving_handle()
+    {
+        serve();
+        void* handle = nullptr;
+        if (_t.runtime_api_create("game", GEOMETRY, &handle) != 0) {
+            ADD_FAILURE() << "no handle";
+            return nullptr;
+        }
+        if (!wait_receiving(handle)) {
+            ADD_FAILURE() << "the handle receives nothing";
+            _t.runtime_api_destroy(handle);
+            return nullptr;
+        }
+        return handle;
+    }
+
     bool wait_receiving(void* handle)
     {
         const auto end = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
@@ -71,6 +116,31 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
+    }
+
+    // What `body` reports from a forked child ("" when all went as it should), or why the child gave no report.
+    static std::string in_child(const std::function<std::string()>& body, std::chrono::milliseconds limit)
+    {
+        int pipe_ends[2];
+        if (::pipe(pipe_ends) != 0)
+            return "no pipe";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe_ends[0]);
+            const std::string report = body();
+            [[maybe_unused]] const auto written = ::write(pipe_ends[1], report.data(), report.size());
+            _exit(0);
+        }
+        ::close(pipe_ends[1]);
+        const int status = child > 0 ? wait_child(child, limit) : -2;
+        std::string report;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, static_cast<size_t>(n));
+        ::close(pipe_ends[0]);
+        if (status != 0)
+            report += " (child ended with " + std::to_string(status) + ", -1: still running at the limit)";
+        return report;
     }
 
     // The child's exit status, or -1 when it was still running at the limit (it is then killed).
@@ -99,18 +169,17 @@ protected:
 TEST_F(ForkedGameTest, ChildThatDestroysTheInheritedHandleEnds)
 {
     ASSERT_TRUE(_loaded);
-    serve();
-    void* handle = nullptr;
-    ASSERT_EQ(_t.runtime_api_create("game", GEOMETRY, &handle), 0);
-    ASSERT_TRUE(wait_receiving(handle));
+    void* handle = receiving_handle();
+    ASSERT_NE(handle, nullptr);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        _t.runtime_api_destroy(handle);   // as a game's exit handlers do in the child too
-        _exit(0);
-    }
-    EXPECT_EQ(wait_child(child, std::chrono::seconds(10)), 0) << "the child's destroy did not return";
+    const KZ_ORV_RuntimeExports& t = _t;
+    EXPECT_EQ(in_child(
+                  [&t, handle] {
+                      t.runtime_api_destroy(handle);   // as a game's exit handlers do in the child too
+                      return std::string();
+                  },
+                  std::chrono::seconds(10)),
+        "");
     double last = -1.0;
     EXPECT_TRUE(_t.runtime_api_wait_for_new_tracking_state_set(handle, &last, 2000)) << "the parent lost its stream";
     EXPECT_EQ(_t.runtime_api_get_tracking_data_reception_status(handle), KZ_ORV_RECEIVING_TRACKING_DATA);
@@ -119,27 +188,123 @@ TEST_F(ForkedGameTest, ChildThatDestroysTheInheritedHandleEnds)
 
 TEST_F(ForkedGameTest, ChildsOwnHandleReceivesTheStream)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread checker ends a child of a threaded process that starts threads";
+#endif
     ASSERT_TRUE(_loaded);
-    serve();
-    void* handle = nullptr;
-    ASSERT_EQ(_t.runtime_api_create("game", GEOMETRY, &handle), 0);
-    ASSERT_TRUE(wait_receiving(handle));
+    void* handle = receiving_handle();
+    ASSERT_NE(handle, nullptr);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        void* own = nullptr;
-        void* listener = nullptr;
-        if (_t.runtime_api_create("game child", GEOMETRY, &own) != 0
-            || _t.runtime_api_register_tracking_callbacks(own, nullptr, count_data, nullptr, &listener) != 0)
-            _exit(2);
-        const auto end = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
-        while (g_child_data_callbacks.load() == 0 && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        _exit(g_child_data_callbacks.load() > 0 ? 0 : 1);
-    }
-    const int child_status = child > 0 ? wait_child(child, std::chrono::seconds(30)) : -2;
+    const KZ_ORV_RuntimeExports& t = _t;
+    EXPECT_EQ(
+        in_child(
+            [&t] {
+                void* own = nullptr;
+                void* listener = nullptr;
+                if (t.runtime_api_create("game child", GEOMETRY, &own) != 0
+                    || t.runtime_api_register_tracking_callbacks(own, nullptr, count_data, nullptr, &listener) != 0)
+                    return std::string("no handle of its own");
+                const auto end = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(10));
+                while (g_child_data_callbacks.load() == 0 && std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return std::string(g_child_data_callbacks.load() > 0 ? "" : "no tracking data");
+            },
+            std::chrono::seconds(30)),
+        "");
     _t.runtime_api_destroy(handle);
-    EXPECT_EQ(child_status, 0) << "the child's own handle got no tracking data";
+}
+
+TEST_F(ForkedGameTest, ChildForkedInsideADataCallbackReleasesWhatItInherited)
+{
+    ASSERT_TRUE(_loaded);
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    ForkingListener forking;
+    forking.table = &_t;
+    forking.report_fd = pipe_ends[1];
+    forking.handle = receiving_handle();
+    ASSERT_NE(forking.handle, nullptr);
+    void* listener = nullptr;
+    ASSERT_EQ(_t.runtime_api_register_tracking_callbacks(
+                  forking.handle, nullptr, fork_once_in_data_callback, &forking, &listener),
+        0);
+    forking.listener.store(listener);
+
+    const auto end = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
+    while (forking.child.load() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const pid_t child = forking.child.load();
+    EXPECT_GT(child, 0) << "no data callback forked";
+    if (child > 0) {
+        EXPECT_EQ(wait_child(child, std::chrono::seconds(10)), 0) << "the child's release did not return";
+    }
+    ::close(pipe_ends[1]);
+    char report[16] = {};
+    EXPECT_EQ(::read(pipe_ends[0], report, sizeof report - 1), 8);
+    EXPECT_STREQ(report, "released");
+    ::close(pipe_ends[0]);
+
+    double last = -1.0;
+    EXPECT_TRUE(_t.runtime_api_wait_for_new_tracking_state_set(forking.handle, &last, 2000));
+    _t.runtime_api_unregister_tracking_callbacks(forking.handle, listener);   // before `forking` goes
+    _t.runtime_api_destroy(forking.handle);
+}
+
+// In the child, a handle made by the parent answers every entry as a null handle does: it reports nothing received,
+// hands out nothing and queues nothing, and no call waits on the parent's runtime (its destroy is tested above).
+TEST_F(ForkedGameTest, InheritedHandleAnswersAsANullHandleInTheChild)
+{
+    ASSERT_TRUE(_loaded);
+    void* handle = receiving_handle();
+    ASSERT_NE(handle, nullptr);
+    void* parents_listener = nullptr;
+    ASSERT_EQ(_t.runtime_api_register_tracking_callbacks(handle, nullptr, count_data, nullptr, &parents_listener), 0);
+
+    const KZ_ORV_RuntimeExports& t = _t;
+    const std::string report = in_child(
+        [&t, handle, parents_listener] {
+            std::string wrong;
+            auto expect = [&wrong](bool ok, const char* what) {
+                if (!ok)
+                    wrong += std::string(what) + "; ";
+            };
+            expect(t.runtime_api_get_tracking_data_reception_status(handle) == KZ_ORV_NOT_RECEIVING_TRACKING_DATA,
+                "status is not 0");
+            double last = -1.0;
+            const auto started = std::chrono::steady_clock::now();
+            expect(!t.runtime_api_wait_for_new_tracking_state_set(handle, &last, 3000), "wait found a new set");
+            expect(std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1500), "wait waited");
+            expect(last == -1.0, "wait changed the timestamp");
+            void* block = reinterpret_cast<void*>(1);
+            expect(t.runtime_api_create_and_fill_latest_tracking_state_set(handle, &block) == 1, "state set not 1");
+            expect(block == reinterpret_cast<void*>(1), "state set stored a block");
+            void* listener = reinterpret_cast<void*>(1);
+            expect(t.runtime_api_register_tracking_callbacks(handle, nullptr, count_data, nullptr, &listener) == 1,
+                "register not 1");
+            expect(listener == reinterpret_cast<void*>(1), "register stored a listener");
+            KZ_ORV_SimGameCameraState sampled;
+            std::memset(&sampled, 0x5a, sizeof sampled);
+            expect(t.runtime_api_sample_and_fill_smooth_sim_game_camera_state(handle, &sampled) == 1, "sample not 1");
+            KZ_ORV_SimGameCameraState pose {};
+            pose.eye_tracking_pose_component = { 0.1f, 0.2f, 0.3f, 0.01f, 0.02f, 0.03f };
+            pose.head_tracking_pose_component = pose.eye_tracking_pose_component;
+            const KZ_ORV_SimCameraTransform3D zero {};
+            const KZ_ORV_SimCameraTransform3D smooth
+                = t.runtime_api_compute_smooth_sim_game_camera_transform_parameters(handle, &pose, 1.0f, 1.0f);
+            expect(std::memcmp(&smooth, &zero, sizeof zero) == 0, "smooth transform not all zero");
+            expect(!t.runtime_api_recenter_sim_game_camera_start(handle), "recentering started");
+            t.runtime_api_recenter_sim_game_camera_end(handle);
+            t.runtime_api_update_viewport_geometry(handle, KZ_ORV_ViewportGeometry { 0, 0, 799, 599 });
+            t.runtime_api_attempt_starting_the_orvel_eye_tracker(handle);
+            t.runtime_api_unregister_tracking_callbacks(handle, parents_listener);
+            return wrong;
+        },
+        std::chrono::seconds(15));
+    EXPECT_EQ(report, "");
+
+    EXPECT_EQ(_t.runtime_api_get_tracking_data_reception_status(handle), KZ_ORV_RECEIVING_TRACKING_DATA);
+    _t.runtime_api_unregister_tracking_callbacks(handle, parents_listener);
+    _t.runtime_api_destroy(handle);
 }
 
 }   // namespace
