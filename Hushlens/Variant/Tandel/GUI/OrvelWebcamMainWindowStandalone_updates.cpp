@@ -290,7 +290,8 @@ void OrvelWebcamMainWindowStandalone::_onSoftwareUpdateCheckStatusChanged(const 
         return;
     }
     if (status.phase() != SoftwareUpdateOperationPhase::FINISHED || !status.result()) {
-        widget->softwareUpdateCheckFailed(QString::fromStdString(status.error()));
+        widget->softwareUpdateCheckFailed(QString::fromStdString(status.channel_id()),
+                                          QString::fromStdString(status.error()));
         return;
     }
     const UpdateCheckResult& result = *status.result();

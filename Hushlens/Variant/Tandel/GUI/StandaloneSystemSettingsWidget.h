@@ -90,7 +90,7 @@ public:
     void softwareUpdateCheckStarted(const QString& channel_id);
     void softwareUpdateCheckFinished(const UpdateCheckResult& result, bool stable_channel_published,
                                      const std::optional<StagedUpdate>& staged_update);
-    void softwareUpdateCheckFailed(const QString& _message = {});
+    void softwareUpdateCheckFailed(const QString& channel_id, const QString& _message);
     void softwareUpdateStageStarted(const std::optional<UpdateCheckResult>& _check_result);
     void softwareUpdateStageFinished(const StagedUpdate& staged_update);
     void softwareUpdateDownloadProgress(const QString& channel_id, int percent);

@@ -79,8 +79,10 @@ void StandaloneSystemSettingsWidget::softwareUpdateCheckFinished(const UpdateChe
     }
 }
 
-void StandaloneSystemSettingsWidget::softwareUpdateCheckFailed(const QString&)
+void StandaloneSystemSettingsWidget::softwareUpdateCheckFailed(const QString& channel_id, const QString&)
 {
+    if (channel_id != _software_update_channel)
+        return;   // the page switched channel during the check: its own check follows
     _showSoftwareUpdateFailure(UIStrings::SOFTWARE_UPDATES_STATUS_CHECK_FAILED_FRIENDLY());
 }
 

@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UpdateSectionTest, ClearTimersReturnToIdleOnlyFromTheirOwnState)
 {
     UpdateSectionPage page;
-    page->softwareUpdateCheckFailed("socket closed");
+    page->softwareUpdateCheckFailed("beta", "socket closed");
     EXPECT_EQ(page.status(), "Couldn't check right now. Try again later.");
     ASSERT_TRUE(page->_software_update_failure_clear_timer->isActive());
     page->softwareUpdateCheckStarted("beta");   // a later render cancels the clear
@@ -557,10 +557,10 @@ TEST_F(UpdateSectionTest, StagingReportsOfAnotherChannelOrTooLateChangeNothing)
     EXPECT_EQ(page->_software_update_view_state, State::READY);
 }
 
-// The beta switch stays live during a download or an installation of "stable": once switched, what that operation
-// reports later leaves the beta page as the switch left it, for the check the switch asked for (run by the controller
-// at the end). Rows without the switch show the page's own reports still come through.
-enum class BusyWith { DOWNLOAD, INSTALLATION };
+// The beta switch stays live during a check, a download or an installation of "stable": once switched, what that
+// operation reports later leaves the beta page as the switch left it, for the check the switch asked for (run by the
+// controller at the end). Rows without the switch show the page's own reports still come through.
+enum class BusyWith { CHECK, DOWNLOAD, INSTALLATION };
 
 struct ChannelSwitchCase {
     const char* name;
@@ -586,7 +586,10 @@ TEST_P(ChannelSwitchWhileBusy, ReportsOfTheOldChannelLeaveThePageAsTheSwitchLeft
     UpdateSectionPage page;
     page->updateWithSoftwareUpdateSettings(SoftwareUpdateSettingsConfig(false, "stable"));
     ASSERT_FALSE(page->_beta_update_channel_locked);
-    if (row.busy == BusyWith::DOWNLOAD) {
+    if (row.busy == BusyWith::CHECK) {
+        page->softwareUpdateCheckStarted("stable");
+        EXPECT_EQ(page.status(), "Checking for updates...");
+    } else if (row.busy == BusyWith::DOWNLOAD) {
         page->softwareUpdateStageStarted(std::nullopt);
         page->softwareUpdateDownloadProgress("stable", 40);
         EXPECT_EQ(page.status(), "Downloading... (40%)");
@@ -618,6 +621,11 @@ TEST_P(ChannelSwitchWhileBusy, ReportsOfTheOldChannelLeaveThePageAsTheSwitchLeft
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChannelSwitchWhileBusy, ::testing::Values(
+    ChannelSwitchCase{"CheckFailureOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateCheckFailed("stable", "offline"); }, BusyWith::CHECK},
+    ChannelSwitchCase{"CheckFailureOfThePagesChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateCheckFailed("stable", "offline"); }, BusyWith::CHECK, false, State::FAILED,
+        "Couldn't check right now. Try again later."},
     ChannelSwitchCase{"StageFailureOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
         page.softwareUpdateStageFailed("stable", "timeout", SoftwareUpdateFailureKind::DOWNLOAD); }},
     ChannelSwitchCase{"StageFinishOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {

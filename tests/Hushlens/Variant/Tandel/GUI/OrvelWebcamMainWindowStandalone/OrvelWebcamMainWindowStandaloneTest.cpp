@@ -512,6 +512,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, StandaloneStatusTest, ::testing::Values(
     StatusCase{"CheckFailed", [](SoftwareUpdateController& c) {
         emit c.updateCheckStatusChanged(UpdateCheckStatus(Phase::FAILED, "beta", std::nullopt, "offline")); },
         _SoftwareUpdateViewState::FAILED, ""},
+    StatusCase{"CheckFailedOfAnotherChannel", [](SoftwareUpdateController& c) {
+        emit c.updateCheckStatusChanged(UpdateCheckStatus(Phase::FAILED, "stable", std::nullopt, "offline")); },
+        _SoftwareUpdateViewState::IDLE, ""},
     StatusCase{"StageStarted", [](SoftwareUpdateController& c) {
         emit c.updateStageStatusChanged(UpdateStageStatus(Phase::STARTED, "beta", std::nullopt)); },
         _SoftwareUpdateViewState::DOWNLOADING, ""},
