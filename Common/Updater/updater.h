@@ -324,7 +324,7 @@ protected:
                                  bool background = false);
     void _on_native_update_stage_event(const std::string& channel_id, const UpdateJson& payload);   // any thread
     void _start_pending_update_stage();
-    // The user's check asked for during a preparation or an installation; called once that operation ends.
+    // The user's check asked for during a check, a preparation or an installation; called once that operation ends.
     void _start_pending_update_check();
     void _on_update_apply_finished(const std::string& channel_id, const UpdateApplyResult& result);
     void _on_update_apply_failed(const std::string& channel_id, const std::string& message);
@@ -421,12 +421,13 @@ private:
     std::string _automatic_channel_id = "stable";
     std::atomic<bool> _staged_install_scheduled{false};
     bool _update_check_in_progress = false;
+    std::string _update_check_channel_id;   // the running or last check's
     bool _update_stage_in_progress = false;
     bool _update_apply_in_progress = false;
     QPointer<updater::FunctionWorker> _apply_worker;   // the installation's, while it runs
     std::optional<std::string> _pending_stage_channel_id;
     bool _pending_stage_background = false;
-    std::optional<std::string> _pending_check_channel_id;   // the last user check during a stage or installation
+    std::optional<std::string> _pending_check_channel_id;   // the last user check during another operation
     bool _manual_downgrade_detected = false;
     bool _scheduled_checks_started = false;
     QTimer* _periodic_check_timer = nullptr;   // child

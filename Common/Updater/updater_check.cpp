@@ -29,7 +29,16 @@ void SoftwareUpdateController::check_now(const std::string& channel_id, bool bac
         return;
     }
     if (_update_check_in_progress) {
-        Logger::logd("Software update check skipped: another check is in progress; channel=", channel_id);
+        if (background || channel_id == _update_check_channel_id) {
+            Logger::logd("Software update check skipped: another check is in progress; channel=", channel_id);
+            if (!background)
+                _pending_check_channel_id.reset();   // the running check answers the last one asked
+            return;
+        }
+        // A user's check of another channel, as after a channel switch while the old channel's check runs, follows
+        // the running one.
+        Logger::logd("Software update check deferred until the check in progress ends; channel=", channel_id);
+        _pending_check_channel_id = channel_id;
         return;
     }
     if (_update_stage_in_progress || _update_apply_in_progress) {
@@ -47,6 +56,9 @@ void SoftwareUpdateController::check_now(const std::string& channel_id, bool bac
     }
     Logger::logd("Software update check started: channel=", channel_id);
     _update_check_in_progress = true;
+    _update_check_channel_id = channel_id;
+    if (!background)
+        _pending_check_channel_id.reset();   // this one is the last asked
     emit updateCheckStatusChanged(UpdateCheckStatus(SoftwareUpdateOperationPhase::STARTED, channel_id, std::nullopt, {},
                                                     background));
     _start_worker([this, channel_id] { return _check_for_updates(channel_id); },
@@ -121,6 +133,7 @@ void SoftwareUpdateController::_on_update_check_finished(const UpdateCheckResult
         Logger::logd("Automatically preparing available software update: channel=", result.channel_id());
         stage_update(result.channel_id(), background);
     }
+    _start_pending_update_check();
 }
 
 bool SoftwareUpdateController::_last_checked_update_is_staged(const std::string& channel_id)
@@ -152,6 +165,7 @@ void SoftwareUpdateController::_on_update_check_failed(const std::string& channe
     Logger::logw("Software update check failed: channel=", channel_id, " error=", message);
     emit updateCheckStatusChanged(UpdateCheckStatus(SoftwareUpdateOperationPhase::FAILED, channel_id, std::nullopt,
                                                     message, background));
+    _start_pending_update_check();
 }
 
 void SoftwareUpdateController::_start_pending_update_check()

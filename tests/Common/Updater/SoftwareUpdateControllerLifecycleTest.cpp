@@ -230,21 +230,22 @@ TEST_F(LifecycleTest, OperationsAfterStopEmitNothing)
     EXPECT_EQ(log.count("Software update check skipped: updater is shutting down."), 1);
 }
 
-// ---- checks asked for while a preparation or an installation runs ----
+// ---- checks asked for while a check, a preparation or an installation runs ----
 
 // Writes the signed build into the copy it is given, or fails without one when ORVEL_FAKE_TOOL_MODE is "fail".
 const char* const STAGE_TOOL = "#!/bin/sh\n[ \"$ORVEL_FAKE_TOOL_MODE\" = fail ] && exit 4\n"
                                "for last; do :; done\nprintf 'NEW BUILD' > \"$last\"\n";
 
-enum class BusyOperation { STAGE, INSTALL };
+enum class BusyOperation { CHECK, STAGE, INSTALL };
 
 struct AskedCheck {
     const char* channel;
     bool background;
 };
 
-// A user's check (the page's, after a channel switch) runs once the operation ends; a scheduled one is only
-// skipped, as the schedule tries again.
+// A user's check (the page's, after a channel switch) runs once the operation ends, the last one asked; one of the
+// channel a running check is for is answered by that check. A scheduled one is only skipped, as the schedule tries
+// again.
 struct BusyCheckCase {
     const char* name;
     BusyOperation operation;
@@ -271,6 +272,8 @@ protected:
         UpdateJson beta = document["channels"][0];
         beta["id"] = "beta";
         document["channels"].push_back(beta);
+        if (GetParam().operation == BusyOperation::CHECK && GetParam().fails)
+            document["channels"][0]["platforms"].erase("linux");   // the stable check fails, the beta one not
         feed.put_signed("/orvel/channels.json", document.dump(2) + "\n");
         QObject::connect(&controller, &SoftwareUpdateController::updateCheckStatusChanged, &context,
                          [this](const UpdateCheckStatus& s) {
@@ -319,7 +322,9 @@ protected:
 TEST_P(BusyCheckTest, AUserCheckRunsOnceWhenTheOperationEnds)
 {
     const BusyCheckCase& row = GetParam();
-    if (row.operation == BusyOperation::STAGE) {
+    if (row.operation == BusyOperation::CHECK) {
+        controller.check_now("stable");
+    } else if (row.operation == BusyOperation::STAGE) {
         controller.stage_update("stable");
     } else {
         // A system this build has no installer for fails the hand-over.
@@ -334,17 +339,29 @@ TEST_P(BusyCheckTest, AUserCheckRunsOnceWhenTheOperationEnds)
     controller.stop();
     QCoreApplication::processEvents();
     EXPECT_EQ(events, row.events);
+    const std::string skipped = row.operation == BusyOperation::CHECK
+                                    ? "Software update check skipped: another check is in progress; channel= "
+                                    : "Software update check skipped: another update operation is in progress; "
+                                      "channel= ";
     for (const AskedCheck& asked : row.asked)
         if (asked.background) {
-            EXPECT_EQ(log.count(std::string("Software update check skipped: another update operation is in progress; "
-                                            "channel= ")
-                                + asked.channel),
-                      1)
-                << log.text();
+            EXPECT_EQ(log.count(skipped + asked.channel), 1) << log.text();
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BusyCheckTest, ::testing::Values(
+    BusyCheckCase{"DuringACheckThatFinishes", BusyOperation::CHECK, false, {{"beta", false}},
+                  {"check started stable", "check finished stable", "check started beta", "check finished beta"}},
+    BusyCheckCase{"DuringACheckThatFails", BusyOperation::CHECK, true, {{"beta", false}},
+                  {"check started stable", "check failed stable", "check started beta", "check finished beta"}},
+    BusyCheckCase{"TwiceDuringACheckRunOnce", BusyOperation::CHECK, false, {{"beta", false}, {"beta", false}},
+                  {"check started stable", "check finished stable", "check started beta", "check finished beta"}},
+    BusyCheckCase{"OfTheRunningChannelDuringACheckIsAnsweredByIt", BusyOperation::CHECK, false, {{"stable", false}},
+                  {"check started stable", "check finished stable"}},
+    BusyCheckCase{"BackToTheRunningChannelDuringACheckKeepsNone", BusyOperation::CHECK, false,
+                  {{"beta", false}, {"stable", false}}, {"check started stable", "check finished stable"}},
+    BusyCheckCase{"ScheduledDuringACheckIsOnlySkipped", BusyOperation::CHECK, false, {{"beta", true}},
+                  {"check started stable", "check finished stable"}},
     BusyCheckCase{"DuringAStageThatFinishes", BusyOperation::STAGE, false, {{"beta", false}},
                   {"stage started stable", "stage finished stable", "check started beta", "check finished beta"}},
     BusyCheckCase{"DuringAStageThatFails", BusyOperation::STAGE, true, {{"beta", false}},
