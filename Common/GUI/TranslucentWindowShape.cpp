@@ -3,13 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QMetaObject>
 #include <QPixmap>
 #include <QWidget>
-#include <qpa/qplatformbackingstore.h>
 
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11WindowShape.h"
@@ -98,10 +96,6 @@ void TranslucentWindowShape::reshape()
 {
     if (!shaped() || !_window->isVisible())
         return;
-    if (_awaiting_first_paint) {
-        _reshape_after_first_cut = true;   // the content may have changed after the paint the first cut reads
-        return;
-    }
     const QRegion painted = _paintedRegionNow();
     // A shrinking shape only uncovers the desktop; a growing one waits for the paint that fills it.
     if ((painted - _shape).isEmpty()) {
@@ -120,8 +114,6 @@ void TranslucentWindowShape::followCompositor(CompositorState state)
         return;
     emit presentationChanged(presentation());
     _pending.reset();
-    _awaiting_first_paint = false;
-    _reshape_after_first_cut = false;
     if (shaped()) {
         if (_window->isVisible())
             _setShape(_paintedRegionNow());
@@ -140,12 +132,9 @@ bool TranslucentWindowShape::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
-        // Before the window is mapped, so that the server never shows its undrawn pixels: nothing shows till the
-        // first paint has drawn all of it, and the cut is read from that paint rather than from a rendering of its
-        // own, which would draw the whole window twice before it appears.
+        // Before the window is mapped: its first paint draws all of it.
         _pending.reset();
-        _setShape(QRegion());
-        _awaiting_first_paint = true;
+        _setShape(_paintedRegionNow());
         break;
     case QEvent::Resize:
         // Once the layout has placed the children at the new size. The resize a first show sends ahead of it is
@@ -154,14 +143,6 @@ bool TranslucentWindowShape::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, [this] { reshape(); }, Qt::QueuedConnection);
         break;
     case QEvent::Paint:
-        if (_awaiting_first_paint) {
-            // Once the whole window has been painted into the backing store and sent to the server.
-            if (!_first_cut_queued) {
-                _first_cut_queued = true;
-                QMetaObject::invokeMethod(this, [this] { _cutFromTheFirstPaint(); }, Qt::QueuedConnection);
-            }
-            break;
-        }
         // Sent together with this paint's pixels.
         if (_pending) {
             _setShape(*_pending);
@@ -174,46 +155,14 @@ bool TranslucentWindowShape::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TranslucentWindowShape::_cutFromTheFirstPaint()
-{
-    _first_cut_queued = false;
-    if (!_awaiting_first_paint || !shaped() || !_window->isVisible())
-        return;
-    const QImage* stored = _backingStoreImage();
-    if (stored != nullptr && (stored->isNull() || stored->size() != _window->size() * _window->devicePixelRatio()))
-        return;   // not painted at its size yet: the next paint
-    _awaiting_first_paint = false;
-    // A store that keeps no alpha (offscreen, some platforms' own) is cut from a rendering after all. Otherwise the
-    // server exposes what the cut uncovers, and Qt sends it from the store without painting again.
-    _setShape(stored != nullptr && stored->hasAlphaChannel() ? paintedRegionOf(_toWindowSize(*stored))
-                                                             : _paintedRegionNow());
-    if (std::exchange(_reshape_after_first_cut, false))
-        reshape();
-}
-
-const QImage* TranslucentWindowShape::_backingStoreImage() const
-{
-    QBackingStore* store = _window->backingStore();
-    QPlatformBackingStore* platform = store != nullptr ? store->handle() : nullptr;
-    QPaintDevice* device = platform != nullptr ? platform->paintDevice() : nullptr;
-    if (device == nullptr || device->devType() != QInternal::Image)
-        return nullptr;
-    return static_cast<const QImage*>(device);
-}
-
-QImage TranslucentWindowShape::_toWindowSize(const QImage& image) const
-{
-    if (image.size() == _window->size())
-        return image;
-    return image.scaled(_window->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
 QRegion TranslucentWindowShape::_paintedRegionNow()
 {
     _grabbing = true;
     QImage image = _window->grab().toImage();
     _grabbing = false;
-    return paintedRegionOf(_toWindowSize(image));
+    if (image.size() != _window->size())
+        image = image.scaled(_window->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return paintedRegionOf(image);
 }
 
 void TranslucentWindowShape::_setShape(const QRegion& region)

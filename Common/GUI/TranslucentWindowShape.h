@@ -1,12 +1,12 @@
 #pragma once
 #include <optional>
 
-#include <QImage>
 #include <QObject>
 #include <QRegion>
 
 #include "Common/GUI/OverlayPresentationPolicy.h"
 
+class QImage;
 class QWidget;
 
 // Cuts a translucent top-level window to what it paints while no compositing manager blends the X screen: there the
@@ -52,9 +52,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void _cutFromTheFirstPaint();
-    const QImage* _backingStoreImage() const;   // what the window's paints went to, in device pixels; null if no image
-    QImage _toWindowSize(const QImage& image) const;
     QRegion _paintedRegionNow();
     void _setShape(const QRegion& region);
 
@@ -63,7 +60,4 @@ private:
     QRegion _shape;                    // the last bounding region set, while shaped
     std::optional<QRegion> _pending;   // set with the next paint, so that the server never shows undrawn pixels
     bool _grabbing = false;            // the paints a grab sends are not the window's
-    bool _awaiting_first_paint = false;       // shown, cut to nothing till its first paint is read
-    bool _first_cut_queued = false;
-    bool _reshape_after_first_cut = false;
 };

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QAbstractNativeEventFilter>
 #include <QLabel>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -28,7 +27,6 @@
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
 #include "Common/GUI/ShadowedInfoWindow.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
-#include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/X11CompositorWatch.h"
 #include "Common/GUI/X11StackingWatch.h"
 #include "Common/Utils/OS/UserFolderManager.h"
@@ -402,49 +400,6 @@ int _pixelsOtherThan(const QImage& image, const QRegion& region, const QColor& c
                     ++other;
             }
     return other;
-}
-
-// A translucent window that paints one red square inside a clear margin, and counts its paints.
-class PaintedSquareWindow : public QWidget
-{
-public:
-    static constexpr QRect SQUARE{10, 10, 60, 30};
-
-    PaintedSquareWindow()
-    {
-        setAttribute(Qt::WA_TranslucentBackground);
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-        setGeometry(200, 200, 80, 50);
-    }
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        ++paints;
-        QPainter(this).fillRect(SQUARE, Qt::red);
-    }
-};
-
-TEST_F(OverlaysXvfbTest, AWindowIsCutFromItsOwnFirstPaintAndShowsNothingBefore)
-{
-    PaintedSquareWindow window;
-    auto* shape = new TranslucentWindowShape(&window);
-    ASSERT_TRUE(shape->shaped());
-    window.show();
-    // Asked on Qt's own connection, so after the show's requests and before any paint.
-    const x11::BoundingShape mapped = x11::bounding_shape(window.winId());
-    EXPECT_TRUE(mapped.shaped && mapped.region.isEmpty()) << "mapped with its undrawn pixels showing";
-
-    ASSERT_TRUE(_waitFor([&] { return x11::bounding_shape(window.winId()).region == PaintedSquareWindow::SQUARE; }))
-        << x11::bounding_shape(window.winId()).region.boundingRect().width();
-    QImage shown;
-    EXPECT_TRUE(_waitFor([&] {
-        shown = x11::grab_root();
-        return _pixelsOtherThan(shown, PaintedSquareWindow::SQUARE.translated(window.pos()), Qt::red) == 0
-               && x11::white_share_outside(shown, PaintedSquareWindow::SQUARE.translated(window.pos())) == 1.0;
-    })) << "the square's pixels, sent again once the cut uncovered them";
-    EXPECT_EQ(window.paints, 1) << "the cut is read from the window's own paint, not from a rendering of its own";
 }
 
 // The X shape of a window as the server holds it when the window's next paint begins.
